@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every package Pelaxon needs on Debian 12, then configures and builds.
+# Safe to run again: apt-get skips what is installed and Ninja rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qcoro-qt6-dev
+  nlohmann-json3-dev libyaml-cpp-dev libsqlite3-dev libssl-dev libzip-dev
+  libcpp-httplib-dev zlib1g-dev libbrotli-dev libzstd-dev libzxing-dev libicu-dev
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
+  g++-mingw-w64-x86-64-posix clang-format
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build_type="${PELAXON_BUILD_TYPE:-RelWithDebInfo}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+cmake --build build --parallel
