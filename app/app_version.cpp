@@ -2,6 +2,9 @@
 
 namespace pelaxon {
 
-const char* appVersion() noexcept { return PELAXON_VERSION; }
+const char* appVersion() noexcept
+{
+    return PELAXON_VERSION;
+}
 
 } // namespace pelaxon

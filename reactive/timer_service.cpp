@@ -1,0 +1,133 @@
+#include "reactive/timer_service.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace reactive {
+
+TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_pending = std::move(other.m_pending);
+    }
+    return *this;
+}
+
+void TimerHandle::cancel()
+{
+    if (m_pending)
+        *m_pending = false;
+    m_pending.reset();
+}
+
+QCoro::Task<void> TimerService::sleep(Milliseconds delay)
+{
+    struct Awaiter {
+        TimerService& service;
+        Milliseconds delay;
+        TimerHandle handle;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiting)
+        {
+            handle = service.schedule(delay, [waiting] { waiting.resume(); });
+        }
+        void await_resume() const noexcept {}
+    };
+    co_await Awaiter{*this, delay, {}};
+}
+
+namespace {
+
+class SystemTimerService final : public TimerService {
+public:
+    SystemTimerService() { m_elapsed.start(); }
+
+    Milliseconds now() const override { return Milliseconds(m_elapsed.elapsed()); }
+
+    TimerHandle schedule(Milliseconds delay, std::function<void()> callback) override
+    {
+        auto pending = std::make_shared<bool>(true);
+        QTimer::singleShot(delay, QCoreApplication::instance(),
+                           [pending, callback = std::move(callback)] {
+                               if (!*pending)
+                                   return;
+                               *pending = false;
+                               callback();
+                           });
+        return TimerHandle(pending);
+    }
+
+private:
+    QElapsedTimer m_elapsed;
+};
+
+} // namespace
+
+TimerService& TimerService::system()
+{
+    static SystemTimerService service;
+    return service;
+}
+
+struct VirtualTimerService::Entry {
+    Milliseconds due;
+    std::uint64_t sequence;
+    std::shared_ptr<bool> pending;
+    std::function<void()> callback;
+};
+
+VirtualTimerService::VirtualTimerService() = default;
+VirtualTimerService::~VirtualTimerService() = default;
+
+TimerHandle VirtualTimerService::schedule(Milliseconds delay, std::function<void()> callback)
+{
+    auto pending = std::make_shared<bool>(true);
+    m_entries.push_back(std::make_unique<Entry>(Entry{m_now + std::max(delay, Milliseconds(0)),
+                                                      m_sequence++, pending, std::move(callback)}));
+    return TimerHandle(pending);
+}
+
+bool VirtualTimerService::fireNext(Milliseconds until)
+{
+    std::erase_if(m_entries, [](const auto& entry) { return !*entry->pending; });
+    auto next =
+        std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
+            return std::tie(a->due, a->sequence) < std::tie(b->due, b->sequence);
+        });
+    if (next == m_entries.end() || (*next)->due > until)
+        return false;
+    std::unique_ptr<Entry> entry = std::move(*next);
+    m_entries.erase(next);
+    m_now = std::max(m_now, entry->due);
+    *entry->pending = false;
+    entry->callback();
+    return true;
+}
+
+void VirtualTimerService::advance(Milliseconds step)
+{
+    const Milliseconds until = m_now + step;
+    while (fireNext(until)) {
+    }
+    m_now = until;
+}
+
+Milliseconds VirtualTimerService::runUntilIdle(Milliseconds limit)
+{
+    const Milliseconds start = m_now;
+    while (fireNext(start + limit)) {
+    }
+    return m_now - start;
+}
+
+std::size_t VirtualTimerService::pendingCount() const
+{
+    return std::count_if(m_entries.begin(), m_entries.end(),
+                         [](const auto& entry) { return *entry->pending; });
+}
+
+} // namespace reactive

@@ -1,0 +1,53 @@
+#include "reactive/timer_service.h"
+
+#include <QCoroTask>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using reactive::VirtualTimerService;
+
+TEST(VirtualTimerService, FiresInDueOrderAndSeesItsDueTime)
+{
+    VirtualTimerService timers;
+    std::vector<std::pair<int, long>> fired;
+    reactive::TimerHandle nested;
+    auto late = timers.schedule(30ms, [&] { fired.emplace_back(3, timers.now().count()); });
+    auto early = timers.schedule(10ms, [&] {
+        fired.emplace_back(1, timers.now().count());
+        nested = timers.schedule(5ms, [&] { fired.emplace_back(2, timers.now().count()); });
+    });
+    timers.advance(25ms);
+    EXPECT_EQ(fired, (std::vector<std::pair<int, long>>{{1, 10}, {2, 15}}));
+    EXPECT_EQ(timers.now(), 25ms);
+    timers.advance(5ms);
+    EXPECT_EQ(fired, (std::vector<std::pair<int, long>>{{1, 10}, {2, 15}, {3, 30}}));
+}
+
+TEST(VirtualTimerService, CancelledOrDroppedHandlesNeverFire)
+{
+    VirtualTimerService timers;
+    int runs = 0;
+    auto cancelled = timers.schedule(1ms, [&] { ++runs; });
+    cancelled.cancel();
+    {
+        auto dropped = timers.schedule(1ms, [&] { ++runs; });
+    }
+    timers.advance(10ms);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+TEST(VirtualTimerService, SleepResumesWhenTheClockReachesIt)
+{
+    VirtualTimerService timers;
+    bool woke = false;
+    auto task = [&]() -> QCoro::Task<void> {
+        co_await timers.sleep(100ms);
+        woke = true;
+    }();
+    timers.advance(99ms);
+    EXPECT_FALSE(woke);
+    timers.advance(1ms);
+    EXPECT_TRUE(woke);
+}
