@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace common {
+
+struct InterfaceAddress {
+    enum class Family { IPv4, IPv6 };
+
+    std::string text;
+    Family family = Family::IPv4;
+
+    friend bool operator==(const InterfaceAddress&, const InterfaceAddress&) = default;
+};
+
+struct NetworkInterfaceInfo {
+    std::string name;
+    std::vector<InterfaceAddress> addresses;
+
+    friend bool operator==(const NetworkInterfaceInfo&, const NetworkInterfaceInfo&) = default;
+};
+
+enum class IncludeLoopback { No, Yes };
+
+using InterfaceLister = std::function<std::vector<NetworkInterfaceInfo>(IncludeLoopback)>;
+
+// The machine's interfaces with their addresses of both families. Tests replace the lister.
+[[nodiscard]] std::vector<NetworkInterfaceInfo>
+listNetworkInterfaces(IncludeLoopback includeLoopback = IncludeLoopback::No);
+void setNetworkInterfaceLister(InterfaceLister lister);
+// Restores the lister that asks the operating system.
+void resetNetworkInterfaceLister();
+
+// The intranet address to show: a wireless or first wired interface first, IPv4 first;
+// "" when no interface has an address.
+[[nodiscard]] std::string getLocalIpAddress();
+
+} // namespace common
