@@ -1,0 +1,40 @@
+#include "app/models/record/record_errors.h"
+
+namespace records {
+namespace {
+
+std::string describe(const std::string& path, const std::string& detail)
+{
+    return path.empty() ? detail : path + ": " + detail;
+}
+
+} // namespace
+
+JsonTypeError::JsonTypeError(std::string path, std::string detail)
+    : std::runtime_error(describe(path, detail)), m_path(std::move(path)),
+      m_detail(std::move(detail))
+{}
+
+JsonTypeError JsonTypeError::underKey(std::string_view key) const
+{
+    std::string path(key);
+    if (!m_path.empty()) {
+        if (m_path.front() != '[')
+            path += '.';
+        path += m_path;
+    }
+    return {std::move(path), m_detail};
+}
+
+JsonTypeError JsonTypeError::atIndex(std::size_t index) const
+{
+    std::string path = "[" + std::to_string(index) + "]";
+    if (!m_path.empty()) {
+        if (m_path.front() != '[')
+            path += '.';
+        path += m_path;
+    }
+    return {std::move(path), m_detail};
+}
+
+} // namespace records
