@@ -1,0 +1,25 @@
+#include "app/common/background_failure.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace common {
+
+std::string errorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+void reportFailure(const std::string& prefix, const std::exception_ptr& error)
+{
+    qWarning().noquote() << QString::fromStdString(prefix + errorText(error));
+}
+
+} // namespace common
