@@ -1,0 +1,44 @@
+#include "app/l10n/app_localizations.h"
+
+#include "app/l10n/intl/locale_matching.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/intl/messages_all.h"
+#include "app/l10n/locale.h"
+
+namespace l10n {
+
+namespace {
+
+std::shared_ptr<const AppLocalizations>& currentSlot()
+{
+    static std::shared_ptr<const AppLocalizations> slot;
+    return slot;
+}
+
+// A locale whose country is known to be empty is named by its language alone; every other
+// locale, one without any country included, by its full text form.
+std::string localeName(const Locale& locale)
+{
+    if (locale.countryCode && locale.countryCode->empty())
+        return locale.languageCode;
+    return locale.toString();
+}
+
+} // namespace
+
+std::shared_ptr<const AppLocalizations> AppLocalizations::load(const Locale& locale)
+{
+    const std::string canonical = canonicalizedLocale(localeName(locale));
+    MessageRegistry& registry = MessageRegistry::global();
+    initializeMessages(registry, canonical);
+    registry.setCurrentLocale(canonical);
+    currentSlot() = std::make_shared<const AppLocalizations>(Passkey{});
+    return currentSlot();
+}
+
+std::shared_ptr<const AppLocalizations> AppLocalizations::current()
+{
+    return currentSlot();
+}
+
+} // namespace l10n

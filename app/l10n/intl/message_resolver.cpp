@@ -1,0 +1,54 @@
+#include "app/l10n/intl/message_resolver.h"
+
+#include "app/l10n/intl/message_key_table.h"
+#include "app/l10n/intl/message_lookup.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/intl/message_template.h"
+#include "app/l10n/intl/messages_en.h"
+#include "app/l10n/intl/plural_count.h"
+#include "app/l10n/intl/plural_rules.h"
+
+#include <cassert>
+
+namespace l10n {
+
+namespace {
+
+std::string_view chooseForm(const CatalogEntry& entry, const PluralCount* count,
+                            std::string_view pluralLocale)
+{
+    if (!count || entry.one.empty())
+        return entry.text;
+    if (count->isOne() || pluralCategory(pluralLocale, count->value()) == "one")
+        return entry.one;
+    return entry.text;
+}
+
+std::string render(const MessageKeyInfo& info, const CatalogEntry& entry,
+                   std::span<const std::string> arguments, const PluralCount* count,
+                   std::string_view pluralLocale)
+{
+    if (info.argumentCount == 0)
+        return std::string(entry.text);
+    return fillTemplate(chooseForm(entry, count, pluralLocale), arguments);
+}
+
+} // namespace
+
+std::string resolveMessage(MessageKey key, std::span<const std::string> arguments,
+                           const PluralCount* count)
+{
+    const MessageKeyInfo& info = messageKeyInfo(key);
+    MessageRegistry& registry = MessageRegistry::global();
+    if (registry.isInstalled()) {
+        if (const MessageLookup* catalog = registry.catalogFor(registry.currentLocale())) {
+            if (const CatalogEntry* entry = catalog->find(info.name))
+                return render(info, *entry, arguments, count, catalog->localeName());
+        }
+    }
+    const CatalogEntry* english = messagesEn().find(info.name);
+    assert(english && "the English catalog holds every key");
+    return render(info, *english, arguments, count, registry.currentLocale());
+}
+
+} // namespace l10n

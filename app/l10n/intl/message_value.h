@@ -1,0 +1,26 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+namespace l10n {
+
+// An argument that a message shows by its ordinary text form: a text unchanged, an integer
+// in plain decimal. The constructors are implicit so that callers pass either directly.
+class MessageValue final {
+public:
+    MessageValue(const char* text) : m_text(text) {}        // NOLINT
+    MessageValue(std::string_view text) : m_text(text) {}   // NOLINT
+    MessageValue(const std::string& text) : m_text(text) {} // NOLINT
+    template <std::integral T>
+    MessageValue(T number) : m_text(std::to_string(number)) // NOLINT
+    {}
+
+    [[nodiscard]] const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+} // namespace l10n
