@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lumiq {
+
+enum class Brightness { Light, Dark };
+
+} // namespace lumiq

@@ -1,0 +1,195 @@
+#include "lumiq_ui/hct/color_scheme.h"
+
+#include "lumiq_ui/hct/dynamic_scheme.h"
+#include "lumiq_ui/hct/hct.h"
+#include "lumiq_ui/hct/material_dynamic_colors.h"
+#include "lumiq_ui/hct/tonal_palette.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace lumiq {
+namespace {
+
+namespace roles = material_dynamic_colors;
+
+constexpr Argb kWhite = 0xFFFFFFFF;
+constexpr Argb kDefaultSeed = 0xFF6750A4;
+
+const TonalPalette& warningPalette()
+{
+    static const TonalPalette palette = TonalPalette::fromHct(Hct::fromInt(0xFFFF9800));
+    return palette;
+}
+
+const TonalPalette& successPalette()
+{
+    static const TonalPalette palette = TonalPalette::fromHct(Hct::fromInt(0xFF4CAF50));
+    return palette;
+}
+
+struct Accent {
+    Argb primary;
+    Argb onPrimary;
+};
+
+// Vivid and tinted schemes keep the seed itself as the accent where its tone allows, and
+// otherwise move it just far enough in tone to stay legible.
+Accent accentFromSeed(Argb seed, const Hct& source, bool dark)
+{
+    const double tone = source.tone();
+    const double target = dark ? std::clamp(tone + 3.0, 50.0, 75.0) : std::clamp(tone, 35.0, 60.0);
+    const Argb primary =
+        target == tone ? seed : Hct::from(source.hue(), source.chroma(), target).toInt();
+    const Argb onPrimary = target <= 60.0 ? kWhite : TonalPalette::fromHct(source).tone(10);
+    return {primary, onPrimary};
+}
+
+// Near-grey neutrals: the role's tone on its palette's hue with the chroma held down.
+struct QuietNeutral {
+    const DynamicScheme& scheme;
+    std::optional<double> neutralChroma;
+
+    Argb operator()(const DynamicColor& role, double lightCap, double darkCap,
+                    std::optional<double> darkTone = std::nullopt) const
+    {
+        const TonalPalette& palette = role.palette(scheme);
+        const double cap = scheme.isDark() ? darkCap : lightCap;
+        const double chroma = neutralChroma.value_or(std::min(palette.chroma(), cap));
+        const double tone = scheme.isDark() && darkTone ? *darkTone : role.getTone(scheme);
+        return Hct::from(palette.hue(), chroma, tone).toInt();
+    }
+};
+
+} // namespace
+
+ColorScheme ColorScheme::fromSeed(Brightness brightness, Argb seed, ColorStyle style)
+{
+    const bool dark = brightness == Brightness::Dark;
+    const Hct source = Hct::fromInt(seed);
+    const DynamicScheme scheme = DynamicScheme::forVariant(source, dark, style);
+    const TonalPalette containerPalette(scheme.primaryPalette().hue(),
+                                        std::min(scheme.primaryPalette().chroma(), 48.0));
+    std::optional<double> neutralChroma;
+    if (style == ColorStyle::Tinted)
+        neutralChroma = std::min(source.chroma() / 6.0, 10.0);
+    const QuietNeutral quiet{scheme, neutralChroma};
+    const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
+
+    ColorScheme s;
+    s.brightness = brightness;
+    if (style == ColorStyle::Vivid || style == ColorStyle::Tinted) {
+        const Accent accent = accentFromSeed(seed, source, dark);
+        s.primary = accent.primary;
+        s.onPrimary = accent.onPrimary;
+    } else {
+        s.primary = role(roles::primary());
+        s.onPrimary = role(roles::onPrimary());
+    }
+    s.primaryContainer = containerPalette.tone(dark ? 30 : 90);
+    s.onPrimaryContainer = containerPalette.tone(dark ? 90 : 30);
+    s.primaryFixed = role(roles::primaryFixed());
+    s.primaryFixedDim = role(roles::primaryFixedDim());
+    s.onPrimaryFixed = role(roles::onPrimaryFixed());
+    s.onPrimaryFixedVariant = role(roles::onPrimaryFixedVariant());
+    s.secondary = role(roles::secondary());
+    s.onSecondary = role(roles::onSecondary());
+    s.secondaryContainer = role(roles::secondaryContainer());
+    s.onSecondaryContainer = role(roles::onSecondaryContainer());
+    s.secondaryFixed = role(roles::secondaryFixed());
+    s.secondaryFixedDim = role(roles::secondaryFixedDim());
+    s.onSecondaryFixed = role(roles::onSecondaryFixed());
+    s.onSecondaryFixedVariant = role(roles::onSecondaryFixedVariant());
+    s.tertiary = role(roles::tertiary());
+    s.onTertiary = role(roles::onTertiary());
+    s.tertiaryContainer = role(roles::tertiaryContainer());
+    s.onTertiaryContainer = role(roles::onTertiaryContainer());
+    s.tertiaryFixed = role(roles::tertiaryFixed());
+    s.tertiaryFixedDim = role(roles::tertiaryFixedDim());
+    s.onTertiaryFixed = role(roles::onTertiaryFixed());
+    s.onTertiaryFixedVariant = role(roles::onTertiaryFixedVariant());
+    s.error = role(roles::error());
+    s.onError = role(roles::onError());
+    s.errorContainer = role(roles::errorContainer());
+    s.onErrorContainer = role(roles::onErrorContainer());
+    s.onSurface = dark ? scheme.neutralPalette().tone(97) : role(roles::onSurface());
+    s.onSurfaceVariant = role(roles::onSurfaceVariant());
+    s.outline = role(roles::outline());
+    s.inverseSurface = role(roles::inverseSurface());
+    s.inverseOnSurface = role(roles::inverseOnSurface());
+    s.inversePrimary = role(roles::inversePrimary());
+    s.shadow = role(roles::shadow());
+    s.scrim = role(roles::scrim());
+
+    // Dark containers step up in equal steps of 6 from surfaceContainer (15, 21, 27) instead
+    // of the role tones 12, 17 and 22.
+    s.surface = quiet(roles::surface(), 1.5, 3);
+    s.surfaceBright = quiet(roles::surfaceBright(), 1.5, 3);
+    s.surfaceDim = quiet(roles::surfaceDim(), 3, 3);
+    s.surfaceContainerLowest = quiet(roles::surfaceContainerLowest(), 3, 3);
+    s.surfaceContainerLow = quiet(roles::surfaceContainerLow(), 3, 3);
+    s.surfaceContainer = quiet(roles::surfaceContainer(), 3, 3, 15);
+    s.surfaceContainerHigh = quiet(roles::surfaceContainerHigh(), 3, 3, 21);
+    s.surfaceContainerHighest = quiet(roles::surfaceContainerHighest(), 3, 3, 27);
+    s.outlineVariant = quiet(roles::outlineVariant(), 4, 4);
+    s.surfaceTint = s.primary;
+    return s;
+}
+
+Argb ColorScheme::paletteTone(const TonalPalette& palette, int lightTone, int darkTone) const
+{
+    return palette.tone(isDark() ? darkTone : lightTone);
+}
+
+Argb ColorScheme::warning() const
+{
+    return paletteTone(warningPalette(), 40, 80);
+}
+
+Argb ColorScheme::warningContainer() const
+{
+    return paletteTone(warningPalette(), 90, 30);
+}
+
+Argb ColorScheme::onWarningContainer() const
+{
+    return paletteTone(warningPalette(), 30, 90);
+}
+
+Argb ColorScheme::success() const
+{
+    return paletteTone(successPalette(), 40, 80);
+}
+
+Argb ColorScheme::successContainer() const
+{
+    return paletteTone(successPalette(), 90, 30);
+}
+
+Argb ColorScheme::onSuccessContainer() const
+{
+    return paletteTone(successPalette(), 30, 90);
+}
+
+Argb ColorScheme::controlFill() const
+{
+    return isDark() ? surfaceContainerLow : surfaceContainerHighest;
+}
+
+const ColorScheme& defaultSchemeFor(Brightness brightness)
+{
+    static std::optional<ColorScheme> light;
+    static std::optional<ColorScheme> dark;
+    std::optional<ColorScheme>& slot = brightness == Brightness::Dark ? dark : light;
+    if (!slot)
+        slot = ColorScheme::fromSeed(brightness, kDefaultSeed, ColorStyle::Soft);
+    return *slot;
+}
+
+Argb shiftTone(Argb colour, double delta)
+{
+    const Hct hct = Hct::fromInt(colour);
+    return Hct::from(hct.hue(), hct.chroma(), std::clamp(hct.tone() + delta, 0.0, 100.0)).toInt();
+}
+
+} // namespace lumiq
