@@ -1,0 +1,60 @@
+#include "app/l10n/app_localization_delegate.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale_display_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace l10n {
+namespace {
+
+TEST(AppLocalizationDelegate, SupportsTheSevenLanguagesInOrder)
+{
+    std::vector<std::string> names;
+    for (const Locale& locale : AppLocalizationDelegate::supportedLocales())
+        names.push_back(locale.toString());
+    EXPECT_EQ(names, (std::vector<std::string>{"en", "es", "fr", "ja", "ko", "ru", "zh_CN"}));
+}
+
+TEST(AppLocalizationDelegate, ComparesLanguagesOnly)
+{
+    struct Case {
+        const char* name;
+        Locale locale;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"British English", {"en", std::nullopt, "GB"}, true},
+        {"Mexican Spanish", {"es", std::nullopt, "MX"}, true},
+        {"Chinese of Taiwan", {"zh", std::nullopt, "TW"}, true},
+        {"Chinese without country", {"zh", std::nullopt, std::nullopt}, true},
+        {"Brazilian Portuguese", {"pt", std::nullopt, "BR"}, false},
+        {"German", {"de", std::nullopt, std::nullopt}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AppLocalizationDelegate::isSupported(c.locale), c.expected);
+    }
+}
+
+TEST(LocaleDisplayName, NamesSupportedLocalesInTheCurrentLanguage)
+{
+    AppLocalizationDelegate::load({"en", std::nullopt, "US"});
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "Simplified Chinese");
+    EXPECT_EQ(localeDisplayName({"es", std::nullopt, std::nullopt}), "Spanish");
+    EXPECT_EQ(localeDisplayName({"de", std::nullopt, std::nullopt}), "de");
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "TW"}), "zh_TW");
+
+    AppLocalizationDelegate::load({"zh", std::nullopt, "CN"});
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "中文简体");
+    EXPECT_EQ(localeDisplayName({"ja", std::nullopt, std::nullopt}), "日语");
+
+    AppLocalizationDelegate::load({"es", std::nullopt, std::nullopt});
+    EXPECT_EQ(localeDisplayName({"en", std::nullopt, std::nullopt}), "Inglés");
+}
+
+} // namespace
+} // namespace l10n

@@ -1,0 +1,238 @@
+#include "app/l10n/app_localizations.h"
+
+#include "app/l10n/intl/message_lookup.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/locale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace l10n {
+namespace {
+
+Locale locale(std::string language, std::optional<std::string> country = std::nullopt,
+              std::optional<std::string> script = std::nullopt)
+{
+    return Locale{std::move(language), std::move(script), std::move(country)};
+}
+
+const AppLocalizations& loaded(const Locale& l)
+{
+    // Instances stay alive for the whole test binary, so references to them never dangle.
+    static std::vector<std::shared_ptr<const AppLocalizations>> instances;
+    instances.push_back(AppLocalizations::load(l));
+    return *instances.back();
+}
+
+TEST(AppLocalizations, LoadMatchesTheLocaleToACatalog)
+{
+    struct Case {
+        const char* name;
+        Locale locale;
+        std::string currentLocale;
+        std::string about;
+        std::string exit;
+    };
+    const Case cases[] = {
+        {"English with region", locale("en", "US"), "en_US", "About", "Exit"},
+        {"Chinese of China", locale("zh", "CN"), "zh_CN", "关于", "退出"},
+        {"Chinese with script", locale("zh", "CN", "Hans"), "zh_Hans_CN", "关于", "退出"},
+        {"Chinese without country", locale("zh"), "zh", "About", "Exit"},
+        {"Chinese of Taiwan", locale("zh", "TW"), "zh_TW", "About", "Exit"},
+        {"Chinese script only", locale("zh", std::nullopt, "Hans"), "zh_Hans", "About", "Exit"},
+        {"Spanish with empty country", locale("es", ""), "es", "Acerca de", "Salir"},
+        {"Spanish of Mexico", locale("es", "MX"), "es_MX", "Acerca de", "Salir"},
+        {"German", locale("de", "DE"), "de_DE", "About", "Exit"},
+        {"posix locale", locale("C"), "en_ISO", "About", "Exit"},
+        {"French before its catalog exists", locale("fr"), "fr", "About", "Exit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppLocalizations& messages = loaded(c.locale);
+        EXPECT_EQ(MessageRegistry::global().currentLocale(), c.currentLocale);
+        EXPECT_EQ(messages.about(), c.about);
+        EXPECT_EQ(messages.exit(), c.exit);
+    }
+}
+
+TEST(AppLocalizations, EveryLoadMakesANewCurrentInstance)
+{
+    const auto first = AppLocalizations::load(locale("es"));
+    const auto second = AppLocalizations::load(locale("es"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(AppLocalizations::current(), second);
+    // Instances carry no state: an older one answers for the current locale too.
+    AppLocalizations::load(locale("zh", "CN"));
+    EXPECT_EQ(first->about(), "关于");
+}
+
+TEST(AppLocalizations, KeysWithTheSameEnglishTextStaySeparate)
+{
+    const AppLocalizations& en = loaded(locale("en"));
+    EXPECT_EQ(en.exit(), en.outboundExit());
+    EXPECT_EQ(en.connectivity(), "Connectivity: ");
+    EXPECT_EQ(en.entries(), " entries");
+    EXPECT_EQ(en.connecting(), "Connecting\u2026");
+
+    const AppLocalizations& es = loaded(locale("es"));
+    EXPECT_EQ(es.exit(), "Salir");
+    EXPECT_EQ(es.outboundExit(), "Salida");
+    EXPECT_EQ(es.download(), "Descarga");
+    EXPECT_EQ(es.goDownload(), "Descargar");
+    EXPECT_EQ(es.interfaceNameModeCustom(), "Personalizada");
+
+    const AppLocalizations& zh = loaded(locale("zh", "CN"));
+    EXPECT_NE(zh.blockQuic(), zh.rulePresetBlockQuic());
+    EXPECT_NE(zh.fontSize(), zh.size());
+    EXPECT_NE(zh.key(), zh.secretKey());
+    EXPECT_EQ(zh.connectivity(), "连通性：");
+    EXPECT_EQ(zh.entries(), "个条目");
+    EXPECT_EQ(zh.stop(), "暂停");
+}
+
+struct MessageCase {
+    const char* name;
+    Locale locale;
+    std::function<std::string(const AppLocalizations&)> message;
+    std::string expected;
+};
+
+void expectMessages(std::initializer_list<MessageCase> cases)
+{
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.message(loaded(c.locale)), c.expected);
+    }
+}
+
+TEST(AppLocalizations, ParameterisedMessagesInEnglish)
+{
+    const Locale en = locale("en");
+    expectMessages({
+        {"one item", en, [](auto& m) { return m.itemsCount(1); }, "1 item"},
+        {"no items", en, [](auto& m) { return m.itemsCount(0); }, "0 items"},
+        {"no grouping", en, [](auto& m) { return m.itemsCount(12345); }, "12345 items"},
+        {"one held as fraction", en, [](auto& m) { return m.itemsCount(1.0); }, "1 item"},
+        {"long relative time", en, [](auto& m) { return m.minutesAgo(1); }, "1 minute ago"},
+        {"short has no one-form", en, [](auto& m) { return m.minutesAgoShort(1); }, "1m ago"},
+        {"other-form only", en, [](auto& m) { return m.accessControlSelectedCount(1); },
+         "1 selected"},
+        {"display text unused for one", en, [](auto& m) { return m.rulesCount(1, "x"); }, "1 rule"},
+        {"display text for many", en, [](auto& m) { return m.rulesCount(2, "2"); }, "2 rules"},
+        {"selector is the second argument", en, [](auto& m) { return m.profileExpiresIn("D", 1); },
+         "Expires D, 1 day left"},
+        {"zero days left", en, [](auto& m) { return m.profileExpiresIn("D", 0); },
+         "Expires D, 0 days left"},
+        {"argument used twice", en, [](auto& m) { return m.customIssueDialerLoop("A", "B"); },
+         "A dials through B, which leads back to A, so the dial loops"},
+        {"literal dash before host", en, [](auto& m) { return m.mitmExcludeHostTip("a.com"); },
+         "Add -a.com to the top of the hostname list? The host is then never decrypted."},
+        {"application name", en, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+         "Ombrel (Safe mode)"},
+        {"no plural outside the table", en, [](auto& m) { return m.failedCount(1); },
+         "1 items failed. Tap to view"},
+        {"values", en, [](auto& m) { return m.invalidOfCount(3, "10"); }, "3 of 10 invalid"},
+        {"three arguments", en, [](auto& m) { return m.numberRangeTip("Port", "1", "9"); },
+         "Port must be between 1 and 9"},
+        {"several lines", en, [](auto& m) { return m.locationPermissionGuide("Ombrel"); },
+         "1. Open System Settings > Privacy & Security\n2. Choose Location Services\n"
+         "3. Find and check Ombrel in the list\n\nWhen you are done, return to the app to "
+         "continue. Thank you for your cooperation."},
+    });
+    EXPECT_NE(loaded(en).crashDetectedTip("").find("the profile  has been deselected"),
+              std::string::npos);
+}
+
+TEST(AppLocalizations, ParameterisedMessagesInChinese)
+{
+    const Locale zh = locale("zh", "CN");
+    expectMessages({
+        {"arguments reordered", zh, [](auto& m) { return m.invalidOfCount(3, 10); },
+         "10 条中 3 条无效"},
+        {"long relative time", zh, [](auto& m) { return m.minutesAgo(1); }, "1 分钟前"},
+        {"short relative time", zh, [](auto& m) { return m.minutesAgoShort(1); }, "1 分钟前"},
+        {"years short", zh, [](auto& m) { return m.yearsAgoShort(2); }, "2 年前"},
+        {"one item", zh, [](auto& m) { return m.itemsCount(1); }, "1 项"},
+        {"no items", zh, [](auto& m) { return m.itemsCount(0); }, "0 项"},
+        {"display text for one", zh, [](auto& m) { return m.rulesCount(1, "1"); }, "1 条规则"},
+        {"display text for many", zh, [](auto& m) { return m.rulesCount(1500, "1.5K"); },
+         "1.5K 条规则"},
+        {"full-width colon", zh, [](auto& m) { return m.failedItem("a", "b"); }, "a：b"},
+        {"expiry", zh, [](auto& m) { return m.profileExpiresIn("D", 1); }, "D 到期，剩余 1 天"},
+        {"application name", zh, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+         "Ombrel（安全模式）"},
+    });
+}
+
+TEST(AppLocalizations, ParameterisedMessagesInSpanish)
+{
+    const Locale es = locale("es");
+    expectMessages({
+        {"one-form inserts the count", es, [](auto& m) { return m.accessControlSelectedCount(1); },
+         "1 seleccionada"},
+        {"zero selected", es, [](auto& m) { return m.accessControlSelectedCount(0); },
+         "0 seleccionadas"},
+        {"three selected", es, [](auto& m) { return m.accessControlSelectedCount(3); },
+         "3 seleccionadas"},
+        {"one item", es, [](auto& m) { return m.itemsCount(1); }, "1 elemento"},
+        {"two items", es, [](auto& m) { return m.itemsCount(2); }, "2 elementos"},
+        {"category many falls back to other", es, [](auto& m) { return m.itemsCount(1000000); },
+         "1000000 elementos"},
+        {"long relative time", es, [](auto& m) { return m.minutesAgo(1); }, "hace 1 minuto"},
+        {"short relative time", es, [](auto& m) { return m.minutesAgoShort(1); }, "hace 1 min"},
+        {"years short", es, [](auto& m) { return m.yearsAgoShort(3); }, "hace 3 a"},
+        {"display text unused for one", es, [](auto& m) { return m.rulesCount(1, "x"); },
+         "1 regla"},
+        {"display text for many", es, [](auto& m) { return m.rulesCount(2, "2"); }, "2 reglas"},
+        {"expiry for one day", es, [](auto& m) { return m.profileExpiresIn("D", 1); },
+         "Vence el D, queda 1 día"},
+        {"expiry for five days", es, [](auto& m) { return m.profileExpiresIn("D", 5); },
+         "Vence el D, quedan 5 días"},
+        {"dropped sub-rule", es, [](auto& m) { return m.customImportDroppedSubRules(1, "1"); },
+         "Se descartó 1 regla SUB-RULE, porque los perfiles personalizados no admiten subreglas"},
+        {"values keep their order", es, [](auto& m) { return m.invalidOfCount(3, 10); },
+         "3 de 10 no válidos"},
+        {"application name", es, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+         "Ombrel (Modo seguro)"},
+    });
+}
+
+// French has no catalog yet, so English answers under French plural rules, whose "one"
+// covers 0: the one-form shows the count rather than a spelled-out 1.
+TEST(AppLocalizations, OneFormShowsTheCountWhereOneCoversZero)
+{
+    const Locale fr = locale("fr");
+    expectMessages({
+        {"zero under one", fr, [](auto& m) { return m.itemsCount(0); }, "0 item"},
+        {"one", fr, [](auto& m) { return m.itemsCount(1); }, "1 item"},
+        {"count, not display text", fr, [](auto& m) { return m.rulesCount(0, "none"); }, "0 rule"},
+        {"many", fr, [](auto& m) { return m.itemsCount(2); }, "2 items"},
+    });
+}
+
+TEST(AppLocalizations, KeyMissingFromTheCatalogFallsBackToEnglish)
+{
+    static constexpr CatalogEntry kEntries[] = {
+        {"about", "Xabout"},
+        {"itemsCount", "{0} xitems", "{0} xitem"},
+    };
+    static constexpr MessageLookup kCatalog("xx", kEntries);
+    MessageRegistry& registry = MessageRegistry::global();
+    const AppLocalizations& messages = loaded(locale("en"));
+    registry.addLocale("xx", [](std::string_view) { return &kCatalog; });
+    registry.setCurrentLocale("xx_YY");
+
+    EXPECT_EQ(messages.about(), "Xabout");
+    EXPECT_EQ(messages.itemsCount(1), "1 xitem");
+    EXPECT_EQ(messages.itemsCount(2), "2 xitems");
+    EXPECT_EQ(messages.account(), "Account");
+    EXPECT_EQ(messages.groupCount(1), "1 group");
+    EXPECT_EQ(messages.groupCount(3), "3 groups");
+    loaded(locale("en"));
+}
+
+} // namespace
+} // namespace l10n
