@@ -1,0 +1,65 @@
+#pragma once
+
+// Wire constants shared by the helper service and the application's helper client. This header
+// must stay free of any dependency beyond the standard library: both sides include it.
+
+#include <cstddef>
+#include <string_view>
+
+namespace helper_wire {
+
+inline constexpr std::string_view kServiceName = "OmbrelHelperService";
+
+// The reply header that tells the client which revision of the contract answered a ping.
+inline constexpr std::string_view kProtocolHeader = "x-pelaxon-helper-protocol";
+inline constexpr std::string_view kProtocolVersion = "8";
+
+inline constexpr std::string_view kPingPath = "/ping";
+inline constexpr std::string_view kStartPath = "/start";
+inline constexpr std::string_view kStopPath = "/stop";
+inline constexpr std::string_view kLogsPath = "/logs";
+inline constexpr std::string_view kPingDigestKey = "coreSha256";
+
+inline constexpr std::string_view kAddressKey = "address";
+inline constexpr std::string_view kSessionIdKey = "sessionId";
+inline constexpr std::string_view kPidKey = "pid";
+inline constexpr std::string_view kStoppedKey = "stopped";
+inline constexpr std::string_view kReasonKey = "reason";
+inline constexpr std::string_view kCodeKey = "code";
+inline constexpr std::string_view kMessageKey = "message";
+inline constexpr std::string_view kDetailsKey = "details";
+inline constexpr std::string_view kOsErrorKey = "osError";
+
+inline constexpr std::string_view kReasonNotRunning = "notRunning";
+inline constexpr std::string_view kReasonSessionMismatch = "sessionMismatch";
+
+inline constexpr std::string_view kCodeNotFound = "notFound";
+inline constexpr std::string_view kCodeInvalidRequest = "invalidRequest";
+inline constexpr std::string_view kCodeInternalError = "internalError";
+inline constexpr std::string_view kCodeCoreSha256Mismatch = "coreSha256Mismatch";
+inline constexpr std::string_view kCodeCoreVerificationFailed = "coreVerificationFailed";
+inline constexpr std::string_view kCodeProcessLaunchFailed = "processLaunchFailed";
+inline constexpr std::string_view kCodeCoreStopFailed = "coreStopFailed";
+
+inline constexpr std::size_t kMaxBodyBytes = 4096;
+
+// The pipe address the core connects back to: this prefix and 32 lowercase hex digits.
+inline constexpr std::string_view kCorePipePrefix = R"(\\.\pipe\PelaxonCore_)";
+inline constexpr std::size_t kSessionIdLength = 32;
+
+#ifdef _WIN32
+inline constexpr std::string_view kCoreExecutableName = "OmbrelCore.exe";
+// Volatile key under HKEY_LOCAL_MACHINE whose DWORD value "Port" holds the listening port.
+inline constexpr std::wstring_view kRuntimeKeyPath =
+    L"SYSTEM\\CurrentControlSet\\Services\\OmbrelHelperService\\Runtime";
+inline constexpr std::wstring_view kRuntimePortValue = L"Port";
+#else
+inline constexpr std::string_view kCoreExecutableName = "OmbrelCore";
+// The service root holds "Runtime/Port" (decimal ASCII) while the helper listens.
+inline constexpr std::string_view kDefaultServiceRoot = "/run/ombrel-helper";
+inline constexpr std::string_view kServiceRootEnvironment = "OMBREL_HELPER_ROOT";
+inline constexpr std::string_view kRuntimeDirectory = "Runtime";
+inline constexpr std::string_view kRuntimePortFile = "Port";
+#endif
+
+} // namespace helper_wire

@@ -1,0 +1,89 @@
+#include "helper/src/service/peer/connection_pool.h"
+
+#include "helper/src/platform/listener_socket.h"
+
+namespace helper {
+
+ConnectionPool::ConnectionPool(std::size_t limit) : m_limit(limit) {}
+
+ConnectionPool::~ConnectionPool()
+{
+    drain(std::chrono::milliseconds(0));
+    std::unique_lock lock(m_mutex);
+    for (auto& connection : m_connections) {
+        lock.unlock();
+        connection.thread.join();
+        lock.lock();
+    }
+}
+
+bool ConnectionPool::waitForRoom(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    const bool room = m_changed.wait_for(lock, timeout, [this] { return m_active < m_limit; });
+    lock.unlock();
+    joinFinished();
+    return room;
+}
+
+void ConnectionPool::run(NativeSocket socket, std::function<void()> serve)
+{
+    const std::lock_guard lock(m_mutex);
+    auto& connection = m_connections.emplace_back(Connection{socket, {}, false});
+    try {
+        connection.thread = std::thread([this, &connection, serve = std::move(serve)] {
+            serve();
+            {
+                const std::lock_guard lock(m_mutex);
+                shutdownSocket(connection.socket);
+                closeSocket(connection.socket);
+                connection.finished = true;
+                --m_active;
+            }
+            m_changed.notify_all();
+        });
+    } catch (...) {
+        m_connections.pop_back();
+        throw;
+    }
+    ++m_active;
+}
+
+bool ConnectionPool::drain(std::chrono::milliseconds timeout)
+{
+    m_stopping = true;
+    std::unique_lock lock(m_mutex);
+    if (m_changed.wait_for(lock, timeout, [this] { return m_active == 0; }))
+        return true;
+    // Unblocks the reads and writes of whatever is left; a start or stop in progress still
+    // finishes its work, only its reply is lost.
+    for (const auto& connection : m_connections) {
+        if (!connection.finished)
+            shutdownSocket(connection.socket);
+    }
+    return false;
+}
+
+std::size_t ConnectionPool::active() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_active;
+}
+
+void ConnectionPool::joinFinished()
+{
+    std::list<Connection> finished;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto it = m_connections.begin(); it != m_connections.end();) {
+            const auto next = std::next(it);
+            if (it->finished)
+                finished.splice(finished.end(), m_connections, it);
+            it = next;
+        }
+    }
+    for (auto& connection : finished)
+        connection.thread.join();
+}
+
+} // namespace helper

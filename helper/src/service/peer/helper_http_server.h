@@ -1,0 +1,28 @@
+#pragma once
+
+#include "helper/src/platform/native_handle.h"
+
+#include <httplib.h>
+
+#include <atomic>
+
+namespace helper {
+
+class HelperRoutes;
+
+// The server library's request parsing and reply writing, fed one admitted connection at a time
+// by the helper's own listener. Every request goes through the helper's routes; the library's
+// own routing only reads the bodies of start and stop.
+class HelperHttpServer final : private httplib::Server {
+public:
+    explicit HelperHttpServer(HelperRoutes& routes);
+
+    // Serves the connection until the client closes it, it stays idle past the keep-alive time,
+    // a reply closes it or `stopping` is set between requests. The caller closes the socket.
+    void serveConnection(NativeSocket socket, const std::atomic<bool>& stopping);
+
+private:
+    HelperRoutes& m_routes;
+};
+
+} // namespace helper
