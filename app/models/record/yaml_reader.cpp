@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxDepth = 1000;
 // Aliases let a small text expand exponentially; the budget of produced values is linear in
 // the text, generous enough for anchors reused across many groups.
-constexpr std::size_t kBaseValueBudget = 1'000'000;
+constexpr std::size_t kBaseValueBudget = 100'000;
 constexpr std::size_t kValueBudgetPerByte = 16;
 
 constexpr std::string_view kStringTag = "tag:yaml.org,2002:str";
