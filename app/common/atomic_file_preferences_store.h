@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <QString>
+#include <QThreadPool>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace common {
+
+// Preference values by key: a JSON object of texts, booleans, 64-bit integers and arrays.
+using PreferenceValues = nlohmann::ordered_json;
+
+// The outcome of reading the preferences file: the values, or why they could not be read.
+struct PreferencesReadResult {
+    std::optional<PreferenceValues> values;
+    std::string error;
+};
+
+// Where a damaged preferences file was moved, or why it could not be.
+struct PreferencesMoveResult {
+    QString movedTo;
+    std::string error;
+};
+
+// The file-system calls a save makes that tests need to fail on purpose.
+struct PreferencesFileOps {
+    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& error)>
+        rename;
+    std::function<void(std::chrono::milliseconds)> sleep;
+
+    [[nodiscard]] static PreferencesFileOps system();
+};
+
+// Keeps every preference in one JSON object file. Operations run one after another, in call
+// order, on a worker thread of the store's own; a failed operation does not hold up the next.
+// Each change writes the whole object to "<path>.<pid>.tmp", flushes it to disk and renames it
+// over the file, so a crash at any moment leaves the old or the new file, never a torn one.
+// Temporary files left by a crash are removed on the first read.
+//
+// A file that exists but cannot be read as JSON fails every read and is never overwritten.
+// Keys here are full keys: the namespace prefix included.
+class AtomicFilePreferencesStore final {
+public:
+    static constexpr std::string_view kPrefix = "pelaxon.";
+
+    explicit AtomicFilePreferencesStore(QString path,
+                                        PreferencesFileOps fileOps = PreferencesFileOps::system());
+    ~AtomicFilePreferencesStore();
+    AtomicFilePreferencesStore(const AtomicFilePreferencesStore&) = delete;
+    AtomicFilePreferencesStore& operator=(const AtomicFilePreferencesStore&) = delete;
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] QString temporaryPath() const;
+
+    // Each change resolves to false when the file could not be written; the file then keeps
+    // its previous content.
+    [[nodiscard]] QFuture<bool> setValue(std::string key, PreferenceValues value);
+    [[nodiscard]] QFuture<bool> setValues(PreferenceValues values);
+    [[nodiscard]] QFuture<bool> remove(std::string key);
+    // Removes every key that starts with prefix.
+    [[nodiscard]] QFuture<bool> clear(std::string prefix = std::string(kPrefix));
+    // Every entry whose key starts with prefix.
+    [[nodiscard]] QFuture<PreferencesReadResult> getAll(std::string prefix = std::string(kPrefix));
+    // Renames the file, unchanged, to a new name beside it so that the next read starts afresh.
+    [[nodiscard]] QFuture<PreferencesMoveResult> moveAside();
+
+private:
+    // Queues a step on the worker. The future has no runnable attached, so a caller that
+    // waits on it can never run the step on its own thread, out of turn.
+    template <typename Step>
+    auto enqueue(Step step) -> QFuture<decltype(step())>
+    {
+        using Result = decltype(step());
+        auto promise = std::make_shared<QPromise<Result>>();
+        QFuture<Result> future = promise->future();
+        promise->start();
+        m_worker.start([promise, step = std::move(step)]() mutable {
+            promise->addResult(step());
+            promise->finish();
+        });
+        return future;
+    }
+
+    PreferencesReadResult load();
+    bool update(const std::function<void(PreferenceValues&)>& change);
+    // The error text of a failed write, empty on success.
+    std::string write(const std::string& text);
+    void sweepTemporaryFiles();
+
+    QString m_path;
+    PreferencesFileOps m_fileOps;
+    // Touched only by operations on the worker.
+    std::optional<PreferenceValues> m_cache;
+    bool m_swept = false;
+    QThreadPool m_worker;
+};
+
+} // namespace common
