@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,7 +95,7 @@ TEST(AppLocalizations, KeysWithTheSameEnglishTextStaySeparate)
 struct MessageCase {
     const char* name;
     Locale locale;
-    std::function<std::string(const AppLocalizations&)> message;
+    std::string (*message)(const AppLocalizations&);
     std::string expected;
 };
 
@@ -112,32 +111,45 @@ TEST(AppLocalizations, ParameterisedMessagesInEnglish)
 {
     const Locale en = locale("en");
     expectMessages({
-        {"one item", en, [](auto& m) { return m.itemsCount(1); }, "1 item"},
-        {"no items", en, [](auto& m) { return m.itemsCount(0); }, "0 items"},
-        {"no grouping", en, [](auto& m) { return m.itemsCount(12345); }, "12345 items"},
-        {"one held as fraction", en, [](auto& m) { return m.itemsCount(1.0); }, "1 item"},
-        {"long relative time", en, [](auto& m) { return m.minutesAgo(1); }, "1 minute ago"},
-        {"short has no one-form", en, [](auto& m) { return m.minutesAgoShort(1); }, "1m ago"},
-        {"other-form only", en, [](auto& m) { return m.accessControlSelectedCount(1); },
-         "1 selected"},
-        {"display text unused for one", en, [](auto& m) { return m.rulesCount(1, "x"); }, "1 rule"},
-        {"display text for many", en, [](auto& m) { return m.rulesCount(2, "2"); }, "2 rules"},
-        {"selector is the second argument", en, [](auto& m) { return m.profileExpiresIn("D", 1); },
+        {"one item", en, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 item"},
+        {"no items", en, [](const AppLocalizations& m) { return m.itemsCount(0); }, "0 items"},
+        {"no grouping", en, [](const AppLocalizations& m) { return m.itemsCount(12345); },
+         "12345 items"},
+        {"one held as fraction", en, [](const AppLocalizations& m) { return m.itemsCount(1.0); },
+         "1 item"},
+        {"long relative time", en, [](const AppLocalizations& m) { return m.minutesAgo(1); },
+         "1 minute ago"},
+        {"short has no one-form", en,
+         [](const AppLocalizations& m) { return m.minutesAgoShort(1); }, "1m ago"},
+        {"other-form only", en,
+         [](const AppLocalizations& m) { return m.accessControlSelectedCount(1); }, "1 selected"},
+        {"display text unused for one", en,
+         [](const AppLocalizations& m) { return m.rulesCount(1, "x"); }, "1 rule"},
+        {"display text for many", en,
+         [](const AppLocalizations& m) { return m.rulesCount(2, "2"); }, "2 rules"},
+        {"selector is the second argument", en,
+         [](const AppLocalizations& m) { return m.profileExpiresIn("D", 1); },
          "Expires D, 1 day left"},
-        {"zero days left", en, [](auto& m) { return m.profileExpiresIn("D", 0); },
+        {"zero days left", en, [](const AppLocalizations& m) { return m.profileExpiresIn("D", 0); },
          "Expires D, 0 days left"},
-        {"argument used twice", en, [](auto& m) { return m.customIssueDialerLoop("A", "B"); },
+        {"argument used twice", en,
+         [](const AppLocalizations& m) { return m.customIssueDialerLoop("A", "B"); },
          "A dials through B, which leads back to A, so the dial loops"},
-        {"literal dash before host", en, [](auto& m) { return m.mitmExcludeHostTip("a.com"); },
+        {"literal dash before host", en,
+         [](const AppLocalizations& m) { return m.mitmExcludeHostTip("a.com"); },
          "Add -a.com to the top of the hostname list? The host is then never decrypted."},
-        {"application name", en, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+        {"application name", en,
+         [](const AppLocalizations& m) { return m.safeModeAppTitle("Ombrel"); },
          "Ombrel (Safe mode)"},
-        {"no plural outside the table", en, [](auto& m) { return m.failedCount(1); },
-         "1 items failed. Tap to view"},
-        {"values", en, [](auto& m) { return m.invalidOfCount(3, "10"); }, "3 of 10 invalid"},
-        {"three arguments", en, [](auto& m) { return m.numberRangeTip("Port", "1", "9"); },
+        {"no plural outside the table", en,
+         [](const AppLocalizations& m) { return m.failedCount(1); }, "1 items failed. Tap to view"},
+        {"values", en, [](const AppLocalizations& m) { return m.invalidOfCount(3, "10"); },
+         "3 of 10 invalid"},
+        {"three arguments", en,
+         [](const AppLocalizations& m) { return m.numberRangeTip("Port", "1", "9"); },
          "Port must be between 1 and 9"},
-        {"several lines", en, [](auto& m) { return m.locationPermissionGuide("Ombrel"); },
+        {"several lines", en,
+         [](const AppLocalizations& m) { return m.locationPermissionGuide("Ombrel"); },
          "1. Open System Settings > Privacy & Security\n2. Choose Location Services\n"
          "3. Find and check Ombrel in the list\n\nWhen you are done, return to the app to "
          "continue. Thank you for your cooperation."},
@@ -150,19 +162,25 @@ TEST(AppLocalizations, ParameterisedMessagesInChinese)
 {
     const Locale zh = locale("zh", "CN");
     expectMessages({
-        {"arguments reordered", zh, [](auto& m) { return m.invalidOfCount(3, 10); },
-         "10 条中 3 条无效"},
-        {"long relative time", zh, [](auto& m) { return m.minutesAgo(1); }, "1 分钟前"},
-        {"short relative time", zh, [](auto& m) { return m.minutesAgoShort(1); }, "1 分钟前"},
-        {"years short", zh, [](auto& m) { return m.yearsAgoShort(2); }, "2 年前"},
-        {"one item", zh, [](auto& m) { return m.itemsCount(1); }, "1 项"},
-        {"no items", zh, [](auto& m) { return m.itemsCount(0); }, "0 项"},
-        {"display text for one", zh, [](auto& m) { return m.rulesCount(1, "1"); }, "1 条规则"},
-        {"display text for many", zh, [](auto& m) { return m.rulesCount(1500, "1.5K"); },
-         "1.5K 条规则"},
-        {"full-width colon", zh, [](auto& m) { return m.failedItem("a", "b"); }, "a：b"},
-        {"expiry", zh, [](auto& m) { return m.profileExpiresIn("D", 1); }, "D 到期，剩余 1 天"},
-        {"application name", zh, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+        {"arguments reordered", zh,
+         [](const AppLocalizations& m) { return m.invalidOfCount(3, 10); }, "10 条中 3 条无效"},
+        {"long relative time", zh, [](const AppLocalizations& m) { return m.minutesAgo(1); },
+         "1 分钟前"},
+        {"short relative time", zh, [](const AppLocalizations& m) { return m.minutesAgoShort(1); },
+         "1 分钟前"},
+        {"years short", zh, [](const AppLocalizations& m) { return m.yearsAgoShort(2); }, "2 年前"},
+        {"one item", zh, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 项"},
+        {"no items", zh, [](const AppLocalizations& m) { return m.itemsCount(0); }, "0 项"},
+        {"display text for one", zh, [](const AppLocalizations& m) { return m.rulesCount(1, "1"); },
+         "1 条规则"},
+        {"display text for many", zh,
+         [](const AppLocalizations& m) { return m.rulesCount(1500, "1.5K"); }, "1.5K 条规则"},
+        {"full-width colon", zh, [](const AppLocalizations& m) { return m.failedItem("a", "b"); },
+         "a：b"},
+        {"expiry", zh, [](const AppLocalizations& m) { return m.profileExpiresIn("D", 1); },
+         "D 到期，剩余 1 天"},
+        {"application name", zh,
+         [](const AppLocalizations& m) { return m.safeModeAppTitle("Ombrel"); },
          "Ombrel（安全模式）"},
     });
 }
@@ -171,31 +189,42 @@ TEST(AppLocalizations, ParameterisedMessagesInSpanish)
 {
     const Locale es = locale("es");
     expectMessages({
-        {"one-form inserts the count", es, [](auto& m) { return m.accessControlSelectedCount(1); },
+        {"one-form inserts the count", es,
+         [](const AppLocalizations& m) { return m.accessControlSelectedCount(1); },
          "1 seleccionada"},
-        {"zero selected", es, [](auto& m) { return m.accessControlSelectedCount(0); },
+        {"zero selected", es,
+         [](const AppLocalizations& m) { return m.accessControlSelectedCount(0); },
          "0 seleccionadas"},
-        {"three selected", es, [](auto& m) { return m.accessControlSelectedCount(3); },
+        {"three selected", es,
+         [](const AppLocalizations& m) { return m.accessControlSelectedCount(3); },
          "3 seleccionadas"},
-        {"one item", es, [](auto& m) { return m.itemsCount(1); }, "1 elemento"},
-        {"two items", es, [](auto& m) { return m.itemsCount(2); }, "2 elementos"},
-        {"category many falls back to other", es, [](auto& m) { return m.itemsCount(1000000); },
-         "1000000 elementos"},
-        {"long relative time", es, [](auto& m) { return m.minutesAgo(1); }, "hace 1 minuto"},
-        {"short relative time", es, [](auto& m) { return m.minutesAgoShort(1); }, "hace 1 min"},
-        {"years short", es, [](auto& m) { return m.yearsAgoShort(3); }, "hace 3 a"},
-        {"display text unused for one", es, [](auto& m) { return m.rulesCount(1, "x"); },
-         "1 regla"},
-        {"display text for many", es, [](auto& m) { return m.rulesCount(2, "2"); }, "2 reglas"},
-        {"expiry for one day", es, [](auto& m) { return m.profileExpiresIn("D", 1); },
+        {"one item", es, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 elemento"},
+        {"two items", es, [](const AppLocalizations& m) { return m.itemsCount(2); }, "2 elementos"},
+        {"category many falls back to other", es,
+         [](const AppLocalizations& m) { return m.itemsCount(1000000); }, "1000000 elementos"},
+        {"long relative time", es, [](const AppLocalizations& m) { return m.minutesAgo(1); },
+         "hace 1 minuto"},
+        {"short relative time", es, [](const AppLocalizations& m) { return m.minutesAgoShort(1); },
+         "hace 1 min"},
+        {"years short", es, [](const AppLocalizations& m) { return m.yearsAgoShort(3); },
+         "hace 3 a"},
+        {"display text unused for one", es,
+         [](const AppLocalizations& m) { return m.rulesCount(1, "x"); }, "1 regla"},
+        {"display text for many", es,
+         [](const AppLocalizations& m) { return m.rulesCount(2, "2"); }, "2 reglas"},
+        {"expiry for one day", es,
+         [](const AppLocalizations& m) { return m.profileExpiresIn("D", 1); },
          "Vence el D, queda 1 día"},
-        {"expiry for five days", es, [](auto& m) { return m.profileExpiresIn("D", 5); },
+        {"expiry for five days", es,
+         [](const AppLocalizations& m) { return m.profileExpiresIn("D", 5); },
          "Vence el D, quedan 5 días"},
-        {"dropped sub-rule", es, [](auto& m) { return m.customImportDroppedSubRules(1, "1"); },
+        {"dropped sub-rule", es,
+         [](const AppLocalizations& m) { return m.customImportDroppedSubRules(1, "1"); },
          "Se descartó 1 regla SUB-RULE, porque los perfiles personalizados no admiten subreglas"},
-        {"values keep their order", es, [](auto& m) { return m.invalidOfCount(3, 10); },
-         "3 de 10 no válidos"},
-        {"application name", es, [](auto& m) { return m.safeModeAppTitle("Ombrel"); },
+        {"values keep their order", es,
+         [](const AppLocalizations& m) { return m.invalidOfCount(3, 10); }, "3 de 10 no válidos"},
+        {"application name", es,
+         [](const AppLocalizations& m) { return m.safeModeAppTitle("Ombrel"); },
          "Ombrel (Modo seguro)"},
     });
 }
@@ -206,10 +235,11 @@ TEST(AppLocalizations, OneFormShowsTheCountWhereOneCoversZero)
 {
     const Locale fr = locale("fr");
     expectMessages({
-        {"zero under one", fr, [](auto& m) { return m.itemsCount(0); }, "0 item"},
-        {"one", fr, [](auto& m) { return m.itemsCount(1); }, "1 item"},
-        {"count, not display text", fr, [](auto& m) { return m.rulesCount(0, "none"); }, "0 rule"},
-        {"many", fr, [](auto& m) { return m.itemsCount(2); }, "2 items"},
+        {"zero under one", fr, [](const AppLocalizations& m) { return m.itemsCount(0); }, "0 item"},
+        {"one", fr, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 item"},
+        {"count, not display text", fr,
+         [](const AppLocalizations& m) { return m.rulesCount(0, "none"); }, "0 rule"},
+        {"many", fr, [](const AppLocalizations& m) { return m.itemsCount(2); }, "2 items"},
     });
 }
 
