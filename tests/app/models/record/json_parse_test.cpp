@@ -1,0 +1,56 @@
+#include "app/models/record/json_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using records::Json;
+
+std::string objectText(int keys, int repeatEvery)
+{
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) {
+        const int key = (repeatEvery > 0 && i % repeatEvery == repeatEvery - 1) ? i / 2 : i;
+        text += (i ? "," : "") + std::string("\"k") + std::to_string(key) + "\":" + R"({"v":)" +
+                std::to_string(i) + "}";
+    }
+    return text + "}";
+}
+
+TEST(JsonParse, MatchesTheLibraryParserIncludingRepeatedKeys)
+{
+    const std::string cases[] = {
+        R"({"z":1,"a":[1,2.5,-3,18446744073709551615,375071440896000123],"m":{"x":null}})",
+        R"({"a":1,"b":2,"a":3})",
+        R"([{"k":true},"text",{"n":{"o":{}}},[]])",
+        "42",
+        objectText(2000, 0),
+        objectText(2000, 7),
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const Json expected = Json::parse(text);
+        const Json actual = records::parseJson(text);
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(actual.dump(), expected.dump());
+    }
+}
+
+TEST(JsonParse, MalformedTextFailsAsTheLibraryParserDoes)
+{
+    for (const char* text : {R"({"a":)", "[1,]", "", R"({"a" 1})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW((void)records::parseJson(text), Json::parse_error);
+    }
+}
+
+TEST(JsonParse, ObjectsOfManyKeysParseInLinearTime)
+{
+    const Json json = records::parseJson(objectText(50000, 0));
+    EXPECT_EQ(json.size(), 50000u);
+    EXPECT_EQ(json.back()["v"], 49999);
+}
+
+} // namespace
