@@ -1,0 +1,31 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace reactive {
+
+// A failure that no caller was waiting for: a spawned task, a listener, a microtask.
+struct Failure {
+    std::string label;
+    std::string error;
+    std::string trace;
+
+    // "label ===> error", then the trace on the following lines.
+    [[nodiscard]] std::string text() const;
+};
+
+using FailureSink = std::function<void(const Failure&)>;
+
+// Where unawaited failures go. The default writes Failure::text() to stderr; the application's
+// logger installs itself here at start-up. Passing an empty function restores the default.
+void setFailureSink(FailureSink sink);
+
+// Describes the exception (what() of a std::exception) and hands it to the sink.
+void reportFailure(std::string label, std::exception_ptr error, std::string trace);
+
+// Runs fn, reporting anything it throws under label; for callbacks nobody awaits.
+void runReportingFailure(const char* label, const std::function<void()>& fn);
+
+} // namespace reactive
