@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lumiq_ui/sliver_list/extent_list.h"
+
+#include <optional>
+
+namespace lumiq {
+
+// What the list supplies to the extent bookkeeping: estimates for items not yet measured.
+class ExtentEstimateSource {
+public:
+    virtual ~ExtentEstimateSource() = default;
+    // An item index, or none for a uniform estimate. Called only once the list has been laid
+    // out, because estimates depend on its cross-axis extent.
+    [[nodiscard]] virtual double estimateExtentForItem(std::optional<std::size_t> index) = 0;
+};
+
+// The extents of one estimating list, following its item count.
+class ExtentManager {
+public:
+    explicit ExtentManager(ExtentEstimateSource& delegate) : m_delegate(delegate) {}
+
+    void setItemCount(std::size_t count);
+    void setExtent(std::size_t index, double extent) { m_extents.setExtent(index, extent); }
+
+    [[nodiscard]] std::size_t itemCount() const { return m_extents.length(); }
+    [[nodiscard]] double extent(std::size_t index) const { return m_extents.extent(index); }
+    [[nodiscard]] double totalExtent() const { return m_extents.totalExtent(); }
+    [[nodiscard]] double offsetOfIndex(std::size_t index) const
+    {
+        return m_extents.offsetOfIndex(index);
+    }
+    [[nodiscard]] std::optional<std::size_t> indexAtOffset(double offset) const
+    {
+        return m_extents.indexAtOffset(offset);
+    }
+    [[nodiscard]] const ExtentList& extentList() const { return m_extents; }
+
+private:
+    ExtentEstimateSource& m_delegate;
+    ExtentList m_extents;
+};
+
+} // namespace lumiq
