@@ -105,31 +105,48 @@ private:
     std::unordered_map<K, std::size_t, Hasher> m_positions;
 };
 
-// A JSON object; keys are texts.
-template <typename V>
-struct JsonCodec<OrderedMap<std::string, V>> {
-    static OrderedMap<std::string, V> decode(const Json& json)
+// A JSON object whose keys are texts, or the wire texts of an enumeration.
+template <typename K, typename V>
+requires std::same_as<K, std::string> || WireEnum<K>
+struct JsonCodec<OrderedMap<K, V>> {
+    static OrderedMap<K, V> decode(const Json& json)
     {
         if (!json.is_object())
             throw wrongKind("an object", json);
-        OrderedMap<std::string, V> result;
+        OrderedMap<K, V> result;
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
             try {
-                result.set(key, JsonCodec<V>::decode(value));
+                result.set(keyOf(key), JsonCodec<V>::decode(value));
             } catch (const JsonTypeError& error) {
                 throw error.underKey(key);
             }
         }
         return result;
     }
-    static Json encode(const OrderedMap<std::string, V>& map)
+    static Json encode(const OrderedMap<K, V>& map)
     {
         Json json = Json::object();
         auto& object = json.get_ref<Json::object_t&>();
         object.reserve(map.size());
         for (const auto& [key, value] : map)
-            object.emplace_back(key, JsonCodec<V>::encode(value));
+            object.emplace_back(textOf(key), JsonCodec<V>::encode(value));
         return json;
+    }
+
+private:
+    static K keyOf(const std::string& text)
+    {
+        if constexpr (WireEnum<K>)
+            return fromWire<K>(text);
+        else
+            return text;
+    }
+    static std::string textOf(const K& key)
+    {
+        if constexpr (WireEnum<K>)
+            return std::string(toWire(key));
+        else
+            return key;
     }
 };
 

@@ -168,6 +168,14 @@ TEST(OrderedContainers, KeepInsertionOrderThroughUpdatesAndErasure)
 
 TEST(OrderedContainers, ReadFromJsonWithRepeatsKeptOnceAndErrorsByPath)
 {
+    const auto byKind = records::decodeJson<records::OrderedMap<Kind, std::string>>(
+        Json::parse(R"({"URLTest":"u","Selector":"s"})"));
+    EXPECT_EQ(*byKind.find(Kind::Select), "s");
+    EXPECT_EQ(records::encodeJson(byKind).dump(), R"({"URLTest":"u","Selector":"s"})");
+    using KindMap = records::OrderedMap<Kind, int>;
+    EXPECT_THROW((void)records::decodeJson<KindMap>(Json::parse(R"({"x":1})")),
+                 records::ArgumentError);
+
     const auto set = records::decodeJson<records::OrderedSet<int>>(Json::parse("[3,1,3,2]"));
     EXPECT_EQ(set.values(), (std::vector<int>{3, 1, 2}));
     try {
