@@ -12,7 +12,7 @@
 namespace records {
 namespace {
 
-constexpr int kMaxDepth = 1000;
+constexpr int kMaxDepth = 256;
 // Aliases let a small text expand exponentially; the budget of produced values is linear in
 // the text, generous enough for anchors reused across many groups.
 constexpr std::size_t kBaseValueBudget = 100'000;

@@ -35,8 +35,9 @@ private:
 // read as signed, larger ones as unsigned.
 //
 // Throws YamlError for malformed text, a merge of something other than mappings, a
-// mapping or list used as a key, nesting deeper than a thousand levels, and aliases that
-// expand far beyond the size of the text.
+// mapping or list used as a key, nesting deeper than 256 levels (an alias inside its own
+// anchored node nests without end), and aliases that expand far beyond the size of the
+// text.
 [[nodiscard]] Json readYaml(std::string_view text);
 
 } // namespace records

@@ -122,6 +122,7 @@ TEST(YamlReader, ErrorsNameLineAndColumn)
         {"merge list with a scalar", "a: &a {x: 1}\nm: {<<: [*a, 3]}\n", 2, 14,
          "a merge key list may hold only mappings"},
         {"list as key", "? [1, 2]\n: v\n", 1, 3, "a mapping or list cannot be a mapping key"},
+        {"alias inside its own anchor", "a: &x [1, *x]\n", 0, 0, "nesting is deeper than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
