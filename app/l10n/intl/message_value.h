@@ -10,11 +10,11 @@ namespace l10n {
 // in plain decimal. The constructors are implicit so that callers pass either directly.
 class MessageValue final {
 public:
-    MessageValue(const char* text) : m_text(text) {}        // NOLINT
-    MessageValue(std::string_view text) : m_text(text) {}   // NOLINT
-    MessageValue(const std::string& text) : m_text(text) {} // NOLINT
+    MessageValue(const char* text) : m_text(text) {}
+    MessageValue(std::string_view text) : m_text(text) {}
+    MessageValue(const std::string& text) : m_text(text) {}
     template <std::integral T>
-    MessageValue(T number) : m_text(std::to_string(number)) // NOLINT
+    MessageValue(T number) : m_text(std::to_string(number))
     {}
 
     [[nodiscard]] const std::string& text() const { return m_text; }

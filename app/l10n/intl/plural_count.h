@@ -10,11 +10,10 @@ namespace l10n {
 class PluralCount final {
 public:
     template <std::integral T>
-    PluralCount(T count) // NOLINT(google-explicit-constructor)
-        : m_value(static_cast<double>(count)), m_text(std::to_string(count))
+    PluralCount(T count) : m_value(static_cast<double>(count)), m_text(std::to_string(count))
     {}
     // A whole number held as a fractional one counts, and shows, as that integer.
-    PluralCount(double count); // NOLINT(google-explicit-constructor)
+    PluralCount(double count);
 
     [[nodiscard]] double value() const { return m_value; }
     [[nodiscard]] const std::string& text() const { return m_text; }
