@@ -1,0 +1,131 @@
+#pragma once
+
+#include "lumiq_ui/sheet/sheet_route.h"
+#include "lumiq_ui/sheet/value_notifier.h"
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace lumiq {
+
+class FrameClock;
+class FrameTicker;
+
+// Resting at a detent.
+struct SheetResting {
+    std::size_t index;
+};
+
+// Settling towards a detent on the sheet spring; advanced one frame at a time.
+struct SheetSettling {
+    std::size_t index;
+    // The current extent minus the target detent's extent.
+    double offset;
+    // Pixels per second, upward positive.
+    double velocity;
+    double dampingRatio;
+};
+
+// Held by a drag (interactive) or frozen by the model itself.
+struct SheetHolding {
+    // The held extent before clamping.
+    double position;
+    // Raw drag distance beyond the last detent, shown through the rubber band.
+    double overdrag;
+    bool interactive;
+};
+
+using SheetActivity = std::variant<SheetResting, SheetSettling, SheetHolding>;
+
+// The behaviour of one bottom sheet: turns the route's detents into pixel extents for the
+// current viewport, content and keyboard, and applies drags, wheel steps and releases, driving
+// the route's own animation below the first detent and when the sheet is dismissed.
+//
+// Lengths are logical pixels; an extent is the visible height above the keyboard, measured up
+// from the bottom of the viewport. Deltas and velocities are positive upward.
+class SheetModel final {
+public:
+    using ListenerId = std::size_t;
+
+    SheetModel(SheetRoute& route, FrameClock& clock);
+    ~SheetModel();
+    SheetModel(const SheetModel&) = delete;
+    SheetModel& operator=(const SheetModel&) = delete;
+
+    // Set by each layout of the sheet.
+    void setViewport(double height, double width, double keyboardInset);
+    // The content's natural height when shorter than offered, else +infinity.
+    void setContentHeight(double height) { m_contentHeight = height; }
+
+    // Whether the content's natural height caps the detents (the sheet view measures it).
+    [[nodiscard]] bool fitsContent() const { return m_fitsContent; }
+    [[nodiscard]] std::vector<double> detentExtents() const;
+    [[nodiscard]] double maxExtent() const;
+    [[nodiscard]] double stretchRoom(double extent) const;
+    [[nodiscard]] double currentExtent() const;
+    [[nodiscard]] double expansionProgress() const;
+    [[nodiscard]] double detachment() const;
+    // The horizontal scale of the floating sheet.
+    [[nodiscard]] double dragScale() const;
+    [[nodiscard]] bool isExpanded() const;
+    [[nodiscard]] double topDetentExtent() const;
+    [[nodiscard]] const SheetActivity& activity() const { return m_activity; }
+
+    void settleTo(std::size_t index, double velocity);
+    void stepBy(double wheelDelta);
+    void hold(bool interactive);
+    // Returns the part of `delta` the sheet consumed, in the caller's units.
+    double dragBy(double delta, bool stretches = false);
+    void release(double velocity);
+    double captureDragScale();
+    [[nodiscard]] double rescaleDrag(double value) const;
+    void handleRouteReverse();
+
+    ValueNotifier<bool>& settling() { return m_settling; }
+    ValueNotifier<bool>& expanded() { return m_expanded; }
+    ValueNotifier<double>& lift() { return m_lift; }
+
+    ListenerId addListener(std::function<void()> listener);
+    void removeListener(ListenerId id);
+
+private:
+    void tick();
+    void rest(std::size_t index);
+    void stop();
+    void notifyChanged();
+    void updateExpanded();
+    [[nodiscard]] double applyDrag(bool stretches, double delta);
+    void releaseScaled(double velocity);
+    void dismiss(double velocity, double firstHeight);
+    void syncLift();
+    [[nodiscard]] double capturedScale() const;
+
+    SheetRoute& m_route;
+    FrameClock& m_clock;
+    std::vector<double> m_detents;
+    bool m_fitsContent;
+    std::unique_ptr<FrameTicker> m_ticker;
+    std::optional<std::chrono::microseconds> m_lastTickTime;
+    bool m_expandedUpdatePending = false;
+    ValueNotifier<bool> m_settling{false};
+    ValueNotifier<bool> m_expanded{false};
+    ValueNotifier<double> m_lift{0.0};
+    bool m_routeDragged = false;
+    double m_viewportHeight = 0.0;
+    double m_viewportWidth = 0.0;
+    double m_keyboardInset = 0.0;
+    double m_contentHeight = std::numeric_limits<double>::infinity();
+    SheetActivity m_activity = SheetResting{0};
+    std::optional<double> m_dragScaleAtDown;
+    SheetRoute::ListenerId m_routeListener;
+    std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners;
+    ListenerId m_nextListener = 0;
+    // Deferred publications check it, so that they do nothing after destruction.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace lumiq
