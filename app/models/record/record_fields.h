@@ -67,7 +67,7 @@ public:
         : m_name(name), m_fields(fields...)
     {}
 
-    [[nodiscard]] std::string_view name() const { return m_name; }
+    [[nodiscard]] constexpr std::string_view name() const { return m_name; }
 
     // Throws JsonTypeError or ArgumentError as the fields' codecs do.
     [[nodiscard]] R read(const Json& json) const
