@@ -1,0 +1,15 @@
+#pragma once
+
+#include "xboard_sdk/panels/xboard/models/user_info.h"
+
+#include <QCoroTask>
+
+namespace xboard {
+
+class UserApi {
+public:
+    virtual ~UserApi() = default;
+    virtual QCoro::Task<UserModel> getUserInfo() = 0;
+};
+
+} // namespace xboard

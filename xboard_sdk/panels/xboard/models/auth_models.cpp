@@ -1,0 +1,28 @@
+#include "xboard_sdk/panels/xboard/models/auth_models.h"
+
+#include "xboard_sdk/panels/xboard/models/json_reader.h"
+
+namespace xboard {
+
+LoginData LoginData::fromJson(const Json& json)
+{
+    LoginData data;
+    data.token = json_read::optString(json, "token");
+    data.authData = json_read::optString(json, "auth_data");
+    data.user = json_read::optObject(json, "user");
+    return data;
+}
+
+Json LoginData::toJson() const
+{
+    return Json{{"token", json_write::optional(token)},
+                {"auth_data", json_write::optional(authData)},
+                {"user", user.value_or(Json())}};
+}
+
+Json VerificationCodeResponse::toJson() const
+{
+    return Json{{"success", success}, {"message", json_write::optional(message)}};
+}
+
+} // namespace xboard
