@@ -12,8 +12,9 @@ class NotifierElement;
 }
 
 // Base of notifier holders: a class with a build that gives the initial state and methods that
-// change it. The same object lives until the holder is disposed (a rebuild calls build() again
-// on it); afterwards writes are ignored and state() keeps the last value.
+// change it. Each build of the holder makes a new object; once the holder rebuilds or is disposed
+// the earlier object ignores writes and state() keeps its last value. Methods that co_await check
+// isMounted() afterwards (keeping themselves alive with the shared_ptr they were reached by).
 template <typename T>
 class Notifier {
 public:
@@ -68,11 +69,11 @@ template <typename N>
 class NotifierElement final : public ValueElement<typename N::Value> {
 public:
     using T = typename N::Value;
+    using Make = std::function<std::shared_ptr<N>()>;
 
-    NotifierElement(Container& owner, const Definition& definition, std::shared_ptr<N> notifier,
+    NotifierElement(Container& owner, const Definition& definition, Make make,
                     std::optional<T> initial)
-        : ValueElement<T>(owner, definition), m_notifier(std::move(notifier)),
-          m_initial(std::move(initial))
+        : ValueElement<T>(owner, definition), m_make(std::move(make)), m_initial(std::move(initial))
     {}
 
     [[nodiscard]] const std::shared_ptr<N>& notifier() const { return m_notifier; }
@@ -80,14 +81,21 @@ public:
 protected:
     void performBuild(Ref& ref) override
     {
+        detach();
+        m_notifier = m_make();
         Notifier<T>& notifier = *m_notifier;
         notifier.m_element = this;
         notifier.m_ref.emplace(ref);
         this->assign(m_initial ? *m_initial : notifier.build(ref));
     }
 
-    void onDisposed() override
+    void onDisposed() override { detach(); }
+
+private:
+    void detach()
     {
+        if (!m_notifier)
+            return;
         Notifier<T>& notifier = *m_notifier;
         notifier.m_element = nullptr;
         notifier.m_ref.reset();
@@ -95,7 +103,7 @@ protected:
             notifier.m_finalState = *last;
     }
 
-private:
+    Make m_make;
     std::shared_ptr<N> m_notifier;
     std::optional<T> m_initial;
 };
@@ -117,15 +125,15 @@ public:
     {
         return {this, [this, initial](Container& owner) {
                     return std::make_unique<detail::NotifierElement<N>>(
-                        owner, *this, std::make_shared<N>(), initial);
+                        owner, *this, [] { return std::make_shared<N>(); }, initial);
                 }};
     }
 
     detail::NotifierElement<N>& notifierElementIn(Container& container) const
     {
         return container.resolve<detail::NotifierElement<N>>(*this, [this](Container& owner) {
-            return std::make_unique<detail::NotifierElement<N>>(owner, *this, std::make_shared<N>(),
-                                                                std::nullopt);
+            return std::make_unique<detail::NotifierElement<N>>(
+                owner, *this, [] { return std::make_shared<N>(); }, std::nullopt);
         });
     }
     detail::ValueElement<Value>& elementIn(Container& container) const
@@ -148,7 +156,8 @@ public:
             return container.resolveMember<detail::NotifierElement<N>>(
                 *m_family, m_key, [&](Container& owner) {
                     return std::make_unique<detail::NotifierElement<N>>(
-                        owner, *m_family, std::make_shared<N>(m_key), std::nullopt);
+                        owner, *m_family, [key = m_key] { return std::make_shared<N>(key); },
+                        std::nullopt);
                 });
         }
         detail::ValueElement<Value>& elementIn(Container& container) const

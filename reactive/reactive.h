@@ -5,7 +5,8 @@
 // Defining holders (global `inline const` objects; the object's address is the holder's identity):
 //   Provider<T> p{[](Ref& ref) { return f(ref.watch(a), ref.watch(b)); }};       derived value
 //   NotifierProvider<N> n;            N : Notifier<T>, with T build(Ref&) and write methods that
-//                                     call setState(v) / update(fn); equal values notify no one
+//                                     call setState(v) / update(fn); equal values notify no one.
+//                                     Each build makes a new N; an earlier one ignores writes.
 //   AsyncProvider<T> a{[](Ref ref) -> QCoro::Task<T> { ... co_return v; }};      AsyncValue<T>
 //   StreamProvider<T> s{[](Ref& ref, Emitter<T> out) { connect(src, &S::sig, ref.context(),
 //                                                       [out](T v) { out.push(v); }); }};

@@ -40,7 +40,9 @@ std::string StackTrace::text() const
     std::unique_ptr<char*, decltype(&std::free)> symbols(
         backtrace_symbols(m_frames.data(), static_cast<int>(m_frames.size())), &std::free);
     for (std::size_t i = 0; i < m_frames.size(); ++i) {
-        text += "#" + std::to_string(i) + " ";
+        text += '#';
+        text += std::to_string(i);
+        text += ' ';
         text += symbols ? symbols.get()[i] : "?";
         text += '\n';
     }
@@ -48,7 +50,11 @@ std::string StackTrace::text() const
     for (std::size_t i = 0; i < m_frames.size(); ++i) {
         char address[32];
         std::snprintf(address, sizeof address, "%p", m_frames[i]);
-        text += "#" + std::to_string(i) + " " + address + '\n';
+        text += '#';
+        text += std::to_string(i);
+        text += ' ';
+        text += address;
+        text += '\n';
     }
 #endif
     return text;

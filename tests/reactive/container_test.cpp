@@ -168,6 +168,27 @@ TEST(Container, UnwatchedFamilyMemberIsDisposedOnceAndIgnoresLaterWrites)
     EXPECT_EQ(container.read(queryProvider(1)), "query1");
 }
 
+// A notifier whose build watches another holder: each build is a new object.
+class Doubled final : public reactive::Notifier<int> {
+protected:
+    int build(Ref& ref) override { return ref.watch(aProvider) * 2; }
+};
+const reactive::NotifierProvider<Doubled> doubledProvider;
+
+TEST(Container, NotifierOfAnEarlierBuildIgnoresWrites)
+{
+    Container container;
+    auto subscription = container.listen(doubledProvider, [](const int*, const int&) {});
+    auto earlier = container.notifier(doubledProvider);
+    container.notifier(aProvider)->setState(4);
+    EXPECT_FALSE(earlier->isMounted());
+    earlier->setState(100);
+    EXPECT_EQ(earlier->state(), 2);
+    EXPECT_EQ(container.read(doubledProvider), 8);
+    container.notifier(doubledProvider)->setState(9);
+    EXPECT_EQ(container.read(doubledProvider), 9);
+}
+
 int lookups = 0;
 int lookupDisposals = 0;
 const reactive::ProviderFamily<std::string, std::string> lookupProvider{
@@ -198,6 +219,27 @@ TEST(Container, KeepAliveLinkHoldsAMemberForExactlyItsTimeOut)
     EXPECT_EQ(lookupDisposals, 1);
     watcher.close();
     EXPECT_EQ(lookupDisposals, 2);
+}
+
+int keptBuilds = 0;
+const reactive::Provider<int> keptProvider{[](Ref& ref) {
+                                               ++keptBuilds;
+                                               return ref.watch(aProvider) * 3;
+                                           },
+                                           Lifetime::Kept};
+
+TEST(Container, UnwatchedKeptHolderRecomputesOnlyWhenReadAgain)
+{
+    keptBuilds = 0;
+    Container container;
+    EXPECT_EQ(container.read(keptProvider), 3);
+    auto counter = container.notifier(aProvider);
+    counter->increment();
+    counter->increment();
+    EXPECT_EQ(keptBuilds, 1);
+    EXPECT_EQ(container.read(keptProvider), 9);
+    EXPECT_EQ(container.read(keptProvider), 9);
+    EXPECT_EQ(keptBuilds, 2);
 }
 
 std::vector<BuildReason> reasons;
@@ -257,6 +299,10 @@ const reactive::Provider<int> rowSlot = reactive::slot<int>("rowSlot");
 const reactive::Provider<int> rowLabelProvider{[](Ref& ref) { return ref.watch(rowSlot) * 10; },
                                                Lifetime::AutoDispose, reactive::Scoping::PerScope};
 
+const reactive::Provider<int> scopedSumProvider{
+    [](Ref& ref) { return ref.watch(rowLabelProvider) + ref.watch(aProvider); },
+    Lifetime::AutoDispose, reactive::Scoping::PerScope};
+
 TEST(Container, SlotFailsUnlessAScopeOverridesIt)
 {
     Container root;
@@ -265,9 +311,14 @@ TEST(Container, SlotFailsUnlessAScopeOverridesIt)
     Container second(root, {rowSlot.overrideWithValue(2)});
     EXPECT_EQ(first.read(rowLabelProvider), 10);
     EXPECT_EQ(second.read(rowLabelProvider), 20);
-    // Holders that do not depend on the scope are shared with the root.
+    // Holders that do not depend on the scope are shared with the root, and their changes reach
+    // the scope's holders.
+    std::vector<int> labels;
+    auto subscription = second.listen(scopedSumProvider,
+                                      [&](const int*, const int& next) { labels.push_back(next); });
     first.notifier(aProvider)->setState(9);
     EXPECT_EQ(root.read(aProvider), 9);
+    EXPECT_EQ(labels, std::vector<int>{29});
 }
 
 TEST(Container, AfterFrameDefaultsToAZeroLengthTimerUntilAHookIsSet)
