@@ -1,0 +1,235 @@
+#include "helper/src/service/hub/core_supervisor.h"
+
+#include "helper/src/service/hub/helper_log.h"
+#include "tests/helper/helper_test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace helper {
+namespace {
+
+using helper_test::coreAddress;
+using helper_test::processExists;
+using helper_test::ScopedCoreMode;
+using helper_test::sessionId;
+using helper_test::waitUntil;
+
+nlohmann::json bodyOf(const HelperReply& reply)
+{
+    return nlohmann::json::parse(reply.body);
+}
+
+bool logHas(const HelperLog& log, const std::string& line)
+{
+    const auto lines = log.snapshot();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class CoreSupervisorTest : public testing::Test {
+protected:
+    CoreImage imageIn(const std::filesystem::path& folder, std::string digest)
+    {
+        return {[folder] { return folder / "OmbrelHelperService"; }, std::move(digest)};
+    }
+
+    HelperLog m_log;
+    CoreSupervisor m_supervisor{
+        imageIn(helper_test::fakeBinDirectory(), helper_test::fakeCoreSha256()), m_log};
+};
+
+TEST_F(CoreSupervisorTest, StartsAVerifiedCoreAndStopsItForItsSession)
+{
+    const auto reply = m_supervisor.handleStart(coreAddress('a'), sessionId('b'));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto body = bodyOf(reply);
+    EXPECT_EQ(body["sessionId"], sessionId('b'));
+    const int pid = body["pid"].get<int>();
+    EXPECT_EQ(reply.body,
+              R"({"sessionId":")" + sessionId('b') + R"(","pid":)" + std::to_string(pid) + "}");
+    EXPECT_TRUE(processExists(pid));
+    EXPECT_TRUE(waitUntil([&] { return logHas(m_log, "core listening on " + coreAddress('a')); }));
+
+    const auto other = m_supervisor.handleStop(sessionId('c'));
+    EXPECT_EQ(other.status, 409);
+    EXPECT_EQ(other.body, R"({"sessionId":")" + sessionId('c') +
+                              R"(","stopped":false,"reason":"sessionMismatch"})");
+    EXPECT_TRUE(processExists(pid));
+
+    const auto stopped = m_supervisor.handleStop(sessionId('b'));
+    EXPECT_EQ(stopped.status, 200);
+    EXPECT_EQ(stopped.body, R"({"sessionId":")" + sessionId('b') + R"(","stopped":true})");
+    EXPECT_FALSE(processExists(pid));
+
+    const auto again = m_supervisor.handleStop(sessionId('b'));
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(bodyOf(again)["reason"], "notRunning");
+    // Ending a core on request is not an exit "on its own".
+    const auto lines = m_log.snapshot();
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Core exited on its own");
+    }));
+}
+
+TEST_F(CoreSupervisorTest, AStartReplacesTheCoreOfAnotherSession)
+{
+    const auto first = m_supervisor.handleStart(coreAddress('1'), sessionId('1'));
+    ASSERT_EQ(first.status, 200);
+    const int firstPid = bodyOf(first)["pid"].get<int>();
+    // The session id need not match the digits of the address.
+    const auto second = m_supervisor.handleStart(coreAddress('1'), sessionId('2'));
+    ASSERT_EQ(second.status, 200);
+    EXPECT_EQ(bodyOf(second)["sessionId"], sessionId('2'));
+    EXPECT_FALSE(processExists(firstPid));
+    EXPECT_TRUE(processExists(bodyOf(second)["pid"].get<int>()));
+}
+
+TEST_F(CoreSupervisorTest, RefusesMalformedAddressesAndSessionIds)
+{
+    const std::string prefix = R"(\\.\pipe\PelaxonCore_)";
+    struct Case {
+        const char* name;
+        std::string address;
+        std::string session;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"upper-case digit in address", prefix + std::string(31, 'a') + "A", sessionId('a'),
+         "invalid Core address"},
+        {"52 characters", prefix + std::string(31, 'a'), sessionId('a'), "invalid Core address"},
+        {"54 characters", prefix + std::string(33, 'a'), sessionId('a'), "invalid Core address"},
+        {"other prefix", R"(\\.\pipe\OtherCore_)" + std::string(34, 'a'), sessionId('a'),
+         "invalid Core address"},
+        {"31-digit session", coreAddress('a'), std::string(31, 'a'), "invalid Core session ID"},
+        {"33-digit session", coreAddress('a'), std::string(33, 'a'), "invalid Core session ID"},
+        {"upper-case session", coreAddress('a'), std::string(32, 'A'), "invalid Core session ID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = m_supervisor.handleStart(c.address, c.session);
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_EQ(reply.body,
+                  std::string(R"({"code":"invalidRequest","message":")") + c.message + "\"}");
+    }
+    EXPECT_EQ(m_supervisor.handleStop("x").status, 400);
+    EXPECT_TRUE(m_log.snapshot().empty());
+    EXPECT_FALSE(m_supervisor.managedPid());
+}
+
+TEST_F(CoreSupervisorTest, RefusesACoreThatIsNotTheReleasedOne)
+{
+    helper_test::ScratchDirectory scratch;
+    struct Case {
+        const char* name;
+        CoreImage image;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"digest differs", imageIn(helper_test::fakeBinDirectory(), std::string(64, '0')),
+         "Core executable SHA256 mismatch"},
+        {"digest in upper case",
+         imageIn(helper_test::fakeBinDirectory(),
+                 [] {
+                     auto digest = helper_test::fakeCoreSha256();
+                     std::transform(digest.begin(), digest.end(), digest.begin(), ::toupper);
+                     return digest;
+                 }()),
+         "Core executable SHA256 mismatch"},
+        {"core missing", imageIn(scratch.path(), helper_test::fakeCoreSha256()),
+         "No such file or directory (os error 2)"},
+        {"helper path without folder",
+         CoreImage{[] { return std::filesystem::path("OmbrelHelperService"); },
+                   helper_test::fakeCoreSha256()},
+         "helper executable has no parent directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreSupervisor supervisor(c.image, m_log);
+        const auto reply = supervisor.handleStart(coreAddress('a'), sessionId('a'));
+        EXPECT_EQ(reply.status, 409);
+        EXPECT_EQ(reply.body,
+                  R"({"code":"coreVerificationFailed","message":")" + c.message + "\"}");
+        EXPECT_FALSE(supervisor.managedPid());
+    }
+    EXPECT_TRUE(m_log.snapshot().empty());
+}
+
+TEST_F(CoreSupervisorTest, RefusesACoreThatOtherAccountsCouldReplace)
+{
+    helper_test::ScratchDirectory scratch;
+    std::filesystem::copy_file(helper_test::fakeCorePath(), scratch.path() / "OmbrelCore");
+    CoreSupervisor supervisor(imageIn(scratch.path(), helper_test::fakeCoreSha256()), m_log);
+    ASSERT_EQ(supervisor.handleStart(coreAddress('a'), sessionId('a')).status, 200);
+    ASSERT_EQ(supervisor.handleStop(sessionId('a')).status, 200);
+
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::filesystem::perms mode;
+    };
+    const Case cases[] = {
+        {"world-writable file", scratch.path() / "OmbrelCore", std::filesystem::perms(0757)},
+        {"group-writable folder", scratch.path(), std::filesystem::perms(0775)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = std::filesystem::status(c.path).permissions();
+        std::filesystem::permissions(c.path, c.mode);
+        const auto reply = supervisor.handleStart(coreAddress('a'), sessionId('a'));
+        std::filesystem::permissions(c.path, before);
+        EXPECT_EQ(reply.status, 409);
+        EXPECT_EQ(bodyOf(reply)["message"],
+                  "Core location can be changed by non-administrators: " + c.path.string());
+    }
+}
+
+TEST_F(CoreSupervisorTest, LogsTheCoresOutputAndItsExitOnItsOwn)
+{
+    const ScopedCoreMode mode("mixed-output");
+    const auto reply = m_supervisor.handleStart(coreAddress('a'), sessionId('a'));
+    ASSERT_EQ(reply.status, 200);
+    ASSERT_TRUE(waitUntil([&] { return !m_supervisor.managedPid(); }));
+    EXPECT_EQ(m_log.snapshot(),
+              (std::vector<std::string>{"first", "", "bad \xef\xbf\xbd\xef\xbf\xbd bytes",
+                                        "carriage\rinside", "no newline at the end",
+                                        "Core exited on its own: exit code: 3"}));
+    EXPECT_EQ(bodyOf(m_supervisor.handleStop(sessionId('a')))["reason"], "notRunning");
+}
+
+TEST_F(CoreSupervisorTest, SeesAnExitWhileAChildStillHoldsTheOutput)
+{
+    const ScopedCoreMode mode("leave-child");
+    ASSERT_EQ(m_supervisor.handleStart(coreAddress('a'), sessionId('a')).status, 200);
+    EXPECT_TRUE(waitUntil([&] { return !m_supervisor.managedPid(); }));
+    EXPECT_TRUE(logHas(m_log, "Core exited on its own: exit code: 0"));
+}
+
+TEST_F(CoreSupervisorTest, KeepsACoreThatClosesItsOutputButRuns)
+{
+    const ScopedCoreMode mode("close-stderr");
+    const auto reply = m_supervisor.handleStart(coreAddress('a'), sessionId('a'));
+    ASSERT_EQ(reply.status, 200);
+    const int pid = bodyOf(reply)["pid"].get<int>();
+    EXPECT_FALSE(
+        waitUntil([&] { return !m_supervisor.managedPid(); }, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(processExists(pid));
+    EXPECT_EQ(m_supervisor.handleStop(sessionId('a')).status, 200);
+    EXPECT_TRUE(m_log.snapshot().empty());
+}
+
+TEST_F(CoreSupervisorTest, HelperLogKeepsTheNewestHundredLines)
+{
+    HelperLog log;
+    for (int i = 0; i < 150; ++i)
+        log.push("line " + std::to_string(i));
+    const auto lines = log.snapshot();
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.front(), "line 50");
+    EXPECT_EQ(lines.back(), "line 149");
+}
+
+} // namespace
+} // namespace helper

@@ -1,0 +1,66 @@
+// A stand-in for the proxy core in the helper's tests. It takes the pipe address as its only
+// argument and behaves as FAKE_CORE_MODE says: "serve" (default) writes one line and runs until
+// killed, "exit:<code>" writes one line and exits, "mixed-output" writes lines with bytes that
+// are not UTF-8 and exits with 3, "close-stderr" closes its standard error and runs on,
+// "leave-child" starts a child that keeps standard error open and exits with 0.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void writeError(const char* text)
+{
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+[[noreturn]] void runForever()
+{
+    for (;;)
+        ::pause();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 64;
+    const char* modeVariable = std::getenv("FAKE_CORE_MODE");
+    const std::string mode = modeVariable != nullptr ? modeVariable : "serve";
+    if (mode == "serve") {
+        const std::string line = std::string("core listening on ") + argv[1] + "\n";
+        writeError(line.c_str());
+        runForever();
+    }
+    if (mode.starts_with("exit:")) {
+        writeError("core leaving\n");
+        return std::atoi(mode.c_str() + 5);
+    }
+    if (mode == "mixed-output") {
+        writeError("first\r\n\n");
+        writeError("bad \xff\xfe bytes\n");
+        writeError("carriage\rinside\n");
+        writeError("no newline at the end");
+        return 3;
+    }
+    if (mode == "close-stderr") {
+        ::close(STDERR_FILENO);
+        runForever();
+    }
+    if (mode == "leave-child") {
+        if (::fork() == 0) {
+            // Only standard error stays open, so nothing but the helper waits for this child.
+            ::close(STDIN_FILENO);
+            ::close(STDOUT_FILENO);
+            ::setsid();
+            ::sleep(5);
+            return 0;
+        }
+        writeError("parent leaving\n");
+        return 0;
+    }
+    return 65;
+}

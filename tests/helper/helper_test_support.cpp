@@ -1,0 +1,308 @@
+#include "tests/helper/helper_test_support.h"
+
+#include "helper/include/helper_wire.h"
+#include "helper/src/platform/core_file.h"
+#include "helper/src/service/hub/core_digest.h"
+#include "helper/src/service/peer/helper_listener.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace helper_test {
+
+namespace {
+
+constexpr const char* kModeVariable = "FAKE_CORE_MODE";
+
+std::string lower(std::string text)
+{
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Reads until `ready` says the buffer holds a whole reply or the peer closes; false at time-out.
+bool readInto(int fd, std::string& buffer, const std::function<bool()>& ready,
+              std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!ready()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd watched{fd, POLLIN, 0};
+        if (::poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+        char chunk[4096];
+        const ssize_t count = ::recv(fd, chunk, sizeof chunk, 0);
+        if (count <= 0)
+            return true;
+        buffer.append(chunk, static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path fakeBinDirectory()
+{
+    return HELPER_TEST_FAKE_BIN;
+}
+
+std::filesystem::path fakeCorePath()
+{
+    return fakeBinDirectory() / std::string(helper_wire::kCoreExecutableName);
+}
+
+std::filesystem::path testHelperPath()
+{
+    return fakeBinDirectory() / "OmbrelHelperService";
+}
+
+std::string fakeCoreSha256()
+{
+    auto file = helper::CoreFile::open(fakeCorePath());
+    return helper::sha256Hex(file);
+}
+
+std::string ownAccountSid()
+{
+    return "S-1-22-1-" + std::to_string(::geteuid());
+}
+
+ScratchDirectory::ScratchDirectory()
+{
+    static std::atomic<int> counter{0};
+    m_path = std::filesystem::path(HELPER_TEST_SCRATCH_ROOT) /
+             (std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+    std::filesystem::permissions(m_path, std::filesystem::perms(0755));
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+ScopedServiceRoot::ScopedServiceRoot()
+{
+    ::setenv(std::string(helper_wire::kServiceRootEnvironment).c_str(), path().c_str(), 1);
+}
+
+ScopedServiceRoot::~ScopedServiceRoot()
+{
+    ::unsetenv(std::string(helper_wire::kServiceRootEnvironment).c_str());
+}
+
+std::filesystem::path ScopedServiceRoot::portFile() const
+{
+    return path() / std::string(helper_wire::kRuntimeDirectory) /
+           std::string(helper_wire::kRuntimePortFile);
+}
+
+std::optional<std::uint16_t> ScopedServiceRoot::publishedPort() const
+{
+    std::ifstream file(portFile());
+    unsigned port = 0;
+    if (!(file >> port))
+        return std::nullopt;
+    return static_cast<std::uint16_t>(port);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool processExists(int pid)
+{
+    // A zombie still exists for kill(); /proc tells it apart.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    if (!(stat >> pidField >> name >> state))
+        return false;
+    return state != "Z" && state != "X";
+}
+
+ScopedCoreMode::ScopedCoreMode(const std::string& mode)
+{
+    ::setenv(kModeVariable, mode.c_str(), 1);
+}
+
+ScopedCoreMode::~ScopedCoreMode()
+{
+    ::unsetenv(kModeVariable);
+}
+
+std::string sessionId(char digit)
+{
+    return std::string(32, digit);
+}
+
+std::string coreAddress(char digit)
+{
+    return std::string(helper_wire::kCorePipePrefix) + std::string(32, digit);
+}
+
+std::optional<std::string> RawReply::header(const std::string& lowerName) const
+{
+    const auto found = headers.find(lowerName);
+    if (found == headers.end())
+        return std::nullopt;
+    return found->second;
+}
+
+RawReply exchange(std::uint16_t port, const std::string& request)
+{
+    RawReply reply;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        reply.noReply = true;
+        return reply;
+    }
+    [[maybe_unused]] const auto sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+
+    std::string buffer;
+    std::size_t headEnd = std::string::npos;
+    std::size_t contentLength = 0;
+    bool peerClosed = false;
+    const auto headComplete = [&] {
+        headEnd = buffer.find("\r\n\r\n");
+        return headEnd != std::string::npos;
+    };
+    readInto(fd, buffer, headComplete, std::chrono::seconds(5));
+    if (headEnd == std::string::npos) {
+        reply.noReply = buffer.empty();
+        reply.closed = true;
+        ::close(fd);
+        return reply;
+    }
+    std::istringstream head(buffer.substr(0, headEnd));
+    std::string line;
+    std::getline(head, line);
+    reply.status = std::stoi(line.substr(9, 3));
+    while (std::getline(head, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        reply.headers.emplace(lower(line.substr(0, colon)), value);
+    }
+    // A reply to HEAD announces a length but carries no body.
+    if (!request.starts_with("HEAD "))
+        contentLength = std::stoul(reply.header("content-length").value_or("0"));
+    readInto(
+        fd, buffer, [&] { return buffer.size() >= headEnd + 4 + contentLength; },
+        std::chrono::seconds(5));
+    reply.body = buffer.substr(headEnd + 4, contentLength);
+    // Whether the server ends the connection after the reply: a kept connection answers a
+    // second request, a closed one does not.
+    const std::string probe = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    [[maybe_unused]] const auto probed = ::send(fd, probe.data(), probe.size(), MSG_NOSIGNAL);
+    pollfd watched{fd, POLLIN, 0};
+    if (::poll(&watched, 1, 5000) > 0) {
+        char byte;
+        peerClosed = ::recv(fd, &byte, 1, 0) <= 0;
+    }
+    reply.closed = peerClosed;
+    ::close(fd);
+    return reply;
+}
+
+std::string request(const std::string& method, const std::string& target, const std::string& body,
+                    const std::string& extraHeaders)
+{
+    std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders;
+    if (method == "POST")
+        text += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                "\r\n";
+    return text + "\r\n" + body;
+}
+
+bool RecordingServiceControl::registerHandler(ControlHandler handler)
+{
+    const std::lock_guard lock(m_mutex);
+    m_handler = std::move(handler);
+    return true;
+}
+
+bool RecordingServiceControl::reportStatus(const helper::ServiceStatus& status)
+{
+    if (onReport)
+        onReport(status);
+    const std::lock_guard lock(m_mutex);
+    m_reports.push_back(status);
+    for (const auto state : failingStates) {
+        if (state == status.state)
+            return false;
+    }
+    return true;
+}
+
+std::uint32_t RecordingServiceControl::deliver(std::uint32_t control)
+{
+    ControlHandler handler;
+    {
+        const std::lock_guard lock(m_mutex);
+        handler = m_handler;
+    }
+    return handler ? handler(control) : helper::kErrorCallNotImplemented;
+}
+
+std::vector<helper::ServiceStatus> RecordingServiceControl::reports() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_reports;
+}
+
+RunningHelper::RunningHelper(std::optional<std::string> ownerSid,
+                             std::optional<std::string> expectedSha256)
+    : m_supervisor(helper::CoreImage{[] { return testHelperPath(); },
+                                     expectedSha256.value_or(fakeCoreSha256())},
+                   m_log)
+{
+    const std::string owner = ownerSid.value_or(ownAccountSid());
+    m_server = std::thread(
+        [this, owner] { helper::serveHelperApi(owner, m_stop, m_control, m_supervisor, m_log); });
+    waitUntil([this] { return m_root.publishedPort().has_value(); });
+    m_port = m_root.publishedPort().value_or(0);
+}
+
+RunningHelper::~RunningHelper()
+{
+    stop();
+}
+
+void RunningHelper::stop()
+{
+    m_stop.raise();
+    if (m_server.joinable())
+        m_server.join();
+}
+
+} // namespace helper_test

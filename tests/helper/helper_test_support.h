@@ -1,0 +1,137 @@
+#pragma once
+
+#include "helper/src/service/hub/core_supervisor.h"
+#include "helper/src/service/hub/helper_log.h"
+#include "helper/src/service/windows/service_status.h"
+#include "helper/src/service/windows/stop_signal.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace helper_test {
+
+// The folder with the fake core "OmbrelCore" and the test build of the helper beside it.
+[[nodiscard]] std::filesystem::path fakeBinDirectory();
+[[nodiscard]] std::filesystem::path fakeCorePath();
+[[nodiscard]] std::filesystem::path testHelperPath();
+[[nodiscard]] std::string fakeCoreSha256();
+[[nodiscard]] std::string ownAccountSid();
+// A fresh folder under the build tree (never under a world-writable /tmp), removed on exit.
+class ScratchDirectory final {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Points the helper's service root at a scratch folder for the test's lifetime.
+class ScopedServiceRoot final {
+public:
+    ScopedServiceRoot();
+    ~ScopedServiceRoot();
+    [[nodiscard]] const std::filesystem::path& path() const { return m_scratch.path(); }
+    [[nodiscard]] std::filesystem::path portFile() const;
+    [[nodiscard]] std::optional<std::uint16_t> publishedPort() const;
+
+private:
+    ScratchDirectory m_scratch;
+};
+
+// Polls `condition` every few milliseconds until it holds or `timeout` passes.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+[[nodiscard]] bool processExists(int pid);
+
+// Sets FAKE_CORE_MODE for the cores started while it lives.
+class ScopedCoreMode final {
+public:
+    explicit ScopedCoreMode(const std::string& mode);
+    ~ScopedCoreMode();
+};
+
+[[nodiscard]] std::string sessionId(char digit);
+[[nodiscard]] std::string coreAddress(char digit);
+
+// A reply read off the wire.
+struct RawReply {
+    int status = 0;
+    std::multimap<std::string, std::string> headers; // names in lower case
+    std::string body;
+    // The server closed the connection after the reply.
+    bool closed = false;
+    // The connection ended before any reply byte.
+    bool noReply = false;
+
+    [[nodiscard]] std::optional<std::string> header(const std::string& lowerName) const;
+};
+
+// Sends `request` as is to 127.0.0.1:`port` and reads one reply (with its Content-Length),
+// then tells whether the server closed the connection after it.
+[[nodiscard]] RawReply exchange(std::uint16_t port, const std::string& request);
+// A request with a local Host and, when given, a JSON body.
+[[nodiscard]] std::string request(const std::string& method, const std::string& target,
+                                  const std::string& body = {},
+                                  const std::string& extraHeaders = {});
+
+// Records the status reports and hands controls to the registered handler.
+class RecordingServiceControl final : public helper::ServiceControlPort {
+public:
+    bool registerHandler(ControlHandler handler) override;
+    bool reportStatus(const helper::ServiceStatus& status) override;
+    std::uint32_t deliver(std::uint32_t control);
+    [[nodiscard]] std::vector<helper::ServiceStatus> reports() const;
+    // Reports of these states fail.
+    std::vector<helper::ServiceState> failingStates;
+    std::function<void(const helper::ServiceStatus&)> onReport;
+
+private:
+    mutable std::mutex m_mutex;
+    ControlHandler m_handler;
+    std::vector<helper::ServiceStatus> m_reports;
+};
+
+// The helper's server task on a thread of the test, owned by the account that runs the test
+// (unless another owner is given), with the fake core beside it.
+class RunningHelper final {
+public:
+    explicit RunningHelper(std::optional<std::string> ownerSid = std::nullopt,
+                           std::optional<std::string> expectedSha256 = std::nullopt);
+    ~RunningHelper();
+
+    [[nodiscard]] std::uint16_t port() const { return m_port; }
+    [[nodiscard]] helper::HelperLog& log() { return m_log; }
+    [[nodiscard]] helper::CoreSupervisor& supervisor() { return m_supervisor; }
+    [[nodiscard]] RecordingServiceControl& control() { return m_control; }
+    [[nodiscard]] const ScopedServiceRoot& root() const { return m_root; }
+    [[nodiscard]] RawReply exchange(const std::string& request) const
+    {
+        return helper_test::exchange(m_port, request);
+    }
+    // Raises the stop signal and waits for the server task to end.
+    void stop();
+
+private:
+    ScopedServiceRoot m_root;
+    helper::HelperLog m_log;
+    helper::CoreSupervisor m_supervisor;
+    helper::StopSignal m_stop;
+    RecordingServiceControl m_control;
+    std::thread m_server;
+    std::uint16_t m_port = 0;
+};
+
+} // namespace helper_test
