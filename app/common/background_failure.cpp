@@ -1,8 +1,6 @@
 #include "app/common/background_failure.h"
 
-#include <QDebug>
-
-#include <stdexcept>
+#include "app/common/common_print.h"
 
 namespace common {
 
@@ -19,7 +17,7 @@ std::string errorText(const std::exception_ptr& error)
 
 void reportFailure(const std::string& prefix, const std::exception_ptr& error)
 {
-    qWarning().noquote() << QString::fromStdString(prefix + errorText(error));
+    commonPrint().log(prefix + errorText(error), models::LogLevel::Warning);
 }
 
 } // namespace common

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <iterator>
 #include <vector>
 
 namespace common {

@@ -1,0 +1,44 @@
+#include "app/common/task_pool.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <cassert>
+
+namespace common {
+
+TaskPool::TaskPool(int maxConcurrency) : m_state(std::make_shared<State>())
+{
+    assert(maxConcurrency >= 1);
+    m_state->maxConcurrency = maxConcurrency;
+}
+
+bool TaskPool::SlotAwaiter::await_ready()
+{
+    if (state.running < state.maxConcurrency && state.waiting.empty()) {
+        ++state.running;
+        return true;
+    }
+    return false;
+}
+
+void TaskPool::SlotAwaiter::await_suspend(std::coroutine_handle<> waiter)
+{
+    state.waiting.push_back(waiter);
+}
+
+void TaskPool::release(State& state)
+{
+    if (state.waiting.empty()) {
+        --state.running;
+        return;
+    }
+    // The slot passes to the waiter without the count dropping. It resumes from the event
+    // loop rather than inside the finishing job, so long queues never nest calls.
+    const std::coroutine_handle<> next = state.waiting.front();
+    state.waiting.pop_front();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [next] { next.resume(); }, Qt::QueuedConnection);
+}
+
+} // namespace common
