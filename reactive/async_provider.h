@@ -131,14 +131,17 @@ public:
     {
         return {this, [this, data](Container& owner) {
                     return std::make_unique<detail::AsyncElement<T>>(
-                        owner, *this, [data](Ref) -> QCoro::Task<T> { co_return data; });
+                        owner, *this, [data](Ref) { return ready(data); });
                 }};
     }
 
     detail::AsyncElement<T>& asyncElementIn(Container& container) const
     {
+        // The element calls through the definition: a coroutine lambda's captures live in its
+        // closure, which must outlive every load, also loads of disposed holders.
         return container.resolve<detail::AsyncElement<T>>(*this, [this](Container& owner) {
-            return std::make_unique<detail::AsyncElement<T>>(owner, *this, m_build);
+            return std::make_unique<detail::AsyncElement<T>>(
+                owner, *this, [this](Ref ref) { return m_build(std::move(ref)); });
         });
     }
     detail::ValueElement<Value>& elementIn(Container& container) const
@@ -147,6 +150,8 @@ public:
     }
 
 private:
+    static QCoro::Task<T> ready(T data) { co_return data; }
+
     Build m_build;
 };
 

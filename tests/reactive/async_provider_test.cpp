@@ -117,7 +117,8 @@ TEST_F(AsyncFixture, FailureKeepsThePreviousDataAndIsNotRetried)
         } catch (const std::runtime_error&) {
             threw = true;
         }
-    }();
+    };
+    auto awaiting = await();
     EXPECT_TRUE(threw);
 }
 

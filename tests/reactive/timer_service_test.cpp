@@ -42,10 +42,12 @@ TEST(VirtualTimerService, SleepResumesWhenTheClockReachesIt)
 {
     VirtualTimerService timers;
     bool woke = false;
-    auto task = [&]() -> QCoro::Task<void> {
+    // The closure must outlive the coroutine, which reaches its captures through it.
+    auto sleeper = [&]() -> QCoro::Task<void> {
         co_await timers.sleep(100ms);
         woke = true;
-    }();
+    };
+    auto task = sleeper();
     timers.advance(99ms);
     EXPECT_FALSE(woke);
     timers.advance(1ms);
