@@ -641,7 +641,7 @@ public:
     [[nodiscard]] std::string mitmRootPendingReboot() const;
     [[nodiscard]] std::string mitmRootUntilReboot() const;
     [[nodiscard]] std::string mitmRoutingRules() const;
-    [[nodiscard]] std::string mitmRuleCopiedForStash() const;
+    [[nodiscard]] std::string mitmRuleCopiedForOverride() const;
     [[nodiscard]] std::string mitmRunScript() const;
     [[nodiscard]] std::string mitmScriptNoOutput() const;
     [[nodiscard]] std::string mitmScriptRisk() const;

@@ -3094,9 +3094,9 @@ std::string AppLocalizations::mitmRoutingRules() const
     return resolveMessage(MessageKey::MitmRoutingRules);
 }
 
-std::string AppLocalizations::mitmRuleCopiedForStash() const
+std::string AppLocalizations::mitmRuleCopiedForOverride() const
 {
-    return resolveMessage(MessageKey::MitmRuleCopiedForStash);
+    return resolveMessage(MessageKey::MitmRuleCopiedForOverride);
 }
 
 std::string AppLocalizations::mitmRunScript() const

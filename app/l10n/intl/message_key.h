@@ -611,7 +611,7 @@ enum class MessageKey : std::uint16_t {
     MitmRootPendingReboot,
     MitmRootUntilReboot,
     MitmRoutingRules,
-    MitmRuleCopiedForStash,
+    MitmRuleCopiedForOverride,
     MitmRunScript,
     MitmScriptNoOutput,
     MitmScriptRisk,

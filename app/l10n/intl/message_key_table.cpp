@@ -612,7 +612,7 @@ constexpr std::array<MessageKeyInfo, kMessageKeyCount> kKeys{{
     {"mitmRootPendingReboot", 0, -1},
     {"mitmRootUntilReboot", 0, -1},
     {"mitmRoutingRules", 0, -1},
-    {"mitmRuleCopiedForStash", 0, -1},
+    {"mitmRuleCopiedForOverride", 0, -1},
     {"mitmRunScript", 0, -1},
     {"mitmScriptNoOutput", 0, -1},
     {"mitmScriptRisk", 0, -1},
