@@ -36,6 +36,7 @@ struct StateGraph {
     std::vector<std::unique_ptr<reactive::NotifierProvider<SectionSetting>>> settings;
     std::vector<std::unique_ptr<reactive::Provider<int>>> derived;
     std::vector<std::unique_ptr<reactive::Provider<std::string>>> views;
+    std::size_t rebuilds = 0;
 
     StateGraph()
     {
@@ -46,7 +47,8 @@ struct StateGraph {
             const auto* first = settings[i % kSettings].get();
             const auto* second = settings[(i + 3) % kSettings].get();
             const int field = i % 3;
-            derived.push_back(std::make_unique<reactive::Provider<int>>([=](Ref& ref) {
+            derived.push_back(std::make_unique<reactive::Provider<int>>([=, this](Ref& ref) {
+                ++rebuilds;
                 const int own =
                     field == 0 ? ref.watch(first->select([](const Section& s) { return s.port; }))
                     : field == 1
@@ -60,7 +62,8 @@ struct StateGraph {
             const auto* left = derived[j % kDerived].get();
             const auto* right = derived[(j * 7 + 1) % kDerived].get();
             const auto* setting = settings[j % kSettings].get();
-            views.push_back(std::make_unique<reactive::Provider<std::string>>([=](Ref& ref) {
+            views.push_back(std::make_unique<reactive::Provider<std::string>>([=, this](Ref& ref) {
+                ++rebuilds;
                 return ref.watch(setting->select([](const Section& s) { return s.name; })) + ":" +
                        std::to_string(ref.watch(*left) + ref.watch(*right));
             }));
@@ -79,6 +82,7 @@ void BM_SettleWaveAfterOneSettingChange(benchmark::State& state)
             *view, [&](const std::string*, const std::string&) { ++notifications; }));
     auto setting = container.notifier(*graph.settings[0]);
     int port = 7890;
+    const std::size_t rebuildsBefore = graph.rebuilds;
     for (auto _ : state)
         setting->update([&](Section section) {
             section.port = ++port;
@@ -86,9 +90,8 @@ void BM_SettleWaveAfterOneSettingChange(benchmark::State& state)
         });
     state.counters["notifications/wave"] =
         benchmark::Counter(double(notifications) / double(state.iterations()));
-    state.counters["us/wave"] =
-        benchmark::Counter(double(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rebuilds/wave"] =
+        benchmark::Counter(double(graph.rebuilds - rebuildsBefore) / double(state.iterations()));
 }
 BENCHMARK(BM_SettleWaveAfterOneSettingChange);
 
@@ -108,9 +111,6 @@ void BM_CreateAndDispose10000FamilyMembers(benchmark::State& state)
             rows.push_back(container.listen(rowFamily(key), [](const int*, const int&) {}));
         rows.clear();
     }
-    state.counters["ns/member"] =
-        benchmark::Counter(double(state.iterations()) * 10'000 * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateAndDispose10000FamilyMembers)->Unit(benchmark::kMillisecond);
 
