@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -30,9 +31,9 @@ public:
     using Items = std::shared_ptr<const std::vector<T>>;
 
     explicit FixedList(std::size_t maxLength, std::vector<T> initial = {})
-        : m_maxLength(maxLength), m_buffer(std::make_shared<Buffer>())
+        : m_maxLength(maxLength),
+          m_buffer(std::make_shared<Buffer>(std::move(initial), std::make_shared<SparePool>()))
     {
-        m_buffer->items = std::move(initial);
         m_end = m_buffer->items.size();
         m_begin = trimmedBegin(m_begin, m_end);
     }
@@ -89,7 +90,11 @@ public:
     [[nodiscard]] FixedList copy() const
     {
         FixedList copied = *this;
-        copied.detach();
+        copied.m_buffer = std::make_shared<Buffer>(std::vector<T>(), std::make_shared<SparePool>());
+        copied.m_buffer->items.assign(begin(), end());
+        copied.m_begin = 0;
+        copied.m_end = copied.m_buffer->items.size();
+        copied.m_items.reset();
         copied.m_version = 0;
         return copied;
     }
@@ -113,12 +118,50 @@ public:
     }
 
 private:
-    struct Buffer {
-        std::vector<T> items;
+    // Storage of buffers that died, kept for the next compaction: reusing memory that is
+    // already mapped keeps the cost of a compaction from growing with fresh pages.
+    class SparePool {
+    public:
+        void give(std::vector<T> items)
+        {
+            items.clear();
+            std::lock_guard lock(m_mutex);
+            if (m_spares.size() < kMaxSpares)
+                m_spares.push_back(std::move(items));
+        }
+        [[nodiscard]] std::vector<T> take(std::size_t capacity)
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto spare = m_spares.begin(); spare != m_spares.end(); ++spare) {
+                if (spare->capacity() >= capacity) {
+                    std::vector<T> items = std::move(*spare);
+                    m_spares.erase(spare);
+                    return items;
+                }
+            }
+            std::vector<T> items;
+            items.reserve(capacity);
+            return items;
+        }
+
+    private:
+        static constexpr std::size_t kMaxSpares = 2;
+        std::mutex m_mutex;
+        std::vector<std::vector<T>> m_spares;
     };
 
-    // Only the handle at the end of the buffer may grow it, and never by reallocating: other
-    // handles may be iterating the same storage.
+    struct Buffer {
+        Buffer(std::vector<T> items, std::shared_ptr<SparePool> spares)
+            : items(std::move(items)), spares(std::move(spares))
+        {}
+        Buffer(const Buffer&) = delete;
+        Buffer& operator=(const Buffer&) = delete;
+        ~Buffer() { spares->give(std::move(items)); }
+
+        std::vector<T> items;
+        std::shared_ptr<SparePool> spares;
+    };
+
     [[nodiscard]] bool canAppendInPlace() const
     {
         const auto& items = m_buffer->items;
@@ -131,14 +174,14 @@ private:
         return end - m_maxLength;
     }
 
-    // Moves this handle onto a buffer of its own holding just its window.
+    // Moves this handle onto a buffer of its own holding just its window, with room for as
+    // many appends again before the next move.
     void detach()
     {
-        auto buffer = std::make_shared<Buffer>();
-        // Twice the bound: the window plus room for as many appends before the next copy.
-        buffer->items.reserve(std::max<std::size_t>(2 * std::max(m_maxLength, size()), 8));
-        buffer->items.assign(begin(), end());
-        m_buffer = std::move(buffer);
+        const std::size_t capacity = std::max<std::size_t>(2 * std::max(m_maxLength, size()), 8);
+        std::vector<T> items = m_buffer->spares->take(capacity);
+        items.assign(begin(), end());
+        m_buffer = std::make_shared<Buffer>(std::move(items), m_buffer->spares);
         m_begin = 0;
         m_end = m_buffer->items.size();
         m_items.reset();

@@ -26,18 +26,22 @@ TEST(FixedList, KeepsTheNewestItemsAndCountsVersions)
 TEST(FixedList, OlderHandlesKeepWhatTheyShowed)
 {
     FixedList<int> list(3);
-    std::vector<FixedList<int>> handles;
+    std::vector<FixedList<int>> kept;
     std::vector<std::vector<int>> shown;
-    // Enough appends to go through several compactions of the shared buffer.
-    for (int i = 1; i <= 20; ++i) {
+    // Enough appends to go through many compactions; the handles in between die, so their
+    // storage is reused while the kept ones must stay as they were.
+    for (int i = 1; i <= 100; ++i) {
         list = list.append(i);
-        handles.push_back(list);
-        shown.push_back(itemsOf(list));
+        if (i % 7 == 0) {
+            kept.push_back(list);
+            shown.push_back(itemsOf(list));
+        }
     }
-    for (std::size_t i = 0; i < handles.size(); ++i) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(itemsOf(handles[i]), shown[i]);
+        EXPECT_EQ(itemsOf(kept[i]), shown[i]);
     }
+    EXPECT_EQ(itemsOf(list), (std::vector<int>{98, 99, 100}));
 }
 
 TEST(FixedList, AppendingToAnOlderHandleForksWithoutDisturbingTheNewer)
