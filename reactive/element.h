@@ -5,6 +5,7 @@
 #include "reactive/subscription.h"
 #include "reactive/timer_service.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -199,20 +200,19 @@ public:
     [[nodiscard]] std::uint64_t addListener(Callback callback)
     {
         ElementBase::addListener();
-        m_listeners.push_back({++m_nextListenerId, std::move(callback)});
+        m_listeners.push_back(std::make_shared<Listener>(++m_nextListenerId, std::move(callback)));
         return m_nextListenerId;
     }
 
     void removeListener(std::uint64_t id)
     {
-        for (auto& listener : m_listeners) {
-            if (listener.id == id && listener.callback) {
-                listener.callback = nullptr;
-                ElementBase::removeListener();
-            }
-        }
-        if (m_notifying == 0)
-            std::erase_if(m_listeners, [](const auto& listener) { return !listener.callback; });
+        auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                  [id](const auto& listener) { return listener->id == id; });
+        if (found == m_listeners.end())
+            return;
+        (*found)->isActive = false;
+        m_listeners.erase(found);
+        ElementBase::removeListener();
     }
 
     void notifyListeners() override
@@ -221,34 +221,34 @@ public:
         if (m_error || !m_value || (previous && *previous == *m_value))
             return;
         const T next = *m_value;
-        ++m_notifying;
-        // Listeners added while notifying start with the next change.
-        const std::size_t count = m_listeners.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!m_listeners[i].callback)
+        // A listener may add or remove listeners, itself included: go through a snapshot, whose
+        // references keep a removed listener alive until its call returns. Listeners added now
+        // start with the next change.
+        const std::vector<std::shared_ptr<Listener>> listeners = m_listeners;
+        for (const auto& listener : listeners) {
+            if (!listener->isActive)
                 continue;
             try {
-                m_listeners[i].callback(previous ? &*previous : nullptr, next);
+                listener->callback(previous ? &*previous : nullptr, next);
             } catch (...) {
                 reportFailure("listener", std::current_exception(), StackTrace::capture().text());
             }
         }
-        if (--m_notifying == 0)
-            std::erase_if(m_listeners, [](const auto& listener) { return !listener.callback; });
     }
 
 private:
     struct Listener {
+        Listener(std::uint64_t id, Callback callback) : id(id), callback(std::move(callback)) {}
         std::uint64_t id;
         Callback callback;
+        bool isActive = true;
     };
 
     std::optional<T> m_value;
     std::optional<T> m_previous; // only between a change and its notification
     std::exception_ptr m_error;
-    std::vector<Listener> m_listeners;
+    std::vector<std::shared_ptr<Listener>> m_listeners;
     std::uint64_t m_nextListenerId = 0;
-    int m_notifying = 0;
 };
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -80,6 +81,25 @@ TEST(Container, ValueEqualToThePreviousNotifiesNoOne)
     container.notifier(aProvider)->increment();
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(container.read(sumProvider), 0);
+}
+
+TEST(Container, ListenerMayCloseItsOwnSubscriptionWhileBeingTold)
+{
+    Container container;
+    std::vector<int> heard;
+    reactive::Subscription once;
+    reactive::Subscription later;
+    once = container.listen(
+        aProvider, [&, marker = std::make_shared<int>(-1)](const int*, const int& next) {
+            heard.push_back(next);
+            once.close();
+            heard.push_back(*marker); // the closure is still alive after its own removal
+            later = container.listen(
+                aProvider, [&](const int*, const int& value) { heard.push_back(value * 10); });
+        });
+    container.notifier(aProvider)->setState(2);
+    container.notifier(aProvider)->setState(3);
+    EXPECT_EQ(heard, (std::vector<int>{2, -1, 30}));
 }
 
 struct Patch {
@@ -338,6 +358,16 @@ TEST(Container, AfterFrameDefaultsToAZeroLengthTimerUntilAHookIsSet)
     ASSERT_EQ(frame.size(), 1u);
     frame.front()();
     EXPECT_EQ(ran, (std::vector<std::string>{"timer", "frame"}));
+}
+
+TEST(ContainerDeathTest, UseFromAnotherThreadIsAsserted)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#endif
+    Container container;
+    EXPECT_DEATH(std::thread([&] { (void)container.read(bProvider); }).join(),
+                 "thread that created the container");
 }
 
 } // namespace
