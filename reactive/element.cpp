@@ -38,7 +38,10 @@ void ElementBase::rebuild(BuildReason reason)
     m_previousDependencies = std::move(m_dependencies);
     m_dependencies.clear();
     ++m_buildGeneration;
-    m_keepAliveCount = 0;
+    // Links of the previous build no longer count; if nothing else holds the holder, the new
+    // build has to keep it alive itself.
+    if (std::exchange(m_keepAliveCount, 0) > 0)
+        m_graph.considerDisposal(*this);
     m_scope = std::make_shared<BuildScope>(this, reason);
     state = State::Building;
     Ref ref(m_scope);

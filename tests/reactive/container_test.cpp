@@ -262,6 +262,29 @@ TEST(Container, UnwatchedKeptHolderRecomputesOnlyWhenReadAgain)
     EXPECT_EQ(keptBuilds, 2);
 }
 
+// Kept alive by its first build only, then invalidates itself after a minute.
+int expiringDisposals = 0;
+const reactive::ProviderFamily<int, int> expiringProvider{[](Ref& ref, const int& key) {
+    if (ref.reason() == BuildReason::First) {
+        ref.keepAliveFor(1h);
+        ref.schedule(1min, [ref] { ref.invalidateSelf(); });
+    }
+    ref.onDispose([] { ++expiringDisposals; });
+    return key;
+}};
+
+TEST(Container, KeepAliveLinksOfAnEarlierBuildNoLongerHoldTheHolder)
+{
+    expiringDisposals = 0;
+    reactive::VirtualTimerService clock;
+    Container container({}, clock);
+    (void)container.read(expiringProvider(1));
+    clock.advance(1min);
+    EXPECT_EQ(expiringDisposals, 0);
+    (void)container.read(expiringProvider(1)); // rebuilds without a link
+    EXPECT_EQ(expiringDisposals, 2);
+}
+
 std::vector<BuildReason> reasons;
 const reactive::Provider<int> reasonProvider{[](Ref& ref) {
     reasons.push_back(ref.reason());
