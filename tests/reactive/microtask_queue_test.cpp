@@ -1,0 +1,31 @@
+#include "reactive/microtask_queue.h"
+
+#include "tests/reactive/captured_failures.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(MicrotaskQueue, DrainsOncePerEventLoopTurnIncludingTasksPostedMeanwhile)
+{
+    CapturedFailures captured;
+    reactive::MicrotaskQueue queue;
+    std::vector<int> ran;
+    queue.post([&] {
+        ran.push_back(1);
+        queue.post([&] { ran.push_back(3); });
+        throw std::runtime_error("broken task");
+    });
+    queue.post([&] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(captured.failures.size(), 1u);
+    EXPECT_EQ(captured.failures.front().label, "microtask");
+}
+
+} // namespace
