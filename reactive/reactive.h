@@ -27,9 +27,12 @@
 //
 // Guarantees: a change propagates as one wave; every holder recomputes at most once per wave,
 // after all it watches, and listeners are told only once the wave settled, and only when the
-// value differs by ==. Writes to a disposed holder, and uses of a Ref whose build is stale, are
-// ignored or throw DisposedError, which ends a stale async build; its result is dropped. Errors of
-// a build are stored and rethrown to readers; nothing is retried by itself.
+// value differs by ==. Holders nobody watches or listens to recompute lazily, when next read.
+// Writes to a disposed or rebuilt notifier are ignored; a Ref whose build is stale throws
+// DisposedError on its next use, which ends a stale async build; a stale result is dropped.
+// Errors of a build are stored and rethrown to readers; nothing is retried by itself.
+// Async builds: parameters by value (a Ref, a key); a coroutine lambda's captures live in the
+// definition, so definitions must outlive every container.
 //
 // Overrides: Container({p.overrideWithValue(v), ...}) seeds holders; a scoped child
 // Container(parent, {slotHolder.overrideWithValue(v)}) gives slots (reactive::slot<T>(name),
