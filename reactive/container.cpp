@@ -12,12 +12,16 @@ Container::Container(std::vector<Override> overrides, TimerService& timers)
 Container::Container(Container& parent, std::vector<Override> overrides)
     : m_graph(parent.m_graph), m_parent(&parent)
 {
+    ++parent.m_children;
     for (Override& override : overrides)
         m_overrides.insert_or_assign(override.definition, std::move(override));
 }
 
 Container::~Container()
 {
+    Q_ASSERT_X(m_children == 0, "reactive::Container", "a scoped child outlives its parent");
+    if (m_parent)
+        --m_parent->m_children;
     detail::Graph::Operation operation(*m_graph);
     std::vector<detail::ElementBase*> elements;
     for (auto& [definition, element] : m_elements)

@@ -72,7 +72,8 @@ private:
 
 // The one owner of every holder (see reactive.h). A scoped child container shares the parent's
 // graph: overrides made in it (slots among them) shadow the parent's, and holders defined with
-// Scoping::PerScope get their own copy in it; everything else resolves in the parent.
+// Scoping::PerScope get their own copy in it; everything else resolves in the parent. Children
+// end before their parent.
 class Container final {
 public:
     explicit Container(std::vector<Override> overrides = {},
@@ -127,6 +128,7 @@ private:
 
     std::shared_ptr<detail::Graph> m_graph;
     Container* m_parent = nullptr;
+    int m_children = 0;
     std::unordered_map<const detail::Definition*, Override> m_overrides;
     std::unordered_map<const detail::Definition*, std::unique_ptr<detail::ElementBase>> m_elements;
     std::unordered_map<const detail::Definition*, std::unique_ptr<detail::FamilyTableBase>>
