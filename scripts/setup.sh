@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libyaml-cpp-dev libsqlite3-dev libssl-dev libzip-dev
   libcpp-httplib-dev zlib1g-dev libbrotli-dev libzstd-dev libzxing-dev libicu-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
-  g++-mingw-w64-x86-64-posix clang-format
+  g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
 )
 
 missing=()
