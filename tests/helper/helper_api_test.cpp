@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -269,6 +270,29 @@ TEST(HelperListener, RefusesAProcessOfAnotherUnixAccount)
               std::vector<std::string>{
                   "Helper refused a connection from an account other than its owner"});
     EXPECT_EQ(helper.exchange(request("GET", "/logs")).status, 200);
+}
+
+TEST(HelperListener, ServesAtMostSixtyFourConnectionsAtOnce)
+{
+    helper_test::RunningHelper helper;
+    std::vector<int> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(helper_test::connectTo(helper.port()));
+        // Each idle connection is admitted before the next is accepted.
+        ASSERT_EQ(helper.exchangeOn(idle.back(), request("GET", "/logs")).status, 200);
+    }
+    const int waiting = helper_test::connectTo(helper.port());
+    const std::string logs = request("GET", "/logs");
+    ASSERT_EQ(::send(waiting, logs.data(), logs.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(logs.size()));
+    EXPECT_FALSE(helper_test::readableWithin(waiting, std::chrono::milliseconds(300)));
+
+    ::close(idle.back());
+    idle.pop_back();
+    EXPECT_TRUE(helper_test::readableWithin(waiting, std::chrono::seconds(5)));
+    ::close(waiting);
+    for (const int fd : idle)
+        ::close(fd);
 }
 
 TEST(HelperListener, StopWithdrawsThePortAndEndsTheCore)

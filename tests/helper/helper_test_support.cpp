@@ -169,9 +169,8 @@ std::optional<std::string> RawReply::header(const std::string& lowerName) const
     return found->second;
 }
 
-RawReply exchange(std::uint16_t port, const std::string& request)
+int connectTo(std::uint16_t port)
 {
-    RawReply reply;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -179,6 +178,21 @@ RawReply exchange(std::uint16_t port, const std::string& request)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool readableWithin(int fd, std::chrono::milliseconds timeout)
+{
+    pollfd watched{fd, POLLIN, 0};
+    return ::poll(&watched, 1, static_cast<int>(timeout.count())) > 0;
+}
+
+RawReply exchangeOn(int fd, const std::string& request)
+{
+    RawReply reply;
+    if (fd < 0) {
         reply.noReply = true;
         return reply;
     }
@@ -186,8 +200,6 @@ RawReply exchange(std::uint16_t port, const std::string& request)
 
     std::string buffer;
     std::size_t headEnd = std::string::npos;
-    std::size_t contentLength = 0;
-    bool peerClosed = false;
     const auto headComplete = [&] {
         headEnd = buffer.find("\r\n\r\n");
         return headEnd != std::string::npos;
@@ -196,7 +208,6 @@ RawReply exchange(std::uint16_t port, const std::string& request)
     if (headEnd == std::string::npos) {
         reply.noReply = buffer.empty();
         reply.closed = true;
-        ::close(fd);
         return reply;
     }
     std::istringstream head(buffer.substr(0, headEnd));
@@ -214,22 +225,33 @@ RawReply exchange(std::uint16_t port, const std::string& request)
         reply.headers.emplace(lower(line.substr(0, colon)), value);
     }
     // A reply to HEAD announces a length but carries no body.
+    std::size_t contentLength = 0;
     if (!request.starts_with("HEAD "))
         contentLength = std::stoul(reply.header("content-length").value_or("0"));
     readInto(
         fd, buffer, [&] { return buffer.size() >= headEnd + 4 + contentLength; },
         std::chrono::seconds(5));
     reply.body = buffer.substr(headEnd + 4, contentLength);
+    return reply;
+}
+
+RawReply exchange(std::uint16_t port, const std::string& request)
+{
+    const int fd = connectTo(port);
+    RawReply reply = exchangeOn(fd, request);
+    if (fd < 0 || reply.closed) {
+        if (fd >= 0)
+            ::close(fd);
+        return reply;
+    }
     // Whether the server ends the connection after the reply: a kept connection answers a
     // second request, a closed one does not.
     const std::string probe = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     [[maybe_unused]] const auto probed = ::send(fd, probe.data(), probe.size(), MSG_NOSIGNAL);
-    pollfd watched{fd, POLLIN, 0};
-    if (::poll(&watched, 1, 5000) > 0) {
+    if (readableWithin(fd, std::chrono::seconds(5))) {
         char byte;
-        peerClosed = ::recv(fd, &byte, 1, 0) <= 0;
+        reply.closed = ::recv(fd, &byte, 1, 0) <= 0;
     }
-    reply.closed = peerClosed;
     ::close(fd);
     return reply;
 }

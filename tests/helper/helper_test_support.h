@@ -82,6 +82,10 @@ struct RawReply {
 // Sends `request` as is to 127.0.0.1:`port` and reads one reply (with its Content-Length),
 // then tells whether the server closed the connection after it.
 [[nodiscard]] RawReply exchange(std::uint16_t port, const std::string& request);
+// A connection to 127.0.0.1:`port`, and one reply to `request` sent on it (kept open).
+[[nodiscard]] int connectTo(std::uint16_t port);
+[[nodiscard]] RawReply exchangeOn(int fd, const std::string& request);
+[[nodiscard]] bool readableWithin(int fd, std::chrono::milliseconds timeout);
 // A request with a local Host and, when given, a JSON body.
 [[nodiscard]] std::string request(const std::string& method, const std::string& target,
                                   const std::string& body = {},
@@ -120,6 +124,10 @@ public:
     [[nodiscard]] RawReply exchange(const std::string& request) const
     {
         return helper_test::exchange(m_port, request);
+    }
+    [[nodiscard]] RawReply exchangeOn(int fd, const std::string& request) const
+    {
+        return helper_test::exchangeOn(fd, request);
     }
     // Raises the stop signal and waits for the server task to end.
     void stop();
