@@ -302,8 +302,16 @@ TEST(HelperListener, StopWithdrawsThePortAndEndsTheCore)
     ASSERT_EQ(started.status, 200);
     const int pid = nlohmann::json::parse(started.body)["pid"].get<int>();
     ASSERT_TRUE(helper.root().publishedPort());
+    // An idle kept-alive connection is closed at once, not after its keep-alive time.
+    const int idle = helper_test::connectTo(helper.port());
+    ASSERT_EQ(helper.exchangeOn(idle, request("GET", "/logs")).status, 200);
 
+    const auto stopStarted = std::chrono::steady_clock::now();
     helper.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopStarted, std::chrono::seconds(3));
+    char byte;
+    EXPECT_EQ(::recv(idle, &byte, 1, 0), 0);
+    ::close(idle);
     EXPECT_FALSE(helper.root().publishedPort());
     EXPECT_FALSE(helper_test::processExists(pid));
     const auto reports = helper.control().reports();

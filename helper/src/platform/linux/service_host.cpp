@@ -13,11 +13,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace helper {
 
@@ -27,13 +29,16 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kServiceWait = std::chrono::seconds(10);
 constexpr auto kServicePollInterval = std::chrono::milliseconds(100);
 
-// SIGTERM stands in for the STOP control; SIGINT does the same for a console run.
+// SIGTERM stands in for the STOP control; SIGINT does the same for a console run. A stop that
+// arrives before the handler is registered is held for it rather than lost.
 class LinuxServiceControl final : public ServiceControlPort {
 public:
     bool registerHandler(ControlHandler handler) override
     {
         const std::lock_guard lock(m_mutex);
         m_handler = std::move(handler);
+        if (std::exchange(m_stopPending, false))
+            m_handler(kControlStop);
         return true;
     }
 
@@ -47,16 +52,19 @@ public:
         }
     }
 
-    void deliver(std::uint32_t control)
+    void deliverStop()
     {
         const std::lock_guard lock(m_mutex);
         if (m_handler)
-            m_handler(control);
+            m_handler(kControlStop);
+        else
+            m_stopPending = true;
     }
 
 private:
     std::mutex m_mutex;
     ControlHandler m_handler;
+    bool m_stopPending = false;
 };
 
 sigset_t controlSignals()
@@ -233,7 +241,7 @@ void runServiceDispatcher(const std::function<void(ServiceControlPort&)>& servic
         while (!finished) {
             int signal = 0;
             if (::sigwait(&signals, &signal) == 0 && (signal == SIGTERM || signal == SIGINT))
-                control.deliver(kControlStop);
+                control.deliverStop();
         }
     });
     serviceMain(control);
