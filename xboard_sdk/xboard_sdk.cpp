@@ -107,7 +107,7 @@ QCoro::Task<std::optional<std::string>> XBoardSDK::getToken()
 }
 
 QCoro::Task<std::optional<AuthSessionSnapshot>> XBoardSDK::setTokenIfCurrent(std::string token,
-                                                                              long long revision)
+                                                                             long long revision)
 {
     ensureInitialized();
     return m_tokenManager->setTokenIfCurrent(std::move(token), revision);
@@ -159,13 +159,22 @@ std::shared_ptr<Interface> XBoardSDK::cached(std::shared_ptr<Interface>& slot)
     return slot;
 }
 
-std::shared_ptr<AuthApi> XBoardSDK::auth() { return cached<AuthApi, XBoardAuthAdapter>(m_auth); }
-std::shared_ptr<UserApi> XBoardSDK::user() { return cached<UserApi, XBoardUserAdapter>(m_user); }
+std::shared_ptr<AuthApi> XBoardSDK::auth()
+{
+    return cached<AuthApi, XBoardAuthAdapter>(m_auth);
+}
+std::shared_ptr<UserApi> XBoardSDK::user()
+{
+    return cached<UserApi, XBoardUserAdapter>(m_user);
+}
 std::shared_ptr<SubscriptionApi> XBoardSDK::subscription()
 {
     return cached<SubscriptionApi, XBoardSubscriptionAdapter>(m_subscription);
 }
-std::shared_ptr<PlanApi> XBoardSDK::plan() { return cached<PlanApi, XBoardPlanAdapter>(m_plan); }
+std::shared_ptr<PlanApi> XBoardSDK::plan()
+{
+    return cached<PlanApi, XBoardPlanAdapter>(m_plan);
+}
 
 std::shared_ptr<OrderApi> XBoardSDK::order()
 {

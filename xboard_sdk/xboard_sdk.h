@@ -56,7 +56,7 @@ public:
 
     QCoro::Task<std::optional<std::string>> getToken();
     QCoro::Task<std::optional<AuthSessionSnapshot>> setTokenIfCurrent(std::string token,
-                                                                       long long revision);
+                                                                      long long revision);
     QCoro::Task<bool> clearToken(long long revision);
     [[nodiscard]] AuthSessionSnapshot currentSession() const;
     // Emits sessionChanged(AuthSessionChange) on every sign-in, sign-out and expiry.

@@ -9,7 +9,10 @@ class HttpService;
 enum class PanelType { Xboard };
 
 // "PanelType.xboard".
-[[nodiscard]] inline const char* toText(PanelType) { return "PanelType.xboard"; }
+[[nodiscard]] inline const char* toText(PanelType)
+{
+    return "PanelType.xboard";
+}
 
 // Builds the adapters of one panel type over the shared transport.
 class ApiFactory final {

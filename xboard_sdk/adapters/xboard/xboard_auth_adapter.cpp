@@ -35,9 +35,8 @@ QCoro::Task<SdkResult<std::string>> XBoardAuthAdapter::login(std::string email,
     co_return failureOf<std::string>(failure, "auth.login");
 }
 
-QCoro::Task<SdkResult<bool>> XBoardAuthAdapter::registerAccount(std::string email,
-                                                                std::string password,
-                                                                std::string emailCode)
+QCoro::Task<SdkResult<bool>>
+XBoardAuthAdapter::registerAccount(std::string email, std::string password, std::string emailCode)
 {
     std::exception_ptr failure;
     try {
@@ -71,8 +70,8 @@ QCoro::Task<SdkResult<bool>> XBoardAuthAdapter::sendEmailVerifyCode(std::string 
 QCoro::Task<bool> XBoardAuthAdapter::resetPassword(std::string email, std::string emailCode,
                                                    std::string password)
 {
-    const auto response = co_await m_reset.resetPassword(std::move(email), std::move(emailCode),
-                                                         std::move(password));
+    const auto response =
+        co_await m_reset.resetPassword(std::move(email), std::move(emailCode), std::move(password));
     if (!response.success)
         throw ApiException(response.message.value_or("密码重置被拒绝"), 400);
     if (!(response.data && *response.data == true))

@@ -9,8 +9,7 @@ class XBoardAuthAdapter final : public AuthApi {
 public:
     explicit XBoardAuthAdapter(HttpService& http)
         : m_login(http), m_register(http), m_sendCode(http), m_reset(http)
-    {
-    }
+    {}
 
     QCoro::Task<SdkResult<std::string>> login(std::string email, std::string password) override;
     QCoro::Task<SdkResult<bool>> registerAccount(std::string email, std::string password,

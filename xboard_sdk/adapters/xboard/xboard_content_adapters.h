@@ -53,9 +53,8 @@ private:
 class XBoardAppVersionAdapter final : public AppUpdateApi {
 public:
     explicit XBoardAppVersionAdapter(HttpService& http) : m_api(http) {}
-    QCoro::Task<std::optional<AppUpdateModel>> checkVersion(std::string abi,
-                                                            long long currentVersionCode,
-                                                            std::string platform) override;
+    QCoro::Task<std::optional<AppUpdateModel>>
+    checkVersion(std::string abi, long long currentVersionCode, std::string platform) override;
 
 private:
     XBoardAppVersionApi m_api;

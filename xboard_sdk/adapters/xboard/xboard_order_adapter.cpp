@@ -112,9 +112,8 @@ QCoro::Task<bool> XBoardOrderAdapter::cancelOrder(std::string tradeNo)
     co_return true;
 }
 
-QCoro::Task<std::optional<CouponModel>> XBoardOrderAdapter::checkCoupon(std::string code,
-                                                                        long long planId,
-                                                                        PlanPeriod period)
+QCoro::Task<std::optional<CouponModel>>
+XBoardOrderAdapter::checkCoupon(std::string code, long long planId, PlanPeriod period)
 {
     std::optional<ApiResponse<CouponData>> response;
     try {

@@ -44,9 +44,8 @@ public:
 class AppUpdateApi {
 public:
     virtual ~AppUpdateApi() = default;
-    virtual QCoro::Task<std::optional<AppUpdateModel>> checkVersion(std::string abi,
-                                                                    long long currentVersionCode,
-                                                                    std::string platform) = 0;
+    virtual QCoro::Task<std::optional<AppUpdateModel>>
+    checkVersion(std::string abi, long long currentVersionCode, std::string platform) = 0;
 };
 
 } // namespace xboard

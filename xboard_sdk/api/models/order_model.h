@@ -40,6 +40,7 @@ struct CheckoutFailed {
 };
 
 // What a checkout asks of the user next.
-using CheckoutOutcome = std::variant<CheckoutRedirect, CheckoutQrCode, CheckoutPaid, CheckoutFailed>;
+using CheckoutOutcome =
+    std::variant<CheckoutRedirect, CheckoutQrCode, CheckoutPaid, CheckoutFailed>;
 
 } // namespace xboard

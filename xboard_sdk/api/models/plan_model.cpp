@@ -36,7 +36,10 @@ std::optional<PlanPeriod> planPeriodFromKey(const std::optional<std::string>& ke
     return std::nullopt;
 }
 
-bool isPlanPeriodKey(const std::string& key) { return planPeriodFromKey(key).has_value(); }
+bool isPlanPeriodKey(const std::string& key)
+{
+    return planPeriodFromKey(key).has_value();
+}
 
 std::string planPeriodKeySet()
 {

@@ -9,12 +9,21 @@
 namespace xboard {
 
 // Billing periods; the order matters: lookups scan it and the application maps by position.
-enum class PlanPeriod { Monthly, Quarterly, HalfYearly, Yearly, TwoYearly, ThreeYearly, Onetime, ResetTraffic };
+enum class PlanPeriod {
+    Monthly,
+    Quarterly,
+    HalfYearly,
+    Yearly,
+    TwoYearly,
+    ThreeYearly,
+    Onetime,
+    ResetTraffic
+};
 
 inline constexpr std::array<PlanPeriod, 8> kPlanPeriods{
-    PlanPeriod::Monthly,     PlanPeriod::Quarterly, PlanPeriod::HalfYearly,
-    PlanPeriod::Yearly,      PlanPeriod::TwoYearly, PlanPeriod::ThreeYearly,
-    PlanPeriod::Onetime,     PlanPeriod::ResetTraffic};
+    PlanPeriod::Monthly, PlanPeriod::Quarterly,   PlanPeriod::HalfYearly,
+    PlanPeriod::Yearly,  PlanPeriod::TwoYearly,   PlanPeriod::ThreeYearly,
+    PlanPeriod::Onetime, PlanPeriod::ResetTraffic};
 
 // The panel's name of the period: its price field and an order's period ("month_price").
 [[nodiscard]] const char* keyOf(PlanPeriod period);

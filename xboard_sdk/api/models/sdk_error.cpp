@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <vector>
 #include <initializer_list>
+#include <vector>
 
 namespace xboard {
 namespace {
@@ -38,8 +38,7 @@ struct KindRule {
 
 const std::string& SdkError::message() const
 {
-    return std::visit([](const auto& error) -> const std::string& { return error.message; },
-                      value);
+    return std::visit([](const auto& error) -> const std::string& { return error.message; }, value);
 }
 
 SdkError SdkError::fromException(const XBoardException& exception, const std::string& operation)
@@ -163,7 +162,8 @@ BusinessErrorKind SdkError::businessKindFor(const std::string& message, int stat
          {"payment method is not available", "支付方式不可用"}},
         {BusinessErrorKind::OrderNotFoundOrPaid,
          {"order does not exist or has been paid", "订单不存在或已支付"}},
-        {BusinessErrorKind::CancelOnlyPendingOrders, {"cancel pending orders", "只可以取消待支付订单"}},
+        {BusinessErrorKind::CancelOnlyPendingOrders,
+         {"cancel pending orders", "只可以取消待支付订单"}},
         {BusinessErrorKind::PlanNotFound, {"subscription plan does not exist", "订阅计划不存在"}},
         {BusinessErrorKind::FreeOrderPaidFailed, {"支付失败"}},
     };

@@ -24,9 +24,15 @@ void CancelToken::cancel(const std::string& reason)
         listener();
 }
 
-bool CancelToken::isCancelled() const { return m_state->cancelled; }
+bool CancelToken::isCancelled() const
+{
+    return m_state->cancelled;
+}
 
-const std::string& CancelToken::reason() const { return m_state->reason; }
+const std::string& CancelToken::reason() const
+{
+    return m_state->reason;
+}
 
 int CancelToken::onCancel(std::function<void()> listener)
 {

@@ -12,10 +12,13 @@
 namespace xboard {
 namespace {
 
-constexpr std::array<std::string_view, 7> kPublicPaths{
-    "/api/v1/passport/auth/login", "/api/v1/passport/auth/register",
-    "/api/v1/passport/comm/sendEmailVerify", "/api/v1/passport/auth/forget",
-    "/api/v1/guest/comm/config", "/api/v1/guest/app/version", "/api/v1/guest/share/url"};
+constexpr std::array<std::string_view, 7> kPublicPaths{"/api/v1/passport/auth/login",
+                                                       "/api/v1/passport/auth/register",
+                                                       "/api/v1/passport/comm/sendEmailVerify",
+                                                       "/api/v1/passport/auth/forget",
+                                                       "/api/v1/guest/comm/config",
+                                                       "/api/v1/guest/app/version",
+                                                       "/api/v1/guest/share/url"};
 
 std::string pathPart(const std::string& path)
 {
@@ -87,8 +90,8 @@ QCoro::Task<void> AuthInterceptor::onRequest(RequestOptions& options)
     options.extras[extra_key::kAuthSessionRevision] = credentials.revision;
     options.extras[extra_key::kAuthRequestProtected] = true;
     if (credentials.token && !credentials.token->empty())
-        options.setHeader("Authorization", QByteArray("Bearer ") +
-                                               QByteArray::fromStdString(*credentials.token));
+        options.setHeader("Authorization",
+                          QByteArray("Bearer ") + QByteArray::fromStdString(*credentials.token));
     else
         options.removeHeader("Authorization");
 }

@@ -7,8 +7,7 @@ namespace xboard {
 
 SharedPreferencesTokenStorage::SharedPreferencesTokenStorage(std::shared_ptr<PreferenceStore> store)
     : m_store(std::move(store)), m_ready(SharedCompletion<void>::start(load(m_store)))
-{
-}
+{}
 
 QCoro::Task<void> SharedPreferencesTokenStorage::load(std::shared_ptr<PreferenceStore> store)
 {
@@ -20,7 +19,10 @@ QCoro::Task<void> SharedPreferencesTokenStorage::load(std::shared_ptr<Preference
     }
 }
 
-QCoro::Task<void> SharedPreferencesTokenStorage::init() { co_await m_ready; }
+QCoro::Task<void> SharedPreferencesTokenStorage::init()
+{
+    co_await m_ready;
+}
 
 QCoro::Task<std::optional<std::string>> SharedPreferencesTokenStorage::readToken()
 {

@@ -43,9 +43,15 @@ TokenManager::TokenManager(std::shared_ptr<TokenStorage> storage) : m_storage(st
 
 TokenManager::~TokenManager() = default;
 
-long long TokenManager::nextRevision() { return ++revisionCounter(); }
+long long TokenManager::nextRevision()
+{
+    return ++revisionCounter();
+}
 
-void TokenManager::resetRevisionCounter() { revisionCounter() = 0; }
+void TokenManager::resetRevisionCounter()
+{
+    revisionCounter() = 0;
+}
 
 QCoro::Task<void> TokenManager::initializeTokenState()
 {
@@ -91,7 +97,7 @@ QCoro::Task<AuthRequestCredentials> TokenManager::credentials()
 }
 
 QCoro::Task<std::optional<AuthSessionSnapshot>> TokenManager::setTokenIfCurrent(std::string token,
-                                                                                 long long expected)
+                                                                                long long expected)
 {
     return m_operations->run<std::optional<AuthSessionSnapshot>>(
         [this, token = std::move(token),

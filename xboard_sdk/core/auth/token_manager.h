@@ -29,7 +29,7 @@ public:
     QCoro::Task<AuthRequestCredentials> credentials();
     // The new snapshot, or none when the session changed since `expected`.
     QCoro::Task<std::optional<AuthSessionSnapshot>> setTokenIfCurrent(std::string token,
-                                                                       long long expected);
+                                                                      long long expected);
     QCoro::Task<bool> clearTokenIfCurrent(long long expected);
     // Ends the session of `revision` as expired; false when it is no longer current.
     QCoro::Task<bool> expireSession(long long revision);

@@ -4,8 +4,7 @@ namespace xboard {
 
 XBoardException::XBoardException(std::string message, std::optional<int> statusCode)
     : m_message(std::move(message)), m_statusCode(statusCode)
-{
-}
+{}
 
 std::string XBoardException::text() const
 {
@@ -17,7 +16,6 @@ std::string XBoardException::text() const
 ApiException::ApiException(std::string message, std::optional<int> statusCode,
                            std::optional<FieldErrors> errors)
     : XBoardException(std::move(message), statusCode), m_errors(std::move(errors))
-{
-}
+{}
 
 } // namespace xboard

@@ -3,9 +3,9 @@
 #include "xboard_sdk/core/async/cancel_token.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QList>
 #include <QUrl>
-#include <QCoroTask>
 
 #include <chrono>
 #include <functional>

@@ -49,8 +49,7 @@ HttpFailureKind httpFailureKindOf(TransportFailureKind kind)
 HttpFailure::HttpFailure(HttpFailureKind kind, std::string message,
                          std::optional<FailedResponse> response)
     : m_kind(kind), m_message(std::move(message)), m_response(std::move(response))
-{
-}
+{}
 
 HttpFailure& HttpFailure::withError(std::string error)
 {

@@ -1,5 +1,6 @@
 #include "xboard_sdk/core/http/http_service.h"
 
+#include "reactive/timer_service.h"
 #include "xboard_sdk/core/auth/token_manager.h"
 #include "xboard_sdk/core/http/panel_body.h"
 #include "xboard_sdk/core/http/qt_http_client.h"
@@ -7,7 +8,6 @@
 #include "xboard_sdk/core/logging/sdk_logger.h"
 #include "xboard_sdk/core/models/expected_rejection.h"
 #include "xboard_sdk/core/retry/recoverable_requests.h"
-#include "reactive/timer_service.h"
 
 #include <QString>
 #include <QUrl>
@@ -72,7 +72,10 @@ HttpService::HttpService(std::string baseUrl, HttpConfig config, TokenManager& t
 
 HttpService::~HttpService() = default;
 
-long long HttpService::authSessionRevision() const { return m_tokens.snapshot().revision; }
+long long HttpService::authSessionRevision() const
+{
+    return m_tokens.snapshot().revision;
+}
 
 void HttpService::setBaseHeader(const std::string& name, const std::string& value)
 {
@@ -95,7 +98,8 @@ void HttpService::configureRecovery(ApiRecovery::CandidateSource candidates,
 {
     if (m_recovery)
         m_recovery->reset();
-    m_recovery = std::make_shared<ApiRecovery>(std::move(candidates), std::move(answered), m_timers);
+    m_recovery =
+        std::make_shared<ApiRecovery>(std::move(candidates), std::move(answered), m_timers);
 }
 
 void HttpService::endpointCandidatesChanged()
@@ -268,7 +272,8 @@ QCoro::Task<Json> HttpService::performOnce(RequestOptions& options)
                      " proxy=INHERITED（代理由宿主进程的全局路由决定）");
     co_await m_auth.onRequest(options);
     if (!passesDispatchGuard(options)) {
-        throw HttpFailure(HttpFailureKind::Cancel, "Request became invalid before transport dispatch")
+        throw HttpFailure(HttpFailureKind::Cancel,
+                          "Request became invalid before transport dispatch")
             .withNotDispatched("请求在派发前已失效，尚未发送");
     }
 
@@ -317,7 +322,8 @@ HttpFailure HttpService::readErrorResponse(const RequestOptions& options,
         data = panel_body::normalize(decoded);
     const std::string message = panel_body::errorMessage(decoded, status);
 
-    if (const auto reason = classifyExpectedRejection(decoded, options.method, options.path, status)) {
+    if (const auto reason =
+            classifyExpectedRejection(decoded, options.method, options.path, status)) {
         SdkLogger::reportBusinessRejection(
             {*reason, upper(options.method), pathPart(options.path), status, message, decoded});
     } else {
@@ -362,9 +368,10 @@ std::exception_ptr HttpService::toXBoardException(const HttpFailure& failure)
     if (message.empty())
         message = failure.error().value_or("请求失败");
     if (panel_body::isEndpointFailure(status, failure.response()->data)) {
-        return std::make_exception_ptr(EndpointException(
-            "服务暂时不可用，请稍后重试（HTTP " + std::to_string(status) + "）。如问题持续，请向客服反馈此问题。",
-            status));
+        return std::make_exception_ptr(EndpointException("服务暂时不可用，请稍后重试（HTTP " +
+                                                             std::to_string(status) +
+                                                             "）。如问题持续，请向客服反馈此问题。",
+                                                         status));
     }
     if (status == 401 || (status == 403 && panel_body::isAuthExpiredMessage(message)))
         return std::make_exception_ptr(AuthException(message, status));

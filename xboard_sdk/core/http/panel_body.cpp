@@ -49,9 +49,10 @@ Json decode(const QByteArray& raw, int status)
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
-        SdkLogger::warning("[HttpService] ⚠️ 响应疑似 JSON 但解析失败(可能截断/损坏)， status=" +
-                           std::to_string(status) + ", len=" +
-                           std::to_string(QString::fromStdString(text).size()) + ": " +
+        SdkLogger::warning("[HttpService] ⚠️ 响应疑似 JSON 但解析失败(可能截断/损坏)， "
+                           "status=" +
+                           std::to_string(status) +
+                           ", len=" + std::to_string(QString::fromStdString(text).size()) + ": " +
                            error.what());
         return Json(text);
     }
@@ -104,7 +105,8 @@ bool isHtmlBody(const Json& body)
     static const QRegularExpression html(
         QStringLiteral("<(?:!doctype\\s+html|(?:html|head|body)\\b)"),
         QRegularExpression::CaseInsensitiveOption);
-    return body.is_string() && html.match(QString::fromStdString(body.get<std::string>())).hasMatch();
+    return body.is_string() &&
+           html.match(QString::fromStdString(body.get<std::string>())).hasMatch();
 }
 
 bool isEndpointFailure(int status, const Json& rawBody)
@@ -126,7 +128,8 @@ bool isEndpointFailure(int status, const Json& rawBody)
 bool isAuthExpiredMessage(const std::string& text)
 {
     const std::string lower = QString::fromStdString(text).toLower().toStdString();
-    for (const char* needle : {"未登录", "登陆已过期", "登录已过期", "unauthenticated", "token expired"}) {
+    for (const char* needle :
+         {"未登录", "登陆已过期", "登录已过期", "unauthenticated", "token expired"}) {
         if (lower.find(needle) != std::string::npos)
             return true;
     }

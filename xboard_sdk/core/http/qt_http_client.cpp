@@ -2,11 +2,11 @@
 
 #include "reactive/timer_service.h"
 
+#include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QCoroSignal>
 
 namespace xboard {
 namespace {
@@ -139,8 +139,7 @@ QCoro::Task<HttpReply> QtHttpClient::send(HttpRequest request, CancelToken cance
     QPointer<QNetworkReply> guard(raw);
     auto watch = std::make_shared<ReplyWatch>();
     reactive::TimerService& timers = m_timers;
-    auto arm = [&timers, guard, watch](std::chrono::milliseconds delay,
-                                       TransportFailureKind kind) {
+    auto arm = [&timers, guard, watch](std::chrono::milliseconds delay, TransportFailureKind kind) {
         watch->timer = timers.schedule(delay, [guard, watch, kind] {
             if (!guard || guard->isFinished())
                 return;

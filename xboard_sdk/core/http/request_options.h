@@ -50,7 +50,8 @@ inline void RequestOptions::setHeader(const QByteArray& name, const QByteArray& 
 
 inline void RequestOptions::removeHeader(const QByteArray& name)
 {
-    headers.removeIf([&](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.removeIf(
+        [&](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace xboard

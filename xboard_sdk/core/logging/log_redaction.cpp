@@ -10,8 +10,8 @@ namespace xboard {
 namespace {
 
 constexpr std::array<std::string_view, 7> kSecretKeys{
-    "token", "auth_data", "subscribe_url", "password", "access_token", "email_code",
-    "authorization"};
+    "token",        "auth_data",  "subscribe_url", "password",
+    "access_token", "email_code", "authorization"};
 
 bool isSecretKey(const std::string& key)
 {

@@ -50,14 +50,20 @@ void SdkLogger::configure(bool enabled, std::string name)
     state().name = std::move(name);
 }
 
-void SdkLogger::setOnLog(LogHook hook) { state().onLog = std::move(hook); }
+void SdkLogger::setOnLog(LogHook hook)
+{
+    state().onLog = std::move(hook);
+}
 
 void SdkLogger::setOnBusinessRejection(RejectionHook hook)
 {
     state().onBusinessRejection = std::move(hook);
 }
 
-bool SdkLogger::isEnabled() { return state().enabled; }
+bool SdkLogger::isEnabled()
+{
+    return state().enabled;
+}
 
 void SdkLogger::log(LogLevel level, const std::string& message,
                     const std::optional<std::string>& error,
@@ -101,6 +107,9 @@ void SdkLogger::reportBusinessRejection(const SdkBusinessRejection& rejection)
     }
 }
 
-void SdkLogger::reset() { state() = LoggerState{}; }
+void SdkLogger::reset()
+{
+    state() = LoggerState{};
+}
 
 } // namespace xboard

@@ -91,8 +91,8 @@ const std::map<std::string, Texts>& rejectionTranslations()
         {"Registration has closed",
          {"Registration has closed", "本站已关闭注册", "本站已關閉註冊", "Регистрация закрыта"}},
         {"Email suffix is not in the Whitelist",
-         {"Email suffix is not in the Whitelist", "邮箱后缀不处于白名单中", "郵箱後綴不處於白名單中",
-          "Суффикс эл. почты не в белом списке"}},
+         {"Email suffix is not in the Whitelist", "邮箱后缀不处于白名单中",
+          "郵箱後綴不處於白名單中", "Суффикс эл. почты не в белом списке"}},
         {"Email already exists",
          {"Email already exists", "邮箱已在系统中存在", "郵箱已在系統中存在",
           "Эл. почта уже существует"}},
@@ -100,7 +100,8 @@ const std::map<std::string, Texts>& rejectionTranslations()
          {"Incorrect email verification code", "邮箱验证码有误", "郵箱驗證碼有誤",
           "Неверный код подтверждения эл. почты"}},
         {"Invalid invitation code",
-         {"Invalid invitation code", "邀请码无效", "邀請碼無效", "Недействительный код приглашения"}},
+         {"Invalid invitation code", "邀请码无效", "邀請碼無效",
+          "Недействительный код приглашения"}},
         {"Invalid code is incorrect",
          {"Invalid code is incorrect", "验证码有误", "驗證碼有誤", "Неверный код"}},
         {"This email is not registered in the system",
@@ -131,10 +132,12 @@ const std::map<std::string, Texts>& rejectionTranslations()
           "此優惠券無法用於該付款週期", "Код купона не может быть использован для этого периода"}},
         {"The coupon can only be used :limit_use_with_user per person",
          {"The coupon can only be used :limit_use_with_user per person",
-          "该优惠券每人只能用 :limit_use_with_user 次", "該優惠券每人只能用 :limit_use_with_user 次",
+          "该优惠券每人只能用 :limit_use_with_user 次",
+          "該優惠券每人只能用 :limit_use_with_user 次",
           "Купон можно использовать только :limit_use_with_user раз на человека"}},
         {"Coupon cannot be empty",
-         {"Coupon cannot be empty", "优惠券不能为空", "優惠券不能為空", "Купон не может быть пустым"}},
+         {"Coupon cannot be empty", "优惠券不能为空", "優惠券不能為空",
+          "Купон не может быть пустым"}},
         {"Subscription plan does not exist",
          {"Subscription plan does not exist", "订阅计划不存在", "訂閱計劃不存在",
           "Тарифный план не существует"}},
@@ -164,7 +167,8 @@ const std::map<std::string, Texts>& rejectionTranslations()
           "Эта подписка истекла, выберите другую"}},
         {"You have an unpaid or pending order, please try again later or cancel it",
          {"You have an unpaid or pending order, please try again later or cancel it",
-          "您有未付款或开通中的订单，请稍后再试或将其取消", "您有未付款或開通中的訂單，請稍後再試或將其取消",
+          "您有未付款或开通中的订单，请稍后再试或将其取消",
+          "您有未付款或開通中的訂單，請稍後再試或將其取消",
           "У вас есть неоплаченный или ожидающий заказ, попробуйте позже или отмените его"}},
         {"Insufficient balance",
          {"Insufficient balance", "余额不足", "餘額不足", "Недостаточно средств"}},
@@ -202,8 +206,7 @@ const Texts kRateLimitTexts{
 
 bool matchesPlaceholderForm(const QString& message, const QString& form)
 {
-    static const QRegularExpression placeholder(
-        QStringLiteral(":(?:minute|limit_use_with_user)"));
+    static const QRegularExpression placeholder(QStringLiteral(":(?:minute|limit_use_with_user)"));
     QString pattern = QStringLiteral("^");
     qsizetype last = 0;
     auto it = placeholder.globalMatch(form);

@@ -1,9 +1,9 @@
 #include "xboard_sdk/core/retry/api_recovery.h"
 
+#include "reactive/timer_service.h"
 #include "xboard_sdk/core/http/panel_body.h"
 #include "xboard_sdk/core/logging/sdk_logger.h"
 #include "xboard_sdk/core/retry/recoverable_requests.h"
-#include "reactive/timer_service.h"
 
 #include <algorithm>
 
@@ -28,8 +28,7 @@ HttpFailure cancellation(const std::string& reason)
 ApiRecovery::ApiRecovery(CandidateSource candidates, AnsweredCallback answered,
                          reactive::TimerService& clock)
     : m_candidateSource(std::move(candidates)), m_answered(std::move(answered)), m_clock(clock)
-{
-}
+{}
 
 std::string ApiRecovery::canonical(const std::string& url)
 {
@@ -144,9 +143,8 @@ QCoro::Task<Json> ApiRecovery::run(std::string method, std::string path, Send se
         if (std::find(order.begin(), order.end(), url) == order.end())
             order.push_back(url);
     }
-    std::erase_if(order, [&](const std::string& url) {
-        return !isCandidateAllowed(url, method, path);
-    });
+    std::erase_if(order,
+                  [&](const std::string& url) { return !isCandidateAllowed(url, method, path); });
 
     const auto startedAt = m_clock.now();
     std::optional<HttpFailure> last;

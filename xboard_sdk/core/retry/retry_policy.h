@@ -19,8 +19,8 @@ public:
     explicit RetryPolicy(RandomSource random) : m_random(std::move(random)) {}
 
     // The wait before repeating, or none when the failure is passed on.
-    [[nodiscard]] std::optional<std::chrono::milliseconds> delayFor(const RequestOptions& options,
-                                                                    const HttpFailure& failure) const;
+    [[nodiscard]] std::optional<std::chrono::milliseconds>
+    delayFor(const RequestOptions& options, const HttpFailure& failure) const;
     [[nodiscard]] static int attemptOf(const RequestOptions& options);
 
 private:

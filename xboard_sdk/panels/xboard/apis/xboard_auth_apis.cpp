@@ -9,7 +9,10 @@
 namespace xboard {
 namespace {
 
-qsizetype utf16Length(const std::string& text) { return QString::fromStdString(text).size(); }
+qsizetype utf16Length(const std::string& text)
+{
+    return QString::fromStdString(text).size();
+}
 
 bool isSixDigits(const std::string& code)
 {
@@ -22,9 +25,15 @@ Json credentialsBody(const std::string& email, const std::string& password)
     return Json{{"email", email}, {"password", password}};
 }
 
-Json emailBody(const std::string& email) { return Json{{"email", email}}; }
+Json emailBody(const std::string& email)
+{
+    return Json{{"email", email}};
+}
 
-Json identity(const Json& data) { return data; }
+Json identity(const Json& data)
+{
+    return data;
+}
 
 } // namespace
 
@@ -58,9 +67,8 @@ QCoro::Task<LoginData> XBoardLoginApi::login(std::string email, std::string pass
     }
 }
 
-QCoro::Task<ApiResponse<Json>> XBoardRegisterApi::registerAccount(std::string email,
-                                                                  std::string password,
-                                                                  std::string emailCode)
+QCoro::Task<ApiResponse<Json>>
+XBoardRegisterApi::registerAccount(std::string email, std::string password, std::string emailCode)
 {
     if (utf16Length(password) < 8)
         throw ParameterException(

@@ -116,8 +116,8 @@ QCoro::Task<ApiResponse<std::vector<Notice>>> XBoardNoticeApi::getNotices()
 QCoro::Task<Json> XBoardKnowledgeApi::getKnowledge(long long id)
 {
     try {
-        const Json reply = co_await m_http.get("/api/v1/user/knowledge/fetch?id=" +
-                                               std::to_string(id) + "&language=zh-CN");
+        const Json reply = co_await m_http.get(
+            "/api/v1/user/knowledge/fetch?id=" + std::to_string(id) + "&language=zh-CN");
         if (!reply.contains("data") || !reply["data"].is_object())
             throw ApiException("知识库详情响应缺少 data 字段");
         co_return reply["data"];
@@ -163,9 +163,9 @@ QCoro::Task<std::optional<Json>> XBoardAppVersionApi::checkVersion(std::string a
                                                                    std::string platform)
 {
     try {
-        const Json reply = co_await m_http.get("/api/v1/guest/app/version?platform=" + platform +
-                                               "&abi=" + abi +
-                                               "&current=" + std::to_string(currentVersionCode));
+        const Json reply =
+            co_await m_http.get("/api/v1/guest/app/version?platform=" + platform + "&abi=" + abi +
+                                "&current=" + std::to_string(currentVersionCode));
         co_return offeredBuild(reply);
     } catch (...) {
         rethrowWithPrefix("获取版本更新失败: ", std::current_exception());

@@ -15,9 +15,8 @@ Json couponBody(const std::string& code, long long planId, const std::string& pe
 
 } // namespace
 
-QCoro::Task<ApiResponse<CouponData>> XBoardCouponApi::checkCoupon(std::string code,
-                                                                  long long planId,
-                                                                  std::string period)
+QCoro::Task<ApiResponse<CouponData>>
+XBoardCouponApi::checkCoupon(std::string code, long long planId, std::string period)
 {
     if (code.empty())
         throw ParameterException("code cannot be empty");

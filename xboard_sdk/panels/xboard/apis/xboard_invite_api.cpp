@@ -27,7 +27,10 @@ std::optional<std::string> replyMessage(const Json& reply)
     return json_read::optString(reply, "message");
 }
 
-Json transferBody(long long amount) { return Json{{"transfer_amount", amount}}; }
+Json transferBody(long long amount)
+{
+    return Json{{"transfer_amount", amount}};
+}
 
 Json withdrawBody(const std::string& method, const std::string& account)
 {
@@ -167,7 +170,8 @@ QCoro::Task<ApiResponse<InviteCode>> XBoardInviteApi::generate(long long revisio
 QCoro::Task<ApiResponse<std::vector<CommissionDetail>>> XBoardInviteApi::getCommissionDetails()
 {
     try {
-        const Json reply = co_await m_http.get("/api/v1/user/invite/details?current=1&page_size=50");
+        const Json reply =
+            co_await m_http.get("/api/v1/user/invite/details?current=1&page_size=50");
         co_return commissionResponse(reply);
     } catch (...) {
         rethrowWithPrefix("Fetch commission details failed: ", std::current_exception());

@@ -51,8 +51,8 @@ QCoro::Task<Order> XBoardOrderApi::getOrder(std::string tradeNo)
     checkTradeNo(tradeNo);
     try {
         const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(tradeNo));
-        const Json reply = co_await m_http.get("/api/v1/user/order/detail?trade_no=" +
-                                               encoded.toStdString());
+        const Json reply =
+            co_await m_http.get("/api/v1/user/order/detail?trade_no=" + encoded.toStdString());
         if (!reply.contains("data") || reply["data"].is_null())
             throw ApiException("获取订单详情失败: " + messageOr(reply, "Unknown error"));
         co_return Order::fromJson(reply["data"]);
@@ -68,8 +68,8 @@ XBoardOrderApi::createOrder(long long planId, std::string period,
     if (planId < 1)
         throw ParameterException("planId must be positive, got " + std::to_string(planId));
     if (!isPlanPeriodKey(period))
-        throw ParameterException("period must be one of " + planPeriodKeySet() +
-                                 " (F338), got \"" + period + "\"");
+        throw ParameterException("period must be one of " + planPeriodKeySet() + " (F338), got \"" +
+                                 period + "\"");
     try {
         const Json reply = co_await m_http.post(
             "/api/v1/user/order/save",
@@ -78,8 +78,8 @@ XBoardOrderApi::createOrder(long long planId, std::string period,
             throw ApiException(messageOr(reply, "订单创建被拒绝"), 400);
         if (!reply.contains("data") || !reply["data"].is_string())
             throw EndpointException("Order creation response missing trade_no", 200);
-        co_return ApiResponse<std::string>::fromJson(
-            reply, [](const Json& data) { return textOf(data); });
+        co_return ApiResponse<std::string>::fromJson(reply,
+                                                     [](const Json& data) { return textOf(data); });
     } catch (...) {
         rethrowWithPrefix("创建订单失败: ", std::current_exception());
     }
@@ -117,8 +117,7 @@ QCoro::Task<ApiResponse<Json>> XBoardOrderApi::cancelOrder(std::string tradeNo)
 {
     checkTradeNo(tradeNo);
     try {
-        const Json reply =
-            co_await m_http.post("/api/v1/user/order/cancel", cancelBody(tradeNo));
+        const Json reply = co_await m_http.post("/api/v1/user/order/cancel", cancelBody(tradeNo));
         co_return ApiResponse<Json>::fromJson(reply, [](const Json& data) { return data; });
     } catch (...) {
         rethrowWithPrefix("取消订单失败: ", std::current_exception());

@@ -10,12 +10,13 @@ QCoro::Task<ApiResponse<std::vector<PaymentMethodInfo>>> XBoardPaymentApi::getPa
 {
     try {
         const Json reply = co_await m_http.get("/api/v1/user/order/getPaymentMethod");
-        co_return ApiResponse<std::vector<PaymentMethodInfo>>::fromJson(reply, [](const Json& data) {
-            std::vector<PaymentMethodInfo> methods;
-            for (const Json& item : json_read::list(data, "data"))
-                methods.push_back(PaymentMethodInfo::fromJson(item));
-            return methods;
-        });
+        co_return ApiResponse<std::vector<PaymentMethodInfo>>::fromJson(
+            reply, [](const Json& data) {
+                std::vector<PaymentMethodInfo> methods;
+                for (const Json& item : json_read::list(data, "data"))
+                    methods.push_back(PaymentMethodInfo::fromJson(item));
+                return methods;
+            });
     } catch (...) {
         rethrowWithPrefix("获取支付方式失败: ", std::current_exception());
     }

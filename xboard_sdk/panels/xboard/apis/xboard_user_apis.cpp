@@ -7,7 +7,10 @@
 namespace xboard {
 namespace {
 
-Json skipRetry() { return Json{{extra_key::kSkipRetry, true}}; }
+Json skipRetry()
+{
+    return Json{{extra_key::kSkipRetry, true}};
+}
 
 } // namespace
 

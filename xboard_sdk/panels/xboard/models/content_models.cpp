@@ -91,8 +91,8 @@ KnowledgeArticle KnowledgeArticle::fromJson(const Json& json)
 KnowledgeItem KnowledgeItem::fromJson(const Json& json)
 {
     using namespace json_read;
-    return {optInt(json, "id").value_or(0), textOr(json, "category", ""),
-            textOr(json, "title", ""), optInt(json, "updated_at").value_or(0)};
+    return {optInt(json, "id").value_or(0), textOr(json, "category", ""), textOr(json, "title", ""),
+            optInt(json, "updated_at").value_or(0)};
 }
 
 ShareLinkModel ShareLinkModel::fromJson(const Json& json)
@@ -120,7 +120,8 @@ ConfigData ConfigData::fromJson(const Json& json)
     config.captchaType = textOr(json, "captcha_type", "");
     config.recaptchaSiteKey = optString(json, "recaptcha_site_key");
     config.recaptchaV3SiteKey = optString(json, "recaptcha_v3_site_key");
-    config.recaptchaV3ScoreThreshold = optDouble(json, "recaptcha_v3_score_threshold").value_or(0.5);
+    config.recaptchaV3ScoreThreshold =
+        optDouble(json, "recaptcha_v3_score_threshold").value_or(0.5);
     config.turnstileSiteKey = optString(json, "turnstile_site_key");
     config.appDescription = textOr(json, "app_description", "");
     config.appUrl = textOr(json, "app_url", "");
@@ -160,8 +161,7 @@ AppUpdateModel AppUpdateModel::fromJson(const Json& json)
     if (!downloads.is_null()) {
         for (const Json& item : list(downloads, "downloads")) {
             object(item, "downloads[]");
-            model.downloads.push_back(
-                {textOr(item, "url", ""), textOr(item, "region", "unknown")});
+            model.downloads.push_back({textOr(item, "url", ""), textOr(item, "region", "unknown")});
         }
     }
     model.sha256 = optString(json, "sha256");

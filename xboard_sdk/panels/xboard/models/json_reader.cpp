@@ -25,8 +25,7 @@ JsonTypeError::JsonTypeError(const std::string& field, const std::string& expect
                              const Json& actual)
     : std::runtime_error("type error at \"" + field + "\": expected " + expected + ", got " +
                          jsonTypeName(actual))
-{
-}
+{}
 
 namespace json_read {
 namespace {
@@ -181,7 +180,8 @@ std::optional<double> looseNumber(const Json& value)
         return value.get<double>();
     if (value.is_string()) {
         bool ok = false;
-        const double number = QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
+        const double number =
+            QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
         if (ok)
             return number;
     }
@@ -192,9 +192,18 @@ std::optional<double> looseNumber(const Json& value)
 
 namespace json_write {
 
-Json optional(const std::optional<std::string>& value) { return value ? Json(*value) : Json(); }
-Json optional(const std::optional<long long>& value) { return value ? Json(*value) : Json(); }
-Json optional(const std::optional<double>& value) { return value ? Json(*value) : Json(); }
+Json optional(const std::optional<std::string>& value)
+{
+    return value ? Json(*value) : Json();
+}
+Json optional(const std::optional<long long>& value)
+{
+    return value ? Json(*value) : Json();
+}
+Json optional(const std::optional<double>& value)
+{
+    return value ? Json(*value) : Json();
+}
 Json optional(const std::optional<std::vector<std::string>>& value)
 {
     return value ? Json(*value) : Json();

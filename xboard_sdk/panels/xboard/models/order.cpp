@@ -65,13 +65,18 @@ Json OrderResponse::toJson() const
 
 Json CreateOrderRequest::toJson() const
 {
-    return Json{{"plan_id", planId},
-                {"period", period},
-                {"coupon_code", json_write::optional(couponCode)}};
+    return Json{
+        {"plan_id", planId}, {"period", period}, {"coupon_code", json_write::optional(couponCode)}};
 }
 
-Json SubmitOrderRequest::toJson() const { return Json{{"trade_no", tradeNo}, {"method", method}}; }
+Json SubmitOrderRequest::toJson() const
+{
+    return Json{{"trade_no", tradeNo}, {"method", method}};
+}
 
-Json CheckoutResult::toJson() const { return Json{{"type", type}, {"data", data.value_or(Json())}}; }
+Json CheckoutResult::toJson() const
+{
+    return Json{{"type", type}, {"data", data.value_or(Json())}};
+}
 
 } // namespace xboard
