@@ -29,6 +29,10 @@ public:
         TransportPorts ports;
         ports.timers = &clock;
         ports.random = [jitter](int) { return jitter; };
+        ports.delay = [this](std::chrono::milliseconds delay) {
+            delays.push_back(delay);
+            return clock.sleep(delay);
+        };
         http = std::make_unique<HttpService>(baseUrl, config, *tokens, ports);
     }
     ~TransportHarness() { SdkLogger::reset(); }
@@ -45,6 +49,8 @@ public:
     std::unique_ptr<TokenManager> tokens;
     std::unique_ptr<HttpService> http;
     std::vector<std::string> logs;
+    // Every retry wait asked for, in order.
+    std::vector<std::chrono::milliseconds> delays;
 };
 
 } // namespace xboard::testing
