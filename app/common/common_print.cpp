@@ -1,5 +1,7 @@
 #include "app/common/common_print.h"
 
+#include "app/models/record/damage_log.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -8,6 +10,21 @@
 
 namespace common {
 namespace {
+
+models::LogLevel levelOf(records::LogSeverity severity)
+{
+    switch (severity) {
+    case records::LogSeverity::Debug:
+        return models::LogLevel::Debug;
+    case records::LogSeverity::Info:
+        return models::LogLevel::Info;
+    case records::LogSeverity::Warning:
+        return models::LogLevel::Warning;
+    case records::LogSeverity::Error:
+        return models::LogLevel::Error;
+    }
+    return models::LogLevel::Info;
+}
 
 bool onMainThread(const QCoreApplication* application)
 {
@@ -46,7 +63,14 @@ void CommonPrint::deliver(const models::Log& log) const
 
 CommonPrint& commonPrint()
 {
-    static CommonPrint instance;
+    static CommonPrint& instance = []() -> CommonPrint& {
+        static CommonPrint logger;
+        // The record layer sits below the logger and reports damaged records through it.
+        records::setLogSink([](records::LogSeverity severity, std::string_view message) {
+            logger.log(std::string(message), levelOf(severity));
+        });
+        return logger;
+    }();
     return instance;
 }
 

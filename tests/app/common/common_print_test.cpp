@@ -1,5 +1,7 @@
 #include "app/common/common_print.h"
 
+#include "app/models/record/damage_log.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -52,6 +54,15 @@ TEST_F(CommonPrintTest, LinesFromAWorkerArriveOnTheMainThread)
     EXPECT_EQ(delivered[0].log.payload, "[APP] from worker");
     EXPECT_EQ(delivered[0].log.logLevel, LogLevel::Warning);
     EXPECT_TRUE(delivered[0].onMainThread);
+}
+
+TEST_F(CommonPrintTest, CarriesTheDamageReportsOfTheRecordLayer)
+{
+    installSink();
+    records::warnDamaged("Dropped a damaged item at rules[3]");
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].log.payload, "[APP] Dropped a damaged item at rules[3]");
+    EXPECT_EQ(delivered[0].log.logLevel, LogLevel::Warning);
 }
 
 } // namespace
