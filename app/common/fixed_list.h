@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -107,14 +106,13 @@ public:
         return m_items;
     }
 
-    friend bool operator==(const FixedList& a,
-                           const FixedList& b) requires std::equality_comparable<T>
+    // Handles are equal when they show the same window of the same storage: every change
+    // makes a handle that differs from the one it came from, in constant time, which is what
+    // state holders compare.
+    friend bool operator==(const FixedList& a, const FixedList& b)
     {
-        if (a.m_maxLength != b.m_maxLength || a.size() != b.size())
-            return false;
-        if (a.m_buffer == b.m_buffer && a.m_begin == b.m_begin)
-            return true;
-        return std::equal(a.begin(), a.end(), b.begin());
+        return a.m_buffer == b.m_buffer && a.m_begin == b.m_begin && a.m_end == b.m_end &&
+               a.m_maxLength == b.m_maxLength;
     }
 
 private:

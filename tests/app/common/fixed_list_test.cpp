@@ -96,7 +96,8 @@ TEST(FixedList, CopyStartsAtVersionZero)
     const FixedList<int> list = FixedList<int>(3).append(1).append(2);
     const FixedList<int> copied = list.copy();
     EXPECT_EQ(copied.version(), 0u);
-    EXPECT_EQ(copied, list);
+    EXPECT_EQ(itemsOf(copied), itemsOf(list));
+    EXPECT_NE(copied, list);
     EXPECT_EQ(itemsOf(copied.append(3)), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(itemsOf(list), (std::vector<int>{1, 2}));
 }
