@@ -23,7 +23,8 @@ namespace common {
 // older handles keep the old buffer alive. Appending to an older handle, or replacing items,
 // copies the window. Large items belong in the list as shared_ptr<const T>.
 //
-// Handles are not synchronised: all handles derived from one another stay on one thread.
+// Any handle may be read on any thread, since an append never moves or changes items that
+// another handle shows; appends to handles derived from one another come from one thread.
 template <typename T>
 class FixedList final {
 public:
