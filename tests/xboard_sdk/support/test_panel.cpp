@@ -112,7 +112,7 @@ const std::map<std::string, Json>& defaults()
         {"GET /api/v1/user/order/detail", ok(order("T1001"))},
         {"POST /api/v1/user/order/save", ok("2024010112345")},
         {"POST /api/v1/user/order/checkout",
-         Json{{"status", "success"}, {"type", 1}, {"data", "https://pay.example.com/checkout"}}},
+         Json{{"type", 1}, {"data", "https://pay.example.com/checkout"}}},
         {"POST /api/v1/user/order/cancel", ok(true)},
         {"GET /api/v1/user/order/check", ok(0)},
         {"GET /api/v1/user/order/getPaymentMethod",

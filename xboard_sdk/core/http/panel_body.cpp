@@ -49,11 +49,11 @@ Json decode(const QByteArray& raw, int status)
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
-        SdkLogger::warning("[HttpService] ⚠️ 响应疑似 JSON 但解析失败(可能截断/损坏)， "
-                           "status=" +
-                           std::to_string(status) +
-                           ", len=" + std::to_string(QString::fromStdString(text).size()) + ": " +
-                           error.what());
+        SdkLogger::warning(
+            "[HttpService] ⚠️ 响应疑似 JSON 但解析失败(可能截断/损坏)， "
+            "status=" +
+            std::to_string(status) +
+            ", len=" + std::to_string(QString::fromStdString(text).size()) + ": " + error.what());
         return Json(text);
     }
 }

@@ -71,9 +71,10 @@ XBoardOrderApi::createOrder(long long planId, std::string period,
         throw ParameterException("period must be one of " + planPeriodKeySet() + " (F338), got \"" +
                                  period + "\"");
     try {
-        const Json reply = co_await m_http.post(
-            "/api/v1/user/order/save",
-            CreateOrderRequest{planId, period, std::move(couponCode)}.toJson());
+        // Built before the await: GCC 12 destroys a braced temporary of an awaited
+        // expression twice.
+        const CreateOrderRequest request{planId, period, std::move(couponCode)};
+        const Json reply = co_await m_http.post("/api/v1/user/order/save", request.toJson());
         if (reply.contains("success") && reply["success"] == false)
             throw ApiException(messageOr(reply, "订单创建被拒绝"), 400);
         if (!reply.contains("data") || !reply["data"].is_string())
@@ -92,8 +93,8 @@ QCoro::Task<CheckoutResult> XBoardOrderApi::checkout(std::string tradeNo, std::s
         throw ParameterException(
             "method cannot be empty (use payment_method id from getPaymentMethods)");
     try {
-        const Json reply = co_await m_http.post("/api/v1/user/order/checkout",
-                                                SubmitOrderRequest{tradeNo, method}.toJson());
+        const SubmitOrderRequest request{tradeNo, method};
+        const Json reply = co_await m_http.post("/api/v1/user/order/checkout", request.toJson());
         if (reply.contains("success") && reply["success"] == false)
             throw ApiException(messageOr(reply, "订单结算被拒绝"), 400);
         const Json data = reply.value("data", Json());

@@ -40,9 +40,11 @@ InviteInfo InviteInfo::fromJson(const Json& json)
     using namespace json_read;
     object(json, "data");
     InviteInfo info;
-    for (const Json& item : list(json.value("codes", Json()), "codes"))
+    const Json codes = json.value("codes", Json());
+    for (const Json& item : list(codes, "codes"))
         info.codes.push_back(InviteCode::fromJson(item));
-    for (const Json& item : list(json.value("stat", Json()), "stat")) {
+    const Json stat = json.value("stat", Json());
+    for (const Json& item : list(stat, "stat")) {
         if (!item.is_number())
             throw JsonTypeError("stat[]", "number", item);
         info.stat.push_back(item.is_number_integer() ? item.get<long long>()
