@@ -156,6 +156,21 @@ TEST(ProfileOverrides, RoundTripsThroughItsJsonText)
     }
 }
 
+TEST(ProfileOverrides, KeySetsAndProvidersCompareWhateverTheirOrder)
+{
+    ProfileOverrides a;
+    a.tunOverrideKeys = {TunOverrideKey::Mtu, TunOverrideKey::Gso};
+    a.proxyProviders.set("x", {});
+    a.proxyProviders.set("y", {});
+    ProfileOverrides b;
+    b.tunOverrideKeys = {TunOverrideKey::Gso, TunOverrideKey::Mtu};
+    b.proxyProviders.set("y", {});
+    b.proxyProviders.set("x", {});
+    EXPECT_EQ(a, b);
+    b.tunOverrideKeys.erase(TunOverrideKey::Gso);
+    EXPECT_NE(a, b);
+}
+
 TEST(ProfileOverrides, DropsDamagedValuesOfASectionAndKeepsTheRest)
 {
     const WarningCapture warnings;
