@@ -169,10 +169,13 @@ TEST_F(CoreSupervisorTest, RefusesACoreThatOtherAccountsCouldReplace)
         const char* name;
         std::filesystem::path path;
         std::filesystem::perms mode;
+        bool refused;
     };
     const Case cases[] = {
-        {"world-writable file", scratch.path() / "OmbrelCore", std::filesystem::perms(0757)},
-        {"group-writable folder", scratch.path(), std::filesystem::perms(0775)},
+        {"world-writable file", scratch.path() / "OmbrelCore", std::filesystem::perms(0757), true},
+        {"group-writable folder", scratch.path(), std::filesystem::perms(0775), true},
+        // Others cannot rename or remove what they do not own in a sticky folder.
+        {"sticky world-writable folder", scratch.path(), std::filesystem::perms(01777), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +183,10 @@ TEST_F(CoreSupervisorTest, RefusesACoreThatOtherAccountsCouldReplace)
         std::filesystem::permissions(c.path, c.mode);
         const auto reply = supervisor.handleStart(coreAddress('a'), sessionId('a'));
         std::filesystem::permissions(c.path, before);
+        if (!c.refused) {
+            EXPECT_EQ(reply.status, 200);
+            continue;
+        }
         EXPECT_EQ(reply.status, 409);
         EXPECT_EQ(bodyOf(reply)["message"],
                   "Core location can be changed by non-administrators: " + c.path.string());

@@ -80,6 +80,36 @@ Finished runHelper(const std::vector<std::string>& arguments)
     return finished;
 }
 
+// A helper started for a test; killed on the way out if the test ends early.
+class SpawnedHelper final {
+public:
+    explicit SpawnedHelper(const std::vector<std::string>& arguments)
+        : m_pid(spawnHelper(arguments))
+    {}
+    ~SpawnedHelper()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    SpawnedHelper(const SpawnedHelper&) = delete;
+    SpawnedHelper& operator=(const SpawnedHelper&) = delete;
+
+    [[nodiscard]] pid_t pid() const { return m_pid; }
+    // Sends `signal` and returns the wait status of the helper's end.
+    int end(int signal)
+    {
+        ::kill(m_pid, signal);
+        int status = 0;
+        ::waitpid(std::exchange(m_pid, -1), &status, 0);
+        return status;
+    }
+
+private:
+    pid_t m_pid;
+};
+
 pid_t exitedProcessId()
 {
     const pid_t child = ::fork();
@@ -135,14 +165,13 @@ TEST(HelperProgram, PrintsCommandLineFailuresExactly)
 TEST(HelperProgram, TheCoreDiesWithAKilledHelper)
 {
     helper_test::ScopedServiceRoot root;
-    const pid_t service = spawnHelper({"--owner-sid", helper_test::ownAccountSid()});
+    SpawnedHelper service({"--owner-sid", helper_test::ownAccountSid()});
     ASSERT_TRUE(waitUntil([&] { return root.publishedPort().has_value(); }));
     const int core = startCore(*root.publishedPort());
     ASSERT_GT(core, 0);
     ASSERT_TRUE(helper_test::processExists(core));
 
-    ::kill(service, SIGKILL);
-    ::waitpid(service, nullptr, 0);
+    service.end(SIGKILL);
     EXPECT_TRUE(
         waitUntil([&] { return !helper_test::processExists(core); }, std::chrono::seconds(1)));
 }
@@ -150,7 +179,7 @@ TEST(HelperProgram, TheCoreDiesWithAKilledHelper)
 TEST(HelperProgram, StopsOnSigtermLikeOnAStopControl)
 {
     helper_test::ScopedServiceRoot root;
-    const pid_t service = spawnHelper({"--owner-sid", helper_test::ownAccountSid()});
+    SpawnedHelper service({"--owner-sid", helper_test::ownAccountSid()});
     ASSERT_TRUE(waitUntil([&] {
         const auto status = readServiceStatus();
         return status && status->state == ServiceState::Running;
@@ -158,9 +187,7 @@ TEST(HelperProgram, StopsOnSigtermLikeOnAStopControl)
     ASSERT_TRUE(root.publishedPort());
     const int core = startCore(*root.publishedPort());
 
-    ::kill(service, SIGTERM);
-    int status = 0;
-    ::waitpid(service, &status, 0);
+    const int status = service.end(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(root.publishedPort());
     EXPECT_FALSE(helper_test::processExists(core));
@@ -175,6 +202,10 @@ TEST(HelperProgram, InstallsRunsAndUninstallsTheDaemon)
     helper_test::ScopedServiceRoot root;
     EXPECT_EQ(runHelper({"uninstall"}).exitCode, 0);
 
+    // Whatever happens below, no daemon outlives the test.
+    struct Uninstall {
+        ~Uninstall() { (void)runHelper({"uninstall"}); }
+    } uninstall;
     const auto installed = runHelper({"install", "--owner-pid", std::to_string(::getpid())});
     ASSERT_EQ(installed.exitCode, 0) << installed.standardError;
     EXPECT_EQ(installed.standardError, "");

@@ -18,11 +18,25 @@ bool isAdministrator(uid_t owner)
     return owner == 0 || owner == ::geteuid();
 }
 
-void ensureStatProtected(const struct stat& status, const std::filesystem::path& path)
+[[noreturn]] void refuse(const std::filesystem::path& path)
+{
+    throw std::runtime_error("Core location can be changed by non-administrators: " +
+                             path.string());
+}
+
+void ensureFileProtected(const struct stat& status, const std::filesystem::path& path)
 {
     if (!isAdministrator(status.st_uid) || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        throw std::runtime_error("Core location can be changed by non-administrators: " +
-                                 path.string());
+        refuse(path);
+}
+
+// A folder others may write to is still safe when it is sticky: they can add entries to it but
+// never rename or remove the administrator's entry that leads to the core.
+void ensureFolderProtected(const struct stat& status, const std::filesystem::path& path)
+{
+    const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (!isAdministrator(status.st_uid) || (othersWrite && (status.st_mode & S_ISVTX) == 0))
+        refuse(path);
 }
 
 } // namespace
@@ -62,7 +76,7 @@ void CoreFile::ensureProtected(const std::filesystem::path& path) const
     struct stat status {};
     if (::fstat(m_handle, &status) != 0)
         throw lastOsError();
-    ensureStatProtected(status, path);
+    ensureFileProtected(status, path);
 
     std::error_code error;
     auto folder = std::filesystem::canonical(path.parent_path(), error);
@@ -71,7 +85,7 @@ void CoreFile::ensureProtected(const std::filesystem::path& path) const
     for (;;) {
         if (::stat(folder.c_str(), &status) != 0)
             throw lastOsError();
-        ensureStatProtected(status, folder);
+        ensureFolderProtected(status, folder);
         if (folder == folder.root_path())
             break;
         folder = folder.parent_path();
