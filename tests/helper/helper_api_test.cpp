@@ -256,16 +256,20 @@ TEST(HelperListener, RefusesAProcessOfAnotherUnixAccount)
     if (::geteuid() != 0)
         GTEST_SKIP() << "switching to another account needs root";
     helper_test::RunningHelper helper;
+    const std::string client = HELPER_TEST_REFUSED_CLIENT;
+    const std::string port = std::to_string(helper.port());
     const pid_t child = ::fork();
     if (child == 0) {
-        // The account "nobody".
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(helper.exchange(request("GET", "/logs")).noReply ? 0 : 1);
+        // Only system calls between fork and exec: the test process has threads. 65534 is the
+        // account "nobody".
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+            ::execl(client.c_str(), client.c_str(), port.c_str(), nullptr);
+        ::_exit(3);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(helper.log().snapshot(),
               std::vector<std::string>{
                   "Helper refused a connection from an account other than its owner"});
