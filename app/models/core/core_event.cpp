@@ -60,8 +60,8 @@ CoreEvent CoreEvent::fromJson(const records::Json& json)
     const records::JsonReader in(json);
     CoreEvent event;
     event.type = readRequired<CoreEventType>(in, "type");
-    if (const auto found = json.find("data"); found != json.end())
-        event.data = records::JsonValue{*found};
+    if (const records::Json* data = in.find("data"))
+        event.data = records::JsonValue{*data};
     return event;
 }
 
