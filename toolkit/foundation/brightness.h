@@ -1,0 +1,7 @@
+#pragma once
+
+namespace toolkit {
+
+enum class Brightness { Light, Dark };
+
+} // namespace toolkit

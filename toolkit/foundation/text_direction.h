@@ -1,0 +1,7 @@
+#pragma once
+
+namespace toolkit {
+
+enum class TextDirection { LeftToRight, RightToLeft };
+
+} // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reactive/timer_service.h"
+#include "toolkit/host/view_root.h"
+#include "toolkit/scheduler/frame_scheduler.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace toolkit {
+
+// The one widget of a window: shows a tree, follows the window's size and device pixel ratio,
+// and after each frame asks Qt to repaint only the areas that changed. Nothing runs while nothing
+// is dirty: frames are scheduled on demand.
+class HostWidget final : public QWidget {
+public:
+    explicit HostWidget(reactive::TimerService& timers = reactive::TimerService::system(),
+                        QWidget* parent = nullptr);
+    ~HostWidget() override;
+
+    void setContent(ComponentPtr content);
+    [[nodiscard]] ViewRoot& root() { return m_root; }
+    [[nodiscard]] FrameScheduler& scheduler() { return m_scheduler; }
+
+    [[nodiscard]] int paintEventCount() const { return m_paintEventCount; }
+    [[nodiscard]] const QRegion& lastPaintedRegion() const { return m_lastPaintedRegion; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateMediaFacts();
+    void repaintDirtyAreas();
+
+    FrameScheduler m_scheduler;
+    ViewRoot m_root;
+    int m_paintEventCount = 0;
+    QRegion m_lastPaintedRegion;
+};
+
+} // namespace toolkit

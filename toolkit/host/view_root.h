@@ -1,0 +1,70 @@
+#pragma once
+
+#include "toolkit/host/render_view.h"
+#include "toolkit/rendering/hit_test_result.h"
+#include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/widgets/build_owner.h"
+#include "toolkit/widgets/media_facts.h"
+#include "toolkit/widgets/root_element.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace toolkit {
+
+class FrameScheduler;
+
+// One tree shown in one view: its build owner, pipeline owner, root box and root element, and
+// the frame work that settles them (build, layout, paint). The content is published under a
+// media scope with the view's facts. Hosts (a window, or a headless image) drive it.
+class ViewRoot final {
+public:
+    explicit ViewRoot(FrameScheduler& scheduler, MediaFacts facts = {});
+    ~ViewRoot();
+    ViewRoot(const ViewRoot&) = delete;
+    ViewRoot& operator=(const ViewRoot&) = delete;
+
+    void setContent(ComponentPtr content);
+    void setMediaFacts(const MediaFacts& facts);
+    [[nodiscard]] const MediaFacts& mediaFacts() const { return m_facts; }
+
+    // Called after each frame that repainted something.
+    void setFrameDrawnCallback(std::function<void()> callback)
+    {
+        m_onFrameDrawn = std::move(callback);
+    }
+    // The areas repainted since the last call, in logical pixels of the view.
+    [[nodiscard]] std::vector<QRectF> takeDirtyAreas() { return std::exchange(m_dirtyAreas, {}); }
+
+    // Draws the last frame's picture; the painter maps logical pixels to its device.
+    void compose(QPainter& painter) const;
+    // The last frame's picture at the view's device pixel ratio, on a transparent background.
+    [[nodiscard]] QImage toImage() const;
+    [[nodiscard]] HitTestResult hitTest(QPointF position);
+
+    [[nodiscard]] RenderView& renderView() { return m_view; }
+    [[nodiscard]] BuildOwner& buildOwner() { return m_buildOwner; }
+    [[nodiscard]] PipelineOwner& pipelineOwner() { return m_pipeline; }
+
+private:
+    void drawFrame();
+    void rebuildRoot();
+
+    FrameScheduler& m_scheduler;
+    MediaFacts m_facts;
+    PipelineOwner m_pipeline;
+    BuildOwner m_buildOwner;
+    RenderView m_view;
+    std::unique_ptr<RootElement> m_root;
+    ComponentPtr m_content;
+    std::vector<QRectF> m_dirtyAreas;
+    std::function<void()> m_onFrameDrawn;
+    int m_frameCallbackId = 0;
+};
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/painting/color.h"
+#include "toolkit/painting/display_list.h"
+
+namespace toolkit {
+
+// The painting surface handed to render boxes and painters: every call is recorded into a
+// display list.
+class Canvas final {
+public:
+    explicit Canvas(DisplayList& list) : m_list(list) {}
+
+    void save() { m_list.append(DisplayList::Save{}); }
+    void restore() { m_list.append(DisplayList::Restore{}); }
+    void translate(QPointF offset)
+    {
+        m_list.append(DisplayList::Transform{QTransform::fromTranslate(offset.x(), offset.y())});
+    }
+    void transform(const QTransform& matrix) { m_list.append(DisplayList::Transform{matrix}); }
+    void clipPath(const QPainterPath& path) { m_list.append(DisplayList::ClipPath{path}); }
+    void clipRect(const QRectF& rect);
+
+    void fillPath(const QPainterPath& path, const QBrush& brush,
+                  QPainter::CompositionMode blend = QPainter::CompositionMode_SourceOver)
+    {
+        m_list.append(DisplayList::FillPath{path, brush, blend});
+    }
+    void fillPath(const QPainterPath& path, Color color)
+    {
+        fillPath(path, QBrush(color.toQColor()));
+    }
+    void fillRect(const QRectF& rect, Color color);
+    void strokePath(const QPainterPath& path, const QPen& pen)
+    {
+        m_list.append(DisplayList::StrokePath{path, pen});
+    }
+    void drawImage(const QRectF& target, const QImage& image)
+    {
+        m_list.append(DisplayList::DrawImage{target, image});
+    }
+    void drawShadow(const QPainterPath& path, Color color, double sigma)
+    {
+        m_list.append(DisplayList::DrawShadow{path, color.toQColor(), sigma});
+    }
+    void drawText(QPointF baselineOrigin, const QString& text, const QFont& font, Color color)
+    {
+        m_list.append(DisplayList::DrawText{baselineOrigin, text, font, color.toQColor()});
+    }
+
+private:
+    DisplayList& m_list;
+};
+
+} // namespace toolkit

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+
+#include <variant>
+#include <vector>
+
+namespace toolkit {
+
+// Recorded painting commands that can be replayed any number of times into any painter, at any
+// transform and device pixel ratio. Recording keeps values, never references, so a list stays
+// valid after its recorder is gone; tests inspect the commands directly.
+class DisplayList final {
+public:
+    struct Save {};
+    struct Restore {};
+    struct Transform {
+        QTransform matrix;
+    };
+    struct ClipPath {
+        QPainterPath path;
+    };
+    struct FillPath {
+        QPainterPath path; // its fill rule (winding or even-odd) applies
+        QBrush brush;
+        QPainter::CompositionMode blend = QPainter::CompositionMode_SourceOver;
+    };
+    struct StrokePath {
+        QPainterPath path;
+        QPen pen;
+    };
+    struct DrawImage {
+        QRectF target;
+        QImage image;
+    };
+    // A shape's shadow: the path filled with the colour and blurred with the Gaussian sigma, in
+    // device pixels at replay so that it stays smooth at any scale.
+    struct DrawShadow {
+        QPainterPath path;
+        QColor color;
+        double sigma = 0.0;
+    };
+    struct DrawText {
+        QPointF baselineOrigin;
+        QString text;
+        QFont font;
+        QColor color;
+    };
+    using Command = std::variant<Save, Restore, Transform, ClipPath, FillPath, StrokePath,
+                                 DrawImage, DrawShadow, DrawText>;
+
+    void append(Command command) { m_commands.push_back(std::move(command)); }
+    [[nodiscard]] const std::vector<Command>& commands() const { return m_commands; }
+    [[nodiscard]] bool isEmpty() const { return m_commands.empty(); }
+
+    void replay(QPainter& painter) const;
+
+private:
+    std::vector<Command> m_commands;
+};
+
+} // namespace toolkit

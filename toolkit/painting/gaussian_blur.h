@@ -1,0 +1,11 @@
+#pragma once
+
+class QImage;
+
+namespace toolkit {
+
+// Blurs a premultiplied ARGB image in place with three box passes per axis, which approximate a
+// Gaussian of the given sigma (in pixels) closely enough for shadows and frosted backdrops.
+void gaussianBlur(QImage& image, double sigma);
+
+} // namespace toolkit

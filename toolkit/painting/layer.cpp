@@ -1,0 +1,11 @@
+#include "toolkit/painting/layer.h"
+
+namespace toolkit {
+
+void ContainerLayer::composeChildren(QPainter& painter) const
+{
+    for (const auto& child : m_children)
+        child->compose(painter);
+}
+
+} // namespace toolkit

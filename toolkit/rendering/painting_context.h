@@ -1,0 +1,56 @@
+#pragma once
+
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/clip_path_layer.h"
+#include "toolkit/painting/color_matrix.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace toolkit {
+
+class ContainerLayer;
+class RenderBox;
+
+// Where a render box paints: a canvas recording into the current layer, and ways to push a
+// child layer (opacity, transform, clip, colour filter) around part of the painting. Repaint
+// boundaries are painted into their own retained layer and only re-recorded when marked.
+class PaintingContext final {
+public:
+    using PaintFunction = std::function<void(PaintingContext& context, QPointF offset)>;
+
+    // Records a repaint boundary's painting afresh into its own layer.
+    static void repaintCompositedChild(RenderBox& boundary);
+
+    PaintingContext(const PaintingContext&) = delete;
+    PaintingContext& operator=(const PaintingContext&) = delete;
+    ~PaintingContext();
+
+    [[nodiscard]] Canvas& canvas();
+    void paintChild(RenderBox& child, QPointF offset);
+
+    void pushLayer(std::shared_ptr<ContainerLayer> layer, const PaintFunction& painter,
+                   QPointF offset);
+    // `bounds` cover what the painter draws, in its coordinates before the offset.
+    void pushOpacity(QPointF offset, double opacity, const QRectF& bounds,
+                     const PaintFunction& painter);
+    // The transform applies around the offset: the painter draws at the origin of the transformed
+    // space.
+    void pushTransform(QPointF offset, const QTransform& transform, const PaintFunction& painter);
+    void pushClipPath(QPointF offset, const QPainterPath& path, ClipBehavior behavior,
+                      const PaintFunction& painter);
+    void pushColorFilter(QPointF offset, const ColorMatrix& matrix, const QRectF& bounds,
+                         const PaintFunction& painter);
+
+private:
+    explicit PaintingContext(ContainerLayer& container);
+
+    void stopRecording();
+
+    ContainerLayer& m_container;
+    std::optional<DisplayList> m_recording;
+    std::optional<Canvas> m_canvas;
+};
+
+} // namespace toolkit

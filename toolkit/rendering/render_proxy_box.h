@@ -1,0 +1,32 @@
+#pragma once
+
+#include "toolkit/rendering/render_box.h"
+
+namespace toolkit {
+
+// A box with at most one child at its origin that takes the child's size; without a child it is
+// as small as allowed. Boxes that only change painting or hit testing derive from it.
+class RenderProxyBox : public RenderBox {
+public:
+    [[nodiscard]] RenderBox* child() const { return m_child; }
+    void setChild(RenderBox* child);
+
+    void visitChildren(const std::function<void(RenderBox&)>& visitor) override;
+    void setChildren(const std::vector<RenderBox*>& children) override;
+    void paint(PaintingContext& context, QPointF offset) override;
+
+protected:
+    QSizeF computeDryLayout(const BoxConstraints& constraints) override;
+    void performLayout() override;
+    double computeMinIntrinsicWidth(double height) override;
+    double computeMaxIntrinsicWidth(double height) override;
+    double computeMinIntrinsicHeight(double width) override;
+    double computeMaxIntrinsicHeight(double width) override;
+    std::optional<double> computeDistanceToBaseline() override;
+    bool hitTestChildren(HitTestResult& result, QPointF position) override;
+
+private:
+    RenderBox* m_child = nullptr;
+};
+
+} // namespace toolkit

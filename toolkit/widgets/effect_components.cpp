@@ -1,0 +1,103 @@
+#include "toolkit/widgets/effect_components.h"
+
+#include "toolkit/rendering/render_clip_path.h"
+#include "toolkit/rendering/render_color_filter.h"
+#include "toolkit/rendering/render_opacity.h"
+#include "toolkit/rendering/render_repaint_boundary.h"
+#include "toolkit/rendering/render_transform.h"
+#include "toolkit/widgets/direction_scope.h"
+
+namespace toolkit {
+
+std::unique_ptr<RenderBox> Opacity::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderOpacity>(m_opacity);
+}
+
+void Opacity::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderOpacity&>(box).setOpacity(m_opacity);
+}
+
+std::unique_ptr<RenderBox> Transform::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderTransform>(m_transform, m_origin);
+}
+
+void Transform::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    auto& transform = static_cast<RenderTransform&>(box);
+    transform.setTransform(m_transform);
+    transform.setOrigin(m_origin);
+}
+
+namespace {
+
+// A component whose clipper closes over the direction read while building.
+class ShapeClip final : public RenderComponent {
+public:
+    ShapeClip(std::shared_ptr<const ShapeBorder> shape, ComponentPtr child, ClipBehavior behavior)
+        : RenderComponent(onlyChild(std::move(child))), m_shape(std::move(shape)),
+          m_behavior(behavior)
+    {}
+
+    std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override
+    {
+        return std::make_unique<RenderClipPath>(clipper(context), m_behavior);
+    }
+    void updateRenderBox(BuildContext& context, RenderBox& box) const override
+    {
+        auto& clip = static_cast<RenderClipPath&>(box);
+        clip.setClipper(clipper(context));
+        clip.setClipBehavior(m_behavior);
+    }
+
+private:
+    RenderClipPath::Clipper clipper(BuildContext& context) const
+    {
+        const TextDirection direction = DirectionScope::of(context);
+        return [shape = m_shape, direction](QSizeF size) {
+            return shape->outerPath(QRectF(QPointF(), size), direction);
+        };
+    }
+
+    std::shared_ptr<const ShapeBorder> m_shape;
+    ClipBehavior m_behavior;
+};
+
+} // namespace
+
+ComponentPtr ClipPath::shape(std::shared_ptr<const ShapeBorder> shape, ComponentPtr child,
+                             ClipBehavior behavior)
+{
+    return std::make_shared<ShapeClip>(std::move(shape), std::move(child), behavior);
+}
+
+std::unique_ptr<RenderBox> ClipPath::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderClipPath>(m_clipper, m_behavior);
+}
+
+void ClipPath::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    auto& clip = static_cast<RenderClipPath&>(box);
+    clip.setClipper(m_clipper);
+    clip.setClipBehavior(m_behavior);
+}
+
+std::unique_ptr<RenderBox> ColorFiltered::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderColorFilter>(m_matrix);
+}
+
+void ColorFiltered::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderColorFilter&>(box).setMatrix(m_matrix);
+}
+
+std::unique_ptr<RenderBox> RepaintBoundary::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderRepaintBoundary>();
+}
+
+} // namespace toolkit

@@ -1,0 +1,247 @@
+#include "toolkit/widgets/element.h"
+
+#include "toolkit/widgets/build_owner.h"
+#include "toolkit/widgets/inherited_element.h"
+
+#include <cassert>
+
+namespace toolkit {
+
+Element::~Element() = default;
+
+RenderBox* Element::findRenderBox() const
+{
+    RenderBox* found = nullptr;
+    const_cast<Element*>(this)->visitChildren([&found](Element& child) {
+        if (!found)
+            found = child.findRenderBox();
+    });
+    return found;
+}
+
+FrameScheduler& Element::scheduler() const
+{
+    return m_owner->scheduler();
+}
+
+void Element::mount(Element* parent, ComponentPtr component, BuildOwner* owner)
+{
+    m_parent = parent;
+    m_component = std::move(component);
+    m_owner = parent ? parent->m_owner : owner;
+    assert(m_owner);
+    m_depth = parent ? parent->m_depth + 1 : 0;
+    m_active = true;
+    m_mounted = true;
+    updateInheritance();
+    if (GlobalKeySlot* slot = m_component->key().globalSlot())
+        slot->element = this;
+}
+
+void Element::update(ComponentPtr component)
+{
+    assert(Component::canUpdate(*m_component, *component));
+    m_component = std::move(component);
+}
+
+void Element::updateInheritance()
+{
+    m_inherited = m_parent ? m_parent->m_inherited : nullptr;
+}
+
+void Element::markNeedsBuild()
+{
+    if (!m_active || m_dirty)
+        return;
+    m_dirty = true;
+    m_owner->scheduleBuildFor(*this);
+}
+
+void Element::rebuild()
+{
+    if (!m_active || !m_dirty)
+        return;
+    m_owner->countRebuild();
+    performRebuild();
+}
+
+void Element::didChangeDependencies()
+{
+    m_dependenciesChanged = true;
+    markNeedsBuild();
+}
+
+void Element::deactivate()
+{
+    for (InheritedElement* scope : m_dependencies)
+        scope->removeDependent(*this);
+    m_dependenciesChanged = !m_dependencies.empty();
+    m_dependencies.clear();
+    m_active = false;
+}
+
+void Element::activate()
+{
+    m_active = true;
+    // Scopes above the new place may differ; whoever read one reads again.
+    if (m_dependenciesChanged) {
+        m_dirty = false;
+        didChangeDependencies();
+    }
+}
+
+void Element::unmount()
+{
+    if (m_active)
+        deactivate();
+    if (m_dirty)
+        std::erase(m_owner->m_dirty, this);
+    if (GlobalKeySlot* slot = m_component->key().globalSlot(); slot && slot->element == this)
+        slot->element = nullptr;
+    m_mounted = false;
+}
+
+void Element::deactivateSubtree()
+{
+    visitChildren([](Element& child) { child.deactivateSubtree(); });
+    deactivate();
+}
+
+void Element::activateSubtree()
+{
+    updateInheritance();
+    activate();
+    visitChildren([](Element& child) { child.activateSubtree(); });
+}
+
+void Element::attachUnder(Element* parent)
+{
+    m_parent = parent;
+    std::function<void(Element&)> redepth = [&redepth](Element& element) {
+        element.m_depth = element.m_parent->m_depth + 1;
+        element.visitChildren(redepth);
+    };
+    redepth(*this);
+    activateSubtree();
+}
+
+std::unique_ptr<Element> Element::updateChild(std::unique_ptr<Element> child,
+                                              ComponentPtr component)
+{
+    RenderBox* before = child ? child->findRenderBox() : nullptr;
+    std::unique_ptr<Element> result;
+    if (component && child && child->m_component == component) {
+        result = std::move(child);
+    } else if (component && child && Component::canUpdate(*child->m_component, *component)) {
+        child->update(std::move(component));
+        result = std::move(child);
+    } else {
+        if (child)
+            deactivateChild(std::move(child));
+        if (component)
+            result = inflate(std::move(component));
+    }
+    if ((result ? result->findRenderBox() : nullptr) != before)
+        childRenderBoxChanged();
+    return result;
+}
+
+std::unique_ptr<Element> Element::inflate(ComponentPtr component)
+{
+    if (GlobalKeySlot* slot = component->key().globalSlot(); slot && slot->element) {
+        Element& existing = *slot->element;
+        std::unique_ptr<Element> moved = m_owner->takeInactive(existing);
+        if (!moved && existing.m_parent) {
+            Element* previousParent = existing.m_parent;
+            moved = previousParent->forgetChild(existing);
+            previousParent->childRenderBoxChanged();
+        }
+        if (moved) {
+            moved->attachUnder(this);
+            if (moved->m_component != component)
+                moved->update(std::move(component));
+            return moved;
+        }
+    }
+    std::unique_ptr<Element> element = component->createElement();
+    element->mount(this, std::move(component));
+    return element;
+}
+
+void Element::deactivateChild(std::unique_ptr<Element> child)
+{
+    child->m_parent = nullptr;
+    child->deactivateSubtree();
+    m_owner->addInactive(std::move(child));
+}
+
+void Element::childRenderBoxChanged()
+{
+    if (m_parent)
+        m_parent->childRenderBoxChanged();
+}
+
+const InheritedComponent* Element::dependOnInheritedOfType(std::type_index type,
+                                                           std::optional<int> aspect)
+{
+    if (!m_inherited)
+        return nullptr;
+    const auto it = m_inherited->find(type);
+    if (it == m_inherited->end())
+        return nullptr;
+    InheritedElement* scope = it->second;
+    m_dependencies.insert(scope);
+    scope->addDependent(*this, aspect);
+    return &scope->inheritedComponent();
+}
+
+const InheritedComponent* Element::findInheritedOfType(std::type_index type) const
+{
+    if (!m_inherited)
+        return nullptr;
+    const auto it = m_inherited->find(type);
+    return it == m_inherited->end() ? nullptr : &it->second->inheritedComponent();
+}
+
+void ComponentElement::visitChildren(const std::function<void(Element&)>& visitor)
+{
+    if (m_child)
+        visitor(*m_child);
+}
+
+void ComponentElement::mount(Element* parent, ComponentPtr component, BuildOwner* owner)
+{
+    Element::mount(parent, std::move(component), owner);
+    rebuild();
+}
+
+void ComponentElement::update(ComponentPtr component)
+{
+    Element::update(std::move(component));
+    m_dirty = true;
+    rebuild();
+}
+
+void ComponentElement::performRebuild()
+{
+    m_dirty = false;
+    m_child = updateChild(std::move(m_child), build());
+}
+
+void ComponentElement::unmount()
+{
+    if (m_child) {
+        m_child->unmount();
+        m_child.reset();
+    }
+    Element::unmount();
+}
+
+std::unique_ptr<Element> ComponentElement::forgetChild(Element& child)
+{
+    assert(m_child.get() == &child);
+    (void)child;
+    return std::move(m_child);
+}
+
+} // namespace toolkit

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/component.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeindex>
+
+namespace toolkit {
+
+class BuildOwner;
+class InheritedElement;
+
+// The long-lived instance of a component at one place in the tree. Elements own their children,
+// keep the inherited scopes visible from their place and rebuild when marked dirty. A component
+// element builds one child from its component; a render element owns a render box and places
+// its children's render boxes in it.
+class Element : public BuildContext {
+public:
+    Element() = default;
+    ~Element() override;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    [[nodiscard]] const Component& component() const { return *m_component; }
+    [[nodiscard]] const ComponentPtr& componentPtr() const { return m_component; }
+    [[nodiscard]] Element* parent() const { return m_parent; }
+    [[nodiscard]] int depth() const { return m_depth; }
+    [[nodiscard]] BuildOwner& owner() const { return *m_owner; }
+    [[nodiscard]] bool isDirty() const { return m_dirty; }
+    [[nodiscard]] bool isActive() const { return m_active; }
+
+    [[nodiscard]] bool isMounted() const override { return m_mounted; }
+    [[nodiscard]] RenderBox* findRenderBox() const override;
+    [[nodiscard]] FrameScheduler& scheduler() const override;
+
+    virtual void visitChildren(const std::function<void(Element&)>& visitor) = 0;
+
+    void markNeedsBuild();
+    // Rebuilds when dirty and active; the build owner calls this in depth order.
+    void rebuild();
+    // A scope this element depends on changed in a way that concerns it.
+    virtual void didChangeDependencies();
+
+protected:
+    friend class BuildOwner;
+    friend class InheritedElement;
+    friend class RenderElement;
+    friend class ComponentElement;
+    friend class ParentDataElement;
+
+    // Places the element under the parent (null for the root, which names its owner).
+    virtual void mount(Element* parent, ComponentPtr component, BuildOwner* owner = nullptr);
+    // Takes a new component of the same type and key.
+    virtual void update(ComponentPtr component);
+    virtual void performRebuild() = 0;
+    // Leaves the tree for now; it may come back in the same frame under a global key.
+    virtual void deactivate();
+    virtual void activate();
+    // Leaves the tree for good.
+    virtual void unmount();
+
+    // Updates, replaces, inflates or removes one child for the new component (null removes).
+    std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, ComponentPtr component);
+    std::unique_ptr<Element> inflate(ComponentPtr component);
+    void deactivateChild(std::unique_ptr<Element> child);
+    // Gives up a child that a global key moves elsewhere.
+    virtual std::unique_ptr<Element> forgetChild(Element& child) = 0;
+    // The render box of a child changed identity; render elements re-place their children.
+    virtual void childRenderBoxChanged();
+
+    [[nodiscard]] const InheritedComponent*
+    dependOnInheritedOfType(std::type_index type, std::optional<int> aspect) override;
+    [[nodiscard]] const InheritedComponent*
+    findInheritedOfType(std::type_index type) const override;
+
+    using InheritedMap = std::map<std::type_index, InheritedElement*>;
+    // The scopes visible from here; shared with the parent unless this element adds one.
+    virtual void updateInheritance();
+    std::shared_ptr<const InheritedMap> m_inherited;
+    bool m_dirty = true;
+    bool m_dependenciesChanged = false;
+
+private:
+    void attachUnder(Element* parent);
+    void activateSubtree();
+    void deactivateSubtree();
+
+    ComponentPtr m_component;
+    Element* m_parent = nullptr;
+    BuildOwner* m_owner = nullptr;
+    int m_depth = 0;
+    bool m_active = false;
+    bool m_mounted = false;
+    std::set<InheritedElement*> m_dependencies;
+};
+
+// An element that builds exactly one child component.
+class ComponentElement : public Element {
+public:
+    void visitChildren(const std::function<void(Element&)>& visitor) override;
+    [[nodiscard]] Element* child() const { return m_child.get(); }
+
+protected:
+    void mount(Element* parent, ComponentPtr component, BuildOwner* owner) override;
+    void update(ComponentPtr component) override;
+    void performRebuild() override;
+    void unmount() override;
+    std::unique_ptr<Element> forgetChild(Element& child) override;
+    [[nodiscard]] virtual ComponentPtr build() = 0;
+
+private:
+    std::unique_ptr<Element> m_child;
+};
+
+} // namespace toolkit

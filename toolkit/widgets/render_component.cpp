@@ -1,0 +1,142 @@
+#include "toolkit/widgets/render_component.h"
+
+#include "toolkit/rendering/render_box.h"
+
+namespace toolkit {
+
+RenderComponent::RenderComponent(std::vector<ComponentPtr> children, Key key)
+    : Component(std::move(key)), m_children(std::move(children))
+{}
+
+std::unique_ptr<Element> RenderComponent::createElement() const
+{
+    return std::make_unique<RenderElement>();
+}
+
+void RenderComponent::updateRenderBox(BuildContext&, RenderBox&) const {}
+
+std::vector<ComponentPtr> onlyChild(ComponentPtr child)
+{
+    std::vector<ComponentPtr> children;
+    if (child)
+        children.push_back(std::move(child));
+    return children;
+}
+
+void RenderElement::visitChildren(const std::function<void(Element&)>& visitor)
+{
+    for (const auto& child : m_children)
+        visitor(*child);
+}
+
+void RenderElement::mount(Element* parent, ComponentPtr component, BuildOwner* owner)
+{
+    Element::mount(parent, std::move(component), owner);
+    m_box = renderComponent().createRenderBox(*this);
+    m_dirty = false;
+    if (takesChildrenFromComponent())
+        updateChildren(renderComponent().children());
+}
+
+void RenderElement::update(ComponentPtr component)
+{
+    Element::update(std::move(component));
+    renderComponent().updateRenderBox(*this, *m_box);
+    m_dirty = false;
+    if (takesChildrenFromComponent())
+        updateChildren(renderComponent().children());
+}
+
+void RenderElement::performRebuild()
+{
+    m_dirty = false;
+    renderComponent().updateRenderBox(*this, *m_box);
+}
+
+void RenderElement::unmount()
+{
+    for (auto& child : m_children)
+        child->unmount();
+    m_children.clear();
+    Element::unmount();
+    m_box.reset();
+}
+
+std::unique_ptr<Element> RenderElement::forgetChild(Element& child)
+{
+    for (auto& entry : m_unmatched) {
+        if (entry.get() == &child)
+            return std::move(entry);
+    }
+    for (auto& entry : m_children) {
+        if (entry.get() == &child) {
+            auto taken = std::move(entry);
+            std::erase(m_children, nullptr);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void RenderElement::childRenderBoxChanged()
+{
+    if (!m_holdSync)
+        syncRenderChildren();
+}
+
+void RenderElement::syncRenderChildren()
+{
+    std::vector<RenderBox*> boxes;
+    boxes.reserve(m_children.size());
+    for (const auto& child : m_children) {
+        if (RenderBox* box = child->findRenderBox())
+            boxes.push_back(box);
+    }
+    m_box->setChildren(boxes);
+}
+
+void RenderElement::updateChildren(const std::vector<ComponentPtr>& components)
+{
+    m_holdSync = true;
+    m_unmatched = std::exchange(m_children, {});
+    m_children.reserve(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const ComponentPtr& next = components[i];
+        std::unique_ptr<Element> match;
+        const auto fits = [&](const std::unique_ptr<Element>& old) {
+            return old && Component::canUpdate(old->component(), *next);
+        };
+        if (i < m_unmatched.size() && fits(m_unmatched[i])) {
+            match = std::move(m_unmatched[i]);
+        } else {
+            for (auto& old : m_unmatched) {
+                if (fits(old)) {
+                    match = std::move(old);
+                    break;
+                }
+            }
+        }
+        // The slot of a taken child stays empty so later indices still line up.
+        m_children.push_back(updateChild(std::move(match), next));
+    }
+    for (auto& old : std::exchange(m_unmatched, {})) {
+        if (old)
+            deactivateChild(std::move(old));
+    }
+    std::erase(m_children, nullptr);
+    m_holdSync = false;
+    syncRenderChildren();
+}
+
+void RenderElement::setSingleChild(ComponentPtr component)
+{
+    std::unique_ptr<Element> current = m_children.empty() ? nullptr : std::move(m_children.front());
+    m_children.clear();
+    m_holdSync = true;
+    if (auto child = updateChild(std::move(current), std::move(component)))
+        m_children.push_back(std::move(child));
+    m_holdSync = false;
+    syncRenderChildren();
+}
+
+} // namespace toolkit

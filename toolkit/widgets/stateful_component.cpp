@@ -1,0 +1,84 @@
+#include "toolkit/widgets/stateful_component.h"
+
+#include "toolkit/widgets/build_owner.h"
+
+#include <cassert>
+
+namespace toolkit {
+
+std::unique_ptr<Element> StatefulComponent::createElement() const
+{
+    return std::make_unique<StatefulElement>();
+}
+
+BuildContext& State::context() const
+{
+    assert(m_element);
+    return *m_element;
+}
+
+FrameScheduler& State::scheduler() const
+{
+    return context().scheduler();
+}
+
+void State::setState(const std::function<void()>& change)
+{
+    assert(m_element && "setState after dispose");
+    if (change)
+        change();
+    m_element->markNeedsBuild();
+}
+
+void StatefulElement::mount(Element* parent, ComponentPtr component, BuildOwner* owner)
+{
+    Element::mount(parent, component, owner);
+    m_state = static_cast<const StatefulComponent&>(*component).createState();
+    m_state->m_element = this;
+    m_state->m_component = std::move(component);
+    m_state->initState();
+    m_state->didChangeDependencies();
+    rebuild();
+}
+
+void StatefulElement::update(ComponentPtr component)
+{
+    const ComponentPtr old = componentPtr();
+    Element::update(component);
+    m_state->m_component = std::move(component);
+    m_state->didUpdateComponent(*old);
+    m_dirty = true;
+    rebuild();
+}
+
+void StatefulElement::performRebuild()
+{
+    if (m_dependenciesChanged) {
+        m_dependenciesChanged = false;
+        m_state->didChangeDependencies();
+    }
+    ComponentElement::performRebuild();
+}
+
+void StatefulElement::deactivate()
+{
+    m_state->deactivate();
+    Element::deactivate();
+}
+
+void StatefulElement::activate()
+{
+    Element::activate();
+    m_state->activate();
+}
+
+void StatefulElement::unmount()
+{
+    // Children go first, so a state disposes after everything it built; the component is still
+    // readable in dispose.
+    ComponentElement::unmount();
+    m_state->dispose();
+    m_state->m_element = nullptr;
+}
+
+} // namespace toolkit
