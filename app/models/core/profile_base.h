@@ -11,7 +11,8 @@ namespace models {
 
 // What the core found in a profile's base file: the answer of "profile.base".
 struct ProfileBase {
-    // The base configuration as the core parsed it.
+    // The base configuration as the core parsed it; its proxies carry credentials, so the
+    // text form hides it.
     records::JsonValue config;
     std::string digest;
     // Rule lines of the base; the last MATCH with a target is the profile's final outbound.
@@ -23,7 +24,7 @@ struct ProfileBase {
     static constexpr auto fields()
     {
         using R = ProfileBase;
-        return records::fields("ProfileBase", records::field("config", &R::config),
+        return records::fields("ProfileBase", records::field("config", &R::config).secret(),
                                records::field("digest", &R::digest),
                                records::field("matchRules", "match-rules", &R::matchRules),
                                records::field("proxies", &R::proxies),

@@ -7,6 +7,7 @@
 namespace models {
 
 // A profile's base file, which the core reads itself, and the YAML the application lays over
+// it. The overlay carries the controller secret and proxy credentials, so the text form hides
 // it.
 struct SetupBase {
     std::string path;
@@ -15,7 +16,7 @@ struct SetupBase {
     static constexpr auto fields()
     {
         return records::fields("SetupBase", records::field("path", &SetupBase::path),
-                               records::field("overlay", &SetupBase::overlay));
+                               records::field("overlay", &SetupBase::overlay).secret());
     }
     [[nodiscard]] records::Json toJson() const { return fields().write(*this); }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }

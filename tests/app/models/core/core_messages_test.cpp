@@ -45,6 +45,15 @@ TEST(SetupParams, LeavesOutAnAbsentBase)
     EXPECT_EQ(json["selected-map"]["🚀 节点选择"], "🇭🇰 香港 01");
 }
 
+TEST(CoreMessages, TextFormsHideConfigurationsThatCarryCredentials)
+{
+    const models::SetupBase base{"/p/1.yaml", "secret: hunter2\n"};
+    EXPECT_EQ(base.toString(), "SetupBase(path: /p/1.yaml, overlay: ***)");
+    models::ProfileBase profile;
+    profile.config = {Json{{"proxies", {{{"name", "a"}, {"password", "hunter2"}}}}}};
+    EXPECT_EQ(profile.toString().find("hunter2"), std::string::npos);
+}
+
 TEST(InitParams, CarriesTheHomeFolderAndVersion)
 {
     EXPECT_EQ((models::InitParams{"C:\\Users\\a\\Pelaxon", 22631}).toJson().dump(),
