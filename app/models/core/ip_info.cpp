@@ -1,0 +1,116 @@
+#include "app/models/core/ip_info.h"
+
+#include "app/models/record/json_parse.h"
+
+#include <unordered_map>
+
+namespace models {
+namespace {
+
+constexpr std::int64_t kOutboundIpTimeout = 6000;
+
+std::string textAt(const records::Json& json, const char* key)
+{
+    if (!json.is_object())
+        throw IpInfoFormatError("invalid json");
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_string())
+        throw IpInfoFormatError("invalid json");
+    return found->get<std::string>();
+}
+
+IpInfoParser jsonParser(IpInfo (*parse)(const records::Json&))
+{
+    return [parse](const std::string& reply) { return parse(records::parseJson(reply)); };
+}
+
+} // namespace
+
+IpInfo ipInfoFromCcJson(const records::Json& json)
+{
+    return {textAt(json, "ip"), textAt(json, "cc")};
+}
+
+IpInfo ipInfoFromCountryJson(const records::Json& json)
+{
+    return {textAt(json, "ip"), textAt(json, "country")};
+}
+
+IpInfo ipInfoFromCountryCodeJson(const records::Json& json)
+{
+    return {textAt(json, "ip"), textAt(json, "country_code")};
+}
+
+IpInfo ipInfoFromLocationJson(const records::Json& json)
+{
+    std::string ip = textAt(json, "ip");
+    const auto location = json.find("location");
+    if (location == json.end() || !location->is_object())
+        throw IpInfoFormatError("invalid json");
+    return {std::move(ip), textAt(*location, "country_code")};
+}
+
+IpInfo ipInfoFromTrace(std::string_view text)
+{
+    std::unordered_map<std::string, std::string> values;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (const auto equals = line.find('='); equals != std::string_view::npos && equals > 0)
+            values[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
+        // "\r\n" is one line end.
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    const auto ip = values.find("ip");
+    const auto loc = values.find("loc");
+    if (ip == values.end() || loc == values.end())
+        throw IpInfoFormatError("invalid trace");
+    return {ip->second, loc->second};
+}
+
+const std::vector<std::pair<std::string, IpInfoParser>>& ipInfoSources()
+{
+    static const std::vector<std::pair<std::string, IpInfoParser>> sources{
+        {"https://1.1.1.1/cdn-cgi/trace",
+         [](const std::string& reply) { return ipInfoFromTrace(reply); }},
+        {"https://api.ip.sb/geoip", jsonParser(&ipInfoFromCountryCodeJson)},
+        {"https://ipinfo.io/json", jsonParser(&ipInfoFromCountryJson)},
+        {"https://ipwho.is/", jsonParser(&ipInfoFromCountryCodeJson)},
+        {"https://get.geojs.io/v1/ip/geo.json", jsonParser(&ipInfoFromCountryCodeJson)},
+        {"https://api.country.is/", jsonParser(&ipInfoFromCountryJson)},
+        {"https://api.ipquery.io/?format=json", jsonParser(&ipInfoFromLocationJson)},
+        {"https://api.myip.com/json", jsonParser(&ipInfoFromCcJson)},
+    };
+    return sources;
+}
+
+OutboundIpParams outboundIpParams(std::string proxyName)
+{
+    OutboundIpParams params{std::move(proxyName), {}, kOutboundIpTimeout};
+    for (const auto& [url, parser] : ipInfoSources())
+        params.urls.push_back(url);
+    return params;
+}
+
+std::optional<IpInfo> toIpInfo(const OutboundIpResult& result)
+{
+    if (result.error || result.body.empty())
+        return std::nullopt;
+    for (const auto& [url, parse] : ipInfoSources()) {
+        if (url != result.url)
+            continue;
+        try {
+            return parse(result.body);
+        } catch (const IpInfoFormatError&) {
+            return std::nullopt;
+        } catch (const records::Json::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace models
