@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/quelt_config/patch_quelt_config.h"
 #include "app/models/record/record_fields.h"
 
 #include <cstdint>
@@ -18,12 +19,13 @@ struct CoreOptions {
     std::int64_t delayTestTimeout = 0; // milliseconds
     bool mitmCapture = false;
 
-    // From the overlay's test URL and capture flag and the application settings.
-    [[nodiscard]] static CoreOptions derive(std::string testUrl, bool captureExchanges,
-                                            bool checkCertificate, std::int64_t delayTestTimeout)
+    // From the overlay's test URL and capture flag and the application settings' certificate
+    // check and test time limit.
+    [[nodiscard]] static CoreOptions derive(const PatchQueltConfig& overlay, bool checkCertificate,
+                                            std::int64_t delayTestTimeout)
     {
-        return {std::move(testUrl), !checkCertificate, delayTestTimeout,
-                kMitmFeature && captureExchanges};
+        return {overlay.testUrl, !checkCertificate, delayTestTimeout,
+                kMitmFeature && overlay.mitm.capture};
     }
 
     static constexpr auto fields()

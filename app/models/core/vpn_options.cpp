@@ -14,10 +14,10 @@ VpnOptions VpnOptions::derive(const VpnOptionsSources& sources)
     options.systemProxy =
         sources.tunSystemProxy && !sources.safeMode && !sources.hasProxyCredentials;
     options.bypassDomain = sources.bypassDomain;
-    options.stack = sources.stack;
+    options.stack = std::string(records::toWire(sources.tun.stack));
     options.routeAddress = sources.routeAddress;
-    options.mtu = sources.mtu;
-    options.congestionController = sources.congestionController;
+    options.mtu = sources.tun.mtu;
+    options.congestionController = sources.tun.congestionController;
     return options;
 }
 

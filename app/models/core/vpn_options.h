@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/quelt_config/tun.h"
 #include "app/models/record/json_value.h"
 #include "app/models/record/record_fields.h"
 
@@ -21,11 +22,10 @@ struct VpnOptionsSources {
     // From the network settings.
     bool hasProxyCredentials = false;
     std::vector<std::string> bypassDomain;
-    // From the overlay and its TUN section.
+    // From the overlay.
     std::int64_t mixedPort = 0;
-    std::string stack;
-    std::int64_t mtu = 0;
-    std::string congestionController;
+    Tun tun;
+    // The effective route addresses of the overlay's TUN section.
     std::vector<std::string> routeAddress;
     bool safeMode = false;
 };

@@ -21,15 +21,22 @@ std::vector<std::string> keysOf(const Json& json)
     return keys;
 }
 
-const models::CoreOptions kOptions =
-    models::CoreOptions::derive("https://t.example/204", true, false, 5000);
+models::PatchQueltConfig capturingOverlay()
+{
+    models::PatchQueltConfig overlay;
+    overlay.testUrl = "https://t.example/204";
+    overlay.mitm.capture = true;
+    return overlay;
+}
+
+const models::CoreOptions kOptions = models::CoreOptions::derive(capturingOverlay(), false, 5000);
 
 TEST(CoreOptions, DerivesFromTheSettingsWithCaptureSwitchedOff)
 {
     EXPECT_EQ(kOptions.toJson().dump(),
               R"({"test-url":"https://t.example/204","skip-cert-verify":true,)"
               R"("delay-test-timeout":5000,"mitm-capture":false})");
-    EXPECT_FALSE(models::CoreOptions::derive("u", true, true, 1).skipCertVerify);
+    EXPECT_FALSE(models::CoreOptions::derive(capturingOverlay(), true, 1).skipCertVerify);
 }
 
 TEST(SetupParams, LeavesOutAnAbsentBase)
@@ -69,9 +76,8 @@ models::VpnOptionsSources vpnSources()
     sources.accessControlProps = {Json{{"enable", false}}};
     sources.bypassDomain = {"localhost", "*.lan"};
     sources.mixedPort = 27890;
-    sources.stack = "mips";
-    sources.mtu = 9000;
-    sources.congestionController = "cubic";
+    sources.tun.stack = models::TunStack::Gvisor;
+    sources.tun.mtu = 1500;
     sources.routeAddress = {"0.0.0.0/1", "128.0.0.0/1"};
     return sources;
 }
@@ -84,6 +90,9 @@ TEST(VpnOptions, WritesCamelCaseKeysInOrder)
                                 "allowBypass", "systemProxy", "bypassDomain", "stack",
                                 "routeAddress", "mtu", "congestionController"}));
     EXPECT_EQ(json["port"], 27890);
+    EXPECT_EQ(json["stack"], "gvisor");
+    EXPECT_EQ(json["mtu"], 1500);
+    EXPECT_EQ(json["congestionController"], "cubic");
     EXPECT_EQ(json["accessControlProps"], (Json{{"enable", false}}));
 }
 

@@ -26,7 +26,7 @@ models::PatchQueltConfig overlay()
 }
 
 const models::CoreOptions kOptions =
-    models::CoreOptions::derive("https://t.example/204", false, true, 5000);
+    models::CoreOptions::derive(models::PatchQueltConfig{}, true, 5000);
 
 TEST(UpdateParams, WritesEveryKeyInOrderWithTheReducedTun)
 {
