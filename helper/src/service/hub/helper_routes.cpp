@@ -88,15 +88,13 @@ HelperReply HelperRoutes::answerHead(const RequestHead& head, bool& needsBody)
 HelperReply HelperRoutes::routeHead(const RequestHead& head, bool& needsBody)
 {
     needsBody = false;
-    const auto refuse = [](RequestRejection rejection) { return rejectionReply(rejection); };
-
     if (const auto rejection = guardRequest(head))
-        return refuse(*rejection);
+        return rejectionReply(*rejection);
     const RouteEntry* entry = findRoute(head.path());
     if (entry == nullptr)
-        return refuse(RequestRejection::NotFound);
+        return rejectionReply(RequestRejection::NotFound);
     if (head.method != entry->method)
-        return refuse(RequestRejection::MethodNotAllowed);
+        return rejectionReply(RequestRejection::MethodNotAllowed);
 
     switch (entry->route) {
     case Route::Ping:
@@ -108,7 +106,7 @@ HelperReply HelperRoutes::routeHead(const RequestHead& head, bool& needsBody)
         break;
     }
     if (const auto rejection = checkBodyHead(head))
-        return refuse(*rejection);
+        return rejectionReply(*rejection);
     needsBody = true;
     return {};
 }
@@ -151,11 +149,7 @@ HelperReply HelperRoutes::ping(const RequestHead& head)
     try {
         // Opening proves the core exists, is readable and nobody holds it for writing; a core
         // in a place others can change is not ready, so the application starts it itself.
-        const auto corePath = image.corePath();
-        {
-            [[maybe_unused]] const auto file =
-                m_supervisor.openCore(corePath, CoreSupervisor::DigestCheck::Skip);
-        }
+        (void)m_supervisor.openCore(image.corePath(), CoreSupervisor::DigestCheck::Skip);
         return withProtocolHeader(textReply(200, image.helperExecutable().string()));
     } catch (const std::exception& error) {
         m_log.push(std::string("Helper ping failed: ") + error.what());
