@@ -1,3 +1,4 @@
+#include "app/models/quelt_config/overlay_holder_rules.h"
 #include "app/models/quelt_config/overlay_migrations.h"
 #include "app/models/quelt_config/patch_quelt_config.h"
 #include "app/models/record/damage_log.h"
@@ -283,6 +284,52 @@ TEST(Tun, ComputesTheRoutesIntoTheDevice)
               std::vector<std::string>{"198.51.100.0/24"});
     EXPECT_EQ(tun.toCoreMap().dump(),
               R"({"enable":false,"device":"Ombrel","stack":"mips","auto-route":true})");
+}
+
+} // namespace
+} // namespace models
+
+namespace models {
+namespace {
+
+TEST(OverlayHolderRules, StoreOnlyChangedValuesInPanelMode)
+{
+    PatchQueltConfig direct;
+    direct.mode = Mode::Direct;
+    EXPECT_EQ(overlayToStore(direct, true).mode, Mode::Rule);
+    EXPECT_EQ(overlayToStore(direct, false).mode, Mode::Direct);
+
+    const auto toDirect = [](PatchQueltConfig value) {
+        value.mode = Mode::Direct;
+        return value;
+    };
+    EXPECT_FALSE(updatedOverlay(PatchQueltConfig{}, toDirect, true));
+    ASSERT_TRUE(updatedOverlay(PatchQueltConfig{}, toDirect, false));
+    EXPECT_EQ(updatedOverlay(PatchQueltConfig{}, toDirect, false)->mode, Mode::Direct);
+
+    PatchQueltConfig stored = direct;
+    stored.externalController = ExternalControllerStatus::Open;
+    const PatchQueltConfig loaded = loadedOverlay(stored, true);
+    EXPECT_EQ(loaded.mode, Mode::Rule);
+    EXPECT_EQ(loaded.secret.size(), 32u);
+}
+
+TEST(OverlayHolderRules, RouteAddressesFollowOnlyTheirInputs)
+{
+    PatchQueltConfig overlay;
+    const auto before = RouteAddressInputs::of(overlay.tun, BypassPrivateRoute::No);
+    overlay.tun.mtu = 1400;
+    overlay.tun.enable = true;
+    EXPECT_EQ(RouteAddressInputs::of(overlay.tun, BypassPrivateRoute::No), before);
+    EXPECT_NE(RouteAddressInputs::of(overlay.tun, BypassPrivateRoute::Yes), before);
+    overlay.tun.routeAddress = {"10.0.0.0/8"};
+    const auto after = RouteAddressInputs::of(overlay.tun, BypassPrivateRoute::No);
+    EXPECT_NE(after, before);
+    const auto echo = [](const std::vector<std::string>& routes, const std::vector<std::string>&) {
+        return routes;
+    };
+    EXPECT_EQ(after.compute(echo), std::vector<std::string>{"10.0.0.0/8"});
+    EXPECT_TRUE(before.compute(echo).empty());
 }
 
 } // namespace
