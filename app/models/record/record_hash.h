@@ -24,8 +24,13 @@ namespace records {
     return hash;
 }
 
+// Declared together so that each overload sees the others, whatever nests in what.
 template <typename T>
 [[nodiscard]] std::size_t hashValue(const T& value);
+template <typename T>
+[[nodiscard]] std::size_t hashValue(const std::optional<T>& value);
+template <typename T>
+[[nodiscard]] std::size_t hashValue(const std::vector<T>& values);
 
 template <typename T>
 concept HasFieldTable = requires(const T& value)

@@ -105,6 +105,14 @@ TEST(RecordEquality, SetsMapsAndJsonObjectsCompareRegardlessOfOrder)
     EXPECT_TRUE(set.contains(b));
 }
 
+TEST(RecordHash, NestedOptionalsAndListsHashTheirContents)
+{
+    using Nested = std::optional<std::vector<std::optional<std::vector<int>>>>;
+    const Nested a = std::vector<std::optional<std::vector<int>>>{std::vector{1, 2}, std::nullopt};
+    EXPECT_EQ(records::hashValue(a), records::hashValue(Nested(a)));
+    EXPECT_NE(records::hashValue(a), records::hashValue(Nested()));
+}
+
 TEST(RecordEquality, DifferencesAnywhereAreUnequal)
 {
     const Group base = Group::fromJson(Json::parse(kGroupJson));
