@@ -34,7 +34,7 @@ void OpacityLayer::compose(QPainter& painter) const
         return;
     }
     composeOffscreen(
-        painter, m_bounds, [this](QPainter& inner) { composeChildren(inner); },
+        painter, std::nullopt, [this](QPainter& inner) { composeChildren(inner); },
         [this](QImage& group, QPoint) {
             QPainter fade(&group);
             fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -55,23 +55,31 @@ void ClipPathLayer::compose(QPainter& painter) const
         painter.restore();
         return;
     }
-    const QTransform device = painter.transform();
+    const QTransform device = painter.deviceTransform();
     composeOffscreen(
         painter, m_path.boundingRect(), [this](QPainter& inner) { composeChildren(inner); },
         [&](QImage& group, QPoint origin) {
-            QPainter mask(&group);
-            mask.setRenderHint(QPainter::Antialiasing);
-            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mask.translate(-origin);
-            mask.setTransform(device, true);
-            mask.fillPath(m_path, Qt::black);
+            // Destination-in through a fill would leave pixels outside the path untouched, so the
+            // path is drawn into a mask of its own that covers the whole group.
+            QImage mask(group.size(), QImage::Format_ARGB32_Premultiplied);
+            mask.fill(Qt::transparent);
+            {
+                QPainter shape(&mask);
+                shape.setRenderHint(QPainter::Antialiasing);
+                shape.translate(-origin);
+                shape.setTransform(device, true);
+                shape.fillPath(m_path, Qt::black);
+            }
+            QPainter apply(&group);
+            apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            apply.drawImage(0, 0, mask);
         });
 }
 
 void ColorFilterLayer::compose(QPainter& painter) const
 {
     composeOffscreen(
-        painter, m_bounds, [this](QPainter& inner) { composeChildren(inner); },
+        painter, std::nullopt, [this](QPainter& inner) { composeChildren(inner); },
         [this](QImage& group, QPoint) { m_matrix.apply(group); });
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
-    const QTransform device = painter.transform();
+    const QTransform device = painter.deviceTransform();
     // The blur is computed in device pixels; sigma is given in logical units of the list.
     const double scale = std::sqrt(std::abs(device.determinant()));
     const double sigma = shadow.sigma * scale;
@@ -31,9 +31,11 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
         shape.fillPath(shadow.path, shadow.color);
     }
     gaussianBlur(image, sigma);
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    image.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(bounds.topLeft(), image);
+    painter.drawImage(QPointF(bounds.topLeft()) / dpr, image);
     painter.restore();
 }
 

@@ -2,19 +2,38 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace toolkit {
 
-void composeOffscreen(QPainter& painter, const QRectF& bounds,
+namespace {
+
+// The painter's whole target in device pixels. Images report their size in pixels already;
+// other devices report logical pixels.
+QRect deviceArea(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return {};
+    if (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap)
+        return QRect(0, 0, device->width(), device->height());
+    const double dpr = device->devicePixelRatioF();
+    return QRect(0, 0, int(std::ceil(device->width() * dpr)),
+                 int(std::ceil(device->height() * dpr)));
+}
+
+} // namespace
+
+void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
                       const std::function<void(QPainter&)>& draw,
                       const std::function<void(QImage&, QPoint origin)>& finish)
 {
-    const QTransform device = painter.transform();
-    QRect area = device.mapRect(bounds).toAlignedRect();
-    if (const QPaintDevice* target = painter.device()) {
-        const double dpr = target->devicePixelRatioF();
-        area &= QRect(0, 0, int(target->width() * dpr), int(target->height() * dpr));
-    }
+    // The device transform includes the target's pixel ratio, so the group is rasterised at the
+    // target's resolution.
+    const QTransform device = painter.deviceTransform();
+    QRect area = bounds ? device.mapRect(*bounds).toAlignedRect() : deviceArea(painter);
     if (painter.hasClipping())
         area &= device.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (area.isEmpty())
@@ -29,9 +48,11 @@ void composeOffscreen(QPainter& painter, const QRectF& bounds,
         draw(inner);
     }
     finish(group, area.topLeft());
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    group.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(area.topLeft(), group);
+    painter.drawImage(QPointF(area.topLeft()) / dpr, group);
     painter.restore();
 }
 

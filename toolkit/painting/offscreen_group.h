@@ -3,15 +3,16 @@
 #include <QPainter>
 
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 
 // Draws `draw` into a transparent device-resolution image covering `bounds` (in the painter's
-// current coordinates, clipped to the painter's device), lets `finish` change the image (given the
-// image's top left in device pixels), then
+// current coordinates; the painter's clip, or its whole device, without bounds), lets `finish`
+// change the image (given the image's top left in device pixels), then
 // composites it back at the same place. Groups are how opacity, soft clips and filters apply
 // to a subtree as a whole rather than to each of its strokes.
-void composeOffscreen(QPainter& painter, const QRectF& bounds,
+void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
                       const std::function<void(QPainter&)>& draw,
                       const std::function<void(QImage&, QPoint origin)>& finish);
 

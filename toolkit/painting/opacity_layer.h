@@ -2,22 +2,19 @@
 
 #include "toolkit/painting/layer.h"
 
-#include <QRectF>
-
 namespace toolkit {
 
 // Children composed as one group at an opacity, so overlapping children do not show through
-// each other. `bounds` covers everything the children draw.
+// each other.
 class OpacityLayer final : public ContainerLayer {
 public:
-    OpacityLayer(double opacity, QRectF bounds) : m_opacity(opacity), m_bounds(bounds) {}
+    explicit OpacityLayer(double opacity) : m_opacity(opacity) {}
 
     [[nodiscard]] double opacity() const { return m_opacity; }
     void compose(QPainter& painter) const override;
 
 private:
     double m_opacity;
-    QRectF m_bounds;
 };
 
 } // namespace toolkit

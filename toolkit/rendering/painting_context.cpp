@@ -68,10 +68,9 @@ void PaintingContext::pushLayer(std::shared_ptr<ContainerLayer> layer, const Pai
     painter(child, offset);
 }
 
-void PaintingContext::pushOpacity(QPointF offset, double opacity, const QRectF& bounds,
-                                  const PaintFunction& painter)
+void PaintingContext::pushOpacity(QPointF offset, double opacity, const PaintFunction& painter)
 {
-    pushLayer(std::make_shared<OpacityLayer>(opacity, bounds.translated(offset)), painter, offset);
+    pushLayer(std::make_shared<OpacityLayer>(opacity), painter, offset);
 }
 
 void PaintingContext::pushTransform(QPointF offset, const QTransform& transform,
@@ -92,10 +91,9 @@ void PaintingContext::pushClipPath(QPointF offset, const QPainterPath& path, Cli
 }
 
 void PaintingContext::pushColorFilter(QPointF offset, const ColorMatrix& matrix,
-                                      const QRectF& bounds, const PaintFunction& painter)
+                                      const PaintFunction& painter)
 {
-    pushLayer(std::make_shared<ColorFilterLayer>(matrix, bounds.translated(offset)), painter,
-              offset);
+    pushLayer(std::make_shared<ColorFilterLayer>(matrix), painter, offset);
 }
 
 } // namespace toolkit

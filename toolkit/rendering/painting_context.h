@@ -32,16 +32,13 @@ public:
 
     void pushLayer(std::shared_ptr<ContainerLayer> layer, const PaintFunction& painter,
                    QPointF offset);
-    // `bounds` cover what the painter draws, in its coordinates before the offset.
-    void pushOpacity(QPointF offset, double opacity, const QRectF& bounds,
-                     const PaintFunction& painter);
+    void pushOpacity(QPointF offset, double opacity, const PaintFunction& painter);
     // The transform applies around the offset: the painter draws at the origin of the transformed
     // space.
     void pushTransform(QPointF offset, const QTransform& transform, const PaintFunction& painter);
     void pushClipPath(QPointF offset, const QPainterPath& path, ClipBehavior behavior,
                       const PaintFunction& painter);
-    void pushColorFilter(QPointF offset, const ColorMatrix& matrix, const QRectF& bounds,
-                         const PaintFunction& painter);
+    void pushColorFilter(QPointF offset, const ColorMatrix& matrix, const PaintFunction& painter);
 
 private:
     explicit PaintingContext(ContainerLayer& container);

@@ -30,13 +30,13 @@ QSizeF RenderAlign::sizeFor(const BoxConstraints& constraints, QSizeF childSize)
 
 QSizeF RenderAlign::computeDryLayout(const BoxConstraints& constraints)
 {
-    const QSizeF childSize = child() ? child()->dryLayout(constraints.loosen()) : QSizeF();
+    const QSizeF childSize = child() ? child()->dryLayout(constraints.loosen()) : QSizeF(0, 0);
     return sizeFor(constraints, childSize);
 }
 
 void RenderAlign::performLayout()
 {
-    QSizeF childSize;
+    QSizeF childSize(0, 0);
     if (child()) {
         child()->layout(constraints().loosen(), ParentUsesSize::Yes);
         childSize = child()->size();

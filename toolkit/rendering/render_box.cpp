@@ -23,7 +23,7 @@ void RenderBox::attach(PipelineOwner& owner)
         m_needsLayout = false;
         markNeedsLayout();
     }
-    if (m_needsPaint && m_layer) {
+    if (m_needsPaint && (isRepaintBoundary() || !m_parent)) {
         m_needsPaint = false;
         markNeedsPaint();
     }

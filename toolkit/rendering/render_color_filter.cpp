@@ -16,9 +16,9 @@ void RenderColorFilter::paint(PaintingContext& context, QPointF offset)
 {
     if (!child())
         return;
-    context.pushColorFilter(
-        offset, m_matrix, child()->paintBounds(),
-        [this](PaintingContext& inner, QPointF at) { inner.paintChild(*child(), at); });
+    context.pushColorFilter(offset, m_matrix, [this](PaintingContext& inner, QPointF at) {
+        inner.paintChild(*child(), at);
+    });
 }
 
 } // namespace toolkit

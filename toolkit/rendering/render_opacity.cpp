@@ -20,9 +20,9 @@ void RenderOpacity::paint(PaintingContext& context, QPointF offset)
         context.paintChild(*child(), offset);
         return;
     }
-    context.pushOpacity(
-        offset, m_opacity, child()->paintBounds(),
-        [this](PaintingContext& inner, QPointF at) { inner.paintChild(*child(), at); });
+    context.pushOpacity(offset, m_opacity, [this](PaintingContext& inner, QPointF at) {
+        inner.paintChild(*child(), at);
+    });
 }
 
 } // namespace toolkit

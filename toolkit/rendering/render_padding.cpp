@@ -14,14 +14,15 @@ void RenderPadding::setPadding(EdgeInsets padding)
 
 QSizeF RenderPadding::computeDryLayout(const BoxConstraints& constraints)
 {
-    const QSizeF inner = child() ? child()->dryLayout(constraints.deflate(m_padding)) : QSizeF();
+    const QSizeF inner =
+        child() ? child()->dryLayout(constraints.deflate(m_padding)) : QSizeF(0, 0);
     return constraints.constrain(
         {inner.width() + m_padding.horizontal(), inner.height() + m_padding.vertical()});
 }
 
 void RenderPadding::performLayout()
 {
-    QSizeF inner;
+    QSizeF inner(0, 0);
     if (child()) {
         child()->layout(constraints().deflate(m_padding), ParentUsesSize::Yes);
         inner = child()->size();

@@ -128,7 +128,6 @@ void Element::attachUnder(Element* parent)
 std::unique_ptr<Element> Element::updateChild(std::unique_ptr<Element> child,
                                               ComponentPtr component)
 {
-    RenderBox* before = child ? child->findRenderBox() : nullptr;
     std::unique_ptr<Element> result;
     if (component && child && child->m_component == component) {
         result = std::move(child);
@@ -141,8 +140,6 @@ std::unique_ptr<Element> Element::updateChild(std::unique_ptr<Element> child,
         if (component)
             result = inflate(std::move(component));
     }
-    if ((result ? result->findRenderBox() : nullptr) != before)
-        childRenderBoxChanged();
     return result;
 }
 
@@ -225,7 +222,10 @@ void ComponentElement::update(ComponentPtr component)
 void ComponentElement::performRebuild()
 {
     m_dirty = false;
+    RenderBox* before = m_child ? m_child->findRenderBox() : nullptr;
     m_child = updateChild(std::move(m_child), build());
+    if (findRenderBox() != before)
+        childRenderBoxChanged();
 }
 
 void ComponentElement::unmount()

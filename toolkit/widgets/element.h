@@ -64,6 +64,7 @@ protected:
     virtual void unmount();
 
     // Updates, replaces, inflates or removes one child for the new component (null removes).
+    // The caller stores the result and then re-places render boxes if they changed.
     std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, ComponentPtr component);
     std::unique_ptr<Element> inflate(ComponentPtr component);
     void deactivateChild(std::unique_ptr<Element> child);

@@ -1,0 +1,98 @@
+#include "toolkit/host/headless_view.h"
+#include "toolkit/painting/rounded_rectangle_border.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+
+#include "tests/toolkit/host/animated_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Opacity 0.5 over a 2× scale about the top left over a rounded clip of 40×40 with radius 12,
+// filled opaque red: the clip corner lies in the scaled space.
+ComponentPtr nestedEffects()
+{
+    QTransform scale;
+    scale.scale(2, 2);
+    return std::make_shared<Align>(
+        std::make_shared<Opacity>(
+            0.5, std::make_shared<Transform>(
+                     scale,
+                     ClipPath::shape(
+                         std::make_shared<RoundedRectangleBorder>(BorderRadius::circular(12)),
+                         DecoratedBox::colored(Color(0xFFFF0000), ConstrainedBox::sized(40, 40))),
+                     Alignment::topLeft)),
+        Alignment::topLeft);
+}
+
+TEST(HeadlessView, NestedOpacityTransformAndRoundedClipCompose)
+{
+    struct Case {
+        const char* name;
+        double dpr;
+    };
+    for (const Case& c : {Case{"1x", 1.0}, Case{"2x", 2.0}}) {
+        SCOPED_TRACE(c.name);
+        HeadlessView view({100, 100}, c.dpr);
+        view.setContent(nestedEffects());
+        const QImage image = view.render();
+        ASSERT_EQ(image.size(), QSize(100, 100) * c.dpr);
+        const auto at = [&](double x, double y) {
+            return image.pixel(int(x * c.dpr), int(y * c.dpr));
+        };
+        // Inside the scaled clip: red at half opacity (premultiplied).
+        const QRgb inside = at(40, 40);
+        EXPECT_NEAR(qAlpha(inside), 128, 1);
+        EXPECT_NEAR(qRed(inside), 128, 1);
+        EXPECT_EQ(qGreen(inside), 0);
+        // The corner cut away by the clip, and everything beyond the scaled box, stay clear.
+        EXPECT_EQ(qAlpha(at(2, 2)), 0);
+        EXPECT_EQ(qAlpha(at(85, 40)), 0);
+        // Still inside the box near the far edge: the scale applied to the whole subtree.
+        EXPECT_NEAR(qAlpha(at(75, 40)), 128, 1);
+    }
+}
+
+TEST(HeadlessView, SameAnimatedSceneAtTheSameTimesGivesIdenticalImages)
+{
+    const milliseconds times[] = {milliseconds(0), milliseconds(100), milliseconds(200),
+                                  milliseconds(400)};
+    const auto renderAll = [&] {
+        HeadlessView view({200, 120}, 2.0);
+        view.setContent(std::make_shared<testing::AnimatedCard>());
+        std::vector<QImage> images;
+        for (milliseconds time : times)
+            images.push_back(view.renderAt(time));
+        return images;
+    };
+    const std::vector<QImage> first = renderAll();
+    const std::vector<QImage> second = renderAll();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(times[i].count());
+        EXPECT_EQ(first[i], second[i]);
+    }
+    // The scene moves between the times and comes to rest at the end.
+    EXPECT_NE(first[1], first[2]);
+    EXPECT_NE(first[2], first[3]);
+}
+
+TEST(HeadlessView, AnIdleTreeSchedulesNoFrames)
+{
+    HeadlessView view({100, 100});
+    view.setContent(std::make_shared<testing::AnimatedCard>());
+    (void)view.renderAt(milliseconds(1000));
+    view.timers().runUntilIdle();
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame());
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
+    const int frames = view.scheduler().frameCount();
+    view.advance(milliseconds(1000));
+    EXPECT_EQ(view.scheduler().frameCount(), frames);
+}
+
+} // namespace
+} // namespace toolkit

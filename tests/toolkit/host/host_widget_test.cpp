@@ -1,0 +1,85 @@
+#include "toolkit/host/host_widget.h"
+
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/paint_components.h"
+
+#include "reactive/timer_service.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+class SwatchPainter final : public CustomPainter {
+public:
+    SwatchPainter(ValueNotifier<Color>& color, int& paints)
+        : CustomPainter(&color), m_color(color), m_paints(paints)
+    {}
+
+    void paint(Canvas& canvas, QSizeF size) const override
+    {
+        ++m_paints;
+        canvas.fillRect(QRectF(QPointF(), size), m_color.value());
+    }
+    bool shouldRepaint(const CustomPainter&) const override { return false; }
+
+private:
+    ValueNotifier<Color>& m_color;
+    int& m_paints;
+};
+
+TEST(HostWidget, RepaintsOnlyTheAreaThatChanged)
+{
+    reactive::VirtualTimerService timers;
+    // The painters' listenables outlive the host that paints them.
+    ValueNotifier<Color> left(Color(0xFFFF0000));
+    ValueNotifier<Color> right(Color(0xFF0000FF));
+    int leftPaints = 0;
+    int rightPaints = 0;
+    HostWidget host(timers);
+    const auto swatch = [](ValueNotifier<Color>& color, int& paints) {
+        return Flexible::expanded(std::make_shared<RepaintBoundary>(
+            std::make_shared<CustomPaint>(std::make_shared<SwatchPainter>(color, paints))));
+    };
+    FlexOptions stretch;
+    stretch.crossAxisAlignment = CrossAxisAlignment::Stretch;
+    host.setContent(Flex::row({swatch(left, leftPaints), swatch(right, rightPaints)}, stretch));
+    host.resize(200, 100);
+    host.show();
+    timers.advance(std::chrono::milliseconds(16));
+    QApplication::processEvents();
+    ASSERT_GE(host.paintEventCount(), 1);
+    EXPECT_EQ(leftPaints, 1);
+    EXPECT_EQ(rightPaints, 1);
+
+    const int paintEvents = host.paintEventCount();
+    right.setValue(Color(0xFF00FF00));
+    timers.advance(std::chrono::milliseconds(16));
+    QApplication::processEvents();
+    EXPECT_EQ(host.paintEventCount(), paintEvents + 1);
+    EXPECT_EQ(host.lastPaintedRegion(), QRegion(100, 0, 100, 100));
+    EXPECT_EQ(leftPaints, 1);
+    EXPECT_EQ(rightPaints, 2);
+    EXPECT_EQ(host.grab().toImage().pixel(150, 50), 0xFF00FF00u);
+
+    // Nothing dirty: no frame is pending and no timer runs.
+    EXPECT_FALSE(host.scheduler().hasScheduledFrame());
+    EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+} // namespace
+} // namespace toolkit
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

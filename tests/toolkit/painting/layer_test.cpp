@@ -1,0 +1,113 @@
+#include "toolkit/painting/box_shadow.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/clip_path_layer.h"
+#include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/opacity_layer.h"
+#include "toolkit/painting/picture_layer.h"
+#include "toolkit/painting/shape_decoration.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+std::shared_ptr<PictureLayer> picture(const std::function<void(Canvas&)>& paint)
+{
+    DisplayList list;
+    Canvas canvas(list);
+    paint(canvas);
+    return std::make_shared<PictureLayer>(std::move(list));
+}
+
+QImage composeAt(const Layer& layer, double dpr = 1.0)
+{
+    QImage image(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    layer.compose(painter);
+    return image;
+}
+
+TEST(Layers, OpacityAppliesToTheGroupNotToEachStroke)
+{
+    OpacityLayer group(0.5);
+    group.append(picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(0, 0, 30, 30), Color(0xFFFF0000));
+        canvas.fillRect(QRectF(10, 10, 30, 30), Color(0xFFFF0000));
+    }));
+    const QImage image = composeAt(group);
+    // Where the two squares overlap the group is no more opaque than where they do not.
+    EXPECT_EQ(qAlpha(image.pixel(20, 20)), qAlpha(image.pixel(5, 5)));
+    EXPECT_NEAR(qAlpha(image.pixel(5, 5)), 128, 1);
+}
+
+TEST(Layers, EvenOddFillLeavesTheInnerRingEmpty)
+{
+    QPainterPath rings;
+    rings.setFillRule(Qt::OddEvenFill);
+    rings.addRect(QRectF(0, 0, 40, 40));
+    rings.addRect(QRectF(10, 10, 20, 20));
+    const auto layer = picture([&](Canvas& canvas) { canvas.fillPath(rings, Color(0xFF00FF00)); });
+    const QImage image = composeAt(*layer);
+    EXPECT_EQ(image.pixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);
+}
+
+TEST(Layers, ColorMatrixDesaturatesTheGroup)
+{
+    ColorFilterLayer filter(ColorMatrix::saturation(0.0));
+    filter.append(
+        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFFFF0000)); }));
+    const QRgb pixel = composeAt(filter).pixel(20, 20);
+    EXPECT_EQ(qRed(pixel), qGreen(pixel));
+    EXPECT_EQ(qGreen(pixel), qBlue(pixel));
+    EXPECT_NEAR(qRed(pixel), 54, 1);
+}
+
+TEST(Layers, AntiAliasedClipMasksAtDeviceResolution)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 40, 40));
+    ClipPathLayer clip(circle, ClipBehavior::AntiAlias);
+    clip.append(
+        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF0000FF)); }));
+    const QImage image = composeAt(clip, 2.0);
+    EXPECT_EQ(image.pixel(40, 40), 0xFF0000FFu);
+    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+    // An edge pixel is partly covered rather than all or nothing.
+    int partial = 0;
+    for (int x = 0; x < 80; ++x) {
+        const int alpha = qAlpha(image.pixel(x, 12));
+        partial += alpha > 0 && alpha < 255;
+    }
+    EXPECT_GT(partial, 0);
+}
+
+TEST(ShapeDecoration, PaintsShadowThenFillThenSide)
+{
+    ShapeDecoration decoration;
+    decoration.color = Color(0xFFFFFFFF);
+    BoxShadow shadow;
+    shadow.color = Color(0x80000000);
+    shadow.offset = QPointF(0, 4);
+    shadow.blurRadius = 8;
+    decoration.shadows = {shadow};
+    DisplayList list;
+    Canvas canvas(list);
+    decoration.paint(canvas, QRectF(0, 0, 20, 20), TextDirection::LeftToRight);
+    ASSERT_EQ(list.commands().size(), 2u);
+    const auto& drawn = std::get<DisplayList::DrawShadow>(list.commands()[0]);
+    EXPECT_EQ(drawn.path.boundingRect(), QRectF(0, 4, 20, 20));
+    EXPECT_NEAR(drawn.sigma, 8 * 0.57735 + 0.5, 1e-9);
+    EXPECT_TRUE(std::holds_alternative<DisplayList::FillPath>(list.commands()[1]));
+
+    const auto layer = std::make_shared<PictureLayer>(list);
+    const QImage image = composeAt(*layer);
+    // The blurred shadow shows below the box and fades out further away.
+    EXPECT_GT(qAlpha(image.pixel(10, 25)), qAlpha(image.pixel(10, 33)));
+    EXPECT_GT(qAlpha(image.pixel(10, 25)), 0);
+}
+
+} // namespace
+} // namespace toolkit

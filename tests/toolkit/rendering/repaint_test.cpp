@@ -1,0 +1,95 @@
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/picture_layer.h"
+#include "toolkit/rendering/painting_context.h"
+#include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/rendering/render_custom_paint.h"
+#include "toolkit/rendering/render_padding.h"
+#include "toolkit/rendering/render_repaint_boundary.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+// Fills its box with the notifier's colour and counts how often it paints.
+class CountingPainter final : public CustomPainter {
+public:
+    CountingPainter(ValueNotifier<Color>& color, int& paints)
+        : CustomPainter(&color), m_color(color), m_paints(paints)
+    {}
+
+    void paint(Canvas& canvas, QSizeF size) const override
+    {
+        ++m_paints;
+        canvas.fillRect(QRectF(QPointF(), size), m_color.value());
+    }
+    bool shouldRepaint(const CustomPainter&) const override { return false; }
+
+private:
+    ValueNotifier<Color>& m_color;
+    int& m_paints;
+};
+
+struct Tree {
+    int requests = 0;
+    PipelineOwner owner{[this] { ++requests; }};
+    ValueNotifier<Color> color{Color(0xFFFF0000)};
+    int paints = 0;
+    RenderCustomPaint painter{std::make_shared<CountingPainter>(color, paints), nullptr,
+                              QSizeF(20, 20)};
+    RenderRepaintBoundary boundary;
+    RenderPadding padding{EdgeInsets::all(10)};
+    RenderRepaintBoundary root;
+
+    Tree()
+    {
+        boundary.setChild(&painter);
+        padding.setChild(&boundary);
+        root.setChild(&padding);
+        owner.setRoot(&root);
+        root.attach(owner);
+        root.layout(BoxConstraints::tight({100, 100}));
+    }
+};
+
+TEST(Repaint, ListenableRepaintsOnlyItsBoundaryAndReportsItsArea)
+{
+    Tree tree;
+    tree.owner.flushLayout();
+    tree.owner.flushPaint();
+    EXPECT_EQ(tree.paints, 1);
+    const auto rootLayer = tree.root.layer();
+
+    tree.requests = 0;
+    tree.color.setValue(Color(0xFF00FF00));
+    EXPECT_EQ(tree.requests, 1);
+    EXPECT_FALSE(tree.root.needsPaint());
+    const std::vector<QRectF> areas = tree.owner.flushPaint();
+    EXPECT_EQ(tree.paints, 2);
+    // The boundary re-recorded its own layer; the root's recording was kept as it was.
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], QRectF(10, 10, 80, 80));
+    EXPECT_EQ(tree.root.layer(), rootLayer);
+    const auto& picture = static_cast<const PictureLayer&>(*tree.boundary.layer()->children()[0]);
+    const auto& fill = std::get<DisplayList::FillPath>(picture.displayList().commands()[2]);
+    EXPECT_EQ(fill.brush.color(), QColor(0, 255, 0));
+}
+
+TEST(Repaint, LayoutChangeOfATightlyConstrainedBoxStaysWithIt)
+{
+    Tree tree;
+    tree.owner.flushPaint();
+    // Under tight constraints the painter's size cannot change, so nothing above relays out.
+    tree.painter.setPreferredSize({30, 30});
+    EXPECT_TRUE(tree.painter.needsLayout());
+    EXPECT_FALSE(tree.boundary.needsLayout());
+    EXPECT_FALSE(tree.padding.needsLayout());
+    tree.owner.flushLayout();
+    EXPECT_FALSE(tree.painter.needsLayout());
+    EXPECT_EQ(tree.painter.size(), QSizeF(80, 80));
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,120 @@
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/stack_components.h"
+
+#include "tests/toolkit/widgets/probes.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+using testing::LifeProbe;
+using testing::LifeProbeState;
+
+class ElementTreeTest : public ::testing::Test {
+protected:
+    void show(ComponentPtr content)
+    {
+        view.setContent(std::move(content));
+        view.pump();
+    }
+    ComponentPtr probe(const std::string& name, Key key = {})
+    {
+        return std::make_shared<LifeProbe>(name, log, std::move(key));
+    }
+
+    HeadlessView view{{200, 200}};
+    std::vector<std::string> log;
+};
+
+TEST_F(ElementTreeTest, GlobalKeyMovesASubtreeWithItsStateToAnotherParent)
+{
+    GlobalKey key;
+    const auto inLeft = [&](bool left) {
+        return Flex::row({
+            std::make_shared<Padding>(EdgeInsets::all(1),
+                                      left ? probe("moving", key.key()) : nullptr),
+            std::make_shared<Align>(left ? nullptr : probe("moving", key.key())),
+        });
+    };
+    show(inLeft(true));
+    auto* before = key.currentState<LifeProbeState>();
+    ASSERT_NE(before, nullptr);
+    const int serial = before->serial();
+
+    show(inLeft(false));
+    auto* after = key.currentState<LifeProbeState>();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after->serial(), serial);
+    EXPECT_EQ(log, (std::vector<std::string>{"init moving", "build moving", "build moving"}));
+    // Its render box moved along and sits in the new parent, laid out there.
+    RenderBox* box = key.currentRenderBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->needsLayout());
+    EXPECT_EQ(box->transformTo(nullptr).map(QPointF()), QPointF(2, 95));
+
+    // Moving back, before the old parent is updated, works the same way.
+    show(inLeft(true));
+    EXPECT_EQ(key.currentState<LifeProbeState>(), before);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "init moving"), 1);
+}
+
+TEST_F(ElementTreeTest, KeyedChildrenKeepTheirStatesWhenReordered)
+{
+    GlobalKey a;
+    GlobalKey b;
+    show(Flex::column({probe("a", a.key()), probe("b", b.key()), probe("plain")}));
+    auto* stateA = a.currentState<LifeProbeState>();
+    auto* stateB = b.currentState<LifeProbeState>();
+    show(Flex::column({probe("b", b.key()), probe("a", a.key())}));
+    EXPECT_EQ(a.currentState<LifeProbeState>(), stateA);
+    EXPECT_EQ(b.currentState<LifeProbeState>(), stateB);
+    EXPECT_EQ(b.currentRenderBox()->transformTo(nullptr).map(QPointF()).y(), 0);
+    EXPECT_EQ(a.currentRenderBox()->transformTo(nullptr).map(QPointF()).y(), 10);
+    EXPECT_NE(std::find(log.begin(), log.end(), "dispose plain"), log.end());
+}
+
+TEST_F(ElementTreeTest, ValueKeysMatchAmongSiblingsAndAChangedKeyReplacesTheState)
+{
+    show(Flex::column({probe("x", Key::value(1)), probe("y", Key::value(2))}));
+    show(Flex::column({probe("y", Key::value(2)), probe("x", Key::value(1))}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "init x"), 1);
+    show(Flex::column({probe("y", Key::value(2)), probe("x", Key::value(3))}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "init x"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "dispose x"), 1);
+}
+
+TEST_F(ElementTreeTest, LayoutBuilderRebuildsWhenItsConstraintsChange)
+{
+    std::vector<double> widths;
+    const auto content = std::make_shared<LayoutBuilder>(
+        [&](BuildContext&, const BoxConstraints& constraints) -> ComponentPtr {
+            widths.push_back(constraints.maxWidth);
+            return ConstrainedBox::sized(constraints.maxWidth / 2, 20);
+        });
+    show(std::make_shared<Align>(content, Alignment::topLeft));
+    show(std::make_shared<Align>(content, Alignment::topLeft));
+    EXPECT_EQ(widths, (std::vector<double>{200}));
+
+    MediaFacts facts = view.root().mediaFacts();
+    facts.size = {300, 200};
+    view.setMediaFacts(facts);
+    view.pump();
+    EXPECT_EQ(widths, (std::vector<double>{200, 300}));
+    EXPECT_EQ(view.root().renderView().size(), QSizeF(300, 200));
+}
+
+TEST_F(ElementTreeTest, RemovingAStatefulSubtreeDisposesItAfterItsChildren)
+{
+    show(probe("gone"));
+    show(ConstrainedBox::sized(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"init gone", "build gone", "dispose gone"}));
+    EXPECT_EQ(view.root().renderView().size(), QSizeF(200, 200));
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,120 @@
+#include "toolkit/host/headless_view.h"
+#include "toolkit/painting/color.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/inherited_component.h"
+#include "toolkit/widgets/media_scope.h"
+
+#include "tests/toolkit/widgets/probes.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+using testing::BuildProbe;
+
+// A theme-like scope that notifies whenever it gets a different data object, even an equal one.
+struct Palette {
+    Color accent;
+};
+
+class PaletteScope final : public InheritedComponent {
+public:
+    PaletteScope(std::shared_ptr<const Palette> palette, ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_palette(std::move(palette))
+    {}
+
+    [[nodiscard]] const Palette& palette() const { return *m_palette; }
+    bool updateShouldNotify(const InheritedComponent& old) const override
+    {
+        return static_cast<const PaletteScope&>(old).m_palette != m_palette;
+    }
+
+private:
+    std::shared_ptr<const Palette> m_palette;
+};
+
+TEST(InheritedScope, NotifiesDependantsExactlyWhenItsPredicateSays)
+{
+    HeadlessView view({100, 100});
+    int dependantBuilds = 0;
+    int readerBuilds = 0;
+    const auto dependant = std::make_shared<BuildProbe>([&](BuildContext& context) {
+        ++dependantBuilds;
+        EXPECT_NE(context.dependOnInherited<PaletteScope>(), nullptr);
+    });
+    // Reading without depending never rebuilds the reader.
+    const auto reader = std::make_shared<BuildProbe>([&](BuildContext& context) {
+        ++readerBuilds;
+        EXPECT_NE(context.findInherited<PaletteScope>(), nullptr);
+    });
+    const auto body = Flex::column({dependant, reader});
+    auto palette = std::make_shared<const Palette>(Palette{Color(0xFF0000FF)});
+    const auto show = [&](std::shared_ptr<const Palette> next) {
+        view.setContent(std::make_shared<PaletteScope>(std::move(next), body));
+        view.pump();
+    };
+
+    show(palette);
+    EXPECT_EQ(dependantBuilds, 1);
+    show(palette);
+    EXPECT_EQ(dependantBuilds, 1);
+    // An equal value in a new object still notifies: the predicate compares identity.
+    show(std::make_shared<const Palette>(*palette));
+    EXPECT_EQ(dependantBuilds, 2);
+    EXPECT_EQ(readerBuilds, 1);
+}
+
+TEST(InheritedScope, MediaScopeRebuildsOnlyTheDependantsOfTheChangedAspect)
+{
+    HeadlessView view({100, 100});
+    int sizeBuilds = 0;
+    int textScaleBuilds = 0;
+    int allBuilds = 0;
+    view.setContent(Flex::column({
+        std::make_shared<BuildProbe>([&](BuildContext& context) {
+            ++sizeBuilds;
+            (void)MediaScope::sizeOf(context);
+        }),
+        std::make_shared<BuildProbe>([&](BuildContext& context) {
+            ++textScaleBuilds;
+            (void)MediaScope::textScaleOf(context);
+        }),
+        std::make_shared<BuildProbe>([&](BuildContext& context) {
+            ++allBuilds;
+            (void)MediaScope::maybeOf(context);
+        }),
+    }));
+    view.pump();
+
+    struct Step {
+        const char* name;
+        std::function<void(MediaFacts&)> change;
+        int sizeBuilds;
+        int textScaleBuilds;
+        int allBuilds;
+    };
+    const Step steps[] = {
+        {"resize",
+         [](MediaFacts& facts) {
+             facts.size = {200, 100};
+         },
+         2, 1, 2},
+        {"text scale", [](MediaFacts& facts) { facts.textScale = 1.5; }, 2, 2, 3},
+        {"keyboard", [](MediaFacts& facts) { facts.viewInsets.bottom = 300; }, 2, 2, 4},
+        {"same facts again", [](MediaFacts&) {}, 2, 2, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        MediaFacts facts = view.root().mediaFacts();
+        step.change(facts);
+        view.setMediaFacts(facts);
+        view.pump();
+        EXPECT_EQ(sizeBuilds, step.sizeBuilds);
+        EXPECT_EQ(textScaleBuilds, step.textScaleBuilds);
+        EXPECT_EQ(allBuilds, step.allBuilds);
+    }
+}
+
+} // namespace
+} // namespace toolkit
