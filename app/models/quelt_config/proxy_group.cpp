@@ -238,18 +238,24 @@ std::optional<std::vector<std::string>>
 ProxyGroup::loopPath(const std::vector<ProxyGroup>& groups) const
 {
     static const std::vector<std::string> kNone;
-    std::unordered_map<std::string, const std::vector<std::string>*> members;
+    GroupMembers members;
     for (const auto& group : groups) {
         if (group.id != id)
             members[group.name] = group.proxies ? &*group.proxies : &kNone;
     }
     members[name] = proxies ? &*proxies : &kNone;
 
+    return groupLoopPath(name, members);
+}
+
+std::optional<std::vector<std::string>> groupLoopPath(const std::string& start,
+                                                      const GroupMembers& members)
+{
     std::unordered_set<std::string> visited;
-    std::vector<std::string> path{name};
+    std::vector<std::string> path{start};
     const std::function<bool(const std::string&)> search = [&](const std::string& node) {
         for (const auto& member : *members.at(node)) {
-            if (member == name) {
+            if (member == start) {
                 path.push_back(member);
                 return true;
             }
@@ -262,7 +268,7 @@ ProxyGroup::loopPath(const std::vector<ProxyGroup>& groups) const
         }
         return false;
     };
-    if (search(name))
+    if (search(start))
         return path;
     return std::nullopt;
 }

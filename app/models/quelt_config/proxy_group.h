@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,14 @@ struct ProxyGroup {
     [[nodiscard]] std::optional<std::vector<std::string>>
     loopPath(const std::vector<ProxyGroup>& groups) const;
 };
+
+// Group name to its members.
+using GroupMembers = std::unordered_map<std::string, const std::vector<std::string>*>;
+
+// Depth-first from start through member groups: the first path back to start, which begins
+// and ends with it, or none.
+[[nodiscard]] std::optional<std::vector<std::string>> groupLoopPath(const std::string& start,
+                                                                    const GroupMembers& members);
 
 // The stored row of a group: the column values and the definition of the other options.
 struct ProxyGroupRow {

@@ -1,0 +1,465 @@
+#include "app/models/quelt_config/custom_profile_issues.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace models {
+namespace {
+
+const std::vector<std::string> kNoMembers;
+
+const std::vector<std::string>& membersOf(const ProxyGroup& group)
+{
+    return group.proxies ? *group.proxies : kNoMembers;
+}
+
+bool isEmpty(const std::optional<std::string>& text)
+{
+    return !text || text->empty();
+}
+
+// Whether a group takes every dialed proxy as an implicit member.
+bool takesAllDialed(const ProxyGroup& group)
+{
+    return group.includeAllProxies == true && isEmpty(group.filter) &&
+           isEmpty(group.excludeFilter) && isEmpty(group.excludeType);
+}
+
+// Tarjan's algorithm without recursion: each node's component, numbered in completion order.
+std::vector<int> stronglyConnected(const std::vector<std::vector<int>>& successors)
+{
+    const auto count = successors.size();
+    std::vector<int> index(count, -1), low(count, 0), component(count, -1);
+    std::vector<int> stack;
+    std::vector<std::pair<int, std::size_t>> calls;
+    int nextIndex = 0;
+    int nextComponent = 0;
+    for (std::size_t start = 0; start < count; ++start) {
+        if (index[start] != -1)
+            continue;
+        const auto enter = [&](int node) {
+            index[node] = low[node] = nextIndex++;
+            stack.push_back(node);
+            calls.emplace_back(node, 0);
+        };
+        enter(static_cast<int>(start));
+        while (!calls.empty()) {
+            const int node = calls.back().first;
+            const std::size_t edge = calls.back().second;
+            if (edge < successors[node].size()) {
+                ++calls.back().second;
+                const int next = successors[node][edge];
+                if (index[next] == -1)
+                    enter(next);
+                else if (component[next] == -1)
+                    low[node] = std::min(low[node], index[next]);
+                continue;
+            }
+            if (low[node] == index[node]) {
+                int popped = -1;
+                while (popped != node) {
+                    popped = stack.back();
+                    stack.pop_back();
+                    component[popped] = nextComponent;
+                }
+                ++nextComponent;
+            }
+            calls.pop_back();
+            if (!calls.empty())
+                low[calls.back().first] = std::min(low[calls.back().first], low[node]);
+        }
+    }
+    return component;
+}
+
+// Names numbered in first-seen order, with their forward edges.
+class NameGraph {
+public:
+    int node(const std::string& name)
+    {
+        const auto [it, added] = m_numbers.try_emplace(name, static_cast<int>(m_edges.size()));
+        if (added)
+            m_edges.emplace_back();
+        return it->second;
+    }
+    [[nodiscard]] std::optional<int> find(const std::string& name) const
+    {
+        const auto it = m_numbers.find(name);
+        return it == m_numbers.end() ? std::nullopt : std::optional(it->second);
+    }
+    void setEdges(int from, std::vector<int> to) { m_edges[from] = std::move(to); }
+    [[nodiscard]] const std::vector<std::vector<int>>& edges() const { return m_edges; }
+
+private:
+    std::unordered_map<std::string, int> m_numbers;
+    std::vector<std::vector<int>> m_edges;
+};
+
+// Dialer links that lead back to their own proxy through groups and other links, and the
+// groups on such a cycle. A link P -> T loops when T reaches P; a group G is on its cycle when
+// T reaches G and G reaches P, that is when G lies in the component of P and T.
+struct DialLoops {
+    std::unordered_set<std::string> looping;
+    std::unordered_map<std::string, std::vector<CustomIssue>> issues;
+};
+
+DialLoops dialLoopsOf(const std::vector<const ProxyGroup*>& groups,
+                      const records::OrderedMap<std::string, std::string>& dialers)
+{
+    DialLoops loops;
+    std::unordered_set<std::string> members;
+    for (const ProxyGroup* group : groups)
+        members.insert(membersOf(*group).begin(), membersOf(*group).end());
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const auto& [proxy, target] : dialers) {
+        if (members.contains(proxy))
+            links.emplace_back(proxy, target);
+    }
+    if (links.empty())
+        return loops;
+
+    records::OrderedMap<std::string, std::vector<std::string>> successors;
+    for (const auto& [proxy, target] : links)
+        successors.set(proxy, {target});
+    std::vector<std::string> groupNames;
+    std::unordered_set<std::string> seenGroups;
+    for (const ProxyGroup* group : groups) {
+        std::vector<std::string> next = membersOf(*group);
+        if (takesAllDialed(*group)) {
+            for (const auto& link : links)
+                next.push_back(link.first);
+        }
+        successors.set(group->name, std::move(next));
+        if (seenGroups.insert(group->name).second)
+            groupNames.push_back(group->name);
+    }
+    NameGraph graph;
+    for (const auto& [name, next] : successors) {
+        graph.node(name);
+        for (const auto& successor : next)
+            graph.node(successor);
+    }
+    for (const auto& [name, next] : successors) {
+        std::vector<int> edges;
+        edges.reserve(next.size());
+        for (const auto& successor : next)
+            edges.push_back(*graph.find(successor));
+        graph.setEdges(*graph.find(name), std::move(edges));
+    }
+    const std::vector<int> component = stronglyConnected(graph.edges());
+
+    // Looping links by the component of their cycle; links to themselves by their proxy.
+    std::unordered_map<int, std::vector<std::size_t>> cycleLinks;
+    std::unordered_map<std::string, std::vector<std::size_t>> selfLinks;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto& [proxy, target] = links[i];
+        if (proxy == target) {
+            loops.looping.insert(proxy);
+            selfLinks[proxy].push_back(i);
+            continue;
+        }
+        const auto targetNode = graph.find(target);
+        const int proxyComponent = component[*graph.find(proxy)];
+        if (targetNode && component[*targetNode] == proxyComponent) {
+            loops.looping.insert(proxy);
+            cycleLinks[proxyComponent].push_back(i);
+        }
+    }
+    for (const auto& name : groupNames) {
+        std::vector<std::size_t> found;
+        if (const auto it = cycleLinks.find(component[*graph.find(name)]); it != cycleLinks.end())
+            found = it->second;
+        if (const auto it = selfLinks.find(name); it != selfLinks.end())
+            found.insert(found.end(), it->second.begin(), it->second.end());
+        std::ranges::sort(found);
+        for (const std::size_t i : found)
+            loops.issues[name].push_back(CustomIssue::dialerLoop(links[i].first, links[i].second));
+    }
+    return loops;
+}
+
+std::vector<const ProxyGroup*> pointersTo(const std::vector<ProxyGroup>& groups)
+{
+    std::vector<const ProxyGroup*> pointers;
+    pointers.reserve(groups.size());
+    for (const auto& group : groups)
+        pointers.push_back(&group);
+    return pointers;
+}
+
+// What the checks of one snapshot share, computed once.
+struct ProfileIndex {
+    records::OrderedSet<std::string> usedProxies;
+    std::unordered_map<std::string, int> groupsByName;
+    GroupMembers membersByName;
+    // Groups on a cycle of membership alone.
+    std::unordered_set<std::string> loopingGroups;
+    DialLoops dialLoops;
+
+    explicit ProfileIndex(const CustomProfileData& data)
+        : usedProxies(proxyNames(data)),
+          dialLoops(dialLoopsOf(pointersTo(data.proxyGroups), data.dialers))
+    {
+        for (const auto& group : data.proxyGroups) {
+            ++groupsByName[group.name];
+            membersByName[group.name] = &membersOf(group);
+        }
+        NameGraph graph;
+        for (const auto& [name, members] : membersByName)
+            graph.node(name);
+        std::vector<bool> listsItself(membersByName.size(), false);
+        for (const auto& [name, members] : membersByName) {
+            const int from = *graph.find(name);
+            std::vector<int> edges;
+            for (const auto& member : *members) {
+                if (const auto to = graph.find(member)) {
+                    edges.push_back(*to);
+                    listsItself[from] = listsItself[from] || *to == from;
+                }
+            }
+            graph.setEdges(from, std::move(edges));
+        }
+        const std::vector<int> component = stronglyConnected(graph.edges());
+        std::unordered_map<int, int> sizes;
+        for (const int c : component)
+            ++sizes[c];
+        for (const auto& [name, members] : membersByName) {
+            const int node = *graph.find(name);
+            if (sizes[component[node]] > 1 || listsItself[node])
+                loopingGroups.insert(name);
+        }
+    }
+};
+
+bool isStored(const ProxyGroup& group, const CustomProfileData& data)
+{
+    return std::ranges::any_of(data.proxyGroups, [&](const ProxyGroup& stored) {
+        return &stored == &group || (stored.id == group.id && stored == group);
+    });
+}
+
+std::vector<CustomIssue> groupIssuesIn(const ProxyGroup& group, const CustomProfileData& data,
+                                       const ProfileIndex& index)
+{
+    const std::string& name = group.name;
+    const auto& members = membersOf(group);
+    const auto& uses = group.use ? *group.use : kNoMembers;
+
+    bool hasSource = !members.empty() || !uses.empty() || group.includeAllProxies == true;
+    if (!hasSource && group.includeAllProviders == true) {
+        hasSource = std::ranges::any_of(data.proxyGroups, [&](const ProxyGroup& other) {
+            return other.id != group.id && other.use &&
+                   std::ranges::any_of(*other.use, [&](const std::string& provider) {
+                       return data.proxyProviders.contains(provider);
+                   });
+        });
+    }
+    std::vector<std::string> missingMembers;
+    for (const auto& member : members) {
+        if (!data.ruleTargets.contains(member) && !data.proxies.contains(member))
+            missingMembers.push_back(member);
+    }
+    std::vector<std::string> missingProviders;
+    for (const auto& provider : uses) {
+        if (!data.proxyProviders.contains(provider))
+            missingProviders.push_back(provider);
+    }
+    const std::string fallback = group.emptyFallback.value_or(std::string());
+    const bool invalidFallback =
+        !fallback.empty() && !isReservedOutbound(fallback) && !index.usedProxies.contains(fallback);
+
+    bool duplicate = data.proxies.contains(name);
+    std::optional<std::vector<std::string>> loop;
+    std::vector<CustomIssue> dialerLoops;
+    const auto count = index.groupsByName.find(name);
+    if (isStored(group, data) && count != index.groupsByName.end() && count->second == 1) {
+        if (index.loopingGroups.contains(name))
+            loop = groupLoopPath(name, index.membersByName);
+        if (const auto it = index.dialLoops.issues.find(name); it != index.dialLoops.issues.end())
+            dialerLoops = it->second;
+    } else {
+        std::vector<const ProxyGroup*> working;
+        for (const auto& stored : data.proxyGroups) {
+            if (stored.id == group.id)
+                continue;
+            working.push_back(&stored);
+            duplicate = duplicate || stored.name == name;
+        }
+        working.push_back(&group);
+        loop = group.loopPath(data.proxyGroups);
+        auto loops = dialLoopsOf(working, data.dialers);
+        if (const auto it = loops.issues.find(name); it != loops.issues.end())
+            dialerLoops = std::move(it->second);
+    }
+
+    std::vector<CustomIssue> issues;
+    if (name.empty())
+        issues.push_back(CustomIssue::emptyName());
+    else if (isReservedOutbound(name))
+        issues.push_back(CustomIssue::reservedName(name));
+    else if (duplicate)
+        issues.push_back(CustomIssue::duplicateName(name));
+    if (!hasSource)
+        issues.push_back(CustomIssue::noProxySource());
+    if (!missingMembers.empty())
+        issues.push_back(CustomIssue::missingProxies(std::move(missingMembers)));
+    if (!missingProviders.empty())
+        issues.push_back(CustomIssue::missingProviders(std::move(missingProviders)));
+    if (loop)
+        issues.push_back(CustomIssue::groupLoop(std::move(*loop)));
+    issues.insert(issues.end(), dialerLoops.begin(), dialerLoops.end());
+    if (invalidFallback)
+        issues.push_back(CustomIssue::invalidEmptyFallback(fallback));
+    return issues;
+}
+
+std::vector<CustomIssue> ruleIssuesIn(const Rule& rule, const CustomProfileData& data,
+                                      const ProfileIndex& index)
+{
+    if (const auto error = rule.payloadError())
+        return {CustomIssue::invalidPayload(*error)};
+    const std::vector<std::string> sets = rule.ruleAction == RuleAction::RuleSet
+                                              ? std::vector{rule.ruleProvider.value_or("")}
+                                              : rule.referencedRuleSets();
+    for (const auto& set : sets) {
+        if (!data.ruleProviders.contains(set))
+            return {CustomIssue::missingRuleSet(set)};
+    }
+    if (rule.ruleAction == RuleAction::SubRule)
+        return {CustomIssue::missingSubRule(rule.subRule.value_or(""))};
+    const std::string target = rule.ruleTarget.value_or("");
+    if (rule.ruleTarget && isValidTarget(data, index.usedProxies, target))
+        return {};
+    return {CustomIssue::missingTarget(target)};
+}
+
+std::vector<CustomIssue> dialerIssuesIn(const CustomProxy& proxy,
+                                        const std::optional<std::string>& target,
+                                        const CustomProfileData& data, const ProfileIndex& index)
+{
+    if (!target)
+        return {};
+    if (!isKnownName(data, index.usedProxies, *target))
+        return {CustomIssue::missingDialer(*target)};
+    const std::string name = proxy.name();
+    const std::string* stored = data.dialers.find(name);
+    bool loops = false;
+    if (stored && *stored == *target) {
+        loops = index.dialLoops.looping.contains(name);
+    } else {
+        auto dialers = data.dialers;
+        dialers.set(name, *target);
+        loops = dialLoopsOf(pointersTo(data.proxyGroups), dialers).looping.contains(name);
+    }
+    if (loops)
+        return {CustomIssue::dialerLoop(name, *target)};
+    return {};
+}
+
+} // namespace
+
+std::size_t groupWork(const CustomProfileData& data)
+{
+    std::size_t work = 0;
+    for (const auto& group : data.proxyGroups)
+        work += membersOf(group).size();
+    return work;
+}
+
+CustomProfileIssues collectCustomIssues(const CustomIssueInput& input)
+{
+    const CustomProfileData& data = input.data;
+    const ProfileIndex index(data);
+    CustomProfileIssues issues;
+    std::vector<std::string> missingDns;
+    for (const auto& name : input.dnsProxies) {
+        if (!isKnownName(data, index.usedProxies, name))
+            missingDns.push_back(name);
+    }
+    if (!missingDns.empty())
+        issues.dns.push_back(CustomIssue::missingProxies(std::move(missingDns)));
+    for (const auto& group : data.proxyGroups) {
+        auto found = groupIssuesIn(group, data, index);
+        if (!found.empty())
+            issues.proxyGroups[group.id] = std::move(found);
+    }
+    for (const auto& rule : input.rules) {
+        auto found = ruleIssuesIn(rule, data, index);
+        if (!found.empty())
+            issues.rules[rule.id] = std::move(found);
+    }
+    for (const auto& proxy : input.dialed) {
+        const std::string* target = data.dialers.find(proxy.name());
+        auto found =
+            dialerIssuesIn(proxy, target ? std::optional(*target) : std::nullopt, data, index);
+        if (!found.empty())
+            issues.dialers[proxy.id] = std::move(found);
+    }
+    if (input.ntpProxy && !isKnownName(data, index.usedProxies, *input.ntpProxy))
+        issues.ntp.push_back(CustomIssue::missingDialer(*input.ntpProxy));
+    return issues;
+}
+
+std::vector<CustomIssue> groupIssues(const ProxyGroup& group, const CustomProfileData& data)
+{
+    return groupIssuesIn(group, data, ProfileIndex(data));
+}
+
+std::vector<CustomIssue> ruleIssues(const Rule& rule, const CustomProfileData& data)
+{
+    return ruleIssuesIn(rule, data, ProfileIndex(data));
+}
+
+std::vector<CustomIssue> dialerIssues(const CustomProxy& proxy,
+                                      const std::optional<std::string>& target,
+                                      const CustomProfileData& data)
+{
+    return dialerIssuesIn(proxy, target, data, ProfileIndex(data));
+}
+
+std::map<std::int64_t, std::vector<CustomIssue>>
+customProxyListIssues(const std::vector<CustomProxy>& proxies,
+                      const records::OrderedSet<std::string>& groupNames,
+                      const std::function<std::optional<std::string>(std::int64_t)>& coreError)
+{
+    static constexpr std::string_view kReserved[] = {
+        "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
+    std::unordered_map<std::string, std::vector<std::int64_t>> idsByName;
+    for (const auto& proxy : proxies)
+        idsByName[proxy.name()].push_back(proxy.id);
+    std::map<std::int64_t, std::vector<CustomIssue>> result;
+    for (const auto& proxy : proxies) {
+        const std::string name = proxy.name();
+        std::vector<CustomIssue> issues;
+        const auto& sameName = idsByName[name];
+        if (name.empty())
+            issues.push_back(CustomIssue::emptyName());
+        else if (std::ranges::find(kReserved, name) != std::end(kReserved))
+            issues.push_back(CustomIssue::reservedName(name));
+        else if (groupNames.contains(name) ||
+                 std::ranges::any_of(sameName, [&](std::int64_t id) { return id != proxy.id; }))
+            issues.push_back(CustomIssue::duplicateName(name));
+        if (const auto error = coreError(proxy.id))
+            issues.push_back(CustomIssue::coreRejected(*error));
+        if (!issues.empty())
+            result[proxy.id] = std::move(issues);
+    }
+    return result;
+}
+
+std::vector<CustomIssue>
+filterIssues(const ProxyGroup& group,
+             const std::function<std::optional<std::string>(const std::string&)>& filterError)
+{
+    std::vector<CustomIssue> issues;
+    for (const auto* text : {&group.filter, &group.excludeFilter}) {
+        for (const auto& pattern : filterPatterns(*text)) {
+            if (const auto message = filterError(pattern))
+                issues.push_back(CustomIssue::invalidFilter(group.name, *message));
+        }
+    }
+    return issues;
+}
+
+} // namespace models
