@@ -1,0 +1,79 @@
+#include "toolkit/gallery/gallery_scenes.h"
+#include "toolkit/host/headless_view.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <chrono>
+
+namespace {
+
+std::optional<QSizeF> parseSize(const QString& text)
+{
+    const QStringList parts = text.split('x');
+    bool widthOk = false;
+    bool heightOk = false;
+    if (parts.size() != 2)
+        return std::nullopt;
+    const double width = parts[0].toDouble(&widthOk);
+    const double height = parts[1].toDouble(&heightOk);
+    if (!widthOk || !heightOk || width <= 0 || height <= 0)
+        return std::nullopt;
+    return QSizeF(width, height);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Renders a named toolkit scene to a PNG file.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("scene", "The scene to render; --list shows them.");
+    const QCommandLineOption list("list", "List the scenes.");
+    const QCommandLineOption size("size", "Logical size, WIDTHxHEIGHT.", "size", "480x320");
+    const QCommandLineOption dpr("dpr", "Device pixel ratio.", "ratio", "1");
+    const QCommandLineOption time("time", "Virtual time in milliseconds.", "ms", "0");
+    const QCommandLineOption out("out", "Output PNG file (default: <scene>.png).", "file");
+    parser.addOptions({list, size, dpr, time, out});
+    parser.process(app);
+
+    const auto& scenes = toolkit::gallery::scenes();
+    if (parser.isSet(list)) {
+        QTextStream stdoutStream(stdout);
+        for (const auto& [name, make] : scenes)
+            stdoutStream << name << '\n';
+        return 0;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1 || !scenes.contains(arguments.front())) {
+        err << "Unknown or missing scene; run with --list to see them.\n";
+        return 2;
+    }
+    const auto logicalSize = parseSize(parser.value(size));
+    bool ratioOk = false;
+    const double ratio = parser.value(dpr).toDouble(&ratioOk);
+    bool timeOk = false;
+    const long long milliseconds = parser.value(time).toLongLong(&timeOk);
+    if (!logicalSize || !ratioOk || ratio <= 0 || !timeOk || milliseconds < 0) {
+        err << "Expected --size WIDTHxHEIGHT, a positive --dpr and a non-negative --time.\n";
+        return 2;
+    }
+
+    const QString scene = arguments.front();
+    toolkit::HeadlessView view(*logicalSize, ratio);
+    view.setContent(scenes.at(scene)());
+    const QImage image = view.renderAt(std::chrono::milliseconds(milliseconds));
+    const QString file = parser.isSet(out) ? parser.value(out) : scene + ".png";
+    if (!image.save(file, "PNG")) {
+        err << "Could not write " << file << '\n';
+        return 1;
+    }
+    return 0;
+}
