@@ -227,6 +227,9 @@ TEST_F(HttpServiceTest, AHangingReplyIsCutByTheReceiveTimeOut)
     panel.script(kOrderSave, Script::hanging());
     auto request = testing::start(http.post("/api/v1/user/order/save", {}));
     ASSERT_TRUE(testing::waitUntil([&] { return panel.waitingHangs() == 1; }));
+    // The receive limit starts when the client has seen its request go out; let that signal
+    // arrive before the clock moves.
+    testing::settle(std::chrono::milliseconds(300));
     harness.clock.advance(std::chrono::milliseconds(4999));
     testing::settle();
     EXPECT_FALSE(request->done);
