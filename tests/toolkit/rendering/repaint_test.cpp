@@ -93,3 +93,43 @@ TEST(Repaint, LayoutChangeOfATightlyConstrainedBoxStaysWithIt)
 
 } // namespace
 } // namespace toolkit
+
+namespace toolkit {
+namespace {
+
+// A painter whose output depends on one number.
+class LevelPainter final : public CustomPainter {
+public:
+    explicit LevelPainter(int level) : m_level(level) {}
+
+    void paint(Canvas& canvas, QSizeF size) const override
+    {
+        canvas.fillRect(QRectF(QPointF(), size), Color(0xFF000000u | std::uint32_t(m_level)));
+    }
+    bool shouldRepaint(const CustomPainter& old) const override
+    {
+        return static_cast<const LevelPainter&>(old).m_level != m_level;
+    }
+
+private:
+    int m_level;
+};
+
+TEST(Repaint, NewPainterRepaintsOnlyWhenItSaysSo)
+{
+    PipelineOwner owner;
+    RenderCustomPaint paint(std::make_shared<LevelPainter>(1), nullptr, QSizeF(10, 10));
+    owner.setRoot(&paint);
+    paint.attach(owner);
+    paint.layout(BoxConstraints::loose({50, 50}));
+    owner.flushPaint();
+    ASSERT_FALSE(paint.needsPaint());
+
+    paint.setPainter(std::make_shared<LevelPainter>(1));
+    EXPECT_FALSE(paint.needsPaint());
+    paint.setPainter(std::make_shared<LevelPainter>(2));
+    EXPECT_TRUE(paint.needsPaint());
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,7 +1,9 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/color.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/inherited_component.h"
+#include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/media_scope.h"
 
 #include "tests/toolkit/widgets/probes.h"
@@ -114,6 +116,37 @@ TEST(InheritedScope, MediaScopeRebuildsOnlyTheDependantsOfTheChangedAspect)
         EXPECT_EQ(textScaleBuilds, step.textScaleBuilds);
         EXPECT_EQ(allBuilds, step.allBuilds);
     }
+}
+
+TEST(InheritedScope, IconThemesMergeOntoTheOneAboveAndFallBackToDefaults)
+{
+    HeadlessView view({100, 100});
+    std::optional<IconThemeData> outside;
+    std::optional<IconThemeData> inside;
+    IconThemeData outer;
+    outer.color = Color(0xFF112233);
+    outer.size = 20;
+    IconThemeData inner;
+    inner.size = 32;
+    view.setContent(Flex::column({
+        std::make_shared<BuildProbe>(
+            [&](BuildContext& context) { outside = IconThemeScope::of(context); }),
+        std::make_shared<IconThemeScope>(
+            outer, std::make_shared<LayoutBuilder>([&](BuildContext& context,
+                                                       const BoxConstraints&) -> ComponentPtr {
+                return IconThemeScope::merge(
+                    context, inner, std::make_shared<BuildProbe>([&](BuildContext& nested) {
+                        inside = IconThemeScope::of(nested);
+                    }));
+            })),
+    }));
+    view.pump();
+    ASSERT_TRUE(outside && inside);
+    EXPECT_EQ(outside->size, 24.0);
+    EXPECT_EQ(outside->color, Color(0xFF000000));
+    EXPECT_EQ(inside->size, 32.0);
+    EXPECT_EQ(inside->color, Color(0xFF112233));
+    EXPECT_EQ(inside->opacity, 1.0);
 }
 
 } // namespace
