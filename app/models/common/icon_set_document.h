@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/models/common/stored_item.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace models {
+
+// A text that is not an icon set document; the message is one of the fixed reasons.
+class IconSetFormatError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct IconSetDocument {
+    std::string name;
+    std::vector<IconSetIcon> icons;
+    friend bool operator==(const IconSetDocument&, const IconSetDocument&) = default;
+};
+
+// Reads {"name", "icons": [{"name", "url"}, ...]}, keeping the icons with an http(s)
+// address that has a host, each address once. Throws the JSON parser's error for text that
+// is not JSON, and IconSetFormatError "Not an icon set" or "An icon set without icons".
+[[nodiscard]] IconSetDocument parseIconSet(std::string_view text);
+
+// The form in which a group or proxy name is compared with icon names: lower-cased, with
+// everything but ASCII letters and digits removed.
+[[nodiscard]] std::string iconMatchKey(std::string_view name);
+
+} // namespace models
