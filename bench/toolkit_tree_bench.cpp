@@ -14,7 +14,7 @@ using namespace toolkit;
 constexpr int kRows = 40;
 constexpr int kCells = 12;
 
-// About a thousand components: a padded column of rows of flexible coloured cells. Every frame
+// Some 1,500 components: a padded column of 40 rows of 12 flexible coloured cells. Every frame
 // changes every colour, so every cell rebuilds, and the whole tree lays out and repaints.
 ComponentPtr tree(int frame)
 {

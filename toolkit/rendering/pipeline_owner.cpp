@@ -37,7 +37,6 @@ void PipelineOwner::requestVisualUpdate()
 
 void PipelineOwner::flushLayout()
 {
-    m_flushingLayout = true;
     // Boundaries marked while laying out others (builders inside layout) join the next round.
     while (!m_needingLayout.empty()) {
         auto dirty = std::exchange(m_needingLayout, {});
@@ -49,7 +48,6 @@ void PipelineOwner::flushLayout()
                 box->layoutWithoutResize();
         }
     }
-    m_flushingLayout = false;
 }
 
 std::vector<QRectF> PipelineOwner::flushPaint()

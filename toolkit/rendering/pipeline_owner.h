@@ -29,7 +29,6 @@ public:
     {
         return !m_needingLayout.empty() || !m_needingPaint.empty();
     }
-    [[nodiscard]] bool isFlushingLayout() const { return m_flushingLayout; }
 
 private:
     friend class RenderBox;
@@ -43,7 +42,6 @@ private:
     RenderBox* m_root = nullptr;
     std::vector<RenderBox*> m_needingLayout;
     std::vector<RenderBox*> m_needingPaint;
-    bool m_flushingLayout = false;
 };
 
 } // namespace toolkit
