@@ -3,6 +3,7 @@
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
 
 #include "tests/toolkit/widgets/probes.h"
@@ -114,6 +115,21 @@ TEST_F(ElementTreeTest, RemovingAStatefulSubtreeDisposesItAfterItsChildren)
     show(ConstrainedBox::sized(5, 5));
     EXPECT_EQ(log, (std::vector<std::string>{"init gone", "build gone", "dispose gone"}));
     EXPECT_EQ(view.root().renderView().size(), QSizeF(200, 200));
+}
+
+TEST_F(ElementTreeTest, SemanticsStayAsDataOnTheRenderTree)
+{
+    SemanticsData data;
+    data.label = "Save";
+    data.isButton = true;
+    show(std::make_shared<Semantics>(data, ConstrainedBox::sized(40, 20)));
+    data.isEnabled = false;
+    show(std::make_shared<Semantics>(data, ConstrainedBox::sized(40, 20)));
+    const SemanticsData* annotated = view.root().renderView().child()->semantics();
+    ASSERT_NE(annotated, nullptr);
+    EXPECT_EQ(annotated->label, "Save");
+    EXPECT_EQ(annotated->isButton, true);
+    EXPECT_EQ(annotated->isEnabled, false);
 }
 
 } // namespace
