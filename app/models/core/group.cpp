@@ -1,0 +1,62 @@
+#include "app/models/core/group.h"
+
+#include "app/models/common/required_field.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace models {
+
+GroupType groupTypeOfListing(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    using enum GroupType;
+    static constexpr std::array<std::pair<std::string_view, GroupType>, 8> kNames{{
+        {"url-test", URLTest},
+        {"urltest", URLTest},
+        {"select", Selector},
+        {"selector", Selector},
+        {"fallback", Fallback},
+        {"load-balance", LoadBalance},
+        {"loadbalance", LoadBalance},
+        {"relay", Relay},
+    }};
+    for (const auto& [name, type] : kNames) {
+        if (name == lower)
+            return type;
+    }
+    std::vector<std::string_view> supported;
+    for (const auto& entry : records::kWireTable<GroupType>.entries)
+        supported.push_back(entry.text);
+    throw records::unsupportedValue(text, supported);
+}
+
+Group Group::fromJson(const records::Json& json)
+{
+    const records::JsonReader in(json);
+    Group group;
+    group.type = groupTypeOfListing(readRequired<std::string>(in, "type"));
+    in.read("all", group.all);
+    in.read("now", group.now);
+    in.read("hidden", group.hidden);
+    in.read("testUrl", group.testUrl);
+    in.read("icon", group.icon);
+    group.name = readRequired<std::string>(in, "name");
+    return group;
+}
+
+Group Group::withoutSelection() const
+{
+    Group group = *this;
+    group.now = std::string();
+    for (Proxy& member : group.all) {
+        if (member.hasSelection())
+            member.now = std::string();
+    }
+    return group;
+}
+
+} // namespace models
