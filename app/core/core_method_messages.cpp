@@ -1,0 +1,107 @@
+#include "app/core/core_method_messages.h"
+
+#include "app/models/record/record_errors.h"
+
+namespace core {
+
+namespace {
+
+std::optional<std::string> optionalText(const records::Json& json, const char* key)
+{
+    const auto found = json.find(key);
+    if (found == json.end() || found->is_null())
+        return std::nullopt;
+    if (!found->is_string())
+        throw records::wrongKind("a text", *found);
+    return found->get<std::string>();
+}
+
+std::string requiredText(const records::Json& json, const char* key)
+{
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_string())
+        throw std::invalid_argument(std::string("Core message needs a text \"") + key + "\"");
+    return found->get<std::string>();
+}
+
+bool isWellFormedError(const records::Json& error)
+{
+    return error.is_object() && error.contains("code") && error["code"].is_string() &&
+           error.contains("message") && error["message"].is_string();
+}
+
+} // namespace
+
+records::Json CoreMethodCall::toJson() const
+{
+    records::Json json = records::Json::object();
+    if (id)
+        json["id"] = *id;
+    json["method"] = std::string(wireName(method));
+    json["arguments"] = arguments;
+    return json;
+}
+
+CoreMethodCall CoreMethodCall::fromJson(const records::Json& json)
+{
+    CoreMethodCall call;
+    call.id = optionalText(json, "id");
+    call.method = coreMethodFromWireName(requiredText(json, "method"));
+    const auto arguments = json.find("arguments");
+    if (arguments != json.end())
+        call.arguments = *arguments;
+    return call;
+}
+
+records::Json CoreMethodError::toJson() const
+{
+    records::Json json = records::Json::object();
+    json["code"] = code;
+    json["message"] = message;
+    json["details"] = details.value_or(records::Json());
+    return json;
+}
+
+CoreMethodError CoreMethodError::fromJson(const records::Json& json)
+{
+    CoreMethodError error;
+    error.code = requiredText(json, "code");
+    error.message = requiredText(json, "message");
+    const auto details = json.find("details");
+    if (details != json.end() && !details->is_null())
+        error.details = *details;
+    return error;
+}
+
+records::Json CoreMethodResponse::toJson() const
+{
+    records::Json json = records::Json::object();
+    if (id)
+        json["id"] = *id;
+    json["result"] = result;
+    if (error)
+        json["error"] = error->toJson();
+    if (file)
+        json["file"] = *file;
+    return json;
+}
+
+CoreMethodResponse CoreMethodResponse::fromJson(const records::Json& json)
+{
+    CoreMethodResponse response;
+    response.id = optionalText(json, "id");
+    const auto result = json.find("result");
+    if (result != json.end())
+        response.result = *result;
+    const auto error = json.find("error");
+    if (error != json.end() && !error->is_null()) {
+        if (isWellFormedError(*error))
+            response.error = CoreMethodError::fromJson(*error);
+        else
+            response.hasMalformedError = true;
+    }
+    response.file = optionalText(json, "file");
+    return response;
+}
+
+} // namespace core

@@ -1,0 +1,272 @@
+#include "app/core/core_rpc_client.h"
+
+#include "app/common/background_task.h"
+#include "app/common/common_print.h"
+#include "app/core/core_event_manager.h"
+#include "app/core/core_method_exception.h"
+#include "app/core/desktop_core_transport_binding.h"
+#include "app/models/record/json_parse.h"
+#include "reactive/spawn.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+constexpr reactive::Milliseconds kConnectionWait = std::chrono::seconds(10);
+constexpr reactive::Milliseconds kLivenessGrace = std::chrono::seconds(30);
+
+std::string timedOutText(CoreMethod method)
+{
+    return "Core method " + std::string(wireName(method)) + " timed out";
+}
+
+} // namespace
+
+struct CoreRpcClient::Pending {
+    std::string id;
+    CoreMethod method;
+    reactive::Milliseconds started;
+    reactive::Milliseconds timeout;
+    reactive::SharedCompleter<records::Json> result;
+    // Released when the connection came, or when the call ended while waiting for it.
+    reactive::SharedCompleter<bool> connected;
+    reactive::TimerHandle liveness;
+};
+
+CoreRpcClient::CoreRpcClient(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
+                             SpillFiles spillFiles, CoreEventManager& events)
+    : m_binding(binding), m_timers(timers), m_spillFiles(std::move(spillFiles)), m_events(events),
+      m_lastActivity(timers.now())
+{
+    connect(&m_binding, &DesktopCoreTransportBinding::frame, this, &CoreRpcClient::handleFrame);
+    connect(&m_binding, &DesktopCoreTransportBinding::event, this,
+            &CoreRpcClient::handleTransportEvent);
+}
+
+CoreRpcClient::~CoreRpcClient()
+{
+    failAll(CoreMethodException("transport_disconnected", "Core RPC client is closed"));
+}
+
+QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Json arguments,
+                                                 std::optional<reactive::Milliseconds> timeout)
+{
+    if (m_closed)
+        throw CoreMethodException("transport_disconnected", "Core RPC client is closed");
+    auto entry = std::make_shared<Pending>();
+    entry->id = std::to_string(++m_nextId);
+    entry->method = method;
+    entry->started = m_timers.now();
+    entry->timeout = timeout.value_or(kDefaultCoreCallTimeout);
+    m_pending.emplace(entry->id, entry);
+    try {
+        if (m_binding.state() != DesktopTransportState::Connected) {
+            reactive::spawn(
+                [](std::shared_ptr<Pending> waiting,
+                   QCoro::Task<TransportConnected> wait) -> QCoro::Task<void> {
+                    try {
+                        co_await std::move(wait);
+                        waiting->connected.complete(true);
+                    } catch (...) {
+                        waiting->connected.fail(std::current_exception());
+                    }
+                }(entry, m_binding.waitConnected(std::min(kConnectionWait, entry->timeout))),
+                "Core connection wait");
+            const auto gate = entry->connected;
+            co_await gate.future();
+        }
+        if (!entry->result.isCompleted()) {
+            if (m_timers.now() - entry->started >= entry->timeout)
+                throw CoreTimeoutException(timedOutText(method));
+            const CoreMethodCall call{entry->id, method, std::move(arguments)};
+            const std::string payload = call.toJson().dump();
+            m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));
+            armLiveness(entry);
+        }
+        const auto result = entry->result;
+        co_return co_await result.future();
+    } catch (const CoreTimeoutException&) {
+        const auto elapsed = m_timers.now() - entry->started;
+        common::commonPrint().log(timedOutText(method) + " after " +
+                                      std::to_string(elapsed.count()) + "ms",
+                                  models::LogLevel::Warning);
+        forget(entry->id, entry);
+        throw;
+    } catch (const CoreMethodException&) {
+        forget(entry->id, entry);
+        throw;
+    } catch (const std::exception& error) {
+        forget(entry->id, entry);
+        throw CoreMethodException("transport_error",
+                                  "Unable to send " + std::string(wireName(method)) + " to Core",
+                                  records::Json(error.what()));
+    }
+}
+
+void CoreRpcClient::armLiveness(std::shared_ptr<Pending> entry)
+{
+    const auto hardCap = std::min(entry->timeout * 6, entry->timeout + kLivenessGrace);
+    const auto now = m_timers.now();
+    const auto sinceStart = now - entry->started;
+    const auto idleLeft = entry->timeout - std::min(now - m_lastActivity, sinceStart);
+    const auto hardLeft = hardCap - sinceStart;
+    const auto left = std::min(idleLeft, hardLeft);
+    if (left <= reactive::Milliseconds(0)) {
+        entry->result.fail(
+            std::make_exception_ptr(CoreTimeoutException(timedOutText(entry->method))));
+        return;
+    }
+    entry->liveness = m_timers.schedule(left, [this, entry] { armLiveness(entry); });
+}
+
+void CoreRpcClient::forget(const std::string& id, const std::shared_ptr<Pending>& entry)
+{
+    const auto found = m_pending.find(id);
+    if (found != m_pending.end() && found->second == entry)
+        m_pending.erase(found);
+    entry->liveness.cancel();
+    entry->result.complete(nullptr);
+}
+
+void CoreRpcClient::handleFrame(const QByteArray& bytes)
+{
+    try {
+        if (!QByteArrayView(bytes).isValidUtf8())
+            throw std::runtime_error("Core transport data is not UTF-8");
+        const records::Json json =
+            records::parseJson(std::string_view(bytes.constData(), bytes.size()));
+        if (!json.is_object())
+            throw std::runtime_error("Core transport data is not an object");
+        if (json.contains("method"))
+            handleCall(CoreMethodCall::fromJson(json));
+        else
+            handleResponse(CoreMethodResponse::fromJson(json));
+    } catch (const std::exception& error) {
+        common::commonPrint().log(std::string("Failed to parse transport data: ") + error.what(),
+                                  models::LogLevel::Error);
+    }
+}
+
+void CoreRpcClient::handleCall(const CoreMethodCall& call)
+{
+    if (call.method != CoreMethod::Message) {
+        common::commonPrint().log("Unknown core callback method: " +
+                                      std::string(wireName(call.method)),
+                                  models::LogLevel::Warning);
+        return;
+    }
+    const auto reportFailure = [](const std::string& text) {
+        common::commonPrint().log(text, models::LogLevel::Error);
+    };
+    for (models::CoreEvent& event : models::readCoreEvents(call.arguments, reportFailure))
+        m_events.add(std::move(event));
+}
+
+namespace {
+
+void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
+            const CoreMethodResponse& response)
+{
+    if (response.hasMalformedError)
+        result.fail(std::make_exception_ptr(CoreMethodException(
+            "invalid_response",
+            "Core answered " + std::string(wireName(method)) + " with a malformed error")));
+    else if (response.error)
+        result.fail(std::make_exception_ptr(CoreMethodException(
+            response.error->code, response.error->message, response.error->details)));
+    else
+        result.complete(response.result);
+}
+
+} // namespace
+
+void CoreRpcClient::handleResponse(const CoreMethodResponse& response)
+{
+    m_lastActivity = m_timers.now();
+    std::shared_ptr<Pending> entry;
+    if (response.id) {
+        const auto found = m_pending.find(*response.id);
+        if (found != m_pending.end()) {
+            entry = found->second;
+            m_pending.erase(found);
+        }
+    }
+    if (!entry || entry->result.isCompleted()) {
+        if (response.file)
+            m_spillFiles.discard(records::Json(*response.file));
+        m_spillFiles.discard(response.result);
+        return;
+    }
+    entry->liveness.cancel();
+    if (!response.file) {
+        settle(entry->result, entry->method, response);
+        return;
+    }
+    reactive::spawn(resolveSpilled(entry, response), "Resolve spilled core reply");
+}
+
+QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
+                                                CoreMethodResponse response)
+{
+    const QString path = QString::fromStdString(*response.file);
+    CoreMethodResponse resolved;
+    if (!m_spillFiles.isSpillFile(path)) {
+        resolved.error = CoreMethodError{"spill_error",
+                                         "Core answered with a file outside its spill directory: " +
+                                             path.toStdString(),
+                                         std::nullopt};
+    } else {
+        try {
+            const records::Json json =
+                co_await common::runInBackground(&SpillFiles::readSpilledResponse, path);
+            resolved = CoreMethodResponse::fromJson(json);
+            resolved.file.reset();
+        } catch (const std::exception& error) {
+            resolved = CoreMethodResponse{};
+            resolved.error = CoreMethodError{"spill_error", error.what(), std::nullopt};
+        }
+    }
+    if (!entry->result.isCompleted())
+        settle(entry->result, entry->method, resolved);
+}
+
+QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
+{
+    if (!m_spillFiles.isSpillFile(path))
+        throw CoreMethodException("spill_error", "Core wrote a file outside its spill directory: " +
+                                                     path.toStdString());
+    co_return co_await common::runInBackground(&SpillFiles::readSpilledText, path);
+}
+
+void CoreRpcClient::handleTransportEvent(const DesktopTransportEvent& event)
+{
+    if (std::holds_alternative<TransportDisconnected>(event))
+        failAll(CoreMethodException("transport_disconnected", "Core transport disconnected"));
+    else if (const auto* failed = std::get_if<TransportFailed>(&event))
+        failAll(CoreMethodException("transport_error", "Core transport failed",
+                                    records::Json(failed->text)));
+}
+
+void CoreRpcClient::failAll(const CoreMethodException& error)
+{
+    const auto pending = std::exchange(m_pending, {});
+    for (const auto& [id, entry] : pending) {
+        entry->liveness.cancel();
+        entry->result.fail(std::make_exception_ptr(error));
+        entry->connected.complete(false);
+    }
+}
+
+QCoro::Task<void> CoreRpcClient::close()
+{
+    if (!m_closed) {
+        m_closed = true;
+        failAll(CoreMethodException("transport_disconnected", "Core RPC client is closed"));
+        m_binding.disconnect(this);
+    }
+    co_return;
+}
+
+} // namespace core

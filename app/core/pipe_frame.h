@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The framing of the core pipe, shared by the application and the stand-in core: each frame
+// is a 4-byte big-endian length followed by that many bytes of UTF-8 JSON, one object per
+// frame.
+namespace core {
+
+// Larger incoming frames close the connection; larger outgoing ones fail before sending.
+inline constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
+
+// Where the pipe of the given address lives. On Windows the address is the pipe name itself;
+// elsewhere a socket file in /tmp named after the address's last segment, so that the
+// application and a core started by another user (with another environment) agree on it.
+[[nodiscard]] inline QString localSocketPath(const QString& pipeAddress)
+{
+#ifdef _WIN32
+    return pipeAddress;
+#else
+    const qsizetype slash = pipeAddress.lastIndexOf(QLatin1Char('\\'));
+    return QStringLiteral("/tmp/") + pipeAddress.mid(slash + 1) + QStringLiteral(".sock");
+#endif
+}
+
+// The frame for payload; the caller has checked the size against kMaxFrameBytes.
+[[nodiscard]] inline QByteArray encodeFrame(const QByteArray& payload)
+{
+    const auto size = static_cast<std::uint32_t>(payload.size());
+    QByteArray frame;
+    frame.reserve(payload.size() + 4);
+    frame.append(static_cast<char>((size >> 24) & 0xff));
+    frame.append(static_cast<char>((size >> 16) & 0xff));
+    frame.append(static_cast<char>((size >> 8) & 0xff));
+    frame.append(static_cast<char>(size & 0xff));
+    frame.append(payload);
+    return frame;
+}
+
+// Cuts a byte stream into frames.
+class FrameReader final {
+public:
+    void append(const QByteArray& bytes) { m_buffer.append(bytes); }
+
+    // The next whole frame's payload, if one has arrived. After an oversized length it
+    // answers nothing and isOversized() holds.
+    [[nodiscard]] std::optional<QByteArray> next()
+    {
+        if (m_oversized || m_buffer.size() - m_offset < 4)
+            return std::nullopt;
+        const auto* head = reinterpret_cast<const unsigned char*>(m_buffer.constData() + m_offset);
+        const std::uint32_t size = (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16) |
+                                   (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+        if (size > kMaxFrameBytes) {
+            m_oversized = true;
+            return std::nullopt;
+        }
+        if (m_buffer.size() - m_offset - 4 < qsizetype(size))
+            return std::nullopt;
+        QByteArray payload = m_buffer.mid(m_offset + 4, size);
+        m_offset += 4 + qsizetype(size);
+        // Compact now and then rather than on every frame.
+        if (m_offset > 1024 * 1024 || m_offset == m_buffer.size()) {
+            m_buffer.remove(0, m_offset);
+            m_offset = 0;
+        }
+        return payload;
+    }
+
+    [[nodiscard]] bool isOversized() const { return m_oversized; }
+
+private:
+    QByteArray m_buffer;
+    qsizetype m_offset = 0;
+    bool m_oversized = false;
+};
+
+} // namespace core

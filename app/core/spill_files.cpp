@@ -1,0 +1,82 @@
+#include "app/core/spill_files.h"
+
+#include "app/common/app_path.h"
+#include "app/models/record/json_parse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+QByteArray readAndDelete(const QString& path)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    QByteArray bytes = opened ? file.readAll() : QByteArray();
+    const QString reason = file.errorString();
+    file.close();
+    QFile::remove(path);
+    if (!opened)
+        throw std::runtime_error("Unable to read " + path.toStdString() + ": " +
+                                 reason.toStdString());
+    return bytes;
+}
+
+QString normalised(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+SpillFiles::SpillFiles(QString directory) : m_directory(normalised(directory)) {}
+
+QString SpillFiles::defaultDirectory()
+{
+    return QDir(common::appPath().dataDirPath()).filePath(QStringLiteral("responses"));
+}
+
+bool SpillFiles::isSpillFile(const QString& path) const
+{
+    const QString parent = QFileInfo(normalised(path)).path();
+#ifdef _WIN32
+    return parent.compare(m_directory, Qt::CaseInsensitive) == 0;
+#else
+    return parent == m_directory;
+#endif
+}
+
+void SpillFiles::discard(const records::Json& value) const
+{
+    if (!value.is_string())
+        return;
+    const QString path = QString::fromStdString(value.get<std::string>());
+    if (isSpillFile(path))
+        QFile::remove(path);
+}
+
+records::Json SpillFiles::readSpilledResponse(const QString& path)
+{
+    const QByteArray bytes = readAndDelete(path);
+    if (!QByteArrayView(bytes).isValidUtf8())
+        throw std::runtime_error("Spilled reply " + path.toStdString() + " is not UTF-8");
+    records::Json json = records::parseJson(std::string_view(bytes.constData(), bytes.size()));
+    if (!json.is_object())
+        throw std::runtime_error("Spilled reply " + path.toStdString() + " is not an object");
+    return json;
+}
+
+std::string SpillFiles::readSpilledText(const QString& path)
+{
+    const QByteArray bytes = readAndDelete(path);
+    if (!QByteArrayView(bytes).isValidUtf8())
+        throw std::runtime_error("Spilled text " + path.toStdString() + " is not UTF-8");
+    return bytes.toStdString();
+}
+
+} // namespace core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/core/core_method.h"
+#include "app/models/record/json_codec.h"
+
+#include <QString>
+
+#include <string>
+
+namespace core {
+
+// The folder "responses" in the data folder, where the core writes replies too large for the
+// pipe. The application only reads and deletes files there; a file anywhere else, including
+// a subfolder, is never touched.
+class SpillFiles final {
+public:
+    explicit SpillFiles(QString directory);
+
+    // The spill folder of the application's data folder.
+    [[nodiscard]] static QString defaultDirectory();
+
+    [[nodiscard]] const QString& directory() const { return m_directory; }
+    // Whether path lies directly in the spill folder, after resolving "." and "..".
+    [[nodiscard]] bool isSpillFile(const QString& path) const;
+    // Deletes the file value names when it is text naming a spill file; ignores the rest.
+    void discard(const records::Json& value) const;
+
+    // Both run on a worker; the file is deleted whether or not reading succeeds.
+    // The object a spilled reply holds; throws on unreadable or malformed UTF-8 JSON.
+    [[nodiscard]] static records::Json readSpilledResponse(const QString& path);
+    [[nodiscard]] static std::string readSpilledText(const QString& path);
+
+private:
+    QString m_directory;
+};
+
+} // namespace core

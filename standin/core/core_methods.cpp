@@ -1,0 +1,447 @@
+#include "standin/core/core_methods.h"
+
+#include "standin/core/core_error.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace standin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json yamlToJson(const YAML::Node& node)
+{
+    switch (node.Type()) {
+    case YAML::NodeType::Map: {
+        Json object = Json::object();
+        for (const auto& entry : node)
+            object[entry.first.as<std::string>()] = yamlToJson(entry.second);
+        return object;
+    }
+    case YAML::NodeType::Sequence: {
+        Json list = Json::array();
+        for (const auto& item : node)
+            list.push_back(yamlToJson(item));
+        return list;
+    }
+    case YAML::NodeType::Scalar: {
+        const std::string text = node.Scalar();
+        if (node.Tag() == "!")
+            return text;
+        if (text == "true" || text == "false")
+            return text == "true";
+        char* end = nullptr;
+        const long long number = std::strtoll(text.c_str(), &end, 10);
+        if (!text.empty() && end && *end == '\0')
+            return number;
+        return text;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+std::string text(const Json& arguments, const char* key)
+{
+    if (!arguments.is_object() || !arguments.contains(key) || !arguments[key].is_string())
+        throw CoreError("invalid_arguments", std::string("missing text \"") + key + "\"");
+    return arguments[key].get<std::string>();
+}
+
+Json issues(const Json& list, const std::function<std::string(const Json&)>& check)
+{
+    Json found = Json::array();
+    if (!list.is_array())
+        return found;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const std::string problem = check(list[index]);
+        if (!problem.empty())
+            found.push_back({{"index", index}, {"message", problem}});
+    }
+    return found;
+}
+
+Json traffic(std::int64_t up, std::int64_t down)
+{
+    return {{"up", up}, {"down", down}};
+}
+
+} // namespace
+
+CoreMethods::CoreMethods()
+{
+    connect(&m_proxy, &MixedProxy::opened, this, [this](const Json& tracker) {
+        emit event({{"type", "request"}, {"data", tracker}});
+    });
+    connect(&m_proxy, &MixedProxy::looked, this, [this](const Json& query) {
+        emit event({{"type", "dns"}, {"data", query}});
+    });
+    connect(
+        &m_proxy, &MixedProxy::logLine, this, [this](const QString& level, const QString& payload) {
+            if (m_logging)
+                emit event(
+                    {{"type", "log"},
+                     {"data",
+                      {{"LogLevel", level.toStdString()}, {"Payload", payload.toStdString()}}}});
+        });
+}
+
+void CoreMethods::handle(const std::string& method, const Json& arguments, Reply reply)
+{
+    try {
+        if (method == "proxy.testDelay")
+            return testDelay(arguments, std::move(reply));
+        reply(dispatch(method, arguments));
+    } catch (const CoreError& error) {
+        reply(error);
+    } catch (const std::exception& error) {
+        reply(CoreError("internal_error", error.what()));
+    }
+}
+
+Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
+{
+    if (method == "core.init") {
+        m_homeDir = QString::fromStdString(text(arguments, "home-dir"));
+        m_initialized = true;
+        return nullptr;
+    }
+    if (method == "core.initialized")
+        return m_initialized;
+    if (method == "core.gc" || method == "dns.clearCache" || method == "network.changed")
+        return nullptr;
+    if (method == "core.memory")
+        return {{"rss", 24 << 20},
+                {"heap-inuse", 8 << 20},
+                {"heap-idle", 2 << 20},
+                {"stack-inuse", 1 << 20},
+                {"runtime-other", 1 << 20}};
+    if (method == "core.crash") {
+        // Really crash, as the real core does, so that supervision sees an abnormal exit.
+        std::abort();
+    }
+    if (method == "config.setup") {
+        setup(arguments);
+        return nullptr;
+    }
+    if (method == "config.update") {
+        update(arguments);
+        return nullptr;
+    }
+    if (method == "config.validate") {
+        try {
+            readConfig(QString::fromStdString(text(arguments, "path")));
+            return nullptr;
+        } catch (const CoreError& error) {
+            return error.what();
+        }
+    }
+    if (method == "config.decrypt") {
+        QFile file(QString::fromStdString(text(arguments, "path")));
+        if (!file.open(QIODevice::ReadOnly))
+            throw CoreError("decrypt_failed", "unable to read " + file.fileName().toStdString());
+        return file.readAll().toStdString();
+    }
+    if (method == "config.read" || method == "profile.outbounds")
+        return readConfig(QString::fromStdString(text(arguments, "path")));
+    if (method == "profile.base") {
+        const Json config = readConfig(QString::fromStdString(text(arguments, "path")));
+        return {
+            {"config", config},
+            {"digest",
+             QString::number(qHash(QByteArray::fromStdString(config.dump())), 16).toStdString()},
+            {"match-rules", Json::array()},
+            {"proxies", config.value("proxies", Json::array())},
+            {"proxy-groups", config.value("proxy-groups", Json::array())},
+            {"rules", config.value("rules", Json::array())}};
+    }
+    if (method == "profile.build") {
+        const Json config = readConfig(QString::fromStdString(text(arguments, "path")));
+        return spill(YAML::Dump(YAML::Load(config.dump())));
+    }
+    if (method == "profile.clearEffect" || method == "provider.update" ||
+        method == "connection.reset" || method == "listener.start")
+        return nullptr;
+    if (method == "proxy.list")
+        return proxiesData();
+    if (method == "proxy.select") {
+        const std::string group = text(arguments, "group-name");
+        const std::string proxy = text(arguments, "proxy-name");
+        const bool changed = m_selected[group] != proxy;
+        m_selected[group] = proxy;
+        if (changed)
+            routeChanged();
+        return {{"message", changed ? "selected" : "unchanged"}, {"changed", changed}};
+    }
+    if (method == "proxy.definition") {
+        const std::string name = text(arguments, "name");
+        for (const Json& proxy : m_config.value("proxies", Json::array()))
+            if (proxy.is_object() && proxy.value("name", "") == name)
+                return proxy;
+        return nullptr;
+    }
+    if (method == "proxy.validate" || method == "shareLink.encode") {
+        const Json proxies = arguments.value("proxies", Json::array());
+        if (method == "proxy.validate")
+            return issues(proxies, [](const Json& proxy) {
+                return proxy.is_object() && proxy.contains("name") && proxy.contains("type")
+                           ? std::string()
+                           : std::string("proxy needs a name and a type");
+            });
+        Json links = Json::array();
+        for (const Json& proxy : proxies)
+            links.push_back(proxy.value("type", "") + "://" + proxy.value("server", "") + ":" +
+                            std::to_string(proxy.value("port", 0)) + "#" + proxy.value("name", ""));
+        return links;
+    }
+    if (method == "proxy.convert")
+        return readConfig(QString::fromStdString(text(arguments, "path")))
+            .value("proxies", Json::array());
+    if (method == "shareLink.decode") {
+        Json decoded = Json::array();
+        for (const Json& line : arguments.value("lines", Json::array())) {
+            Json proxies = Json::array();
+            const QUrl url(QString::fromStdString(line.is_string() ? line.get<std::string>() : ""));
+            if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+                proxies.push_back({{"name", url.fragment().toStdString()},
+                                   {"type", url.scheme().toStdString()},
+                                   {"server", url.host().toStdString()},
+                                   {"port", url.port(0)}});
+            decoded.push_back(proxies);
+        }
+        return decoded;
+    }
+    if (method == "filter.validate")
+        return issues(arguments.value("filters", Json::array()), [](const Json& filter) {
+            return filter.is_string() &&
+                           QRegularExpression(QString::fromStdString(filter.get<std::string>()))
+                               .isValid()
+                       ? std::string()
+                       : std::string("invalid regular expression");
+        });
+    if (method == "provider.list" || method == "provider.get") {
+        Json list = Json::array();
+        for (const auto& [name, provider] :
+             m_config.value("proxy-providers", Json::object()).items())
+            list.push_back({{"name", name},
+                            {"type", "Proxy"},
+                            {"path", provider.value("path", "")},
+                            {"count", m_sideLoaded.count(name) ? 1 : 0},
+                            {"vehicle-type", provider.value("type", "HTTP")},
+                            {"update-at", "2026-01-01T00:00:00Z"}});
+        if (method == "provider.list")
+            return list;
+        const std::string name = text(arguments, "name");
+        for (const Json& provider : list)
+            if (provider["name"] == name)
+                return provider;
+        return nullptr;
+    }
+    if (method == "provider.sideLoad") {
+        m_sideLoaded[text(arguments, "name")] = text(arguments, "data");
+        return nullptr;
+    }
+    if (method == "ruleSet.dump") {
+        QFile file(QString::fromStdString(text(arguments, "path")));
+        if (!file.open(QIODevice::ReadOnly))
+            throw CoreError("rule_set_error", "unable to read " + file.fileName().toStdString());
+        return file.readAll().toStdString();
+    }
+    if (method == "ruleSet.compile")
+        return {{"behavior", "classical"}, {"format", "text"}};
+    if (method == "geo.update") {
+        const std::string type = text(arguments, "type");
+        emit event({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
+        emit event({{"type", "geoUpdate"},
+                    {"data", {{"type", type}, {"updating", false}, {"skipped", true}}}});
+        return nullptr;
+    }
+    if (method == "traffic.current")
+        return traffic(0, 0);
+    if (method == "traffic.total")
+        return traffic(m_proxy.totalUpload(), m_proxy.totalDownload());
+    if (method == "traffic.reset") {
+        m_proxy.resetTotals();
+        return nullptr;
+    }
+    if (method == "connection.list")
+        return {{"connections", m_proxy.connections()}};
+    if (method == "connection.count")
+        return m_proxy.connectionCount();
+    if (method == "connection.close") {
+        m_proxy.closeConnection(QString::fromStdString(text(arguments, "id")));
+        return nullptr;
+    }
+    if (method == "connection.closeAll") {
+        m_proxy.closeAll();
+        return nullptr;
+    }
+    if (method == "log.start" || method == "log.stop") {
+        m_logging = method == "log.start";
+        return nullptr;
+    }
+    if (method == "listener.stop") {
+        m_proxy.stop();
+        return nullptr;
+    }
+    if (method == "route.watch")
+        return {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}};
+    if (method == "route.check")
+        return {{"core-epoch", m_coreEpoch},
+                {"route-version", m_routeVersion},
+                {"hits", Json::array()}};
+    if (method == "probe.outboundIp")
+        return {{"url", ""}, {"body", ""}, {"error", "outbound probes are not available"}};
+    if (method == "probe.services")
+        return Json::array();
+    if (method == "mitm.exchanges")
+        return {{"exchanges", Json::array()}};
+    if (method == "mitm.exchange" || method == "mitm.body")
+        return nullptr;
+    if (method.rfind("mitm.", 0) == 0)
+        throw CoreError("not_supported", method + " is not supported by this core");
+    throw CoreError("unknown_method", "unknown method " + method);
+}
+
+Json CoreMethods::readConfig(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CoreError("config_rejected", "unable to read " + path.toStdString());
+    try {
+        Json config = yamlToJson(YAML::Load(file.readAll().toStdString()));
+        if (!config.is_object())
+            throw CoreError("config_rejected", "configuration is not a mapping");
+        const Json port = config.value("mixed-port", Json(0));
+        if (!port.is_number_integer() || port.get<int>() < 0 || port.get<int>() > 65535)
+            throw CoreError("config_rejected", "mixed-port must be a port number");
+        return config;
+    } catch (const YAML::Exception& error) {
+        throw CoreError("config_rejected", std::string("invalid YAML: ") + error.what());
+    }
+}
+
+void CoreMethods::setup(const Json& arguments)
+{
+    const Json base = arguments.value("base", Json::object());
+    m_config = readConfig(QString::fromStdString(text(base, "path")));
+    for (const auto& [group, proxy] : arguments.value("selected-map", Json::object()).items())
+        if (proxy.is_string())
+            m_selected[group] = proxy.get<std::string>();
+    update(m_config);
+    routeChanged();
+    emit event({{"type", "loaded"}, {"data", "config"}});
+}
+
+void CoreMethods::update(const Json& arguments)
+{
+    if (arguments.contains("mixed-port"))
+        m_config["mixed-port"] = arguments["mixed-port"];
+    if (arguments.contains("authentication"))
+        m_config["authentication"] = arguments["authentication"];
+    ProxyRules rules;
+    for (const Json& pair : m_config.value("authentication", Json::array()))
+        if (pair.is_string())
+            rules.credentials.append(QString::fromStdString(pair.get<std::string>()));
+    rules.allowRemote = qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE");
+    const int port = m_config.value("mixed-port", 0);
+    if (m_proxy.listen(quint16(port), rules) == 0)
+        throw CoreError("config_rejected",
+                        "unable to listen on mixed-port " + std::to_string(port));
+}
+
+Json CoreMethods::proxiesData() const
+{
+    Json proxies = Json::object();
+    Json all = Json::array();
+    proxies["DIRECT"] = {{"name", "DIRECT"}, {"type", "Direct"}};
+    all.push_back("DIRECT");
+    for (const Json& proxy : m_config.value("proxies", Json::array())) {
+        if (!proxy.is_object() || !proxy.contains("name"))
+            continue;
+        proxies[proxy["name"].get<std::string>()] = {{"name", proxy["name"]},
+                                                     {"type", proxy.value("type", "")}};
+        all.push_back(proxy["name"]);
+    }
+    for (const Json& group : m_config.value("proxy-groups", Json::array())) {
+        if (!group.is_object() || !group.contains("name"))
+            continue;
+        const std::string name = group["name"].get<std::string>();
+        const Json members = group.value("proxies", Json::array());
+        const auto chosen = m_selected.find(name);
+        const std::string now = chosen != m_selected.end() ? chosen->second
+                                : members.empty()          ? std::string()
+                                                           : members.front().get<std::string>();
+        proxies[name] = {{"name", name},
+                         {"type", group.value("type", "select")},
+                         {"all", members},
+                         {"now", now}};
+        all.push_back(name);
+    }
+    return {{"proxies", proxies}, {"all", all}};
+}
+
+Json CoreMethods::spill(const std::string& content) const
+{
+    const QString path = QDir(m_homeDir).filePath(QStringLiteral("responses/") +
+                                                  QUuid::createUuid().toString(QUuid::Id128) +
+                                                  QStringLiteral(".txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) < 0)
+        throw CoreError("spill_failed", "unable to write " + path.toStdString());
+    return path.toStdString();
+}
+
+void CoreMethods::routeChanged()
+{
+    ++m_routeVersion;
+    emit event({{"type", "routeChanged"},
+                {"data", {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}}}});
+}
+
+void CoreMethods::testDelay(const Json& arguments, Reply reply)
+{
+    const std::string name = text(arguments, "proxy-name");
+    const std::string url = text(arguments, "test-url");
+    const int timeout = arguments.value("timeout", 5000);
+    const QUrl target(QString::fromStdString(url));
+    const bool loopback = target.host() == QLatin1String("127.0.0.1") ||
+                          target.host() == QLatin1String("localhost") ||
+                          target.host() == QLatin1String("::1");
+    if (!loopback && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
+        const Json delay = {{"name", name}, {"url", url}, {"value", 0}};
+        emit event({{"type", "delay"}, {"data", delay}});
+        return reply(delay);
+    }
+    QNetworkRequest request(target);
+    request.setTransferTimeout(timeout);
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    QNetworkReply* response = m_network.head(request);
+    connect(response, &QNetworkReply::finished, this,
+            [this, response, timer, name, url, reply = std::move(reply)] {
+                response->deleteLater();
+                const bool ok = response->error() == QNetworkReply::NoError;
+                const Json delay = {{"name", name},
+                                    {"url", url},
+                                    {"value", ok ? std::max<qint64>(1, timer->elapsed()) : 0}};
+                emit event({{"type", "delay"}, {"data", delay}});
+                reply(delay);
+            });
+}
+
+} // namespace standin

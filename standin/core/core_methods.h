@@ -1,0 +1,64 @@
+#pragma once
+
+#include "standin/core/mixed_proxy.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace standin {
+
+class CoreError;
+
+// The core's state and its answer to each method. Results are JSON values; a failure is a
+// CoreError passed to the reply.
+class CoreMethods final : public QObject {
+    Q_OBJECT
+public:
+    using Json = nlohmann::ordered_json;
+    using Outcome = std::variant<Json, CoreError>;
+    using Reply = std::function<void(Outcome)>;
+
+    CoreMethods();
+
+    // Calls reply once, now or later.
+    void handle(const std::string& method, const Json& arguments, Reply reply);
+
+    [[nodiscard]] const QString& homeDir() const { return m_homeDir; }
+    [[nodiscard]] MixedProxy& proxy() { return m_proxy; }
+    [[nodiscard]] bool isLogging() const { return m_logging; }
+
+signals:
+    // An event for the application: {"type", "data"}.
+    void event(const nlohmann::ordered_json& event);
+
+private:
+    Json dispatch(const std::string& method, const Json& arguments);
+    void testDelay(const Json& arguments, Reply reply);
+    void setup(const Json& arguments);
+    void update(const Json& arguments);
+    Json readConfig(const QString& path) const;
+    Json proxiesData() const;
+    Json spill(const std::string& text) const;
+    void routeChanged();
+
+    QString m_homeDir;
+    bool m_initialized = false;
+    bool m_logging = false;
+    Json m_config = Json::object();
+    std::map<std::string, std::string> m_selected;
+    std::int64_t m_coreEpoch = 1;
+    std::int64_t m_routeVersion = 1;
+    std::map<std::string, Json> m_sideLoaded;
+    MixedProxy m_proxy;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace standin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/core/pipe_frame.h"
+#include "standin/core/core_methods.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QLocalSocket>
+#include <QObject>
+#include <QTimer>
+
+namespace standin {
+
+// The core's side of the pipe: connects back to the application, answers its calls, and
+// sends events in batches. Faults for tests are switched on through environment variables
+// (see fault_switches in the .cpp), never through arguments.
+class CoreSession final : public QObject {
+    Q_OBJECT
+public:
+    explicit CoreSession(QString pipeAddress);
+
+    void start();
+
+private:
+    void readFrames();
+    void handleFrame(const QByteArray& payload);
+    void answer(const nlohmann::ordered_json& id, const std::string& method,
+                CoreMethods::Outcome outcome);
+    void sendReply(nlohmann::ordered_json reply);
+    void sendFrame(const QByteArray& payload);
+    void queueEvent(nlohmann::ordered_json event);
+    void flushEvents();
+
+    QString m_pipeAddress;
+    QLocalSocket m_socket;
+    core::FrameReader m_reader;
+    CoreMethods m_methods;
+    nlohmann::ordered_json m_events = nlohmann::ordered_json::array();
+    QTimer m_eventTimer;
+    QTimer m_trafficTimer;
+    int m_calls = 0;
+};
+
+} // namespace standin

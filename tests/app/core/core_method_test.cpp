@@ -1,0 +1,93 @@
+#include "app/core/core_method.h"
+#include "app/core/core_method_messages.h"
+#include "app/core/pipe_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace core {
+namespace {
+
+TEST(CoreMethod, HasFiftySevenUniqueWireNamesThatReadBack)
+{
+    std::set<std::string_view> names;
+    for (CoreMethod method : allCoreMethods()) {
+        names.insert(wireName(method));
+        EXPECT_EQ(coreMethodFromWireName(wireName(method)), method);
+    }
+    EXPECT_EQ(names.size(), 57u);
+    EXPECT_EQ(wireName(CoreMethod::ProxyTestDelay), "proxy.testDelay");
+    EXPECT_EQ(wireName(CoreMethod::Message), "message");
+    EXPECT_THROW((void)coreMethodFromWireName("core.nope"), std::invalid_argument);
+}
+
+TEST(CoreMethodCall, WritesNullArgumentsAndOmitsAbsentId)
+{
+    EXPECT_EQ((CoreMethodCall{std::string("1"), CoreMethod::CoreGc, nullptr}.toJson().dump()),
+              R"({"id":"1","method":"core.gc","arguments":null})");
+    EXPECT_EQ((CoreMethodCall{std::nullopt, CoreMethod::CoreGc, nullptr}.toJson().dump()),
+              R"({"method":"core.gc","arguments":null})");
+    EXPECT_THROW((void)CoreMethodCall::fromJson(records::Json::parse(R"({"method":"x.y"})")),
+                 std::invalid_argument);
+}
+
+TEST(CoreMethodResponse, TellsProperMissingAndMalformedErrorsApart)
+{
+    struct Case {
+        const char* name;
+        const char* json;
+        bool error;
+        bool malformed;
+    };
+    const Case cases[] = {
+        {"absent", R"({"id":"1","result":3})", false, false},
+        {"null", R"({"id":"1","result":3,"error":null})", false, false},
+        {"proper", R"({"id":"1","error":{"code":"c","message":"m","details":[1]}})", true, false},
+        {"text", R"({"id":"1","error":"broken"})", false, true},
+        {"numeric code", R"({"id":"1","error":{"code":1,"message":"m"}})", false, true},
+        {"no message", R"({"id":"1","error":{"code":"c"}})", false, true},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto response = CoreMethodResponse::fromJson(records::Json::parse(testCase.json));
+        EXPECT_EQ(response.error.has_value(), testCase.error);
+        EXPECT_EQ(response.hasMalformedError, testCase.malformed);
+    }
+    const auto proper = CoreMethodResponse::fromJson(
+        records::Json::parse(R"({"id":"1","error":{"code":"c","message":"m","details":[1]}})"));
+    EXPECT_EQ(proper.toJson().dump(),
+              R"({"id":"1","result":null,"error":{"code":"c","message":"m","details":[1]}})");
+}
+
+TEST(PipeFrame, CutsAStreamIntoFramesAndStopsAtAnOversizedLength)
+{
+    FrameReader reader;
+    const QByteArray stream = encodeFrame("{\"a\":1}") + encodeFrame("{}");
+    reader.append(stream.left(5));
+    EXPECT_FALSE(reader.next());
+    reader.append(stream.mid(5));
+    EXPECT_EQ(reader.next(), QByteArray("{\"a\":1}"));
+    EXPECT_EQ(reader.next(), QByteArray("{}"));
+    EXPECT_FALSE(reader.next());
+
+    FrameReader oversized;
+    oversized.append(QByteArray("\x04\x00\x00\x01", 4));
+    EXPECT_FALSE(oversized.next());
+    EXPECT_TRUE(oversized.isOversized());
+}
+
+TEST(PipeFrame, DerivesTheSocketPathFromTheAddressAlone)
+{
+    const QString address =
+        QStringLiteral(R"(\\.\pipe\PelaxonCore_0123456789abcdef0123456789abcdef)");
+#ifdef _WIN32
+    EXPECT_EQ(localSocketPath(address), address);
+#else
+    EXPECT_EQ(localSocketPath(address),
+              QStringLiteral("/tmp/PelaxonCore_0123456789abcdef0123456789abcdef.sock"));
+#endif
+}
+
+} // namespace
+} // namespace core

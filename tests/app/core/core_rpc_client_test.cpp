@@ -1,0 +1,262 @@
+#include "tests/app/core/core_test_support.h"
+
+#include "app/core/core_method_exception.h"
+#include "app/core/pipe_frame.h"
+
+#include <QFile>
+#include <QLocalSocket>
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+using namespace core_test;
+
+// Plays the core by hand, so that a test can see the exact bytes and send any reply.
+class ScriptedCore {
+public:
+    explicit ScriptedCore(ClientSide& side) : m_side(side)
+    {
+        QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] {
+            m_reader.append(m_socket.readAll());
+            while (auto frame = m_reader.next())
+                received.push_back(*frame);
+        });
+        m_socket.connectToServer(localSocketPath(side.pipeName));
+        processUntil([&] { return side.isConnected(); });
+    }
+
+    void send(const std::string& json)
+    {
+        m_socket.write(encodeFrame(QByteArray::fromStdString(json)));
+    }
+
+    // The request frames so far, waiting for at least count of them.
+    records::Json request(std::size_t index)
+    {
+        processUntil([&] { return received.size() > index; });
+        return records::Json::parse(received.at(index).toStdString());
+    }
+
+    void disconnect() { m_socket.abort(); }
+
+    std::vector<QByteArray> received;
+
+private:
+    ClientSide& m_side;
+    QLocalSocket m_socket;
+    FrameReader m_reader;
+};
+
+template <typename T>
+CoreMethodException methodError(const std::shared_ptr<Outcome<T>>& outcome)
+{
+    processUntil([&] { return outcome->done; });
+    try {
+        std::rethrow_exception(outcome->error);
+    } catch (const CoreMethodException& error) {
+        return error;
+    }
+}
+
+TEST(CoreRpcClient, SendsNumberedRequestsAndMatchesRepliesById)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto first = start(side.client.invoke(CoreMethod::CoreGc));
+    const auto second = start(side.client.invoke(CoreMethod::ConnectionCount));
+    const auto third = start(side.client.invoke(CoreMethod::CoreInitialized));
+    core.request(2);
+    EXPECT_EQ(core.received.at(0), QByteArray(R"({"id":"1","method":"core.gc","arguments":null})"));
+    EXPECT_EQ(core.request(1)["id"], "2");
+    EXPECT_EQ(core.request(2)["id"], "3");
+
+    core.send(R"({"id":"3","result":true})");
+    core.send(R"({"id":"2","result":4})");
+    core.send(R"({"id":"1","result":null})");
+    processUntil([&] { return first->done && second->done && third->done; });
+    EXPECT_EQ(*second->value, 4);
+    EXPECT_EQ(*third->value, true);
+}
+
+TEST(CoreRpcClient, FailsCallsWithTheCoresErrorOrAMalformedOne)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"error object", R"({"id":"%","error":{"code":"config_rejected","message":"bad"}})",
+         "config_rejected"},
+        {"text error", R"({"id":"%","error":"broken"})", "invalid_response"},
+        {"numeric code", R"({"id":"%","error":{"code":7,"message":"m"}})", "invalid_response"},
+    };
+    ClientSide side;
+    ScriptedCore core(side);
+    int id = 0;
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto call = start(side.client.invoke(CoreMethod::ConfigSetup));
+        core.request(std::size_t(id++));
+        QString reply = QString::fromLatin1(testCase.reply);
+        core.send(reply.replace(u'%', QString::number(id)).toStdString());
+        EXPECT_EQ(methodError(call).code(), testCase.code);
+    }
+}
+
+TEST(CoreRpcClient, TimesOutWithoutACoreAfterTheConnectionWait)
+{
+    LogCapture logs;
+    ClientSide side;
+    const auto call = start(side.client.invoke(CoreMethod::CoreGc));
+    side.timers.advance(9999ms);
+    EXPECT_FALSE(call->done);
+    side.timers.advance(1ms);
+    processUntil([&] { return call->done; });
+    EXPECT_THROW(std::rethrow_exception(call->error), CoreTimeoutException);
+    processUntil([&] { return logs.contains("Core method core.gc timed out after 10000ms"); });
+}
+
+TEST(CoreRpcClient, KeepsASlowCallAliveWhileOtherRepliesArriveUpToTheCap)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto silent = start(side.client.invoke(CoreMethod::CoreGc));
+    core.request(0);
+    side.timers.advance(179s);
+    EXPECT_FALSE(silent->done);
+    side.timers.advance(1s);
+    processUntil([&] { return silent->done; });
+
+    const auto slow = start(side.client.invoke(CoreMethod::CoreGc));
+    core.request(1);
+    for (int step = 0; step < 41; ++step) {
+        side.timers.advance(5s);
+        const auto other = start(side.client.invoke(CoreMethod::CoreInitialized));
+        const auto request = core.request(std::size_t(2 + step));
+        core.send(R"({"id":")" + request["id"].get<std::string>() + R"(","result":true})");
+        processUntil([&] { return other->done; });
+    }
+    EXPECT_FALSE(slow->done);
+    side.timers.advance(5s);
+    processUntil([&] { return slow->done; });
+    EXPECT_THROW(std::rethrow_exception(slow->error), CoreTimeoutException);
+}
+
+TEST(CoreRpcClient, FailsPendingCallsOnDisconnectAndAllCallsAfterClose)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto call = start(side.client.invoke(CoreMethod::CoreGc));
+    core.request(0);
+    core.disconnect();
+    const auto lost = methodError(call);
+    EXPECT_EQ(lost.code(), "transport_disconnected");
+    EXPECT_EQ(lost.message(), "Core transport disconnected");
+
+    resultOf(side.client.close());
+    const auto closed = methodError(start(side.client.invoke(CoreMethod::CoreGc)));
+    EXPECT_EQ(closed.code(), "transport_disconnected");
+    EXPECT_EQ(closed.message(), "Core RPC client is closed");
+}
+
+TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QDir(side.spillDir()).mkpath(QStringLiteral("inner"));
+    struct Case {
+        const char* name;
+        QString path;
+        QByteArray content;
+        const char* code; // nullptr: success
+        bool kept;
+    };
+    const Case cases[] = {
+        {"in the folder", side.spillDir() + "/a.json", R"({"id":"x","result":42})", nullptr, false},
+        {"outside", side.home.filePath("b.json"), R"({"result":1})", "spill_error", true},
+        {"in a subfolder", side.spillDir() + "/inner/c.json", R"({"result":1})", "spill_error",
+         true},
+        {"dot-dot out", side.spillDir() + "/../d.json", R"({"result":1})", "spill_error", true},
+        {"invalid UTF-8", side.spillDir() + "/e.json", "{\"result\":\"\xff\"}", "spill_error",
+         false},
+        {"not an object", side.spillDir() + "/f.json", "[1]", "spill_error", false},
+    };
+    std::size_t index = 0;
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        write(testCase.path, testCase.content);
+        const auto call = start(side.client.invoke(CoreMethod::ConnectionList));
+        const auto id = core.request(index++)["id"].get<std::string>();
+        core.send(
+            records::Json{{"id", id}, {"result", nullptr}, {"file", testCase.path.toStdString()}}
+                .dump());
+        processUntil([&] { return call->done; });
+        if (testCase.code)
+            EXPECT_EQ(methodError(call).code(), testCase.code);
+        else
+            EXPECT_EQ(*call->value, 42);
+        EXPECT_EQ(QFile::exists(testCase.path), testCase.kept);
+    }
+}
+
+TEST(CoreRpcClient, DeletesTheSpillFileOfALateReply)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto call = start(side.client.invoke(CoreMethod::CoreGc, nullptr, 5s));
+    core.request(0);
+    side.timers.advance(30s);
+    processUntil([&] { return call->done; });
+    const QString late = side.spillDir() + "/late.json";
+    QFile file(late);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    core.send(R"({"id":"1","file":")" + late.toStdString() + R"("})");
+    processUntil([&] { return !QFile::exists(late); });
+}
+
+TEST(CoreRpcClient, DeliversEventsOfACoreCallAndSkipsUnreadableOnes)
+{
+    struct Listener final : CoreEventListener {
+        void onLog(const models::Log& log) override { logs.push_back(log.payload); }
+        void onRequestTraffic(const models::RequestTraffic& traffic) override
+        {
+            traffics.push_back(traffic);
+        }
+        std::vector<std::string> logs;
+        std::vector<models::RequestTraffic> traffics;
+    } listener;
+    LogCapture captured;
+    ClientSide side;
+    side.events.addListener(listener);
+    ScriptedCore core(side);
+    core.send(
+        R"({"method":"message","arguments":[{"type":"nope"},{"type":"log","data":{"Payload":"hi"}},
+        {"type":"requestTraffic","data":[{"id":"a","upload":1,"download":2},{"id":"a","upload":3,"download":4}]}]})");
+    core.send(R"({"method":"message","arguments":{"type":"log","data":{"Payload":"alone"}}})");
+    core.send(R"({"method":"core.init","arguments":null})");
+    core.send(R"([1,2])");
+    processUntil([&] { return listener.logs.size() == 2; });
+    EXPECT_EQ(listener.logs, (std::vector<std::string>{"hi", "alone"}));
+    ASSERT_EQ(listener.traffics.size(), 1u);
+    ASSERT_EQ(listener.traffics[0].size(), 1u);
+    EXPECT_EQ(listener.traffics[0].begin()->first, "a");
+    EXPECT_EQ(listener.traffics[0].begin()->second, (models::ConnectionTraffic{4, 3}));
+    processUntil([&] {
+        return captured.contains("Unable to parse Core event: ") &&
+               captured.contains("Unknown core callback method: core.init") &&
+               captured.contains(
+                   "Failed to parse transport data: Core transport data is not an object");
+    });
+}
+
+} // namespace
+} // namespace core

@@ -1,0 +1,248 @@
+#include "tests/app/core/core_test_support.h"
+
+#include "app/core/core_event_listener.h"
+#include "app/core/core_method_exception.h"
+
+#include <httplib.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace core {
+namespace {
+
+using namespace core_test;
+
+// The application's side with the real stand-in core connected to it.
+class StandinCore : public ClientSide {
+public:
+    explicit StandinCore(const QStringList& faults = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& fault : faults)
+            environment.insert(fault.section(u'=', 0, 0), fault.section(u'=', 1));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(OMBREL_CORE_PATH), {pipeName});
+        processUntil([&] { return isConnected(); });
+        EXPECT_EQ(binding.transport().connection()->peerPid, std::uint32_t(process.processId()));
+        resultOf(client.invoke(CoreMethod::CoreInit,
+                               {{"home-dir", home.path().toStdString()}, {"version", 1}}));
+    }
+    ~StandinCore()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    records::Json call(CoreMethod method, records::Json arguments = nullptr)
+    {
+        return resultOf(client.invoke(method, std::move(arguments)));
+    }
+
+    // Applies a configuration file written from yaml.
+    void setup(const QByteArray& yaml)
+    {
+        const QString path = home.filePath(QStringLiteral("config.yaml"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(yaml);
+        file.close();
+        call(CoreMethod::ConfigSetup, {{"base", {{"path", path.toStdString()}}}});
+    }
+
+    QProcess process;
+};
+
+CoreMethodException methodError(QCoro::Task<records::Json> task)
+{
+    try {
+        resultOf(std::move(task));
+    } catch (const CoreMethodException& error) {
+        return error;
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return CoreMethodException("", "");
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+const QByteArray kConfig = "mixed-port: 0\n"
+                           "proxies:\n  - {name: a, type: ss, server: 127.0.0.1, port: 1}\n"
+                           "proxy-groups:\n  - {name: G, type: select, proxies: [a, DIRECT]}\n";
+
+TEST(StandinCore, AnswersFromItsStateAndSpillsTheBuiltProfile)
+{
+    StandinCore core;
+    EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
+    core.setup(kConfig);
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["proxies"]["G"]["now"], "a");
+    EXPECT_EQ(core.call(CoreMethod::ProxySelect,
+                        {{"group-name", "G"}, {"proxy-name", "DIRECT"}})["changed"],
+              true);
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["proxies"]["G"]["now"], "DIRECT");
+    EXPECT_EQ(core.call(CoreMethod::ConnectionCount), 0);
+
+    const auto built = core.call(CoreMethod::ProfileBuild,
+                                 {{"path", core.home.filePath("config.yaml").toStdString()}});
+    const QString spilled = QString::fromStdString(built.get<std::string>());
+    EXPECT_TRUE(core.client.spillFiles().isSpillFile(spilled));
+    EXPECT_NE(resultOf(core.client.readSpilledText(spilled)).find("proxy-groups"),
+              std::string::npos);
+    EXPECT_FALSE(QFile::exists(spilled));
+
+    EXPECT_EQ(methodError(core.client.invoke(CoreMethod::ConfigSetup,
+                                             {{"base", {{"path", "/nonexistent.yaml"}}}}))
+                  .code(),
+              "config_rejected");
+}
+
+TEST(StandinCore, SpilledRepliesArriveWholeAndLeaveNoFiles)
+{
+    StandinCore core({QStringLiteral("OMBREL_STANDIN_SPILL_BYTES=0")});
+    core.setup(kConfig);
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 4u);
+    EXPECT_TRUE(QDir(core.spillDir()).isEmpty());
+}
+
+TEST(StandinCore, FaultsReachCallersAsTheirCodes)
+{
+    {
+        StandinCore core({QStringLiteral("OMBREL_STANDIN_BAD_ERROR=core.gc")});
+        EXPECT_EQ(methodError(core.client.invoke(CoreMethod::CoreGc)).code(), "invalid_response");
+    }
+    {
+        StandinCore core({QStringLiteral("OMBREL_STANDIN_ERROR=core.gc=no_response=quiet")});
+        const auto error = methodError(core.client.invoke(CoreMethod::CoreGc));
+        EXPECT_EQ(error.code(), "no_response");
+        EXPECT_EQ(error.message(), "quiet");
+    }
+    {
+        StandinCore core({QStringLiteral("OMBREL_STANDIN_DROP_METHOD=core.gc")});
+        const auto pending = start(core.client.invoke(CoreMethod::CoreGc));
+        core.call(CoreMethod::CoreInitialized);
+        core.process.kill();
+        processUntil([&] { return pending->done; });
+        try {
+            std::rethrow_exception(pending->error);
+        } catch (const CoreMethodException& error) {
+            EXPECT_EQ(error.code(), "transport_disconnected");
+            EXPECT_EQ(error.message(), "Core transport disconnected");
+        }
+    }
+}
+
+// A loopback HTTP server the proxy dials.
+class OriginServer {
+public:
+    OriginServer()
+    {
+        m_server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("hello", "text/plain");
+        });
+        port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        m_server.wait_until_ready();
+    }
+    ~OriginServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    int port = 0;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+};
+
+QByteArray readUntilClosed(QTcpSocket& socket)
+{
+    QByteArray all;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+        all += socket.readAll();
+    return all + socket.readAll();
+}
+
+QByteArray readSome(QTcpSocket& socket, qsizetype count)
+{
+    QByteArray all;
+    while (all.size() < count && socket.waitForReadyRead(5000))
+        all += socket.readAll();
+    return all;
+}
+
+TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)
+{
+    struct Listener final : CoreEventListener {
+        void onRequest(const models::TrackerInfo& info) override { requests.push_back(info); }
+        void onLog(const models::Log& log) override { logs.push_back(log.payload); }
+        std::vector<models::TrackerInfo> requests;
+        std::vector<std::string> logs;
+    } listener;
+    OriginServer origin;
+    const quint16 port = freePort();
+    StandinCore core;
+    core.events.addListener(listener);
+    core.setup("mixed-port: " + QByteArray::number(port) + "\n");
+    core.call(CoreMethod::LogStart);
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port);
+    const QByteArray get =
+        "GET /hello HTTP/1.1\r\nHost: " + target + "\r\nConnection: close\r\n\r\n";
+
+    {
+        SCOPED_TRACE("CONNECT");
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+        EXPECT_TRUE(readSome(socket, 39).startsWith("HTTP/1.1 200"));
+        socket.write(get);
+        EXPECT_TRUE(readUntilClosed(socket).endsWith("hello"));
+    }
+    {
+        SCOPED_TRACE("absolute form");
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("GET http://" + target + "/hello HTTP/1.1\r\nHost: " + target +
+                     "\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(readUntilClosed(socket).endsWith("hello"));
+    }
+    {
+        SCOPED_TRACE("SOCKS5");
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(QByteArray("\x05\x01\x00", 3));
+        EXPECT_EQ(readSome(socket, 2), QByteArray("\x05\x00", 2));
+        QByteArray request("\x05\x01\x00\x01\x7f\x00\x00\x01", 8);
+        request.append(char(origin.port >> 8)).append(char(origin.port & 0xff));
+        socket.write(request);
+        EXPECT_EQ(readSome(socket, 10).left(2), QByteArray("\x05\x00", 2));
+        socket.write(get);
+        EXPECT_TRUE(readUntilClosed(socket).endsWith("hello"));
+    }
+    processUntil([&] { return listener.requests.size() == 3 && listener.logs.size() >= 3; });
+    for (const auto& request : listener.requests)
+        EXPECT_EQ(request.metadata.destinationPort, std::to_string(origin.port));
+
+    const auto delay = core.call(CoreMethod::ProxyTestDelay,
+                                 {{"proxy-name", "DIRECT"},
+                                  {"test-url", "http://" + target.toStdString() + "/hello"},
+                                  {"timeout", 5000}});
+    EXPECT_GT(delay["value"].get<int>(), 0);
+}
+
+} // namespace
+} // namespace core
