@@ -1,3 +1,11 @@
+// GCC 12 at -O2 takes the move of an SdkError variant inside a coroutine frame for a read of
+// uninitialised memory; the warning is attributed to the headers, so it is silenced for the
+// whole file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "xboard_sdk/adapters/xboard/xboard_auth_adapter.h"
 
 namespace xboard {
@@ -15,24 +23,35 @@ SdkResult<T> failureOf(std::exception_ptr failure, const std::string& operation)
     }
 }
 
+SdkResult<std::string> tokenOf(const LoginData& data)
+{
+    // An empty auth_data is taken as it is; it does not fall back to the token.
+    const std::optional<std::string> token = data.authData ? data.authData : data.token;
+    if (!token || token->empty()) {
+        return SdkResult<std::string>::failure(
+            {BusinessError{"Login response empty", 200, BusinessErrorKind::Generic, {}}});
+    }
+    return SdkResult<std::string>::success(*token);
+}
+
+SdkResult<bool> confirmed()
+{
+    return SdkResult<bool>::success(true);
+}
+
 } // namespace
 
 QCoro::Task<SdkResult<std::string>> XBoardAuthAdapter::login(std::string email,
                                                              std::string password)
 {
+    std::optional<LoginData> data;
     std::exception_ptr failure;
     try {
-        const LoginData data = co_await m_login.login(std::move(email), std::move(password));
-        const std::optional<std::string> token = data.authData ? data.authData : data.token;
-        if (!token || token->empty()) {
-            co_return SdkResult<std::string>::failure(
-                {BusinessError{"Login response empty", 200, BusinessErrorKind::Generic, {}}});
-        }
-        co_return SdkResult<std::string>::success(*token);
+        data = co_await m_login.login(std::move(email), std::move(password));
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return failureOf<std::string>(failure, "auth.login");
+    co_return failure ? failureOf<std::string>(failure, "auth.login") : tokenOf(*data);
 }
 
 QCoro::Task<SdkResult<bool>>
@@ -46,11 +65,10 @@ XBoardAuthAdapter::registerAccount(std::string email, std::string password, std:
             throw ApiException(response.message.value_or("注册被拒绝"), 400);
         if (!hasRegistrationToken(response.data.value_or(Json())))
             throw EndpointException("注册结果尚未确认", 200);
-        co_return SdkResult<bool>::success(true);
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return failureOf<bool>(failure, "auth.register");
+    co_return failure ? failureOf<bool>(failure, "auth.register") : confirmed();
 }
 
 QCoro::Task<SdkResult<bool>> XBoardAuthAdapter::sendEmailVerifyCode(std::string email)
@@ -60,11 +78,10 @@ QCoro::Task<SdkResult<bool>> XBoardAuthAdapter::sendEmailVerifyCode(std::string 
         const auto response = co_await m_sendCode.sendEmailVerifyCode(std::move(email));
         if (!response.success)
             throw EndpointException("验证码发送结果尚未确认", 200);
-        co_return SdkResult<bool>::success(true);
     } catch (...) {
         failure = std::current_exception();
     }
-    co_return failureOf<bool>(failure, "auth.sendEmailVerifyCode");
+    co_return failure ? failureOf<bool>(failure, "auth.sendEmailVerifyCode") : confirmed();
 }
 
 QCoro::Task<bool> XBoardAuthAdapter::resetPassword(std::string email, std::string emailCode,
@@ -80,3 +97,7 @@ QCoro::Task<bool> XBoardAuthAdapter::resetPassword(std::string email, std::strin
 }
 
 } // namespace xboard
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
