@@ -1,0 +1,545 @@
+#include "app/models/quelt_config/custom_profile_import.h"
+
+#include "app/models/quelt_config/override_extraction.h"
+#include "app/models/quelt_config/proxy_definition.h"
+#include "app/models/quelt_config/proxy_field_rules.h"
+#include "app/models/quelt_config/unique_names.h"
+#include "app/models/record/yaml_reader.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace models {
+namespace {
+
+using records::Json;
+
+constexpr std::string_view kImportKeys[] = {
+    "proxies", "proxy-groups", "proxy-providers", "rule-providers", "rules",
+    "dns",     "ntp",          "sniffer"};
+constexpr std::string_view kReservedProxyNames[] = {
+    "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
+constexpr std::string_view kGroupTextKeys[] = {"name",           "url",
+                                               "filter",         "exclude-filter",
+                                               "exclude-type",   "expected-status",
+                                               "hash-key",       "default-selected",
+                                               "empty-fallback", "icon"};
+
+std::string trimmed(std::string_view text)
+{
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string textForm(const Json& value)
+{
+    return scalarText(value).value_or(value.dump());
+}
+
+// The text of map[key], or empty when absent or null.
+std::string textAt(const Json& map, std::string_view key)
+{
+    const auto it = map.find(key);
+    return it == map.end() || it->is_null() ? std::string() : textForm(*it);
+}
+
+std::optional<std::int64_t> integerOfText(const std::string& text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A text that compares maps by their entries whatever their order.
+std::string canonicalText(const Json& value)
+{
+    if (value.is_object()) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [key, entry] : value.items())
+            entries.emplace_back(key, canonicalText(entry));
+        std::ranges::sort(entries);
+        std::string text = "{";
+        for (const auto& [key, entry] : entries)
+            text += Json(key).dump() + ":" + entry + ",";
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (const auto& entry : value)
+            text += canonicalText(entry) + ",";
+        return text + "]";
+    }
+    return value.dump();
+}
+
+std::string fingerprintOf(const Json& definition)
+{
+    return canonicalText(comparableForm(withoutName(withoutDialerProxy(definition))));
+}
+
+std::optional<std::string> identityOf(const Json& definition)
+{
+    const auto key = proxyIdentityKey(definition);
+    if (!key)
+        return std::nullopt;
+    return canonicalText(Json(*key));
+}
+
+void stringify(Json& map, std::initializer_list<std::string_view> keys)
+{
+    for (const std::string_view key : keys) {
+        const auto it = map.find(key);
+        if (it != map.end() && !it->is_null() && !it->is_string())
+            *it = textForm(*it);
+    }
+}
+
+Json readDocument(std::string_view bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        throw CustomImportException(CustomImportIssue::Unreadable, "", "");
+    Json document;
+    try {
+        document = records::readYaml(bytes);
+    } catch (const records::YamlError&) {
+        throw CustomImportException(CustomImportIssue::Unreadable, "", "");
+    }
+    const bool readable =
+        document.is_object() && std::ranges::any_of(kImportKeys, [&](std::string_view key) {
+            return document.contains(key);
+        });
+    if (!readable)
+        throw CustomImportException(CustomImportIssue::Unreadable, "", "");
+    return document;
+}
+
+const Json& sectionOf(const Json& document, std::string_view key)
+{
+    static const Json kNull;
+    const auto it = document.find(key);
+    return it == document.end() ? kNull : *it;
+}
+
+struct ProviderImport {
+    std::vector<NewSource> sources;
+    RenameMap renames;
+};
+
+ProviderImport importProviders(const Json& section, const std::set<std::string>& takenLabels,
+                               std::string_view payloadKey, bool readAge,
+                               const std::map<SourceKey, std::string>& knownSources,
+                               const CustomImportTools& tools)
+{
+    ProviderImport result;
+    if (!section.is_object())
+        return result;
+    std::set<std::string> taken = takenLabels;
+    std::map<SourceKey, std::string> sources = knownSources;
+    std::unordered_map<std::string, std::string> byUrl;
+    for (const auto& [source, name] : sources)
+        byUrl.try_emplace(source.second, name);
+    for (const auto& [key, value] : section.items()) {
+        if (!value.is_object() || trimmed(key).empty())
+            continue;
+        const std::string type = textAt(value, "type");
+        const std::string url = type == "http" ? trimmed(textAt(value, "url")) : std::string();
+        const std::string age =
+            readAge && !url.empty() ? trimmed(textAt(value, "age-secret-key")) : std::string();
+        std::optional<std::string> existing;
+        if (!url.empty() && !age.empty()) {
+            if (const auto it = sources.find({age, url}); it != sources.end())
+                existing = it->second;
+        } else if (!url.empty()) {
+            if (const auto it = byUrl.find(url); it != byUrl.end())
+                existing = it->second;
+        }
+        if (!existing) {
+            const std::string label = tools.uniqueLabel(
+                key, [&taken](const std::string& candidate) { return taken.contains(candidate); });
+            taken.insert(label);
+            if (!url.empty()) {
+                sources.emplace(SourceKey{age, url}, label);
+                byUrl.try_emplace(url, label);
+            }
+            std::string content;
+            const auto payload = value.find("payload");
+            if (type == "inline" && payload != value.end() && payload->is_array())
+                content = tools.writeYaml(Json{{std::string(payloadKey), *payload}});
+            result.sources.push_back({age, std::move(content), label, url});
+            existing = label;
+        }
+        result.renames[key] = *existing;
+    }
+    return result;
+}
+
+struct ProxyImport {
+    std::vector<Json> proxies;
+    records::OrderedMap<std::string, std::string> dialers;
+    std::vector<std::string> groupNames;
+    RenameMap renames;
+};
+
+ProxyImport importProxiesAndGroups(const std::vector<const Json*>& proxyMaps,
+                                   const CustomImportContext& context,
+                                   const std::vector<const Json*>& groupMaps)
+{
+    ProxyImport result;
+    std::unordered_map<std::string, std::string> existingByFingerprint;
+    std::unordered_set<std::string> identities;
+    std::unordered_set<std::string> existingNames;
+    for (const auto& definition : context.proxies) {
+        const std::string name = textAt(definition, "name");
+        existingNames.insert(name);
+        if (name.empty())
+            continue;
+        existingByFingerprint.try_emplace(fingerprintOf(definition), name);
+        if (auto identity = identityOf(definition))
+            identities.insert(std::move(*identity));
+    }
+    // A proxy may keep a name that no one holds; a group also one that only other profiles'
+    // groups hold, since groups belong to one profile while custom proxies are shared.
+    const auto isReserved = [](const std::string& name) {
+        return std::ranges::find(kReservedProxyNames, name) != std::end(kReservedProxyNames);
+    };
+    std::unordered_set<std::string> freeForProxies;
+    std::unordered_set<std::string> freeForGroups;
+    for (const Json* map : proxyMaps) {
+        const std::string name = proxyDisplayName(*map);
+        if (!existingNames.contains(name) && !context.groupNames.contains(name) &&
+            !isReserved(name))
+            freeForProxies.insert(name);
+    }
+    for (const Json* map : groupMaps) {
+        const std::string name = trimmed(textAt(*map, "name"));
+        if (!existingNames.contains(name))
+            freeForGroups.insert(name);
+    }
+    std::unordered_set<std::string> taken;
+    for (const std::string_view name : kReservedProxyNames)
+        taken.emplace(name);
+    taken.insert(existingNames.begin(), existingNames.end());
+    taken.insert(context.groupNames.begin(), context.groupNames.end());
+    taken.insert(freeForProxies.begin(), freeForProxies.end());
+    taken.insert(freeForGroups.begin(), freeForGroups.end());
+    UniqueNames names(std::move(taken));
+    std::unordered_set<std::string> claimed;
+    const auto claim = [&](const std::string& name, const std::unordered_set<std::string>& free) {
+        if (free.contains(name) && claimed.insert(name).second)
+            return name;
+        return names.take(name);
+    };
+
+    // Created in this import: (name, fingerprint) to the final name.
+    std::map<std::pair<std::string, std::string>, std::string> created;
+    std::vector<std::string> finalNames;
+    for (const Json* map : proxyMaps) {
+        const std::string name = proxyDisplayName(*map);
+        Json candidate = withoutDialerProxy(*map);
+        candidate["name"] = name;
+        const std::string fingerprint = fingerprintOf(candidate);
+        std::string finalName;
+        if (const auto it = existingByFingerprint.find(fingerprint);
+            it != existingByFingerprint.end()) {
+            finalName = it->second;
+        } else if (const auto identity = identityOf(candidate);
+                   identity && identities.contains(*identity)) {
+            finalName = name;
+        } else if (const auto it = created.find({name, fingerprint}); it != created.end()) {
+            finalName = it->second;
+        } else {
+            finalName = claim(name, freeForProxies);
+            candidate["name"] = finalName;
+            result.proxies.push_back(std::move(candidate));
+            created.emplace(std::pair{name, fingerprint}, finalName);
+        }
+        result.renames.try_emplace(textAt(*map, "name"), finalName);
+        finalNames.push_back(std::move(finalName));
+    }
+    for (const Json* map : groupMaps) {
+        const std::string finalName = claim(trimmed(textAt(*map, "name")), freeForGroups);
+        result.renames.try_emplace(textAt(*map, "name"), finalName);
+        result.groupNames.push_back(finalName);
+    }
+    for (std::size_t i = 0; i < proxyMaps.size(); ++i) {
+        const std::string dialer = textAt(*proxyMaps[i], "dialer-proxy");
+        if (!dialer.empty() && !result.dialers.contains(finalNames[i]))
+            result.dialers.set(finalNames[i], renamed(result.renames, dialer));
+    }
+    return result;
+}
+
+Json renamedList(const Json& value, const RenameMap& names)
+{
+    Json list = Json::array();
+    std::unordered_set<std::string> seen;
+    if (!value.is_array())
+        return list;
+    for (const auto& entry : value) {
+        std::string name = renamed(names, textForm(entry));
+        if (seen.insert(name).second)
+            list.push_back(std::move(name));
+    }
+    return list;
+}
+
+ProxyGroup importGroup(const Json& raw, const std::string& finalName, const RenameMap& names,
+                       const RenameMap& providers)
+{
+    Json map = raw;
+    map["id"] = 0;
+    map["name"] = finalName;
+    if (map.contains("proxies"))
+        map["proxies"] = renamedList(map["proxies"], names);
+    if (map.contains("use"))
+        map["use"] = renamedList(map["use"], providers);
+    if (map.contains("use-position")) {
+        Json positions;
+        if (map["use-position"].is_object()) {
+            positions = Json::object();
+            for (const auto& [provider, value] : map["use-position"].items()) {
+                if (const auto position = integerOfText(textForm(value)))
+                    positions[renamed(providers, provider)] = *position;
+            }
+        }
+        map["use-position"] = std::move(positions);
+    }
+    if (map.contains("default-selected") && !map["default-selected"].is_null())
+        map["default-selected"] = renamed(names, textForm(map["default-selected"]));
+    for (const std::string_view key : kGroupTextKeys)
+        stringify(map, {key});
+    ProxyGroup group = importEntry(textAt(raw, "name"), [&] {
+        return ProxyGroup::fromJson(map, [] { return std::int64_t(0); });
+    });
+    group.usePosition = group.usePositions();
+    return group;
+}
+
+records::OrderedMap<std::string, ProxyProviderOptions>
+importProviderOptions(const Json& section, const RenameMap& providers)
+{
+    records::OrderedMap<std::string, ProxyProviderOptions> result;
+    if (!section.is_object())
+        return result;
+    for (const auto& [key, value] : section.items()) {
+        const auto renamedTo = providers.find(key);
+        if (renamedTo == providers.end() || !value.is_object())
+            continue;
+        Json options = Json::object();
+        const auto check = value.find("health-check");
+        if (check != value.end() && check->is_object() && check->value("enable", Json()) == true) {
+            Json healthCheck = *check;
+            stringify(healthCheck, {"url", "expected-status"});
+            options["health-check"] = std::move(healthCheck);
+        }
+        for (const char* filter : {"filter", "exclude-filter"}) {
+            if (value.contains(filter) && !value[filter].is_null())
+                options[filter] = value[filter];
+        }
+        const auto override = value.find("override");
+        if (override != value.end() && override->is_object()) {
+            Json values = *override;
+            stringify(values, {"additional-prefix", "additional-suffix", "ip-version"});
+            options["override"] = std::move(values);
+        }
+        stringify(options, {"filter", "exclude-filter"});
+        ProxyProviderOptions read =
+            importEntry(key, [&] { return ProxyProviderOptions::fromJson(options); });
+        if (!(read.healthCheck == ProviderHealthCheck{}) ||
+            !(read.override == ProviderOverride{}) || read.filter || read.excludeFilter)
+            result.set(renamedTo->second, std::move(read));
+    }
+    return result;
+}
+
+// The entries of section that are override keys; a nested entry ("a.b") is kept inside its
+// parent map, its key compared after normalize.
+template <OverrideKey E>
+Json keepOverrideKeys(const Json& section, const std::function<std::string(std::string)>& normalize)
+{
+    std::unordered_set<std::string> known;
+    std::unordered_set<std::string> parents;
+    for (const E key : allOverrideKeys<E>()) {
+        const std::string wire(records::toWire(key));
+        known.insert(wire);
+        if (const auto dot = wire.find('.'); dot != std::string::npos)
+            parents.insert(wire.substr(0, dot));
+    }
+    Json kept = Json::object();
+    for (const auto& [key, value] : section.items()) {
+        if (!parents.contains(key)) {
+            if (known.contains(key))
+                kept[key] = value;
+            continue;
+        }
+        if (!value.is_object())
+            continue;
+        Json nested = Json::object();
+        for (const auto& [entry, entryValue] : value.items()) {
+            if (known.contains(key + "." + (normalize ? normalize(entry) : entry)))
+                nested[entry] = entryValue;
+        }
+        kept[key] = std::move(nested);
+    }
+    return kept;
+}
+
+RenameMap changedRenames(const RenameMap& names)
+{
+    RenameMap changed;
+    for (const auto& [from, to] : names) {
+        if (from != to)
+            changed.emplace(from, to);
+    }
+    return changed;
+}
+
+ProfileOverrides
+readImportedOverrides(const Json& document, const RenameMap& names,
+                      records::OrderedMap<std::string, ProxyProviderOptions> providerOptions,
+                      const RenameMap& ruleSets, const CustomImportTools& tools)
+{
+    ProfileOverrides overrides;
+    overrides.dnsOverrideKeys = {};
+    overrides.ntpOverrideKeys = {};
+    overrides.snifferOverrideKeys = {};
+    overrides.tunOverrideKeys = {};
+    overrides.proxyProviders = std::move(providerOptions);
+    if (const Json& dns = sectionOf(document, "dns"); dns.is_object()) {
+        const std::string yaml = tools.writeYaml(keepOverrideKeys<DnsOverrideKey>(dns, {}));
+        std::tie(overrides.dns, overrides.dnsOverrideKeys) =
+            importEntry("DNS", [&] { return extractDnsOverride(Dns{}, yaml); });
+    }
+    if (const Json& ntp = sectionOf(document, "ntp"); ntp.is_object()) {
+        const std::string yaml = tools.writeYaml(keepOverrideKeys<NtpOverrideKey>(ntp, {}));
+        std::tie(overrides.ntpOverrideKeys, overrides.ntp) =
+            importEntry("NTP", [&] { return extractNtpOverride(Ntp{}, yaml); });
+    }
+    if (const Json& sniffer = sectionOf(document, "sniffer"); sniffer.is_object()) {
+        const auto upper = [](std::string text) {
+            std::ranges::transform(text, text.begin(),
+                                   [](unsigned char c) { return std::toupper(c); });
+            return text;
+        };
+        const std::string yaml =
+            tools.writeYaml(keepOverrideKeys<SnifferOverrideKey>(sniffer, upper));
+        std::tie(overrides.snifferOverrideKeys, overrides.sniffer) =
+            importEntry("Sniffer", [&] { return extractSnifferOverride(Sniffer{}, yaml); });
+    }
+    if (const Json& tun = sectionOf(document, "tun"); tun.is_object()) {
+        const Json kept = keepOverrideKeys<TunOverrideKey>(tun, {});
+        overrides.tun = importEntry("TUN", [&] { return ProfileTun::fromJson(kept); });
+        for (const TunOverrideKey key : allOverrideKeys<TunOverrideKey>()) {
+            if (kept.contains(records::toWire(key)))
+                overrides.tunOverrideKeys.insert(key);
+        }
+    }
+    std::vector<std::string> warnings;
+    overrides = overrides.renameProxies(changedRenames(names), warnings);
+    return overrides.renameRuleSets(changedRenames(ruleSets), warnings);
+}
+
+std::vector<const Json*> mapsIn(const Json& section)
+{
+    std::vector<const Json*> maps;
+    if (!section.is_array())
+        return maps;
+    for (const auto& entry : section) {
+        if (entry.is_object())
+            maps.push_back(&entry);
+    }
+    return maps;
+}
+
+constexpr std::string_view kIssueNames[] = {"unreadable", "ruleType", "entry"};
+
+} // namespace
+
+CustomImportException::CustomImportException(CustomImportIssue issue, std::string subject,
+                                             std::string message)
+    : std::runtime_error("CustomImportException(" +
+                         std::string(kIssueNames[static_cast<std::size_t>(issue)]) + ", " +
+                         subject + ", " + message + ")"),
+      m_issue(issue), m_subject(std::move(subject)), m_message(std::move(message))
+{}
+
+std::string CustomImportException::toString() const
+{
+    return what();
+}
+
+const Json* asStringObjectMap(const Json& value)
+{
+    return value.is_object() ? &value : nullptr;
+}
+
+Rule importRuleLine(std::string_view line, const RenameMap& targets, const RenameMap& ruleSets)
+{
+    const std::string keyword = [&] {
+        std::string text = trimmed(line.substr(0, line.find(',')));
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    }();
+    if (!ruleActionOfKeyword(keyword))
+        throw CustomImportException(CustomImportIssue::RuleType, std::string(line), "");
+    Rule rule = Rule::parse(line, 0).renameReferences(ruleSets);
+    if (rule.ruleTarget)
+        rule.ruleTarget = renamed(targets, *rule.ruleTarget);
+    return rule;
+}
+
+CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
+                                            std::string_view bytes, const CustomImportTools& tools)
+{
+    const Json document = readDocument(bytes);
+    CustomProfileImport result;
+
+    const Json& proxyProviders = sectionOf(document, "proxy-providers");
+    auto providers = importProviders(proxyProviders, context.profileLabels, "proxies", true,
+                                     context.profileSources, tools);
+    auto ruleProviders =
+        importProviders(sectionOf(document, "rule-providers"), context.ruleProviderLabels,
+                        "payload", false, context.ruleProviderSources, tools);
+    result.proxyProviders = std::move(providers.sources);
+    result.ruleProviders = std::move(ruleProviders.sources);
+
+    const auto groupMaps = mapsIn(sectionOf(document, "proxy-groups"));
+    ProxyImport proxies =
+        importProxiesAndGroups(mapsIn(sectionOf(document, "proxies")), context, groupMaps);
+
+    if (const Json& rules = sectionOf(document, "rules"); rules.is_array()) {
+        result.rules.reserve(rules.size());
+        for (const auto& line : rules) {
+            Rule rule = importRuleLine(textForm(line), proxies.renames, ruleProviders.renames);
+            if (rule.ruleAction == RuleAction::SubRule)
+                ++result.droppedSubRules;
+            else
+                result.rules.push_back(std::move(rule));
+        }
+    }
+    for (std::size_t i = 0; i < groupMaps.size(); ++i) {
+        result.proxyGroups.push_back(
+            importGroup(*groupMaps[i], proxies.groupNames[i], proxies.renames, providers.renames));
+    }
+    result.overrides = readImportedOverrides(
+        document, proxies.renames, importProviderOptions(proxyProviders, providers.renames),
+        ruleProviders.renames, tools);
+    result.proxies = std::move(proxies.proxies);
+    result.dialers = std::move(proxies.dialers);
+    return result;
+}
+
+} // namespace models
