@@ -74,8 +74,8 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
                     }
                 }(entry, m_binding.waitConnected(std::min(kConnectionWait, entry->timeout))),
                 "Core connection wait");
-            const auto gate = entry->connected;
-            co_await gate.future();
+            auto connected = entry->connected.future();
+            co_await std::move(connected);
         }
         if (!entry->result.isCompleted()) {
             if (m_timers.now() - entry->started >= entry->timeout)
@@ -85,8 +85,8 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
             m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));
             armLiveness(entry);
         }
-        const auto result = entry->result;
-        co_return co_await result.future();
+        auto result = entry->result.future();
+        co_return co_await std::move(result);
     } catch (const CoreTimeoutException&) {
         const auto elapsed = m_timers.now() - entry->started;
         common::commonPrint().log(timedOutText(method) + " after " +
@@ -219,8 +219,8 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
                                          std::nullopt};
     } else {
         try {
-            const records::Json json =
-                co_await common::runInBackground(&SpillFiles::readSpilledResponse, path);
+            auto reading = common::runInBackground(&SpillFiles::readSpilledResponse, path);
+            const records::Json json = co_await std::move(reading);
             resolved = CoreMethodResponse::fromJson(json);
             resolved.file.reset();
         } catch (const std::exception& error) {
@@ -237,7 +237,8 @@ QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
     if (!m_spillFiles.isSpillFile(path))
         throw CoreMethodException("spill_error", "Core wrote a file outside its spill directory: " +
                                                      path.toStdString());
-    co_return co_await common::runInBackground(&SpillFiles::readSpilledText, path);
+    auto reading = common::runInBackground(&SpillFiles::readSpilledText, path);
+    co_return co_await std::move(reading);
 }
 
 void CoreRpcClient::handleTransportEvent(const DesktopTransportEvent& event)

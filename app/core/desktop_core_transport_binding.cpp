@@ -33,7 +33,8 @@ QCoro::Task<void> DesktopCoreTransportBinding::replace(std::unique_ptr<IpcCoreTr
     detach();
     std::unique_ptr<IpcCoreTransport> old = std::exchange(m_transport, std::move(transport));
     attach();
-    co_await old->close();
+    auto closing = old->close();
+    co_await std::move(closing);
 }
 
 QCoro::Task<void> DesktopCoreTransportBinding::close()
@@ -42,7 +43,8 @@ QCoro::Task<void> DesktopCoreTransportBinding::close()
         co_return;
     m_closing = true;
     detach();
-    co_await m_transport->close();
+    auto closing = m_transport->close();
+    co_await std::move(closing);
 }
 
 } // namespace core

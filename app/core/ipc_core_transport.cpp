@@ -55,8 +55,8 @@ QCoro::Task<void> IpcCoreTransport::bind()
             m_bindResult->fail(std::current_exception());
         }
     }
-    const reactive::SharedCompleter<bool> result = *m_bindResult;
-    co_await result.future();
+    auto result = m_bindResult->future();
+    co_await std::move(result);
 }
 
 void IpcCoreTransport::handleEvent(const IpcEvent& event)
@@ -141,7 +141,8 @@ QCoro::Task<TransportConnected> IpcCoreTransport::waitConnected(reactive::Millis
         waiter.fail(std::make_exception_ptr(CoreTimeoutException(
             "No core connected within " + std::to_string(limit.count()) + "ms")));
     });
-    co_return co_await waiter.future();
+    auto connected = waiter.future();
+    co_return co_await std::move(connected);
 }
 
 QCoro::Task<void> IpcCoreTransport::close()

@@ -235,8 +235,8 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         });
     if (method == "provider.list" || method == "provider.get") {
         Json list = Json::array();
-        for (const auto& [name, provider] :
-             m_config.value("proxy-providers", Json::object()).items())
+        const Json providers = m_config.value("proxy-providers", Json::object());
+        for (const auto& [name, provider] : providers.items())
             list.push_back({{"name", name},
                             {"type", "Proxy"},
                             {"path", provider.value("path", "")},
@@ -339,7 +339,8 @@ void CoreMethods::setup(const Json& arguments)
 {
     const Json base = arguments.value("base", Json::object());
     m_config = readConfig(QString::fromStdString(text(base, "path")));
-    for (const auto& [group, proxy] : arguments.value("selected-map", Json::object()).items())
+    const Json selected = arguments.value("selected-map", Json::object());
+    for (const auto& [group, proxy] : selected.items())
         if (proxy.is_string())
             m_selected[group] = proxy.get<std::string>();
     update(m_config);

@@ -24,37 +24,38 @@ std::optional<QByteArray> convert(QByteArray bytes, const std::string& label, Lo
     Converter source(ucnv_open(label.c_str(), &status));
     if (U_FAILURE(status))
         return std::nullopt;
-    if (std::string(ucnv_getName(source.get(), &status)) == "UTF-8")
+    if (std::string_view(ucnv_getName(source.get(), &status)) == "UTF-8")
         return std::nullopt;
     if (lossy == Lossy::No) {
         ucnv_setToUCallBack(source.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                             &status);
     }
-    Converter target(ucnv_open("UTF-8", &status));
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("charset converter: ") + u_errorName(status));
-    QByteArray output(bytes.size() * 3 + 16, Qt::Uninitialized);
-    char* out = output.data();
-    const char* in = bytes.constData();
-    ucnv_convertEx(target.get(), source.get(), &out, output.data() + output.size(), &in,
-                   bytes.constData() + bytes.size(), nullptr, nullptr, nullptr, nullptr, true, true,
-                   &status);
+    // Through UTF-16, which ICU sizes for us: at most one code unit per input byte.
+    std::u16string text(std::size_t(bytes.size()) + 1, u'\0');
+    const int32_t length = ucnv_toUChars(source.get(), text.data(), int32_t(text.size()),
+                                         bytes.constData(), int32_t(bytes.size()), &status);
     if (U_FAILURE(status))
         throw std::runtime_error("bytes are not valid " + label + ": " + u_errorName(status));
-    output.truncate(out - output.data());
-    return output;
+    return QString::fromUtf16(text.data(), length).toUtf8();
 }
+
+struct Transcoding {
+    QByteArray bytes;
+    std::string label;
+    Lossy lossy;
+};
 
 } // namespace
 
 QCoro::Task<std::optional<QByteArray>> transcodeCharset(QByteArray bytes, QString label,
                                                         Lossy lossy)
 {
-    co_return co_await common::runInBackground(
-        [label = label.trimmed().toStdString(), lossy](QByteArray input) {
-            return convert(std::move(input), label, lossy);
-        },
-        std::move(bytes));
+    // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
+    Transcoding input{std::move(bytes), label.trimmed().toStdString(), lossy};
+    auto work = common::runInBackground(
+        [](Transcoding job) { return convert(std::move(job.bytes), job.label, job.lossy); },
+        std::move(input));
+    co_return co_await std::move(work);
 }
 
 } // namespace core

@@ -86,9 +86,10 @@ std::string run(const Script& script)
 QCoro::Task<std::string> evaluateScript(std::string configJson, std::string script,
                                         std::chrono::milliseconds limit)
 {
-    co_return co_await common::runInBackground(
-        [](Script input) { return run(input); },
-        Script{std::move(configJson), std::move(script), limit});
+    // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
+    Script input{std::move(configJson), std::move(script), limit};
+    auto work = common::runInBackground([](Script job) { return run(job); }, std::move(input));
+    co_return co_await std::move(work);
 }
 
 } // namespace core

@@ -48,10 +48,14 @@ TEST(CoreEventManager, DeliversInOrderToEveryRegistrationAndLogsBadPayloadsPerLi
     processUntil([&] { return heard.size() == 6; });
     EXPECT_EQ(heard, (std::vector<std::string>{"a loaded x", "b loaded x", "a loaded x",
                                                "a geo geoip", "b geo geoip", "a geo geoip"}));
-    std::size_t failures = 0;
-    for (const std::string& line : logs.lines)
-        failures += line.rfind("Unable to dispatch Core event log: ", 0) == 0;
-    EXPECT_EQ(failures, 3u);
+    const auto failures = [&] {
+        std::size_t count = 0;
+        for (const std::string& line : logs.lines)
+            count += line.find("Unable to dispatch Core event log: ") != std::string::npos;
+        return count;
+    };
+    processUntil([&] { return failures() >= 3; });
+    EXPECT_EQ(failures(), 3u);
 
     manager.removeListener(first);
     heard.clear();
@@ -60,7 +64,7 @@ TEST(CoreEventManager, DeliversInOrderToEveryRegistrationAndLogsBadPayloadsPerLi
     EXPECT_EQ(heard, (std::vector<std::string>{"b loaded y", "a loaded y"}));
 }
 
-TEST(CoreEventManager, ALisenerRemovingItselfLetsTheOthersHearThatEvent)
+TEST(CoreEventManager, AListenerRemovingItselfLetsTheOthersHearThatEvent)
 {
     CoreEventManager manager;
     std::vector<std::string> heard;

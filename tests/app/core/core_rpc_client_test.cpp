@@ -1,5 +1,6 @@
 #include "tests/app/core/core_test_support.h"
 
+#include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/pipe_frame.h"
 

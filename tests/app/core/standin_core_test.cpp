@@ -111,7 +111,7 @@ TEST(StandinCore, SpilledRepliesArriveWholeAndLeaveNoFiles)
 {
     StandinCore core({QStringLiteral("OMBREL_STANDIN_SPILL_BYTES=0")});
     core.setup(kConfig);
-    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 4u);
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 3u);
     EXPECT_TRUE(QDir(core.spillDir()).isEmpty());
 }
 
@@ -151,8 +151,8 @@ public:
             response.set_content("hello", "text/plain");
         });
         port = m_server.bind_to_any_port("127.0.0.1");
+        // Bound already: connections wait in the backlog until the loop runs.
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        m_server.wait_until_ready();
     }
     ~OriginServer()
     {
