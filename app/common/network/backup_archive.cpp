@@ -1,0 +1,137 @@
+#include "app/common/network/backup_archive.h"
+
+#include "app/common/network/backup_exception.h"
+#include "app/common/network/safe_extraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace network {
+
+namespace {
+
+[[noreturn]] void failWrite(zip_t* archive, const std::string& what)
+{
+    const std::string reason = zip_strerror(archive);
+    zip_discard(archive);
+    throw std::runtime_error("Backup failed at " + what + ": " + reason);
+}
+
+void addFile(zip_t* archive, const std::string& name, const QString& path)
+{
+    const QFileInfo info(path);
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
+    if (!source)
+        failWrite(archive, name);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        failWrite(archive, name);
+    }
+    zip_file_set_mtime(archive, index, info.lastModified().toSecsSinceEpoch(), 0);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
+                                     (0100000u | static_cast<unsigned>(0644)) << 16);
+}
+
+std::optional<std::uint32_t> databaseUserVersion(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.read(64);
+    if (header.size() < 64)
+        return std::nullopt;
+    const auto byte = [&](int i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i]));
+    };
+    return byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63);
+}
+
+} // namespace
+
+void writeBackupArchive(const BackupInputs& inputs)
+{
+    const std::string partial = inputs.archivePath + ".partial";
+    QFile::remove(QString::fromStdString(partial));
+    int error = 0;
+    zip_t* archive = zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        throw std::runtime_error("Cannot create " + partial);
+
+    records::Json config = inputs.config;
+    config["version"] = inputs.version;
+    const std::string text = config.dump();
+    // libzip reads the buffer when the archive is closed, so it lives until then.
+    auto* copy = static_cast<char*>(std::malloc(text.size() ? text.size() : 1));
+    std::memcpy(copy, text.data(), text.size());
+    zip_source_t* source = zip_source_buffer(archive, copy, text.size(), 1);
+    const zip_int64_t index =
+        source ? zip_file_add(archive, "config.json", source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        if (source)
+            zip_source_free(source);
+        failWrite(archive, "config.json");
+    }
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (0100000u | 0644u) << 16);
+    addFile(archive, "database.sqlite", QString::fromStdString(inputs.databaseSnapshotPath));
+    const QDir home(QString::fromStdString(inputs.homeDirPath));
+    for (const std::string& entry : inputs.entries) {
+        const QString path = home.filePath(QString::fromStdString(entry));
+        if (QFileInfo(path).isFile())
+            addFile(archive, entry, path);
+    }
+    if (zip_close(archive) != 0)
+        failWrite(archive, "closing");
+    QFile::remove(QString::fromStdString(inputs.archivePath));
+    if (!QFile::rename(QString::fromStdString(partial), QString::fromStdString(inputs.archivePath)))
+        throw std::runtime_error("Cannot move the backup to " + inputs.archivePath);
+}
+
+RestoredBackup restoreBackupArchive(const std::string& archivePath,
+                                    const std::string& stagingDirPath)
+{
+    extractArchiveSafely(archivePath, stagingDirPath);
+    const QDir staging(QString::fromStdString(stagingDirPath));
+    QFile configFile(staging.filePath("config.json"));
+    if (!configFile.open(QIODevice::ReadOnly))
+        throw BackupException(BackupFailure::Invalid, "The archive holds no config.json");
+    RestoredBackup restored;
+    try {
+        restored.config = records::Json::parse(configFile.readAll().toStdString());
+    } catch (const records::Json::exception& error) {
+        throw BackupException(BackupFailure::Invalid, error.what());
+    }
+    if (!restored.config.is_object())
+        throw BackupException(BackupFailure::Invalid, "config.json is not an object");
+    if (restored.config.contains("version")) {
+        const auto& version = restored.config["version"];
+        if (!version.is_number_integer())
+            throw BackupException(BackupFailure::Invalid, "version is not an integer");
+        restored.version = version.get<int>();
+    }
+    if (restored.version > kNewestBackupVersion)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Backup version " + std::to_string(restored.version));
+    if (restored.version == 0)
+        return restored;
+    const QString database = staging.filePath("database.sqlite");
+    if (!QFileInfo::exists(database))
+        return restored;
+    const auto userVersion = databaseUserVersion(database);
+    if (!userVersion)
+        throw BackupException(BackupFailure::Invalid, "database.sqlite is too short");
+    if (*userVersion > kNewestDatabaseSchema)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Database schema " + std::to_string(*userVersion));
+    restored.databasePath = database.toStdString();
+    return restored;
+}
+
+} // namespace network

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/models/record/json_codec.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace network {
+
+// What a backup holds besides the settings: the database copy the caller made beforehand
+// (the database layer takes it) and the data files named by their "/"-separated paths under
+// the home data folder.
+struct BackupInputs {
+    std::string archivePath;
+    records::Json config;
+    int version = 1;
+    std::string databaseSnapshotPath;
+    std::vector<std::string> entries;
+    std::string homeDirPath;
+};
+
+// Writes "config.json" (the settings plus "version") first, "database.sqlite" second, then
+// each entry whose file exists. The archive is written beside its place and moved there only
+// when complete.
+void writeBackupArchive(const BackupInputs& inputs);
+
+// A restored archive unpacked in the staging folder: its settings, its version (0 for a
+// legacy backup, which the caller converts) and the database copy when it holds one. Reading
+// the copy's rows is the database layer's.
+struct RestoredBackup {
+    records::Json config;
+    int version = 0;
+    std::optional<std::string> databasePath;
+};
+
+inline constexpr int kNewestBackupVersion = 1;
+inline constexpr int kNewestDatabaseSchema = 23;
+
+// Throws BackupException: Invalid for a damaged archive, NewerVersion for one this version
+// cannot read.
+[[nodiscard]] RestoredBackup restoreBackupArchive(const std::string& archivePath,
+                                                  const std::string& stagingDirPath);
+
+} // namespace network

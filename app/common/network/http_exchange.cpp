@@ -1,0 +1,129 @@
+#include "app/common/network/http_exchange.h"
+
+#include "app/common/network/http_client_exception.h"
+
+#include <QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace network {
+
+namespace {
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const
+    {
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+};
+
+int effectivePort(const QUrl& url)
+{
+    return url.port(url.scheme().toLower() == "https" ? 443 : 80);
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+void CancelToken::cancel()
+{
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().toLower() == b.scheme().toLower() &&
+           a.host().toLower() == b.host().toLower() && effectivePort(a) == effectivePort(b);
+}
+
+QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, HttpRequestSpec spec)
+{
+    if (spec.cancel && spec.cancel->isCancelled())
+        throw HttpClientException(HttpFailureType::Cancelled, "The request was cancelled");
+    QNetworkRequest request(spec.url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : spec.headers)
+        request.setRawHeader(name, value);
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        manager.sendCustomRequest(request, spec.method, spec.body));
+    if (spec.cancel)
+        spec.cancel->m_reply = reply.get();
+    if (spec.progress)
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), spec.progress);
+    // Any bytes moving in either direction restart the clock, so a slow but steady transfer
+    // never times out; the abort reads as a time-out because the caller did not cancel.
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(spec.silence);
+    QObject::connect(&silence, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    const auto restart = [&silence] { silence.start(); };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &silence, restart);
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &silence, restart);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &silence, restart);
+    silence.start();
+    if (!reply->isFinished())
+        co_await qCoro(reply.get(), &QNetworkReply::finished);
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() <= 0)
+        throw HttpClientException::fromReply(*reply, spec.cancel && spec.cancel->isCancelled());
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        throw HttpClientException::fromReply(*reply, spec.cancel && spec.cancel->isCancelled());
+
+    HttpResponse response;
+    response.statusCode = status.toInt();
+    response.reasonPhrase =
+        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.append({name.toLower(), value});
+    response.body = reply->readAll();
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> fetchFollowingRedirects(QNetworkAccessManager& manager,
+                                                  HttpRequestSpec spec,
+                                                  std::function<bool(int)> acceptStatus)
+{
+    const QUrl first = spec.url;
+    const HttpHeaders headers = spec.headers;
+    for (int redirects = 0;; ++redirects) {
+        HttpRequestSpec attempt = spec;
+        attempt.headers.clear();
+        for (const auto& header : headers)
+            if (header.first.toLower() != "authorization" || sameOrigin(attempt.url, first))
+                attempt.headers.append(header);
+        HttpResponse response = co_await HttpExchange::send(manager, attempt);
+        const auto location = response.header("location");
+        if (!isRedirect(response.statusCode) || !location || location->isEmpty() ||
+            acceptStatus(response.statusCode)) {
+            if (!acceptStatus(response.statusCode))
+                throw HttpClientException(HttpFailureType::BadResponse,
+                                          "Unexpected status " +
+                                              std::to_string(response.statusCode),
+                                          response.statusCode);
+            co_return response;
+        }
+        if (redirects == 5)
+            throw HttpClientException(HttpFailureType::Unknown, "Redirect loop detected");
+        const QUrl next = spec.url.resolved(QUrl::fromEncoded(*location));
+        const QString scheme = next.scheme().toLower();
+        if (scheme != "http" && scheme != "https")
+            throw HttpClientException(HttpFailureType::Unknown,
+                                      "Redirect to an unsupported address: " +
+                                          next.toDisplayString().toStdString());
+        spec.url = next;
+    }
+}
+
+} // namespace network

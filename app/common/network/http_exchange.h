@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/common/network/http_response.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace network {
+
+// Lets the owner of a download stop it; the download then fails as cancelled.
+class CancelToken final {
+public:
+    void cancel();
+    [[nodiscard]] bool isCancelled() const { return m_cancelled; }
+
+private:
+    friend class HttpExchange;
+    bool m_cancelled = false;
+    QPointer<QNetworkReply> m_reply;
+};
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
+
+// One request and its answer, whatever the status: redirects are not followed, so the caller
+// decides where credentials go. A connection silent for longer than `silence` fails as a
+// receive time-out; a slow one that keeps delivering bytes does not.
+struct HttpRequestSpec {
+    QByteArray method = "GET";
+    QUrl url;
+    HttpHeaders headers;
+    QByteArray body;
+    std::chrono::milliseconds silence{20000};
+    std::shared_ptr<CancelToken> cancel;
+    ProgressCallback progress;
+};
+
+class HttpExchange final {
+public:
+    // Throws HttpClientException when no HTTP answer arrived.
+    [[nodiscard]] static QCoro::Task<HttpResponse> send(QNetworkAccessManager& manager,
+                                                        HttpRequestSpec spec);
+};
+
+// The redirecting GET of downloads: up to five redirects, only to http or https, and the
+// "authorization" header only while the origin stays that of the first address. A status the
+// predicate refuses fails as a bad response.
+[[nodiscard]] QCoro::Task<HttpResponse> fetchFollowingRedirects(
+    QNetworkAccessManager& manager, HttpRequestSpec spec,
+    std::function<bool(int)> acceptStatus = [](int status) {
+        return status >= 200 && status <= 299;
+    });
+
+// Same scheme, host and effective port.
+[[nodiscard]] bool sameOrigin(const QUrl& a, const QUrl& b);
+
+} // namespace network

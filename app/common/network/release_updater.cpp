@@ -1,0 +1,126 @@
+#include "app/common/network/release_updater.h"
+
+#include "app/common/background_task.h"
+#include "app/common/common_print.h"
+#include "app/common/network/http_client_exception.h"
+#include "app/common/network/release_versions.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace network {
+
+namespace {
+
+const QByteArray kUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                              "(KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36";
+
+std::string hashFile(std::string path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex().toStdString();
+}
+
+} // namespace
+
+QCoro::Task<std::string> sha256OfFile(std::string path)
+{
+    co_return co_await common::runInBackground(&hashFile, std::move(path));
+}
+
+ReleaseUpdater::ReleaseUpdater(Endpoints endpoints, std::string currentVersion)
+    : m_endpoints(std::move(endpoints)), m_currentVersion(std::move(currentVersion))
+{}
+
+QUrl ReleaseUpdater::webUrl(const QString& path) const
+{
+    QUrl url = m_endpoints.webHost;
+    url.setPath(path);
+    return url;
+}
+
+QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
+{
+    const QString repository = QString::fromStdString(m_endpoints.repository);
+    try {
+        HttpRequestSpec api;
+        api.url = m_endpoints.apiHost;
+        api.url.setPath("/repos/" + repository + "/releases/latest");
+        api.headers = {{"user-agent", kUserAgent}, {"accept", "application/json"}};
+        const HttpResponse response = co_await fetchFollowingRedirects(m_generalClient, api);
+        co_return records::Json::parse(response.body.toStdString());
+    } catch (const HttpClientException& error) {
+        common::commonPrint().log(std::string("latest release API failed: ") + error.what(),
+                                  models::LogLevel::Warning);
+    }
+    HttpRequestSpec page;
+    page.url = webUrl("/" + repository + "/releases/latest");
+    page.headers = {{"user-agent", kUserAgent}};
+    const HttpResponse response = co_await HttpExchange::send(m_generalClient, page);
+    if (response.statusCode > 399)
+        throw HttpClientException(HttpFailureType::BadResponse,
+                                  "Unexpected status " + std::to_string(response.statusCode),
+                                  response.statusCode);
+    const QString location = QString::fromUtf8(response.header("location").value_or(""));
+    const QStringList segments = QUrl(location).path().split('/', Qt::SkipEmptyParts);
+    const qsizetype tag = segments.indexOf("tag");
+    if (tag < 0 || tag + 1 >= segments.size())
+        throw std::invalid_argument("No release tag in the redirect: " + location.toStdString());
+    co_return records::Json{{"tag_name", segments[tag + 1].toStdString()}};
+}
+
+QCoro::Task<std::optional<records::Json>> ReleaseUpdater::checkForUpdate()
+{
+    records::Json release = co_await latestRelease();
+    if (!release.contains("tag_name") || !release["tag_name"].is_string())
+        throw std::invalid_argument("The release has no tag");
+    std::string latest = release["tag_name"].get<std::string>();
+    std::erase(latest, 'v');
+    if (compareVersions(latest, m_currentVersion) < 1)
+        co_return std::nullopt;
+    co_return release;
+}
+
+QCoro::Task<std::string> ReleaseUpdater::downloadRelease(std::shared_ptr<CancelToken> cancel,
+                                                         std::string directory,
+                                                         std::string assetName, std::string tag,
+                                                         ProgressCallback progress)
+{
+    // Both come from the network; neither may name a place outside the download folder.
+    if (!isPlainFileName(assetName) || !isPlainFileName(tag))
+        throw ReleaseNotVerifiedException(assetName);
+    const QString base = "/" + QString::fromStdString(m_endpoints.repository) +
+                         "/releases/download/" + QString::fromStdString(tag) + "/";
+    HttpRequestSpec sums;
+    sums.url = webUrl(base + "SHA256SUMS");
+    sums.headers = {{"user-agent", kUserAgent}};
+    sums.cancel = cancel;
+    const HttpResponse sumsResponse = co_await fetchFollowingRedirects(m_releaseClient, sums);
+    const auto expected = checksumForAsset(sumsResponse.body.toStdString(), assetName);
+    if (!expected)
+        throw ReleaseNotVerifiedException(assetName);
+
+    HttpRequestSpec asset = sums;
+    asset.url = webUrl(base + QString::fromStdString(assetName));
+    asset.progress = std::move(progress);
+    const HttpResponse response = co_await fetchFollowingRedirects(m_releaseClient, asset);
+    const QString path =
+        QDir(QString::fromStdString(directory)).filePath(QString::fromStdString(assetName));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() ||
+        !file.commit())
+        throw std::runtime_error("Cannot write " + path.toStdString());
+    if (co_await sha256OfFile(path.toStdString()) != *expected) {
+        QFile::remove(path);
+        throw ReleaseNotVerifiedException(assetName);
+    }
+    co_return path.toStdString();
+}
+
+} // namespace network

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/common/network/http_exchange.h"
+#include "app/models/record/json_codec.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+#include <optional>
+#include <string>
+
+namespace network {
+
+// The downloaded asset has no checksum line, or its digest differs.
+class ReleaseNotVerifiedException final : public std::runtime_error {
+public:
+    explicit ReleaseNotVerifiedException(std::string assetName)
+        : std::runtime_error("Release asset not verified: " + assetName),
+          m_assetName(std::move(assetName))
+    {}
+    [[nodiscard]] const std::string& assetName() const { return m_assetName; }
+
+private:
+    std::string m_assetName;
+};
+
+// Finds newer releases on the code-hosting service and downloads a verified installer.
+class ReleaseUpdater final {
+public:
+    struct Endpoints {
+        QUrl apiHost;
+        QUrl webHost;
+        // "owner/name".
+        std::string repository;
+    };
+
+    ReleaseUpdater(Endpoints endpoints, std::string currentVersion);
+
+    // The release record; falls back to the tag in the web page's redirect when the API fails.
+    [[nodiscard]] QCoro::Task<records::Json> latestRelease();
+    // The release when it is newer than the running version, else none.
+    [[nodiscard]] QCoro::Task<std::optional<records::Json>> checkForUpdate();
+    // The path of the downloaded asset once it matches its SHA256SUMS line. The asset name and
+    // tag must be plain names; a partial file is removed on failure.
+    [[nodiscard]] QCoro::Task<std::string> downloadRelease(std::shared_ptr<CancelToken> cancel,
+                                                           std::string directory,
+                                                           std::string assetName, std::string tag,
+                                                           ProgressCallback progress);
+
+private:
+    QUrl webUrl(const QString& path) const;
+
+    Endpoints m_endpoints;
+    std::string m_currentVersion;
+    QNetworkAccessManager m_generalClient;
+    QNetworkAccessManager m_releaseClient;
+};
+
+// The lower-case hex SHA-256 of the file, computed on a background thread.
+[[nodiscard]] QCoro::Task<std::string> sha256OfFile(std::string path);
+
+} // namespace network

@@ -1,0 +1,100 @@
+#include "app/common/network/remote_uri.h"
+
+#include <stdexcept>
+
+namespace network {
+
+namespace {
+
+std::optional<QUrl> acceptable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<QUrl> parseRemoteUri(const std::string& text)
+{
+    const QString input = QString::fromStdString(text);
+    if (auto url = acceptable(QUrl(input, QUrl::TolerantMode)))
+        return url;
+    const qsizetype schemeEnd = input.indexOf("://");
+    if (schemeEnd < 0)
+        return std::nullopt;
+    const qsizetype authorityStart = schemeEnd + 3;
+    qsizetype authorityEnd = input.size();
+    for (qsizetype i = authorityStart; i < input.size(); ++i) {
+        if (input[i] == '/' || input[i] == '?' || input[i] == '#') {
+            authorityEnd = i;
+            break;
+        }
+    }
+    const qsizetype lastAt = input.lastIndexOf('@', authorityEnd - 1);
+    if (lastAt < authorityStart)
+        return std::nullopt;
+    QString userInfo = input.mid(authorityStart, lastAt - authorityStart);
+    userInfo.replace("@", "%40");
+    const QString escaped = input.left(authorityStart) + userInfo + input.mid(lastAt);
+    return acceptable(QUrl(escaped, QUrl::TolerantMode));
+}
+
+std::string decodeUserInfo(const std::string& part)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (part[i] != '%') {
+            decoded += part[i];
+            continue;
+        }
+        if (i + 2 >= part.size())
+            return part;
+        const int high = hexValue(part[i + 1]);
+        const int low = hexValue(part[i + 2]);
+        if (high < 0 || low < 0)
+            return part;
+        decoded += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return decoded;
+}
+
+RemoteTarget remoteTargetFromText(const std::string& text)
+{
+    std::optional<QUrl> parsed = parseRemoteUri(text);
+    if (!parsed) {
+        const QUrl strict(QString::fromStdString(text), QUrl::StrictMode);
+        if (!strict.isValid())
+            throw std::invalid_argument("Invalid URL: " + strict.errorString().toStdString());
+        throw std::invalid_argument("Only http and https addresses can be downloaded, got \"" +
+                                    strict.scheme().toStdString() + "\"");
+    }
+    QUrl url = *parsed;
+    const QString userInfo = url.userInfo(QUrl::FullyEncoded);
+    if (userInfo.isEmpty())
+        return {url, std::nullopt};
+    const QStringList parts = userInfo.split(':');
+    std::string joined;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            joined += ':';
+        joined += decodeUserInfo(parts[i].toStdString());
+    }
+    url.setUserInfo({});
+    return {url, "Basic " + QByteArray::fromStdString(joined).toBase64()};
+}
+
+} // namespace network

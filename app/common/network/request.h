@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/common/network/http_response.h"
+#include "app/common/network/proxy_rule.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace network {
+
+// The download service of subscriptions, scripts and modules. Credentials in a URL's user
+// info go out as a Basic header to that origin only; connections follow the core proxy rule.
+class Request final {
+public:
+    struct Options {
+        CoreProxyFactory::Reader proxyState;
+        std::function<std::string()> userAgent;
+        // How long a connection may stay silent before the download fails as a time-out.
+        std::chrono::milliseconds silence{20000};
+    };
+
+    explicit Request(Options options);
+
+    // The body as bytes; throws HttpClientException (and std::invalid_argument for a URL that
+    // is not http or https) after logging the failure.
+    [[nodiscard]] QCoro::Task<HttpResponse> getFileResponseForUrl(std::string url);
+    // The same with the body decoded as UTF-8 text by the caller.
+    [[nodiscard]] QCoro::Task<HttpResponse> getTextResponseForUrl(std::string url);
+
+    // The directive the proxy rule gives for the target host.
+    [[nodiscard]] std::string findProxy(const std::string& host) const;
+
+private:
+    QCoro::Task<HttpResponse> fetch(std::string url, std::string failurePrefix);
+
+    Options m_options;
+    QNetworkAccessManager m_downloadClient;
+};
+
+} // namespace network
