@@ -9,40 +9,43 @@ namespace common {
 
 namespace {
 
-constexpr std::size_t kMaxLength = 64;
+constexpr qsizetype kMaxLength = 64;
 
-std::size_t codePointCount(const std::string& text)
+// The first length UTF-16 code units, one fewer where the cut would split a surrogate pair.
+QString cut(const QString& text, qsizetype length)
 {
-    std::size_t count = 0;
-    for (const char byte : text)
-        count += (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-    return count;
+    if (text.size() <= length)
+        return text;
+    QString head = text.left(length);
+    if (head.back().isHighSurrogate())
+        head.chop(1);
+    return head;
 }
 
 } // namespace
 
-std::string uniqueLabel(const std::string& label, const std::string& fallback,
+std::string uniqueLabel(const std::string& label, const std::optional<std::string>& fallback,
                         const std::function<bool(const std::string&)>& isTaken)
 {
-    const std::string first =
-        QString::fromStdString(takeCodePoints(firstNonBlank(label, {fallback}), kMaxLength))
-            .trimmed()
-            .toStdString();
-    if (!isTaken(first))
-        return first;
+    const std::vector<std::string> fallbacks =
+        fallback ? std::vector<std::string>{*fallback} : std::vector<std::string>{};
+    const QString base =
+        cut(QString::fromStdString(firstNonBlank(label, fallbacks)), kMaxLength).trimmed();
+    const std::string baseText = base.toStdString();
+    if (!isTaken(baseText))
+        return baseText;
 
-    static const QRegularExpression counter(QStringLiteral("\\((\\d{1,9})\\)\\z"));
-    QString base = QString::fromStdString(first);
+    static const QRegularExpression counter(QStringLiteral("\\(([0-9]{1,9})\\)\\z"));
+    QString stem = base;
     long long number = 0;
     if (const QRegularExpressionMatch match = counter.match(base); match.hasMatch()) {
         number = match.captured(1).toLongLong();
-        base.truncate(match.capturedStart());
+        stem.truncate(match.capturedStart());
     }
-    const std::string baseText = base.toStdString();
     while (true) {
-        const std::string suffix = "(" + std::to_string(++number) + ")";
+        const QString suffix = QStringLiteral("(%1)").arg(++number);
         const std::string candidate =
-            takeCodePoints(baseText, kMaxLength - codePointCount(suffix)) + suffix;
+            (cut(stem, kMaxLength - suffix.size()) + suffix).toStdString();
         if (!isTaken(candidate))
             return candidate;
     }

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace common {
 
-// The label (or the fallback when it is blank), cut to 64 code points and trimmed; when that
-// is taken, the first free "base(n)", counting on from a trailing "(n)" the label already has.
-[[nodiscard]] std::string uniqueLabel(const std::string& label, const std::string& fallback,
+// Labels of one list (profiles, rule providers, scripts) never repeat and stay within 64
+// UTF-16 code units. The base is the label trimmed, or the fallback trimmed when the label is
+// blank, cut to 64 code units without splitting a surrogate pair, and trimmed again. When
+// isTaken answers true for it, the first free "stem(n)" follows, counting on from a trailing
+// "(n)" of one to nine ASCII digits the base already has; the stem is cut so that the counter
+// fits.
+[[nodiscard]] std::string uniqueLabel(const std::string& label,
+                                      const std::optional<std::string>& fallback,
                                       const std::function<bool(const std::string&)>& isTaken);
 
 } // namespace common

@@ -1,0 +1,174 @@
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/preferences.h"
+#include "app/common/settings_migration.h"
+#include "app/common/settings_upgrades.h"
+#include "app/common/stored_password.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+using common::Preferences;
+using common::SettingsMigration;
+using models::Config;
+using Json = nlohmann::ordered_json;
+
+// Runs the event loop until task has finished; its failure is rethrown.
+template <typename T>
+T resultOf(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    std::exception_ptr failure;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<void> {
+        try {
+            result.emplace(co_await std::move(task));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    };
+    auto running = runner();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*result);
+}
+
+class SettingsMigrationTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.path() + "/preferences.json"; }
+
+    void writePreferences(const Json& values)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(values.dump()));
+    }
+
+    QByteArray preferencesFile() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    Json stored() const { return Json::parse(preferencesFile().toStdString()); }
+
+    Config migrate()
+    {
+        common::AtomicFilePreferencesStore store(path());
+        Preferences preferences(store);
+        SettingsMigration migration(preferences, common::storedPasswordForm(), {});
+        return resultOf(migration.run());
+    }
+
+    static std::string documentText(const Config& config)
+    {
+        return config.toJson(common::storedPasswordForm()).dump();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsMigrationTest, AnEmptyStoreEndsWithTheDefaultDocumentRecorded)
+{
+    EXPECT_EQ(migrate(), Config{});
+    const Json values = stored();
+    EXPECT_EQ(values["pelaxon.version"], 1);
+    EXPECT_EQ(values["pelaxon.upgradeVersion"], 4);
+    EXPECT_EQ(Config::fromJson(Json::parse(values["pelaxon.config"].get<std::string>()),
+                               common::storedPasswordForm()),
+              Config{});
+}
+
+TEST_F(SettingsMigrationTest, ANewerDataVersionFailsAndChangesNothing)
+{
+    writePreferences({{"pelaxon.version", 2}});
+    const QByteArray before = preferencesFile();
+    try {
+        (void)migrate();
+        FAIL() << "expected a failure";
+    } catch (const common::SettingsMigrationException& error) {
+        EXPECT_STREQ(error.what(), "Local data version 2 is newer than 1.");
+    }
+    EXPECT_EQ(preferencesFile(), before);
+}
+
+TEST_F(SettingsMigrationTest, ACurrentStoreStaysByteIdentical)
+{
+    Config config;
+    config.davProps = models::DAVProps{"https://dav.test", "me", "pw", "backup.zip"};
+    writePreferences({{"pelaxon.version", 1},
+                      {"pelaxon.upgradeVersion", 4},
+                      {"pelaxon.config", documentText(config)}});
+    const QByteArray before = preferencesFile();
+    EXPECT_EQ(migrate(), config);
+    EXPECT_EQ(preferencesFile(), before);
+}
+
+TEST_F(SettingsMigrationTest, APlainWebDavPasswordIsStoredProtected)
+{
+    writePreferences(
+        {{"pelaxon.version", 1},
+         {"pelaxon.upgradeVersion", 4},
+         {"pelaxon.config", R"({"davProps":{"uri":"u","user":"me","password":"pw"}})"}});
+    EXPECT_EQ(migrate().davProps->password, "pw");
+    const Json document = Json::parse(stored()["pelaxon.config"].get<std::string>());
+    EXPECT_TRUE(document["davProps"]["password"].get<std::string>().starts_with("v1."));
+}
+
+TEST_F(SettingsMigrationTest, UpgradesRunOnceFromTheRecordedStep)
+{
+    writePreferences({{"pelaxon.version", 1},
+                      {"pelaxon.upgradeVersion", 2},
+                      {"pelaxon.config",
+                       R"({"themeProps":{"liquidGlass":"standard","sidebarBlur":true,
+                           "primaryColor":4294916912,"primaryColors":[4294916912,4294916156]}})"}});
+    const Config config = migrate();
+    EXPECT_EQ(config.themeProps.liquidGlass, models::LiquidGlassMode::Standard);
+    EXPECT_FALSE(config.themeProps.sidebarBlur);
+    EXPECT_EQ(config.themeProps.primaryColor, 0xFFFF383C);
+    EXPECT_EQ(config.themeProps.primaryColors, std::vector<models::ArgbColor>{0xFFFF383C});
+    EXPECT_EQ(stored()["pelaxon.upgradeVersion"], 4);
+    EXPECT_EQ(stored()["pelaxon.config"], documentText(config));
+    const QByteArray after = preferencesFile();
+    EXPECT_EQ(migrate(), config);
+    EXPECT_EQ(preferencesFile(), after);
+}
+
+TEST_F(SettingsMigrationTest, AllStepsRunWithoutAMarker)
+{
+    Config config;
+    config.themeProps.liquidGlass = models::LiquidGlassMode::Standard;
+    config.themeProps.sidebarBlur = true;
+    config.themeProps.colorStyle = models::ColorStyle::Soft;
+    config.themeProps.primaryColors = {1, 2};
+    const Config upgraded = common::applySettingsUpgrades(config, 0);
+    EXPECT_EQ(upgraded.themeProps.liquidGlass, models::LiquidGlassMode::Ultra);
+    EXPECT_FALSE(upgraded.themeProps.sidebarBlur);
+    EXPECT_EQ(upgraded.themeProps.colorStyle, models::ColorStyle::Vivid);
+    EXPECT_EQ(upgraded.themeProps.primaryColors, models::defaultPrimaryColors());
+    EXPECT_EQ(common::applySettingsUpgrades(config, 4), config);
+}
+
+TEST_F(SettingsMigrationTest, ALegacyOverlayMovesIntoTheDocument)
+{
+    writePreferences({{"pelaxon.config", R"({"excludeSSIDs":["home"]})"},
+                      {"pelaxon.quelt_config", R"({"mixed-port":1234})"}});
+    const Config config = migrate();
+    EXPECT_EQ(config.patchQueltConfig.mixedPort, 1234);
+    EXPECT_EQ(config.excludeSSIDs, std::vector<std::string>{"home"});
+    EXPECT_FALSE(stored().contains("pelaxon.quelt_config"));
+    EXPECT_EQ(stored()["pelaxon.version"], 1);
+}
+
+} // namespace
