@@ -1,0 +1,97 @@
+// Downloads and stores a 20 MB subscription from a local server, against curl -o of the same
+// URL.
+#include "app/common/network/request.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kSubscriptionBytes = 20 * 1024 * 1024;
+
+struct LocalServer {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::string body = std::string(kSubscriptionBytes, 'p');
+
+    LocalServer()
+    {
+        server.Get("/sub", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body, "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~LocalServer()
+    {
+        server.stop();
+        thread.join();
+    }
+    [[nodiscard]] std::string url() const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + "/sub";
+    }
+};
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "subscription_download_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+QCoro::Task<void> downloadAndStore(network::Request& request, std::string url, QString path,
+                                   bool* done)
+{
+    const network::HttpResponse response = co_await request.getFileResponseForUrl(url);
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(response.body);
+    file.commit();
+    *done = true;
+}
+
+void BM_RequestDownload(benchmark::State& state)
+{
+    application();
+    LocalServer server;
+    QTemporaryDir dir;
+    network::Request request({});
+    for (auto _ : state) {
+        bool done = false;
+        auto task = downloadAndStore(request, server.url(), dir.filePath("sub.yaml"), &done);
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
+}
+BENCHMARK(BM_RequestDownload)->Unit(benchmark::kMillisecond);
+
+void BM_CurlDownload(benchmark::State& state)
+{
+    LocalServer server;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QProcess curl;
+        curl.start("curl",
+                   {"-s", "-o", dir.filePath("sub.yaml"), QString::fromStdString(server.url())});
+        curl.waitForFinished(-1);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
+}
+BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond);
+
+} // namespace
