@@ -7,7 +7,7 @@
 namespace xboard {
 namespace {
 
-using testing::await;
+using testing::resultOf;
 
 class XBoardSdkTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ TEST_F(XBoardSdkTest, RefusesUseBeforeInitialisationButRunsGuardedBodies)
     }
     EXPECT_EQ(sdk().currentBaseUrl(), std::nullopt);
     auto body = []() -> QCoro::Task<int> { co_return 7; };
-    EXPECT_EQ(await(sdk().runGuarded<int>(body, [] { return false; })), 7);
+    EXPECT_EQ(resultOf(sdk().runGuarded<int>(body, [] { return false; })), 7);
 }
 
 TEST_F(XBoardSdkTest, ConcurrentInitialisationsShareOneSetUp)
@@ -47,7 +47,7 @@ TEST_F(XBoardSdkTest, ConcurrentInitialisationsShareOneSetUp)
     second->get();
     EXPECT_EQ(sdk().currentBaseUrl(), "https://panel.example");
     HttpService* http = &sdk().httpService();
-    await(sdk().initialize(memoryOptions("https://third.example")));
+    resultOf(sdk().initialize(memoryOptions("https://third.example")));
     EXPECT_EQ(&sdk().httpService(), http);
     EXPECT_EQ(sdk().currentBaseUrl(), "https://panel.example");
 }
@@ -70,27 +70,27 @@ TEST_F(XBoardSdkTest, AFailedInitialisationCanBeRepeated)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            await(sdk().initialize(c.options));
+            resultOf(sdk().initialize(c.options));
             FAIL();
         } catch (const ConfigException& error) {
             EXPECT_EQ(error.message(), c.message);
         }
         EXPECT_FALSE(sdk().isInitialized());
     }
-    await(sdk().initialize(memoryOptions("https://panel.example")));
+    resultOf(sdk().initialize(memoryOptions("https://panel.example")));
     EXPECT_TRUE(sdk().isInitialized());
 }
 
 TEST_F(XBoardSdkTest, OrderStateNeverCrossesALogin)
 {
-    await(sdk().initialize(memoryOptions("https://panel.example")));
+    resultOf(sdk().initialize(memoryOptions("https://panel.example")));
     const auto plan = sdk().plan();
     const auto order = sdk().order();
     EXPECT_EQ(sdk().order(), order);
-    ASSERT_TRUE(await(sdk().setTokenIfCurrent("abc", sdk().currentSession().revision)));
+    ASSERT_TRUE(resultOf(sdk().setTokenIfCurrent("abc", sdk().currentSession().revision)));
     EXPECT_NE(sdk().order(), order);
     EXPECT_EQ(sdk().plan(), plan);
-    EXPECT_EQ(await(sdk().getToken()), "abc");
+    EXPECT_EQ(resultOf(sdk().getToken()), "abc");
 }
 
 } // namespace

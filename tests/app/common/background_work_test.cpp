@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/support/await_task.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,47 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Runs the event loop until done() holds; throws (failing the test) after a generous limit.
-template <typename Predicate>
-void processUntil(Predicate done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("timed out waiting for the event loop");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-}
-
-template <typename T>
-struct Outcome {
-    bool done = false;
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<void> collect(QCoro::Task<T> task, Outcome<T>* outcome)
-{
-    try {
-        outcome->value.emplace(co_await std::move(task));
-    } catch (...) {
-        outcome->error = std::current_exception();
-    }
-    outcome->done = true;
-}
-
-// The task's result, or its error rethrown, after running the event loop until it ends.
-template <typename T>
-T resultOf(QCoro::Task<T> task)
-{
-    Outcome<T> outcome;
-    QCoro::Task<void> collecting = collect(std::move(task), &outcome);
-    processUntil([&] { return outcome.done; });
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    return std::move(*outcome.value);
-}
+using test_support::processUntil;
+using test_support::resultOf;
 
 // Lets the test hold a background worker inside its function until released.
 class Gate {

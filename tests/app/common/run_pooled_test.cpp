@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 
+#include "tests/support/await_task.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,31 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <typename Predicate>
-void processUntil(Predicate done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("timed out waiting for the event loop");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-struct RunOutcome {
-    bool done = false;
-    std::exception_ptr error;
-};
-
-QCoro::Task<void> watch(QCoro::Task<void> task, RunOutcome* outcome)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        outcome->error = std::current_exception();
-    }
-    outcome->done = true;
-}
+using test_support::processUntil;
+using test_support::start;
 
 // Items that end only when the test says so, counting how many run at once.
 struct Gate {
@@ -75,8 +54,7 @@ std::vector<int> indexes(int count)
 TEST(RunPooled, KeepsTenInFlightAndStartsOneMorePerFinish)
 {
     Gate gate(25);
-    RunOutcome outcome;
-    watch(runPooled(indexes(25), gate.task()), &outcome);
+    const auto outcome = start(runPooled(indexes(25), gate.task()));
     processUntil([&] { return gate.started.size() == 10; });
     gate.settle();
     EXPECT_EQ(gate.started.size(), 10u);
@@ -89,24 +67,23 @@ TEST(RunPooled, KeepsTenInFlightAndStartsOneMorePerFinish)
         gate.releases[static_cast<std::size_t>(i)].complete(true);
         gate.settle();
     }
-    processUntil([&] { return outcome.done; });
+    processUntil([&] { return outcome->done; });
     EXPECT_EQ(gate.peak, 10);
     EXPECT_EQ(gate.started.size(), 25u);
-    EXPECT_FALSE(outcome.error);
+    EXPECT_FALSE(outcome->error);
 }
 
 TEST(RunPooled, CompletesAtOnceWithoutItems)
 {
-    RunOutcome outcome;
-    watch(runPooled(std::vector<int>{}, [](int) -> QCoro::Task<void> { co_return; }), &outcome);
-    EXPECT_TRUE(outcome.done);
+    const auto outcome =
+        start(runPooled(std::vector<int>{}, [](int) -> QCoro::Task<void> { co_return; }));
+    EXPECT_TRUE(outcome->done);
 }
 
 TEST(RunPooled, RunsEveryItemAndReportsEveryFailure)
 {
     Gate gate(12);
-    RunOutcome outcome;
-    watch(runPooled(indexes(12), gate.task()), &outcome);
+    const auto outcome = start(runPooled(indexes(12), gate.task()));
     processUntil([&] { return gate.started.size() == 10; });
     gate.releases[7].complete(false);
     gate.releases[2].complete(false);
@@ -115,11 +92,11 @@ TEST(RunPooled, RunsEveryItemAndReportsEveryFailure)
             [&] { return gate.started.size() > static_cast<std::size_t>(std::min(i, 11)); });
         gate.releases[static_cast<std::size_t>(i)].complete(true);
     }
-    processUntil([&] { return outcome.done; });
+    processUntil([&] { return outcome->done; });
     EXPECT_EQ(gate.started.size(), 12u);
-    ASSERT_TRUE(outcome.error);
+    ASSERT_TRUE(outcome->error);
     try {
-        std::rethrow_exception(outcome.error);
+        std::rethrow_exception(outcome->error);
     } catch (const PooledRunError& error) {
         ASSERT_EQ(error.failures().size(), 2u);
         EXPECT_EQ(error.failures()[0].index, 2u);
@@ -132,15 +109,14 @@ TEST(RunPooled, StartsNothingMoreOnceTheOwnerIsGone)
 {
     Gate gate(25);
     bool alive = true;
-    RunOutcome outcome;
-    watch(runPooled(indexes(25), gate.task(), [&] { return alive; }), &outcome);
+    const auto outcome = start(runPooled(indexes(25), gate.task(), [&] { return alive; }));
     processUntil([&] { return gate.started.size() == 10; });
     alive = false;
     for (int i = 0; i < 10; ++i)
         gate.releases[static_cast<std::size_t>(i)].complete(true);
-    processUntil([&] { return outcome.done; });
+    processUntil([&] { return outcome->done; });
     EXPECT_EQ(gate.started.size(), 10u);
-    EXPECT_FALSE(outcome.error);
+    EXPECT_FALSE(outcome->error);
 }
 
 } // namespace

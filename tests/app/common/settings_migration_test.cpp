@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/await_task.h"
+
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -21,28 +23,7 @@ using common::SettingsMigration;
 using models::Config;
 using Json = nlohmann::ordered_json;
 
-// Runs the event loop until task has finished; its failure is rethrown.
-template <typename T>
-T resultOf(QCoro::Task<T> task)
-{
-    std::optional<T> result;
-    std::exception_ptr failure;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = runner();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (failure)
-        std::rethrow_exception(failure);
-    return std::move(*result);
-}
+using test_support::resultOf;
 
 class SettingsMigrationTest : public ::testing::Test {
 protected:

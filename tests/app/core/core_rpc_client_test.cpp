@@ -51,7 +51,7 @@ private:
 };
 
 template <typename T>
-CoreMethodException methodError(const std::shared_ptr<Outcome<T>>& outcome)
+CoreMethodException methodError(const std::shared_ptr<test_support::Pending<T>>& outcome)
 {
     processUntil([&] { return outcome->done; });
     try {

@@ -6,6 +6,7 @@
 #include "app/core/desktop_core_transport_binding.h"
 #include "app/core/ipc_core_transport.h"
 #include "reactive/timer_service.h"
+#include "tests/support/await_task.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,62 +27,10 @@ namespace core_test {
 
 using namespace std::chrono_literals;
 
-// Runs the event loop until done() holds; throws (failing the test) after a generous limit.
-template <typename Predicate>
-void processUntil(Predicate done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("timed out waiting for the event loop");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-}
-
-template <typename T>
-struct Outcome {
-    bool done = false;
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<void> collect(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome)
-{
-    try {
-        outcome->value.emplace(co_await std::move(task));
-    } catch (...) {
-        outcome->error = std::current_exception();
-    }
-    outcome->done = true;
-}
-
-// Starts the task; the outcome fills in as the event loop runs.
-template <typename T>
-std::shared_ptr<Outcome<T>> start(QCoro::Task<T> task)
-{
-    auto outcome = std::make_shared<Outcome<T>>();
-    collect(std::move(task), outcome);
-    return outcome;
-}
-
-template <typename T>
-T resultOf(QCoro::Task<T> task)
-{
-    const auto outcome = start(std::move(task));
-    processUntil([&] { return outcome->done; });
-    if (outcome->error)
-        std::rethrow_exception(outcome->error);
-    return std::move(*outcome->value);
-}
-
-inline void resultOf(QCoro::Task<void> task)
-{
-    resultOf([](QCoro::Task<void> inner) -> QCoro::Task<bool> {
-        co_await std::move(inner);
-        co_return true;
-    }(std::move(task)));
-}
+using test_support::errorOf;
+using test_support::processUntil;
+using test_support::resultOf;
+using test_support::start;
 
 // A pipe name of this test run's own.
 inline QString freshPipeName()

@@ -28,8 +28,9 @@ protected:
         return std::make_shared<LifeProbe>(name, log, std::move(key));
     }
 
-    HeadlessView view{{200, 200}};
+    // Declared before the view: tearing the view down disposes states, which still log.
     std::vector<std::string> log;
+    HeadlessView view{{200, 200}};
 };
 
 TEST_F(ElementTreeTest, GlobalKeyMovesASubtreeWithItsStateToAnotherParent)

@@ -40,7 +40,8 @@ public:
     // Signs in with token and answers the new revision.
     long long signIn(const std::string& token)
     {
-        const auto snapshot = await(tokens->setTokenIfCurrent(token, tokens->snapshot().revision));
+        const auto snapshot =
+            resultOf(tokens->setTokenIfCurrent(token, tokens->snapshot().revision));
         return snapshot->revision;
     }
 

@@ -4,7 +4,7 @@
 #include "app/common/network/digest_challenge.h"
 #include "tests/app/common/network/dav_servers.h"
 #include "tests/app/common/network/local_http_server.h"
-#include "tests/app/common/network/run_task.h"
+#include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ namespace {
 using network::DAVClient;
 using network::DAVException;
 using network_test::DavServer;
-using network_test::errorOf;
-using network_test::resultOf;
+using test_support::errorOf;
+using test_support::resultOf;
 
 QByteArray archiveBytes()
 {

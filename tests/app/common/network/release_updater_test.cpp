@@ -2,7 +2,7 @@
 
 #include "app/common/network/release_versions.h"
 #include "tests/app/common/network/local_http_server.h"
-#include "tests/app/common/network/run_task.h"
+#include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using network_test::resultOf;
+using test_support::resultOf;
 
 TEST(CompareVersions, OrdersByPartsThenBuild)
 {

@@ -1,13 +1,13 @@
 #include "app/common/network/request.h"
 
-#include "app/common/network/content_disposition.h"
+#include "app/common/content_disposition.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
 #include "app/common/network/remote_uri.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "tests/app/common/network/local_http_server.h"
-#include "tests/app/common/network/run_task.h"
+#include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using network::HttpClientException;
 using network::HttpFailureType;
-using network_test::errorOf;
-using network_test::resultOf;
+using test_support::errorOf;
+using test_support::resultOf;
 
 network::Request makeRequest(std::chrono::milliseconds silence = 20s)
 {
@@ -74,7 +74,7 @@ TEST(RequestDownload, SendsUserInfoAsBasicHeaderOnThatOriginOnly)
     EXPECT_EQ(seenAuthorization, "Basic " + QByteArray("user:p@ss").toBase64().toStdString());
     EXPECT_EQ(seenAgent, "Ombrel/v1");
     EXPECT_EQ(response.header("subscription-userinfo"), "upload=1; download=2; total=3");
-    EXPECT_EQ(network::fileNameFromDisposition(
+    EXPECT_EQ(common::fileNameFromContentDisposition(
                   response.header("content-disposition").value().toStdString()),
               "my sub.yaml");
 
@@ -154,24 +154,6 @@ TEST(RemoteUri, DecodesUserInfoPartsAndKeepsInvalidEscapes)
         const auto target = network::remoteTargetFromText(c.url);
         EXPECT_EQ(target.authorization, c.authorization);
         EXPECT_TRUE(target.url.userInfo().isEmpty());
-    }
-}
-
-TEST(ContentDisposition, PrefersTheExtendedNameAndFallsBack)
-{
-    struct Case {
-        const char* value;
-        std::optional<std::string> expected;
-    };
-    const Case cases[] = {
-        {"attachment; filename*=UTF-8''a%20b.yaml; filename=\"plain.yaml\"", "a b.yaml"},
-        {"attachment; filename=\"plain.yaml\"", "plain.yaml"},
-        {"attachment; filename*=nodelimiter; filename=plain.yaml", "plain.yaml"},
-        {"inline", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(network::fileNameFromDisposition(c.value), c.expected);
     }
 }
 

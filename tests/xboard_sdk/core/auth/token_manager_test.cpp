@@ -8,7 +8,7 @@
 namespace xboard {
 namespace {
 
-using testing::await;
+using testing::resultOf;
 
 class FailingStorage final : public TokenStorage {
 public:
@@ -44,9 +44,9 @@ TEST_F(TokenManagerTest, StoresTheTokenWithoutOneBearerPrefix)
         SCOPED_TRACE(c.given);
         auto storage = std::make_shared<MemoryTokenStorage>();
         TokenManager tokens(storage);
-        ASSERT_TRUE(await(tokens.setTokenIfCurrent(c.given, tokens.snapshot().revision)));
-        EXPECT_EQ(await(storage->readToken()), c.stored);
-        EXPECT_EQ(await(tokens.getToken()), c.stored);
+        ASSERT_TRUE(resultOf(tokens.setTokenIfCurrent(c.given, tokens.snapshot().revision)));
+        EXPECT_EQ(resultOf(storage->readToken()), c.stored);
+        EXPECT_EQ(resultOf(tokens.getToken()), c.stored);
     }
 }
 
@@ -56,13 +56,13 @@ TEST_F(TokenManagerTest, NumbersSessionsAndAnnouncesEachChange)
     std::vector<AuthSessionChange> changes;
     QObject::connect(&tokens, &TokenManager::sessionChanged,
                      [&](const AuthSessionChange& change) { changes.push_back(change); });
-    const auto signedIn = await(tokens.setTokenIfCurrent("abc", 0));
+    const auto signedIn = resultOf(tokens.setTokenIfCurrent("abc", 0));
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(*signedIn, (AuthSessionSnapshot{1, AuthState::Authenticated}));
-    EXPECT_FALSE(await(tokens.setTokenIfCurrent("other", 0)));
-    EXPECT_TRUE(await(tokens.clearTokenIfCurrent(1)));
-    EXPECT_FALSE(await(tokens.clearTokenIfCurrent(1)));
-    EXPECT_EQ(await(tokens.setTokenIfCurrent("", 2))->state, AuthState::Unauthenticated);
+    EXPECT_FALSE(resultOf(tokens.setTokenIfCurrent("other", 0)));
+    EXPECT_TRUE(resultOf(tokens.clearTokenIfCurrent(1)));
+    EXPECT_FALSE(resultOf(tokens.clearTokenIfCurrent(1)));
+    EXPECT_EQ(resultOf(tokens.setTokenIfCurrent("", 2))->state, AuthState::Unauthenticated);
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[1].reason, AuthSessionChangeReason::SignedOut);
     EXPECT_EQ(changes[2], (AuthSessionChange{{2, AuthState::Unauthenticated},
@@ -74,20 +74,20 @@ TEST_F(TokenManagerTest, NumbersSessionsAndAnnouncesEachChange)
 TEST_F(TokenManagerTest, AStoredTokenStartsAuthenticatedWithoutAChange)
 {
     auto storage = std::make_shared<MemoryTokenStorage>();
-    await(storage->writeToken("kept"));
+    resultOf(storage->writeToken("kept"));
     TokenManager tokens(storage);
-    await(tokens.getToken());
+    resultOf(tokens.getToken());
     EXPECT_EQ(tokens.snapshot(), (AuthSessionSnapshot{1, AuthState::Authenticated}));
 }
 
 TEST_F(TokenManagerTest, ExpiresASessionOnlyOnceAndOnlyItsOwn)
 {
     TokenManager tokens(std::make_shared<MemoryTokenStorage>());
-    const long long revision = await(tokens.setTokenIfCurrent("abc", 0))->revision;
-    EXPECT_FALSE(await(tokens.expireSession(revision + 1)));
-    EXPECT_TRUE(await(tokens.expireSession(revision)));
-    EXPECT_FALSE(await(tokens.expireSession(revision)));
-    EXPECT_EQ(await(tokens.getToken()), std::nullopt);
+    const long long revision = resultOf(tokens.setTokenIfCurrent("abc", 0))->revision;
+    EXPECT_FALSE(resultOf(tokens.expireSession(revision + 1)));
+    EXPECT_TRUE(resultOf(tokens.expireSession(revision)));
+    EXPECT_FALSE(resultOf(tokens.expireSession(revision)));
+    EXPECT_EQ(resultOf(tokens.getToken()), std::nullopt);
 }
 
 TEST_F(TokenManagerTest, StorageFailuresFailWritesButStillSignOut)
@@ -95,12 +95,12 @@ TEST_F(TokenManagerTest, StorageFailuresFailWritesButStillSignOut)
     auto storage = std::make_shared<FailingStorage>();
     storage->stored = "kept";
     TokenManager tokens(storage);
-    await(tokens.getToken());
-    EXPECT_THROW(await(tokens.setTokenIfCurrent("new", 1)), std::runtime_error);
+    resultOf(tokens.getToken());
+    EXPECT_THROW(resultOf(tokens.setTokenIfCurrent("new", 1)), std::runtime_error);
     EXPECT_EQ(tokens.snapshot().revision, 1);
-    EXPECT_THROW(await(tokens.clearTokenIfCurrent(1)), std::runtime_error);
+    EXPECT_THROW(resultOf(tokens.clearTokenIfCurrent(1)), std::runtime_error);
     EXPECT_EQ(tokens.state(), AuthState::Unauthenticated);
-    EXPECT_EQ(await(tokens.getToken()), std::nullopt);
+    EXPECT_EQ(resultOf(tokens.getToken()), std::nullopt);
 }
 
 TEST(AuthInterceptor, TellsPublicPathsByWholeSegments)

@@ -7,7 +7,7 @@
 namespace xboard {
 namespace {
 
-using testing::await;
+using testing::resultOf;
 using testing::Script;
 using testing::TestPanel;
 using testing::TransportHarness;
@@ -19,7 +19,7 @@ template <typename Exception, typename Task>
 Exception expectFailure(Task task)
 {
     try {
-        await(std::move(task));
+        resultOf(std::move(task));
     } catch (const Exception& error) {
         return error;
     } catch (const std::exception& other) {
@@ -66,7 +66,7 @@ TEST_F(HttpServiceTest, NormalisesEachAnswerShapeOfThePanel)
     harness.signIn("t");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Json reply = await(http.get(c.path));
+        const Json reply = resultOf(http.get(c.path));
         Json keys = Json::array();
         for (const auto& item : reply.items())
             keys.push_back(item.key());
@@ -78,8 +78,8 @@ TEST_F(HttpServiceTest, NormalisesEachAnswerShapeOfThePanel)
 TEST_F(HttpServiceTest, SendsFixedHeadersTheTokenAndNoKeptConnection)
 {
     harness.signIn("Bearer abc");
-    await(http.get("/api/v1/user/info"));
-    await(http.get("/api/v1/guest/comm/config"));
+    resultOf(http.get("/api/v1/user/info"));
+    resultOf(http.get("/api/v1/guest/comm/config"));
     const auto user = panel.requests(kUserInfo).at(0);
     EXPECT_EQ(user.header("Connection"), "close");
     EXPECT_EQ(user.header("Accept"), "application/json");
@@ -112,7 +112,7 @@ TEST_F(HttpServiceTest, AReplyOf200WithStatusFailIsReturnedAndNotClassified)
     int rejections = 0;
     SdkLogger::setOnBusinessRejection([&](const SdkBusinessRejection&) { ++rejections; });
     panel.script("POST /api/v1/passport/auth/login", Script::fail200("邮箱或密码错误"));
-    const Json reply = await(http.post("/api/v1/passport/auth/login", Json{{"email", "a"}}));
+    const Json reply = resultOf(http.post("/api/v1/passport/auth/login", Json{{"email", "a"}}));
     EXPECT_EQ(reply["success"], false);
     EXPECT_EQ(rejections, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(HttpServiceTest, AForbiddenReplyExpiresTheSessionOnlyWhenItSaysTheLoginEx
         harness.signIn("t");
         panel.script(kUserInfo, Script::refusal(403, c.message));
         try {
-            await(http.get("/api/v1/user/info"));
+            resultOf(http.get("/api/v1/user/info"));
             FAIL();
         } catch (const XBoardException& error) {
             EXPECT_STREQ(error.typeName(), c.expires ? "AuthException" : "ApiException");
@@ -209,7 +209,7 @@ TEST_F(HttpServiceTest, AnUnauthorisedLoginNeverExpiresTheSession)
 {
     harness.signIn("t");
     panel.script("POST /api/v1/passport/auth/login", Script::refusal(401, "Unauthenticated."));
-    EXPECT_THROW(await(http.post("/api/v1/passport/auth/login", Json{{"email", "a"}})),
+    EXPECT_THROW(resultOf(http.post("/api/v1/passport/auth/login", Json{{"email", "a"}})),
                  AuthException);
     EXPECT_EQ(harness.tokens->state(), AuthState::Authenticated);
 }
@@ -261,9 +261,9 @@ TEST_F(HttpServiceTest, LogsNeverCarryTheTokenAndCutLongBodies)
                                    {"message", "x"},
                                    {"subscribe_url", "https://s/?token=" + token}},
                               400));
-    EXPECT_THROW(await(http.get("/api/v1/user/info", Json{{"_skip_retry", true}})),
+    EXPECT_THROW(resultOf(http.get("/api/v1/user/info", Json{{"_skip_retry", true}})),
                  EndpointException);
-    EXPECT_THROW(await(http.get("/api/v1/user/getSubscribe")), ApiException);
+    EXPECT_THROW(resultOf(http.get("/api/v1/user/getSubscribe")), ApiException);
     ASSERT_FALSE(harness.logs.empty());
     for (const std::string& line : harness.logs) {
         EXPECT_EQ(line.find(token), std::string::npos) << line.substr(0, 200);

@@ -8,7 +8,7 @@ namespace xboard {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::await;
+using testing::resultOf;
 using testing::Script;
 using testing::TestPanel;
 using testing::TransportHarness;
@@ -49,7 +49,7 @@ TEST_F(ApiRecoveryTest, AnEndpointWideFailureMovesOnInOrderAndCoolsTheEndpointDo
 {
     b.script(kUserInfo, Script::json({{"message", "busy"}}, 503));
     a.script(kUserInfo, Script::html(502));
-    const Json reply = await(http.get("/api/v1/user/info"));
+    const Json reply = resultOf(http.get("/api/v1/user/info"));
     EXPECT_EQ(reply["success"], true);
     EXPECT_EQ(order(kUserInfo), "111");
     EXPECT_EQ(b.requests(kUserInfo).size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(ApiRecoveryTest, AnEndpointWideFailureMovesOnInOrderAndCoolsTheEndpointDo
     EXPECT_FALSE(http.isEndpointAvailable(a.baseUrl()));
 
     // Other routes now skip the cooled endpoints too.
-    await(http.get("/api/v1/user/plan/fetch"));
+    resultOf(http.get("/api/v1/user/plan/fetch"));
     EXPECT_EQ(order(kPlans), "001");
 
     // The cool-down ends after 60 s on the clock.
@@ -69,7 +69,7 @@ TEST_F(ApiRecoveryTest, AnEndpointWideFailureMovesOnInOrderAndCoolsTheEndpointDo
 TEST_F(ApiRecoveryTest, ARefusalOfThePanelEndsTheLoopAtOnce)
 {
     b.script(kUserInfo, Script::refusal(400, "bad request"));
-    EXPECT_THROW(await(http.get("/api/v1/user/info")), ApiException);
+    EXPECT_THROW(resultOf(http.get("/api/v1/user/info")), ApiException);
     EXPECT_EQ(order(kUserInfo), "010");
     EXPECT_TRUE(http.isEndpointAvailable(b.baseUrl()));
 }
@@ -77,12 +77,12 @@ TEST_F(ApiRecoveryTest, ARefusalOfThePanelEndsTheLoopAtOnce)
 TEST_F(ApiRecoveryTest, ARouteFailureCoolsDownOnlyThatRoute)
 {
     b.script(kUserInfo, Script::text(404, "Not Found"));
-    await(http.get("/api/v1/user/info"));
+    resultOf(http.get("/api/v1/user/info"));
     EXPECT_EQ(order(kUserInfo), "110");
     EXPECT_TRUE(http.isEndpointAvailable(b.baseUrl()));
-    await(http.get("/api/v1/user/plan/fetch"));
+    resultOf(http.get("/api/v1/user/plan/fetch"));
     EXPECT_EQ(order(kPlans), "010");
-    await(http.get("/api/v1/user/info"));
+    resultOf(http.get("/api/v1/user/info"));
     EXPECT_EQ(order(kUserInfo), "210");
 }
 
@@ -90,9 +90,9 @@ TEST_F(ApiRecoveryTest, WithEveryCandidateCooledItFailsWithoutSending)
 {
     for (auto* panel : {&a, &b, &c})
         panel->script(kUserInfo, Script::json({{"message", "down"}}, 504));
-    EXPECT_THROW(await(http.get("/api/v1/user/info")), EndpointException);
+    EXPECT_THROW(resultOf(http.get("/api/v1/user/info")), EndpointException);
     try {
-        await(http.get("/api/v1/user/plan/fetch"));
+        resultOf(http.get("/api/v1/user/plan/fetch"));
         FAIL();
     } catch (const NetworkException& error) {
         EXPECT_EQ(error.message(), "No available API within request budget");
@@ -123,7 +123,7 @@ TEST_F(ApiRecoveryTest, ANonRepeatableRequestAimedOffTheCandidatesIsNotSent)
 {
     http.switchBaseUrl("http://127.0.0.1:9/");
     try {
-        await(http.post("/api/v1/user/order/save", Json::object()));
+        resultOf(http.post("/api/v1/user/order/save", Json::object()));
         FAIL();
     } catch (const RequestNotDispatchedException& error) {
         EXPECT_EQ(error.message(), "API配置已更新，本次请求尚未发送，请稍后重试。");
@@ -181,7 +181,7 @@ TEST(RetryWithoutRecovery, NeverRepeatsAStateChangingRequest)
     TransportHarness harness(panel.baseUrl());
     harness.signIn("t");
     panel.script("POST /api/v1/user/order/save", Script::json({{"message", "bad gateway"}}, 502));
-    EXPECT_THROW(await(harness.http->post("/api/v1/user/order/save", Json::object())),
+    EXPECT_THROW(resultOf(harness.http->post("/api/v1/user/order/save", Json::object())),
                  EndpointException);
     EXPECT_EQ(panel.hits("POST /api/v1/user/order/save"), 1);
     EXPECT_TRUE(harness.delays.empty());

@@ -13,7 +13,7 @@
 namespace xboard {
 namespace {
 
-using testing::await;
+using testing::resultOf;
 using testing::Script;
 using testing::TestPanel;
 using testing::TransportHarness;
@@ -30,7 +30,7 @@ protected:
     std::string failureOf(Task task)
     {
         try {
-            await(std::move(task));
+            resultOf(std::move(task));
         } catch (const XBoardException& error) {
             return std::string(error.typeName()) + ": " + error.message() +
                    (error.statusCode() ? " (" + std::to_string(*error.statusCode()) + ")" : "");
@@ -106,7 +106,7 @@ TEST_F(EndpointGroupsTest, ArgumentChecksFailBeforeAnythingIsSent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            await(c.call());
+            resultOf(c.call());
             ADD_FAILURE() << "accepted";
         } catch (const ParameterException& error) {
             EXPECT_EQ(error.message(), c.expected);
@@ -118,7 +118,7 @@ TEST_F(EndpointGroupsTest, ArgumentChecksFailBeforeAnythingIsSent)
 
 TEST_F(EndpointGroupsTest, LoginTakesAuthDataOverTokenAndNeverThrows)
 {
-    const auto token = await(auth.login("a@b.c", "12345678"));
+    const auto token = resultOf(auth.login("a@b.c", "12345678"));
     ASSERT_TRUE(token.isSuccess());
     EXPECT_EQ(token.value(), "Bearer secret-auth-token");
     EXPECT_EQ(panel.requests("POST /api/v1/passport/auth/login").at(0).header("Authorization"), "");
@@ -126,42 +126,42 @@ TEST_F(EndpointGroupsTest, LoginTakesAuthDataOverTokenAndNeverThrows)
     panel.script(
         "POST /api/v1/passport/auth/login",
         Script::json({{"status", "success"}, {"data", {{"auth_data", ""}, {"token", "t"}}}}));
-    const auto empty = await(auth.login("a@b.c", "12345678"));
+    const auto empty = resultOf(auth.login("a@b.c", "12345678"));
     ASSERT_FALSE(empty.isSuccess());
     EXPECT_EQ(empty.error(), (SdkError{BusinessError{"Login response empty", 200,
                                                      BusinessErrorKind::Generic, std::nullopt}}));
 
     panel.script("POST /api/v1/passport/auth/login",
                  Script::refusal(429, "Too many password errors, try again after 3 minutes"));
-    const auto limited = await(auth.login("a@b.c", "12345678"));
+    const auto limited = resultOf(auth.login("a@b.c", "12345678"));
     ASSERT_TRUE(limited.error().is<RateLimitError>());
     EXPECT_EQ(limited.error().as<RateLimitError>().retryAfterMinutes, 3);
 }
 
 TEST_F(EndpointGroupsTest, RegistrationSendsTheCodeOnlyWhenGivenAndNeedsAToken)
 {
-    EXPECT_TRUE(await(auth.registerAccount("a@b.c", "12345678", "")).isSuccess());
+    EXPECT_TRUE(resultOf(auth.registerAccount("a@b.c", "12345678", "")).isSuccess());
     EXPECT_FALSE(panel.requests("POST /api/v1/passport/auth/register")
                      .at(0)
                      .jsonBody()
                      .contains("email_code"));
-    EXPECT_TRUE(await(auth.registerAccount("a@b.c", "12345678", "123456")).isSuccess());
+    EXPECT_TRUE(resultOf(auth.registerAccount("a@b.c", "12345678", "123456")).isSuccess());
     EXPECT_EQ(panel.requests("POST /api/v1/passport/auth/register").at(1).jsonBody()["email_code"],
               "123456");
 
     panel.script("POST /api/v1/passport/auth/register",
                  Script::json({{"status", "success"}, {"data", {{"token", "   "}}}}));
-    const auto unconfirmed = await(auth.registerAccount("a@b.c", "12345678", ""));
+    const auto unconfirmed = resultOf(auth.registerAccount("a@b.c", "12345678", ""));
     EXPECT_EQ(unconfirmed.error(),
               (SdkError{ServerError{"注册结果尚未确认，请尝试登录核对", 200}}));
 }
 
 TEST_F(EndpointGroupsTest, SendingACodeMustBeConfirmed)
 {
-    EXPECT_TRUE(await(auth.sendEmailVerifyCode("a@b.c")).isSuccess());
+    EXPECT_TRUE(resultOf(auth.sendEmailVerifyCode("a@b.c")).isSuccess());
     panel.script("POST /api/v1/passport/comm/sendEmailVerify",
                  Script::json({{"status", "success"}, {"data", false}}));
-    EXPECT_EQ(await(auth.sendEmailVerifyCode("a@b.c")).error().message(),
+    EXPECT_EQ(resultOf(auth.sendEmailVerifyCode("a@b.c")).error().message(),
               "操作结果尚未确认，请先核对结果");
 }
 
@@ -182,14 +182,14 @@ TEST_F(EndpointGroupsTest, OrdersArePagedFromTheWholeList)
     };
     for (const Case& c : {Case{1, 20, "T0"}, Case{2, 5, "T20"}, Case{3, 0, ""}}) {
         SCOPED_TRACE(c.page);
-        const auto page = await(orders.getOrders(true, c.page, 20));
+        const auto page = resultOf(orders.getOrders(true, c.page, 20));
         EXPECT_EQ(page.total, 25);
         ASSERT_EQ(page.items.size(), c.items);
         if (c.items > 0) {
             EXPECT_EQ(page.items[0].tradeNo, c.first);
         }
     }
-    const auto first = await(orders.getOrders(true, 1, 20)).items[0];
+    const auto first = resultOf(orders.getOrders(true, 1, 20)).items[0];
     EXPECT_EQ(first.refundAmount, 300.0);
     EXPECT_EQ(first.toJson()["created_at"], 1700000000);
     EXPECT_EQ(orderStatusOf(5), std::nullopt);
@@ -200,16 +200,16 @@ TEST_F(EndpointGroupsTest, OrdersArePagedFromTheWholeList)
 
 TEST_F(EndpointGroupsTest, ATradeNumberTravelsAsOneEncodedQueryValue)
 {
-    await(orders.getOrder("T1&x=1 2"));
+    resultOf(orders.getOrder("T1&x=1 2"));
     EXPECT_EQ(panel.requests("GET /api/v1/user/order/detail").at(0).query,
               "trade_no=T1%26x%3D1%202");
-    await(orders.getOrder("abc123"));
+    resultOf(orders.getOrder("abc123"));
     EXPECT_EQ(panel.requests("GET /api/v1/user/order/detail").at(1).query, "trade_no=abc123");
 }
 
 TEST_F(EndpointGroupsTest, CreatesChecksOutAndCancelsAsThePanelConfirms)
 {
-    EXPECT_EQ(await(orders.createOrder(1, "month_price", std::nullopt)), "2024010112345");
+    EXPECT_EQ(resultOf(orders.createOrder(1, "month_price", std::nullopt)), "2024010112345");
     EXPECT_EQ(panel.requests("POST /api/v1/user/order/save").at(0).body,
               R"({"plan_id":1,"period":"month_price","coupon_code":null})");
     panel.script("POST /api/v1/user/order/save",
@@ -236,14 +236,14 @@ TEST_F(EndpointGroupsTest, CreatesChecksOutAndCancelsAsThePanelConfirms)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         panel.script("POST /api/v1/user/order/checkout", Script::json(c.reply));
-        const CheckoutOutcome outcome = await(orders.checkout("T1", "3"));
+        const CheckoutOutcome outcome = resultOf(orders.checkout("T1", "3"));
         EXPECT_EQ(outcome.index(), c.expected.index());
         if (const auto* failed = std::get_if<CheckoutFailed>(&outcome)) {
             EXPECT_EQ(failed->message, std::get<CheckoutFailed>(c.expected).message);
         }
     }
 
-    EXPECT_TRUE(await(orders.cancelOrder("T1")));
+    EXPECT_TRUE(resultOf(orders.cancelOrder("T1")));
     panel.script("POST /api/v1/user/order/cancel",
                  Script::json({{"status", "success"}, {"data", false}}));
     EXPECT_EQ(failureOf(orders.cancelOrder("T1")),
@@ -256,11 +256,11 @@ TEST_F(EndpointGroupsTest, CreatesChecksOutAndCancelsAsThePanelConfirms)
 
 TEST_F(EndpointGroupsTest, ARefusedCouponIsNoneButOtherFailuresPassThrough)
 {
-    EXPECT_EQ(await(orders.checkCoupon("WELCOME", 1, PlanPeriod::Monthly))->code, "WELCOME");
+    EXPECT_EQ(resultOf(orders.checkCoupon("WELCOME", 1, PlanPeriod::Monthly))->code, "WELCOME");
     panel.script("POST /api/v1/user/coupon/check", Script::refusal(400, "Invalid coupon"));
-    EXPECT_EQ(await(orders.checkCoupon("BAD", 1, PlanPeriod::Monthly)), std::nullopt);
+    EXPECT_EQ(resultOf(orders.checkCoupon("BAD", 1, PlanPeriod::Monthly)), std::nullopt);
     panel.script("POST /api/v1/user/coupon/check", Script::refusal(401, "Unauthenticated."));
-    EXPECT_THROW(await(orders.checkCoupon("BAD", 1, PlanPeriod::Monthly)), AuthException);
+    EXPECT_THROW(resultOf(orders.checkCoupon("BAD", 1, PlanPeriod::Monthly)), AuthException);
 }
 
 TEST_F(EndpointGroupsTest, InviteCodeGenerationIsSingleFlight)
@@ -277,13 +277,13 @@ TEST_F(EndpointGroupsTest, InviteCodeGenerationIsSingleFlight)
 TEST_F(EndpointGroupsTest, AnInviteSaveThatMayHaveHappenedIsNeverRepeated)
 {
     panel.queue("GET /api/v1/user/invite/save", Script::dropped());
-    EXPECT_THROW(await(invite.generateInviteCode()), NetworkException);
-    EXPECT_EQ(await(invite.generateInviteCode()), "INVITE1");
+    EXPECT_THROW(resultOf(invite.generateInviteCode()), NetworkException);
+    EXPECT_EQ(resultOf(invite.generateInviteCode()), "INVITE1");
     EXPECT_EQ(panel.hits("GET /api/v1/user/invite/save"), 1);
 
     panel.queue("GET /api/v1/user/invite/save", Script::refusal(400, "已达上限"));
-    EXPECT_THROW(await(invite.generateInviteCode()), ApiException);
-    await(invite.generateInviteCode());
+    EXPECT_THROW(resultOf(invite.generateInviteCode()), ApiException);
+    resultOf(invite.generateInviteCode());
     EXPECT_EQ(panel.hits("GET /api/v1/user/invite/save"), 3);
 
     panel.script("GET /api/v1/user/invite/fetch", Script::refusal(403, "forbidden"));
@@ -293,24 +293,24 @@ TEST_F(EndpointGroupsTest, AnInviteSaveThatMayHaveHappenedIsNeverRepeated)
 
 TEST_F(EndpointGroupsTest, ReadsTheAccountTheSubscriptionAndTheInviteFigures)
 {
-    const UserModel user = await(XBoardUserAdapter(http).getUserInfo());
+    const UserModel user = resultOf(XBoardUserAdapter(http).getUserInfo());
     EXPECT_EQ(user.balance, 250);
     EXPECT_TRUE(user.remindExpire);
     EXPECT_EQ(user.avatarUrl, "");
     XBoardSubscriptionAdapter subscription(http);
-    EXPECT_EQ(await(subscription.getSubscribeUrl()),
+    EXPECT_EQ(resultOf(subscription.getSubscribeUrl()),
               "https://sub.example.com/api/v1/client/subscribe?token=sub-token");
-    EXPECT_EQ(await(subscription.getSubscription()).plan->name, "基础套餐");
+    EXPECT_EQ(resultOf(subscription.getSubscription()).plan->name, "基础套餐");
 
-    const InviteInfoModel info = await(invite.getInviteInfo());
+    const InviteInfoModel info = resultOf(invite.getInviteInfo());
     EXPECT_EQ(info.totalCommission(), 1200);
     EXPECT_EQ(info.commissionRatePercent(), 10);
-    EXPECT_EQ(await(invite.getCommissionDetails()).at(0).getAmount, 150);
-    EXPECT_EQ(await(invite.getWithdrawMethods()), (std::vector<std::string>{"alipay", "usdt"}));
-    EXPECT_TRUE(await(invite.transferCommission(250.0)));
+    EXPECT_EQ(resultOf(invite.getCommissionDetails()).at(0).getAmount, 150);
+    EXPECT_EQ(resultOf(invite.getWithdrawMethods()), (std::vector<std::string>{"alipay", "usdt"}));
+    EXPECT_TRUE(resultOf(invite.transferCommission(250.0)));
     EXPECT_EQ(panel.requests("POST /api/v1/user/transfer").at(0).body,
               R"({"transfer_amount":250})");
-    EXPECT_TRUE(await(invite.withdrawCommission("me@alipay", "alipay")));
+    EXPECT_TRUE(resultOf(invite.withdrawCommission("me@alipay", "alipay")));
     EXPECT_EQ(panel.requests("POST /api/v1/user/ticket/withdraw").at(0).body,
               R"({"withdraw_method":"alipay","withdraw_account":"me@alipay"})");
 
@@ -325,7 +325,7 @@ TEST_F(EndpointGroupsTest, ReadsTheAccountTheSubscriptionAndTheInviteFigures)
 
 TEST_F(EndpointGroupsTest, ReadsPlansAndPaymentMethodsWithTheirConversions)
 {
-    const auto plans = await(XBoardPlanAdapter(http).getPlans());
+    const auto plans = resultOf(XBoardPlanAdapter(http).getPlans());
     ASSERT_EQ(plans.size(), 1u);
     EXPECT_EQ(plans[0].priceFor(PlanPeriod::Monthly), 15.0);
     EXPECT_EQ(plans[0].priceFor(PlanPeriod::ResetTraffic), 5.0);
@@ -333,7 +333,7 @@ TEST_F(EndpointGroupsTest, ReadsPlansAndPaymentMethodsWithTheirConversions)
     EXPECT_EQ(planPeriodFromKey("month_price"), PlanPeriod::Monthly);
     EXPECT_EQ(planPeriodFromKey("Month_price"), std::nullopt);
 
-    const auto methods = await(XBoardPaymentAdapter(http).getPaymentMethods());
+    const auto methods = resultOf(XBoardPaymentAdapter(http).getPaymentMethods());
     ASSERT_EQ(methods.size(), 1u);
     EXPECT_EQ(methods[0].id, "3");
     EXPECT_EQ(methods[0].paymentMethod, "3");
@@ -349,15 +349,15 @@ TEST_F(EndpointGroupsTest, ReadsPlansAndPaymentMethodsWithTheirConversions)
 
 TEST_F(EndpointGroupsTest, ReadsTheContentGroups)
 {
-    EXPECT_EQ(await(XBoardNoticeAdapter(http).getNotices()).at(0).title, "公告");
-    EXPECT_EQ(await(XBoardKnowledgeAdapter(http).getKnowledge(4)).body, "<p>步骤</p>");
+    EXPECT_EQ(resultOf(XBoardNoticeAdapter(http).getNotices()).at(0).title, "公告");
+    EXPECT_EQ(resultOf(XBoardKnowledgeAdapter(http).getKnowledge(4)).body, "<p>步骤</p>");
     EXPECT_EQ(panel.requests("GET /api/v1/user/knowledge/fetch").at(0).query,
               "id=4&language=zh-CN");
-    EXPECT_EQ(await(XBoardKnowledgeListAdapter(http).getKnowledgeList()).size(), 1u);
-    EXPECT_TRUE(await(XBoardShareLinkAdapter(http).getShareLink()).enabled);
-    EXPECT_EQ(await(XBoardConfigAdapter(http).getConfig()).emailWhitelistSuffix,
+    EXPECT_EQ(resultOf(XBoardKnowledgeListAdapter(http).getKnowledgeList()).size(), 1u);
+    EXPECT_TRUE(resultOf(XBoardShareLinkAdapter(http).getShareLink()).enabled);
+    EXPECT_EQ(resultOf(XBoardConfigAdapter(http).getConfig()).emailWhitelistSuffix,
               (std::vector<std::string>{"gmail.com", "qq.com"}));
-    const auto update = await(XBoardAppVersionAdapter(http).checkVersion("x64", 42, "windows"));
+    const auto update = resultOf(XBoardAppVersionAdapter(http).checkVersion("x64", 42, "windows"));
     ASSERT_TRUE(update);
     EXPECT_EQ(update->versionCode, 43);
     EXPECT_EQ(panel.requests("GET /api/v1/guest/app/version").at(0).query,
