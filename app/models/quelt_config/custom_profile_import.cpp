@@ -434,8 +434,8 @@ readImportedOverrides(const Json& document, const RenameMap& names,
                                    [](unsigned char c) { return std::toupper(c); });
             return text;
         };
-        const std::string yaml =
-            tools.writeYaml(keepOverrideKeys<SnifferOverrideKey>(sniffer, upper));
+        const std::string yaml = tools.writeYaml(
+            keepOverrideKeys<SnifferOverrideKey>(withCurrentSniffKeys(sniffer), upper));
         std::tie(overrides.snifferOverrideKeys, overrides.sniffer) =
             importEntry("Sniffer", [&] { return extractSnifferOverride(Sniffer{}, yaml); });
     }

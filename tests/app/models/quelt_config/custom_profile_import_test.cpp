@@ -83,6 +83,7 @@ dns:
   fallback-filter: {geoip: false, nonsense: 1}
   nonsense: true
 tun: {enable: true, mtu: 1500, strict-route: true, unknown: 1}
+sniffer: {enable: true, sniffing: [tls], port-whitelist: ["443"]}
 )";
 
 TEST(CustomProfileImport, RenamesCollisionsAndReusesWhatExists)
@@ -128,6 +129,9 @@ TEST(CustomProfileImport, RenamesCollisionsAndReusesWhatExists)
     EXPECT_TRUE(overrides.dnsOverrideKeys.contains(models::DnsOverrideKey::Enable));
     EXPECT_EQ(records::textOf(overrides.dns.nameserver), "[https://dns.example/dns-query#HK-01]");
     EXPECT_EQ(overrides.tunOverrideKeys.size(), 2u);
+    // The older sniffer keys arrive in their current form rather than being dropped.
+    EXPECT_TRUE(overrides.snifferOverrideKeys.contains(models::SnifferOverrideKey::SniffTls));
+    EXPECT_EQ(records::textOf(overrides.sniffer.sniff.at("TLS").ports), "[443]");
 }
 
 TEST(CustomProfileImport, StopsAtTheFirstUnreadableEntry)
