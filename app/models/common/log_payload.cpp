@@ -23,7 +23,7 @@ const QRegularExpression& tagPattern()
 // optional process in parentheses.
 QString endpointPattern()
 {
-    return QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|mihomo)(?:\((.*)\))?)");
+    return QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|quelt)(?:\((.*)\))?)");
 }
 
 const QRegularExpression& routingPattern()
