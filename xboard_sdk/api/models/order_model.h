@@ -13,13 +13,17 @@ enum class OrderStatus { Pending, Processing, Cancelled, Completed, Discounted }
 
 // The status of a code 0 to 4; none for anything else.
 [[nodiscard]] std::optional<OrderStatus> orderStatusOf(std::optional<long long> code);
+// "OrderStatus." and the value's name.
+[[nodiscard]] std::string toText(OrderStatus status);
 
 struct OrderPlanModel : OrderPlanFields {
     bool operator==(const OrderPlanModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("OrderPlanModel"); }
 };
 
 struct OrderModel : OrderFields<OrderPlanModel> {
     bool operator==(const OrderModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("OrderModel"); }
 };
 
 template <typename T>

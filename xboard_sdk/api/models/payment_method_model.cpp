@@ -1,5 +1,8 @@
 #include "xboard_sdk/api/models/payment_method_model.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
+
 namespace xboard {
 
 Json PaymentMethodModel::toJson() const
@@ -15,6 +18,29 @@ Json PaymentMethodModel::toJson() const
                 {"description", description ? Json(*description) : Json()},
                 {"min_amount", minAmount},
                 {"max_amount", maxAmount}};
+}
+
+std::string PaymentMethodModel::text() const
+{
+    return ModelText("PaymentMethodModel")
+        .add("id", id)
+        .add("name", name)
+        .add("paymentMethod", paymentMethod)
+        .add("handlingFeeFixed", handlingFeeFixed)
+        .add("handlingFeePercent", handlingFeePercent)
+        .add("icon", icon)
+        .add("isAvailable", isAvailable)
+        .add("config", config)
+        .add("description", description)
+        .add("minAmount", minAmount)
+        .add("maxAmount", maxAmount)
+        .str();
+}
+
+std::size_t PaymentMethodModel::hash() const
+{
+    return model_hash::fields(id, name, paymentMethod, handlingFeeFixed, handlingFeePercent, icon,
+                              isAvailable, config, description, minAmount, maxAmount);
 }
 
 } // namespace xboard

@@ -24,6 +24,8 @@ struct PaymentMethodModel {
 
     bool operator==(const PaymentMethodModel&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 } // namespace xboard

@@ -41,6 +41,14 @@ bool isPlanPeriodKey(const std::string& key)
     return planPeriodFromKey(key).has_value();
 }
 
+std::string toText(PlanPeriod period)
+{
+    static constexpr std::array<const char*, kPlanPeriods.size()> kNames{
+        "monthly",   "quarterly",   "halfYearly", "yearly",
+        "twoYearly", "threeYearly", "onetime",    "resetTraffic"};
+    return std::string("PlanPeriod.") + kNames[static_cast<std::size_t>(period)];
+}
+
 std::string planPeriodKeySet()
 {
     std::string out = "{";

@@ -29,12 +29,15 @@ inline constexpr std::array<PlanPeriod, 8> kPlanPeriods{
 [[nodiscard]] const char* keyOf(PlanPeriod period);
 [[nodiscard]] std::optional<PlanPeriod> planPeriodFromKey(const std::optional<std::string>& key);
 [[nodiscard]] bool isPlanPeriodKey(const std::string& key);
+// "PlanPeriod." and the value's name.
+[[nodiscard]] std::string toText(PlanPeriod period);
 // "{month_price, quarter_price, ...}" for argument-check messages.
 [[nodiscard]] std::string planPeriodKeySet();
 
 // The plan as the library hands it out; same fields and units as the wire model.
 struct PlanModel : Plan {
     bool operator==(const PlanModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("PlanModel"); }
     [[nodiscard]] std::optional<double> priceFor(PlanPeriod period) const;
 };
 

@@ -68,7 +68,9 @@ Json normalize(const Json& body)
         if (body.contains("data"))
             out["data"] = body["data"];
         out["total"] = body.value("total", Json());
-        for (const char* key : {"code", "error", "errors"}) {
+        // "type" rides beside "data" in a checkout reply; without it a redirect would read
+        // as a QR code and a finished payment as an unknown answer.
+        for (const char* key : {"code", "error", "errors", "type"}) {
             if (body.contains(key))
                 out[key] = body[key];
         }

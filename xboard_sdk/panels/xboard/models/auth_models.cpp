@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/auth_models.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
@@ -23,6 +25,29 @@ Json LoginData::toJson() const
 Json VerificationCodeResponse::toJson() const
 {
     return Json{{"success", success}, {"message", json_write::optional(message)}};
+}
+
+std::string LoginData::text() const
+{
+    return ModelText("LoginData").secret("token").secret("authData").add("user", user).str();
+}
+
+std::size_t LoginData::hash() const
+{
+    return model_hash::fields(token, authData, user);
+}
+
+std::string VerificationCodeResponse::text() const
+{
+    return ModelText("VerificationCodeResponse")
+        .add("success", success)
+        .add("message", message)
+        .str();
+}
+
+std::size_t VerificationCodeResponse::hash() const
+{
+    return model_hash::fields(success, message);
 }
 
 } // namespace xboard

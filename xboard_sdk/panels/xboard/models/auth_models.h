@@ -16,6 +16,8 @@ struct LoginData {
     bool operator==(const LoginData&) const = default;
     [[nodiscard]] static LoginData fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 struct VerificationCodeResponse {
@@ -24,6 +26,8 @@ struct VerificationCodeResponse {
 
     bool operator==(const VerificationCodeResponse&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 } // namespace xboard

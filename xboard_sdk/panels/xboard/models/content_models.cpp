@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/content_models.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 #include <QRegularExpression>
@@ -192,6 +194,53 @@ std::vector<std::string> AppUpdateModel::downloadUrls() const
     }
     preferred.insert(preferred.end(), others.begin(), others.end());
     return preferred;
+}
+
+std::string Notice::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("id", id)
+        .add("title", title)
+        .add("content", content)
+        .add("show", show)
+        .add("imgUrl", imgUrl)
+        .add("tags", tags)
+        .add("createdAt", createdAt)
+        .add("updatedAt", updatedAt)
+        .str();
+}
+
+std::size_t Notice::hash() const
+{
+    return model_hash::fields(id, title, content, show, imgUrl, tags, createdAt, updatedAt);
+}
+
+std::string ConfigData::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("tosUrl", tosUrl)
+        .add("isEmailVerify", isEmailVerify)
+        .add("isInviteForce", isInviteForce)
+        .add("emailWhitelistSuffix", emailWhitelistSuffix)
+        .add("isCaptcha", isCaptcha)
+        .add("captchaType", captchaType)
+        .add("recaptchaSiteKey", recaptchaSiteKey)
+        .add("recaptchaV3SiteKey", recaptchaV3SiteKey)
+        .add("recaptchaV3ScoreThreshold", recaptchaV3ScoreThreshold)
+        .add("turnstileSiteKey", turnstileSiteKey)
+        .add("appDescription", appDescription)
+        .add("appUrl", appUrl)
+        .add("logo", logo)
+        .add("isRecaptcha", isRecaptcha)
+        .str();
+}
+
+std::size_t ConfigData::hash() const
+{
+    return model_hash::fields(tosUrl, isEmailVerify, isInviteForce, emailWhitelistSuffix, isCaptcha,
+                              captchaType, recaptchaSiteKey, recaptchaV3SiteKey,
+                              recaptchaV3ScoreThreshold, turnstileSiteKey, appDescription, appUrl,
+                              logo, isRecaptcha);
 }
 
 } // namespace xboard

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xboard {
@@ -21,10 +22,16 @@ struct Notice {
     bool operator==(const Notice&) const = default;
     [[nodiscard]] static Notice fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("Notice"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct NoticeModel : Notice {
     bool operator==(const NoticeModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("NoticeModel"); }
 };
 
 struct KnowledgeArticle {
@@ -76,10 +83,16 @@ struct ConfigData {
     bool operator==(const ConfigData&) const = default;
     [[nodiscard]] static ConfigData fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("ConfigData"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct ConfigModel : ConfigData {
     bool operator==(const ConfigModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("ConfigModel"); }
 };
 
 struct AppDownload {

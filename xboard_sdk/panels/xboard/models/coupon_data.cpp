@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/coupon_data.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
@@ -44,6 +46,32 @@ Json CouponData::toJson() const
                 {"show", show},
                 {"created_at", date(createdAt)},
                 {"updated_at", date(updatedAt)}};
+}
+
+std::string CouponData::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("id", id)
+        .add("name", name)
+        .add("code", code)
+        .add("type", type)
+        .add("value", value)
+        .add("limitUse", limitUse)
+        .add("limitUseWithUser", limitUseWithUser)
+        .add("limitPlanIds", limitPlanIds)
+        .add("limitPeriod", limitPeriod)
+        .add("startedAt", startedAt)
+        .add("endedAt", endedAt)
+        .add("show", show)
+        .add("createdAt", createdAt)
+        .add("updatedAt", updatedAt)
+        .str();
+}
+
+std::size_t CouponData::hash() const
+{
+    return model_hash::fields(id, name, code, type, value, limitUse, limitUseWithUser, limitPlanIds,
+                              limitPeriod, startedAt, endedAt, show, createdAt, updatedAt);
 }
 
 } // namespace xboard

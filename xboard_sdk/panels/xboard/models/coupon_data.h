@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xboard {
@@ -30,10 +31,16 @@ struct CouponData {
     bool operator==(const CouponData&) const = default;
     [[nodiscard]] static CouponData fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("CouponData"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct CouponModel : CouponData {
     bool operator==(const CouponModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("CouponModel"); }
 };
 
 } // namespace xboard

@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/invite_models.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 #include <QString>
@@ -110,6 +112,82 @@ Json WithdrawResult::toJson() const
     return Json{{"success", success},
                 {"message", json_write::optional(message)},
                 {"withdrawId", json_write::optional(withdrawId)}};
+}
+
+std::string InviteCodeFields::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("userId", userId)
+        .add("code", code)
+        .add("pv", pv)
+        .add("status", status)
+        .add("createdAt", createdAt)
+        .add("updatedAt", updatedAt)
+        .str();
+}
+
+std::size_t InviteCodeFields::hash() const
+{
+    return model_hash::fields(userId, code, pv, status, createdAt, updatedAt);
+}
+
+std::string CommissionDetail::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("id", id)
+        .add("orderAmount", orderAmount)
+        .add("tradeNo", tradeNo)
+        .add("getAmount", getAmount)
+        .add("createdAt", createdAt)
+        .str();
+}
+
+std::size_t CommissionDetail::hash() const
+{
+    return model_hash::fields(id, orderAmount, tradeNo, getAmount, createdAt);
+}
+
+std::string SystemConfig::text() const
+{
+    return ModelText("SystemConfig")
+        .add("withdrawMethods", withdrawMethods)
+        .add("withdrawEnabled", withdrawEnabled)
+        .add("currency", currency)
+        .add("currencySymbol", currencySymbol)
+        .str();
+}
+
+std::size_t SystemConfig::hash() const
+{
+    return model_hash::fields(withdrawMethods, withdrawEnabled, currency, currencySymbol);
+}
+
+std::string TransferResult::text() const
+{
+    return ModelText("TransferResult")
+        .add("success", success)
+        .add("message", message)
+        .add("updatedUserInfo", updatedUserInfo)
+        .str();
+}
+
+std::size_t TransferResult::hash() const
+{
+    return model_hash::fields(success, message, updatedUserInfo);
+}
+
+std::string WithdrawResult::text() const
+{
+    return ModelText("WithdrawResult")
+        .add("success", success)
+        .add("message", message)
+        .add("withdrawId", withdrawId)
+        .str();
+}
+
+std::size_t WithdrawResult::hash() const
+{
+    return model_hash::fields(success, message, withdrawId);
 }
 
 } // namespace xboard

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "xboard_sdk/core/json.h"
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 
 #include <QDateTime>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xboard {
@@ -23,15 +26,21 @@ struct InviteCodeFields {
     [[nodiscard]] Json toJson() const;
     // Open: not yet used and not blank.
     [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct InviteCode : InviteCodeFields {
     bool operator==(const InviteCode&) const = default;
     [[nodiscard]] static InviteCode fromJson(const Json& json);
+    [[nodiscard]] std::string text() const { return textNamed("InviteCode"); }
 };
 
 struct InviteCodeModel : InviteCodeFields {
     bool operator==(const InviteCodeModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("InviteCodeModel"); }
 };
 
 // Codes and statistics: registered users, total and pending commission (cents), rate (%).
@@ -48,15 +57,24 @@ struct InviteInfoFields {
             list.push_back(code.toJson());
         return Json{{"codes", list}, {"stat", stat}};
     }
+    [[nodiscard]] std::size_t hash() const { return model_hash::fields(codes, stat); }
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const
+    {
+        return ModelText(typeName).add("codes", codes).add("stat", stat).str();
+    }
 };
 
 struct InviteInfo : InviteInfoFields<InviteCode> {
     bool operator==(const InviteInfo&) const = default;
     [[nodiscard]] static InviteInfo fromJson(const Json& json);
+    [[nodiscard]] std::string text() const { return textNamed("InviteInfo"); }
 };
 
 struct InviteInfoModel : InviteInfoFields<InviteCodeModel> {
     bool operator==(const InviteInfoModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("InviteInfoModel"); }
     [[nodiscard]] long long registeredCount() const { return statAt(0); }
     [[nodiscard]] long long totalCommission() const { return statAt(1); }
     [[nodiscard]] long long pendingCommission() const { return statAt(2); }
@@ -79,10 +97,16 @@ struct CommissionDetail {
     bool operator==(const CommissionDetail&) const = default;
     [[nodiscard]] static CommissionDetail fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("CommissionDetail"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct CommissionDetailModel : CommissionDetail {
     bool operator==(const CommissionDetailModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("CommissionDetailModel"); }
 };
 
 struct SystemConfig {
@@ -94,6 +118,8 @@ struct SystemConfig {
     bool operator==(const SystemConfig&) const = default;
     [[nodiscard]] static SystemConfig fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 // Results of the two money operations; the third fields are never filled by this library.
@@ -103,6 +129,8 @@ struct TransferResult {
     std::optional<Json> updatedUserInfo;
     bool operator==(const TransferResult&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 struct WithdrawResult {
@@ -111,6 +139,8 @@ struct WithdrawResult {
     std::optional<std::string> withdrawId;
     bool operator==(const WithdrawResult&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 } // namespace xboard

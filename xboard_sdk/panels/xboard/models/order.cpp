@@ -79,4 +79,43 @@ Json CheckoutResult::toJson() const
     return Json{{"type", type}, {"data", data.value_or(Json())}};
 }
 
+std::string OrderPlanFields::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("id", id)
+        .add("name", name)
+        .add("onetimePrice", onetimePrice)
+        .add("content", content)
+        .str();
+}
+
+std::size_t OrderPlanFields::hash() const
+{
+    return model_hash::fields(id, name, onetimePrice, content);
+}
+
+std::string OrderResponse::text() const
+{
+    return ModelText("OrderResponse").add("data", data).add("total", total).str();
+}
+
+std::size_t OrderResponse::hash() const
+{
+    return model_hash::fields(data, total);
+}
+
+std::string CreateOrderRequest::text() const
+{
+    return ModelText("CreateOrderRequest")
+        .add("planId", planId)
+        .add("period", period)
+        .add("couponCode", couponCode)
+        .str();
+}
+
+std::string SubmitOrderRequest::text() const
+{
+    return ModelText("SubmitOrderRequest").add("tradeNo", tradeNo).add("method", method).str();
+}
+
 } // namespace xboard

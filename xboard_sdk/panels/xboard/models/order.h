@@ -1,11 +1,14 @@
 #pragma once
 
 #include "xboard_sdk/core/json.h"
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 
 #include <QDateTime>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xboard {
@@ -19,11 +22,16 @@ struct OrderPlanFields {
 
     bool operator==(const OrderPlanFields&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct OrderPlan : OrderPlanFields {
     bool operator==(const OrderPlan&) const = default;
     [[nodiscard]] static OrderPlan fromJson(const Json& json);
+    [[nodiscard]] std::string text() const { return textNamed("OrderPlan"); }
 };
 
 // One order; amounts stay in cents as the panel sends them.
@@ -44,11 +52,16 @@ struct OrderFields {
 
     bool operator==(const OrderFields&) const = default;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct Order : OrderFields<OrderPlan> {
     bool operator==(const Order&) const = default;
     [[nodiscard]] static Order fromJson(const Json& json);
+    [[nodiscard]] std::string text() const { return textNamed("Order"); }
 };
 
 struct OrderResponse {
@@ -58,6 +71,8 @@ struct OrderResponse {
     bool operator==(const OrderResponse&) const = default;
     [[nodiscard]] static OrderResponse fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 // The body of order creation; all three keys are always sent.
@@ -66,12 +81,14 @@ struct CreateOrderRequest {
     std::string period;
     std::optional<std::string> couponCode;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
 };
 
 struct SubmitOrderRequest {
     std::string tradeNo;
     std::string method;
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const;
 };
 
 struct CheckoutResult {
@@ -96,6 +113,33 @@ Json OrderFields<PlanType>::toJson() const
                 {"status", opt(status)},
                 {"created_at", createdAt ? Json(createdAt->toSecsSinceEpoch()) : Json()},
                 {"plan", orderPlan ? orderPlan->toJson() : Json()}};
+}
+
+template <typename PlanType>
+std::string OrderFields<PlanType>::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("planId", planId)
+        .add("tradeNo", tradeNo)
+        .add("totalAmount", totalAmount)
+        .add("balanceAmount", balanceAmount)
+        .add("surplusAmount", surplusAmount)
+        .add("discountAmount", discountAmount)
+        .add("refundAmount", refundAmount)
+        .add("handlingAmount", handlingAmount)
+        .add("period", period)
+        .add("status", status)
+        .add("createdAt", createdAt)
+        .add("orderPlan", orderPlan)
+        .str();
+}
+
+template <typename PlanType>
+std::size_t OrderFields<PlanType>::hash() const
+{
+    return model_hash::fields(planId, tradeNo, totalAmount, balanceAmount, surplusAmount,
+                              discountAmount, refundAmount, handlingAmount, period, status,
+                              createdAt, orderPlan);
 }
 
 } // namespace xboard

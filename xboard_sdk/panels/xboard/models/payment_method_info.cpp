@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/payment_method_info.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
@@ -38,6 +40,27 @@ PaymentMethodInfo PaymentMethodInfo::fromJson(const Json& json)
     info.minAmount = numberOf(json, "min_amount");
     info.maxAmount = numberOf(json, "max_amount");
     return info;
+}
+
+std::string PaymentMethodInfo::text() const
+{
+    return ModelText("PaymentMethodInfo")
+        .add("id", id)
+        .add("name", name)
+        .add("feePercent", feePercent)
+        .add("icon", icon)
+        .add("isAvailable", isAvailable)
+        .add("config", config)
+        .add("description", description)
+        .add("minAmount", minAmount)
+        .add("maxAmount", maxAmount)
+        .str();
+}
+
+std::size_t PaymentMethodInfo::hash() const
+{
+    return model_hash::fields(id, name, feePercent, icon, isAvailable, config, description,
+                              minAmount, maxAmount);
 }
 
 } // namespace xboard

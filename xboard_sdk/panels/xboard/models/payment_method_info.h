@@ -21,6 +21,8 @@ struct PaymentMethodInfo {
 
     bool operator==(const PaymentMethodInfo&) const = default;
     [[nodiscard]] static PaymentMethodInfo fromJson(const Json& json);
+    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::size_t hash() const;
 };
 
 } // namespace xboard

@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/plan.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 #include <cmath>
@@ -86,6 +88,44 @@ Json Plan::toJson() const
                 {"sort", optional(sort)},
                 {"created_at", optional(createdAt)},
                 {"updated_at", optional(updatedAt)}};
+}
+
+std::string Plan::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("id", id)
+        .add("groupId", groupId)
+        .add("transferEnable", transferEnable)
+        .add("name", name)
+        .add("tags", tags)
+        .add("speedLimit", speedLimit)
+        .add("show", show)
+        .add("content", content)
+        .add("onetimePrice", onetimePrice)
+        .add("monthPrice", monthPrice)
+        .add("quarterPrice", quarterPrice)
+        .add("halfYearPrice", halfYearPrice)
+        .add("yearPrice", yearPrice)
+        .add("twoYearPrice", twoYearPrice)
+        .add("threeYearPrice", threeYearPrice)
+        .add("resetPrice", resetPrice)
+        .add("capacityLimit", capacityLimit)
+        .add("deviceLimit", deviceLimit)
+        .add("sell", sell)
+        .add("renew", renew)
+        .add("resetTrafficMethod", resetTrafficMethod)
+        .add("sort", sort)
+        .add("createdAt", createdAt)
+        .add("updatedAt", updatedAt)
+        .str();
+}
+
+std::size_t Plan::hash() const
+{
+    return model_hash::fields(id, groupId, transferEnable, name, tags, speedLimit, show, content,
+                              onetimePrice, monthPrice, quarterPrice, halfYearPrice, yearPrice,
+                              twoYearPrice, threeYearPrice, resetPrice, capacityLimit, deviceLimit,
+                              sell, renew, resetTrafficMethod, sort, createdAt, updatedAt);
 }
 
 } // namespace xboard

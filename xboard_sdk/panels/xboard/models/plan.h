@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xboard {
@@ -38,6 +39,11 @@ struct Plan {
     bool operator==(const Plan&) const = default;
     [[nodiscard]] static Plan fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("Plan"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 } // namespace xboard

@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/subscription_info.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
@@ -48,6 +50,23 @@ SubscriptionInfo SubscriptionInfo::fromJson(const Json& json)
     info.nextResetAt = optDate(json, "next_reset_at");
     info.resetDay = optInt(json, "reset_day");
     return info;
+}
+
+std::string PlanDetails::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("name", name)
+        .add("id", id)
+        .add("price", price)
+        .add("description", description)
+        .add("transferEnable", transferEnable)
+        .add("speedLimit", speedLimit)
+        .str();
+}
+
+std::size_t PlanDetails::hash() const
+{
+    return model_hash::fields(name, id, price, description, transferEnable, speedLimit);
 }
 
 } // namespace xboard

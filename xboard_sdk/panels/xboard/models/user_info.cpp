@@ -1,5 +1,7 @@
 #include "xboard_sdk/panels/xboard/models/user_info.h"
 
+#include "xboard_sdk/core/models/model_hash.h"
+#include "xboard_sdk/core/models/model_text.h"
 #include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
@@ -48,6 +50,35 @@ Json UserInfo::toJson() const
                 {"telegram_id", optional(telegramId)},
                 {"uuid", uuid},
                 {"avatar_url", avatarUrl}};
+}
+
+std::string UserInfo::textNamed(std::string_view typeName) const
+{
+    return ModelText(typeName)
+        .add("email", email)
+        .add("transferEnable", transferEnable)
+        .add("lastLoginAt", lastLoginAt)
+        .add("createdAt", createdAt)
+        .add("banned", banned)
+        .add("remindExpire", remindExpire)
+        .add("remindTraffic", remindTraffic)
+        .add("expiredAt", expiredAt)
+        .add("balance", balance)
+        .add("commissionBalance", commissionBalance)
+        .add("planId", planId)
+        .add("discount", discount)
+        .add("commissionRate", commissionRate)
+        .add("telegramId", telegramId)
+        .secret("uuid")
+        .add("avatarUrl", avatarUrl)
+        .str();
+}
+
+std::size_t UserInfo::hash() const
+{
+    return model_hash::fields(email, transferEnable, lastLoginAt, createdAt, banned, remindExpire,
+                              remindTraffic, expiredAt, balance, commissionBalance, planId,
+                              discount, commissionRate, telegramId, uuid, avatarUrl);
 }
 
 } // namespace xboard

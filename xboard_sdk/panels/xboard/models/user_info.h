@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace xboard {
 
@@ -31,10 +32,16 @@ struct UserInfo {
     bool operator==(const UserInfo&) const = default;
     [[nodiscard]] static UserInfo fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
+    [[nodiscard]] std::string text() const { return textNamed("UserInfo"); }
+    [[nodiscard]] std::size_t hash() const;
+
+protected:
+    [[nodiscard]] std::string textNamed(std::string_view typeName) const;
 };
 
 struct UserModel : UserInfo {
     bool operator==(const UserModel&) const = default;
+    [[nodiscard]] std::string text() const { return textNamed("UserModel"); }
 };
 
 } // namespace xboard
