@@ -1,0 +1,361 @@
+#include "app/database/sql/connection.h"
+
+#include "app/database/sql/database_exception.h"
+
+#include <sqlite3.h>
+
+#include <deque>
+#include <utility>
+
+namespace database {
+
+namespace {
+
+// Generated statements (migrations, chunked deletes) would otherwise grow the cache without end.
+constexpr std::size_t kStatementCacheLimit = 256;
+constexpr int kBusyTimeoutMs = 1000;
+
+struct Authorized {
+    TableSet reads;
+    TableSet deletes;
+};
+
+bool isInternalTable(const char* table)
+{
+    return std::string_view(table).starts_with("sqlite_");
+}
+
+int authorize(void* context, int action, const char* first, const char*, const char*, const char*)
+{
+    auto& authorized = *static_cast<Authorized*>(context);
+    if (first && !isInternalTable(first)) {
+        if (action == SQLITE_READ)
+            authorized.reads.insert(first);
+        else if (action == SQLITE_DELETE)
+            authorized.deletes.insert(first);
+    }
+    return SQLITE_OK;
+}
+
+SqlValue columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return nullptr;
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+std::string codeFor(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_CONSTRAINT:
+        return "constraint_failed";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "busy";
+    default:
+        return "statement_failed";
+    }
+}
+
+} // namespace
+
+struct Connection::Prepared {
+    sqlite3_stmt* statement = nullptr;
+    SqlRow::Labels labels;
+    // Tables a DELETE of this statement may empty without row-by-row reports (the truncate
+    // optimisation), recorded when it changes rows.
+    TableSet deletes;
+    TableSet reads;
+
+    ~Prepared() { sqlite3_finalize(statement); }
+};
+
+Connection::Connection(sqlite3* db) : m_db(db)
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_update_hook(m_db, &Connection::onUpdate, this);
+    sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
+}
+
+Connection::~Connection()
+{
+    m_statements.clear();
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& path, Mode mode)
+{
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case Mode::ReadWriteCreate:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    }
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (result != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+        sqlite3_close_v2(db);
+        throw DatabaseException("open_failed",
+                                "Could not open the database " + path + ": " + message);
+    }
+    return std::unique_ptr<Connection>(new Connection(db));
+}
+
+Connection::Prepared& Connection::prepare(const std::string& sql)
+{
+    if (auto found = m_statements.find(sql); found != m_statements.end())
+        return *found->second;
+    if (m_statements.size() >= kStatementCacheLimit)
+        m_statements.clear();
+
+    Authorized authorized;
+    sqlite3_set_authorizer(m_db, &authorize, &authorized);
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail("Could not prepare \"" + sql + "\"", result);
+    }
+
+    auto prepared = std::make_unique<Prepared>();
+    prepared->statement = statement;
+    prepared->reads = std::move(authorized.reads);
+    prepared->deletes = std::move(authorized.deletes);
+    std::vector<std::string> labels;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        labels.emplace_back(sqlite3_column_name(statement, i));
+    prepared->labels = std::make_shared<const std::vector<std::string>>(std::move(labels));
+    return *m_statements.emplace(sql, std::move(prepared)).first->second;
+}
+
+void Connection::bind(Prepared& prepared, const SqlParams& params)
+{
+    sqlite3_stmt* statement = prepared.statement;
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != static_cast<int>(params.size()))
+        throw DatabaseException("statement_failed",
+                                "The statement \"" + std::string(sqlite3_sql(statement)) +
+                                    "\" takes " + std::to_string(expected) + " values, not " +
+                                    std::to_string(params.size()));
+    for (int i = 0; i < expected; ++i) {
+        const SqlValue& value = params[static_cast<std::size_t>(i)];
+        int result = SQLITE_OK;
+        if (const auto* integer = std::get_if<std::int64_t>(&value))
+            result = sqlite3_bind_int64(statement, i + 1, *integer);
+        else if (const auto* real = std::get_if<double>(&value))
+            result = sqlite3_bind_double(statement, i + 1, *real);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            result = sqlite3_bind_text64(statement, i + 1, text->data(), text->size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+        else
+            result = sqlite3_bind_null(statement, i + 1);
+        if (result != SQLITE_OK)
+            fail("Could not bind a value", result);
+    }
+}
+
+void Connection::run(Prepared& prepared, const SqlParams& params, SqlRows* rows)
+{
+    sqlite3_stmt* statement = prepared.statement;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    bind(prepared, params);
+    const int columns = sqlite3_column_count(statement);
+    for (;;) {
+        const int result = sqlite3_step(statement);
+        if (result == SQLITE_DONE)
+            break;
+        if (result != SQLITE_ROW) {
+            sqlite3_reset(statement);
+            fail("Statement \"" + std::string(sqlite3_sql(statement)) + "\" failed", result);
+        }
+        if (rows) {
+            std::vector<SqlValue> values;
+            values.reserve(static_cast<std::size_t>(columns));
+            for (int i = 0; i < columns; ++i)
+                values.push_back(columnValue(statement, i));
+            rows->emplace_back(prepared.labels, std::move(values));
+        }
+    }
+    sqlite3_reset(statement);
+    if (!prepared.deletes.empty() && sqlite3_changes(m_db) > 0) {
+        m_uncommitted.insert(prepared.deletes.begin(), prepared.deletes.end());
+        m_uncommittedDeletes.insert(prepared.deletes.begin(), prepared.deletes.end());
+    }
+    if (sqlite3_get_autocommit(m_db)) {
+        m_committed.merge(m_uncommitted);
+        m_committedDeletes.merge(m_uncommittedDeletes);
+        m_uncommitted.clear();
+        m_uncommittedDeletes.clear();
+    }
+}
+
+int Connection::execute(const std::string& sql, const SqlParams& params)
+{
+    run(prepare(sql), params, nullptr);
+    return sqlite3_changes(m_db);
+}
+
+SqlRows Connection::query(const std::string& sql, const SqlParams& params)
+{
+    SqlRows rows;
+    run(prepare(sql), params, &rows);
+    return rows;
+}
+
+void Connection::executeScript(const std::string& sql)
+{
+    char* error = nullptr;
+    const int result = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
+        const std::string message = error ? error : sqlite3_errstr(result);
+        sqlite3_free(error);
+        throw DatabaseException(codeFor(result), "Script failed: " + message);
+    }
+    if (sqlite3_get_autocommit(m_db)) {
+        m_committed.merge(m_uncommitted);
+        m_uncommitted.clear();
+    }
+}
+
+bool Connection::inTransaction() const
+{
+    return m_depth > 0;
+}
+
+void Connection::begin()
+{
+    if (m_depth == 0)
+        execute("BEGIN IMMEDIATE");
+    else
+        execute("SAVEPOINT level" + std::to_string(m_depth));
+    ++m_depth;
+}
+
+void Connection::commit()
+{
+    if (m_depth == 1)
+        execute("COMMIT");
+    else
+        execute("RELEASE level" + std::to_string(m_depth - 1));
+    --m_depth;
+}
+
+void Connection::rollback()
+{
+    // A failed statement may already have ended the whole transaction; only what is still
+    // open is rolled back. Changes of a rolled-back savepoint stay recorded: a watcher re-reads
+    // once more than needed, which is harmless.
+    if (!sqlite3_get_autocommit(m_db)) {
+        const std::string sql = m_depth == 1 ? std::string("ROLLBACK")
+                                             : "ROLLBACK TO level" + std::to_string(m_depth - 1) +
+                                                   "; RELEASE level" + std::to_string(m_depth - 1);
+        sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    --m_depth;
+    if (sqlite3_get_autocommit(m_db)) {
+        m_depth = 0;
+        m_uncommitted.clear();
+        m_uncommittedDeletes.clear();
+    }
+}
+
+TableSet Connection::tablesRead(const std::string& sql)
+{
+    return prepare(sql).reads;
+}
+
+TableSet Connection::takeCommittedChanges()
+{
+    TableSet changed = std::exchange(m_committed, {});
+    TableSet deletes = std::exchange(m_committedDeletes, {});
+    if (!deletes.empty()) {
+        addCascades(deletes);
+        changed.merge(deletes);
+    }
+    return changed;
+}
+
+void Connection::addCascades(TableSet& tables)
+{
+    const std::int64_t schema = query("PRAGMA schema_version").at(0).integer("schema_version");
+    if (schema != m_cascadesSchema) {
+        m_cascades = readCascades();
+        m_cascadesSchema = schema;
+    }
+    std::deque<std::string> pending(tables.begin(), tables.end());
+    while (!pending.empty()) {
+        const std::string parent = pending.front();
+        pending.pop_front();
+        for (const std::string& child : m_cascades[parent]) {
+            if (tables.insert(child).second)
+                pending.push_back(child);
+        }
+    }
+}
+
+std::map<std::string, TableSet> Connection::readCascades()
+{
+    std::map<std::string, TableSet> children;
+    for (const SqlRow& table : query(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+        const std::string child = table.text("name");
+        for (const SqlRow& key :
+             query("SELECT \"table\", on_delete FROM pragma_foreign_key_list(?)", {child})) {
+            if (key.text("on_delete") == "CASCADE")
+                children[key.text("table")].insert(child);
+        }
+    }
+    return children;
+}
+
+std::int64_t Connection::userVersion()
+{
+    return query("PRAGMA user_version").at(0).integer("user_version");
+}
+
+void Connection::setUserVersion(std::int64_t version)
+{
+    execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+void Connection::fail(const std::string& what, int code) const
+{
+    throw DatabaseException(codeFor(code), what + ": " + sqlite3_errmsg(m_db));
+}
+
+void Connection::onUpdate(void* self, int operation, const char*, const char* table, long long)
+{
+    auto& connection = *static_cast<Connection*>(self);
+    connection.m_uncommitted.insert(table);
+    if (operation == SQLITE_DELETE)
+        connection.m_uncommittedDeletes.insert(table);
+}
+
+void Connection::onRollback(void* self)
+{
+    auto& connection = *static_cast<Connection*>(self);
+    connection.m_uncommitted.clear();
+    connection.m_uncommittedDeletes.clear();
+}
+
+} // namespace database

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/database/sql/sql_row.h"
+#include "app/database/sql/sql_value.h"
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace database {
+
+using TableSet = std::set<std::string>;
+
+// One open SQLite connection, used by one thread at a time (the database worker, or a test).
+// Statements are prepared once and kept by their text. Every row change is recorded by table;
+// the tables changed by committed transactions are taken with takeCommittedChanges(). A delete
+// also counts for every table that an ON DELETE CASCADE reference reaches from the deleted
+// table, since SQLite does not report rows removed by the cascade in all cases.
+class Connection final {
+public:
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+
+    // Opens the file (":memory:" for a private in-memory database); throws "open_failed".
+    static std::unique_ptr<Connection> open(const std::string& path,
+                                            Mode mode = Mode::ReadWriteCreate);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one statement to its end and answers the number of rows it changed.
+    int execute(const std::string& sql, const SqlParams& params = {});
+    // Runs one statement and answers every row it yields (also for RETURNING).
+    [[nodiscard]] SqlRows query(const std::string& sql, const SqlParams& params = {});
+    // Runs a text of several statements without parameters (schema scripts and pragmas).
+    void executeScript(const std::string& sql);
+
+    // Runs work inside a transaction (BEGIN IMMEDIATE … COMMIT), or inside a savepoint when a
+    // transaction is already open. An exception rolls back just this level and is rethrown.
+    template <typename Work>
+    auto transaction(Work&& work) -> std::invoke_result_t<Work, Connection&>;
+    [[nodiscard]] bool inTransaction() const;
+
+    // The tables that a statement reads, as SQLite's authorizer reports them.
+    [[nodiscard]] TableSet tablesRead(const std::string& sql);
+    // Tables changed by transactions that have committed since the last call.
+    [[nodiscard]] TableSet takeCommittedChanges();
+
+    [[nodiscard]] sqlite3* handle() const { return m_db; }
+    [[nodiscard]] std::int64_t userVersion();
+    void setUserVersion(std::int64_t version);
+
+private:
+    struct Prepared;
+    explicit Connection(sqlite3* db);
+
+    Prepared& prepare(const std::string& sql);
+    void bind(Prepared& prepared, const SqlParams& params);
+    // Steps to the end; collects rows when rows is given.
+    void run(Prepared& prepared, const SqlParams& params, SqlRows* rows);
+    void begin();
+    void commit();
+    void rollback();
+    void addCascades(TableSet& tables);
+    [[nodiscard]] std::map<std::string, TableSet> readCascades();
+    [[noreturn]] void fail(const std::string& what, int code) const;
+
+    static void onUpdate(void* self, int operation, const char* database, const char* table,
+                         long long rowid);
+    static void onRollback(void* self);
+
+    sqlite3* m_db = nullptr;
+    std::map<std::string, std::unique_ptr<Prepared>> m_statements;
+    int m_depth = 0;
+    TableSet m_uncommitted;
+    TableSet m_uncommittedDeletes;
+    TableSet m_committed;
+    TableSet m_committedDeletes;
+    // Parent table to the tables whose rows an ON DELETE CASCADE removes with it, for the
+    // schema version it was read at.
+    std::map<std::string, TableSet> m_cascades;
+    std::int64_t m_cascadesSchema = -1;
+};
+
+template <typename Work>
+auto Connection::transaction(Work&& work) -> std::invoke_result_t<Work, Connection&>
+{
+    begin();
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
+            work(*this);
+            commit();
+        } else {
+            auto result = work(*this);
+            commit();
+            return result;
+        }
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+} // namespace database

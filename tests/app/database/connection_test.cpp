@@ -1,0 +1,188 @@
+#include "app/database/sql/connection.h"
+
+#include "app/database/sql/database_exception.h"
+
+#include <gtest/gtest.h>
+
+namespace database {
+namespace {
+
+// A parent with two cascading children, one grandchild through a cascade, and a table that
+// refers to the parent without a cascade.
+constexpr const char* kFamily = R"(
+PRAGMA foreign_keys = ON;
+CREATE TABLE parent (id INTEGER NOT NULL, PRIMARY KEY (id));
+CREATE TABLE child (id INTEGER NOT NULL, parent_id INTEGER NOT NULL
+    REFERENCES parent (id) ON DELETE CASCADE, PRIMARY KEY (id));
+CREATE TABLE grandchild (id INTEGER NOT NULL, child_id INTEGER NOT NULL
+    REFERENCES child (id) ON DELETE CASCADE, PRIMARY KEY (id));
+CREATE TABLE note (id INTEGER NOT NULL, parent_id INTEGER, PRIMARY KEY (id));
+CREATE TABLE loose (id INTEGER NOT NULL, PRIMARY KEY (id));
+INSERT INTO parent (id) VALUES (1), (2);
+INSERT INTO child (id, parent_id) VALUES (10, 1), (20, 2);
+INSERT INTO grandchild (id, child_id) VALUES (100, 10);
+INSERT INTO loose (id) VALUES (1), (2);
+)";
+
+std::unique_ptr<Connection> family()
+{
+    auto connection = Connection::open(":memory:");
+    connection->executeScript(kFamily);
+    (void)connection->takeCommittedChanges();
+    return connection;
+}
+
+std::int64_t count(Connection& connection, const std::string& table)
+{
+    return connection.query("SELECT COUNT(*) AS n FROM " + table).at(0).integer("n");
+}
+
+TEST(Connection, BindsParametersAndReadsTypedValues)
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("CREATE TABLE t (i INTEGER, r REAL, s TEXT, n TEXT)");
+    connection->execute("INSERT INTO t VALUES (?, ?, ?, ?)",
+                        {std::int64_t(1) << 60, 2.5, std::string("it's; DROP TABLE t"), nullptr});
+    const SqlRows rows = connection->query("SELECT * FROM t");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer("i"), std::int64_t(1) << 60);
+    EXPECT_EQ(std::get<double>(rows[0].at(1)), 2.5);
+    EXPECT_EQ(rows[0].text("s"), "it's; DROP TABLE t");
+    EXPECT_EQ(rows[0].optionalText("n"), std::nullopt);
+    EXPECT_THROW((void)rows[0].text("n"), DatabaseException);
+    EXPECT_THROW((void)rows[0].integer("missing"), DatabaseException);
+}
+
+TEST(Connection, ReusesPreparedStatementsAcrossCalls)
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("CREATE TABLE t (v INTEGER)");
+    for (std::int64_t i = 0; i < 5; ++i)
+        connection->execute("INSERT INTO t VALUES (?)", {i});
+    EXPECT_EQ(connection->query("SELECT SUM(v) AS s FROM t WHERE v > ?", {std::int64_t(2)})
+                  .at(0)
+                  .integer("s"),
+              7);
+    EXPECT_EQ(connection->query("SELECT SUM(v) AS s FROM t WHERE v > ?", {std::int64_t(3)})
+                  .at(0)
+                  .integer("s"),
+              4);
+}
+
+TEST(Connection, ReportsErrorsWithCodes)
+{
+    auto connection = family();
+    try {
+        connection->execute("INSERT INTO child (id, parent_id) VALUES (30, 99)");
+        FAIL() << "a dangling reference was accepted";
+    } catch (const DatabaseException& error) {
+        EXPECT_EQ(error.code(), "constraint_failed");
+    }
+    try {
+        connection->execute("SELECT * FROM nowhere");
+        FAIL();
+    } catch (const DatabaseException& error) {
+        EXPECT_EQ(error.code(), "statement_failed");
+        EXPECT_NE(std::string(error.what()).find("nowhere"), std::string::npos);
+    }
+    EXPECT_THROW(connection->execute("INSERT INTO loose (id) VALUES (?)", {}), DatabaseException);
+}
+
+TEST(Connection, RollsBackAFailedTransactionWhole)
+{
+    auto connection = family();
+    EXPECT_THROW(connection->transaction([](Connection& c) {
+        c.execute("INSERT INTO loose (id) VALUES (3)");
+        c.execute("INSERT INTO loose (id) VALUES (3)");
+    }),
+                 DatabaseException);
+    EXPECT_EQ(count(*connection, "loose"), 2);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_TRUE(connection->takeCommittedChanges().empty());
+}
+
+TEST(Connection, RollsBackOnlyTheFailedSavepoint)
+{
+    auto connection = family();
+    connection->transaction([](Connection& c) {
+        c.execute("INSERT INTO loose (id) VALUES (3)");
+        EXPECT_THROW(c.transaction([](Connection& inner) {
+            inner.execute("INSERT INTO loose (id) VALUES (4)");
+            throw std::runtime_error("changed my mind");
+        }),
+                     std::runtime_error);
+        const int answer = c.transaction([](Connection& inner) {
+            inner.execute("INSERT INTO loose (id) VALUES (5)");
+            return 42;
+        });
+        EXPECT_EQ(answer, 42);
+    });
+    EXPECT_EQ(count(*connection, "loose"), 4);
+    EXPECT_EQ(connection->query("SELECT COUNT(*) AS n FROM loose WHERE id = 4").at(0).integer("n"),
+              0);
+    EXPECT_EQ(connection->takeCommittedChanges(), TableSet{"loose"});
+}
+
+TEST(Connection, HoldsChangesUntilTheTransactionCommits)
+{
+    auto connection = family();
+    connection->transaction([](Connection& c) {
+        c.execute("INSERT INTO loose (id) VALUES (3)");
+        EXPECT_TRUE(c.takeCommittedChanges().empty());
+    });
+    EXPECT_EQ(connection->takeCommittedChanges(), TableSet{"loose"});
+    EXPECT_TRUE(connection->takeCommittedChanges().empty());
+}
+
+TEST(Connection, ReportsEveryTableACascadingDeleteReaches)
+{
+    struct Case {
+        const char* name;
+        const char* statement;
+        TableSet expected;
+    };
+    const Case cases[] = {
+        {"parent with descendants",
+         "DELETE FROM parent WHERE id = 1",
+         {"parent", "child", "grandchild"}},
+        // The cascade may remove nothing, and still the children's watchers are asked to look.
+        {"parent without descendants",
+         "DELETE FROM parent WHERE id = 2",
+         {"parent", "child", "grandchild"}},
+        {"child", "DELETE FROM child WHERE id = 10", {"child", "grandchild"}},
+        // A whole-table delete without references is done without row-by-row reports.
+        {"whole table", "DELETE FROM loose", {"loose"}},
+        {"update", "UPDATE loose SET id = 3 WHERE id = 2", {"loose"}},
+        {"insert", "INSERT INTO note (id, parent_id) VALUES (1, 1)", {"note"}},
+        {"no match", "DELETE FROM loose WHERE id = 99", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto connection = family();
+        connection->execute(c.statement);
+        EXPECT_EQ(connection->takeCommittedChanges(), c.expected);
+    }
+}
+
+TEST(Connection, ReportsTheTablesAStatementReads)
+{
+    auto connection = family();
+    EXPECT_EQ(connection->tablesRead(
+                  "SELECT c.id FROM child c JOIN parent p ON p.id = c.parent_id WHERE p.id = ?"),
+              (TableSet{"child", "parent"}));
+    EXPECT_EQ(connection->tablesRead("SELECT COUNT(*) FROM loose"), TableSet{"loose"});
+}
+
+TEST(Connection, ReturnsRowsOfAnUpsert)
+{
+    auto connection = family();
+    const char* upsert = "INSERT INTO child (id, parent_id) VALUES (?, ?) ON CONFLICT (id) DO "
+                         "UPDATE SET parent_id = excluded.parent_id RETURNING rowid";
+    EXPECT_EQ(connection->query(upsert, {std::int64_t(10), std::int64_t(2)}).at(0).at(0),
+              SqlValue(std::int64_t(10)));
+    // The update path keeps the grandchild that INSERT OR REPLACE would cascade away.
+    EXPECT_EQ(count(*connection, "grandchild"), 1);
+}
+
+} // namespace
+} // namespace database
