@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/database/sql/connection.h"
-#include "app/database/sql/database.h"
 #include "app/database/sql/database_exception.h"
+#include "app/database/sql/executor.h"
 
 #include <functional>
 #include <optional>
@@ -26,9 +26,9 @@ struct Query {
 
 // One-shot read.
 template <typename T>
-QCoro::Task<T> get(Database& database, Query<T> query)
+QCoro::Task<T> get(Executor& executor, Query<T> query)
 {
-    auto task = database.run(
+    auto task = executor.run(
         [query = std::move(query)](Connection& connection) { return query.read(connection); });
     co_return co_await std::move(task);
 }

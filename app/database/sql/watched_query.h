@@ -13,22 +13,22 @@ namespace database {
 // Keeps a query's value up to date: reads it now, and again after every commit that changed a
 // table the statement reads. Changes that arrive while a read runs cause one more read after
 // it, so a burst of commits costs at most one extra read. No listener is called after the
-// watch is destroyed. Lives on the database's thread.
+// watch is destroyed. Lives on the executor's thread.
 template <typename T>
 class WatchedQuery final {
 public:
     using Listener = std::function<void(const T&)>;
     using ErrorListener = std::function<void(std::exception_ptr)>;
 
-    WatchedQuery(Database& database, Query<T> query, Listener onValue, ErrorListener onError = {})
+    WatchedQuery(Executor& executor, Query<T> query, Listener onValue, ErrorListener onError = {})
         : m_state(std::make_shared<State>())
     {
-        m_state->database = &database;
+        m_state->executor = &executor;
         m_state->query = std::move(query);
         m_state->onValue = std::move(onValue);
         m_state->onError = std::move(onError);
         std::weak_ptr<State> weak = m_state;
-        m_state->connection = QObject::connect(&database, &Database::tablesChanged, &database,
+        m_state->connection = QObject::connect(&executor, &Executor::tablesChanged, &executor,
                                                [weak](const TableSet& changed) {
                                                    if (auto state = weak.lock())
                                                        onTablesChanged(state, changed);
@@ -47,7 +47,7 @@ public:
 
 private:
     struct State {
-        QPointer<Database> database;
+        QPointer<Executor> executor;
         Query<T> query;
         Listener onValue;
         ErrorListener onError;
@@ -92,7 +92,7 @@ private:
         state->running = true;
         do {
             state->dirty = false;
-            if (!state->database)
+            if (!state->executor)
                 break;
             // A named task, not a temporary in the co_await expression: the compiler would
             // destroy the lambda's captures twice.
@@ -100,7 +100,7 @@ private:
                 return Reading{query.read(connection), connection.tablesRead(query.sql)};
             };
             try {
-                auto task = state->database->run(std::move(read));
+                auto task = state->executor->run(std::move(read));
                 Reading reading = co_await std::move(task);
                 if (!state->alive)
                     co_return;

@@ -41,7 +41,7 @@ protected:
                 }};
     }
 
-    Database database;
+    Executor database;
 };
 
 TEST_F(WatchedQueryTest, DeliversTheFirstValueAndEachChangeOfATableItReads)

@@ -1,10 +1,10 @@
-#include "app/database/sql/database.h"
+#include "app/database/sql/executor.h"
 
 #include "app/common/common_print.h"
 
 namespace database {
 
-Database::Database(Opener opener, QObject* parent)
+Executor::Executor(Opener opener, QObject* parent)
     : QObject(parent), m_opener(std::move(opener)), m_worker(std::make_unique<QObject>())
 {
     qRegisterMetaType<database::TableSet>();
@@ -13,7 +13,7 @@ Database::Database(Opener opener, QObject* parent)
     m_thread.start();
 }
 
-Database::~Database()
+Executor::~Executor()
 {
     // Queued after every earlier piece of work, so those still run on an open connection.
     QMetaObject::invokeMethod(
@@ -26,7 +26,7 @@ Database::~Database()
     m_thread.wait();
 }
 
-void Database::post(Job job, std::function<void()> done)
+void Executor::post(Job job, std::function<void()> done)
 {
     QMetaObject::invokeMethod(
         m_worker.get(),
@@ -55,7 +55,7 @@ void Database::post(Job job, std::function<void()> done)
         Qt::QueuedConnection);
 }
 
-Connection& Database::connection()
+Connection& Executor::connection()
 {
     if (!m_connection) {
         m_connection = m_opener();
@@ -66,10 +66,10 @@ Connection& Database::connection()
     return *m_connection;
 }
 
-QCoro::Task<void> Database::close()
+QCoro::Task<void> Executor::close()
 {
-    Call<std::monostate> call(*this, [](Database& database) {
-        database.m_connection.reset();
+    Call<std::monostate> call(*this, [](Executor& executor) {
+        executor.m_connection.reset();
         return std::monostate{};
     });
     co_await call;

@@ -25,15 +25,15 @@ namespace database {
 // opened by the opener on the first piece of work (an opening failure fails that piece, and
 // the next one tries again). After each piece of work, the tables changed by the transactions
 // it committed are announced with tablesChanged(), before the caller resumes.
-class Database final : public QObject {
+class Executor final : public QObject {
     Q_OBJECT
 public:
     using Opener = std::function<std::unique_ptr<Connection>()>;
 
-    explicit Database(Opener opener, QObject* parent = nullptr);
+    explicit Executor(Opener opener, QObject* parent = nullptr);
     // Lets the queued work finish, then closes the connection. Callers still waiting are not
     // resumed.
-    ~Database() override;
+    ~Executor() override;
 
     // Runs work(Connection&) on the worker. Work must not keep the connection.
     template <typename Work>
@@ -49,7 +49,7 @@ private:
     template <typename T>
     class Call;
 
-    using Job = std::function<void(Database&)>;
+    using Job = std::function<void(Executor&)>;
     // Runs job on the worker, then announces the committed changes and calls done here.
     void post(Job job, std::function<void()> done);
     // Worker side: the open connection, opened now if needed.
@@ -63,19 +63,19 @@ private:
 
 // Awaits one piece of work done on the worker.
 template <typename T>
-class Database::Call final {
+class Executor::Call final {
 public:
-    Call(Database& database, std::function<T(Database&)> work)
-        : m_database(database), m_work(std::move(work)), m_outcome(std::make_shared<Outcome>())
+    Call(Executor& executor, std::function<T(Executor&)> work)
+        : m_executor(executor), m_work(std::move(work)), m_outcome(std::make_shared<Outcome>())
     {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        m_database.post(
-            [outcome = m_outcome, work = std::move(m_work)](Database& database) {
+        m_executor.post(
+            [outcome = m_outcome, work = std::move(m_work)](Executor& executor) {
                 try {
-                    outcome->value.emplace(work(database));
+                    outcome->value.emplace(work(executor));
                 } catch (...) {
                     outcome->error = std::current_exception();
                 }
@@ -95,26 +95,26 @@ private:
         std::exception_ptr error;
     };
 
-    Database& m_database;
-    std::function<T(Database&)> m_work;
+    Executor& m_executor;
+    std::function<T(Executor&)> m_work;
     std::shared_ptr<Outcome> m_outcome;
 };
 
 template <typename Work>
-auto Database::run(Work work) -> QCoro::Task<std::invoke_result_t<Work, Connection&>>
+auto Executor::run(Work work) -> QCoro::Task<std::invoke_result_t<Work, Connection&>>
 {
     using Result = std::invoke_result_t<Work, Connection&>;
     // The awaited calls are named variables: temporaries in a co_await expression are
     // destroyed twice by some compilers.
     if constexpr (std::is_void_v<Result>) {
-        Call<std::monostate> call(*this, [work = std::move(work)](Database& database) mutable {
-            work(database.connection());
+        Call<std::monostate> call(*this, [work = std::move(work)](Executor& executor) mutable {
+            work(executor.connection());
             return std::monostate{};
         });
         co_await call;
     } else {
-        Call<Result> call(*this, [work = std::move(work)](Database& database) mutable {
-            return work(database.connection());
+        Call<Result> call(*this, [work = std::move(work)](Executor& executor) mutable {
+            return work(executor.connection());
         });
         co_return co_await call;
     }

@@ -1,4 +1,4 @@
-#include "app/database/sql/database.h"
+#include "app/database/sql/executor.h"
 
 #include "app/database/sql/database_exception.h"
 #include "tests/support/await_task.h"
@@ -14,9 +14,9 @@ namespace {
 
 using test_support::resultOf;
 
-std::unique_ptr<Database> openMemory(std::atomic<int>* opens = nullptr)
+std::unique_ptr<Executor> openMemory(std::atomic<int>* opens = nullptr)
 {
-    return std::make_unique<Database>([opens] {
+    return std::make_unique<Executor>([opens] {
         if (opens)
             ++*opens;
         auto connection = Connection::open(":memory:");
@@ -28,7 +28,7 @@ std::unique_ptr<Database> openMemory(std::atomic<int>* opens = nullptr)
     });
 }
 
-TEST(Database, RunsWorkOnItsOwnThreadInCallOrder)
+TEST(Executor, RunsWorkOnItsOwnThreadInCallOrder)
 {
     auto database = openMemory();
     const auto caller = std::this_thread::get_id();
@@ -47,7 +47,7 @@ TEST(Database, RunsWorkOnItsOwnThreadInCallOrder)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(Database, OpensOnTheFirstWorkAndAgainAfterClose)
+TEST(Executor, OpensOnTheFirstWorkAndAgainAfterClose)
 {
     std::atomic<int> opens = 0;
     auto database = openMemory(&opens);
@@ -60,10 +60,10 @@ TEST(Database, OpensOnTheFirstWorkAndAgainAfterClose)
     EXPECT_EQ(opens, 2);
 }
 
-TEST(Database, PassesErrorsToTheCallerAndRetriesAFailedOpen)
+TEST(Executor, PassesErrorsToTheCallerAndRetriesAFailedOpen)
 {
     int attempts = 0;
-    Database database([&attempts]() -> std::unique_ptr<Connection> {
+    Executor database([&attempts]() -> std::unique_ptr<Connection> {
         if (++attempts == 1)
             throw DatabaseException("open_failed", "disk is away");
         return Connection::open(":memory:");
@@ -76,7 +76,7 @@ TEST(Database, PassesErrorsToTheCallerAndRetriesAFailedOpen)
                  DatabaseException);
 }
 
-TEST(Database, AnnouncesChangedTablesOnceAfterTheCommit)
+TEST(Executor, AnnouncesChangedTablesOnceAfterTheCommit)
 {
     auto database = openMemory();
     resultOf(database->run([](Connection& c) {
@@ -84,7 +84,7 @@ TEST(Database, AnnouncesChangedTablesOnceAfterTheCommit)
         c.execute("INSERT INTO part (item_id) VALUES (1)");
     }));
     std::vector<TableSet> announced;
-    QObject::connect(database.get(), &Database::tablesChanged, database.get(),
+    QObject::connect(database.get(), &Executor::tablesChanged, database.get(),
                      [&](const TableSet& tables) { announced.push_back(tables); });
     bool seenBeforeResume = false;
     resultOf([&]() -> QCoro::Task<void> {
@@ -111,12 +111,12 @@ TEST(Database, AnnouncesChangedTablesOnceAfterTheCommit)
     EXPECT_EQ(announced.size(), 1u);
 }
 
-TEST(Database, FinishesQueuedWorkBeforeItCloses)
+TEST(Executor, FinishesQueuedWorkBeforeItCloses)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath("queued.sqlite").toStdString();
     {
-        Database database([path] { return Connection::open(path); });
+        Executor database([path] { return Connection::open(path); });
         test_support::start(database.run([](Connection& c) {
             c.executeScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (7);");
         }));
