@@ -219,7 +219,11 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
                                          std::nullopt};
     } else {
         try {
-            auto reading = common::runInBackground(&SpillFiles::readSpilledResponse, path);
+            auto reading = common::runInBackground(
+                [method = entry->method](const QString& file) {
+                    return SpillFiles::readSpilledResponse(file, method);
+                },
+                path);
             const records::Json json = co_await std::move(reading);
             resolved = CoreMethodResponse::fromJson(json);
             resolved.file.reset();

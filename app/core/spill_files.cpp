@@ -1,6 +1,7 @@
 #include "app/core/spill_files.h"
 
 #include "app/common/app_path.h"
+#include "app/core/tracker_infos.h"
 #include "app/models/record/json_parse.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ void SpillFiles::discard(const records::Json& value) const
         QFile::remove(path);
 }
 
-records::Json SpillFiles::readSpilledResponse(const QString& path)
+records::Json SpillFiles::readSpilledResponse(const QString& path, CoreMethod method)
 {
     const QByteArray bytes = readAndDelete(path);
     if (!QByteArrayView(bytes).isValidUtf8())
@@ -68,6 +69,12 @@ records::Json SpillFiles::readSpilledResponse(const QString& path)
     records::Json json = records::parseJson(std::string_view(bytes.constData(), bytes.size()));
     if (!json.is_object())
         throw std::runtime_error("Spilled reply " + path.toStdString() + " is not an object");
+    const auto isSet = [&json](const char* key) {
+        const auto found = json.find(key);
+        return found != json.end() && !found->is_null();
+    };
+    if (method == CoreMethod::ConnectionList && !isSet("error") && !isSet("file"))
+        json["result"] = trackerInfoListOf(json.value("result", records::Json()));
     return json;
 }
 

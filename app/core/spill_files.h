@@ -26,8 +26,10 @@ public:
     void discard(const records::Json& value) const;
 
     // Both run on a worker; the file is deleted whether or not reading succeeds.
-    // The object a spilled reply holds; throws on unreadable or malformed UTF-8 JSON.
-    [[nodiscard]] static records::Json readSpilledResponse(const QString& path);
+    // The object a spilled reply to method holds; throws on unreadable or malformed UTF-8
+    // JSON. The result of a successful connection.list is already converted into the list of
+    // its connection records, so that this work stays off the main loop.
+    [[nodiscard]] static records::Json readSpilledResponse(const QString& path, CoreMethod method);
     [[nodiscard]] static std::string readSpilledText(const QString& path);
 
 private:

@@ -1,15 +1,20 @@
 #include "standin/core/core_session.h"
 
 #include "standin/core/core_error.h"
+#include "standin/core/fault_switches.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace standin {
 
@@ -17,33 +22,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Fault switches, all read from the environment:
-//   OMBREL_STANDIN_CONNECT_DELAY_MS  connect only after this many milliseconds
-//   OMBREL_STANDIN_NO_CONNECT        never connect
-//   OMBREL_STANDIN_DROP_METHOD       never answer this method
-//   OMBREL_STANDIN_REPLY_DELAY_MS    answer every call this much later
-//   OMBREL_STANDIN_DUPLICATE         answer every call twice
-//   OMBREL_STANDIN_ERROR             "method=code[=message]": answer method with that error
-//   OMBREL_STANDIN_BAD_ERROR         answer this method with a text "error"
-//   OMBREL_STANDIN_INVALID_FRAME     send a frame of invalid UTF-8 before every reply
-//   OMBREL_STANDIN_SPILL_BYTES       spill replies larger than this (default 4 MiB)
-//   OMBREL_STANDIN_SPILL_PATH        write spilled replies to this path instead
-//   OMBREL_STANDIN_EVENT_FLOOD       send this many log events after core.init
-//   OMBREL_STANDIN_EXIT_AFTER        exit after answering this many calls
-//   OMBREL_STANDIN_EXIT_CODE         the exit status for the above (default 0)
-//   OMBREL_STANDIN_IGNORE_SIGTERM    ignore SIGTERM
-//   OMBREL_STANDIN_STDERR            write this line on standard error at start
-QByteArray fault(const char* name)
-{
-    return qgetenv(name);
-}
+using faults::isOn;
+using faults::number;
 
-int faultNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = fault(name).toInt(&ok);
-    return ok ? value : fallback;
-}
+constexpr char kConnectFromChild[] = "OMBREL_STANDIN_CONNECT_FROM_CHILD";
+constexpr char kDieWithParent[] = "OMBREL_STANDIN_DIE_WITH_PARENT";
 
 } // namespace
 
@@ -69,18 +52,33 @@ CoreSession::CoreSession(QString pipeAddress) : m_pipeAddress(std::move(pipeAddr
 
 void CoreSession::start()
 {
-    if (!fault("OMBREL_STANDIN_IGNORE_SIGTERM").isEmpty())
-        std::signal(SIGTERM, SIG_IGN);
-    if (const QByteArray line = fault("OMBREL_STANDIN_STDERR"); !line.isEmpty()) {
-        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-        std::fputc('\n', stderr);
-    }
-    if (!fault("OMBREL_STANDIN_NO_CONNECT").isEmpty())
+#ifdef __linux__
+    if (isOn(kDieWithParent))
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    faults::applyToProcess();
+    if (isOn("OMBREL_STANDIN_NO_CONNECT"))
         return;
-    QTimer::singleShot(faultNumber("OMBREL_STANDIN_CONNECT_DELAY_MS", 0), this, [this] {
+    if (isOn(kConnectFromChild))
+        return startConnectingChild();
+    QTimer::singleShot(number("OMBREL_STANDIN_CONNECT_DELAY_MS", 0), this, [this] {
         m_socket.connectToServer(core::localSocketPath(m_pipeAddress));
         m_trafficTimer.start();
     });
+}
+
+// The application sees a peer whose process id is not the one it launched.
+void CoreSession::startConnectingChild()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(kConnectFromChild));
+    environment.insert(QString::fromLatin1(kDieWithParent), QStringLiteral("1"));
+    m_child = std::make_unique<QProcess>();
+    m_child->setProcessEnvironment(environment);
+    m_child->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(m_child.get(), &QProcess::finished, qApp,
+            [](int exitCode) { QCoreApplication::exit(exitCode); });
+    m_child->start(QCoreApplication::applicationFilePath(), {m_pipeAddress});
 }
 
 void CoreSession::readFrames()
@@ -105,19 +103,22 @@ void CoreSession::handleFrame(const QByteArray& payload)
         return;
     const std::string method = call["method"].get<std::string>();
     const Json id = call.value("id", Json());
-    if (method == fault("OMBREL_STANDIN_DROP_METHOD").toStdString())
+    if (method == faults::text("OMBREL_STANDIN_DROP_METHOD").toStdString())
         return;
-    if (method == fault("OMBREL_STANDIN_BAD_ERROR").toStdString())
+    if (method == faults::text("OMBREL_STANDIN_BAD_ERROR").toStdString())
         return sendReply({{"id", id}, {"result", nullptr}, {"error", "broken"}});
-    const QList<QByteArray> forced = fault("OMBREL_STANDIN_ERROR").split('=');
+    if (method == faults::text("OMBREL_STANDIN_HUGE_FRAME").toStdString())
+        return sendHugeFrame();
+    const QList<QByteArray> forced = faults::text("OMBREL_STANDIN_ERROR").split('=');
     if (forced.size() >= 2 && forced.at(0).toStdString() == method) {
         const std::string message =
             forced.size() >= 3 ? forced.at(2).toStdString() : "forced by the test";
-        return answer(id, method, CoreError(forced.at(1).toStdString(), message));
+        return answer(id, method,
+                      CoreError(forced.at(1).toStdString(), message, faults::errorDetails()));
     }
     const Json arguments = call.value("arguments", Json());
     m_methods.handle(method, arguments, [this, id, method](CoreMethods::Outcome outcome) {
-        const int delay = faultNumber("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
+        const int delay = number("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
         if (delay == 0)
             return answer(id, method, std::move(outcome));
         QTimer::singleShot(delay, this, [this, id, method, outcome = std::move(outcome)] {
@@ -125,7 +126,7 @@ void CoreSession::handleFrame(const QByteArray& payload)
         });
     });
     if (method == "core.init") {
-        for (int index = 0; index < faultNumber("OMBREL_STANDIN_EVENT_FLOOD", 0); ++index)
+        for (int index = 0; index < number("OMBREL_STANDIN_EVENT_FLOOD", 0); ++index)
             queueEvent(
                 {{"type", "log"},
                  {"data", {{"LogLevel", "info"}, {"Payload", "flood " + std::to_string(index)}}}});
@@ -142,24 +143,24 @@ void CoreSession::answer(const Json& id, const std::string& method, CoreMethods:
     else
         reply["result"] = std::get<Json>(std::move(outcome));
     sendReply(std::move(reply));
-    if (!fault("OMBREL_STANDIN_DUPLICATE").isEmpty())
+    if (isOn("OMBREL_STANDIN_DUPLICATE"))
         sendReply({{"id", id}, {"result", nullptr}});
-    const int exitAfter = faultNumber("OMBREL_STANDIN_EXIT_AFTER", 0);
+    const int exitAfter = number("OMBREL_STANDIN_EXIT_AFTER", 0);
     if (exitAfter > 0 && ++m_calls >= exitAfter) {
         m_socket.flush();
-        std::exit(faultNumber("OMBREL_STANDIN_EXIT_CODE", 0));
+        std::exit(number("OMBREL_STANDIN_EXIT_CODE", 0));
     }
     (void)method;
 }
 
 void CoreSession::sendReply(Json reply)
 {
-    if (!fault("OMBREL_STANDIN_INVALID_FRAME").isEmpty())
+    if (isOn("OMBREL_STANDIN_INVALID_FRAME"))
         sendFrame(QByteArray("{\"id\":\"\xff\"}"));
     std::string text = reply.dump();
-    const int threshold = faultNumber("OMBREL_STANDIN_SPILL_BYTES", 4 * 1024 * 1024);
+    const int threshold = number("OMBREL_STANDIN_SPILL_BYTES", 4 * 1024 * 1024);
     if (qsizetype(text.size()) > threshold && !m_methods.homeDir().isEmpty()) {
-        const QByteArray forcedPath = fault("OMBREL_STANDIN_SPILL_PATH");
+        const QByteArray forcedPath = faults::text("OMBREL_STANDIN_SPILL_PATH");
         const QString path = forcedPath.isEmpty()
                                  ? QDir(m_methods.homeDir())
                                        .filePath(QStringLiteral("responses/") +
@@ -181,6 +182,18 @@ void CoreSession::sendFrame(const QByteArray& payload)
 {
     if (m_socket.state() == QLocalSocket::ConnectedState)
         m_socket.write(core::encodeFrame(payload));
+}
+
+// A length just over the limit, then a little of the promised payload: the application must
+// drop the connection instead of waiting for (or allocating) the rest.
+void CoreSession::sendHugeFrame()
+{
+    const std::uint32_t size = core::kMaxFrameBytes + 1;
+    QByteArray head;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        head.append(static_cast<char>((size >> shift) & 0xff));
+    if (m_socket.state() == QLocalSocket::ConnectedState)
+        m_socket.write(head + QByteArray(4096, '{'));
 }
 
 void CoreSession::queueEvent(Json event)

@@ -7,13 +7,16 @@
 
 #include <QLocalSocket>
 #include <QObject>
+#include <QProcess>
 #include <QTimer>
+
+#include <memory>
 
 namespace standin {
 
 // The core's side of the pipe: connects back to the application, answers its calls, and
 // sends events in batches. Faults for tests are switched on through environment variables
-// (see fault_switches in the .cpp), never through arguments.
+// (fault_switches.h), never through arguments.
 class CoreSession final : public QObject {
     Q_OBJECT
 public:
@@ -22,12 +25,14 @@ public:
     void start();
 
 private:
+    void startConnectingChild();
     void readFrames();
     void handleFrame(const QByteArray& payload);
     void answer(const nlohmann::ordered_json& id, const std::string& method,
                 CoreMethods::Outcome outcome);
     void sendReply(nlohmann::ordered_json reply);
     void sendFrame(const QByteArray& payload);
+    void sendHugeFrame();
     void queueEvent(nlohmann::ordered_json event);
     void flushEvents();
 
@@ -39,6 +44,7 @@ private:
     QTimer m_eventTimer;
     QTimer m_trafficTimer;
     int m_calls = 0;
+    std::unique_ptr<QProcess> m_child;
 };
 
 } // namespace standin

@@ -194,7 +194,7 @@ TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         write(testCase.path, testCase.content);
-        const auto call = start(side.client.invoke(CoreMethod::ConnectionList));
+        const auto call = start(side.client.invoke(CoreMethod::CoreMemory));
         const auto id = core.request(index++)["id"].get<std::string>();
         core.send(
             records::Json{{"id", id}, {"result", nullptr}, {"file", testCase.path.toStdString()}}
@@ -205,6 +205,52 @@ TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
         else
             EXPECT_EQ(*call->value, 42);
         EXPECT_EQ(QFile::exists(testCase.path), testCase.kept);
+    }
+}
+
+TEST(CoreRpcClient, ConvertsASpilledConnectionListIntoRecordsOffTheMainLoop)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const records::Json connection = {{"id", "c1"},
+                                      {"upload", 1},
+                                      {"download", 2},
+                                      {"start", "2024-05-01T09:03:07.123456789+08:00"},
+                                      {"metadata", {{"network", "tcp"}, {"host", "a.com"}}},
+                                      {"chains", {"DIRECT"}},
+                                      {"rule", "Match"},
+                                      {"rulePayload", ""}};
+    struct Case {
+        const char* name;
+        records::Json reply;
+        records::Json expected; // null: the call fails
+    };
+    const Case cases[] = {
+        {"connections",
+         {{"result", {{"connections", {connection, 7, "x"}}}}},
+         records::Json::array({models::TrackerInfo::fromJson(connection).toJson()})},
+        {"no list", {{"result", {{"connections", nullptr}}}}, records::Json::array()},
+        {"an error stays an error",
+         {{"result", 1}, {"error", {{"code", "c"}, {"message", "m"}}}},
+         nullptr},
+    };
+    std::size_t index = 0;
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const QString path = side.spillDir() + "/list.json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(testCase.reply.dump()));
+        file.close();
+        const auto call = start(side.client.invoke(CoreMethod::ConnectionList));
+        const auto id = core.request(index++)["id"].get<std::string>();
+        core.send(records::Json{{"id", id}, {"file", path.toStdString()}}.dump());
+        processUntil([&] { return call->done; });
+        if (testCase.expected.is_null())
+            EXPECT_EQ(methodError(call).code(), "c");
+        else
+            EXPECT_EQ(*call->value, testCase.expected);
+        EXPECT_FALSE(QFile::exists(path));
     }
 }
 

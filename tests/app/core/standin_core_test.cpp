@@ -30,7 +30,10 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(OMBREL_CORE_PATH), {pipeName});
         processUntil([&] { return isConnected(); });
-        EXPECT_EQ(binding.transport().connection()->peerPid, std::uint32_t(process.processId()));
+        if (!faults.join(u' ').contains(QStringLiteral("CONNECT_FROM_CHILD"))) {
+            EXPECT_EQ(binding.transport().connection()->peerPid,
+                      std::uint32_t(process.processId()));
+        }
         resultOf(client.invoke(CoreMethod::CoreInit,
                                {{"home-dir", home.path().toStdString()}, {"version", 1}}));
     }
@@ -139,6 +142,65 @@ TEST(StandinCore, FaultsReachCallersAsTheirCodes)
             EXPECT_EQ(error.code(), "transport_disconnected");
             EXPECT_EQ(error.message(), "Core transport disconnected");
         }
+    }
+}
+
+TEST(StandinCore, ForcedErrorsCarryTheirDetails)
+{
+    StandinCore core(
+        {QStringLiteral("OMBREL_STANDIN_ERROR=geo.update=request_bad_response=502 Bad"),
+         QStringLiteral(R"(OMBREL_STANDIN_ERROR_DETAILS={"statusCode":502})")});
+    const auto error = methodError(core.client.invoke(CoreMethod::GeoUpdate));
+    EXPECT_EQ(error.code(), "request_bad_response");
+    EXPECT_EQ(error.message(), "502 Bad");
+    ASSERT_TRUE(error.details());
+    EXPECT_EQ((*error.details())["statusCode"], 502);
+}
+
+TEST(StandinCore, AHugeFrameDropsTheConnectionAndFailsTheCall)
+{
+    StandinCore core({QStringLiteral("OMBREL_STANDIN_HUGE_FRAME=core.gc")});
+    const auto error = methodError(core.client.invoke(CoreMethod::CoreGc));
+    EXPECT_EQ(error.code(), "transport_disconnected");
+}
+
+TEST(StandinCore, ACoreConnectingFromItsChildShowsTheChildsProcessId)
+{
+    StandinCore core({QStringLiteral("OMBREL_STANDIN_CONNECT_FROM_CHILD=1")});
+    const auto peer = core.binding.transport().connection()->peerPid;
+    EXPECT_NE(peer, std::uint32_t(core.process.processId()));
+    EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
+    // The child dies with its parent, so the connection goes with it.
+    core.process.kill();
+    processUntil([&] { return !core.isConnected(); });
+}
+
+TEST(StandinCore, StandardErrorFaultsLeaveThePipeWorking)
+{
+    {
+        SCOPED_TRACE("invalid UTF-8 and a given line");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OMBREL_STANDIN_NO_CONNECT"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("OMBREL_STANDIN_STDERR"), QStringLiteral("started"));
+        environment.insert(QStringLiteral("OMBREL_STANDIN_STDERR_INVALID_UTF8"),
+                           QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(OMBREL_CORE_PATH), {freshPipeName()});
+        QByteArray written;
+        processUntil([&] {
+            written += process.readAllStandardError();
+            return written.count('\n') >= 2;
+        });
+        EXPECT_TRUE(written.startsWith("started\n"));
+        EXPECT_FALSE(QByteArrayView(written).isValidUtf8());
+        process.kill();
+        process.waitForFinished();
+    }
+    {
+        SCOPED_TRACE("closed");
+        StandinCore core({QStringLiteral("OMBREL_STANDIN_CLOSE_STDERR=1")});
+        EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
     }
 }
 

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace core {
+
+enum class EditorOpenErrorKind { NotFound, NotUtf8, Unreadable };
+
+// Why a document could not be opened into a buffer.
+class EditorOpenError final : public std::runtime_error {
+public:
+    EditorOpenError(EditorOpenErrorKind kind, const std::string& message)
+        : std::runtime_error(message), m_kind(kind)
+    {}
+    [[nodiscard]] EditorOpenErrorKind kind() const { return m_kind; }
+
+private:
+    EditorOpenErrorKind m_kind;
+};
+
+// One foldable block: its first and last line.
+struct NativeFoldRange {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    friend bool operator==(const NativeFoldRange&, const NativeFoldRange&) = default;
+};
+
+// One indentation guide: the lines it spans, its level (1 for the first indentation) and the
+// columns of indentation before it.
+struct GuideBlock {
+    std::int32_t startLine = 0;
+    std::int32_t endLine = 0;
+    std::int32_t indentLevel = 0;
+    std::int32_t leadingColumns = 0;
+    friend bool operator==(const GuideBlock&, const GuideBlock&) = default;
+};
+
+// The editable text of one open document. Offsets and lengths count UTF-16 code units, as the
+// editor's own text does; lines end at "\n", and a "\r" before it is not part of the line.
+// An offset or range outside the text fails with std::out_of_range.
+class RopeBridge final {
+public:
+    [[nodiscard]] static std::shared_ptr<RopeBridge> fromText(QString text);
+    // Decoded on a worker; bytes that are not UTF-8 fail with EditorOpenError NotUtf8.
+    [[nodiscard]] static QCoro::Task<std::shared_ptr<RopeBridge>> fromBytes(QByteArray bytes);
+    [[nodiscard]] static QCoro::Task<std::shared_ptr<RopeBridge>> openFile(QString path);
+
+    [[nodiscard]] const QString& text() const { return m_text; }
+    [[nodiscard]] std::uint64_t length() const { return std::uint64_t(m_text.size()); }
+    [[nodiscard]] std::uint64_t lineCount() const { return m_lineStarts.size(); }
+    [[nodiscard]] QString line(std::uint64_t index) const;
+    [[nodiscard]] std::uint64_t lineStart(std::uint64_t index) const;
+    // Lines first up to, not including, end.
+    [[nodiscard]] QStringList lines(std::uint64_t first, std::uint64_t end) const;
+    [[nodiscard]] std::uint64_t lineOfOffset(std::uint64_t offset) const;
+    [[nodiscard]] QString slice(std::uint64_t start, std::uint64_t end) const;
+
+    void insert(std::uint64_t offset, const QString& text);
+    void remove(std::uint64_t start, std::uint64_t end);
+
+    // Whether this text, with spliceLength units at spliceStart replaced by spliceText,
+    // equals other's text; neither buffer changes.
+    [[nodiscard]] bool equalsAfterSplice(const RopeBridge& other, std::uint64_t spliceStart,
+                                         std::uint64_t spliceLength,
+                                         const QString& spliceText) const;
+    [[nodiscard]] std::shared_ptr<RopeBridge> copy() const;
+    // The UTF-8 bytes, encoded on a worker from a snapshot so that editing may go on.
+    [[nodiscard]] QCoro::Task<QByteArray> toBytes() const;
+
+    // Blocks whose following lines are indented deeper; tabWidth counts a tab's columns.
+    [[nodiscard]] QCoro::Task<std::vector<NativeFoldRange>> foldRanges(int tabWidth) const;
+    // Guides of lines first to last (inclusive), clipped to them.
+    [[nodiscard]] std::vector<GuideBlock> guideBlocks(std::uint64_t first, std::uint64_t last,
+                                                      int tabWidth) const;
+    // The bracket matching the one at offset (or just before it), if any.
+    [[nodiscard]] std::optional<std::uint64_t> pairedOffset(std::uint64_t offset) const;
+    // The distinct words of the text, in order of first appearance, for completion.
+    [[nodiscard]] QCoro::Task<QStringList> collectTokens() const;
+
+    explicit RopeBridge(QString text);
+
+private:
+    void indexLines();
+    void checkRange(std::uint64_t start, std::uint64_t end) const;
+
+    QString m_text;
+    std::vector<qsizetype> m_lineStarts;
+};
+
+} // namespace core

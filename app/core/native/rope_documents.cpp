@@ -1,0 +1,50 @@
+#include "app/core/native/rope_documents.h"
+
+#include "app/common/background_task.h"
+#include "app/core/native/native_lib.h"
+#include "app/core/native/rope_bridge.h"
+#include "app/core/native/rope_upload.h"
+
+namespace core {
+
+namespace {
+
+QCoro::Task<std::shared_ptr<RopeBridge>> upload(NativeLibApi& api, QByteArray bytes)
+{
+    std::shared_ptr<RopeUpload> upload = api.createRopeUpload(std::uint64_t(bytes.size()));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += kRopeChunkBytes)
+        co_await upload->append(bytes.mid(offset, kRopeChunkBytes));
+    co_return co_await upload->finish();
+}
+
+} // namespace
+
+QCoro::Task<std::shared_ptr<RopeBridge>> openRopeDocument(NativeLibApi& api, QString text)
+{
+    if (text.size() <= kRopeTextLimit)
+        co_return api.ropeFromText(std::move(text));
+    QByteArray bytes = co_await common::runInBackground(
+        [](const QString& whole) { return whole.toUtf8(); }, std::move(text));
+    co_return co_await openRopeDocument(api, std::move(bytes));
+}
+
+QCoro::Task<std::shared_ptr<RopeBridge>> openRopeDocument(NativeLibApi& api, QByteArray bytes)
+{
+    try {
+        if (bytes.size() <= kRopeChunkBytes)
+            co_return co_await api.ropeFromBytes(std::move(bytes));
+        co_return co_await upload(api, std::move(bytes));
+    } catch (const EditorOpenError& error) {
+        throw DocumentFormatError(error.what());
+    }
+}
+
+QCoro::Task<QByteArray> ropeDocumentBytes(std::shared_ptr<RopeBridge> rope)
+{
+    if (rope->length() <= std::uint64_t(kRopeTextLimit))
+        co_return rope->text().toUtf8();
+    const std::shared_ptr<RopeBridge> snapshot = rope->copy();
+    co_return co_await snapshot->toBytes();
+}
+
+} // namespace core

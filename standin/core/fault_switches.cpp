@@ -1,0 +1,60 @@
+#include "standin/core/fault_switches.h"
+
+#include <csignal>
+#include <cstdio>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace standin::faults {
+
+QByteArray text(const char* name)
+{
+    return qgetenv(name);
+}
+
+bool isOn(const char* name)
+{
+    return !text(name).isEmpty();
+}
+
+int number(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = text(name).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+nlohmann::ordered_json errorDetails()
+{
+    const QByteArray details = text("OMBREL_STANDIN_ERROR_DETAILS");
+    if (details.isEmpty())
+        return nullptr;
+    auto parsed = nlohmann::ordered_json::parse(details.toStdString(), nullptr, false);
+    return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
+}
+
+void applyToProcess()
+{
+    if (isOn("OMBREL_STANDIN_IGNORE_SIGTERM"))
+        std::signal(SIGTERM, SIG_IGN);
+    if (const QByteArray line = text("OMBREL_STANDIN_STDERR"); !line.isEmpty()) {
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (isOn("OMBREL_STANDIN_STDERR_INVALID_UTF8")) {
+        static constexpr char kBroken[] = "core: \xff\xfe\xc3 broken\n";
+        std::fwrite(kBroken, 1, sizeof kBroken - 1, stderr);
+    }
+    std::fflush(stderr);
+    if (isOn("OMBREL_STANDIN_CLOSE_STDERR")) {
+#ifdef _WIN32
+        std::fclose(stderr);
+#else
+        ::close(STDERR_FILENO);
+#endif
+    }
+}
+
+} // namespace standin::faults
