@@ -1,0 +1,62 @@
+#include "app/l10n/enum_labels.h"
+
+#include "app/l10n/app_localizations.h"
+
+namespace l10n {
+
+std::string requestFeedTitle(const AppLocalizations& messages, models::RequestFeed feed)
+{
+    switch (feed) {
+    case models::RequestFeed::Live:
+        return messages.running();
+    case models::RequestFeed::Recent:
+        break;
+    }
+    return messages.recentRequests();
+}
+
+std::string extendTypeLabel(const AppLocalizations& messages, models::ExtendType type)
+{
+    switch (type) {
+    case models::ExtendType::Script:
+        return messages.script();
+    case models::ExtendType::Standard:
+        break;
+    }
+    return messages.standard();
+}
+
+std::string interfaceNameModeLabel(const AppLocalizations& messages, models::InterfaceNameMode mode)
+{
+    switch (mode) {
+    case models::InterfaceNameMode::Follow:
+        return messages.interfaceNameModeFollow();
+    case models::InterfaceNameMode::Custom:
+        return messages.interfaceNameModeCustom();
+    case models::InterfaceNameMode::Clear:
+        break;
+    }
+    return messages.interfaceNameModeClear();
+}
+
+std::string proxyCardTypeLabel(const AppLocalizations& messages, models::ProxyCardType type)
+{
+    switch (type) {
+    case models::ProxyCardType::Loose:
+        return messages.loose();
+    case models::ProxyCardType::Compact:
+        return messages.compact();
+    case models::ProxyCardType::Standard:
+        break;
+    }
+    return messages.standard();
+}
+
+std::string snifferKeySection(const AppLocalizations& messages, models::SnifferOverrideKey key)
+{
+    // A dotted wire name ("sniff.TLS") is an entry of the nested protocol map.
+    const bool nested = records::toWire(key).find('.') != std::string_view::npos;
+    return nested ? messages.sniffProtocols() : messages.options();
+}
+
+} // namespace l10n

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/enum/app_setting_enums.h"
+#include "app/enum/profile_enums.h"
+#include "app/enum/proxies_style_enums.h"
+#include "app/models/quelt_config/overlay_enums.h"
+#include "app/models/quelt_config/sniffer_override_key.h"
+
+#include <string>
+
+// The text a view shows for a value of an enumeration: one message per value, in the current
+// locale of `messages`. Views list the values in declaration order.
+namespace l10n {
+
+class AppLocalizations;
+
+// The title of the requests view for the feed it shows.
+[[nodiscard]] std::string requestFeedTitle(const AppLocalizations& messages,
+                                           models::RequestFeed feed);
+// The value of the extend-mode row of a profile's detail sheet.
+[[nodiscard]] std::string extendTypeLabel(const AppLocalizations& messages,
+                                          models::ExtendType type);
+// An option of the outbound-interface setting.
+[[nodiscard]] std::string interfaceNameModeLabel(const AppLocalizations& messages,
+                                                 models::InterfaceNameMode mode);
+[[nodiscard]] std::string proxyCardTypeLabel(const AppLocalizations& messages,
+                                             models::ProxyCardType type);
+// The section of the sniffer override editor that lists the key: keys of a nested protocol
+// map under one heading, every other key under the options.
+[[nodiscard]] std::string snifferKeySection(const AppLocalizations& messages,
+                                            models::SnifferOverrideKey key);
+
+} // namespace l10n

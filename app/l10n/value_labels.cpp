@@ -1,0 +1,24 @@
+#include "app/l10n/value_labels.h"
+
+#include "app/l10n/app_localizations.h"
+
+namespace l10n {
+
+std::string exchangeStatusText(const AppLocalizations& messages, int status, bool pending)
+{
+    if (status != 0)
+        return std::to_string(status);
+    return pending ? messages.inProgress() : std::string();
+}
+
+std::string delayLabel(const AppLocalizations& messages, int delay)
+{
+    return delay == -1 ? messages.timeout() : messages.delayFailed();
+}
+
+std::string ruleTargetLabel(const AppLocalizations& messages, std::string_view target)
+{
+    return target == "MATCH" ? messages.matchTarget() : std::string(target);
+}
+
+} // namespace l10n
