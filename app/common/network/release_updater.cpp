@@ -45,6 +45,11 @@ QUrl ReleaseUpdater::webUrl(const QString& path) const
     return url;
 }
 
+QUrl ReleaseUpdater::latestReleasePage() const
+{
+    return webUrl("/" + QString::fromStdString(m_endpoints.repository) + "/releases/latest");
+}
+
 QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
 {
     const QString repository = QString::fromStdString(m_endpoints.repository);
@@ -60,7 +65,7 @@ QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
                                   models::LogLevel::Warning);
     }
     HttpRequestSpec page;
-    page.url = webUrl("/" + repository + "/releases/latest");
+    page.url = latestReleasePage();
     page.headers = {{"user-agent", kUserAgent}};
     const HttpResponse response = co_await HttpExchange::send(m_generalClient, page);
     if (response.statusCode > 399)
@@ -115,7 +120,7 @@ QCoro::Task<std::string> ReleaseUpdater::downloadRelease(std::shared_ptr<CancelT
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() ||
         !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString());
+        throw UpdateDownloadException("Cannot write " + path.toStdString());
     if (co_await sha256OfFile(path.toStdString()) != *expected) {
         QFile::remove(path);
         throw ReleaseNotVerifiedException(assetName);

@@ -25,6 +25,12 @@ private:
     std::string m_assetName;
 };
 
+// The downloaded installer could not be stored in the update folder.
+class UpdateDownloadException final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Finds newer releases on the code-hosting service and downloads a verified installer.
 class ReleaseUpdater final {
 public:
@@ -47,6 +53,9 @@ public:
                                                            std::string directory,
                                                            std::string assetName, std::string tag,
                                                            ProgressCallback progress);
+
+    // The web page of the latest release, where an installer can be downloaded by hand.
+    [[nodiscard]] QUrl latestReleasePage() const;
 
 private:
     QUrl webUrl(const QString& path) const;

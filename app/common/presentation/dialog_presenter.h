@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace presentation {
+
+enum class BannerLevel { Info, Success, Warning, Error };
+
+struct DialogButton {
+    std::string text;
+    // What the dialog answers when this button closes it.
+    bool result = false;
+    friend bool operator==(const DialogButton&, const DialogButton&) = default;
+};
+
+// The common alert: a title, a selectable rich-text message and its buttons in order.
+struct AlertDialog {
+    std::string title;
+    std::string message;
+    std::vector<DialogButton> buttons;
+    bool destructive = false;
+    // Closing by tapping outside, which answers none.
+    bool dismissible = true;
+    friend bool operator==(const AlertDialog&, const AlertDialog&) = default;
+};
+
+struct Banner {
+    std::string message;
+    BannerLevel level = BannerLevel::Info;
+    std::function<void()> onTap;
+};
+
+// Failures sharing one message, listed under it.
+struct FailureGroup {
+    std::string message;
+    std::vector<std::string> labels;
+    friend bool operator==(const FailureGroup&, const FailureGroup&) = default;
+};
+
+struct FailureDetails {
+    std::string title;
+    std::vector<FailureGroup> groups;
+    friend bool operator==(const FailureDetails&, const FailureDetails&) = default;
+};
+
+// The data as a QR code above the caption, or the too-long text when it does not fit.
+struct QrCodeDialog {
+    std::string title;
+    std::string data;
+    std::string caption;
+    std::string tooLongText;
+    std::string closeText;
+    friend bool operator==(const QrCodeDialog&, const QrCodeDialog&) = default;
+};
+
+// The screens' side of the dialogs: shows them over the root navigator. Dialogs decides
+// their content; a presenter only draws it and reports how it was closed.
+class DialogPresenter {
+public:
+    virtual ~DialogPresenter() = default;
+
+    // The pressed button's result, or none when dismissed.
+    virtual QCoro::Task<std::optional<bool>> showAlert(AlertDialog dialog) = 0;
+    virtual QCoro::Task<void> showQrCode(QrCodeDialog dialog) = 0;
+    // False when the root navigator has no banner host.
+    virtual bool showBanner(Banner banner) = 0;
+    virtual void showFailureDetails(FailureDetails details) = 0;
+};
+
+} // namespace presentation

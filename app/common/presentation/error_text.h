@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/models/record/json_codec.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace l10n {
+class AppLocalizations;
+}
+
+namespace presentation {
+
+// What the error texts read of core control, which knows how a start of the core failed and
+// whether the platform's app control policy is on. Installed by core control at start-up;
+// until then no start is reported as refused.
+struct CoreStartInspection {
+    // The operating system's error code of a failed core start (a process-start failure, a
+    // helper "processLaunchFailed" or a core-start failure wrapping either), none otherwise.
+    std::function<std::optional<std::int64_t>(const std::exception_ptr&)> osErrorOfStart;
+    // Smart App Control is on or evaluating.
+    std::function<bool()> smartAppControlActive;
+};
+
+void setCoreStartInspection(CoreStartInspection inspection);
+
+// The operating system's error code of a helper "processLaunchFailed" reply: the details'
+// integer "osError", else the number after "os error " in the message.
+[[nodiscard]] std::optional<std::int64_t>
+launchFailureOsError(const std::optional<records::Json>& details, const std::string& message);
+
+// The one sentence the user sees for a failure.
+[[nodiscard]] std::string localizedErrorText(const std::exception_ptr& error,
+                                             const l10n::AppLocalizations& messages);
+
+// The short form of a failure used in log lines.
+[[nodiscard]] std::string describeError(const std::exception_ptr& error);
+
+} // namespace presentation

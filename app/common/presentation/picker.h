@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace presentation {
+
+// The platform's file dialogs, shown by the screens; each answers none when cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QCoro::Task<std::optional<std::string>> pickFile(std::string startFolder) = 0;
+    virtual QCoro::Task<std::optional<std::string>> pickImage() = 0;
+};
+
+// Choosing a file, and reading a profile link from a QR-code image.
+class Picker final {
+public:
+    struct Options {
+        std::shared_ptr<FileDialogs> fileDialogs;
+        std::function<std::string()> downloadFolder;
+        // The application's own URL scheme, whose "install-config" links carry a profile URL.
+        std::string appUrlScheme;
+        std::function<std::vector<std::string>(const QImage&)> scanner;
+    };
+
+    explicit Picker(Options options);
+
+    // Starts in the downloads folder.
+    [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerFile();
+    // The profile link in a picked QR-code image; none when cancelled. Throws MessageException
+    // with the "pleaseUploadValidQrcode" text when the image holds no such link.
+    [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerConfigQRCode();
+    // The picked file's content, read on a background worker.
+    [[nodiscard]] static QCoro::Task<QByteArray> readPickedFileBytes(std::string path);
+
+private:
+    Options m_options;
+};
+
+} // namespace presentation
