@@ -8,7 +8,7 @@
 
 namespace models {
 
-GroupType groupTypeOfListing(std::string_view text)
+std::optional<GroupType> findGroupTypeOfListing(std::string_view text)
 {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -28,6 +28,13 @@ GroupType groupTypeOfListing(std::string_view text)
         if (name == lower)
             return type;
     }
+    return std::nullopt;
+}
+
+GroupType groupTypeOfListing(std::string_view text)
+{
+    if (const std::optional<GroupType> type = findGroupTypeOfListing(text))
+        return *type;
     std::vector<std::string_view> supported;
     for (const auto& entry : records::kWireTable<GroupType>.entries)
         supported.push_back(entry.text);
@@ -46,6 +53,20 @@ Group Group::fromJson(const records::Json& json)
     in.read("icon", group.icon);
     group.name = readRequired<std::string>(in, "name");
     return group;
+}
+
+std::string Group::currentSelection(const std::string& chosen) const
+{
+    if (type == GroupType::URLTest || type == GroupType::Fallback) {
+        if (now && !now->empty())
+            return *now;
+        return chosen;
+    }
+    const bool isMember =
+        all.empty() || std::ranges::any_of(all, [&](const Proxy& p) { return p.name == chosen; });
+    if (!chosen.empty() && isMember)
+        return chosen;
+    return now.value_or(std::string());
 }
 
 Group Group::withoutSelection() const

@@ -37,6 +37,12 @@ struct Group {
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
     friend bool operator==(const Group&, const Group&) = default;
 
+    // The member in use given the user's choice for this group: automatic groups (url-test,
+    // fallback) report their own choice when they have one; the others follow the user's
+    // choice while it is still a member (or there are no members to check against), else
+    // what the core reports, else "".
+    [[nodiscard]] std::string currentSelection(const std::string& chosen) const;
+
     // The group with its own and its members' selections cleared; the views take what is
     // selected from the selection map instead.
     [[nodiscard]] Group withoutSelection() const;
@@ -46,5 +52,7 @@ struct Group {
 // the core's type names and the configuration's wire values are accepted. Throws
 // records::ArgumentError naming the wire values for any other text.
 [[nodiscard]] GroupType groupTypeOfListing(std::string_view text);
+// The same, with none for a text that names no group type.
+[[nodiscard]] std::optional<GroupType> findGroupTypeOfListing(std::string_view text);
 
 } // namespace models
