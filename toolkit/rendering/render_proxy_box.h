@@ -1,18 +1,13 @@
 #pragma once
 
-#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_single_child_box.h"
 
 namespace toolkit {
 
 // A box with at most one child at its origin that takes the child's size; without a child it is
 // as small as allowed. Boxes that only change painting or hit testing derive from it.
-class RenderProxyBox : public RenderBox {
+class RenderProxyBox : public RenderSingleChildBox {
 public:
-    [[nodiscard]] RenderBox* child() const { return m_child; }
-    void setChild(RenderBox* child);
-
-    void visitChildren(const std::function<void(RenderBox&)>& visitor) override;
-    void setChildren(const std::vector<RenderBox*>& children) override;
     void paint(PaintingContext& context, QPointF offset) override;
 
 protected:
@@ -24,9 +19,6 @@ protected:
     double computeMaxIntrinsicHeight(double width) override;
     std::optional<double> computeDistanceToBaseline() override;
     bool hitTestChildren(HitTestResult& result, QPointF position) override;
-
-private:
-    RenderBox* m_child = nullptr;
 };
 
 } // namespace toolkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/rendering/render_box.h"
+
+namespace toolkit {
+
+// A box that owns at most one child; subclasses decide where the child goes and how big it is.
+class RenderSingleChildBox : public RenderBox {
+public:
+    [[nodiscard]] RenderBox* child() const { return m_child; }
+    void setChild(RenderBox* child);
+
+    void visitChildren(const std::function<void(RenderBox&)>& visitor) override;
+    void setChildren(const std::vector<RenderBox*>& children) override;
+
+private:
+    RenderBox* m_child = nullptr;
+};
+
+} // namespace toolkit
