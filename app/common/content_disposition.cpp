@@ -1,5 +1,7 @@
 #include "app/common/content_disposition.h"
 
+#include "app/models/common/percent_escapes.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -92,38 +94,16 @@ private:
     std::size_t m_position = 0;
 };
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// "+" stays "+".
 std::string percentDecodedUtf8(const std::string& text)
 {
-    QByteArray bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        const int high = i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
-        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
-        if (low < 0)
-            throw MalformedHeaderValue("Invalid percent escape in the file name");
-        bytes += char(high * 16 + low);
-        i += 2;
-    }
+    const std::optional<std::string> bytes = models::decodePercentEscapes(text);
+    if (!bytes)
+        throw MalformedHeaderValue("Invalid percent escape in the file name");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(utf8(bytes));
+    (void)QString(utf8(QByteArrayView(*bytes)));
     if (utf8.hasError())
         throw MalformedHeaderValue("The file name is not UTF-8");
-    return bytes.toStdString();
+    return *bytes;
 }
 
 } // namespace

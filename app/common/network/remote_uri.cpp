@@ -1,5 +1,7 @@
 #include "app/common/network/remote_uri.h"
 
+#include "app/models/common/percent_escapes.h"
+
 #include <stdexcept>
 
 namespace network {
@@ -12,17 +14,6 @@ std::optional<QUrl> acceptable(const QUrl& url)
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
         return std::nullopt;
     return url;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -54,22 +45,7 @@ std::optional<QUrl> parseRemoteUri(const std::string& text)
 
 std::string decodeUserInfo(const std::string& part)
 {
-    std::string decoded;
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        if (part[i] != '%') {
-            decoded += part[i];
-            continue;
-        }
-        if (i + 2 >= part.size())
-            return part;
-        const int high = hexValue(part[i + 1]);
-        const int low = hexValue(part[i + 2]);
-        if (high < 0 || low < 0)
-            return part;
-        decoded += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return decoded;
+    return models::decodePercentEscapes(part).value_or(part);
 }
 
 RemoteTarget remoteTargetFromText(const std::string& text)

@@ -1,5 +1,7 @@
 #include "app/models/quelt_config/dns_server_names.h"
 
+#include "app/models/common/percent_escapes.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,17 +10,6 @@ namespace models {
 namespace {
 
 constexpr std::array<std::string_view, 4> kMeshSchemes = {"ts", "tailscale", "et", "easytier"};
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isValidUtf8(std::string_view text)
 {
@@ -111,23 +102,8 @@ std::optional<TextRange> endpointNameRange(std::string_view address)
 
 std::string percentDecoded(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            result += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size())
-            return std::string(text);
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0)
-            return std::string(text);
-        result += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return isValidUtf8(result) ? result : std::string(text);
+    std::optional<std::string> decoded = decodePercentEscapes(text);
+    return decoded && isValidUtf8(*decoded) ? *std::move(decoded) : std::string(text);
 }
 
 std::vector<std::string> proxyNamesOfServer(std::string_view entry)
