@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace toolkit {
+class BuildContext;
+}
+
 namespace l10n {
 
 struct Locale;
@@ -30,6 +34,13 @@ public:
 
     // The instance of the latest load, or null before the first one.
     [[nodiscard]] static std::shared_ptr<const AppLocalizations> current();
+
+    // The instance of the nearest localizations scope above `context`, which rebuilds the
+    // caller when its locale changes; null when no scope above holds one. These two live in
+    // app_l10n_scope, the part of this library that knows the toolkit.
+    [[nodiscard]] static const AppLocalizations* maybeOf(toolkit::BuildContext& context);
+    // As maybeOf, but a missing scope is a programming error: throws std::logic_error.
+    [[nodiscard]] static const AppLocalizations& of(toolkit::BuildContext& context);
 
     [[nodiscard]] std::string about() const;
     [[nodiscard]] std::string accessControl() const;
