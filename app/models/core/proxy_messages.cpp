@@ -11,13 +11,7 @@ namespace {
 SubscriptionInfo coreSubscriptionInfo(const records::Json& json)
 {
     try {
-        const records::JsonReader in(json);
-        SubscriptionInfo info;
-        in.read("Upload", info.upload);
-        in.read("Download", info.download);
-        in.read("Total", info.total);
-        in.read("Expire", info.expire);
-        return info;
+        return *SubscriptionInfo::fromCoreJson(json);
     } catch (const records::JsonTypeError& error) {
         throw error.underKey("subscription-info");
     }

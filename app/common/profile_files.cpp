@@ -1,0 +1,98 @@
+#include "app/common/profile_files.h"
+
+#include "app/common/app_path.h"
+#include "app/common/background_task.h"
+#include "app/common/common_print.h"
+#include "app/common/inflate_if_compressed.h"
+#include "app/common/message_exception.h"
+#include "app/common/stored_item_files.h"
+#include "app/common/text_utilities.h"
+#include "app/common/unique_suffix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace common {
+namespace {
+
+// Beside the target, so that the final replace never crosses file systems. The name is the
+// target's own, hidden, and differs from the staging folders of the panel integration.
+QString candidatePath(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + "/." + info.fileName() + ".check-" +
+           QString::fromStdString(uniqueSuffix());
+}
+
+// Removes the candidate on every way out of the save.
+class CandidateFile final {
+public:
+    explicit CandidateFile(QString path) : m_path(std::move(path)) {}
+    ~CandidateFile() { QFile::remove(m_path); }
+    CandidateFile(const CandidateFile&) = delete;
+    CandidateFile& operator=(const CandidateFile&) = delete;
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+struct Candidate {
+    QString path;
+    QByteArray content;
+};
+
+struct Replacement {
+    QString source;
+    QString target;
+};
+
+} // namespace
+
+QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QByteArray content,
+                                                    ProfileFileCheck check,
+                                                    std::optional<QString> profilePath)
+{
+    const QString target = profilePath ? *profilePath : appPath().profilePath(profile.id);
+    const CandidateFile candidate(candidatePath(target));
+    Candidate write{candidate.path(), std::move(content)};
+    co_await runInBackground(
+        [](Candidate written) { writeFileSafely(written.path, written.content); },
+        std::move(write));
+    const std::optional<std::string> message =
+        co_await check(candidate.path(), profile.ageSecretKey);
+    if (message)
+        throw MessageException(*message);
+    Replacement replace{candidate.path(), target};
+    co_await runInBackground(
+        [](Replacement replacement) {
+            if (!copyFileSafely(replacement.source, replacement.target))
+                throw std::runtime_error("The checked profile file " +
+                                         replacement.source.toStdString() + " is gone");
+        },
+        std::move(replace));
+    profile.lastUpdateDate = models::DateTime::now();
+    co_return profile;
+}
+
+QCoro::Task<models::Profile> ProfileFiles::updateFromUrl(models::Profile profile,
+                                                         SubscriptionDownloader download,
+                                                         ProfileFileCheck check,
+                                                         std::optional<QString> profilePath)
+{
+    SubscriptionResponse response = co_await download(profile.url);
+    const bool hasLabel = !firstNonBlank(profile.label, {}).empty();
+    const SubscriptionHeaders headers = readSubscriptionHeaders(response.headers, hasLabel);
+    for (const std::string& warning : headers.warnings)
+        commonPrint().log(warning, models::LogLevel::Warning);
+    profile.label =
+        firstNonBlank(profile.label, {headers.fileName.value_or(""), profile.urlHostOrId()});
+    profile.subscriptionInfo = models::SubscriptionInfo::fromHeader(headers.userInfo);
+    QByteArray body = co_await runInBackground(
+        [](QByteArray bytes) { return inflateIfCompressed(bytes); }, std::move(response.body));
+    co_return co_await saveFile(std::move(profile), std::move(body), std::move(check),
+                                std::move(profilePath));
+}
+
+} // namespace common

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/common/subscription_headers.h"
+#include "app/models/profile/profile.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace common {
+
+// A downloaded subscription: its bytes and its response headers as received.
+struct SubscriptionResponse {
+    QByteArray body;
+    HeaderPairs headers;
+};
+
+// Fetches a subscription; errors propagate to the caller of the update.
+using SubscriptionDownloader = std::function<QCoro::Task<SubscriptionResponse>(std::string url)>;
+
+// Judges a candidate profile file: none when it is acceptable, else the message for the user.
+// It may rewrite the file (decrypt it, convert it); what it leaves there is what is saved.
+using ProfileFileCheck =
+    std::function<QCoro::Task<std::optional<std::string>>(QString path, std::string ageSecretKey)>;
+
+// Writing a profile's file. The record itself is stored by the profile list.
+class ProfileFiles final {
+public:
+    ProfileFiles() = delete;
+
+    // Writes content to a temporary file beside the profile's file, lets check judge it, and
+    // then replaces the profile's file atomically with what the check left. A refusal throws
+    // MessageException with the check's message; file errors throw std::runtime_error. Either
+    // way the profile's file is untouched and the temporary file is gone. Returns the profile
+    // stamped with the time of writing. profilePath defaults to the profile's place under the
+    // application's profiles folder.
+    [[nodiscard]] static QCoro::Task<models::Profile>
+    saveFile(models::Profile profile, QByteArray content, ProfileFileCheck check,
+             std::optional<QString> profilePath = std::nullopt);
+
+    // Downloads the profile's url and saves the (unpacked) body like saveFile. An unlabelled
+    // profile takes the offered file name, else its host or id, as its label; the usage
+    // figures are replaced by those of the response (zeros without the header).
+    [[nodiscard]] static QCoro::Task<models::Profile>
+    updateFromUrl(models::Profile profile, SubscriptionDownloader download, ProfileFileCheck check,
+                  std::optional<QString> profilePath = std::nullopt);
+};
+
+} // namespace common
