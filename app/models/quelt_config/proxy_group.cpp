@@ -3,6 +3,7 @@
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/record/tolerant_decoding.h"
 #include "app/models/record/yaml_reader.h"
+#include "app/models/record/yaml_writer.h"
 
 #include <algorithm>
 #include <cassert>
@@ -146,6 +147,11 @@ Json ProxyGroup::toCoreMap() const
             map["hash-key"] = *hashKey;
     }
     return map;
+}
+
+std::string ProxyGroup::toYaml() const
+{
+    return records::toYaml(toCoreMap());
 }
 
 std::optional<records::OrderedMap<std::string, std::int64_t>> ProxyGroup::usePositions() const

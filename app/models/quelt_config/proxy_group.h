@@ -124,6 +124,8 @@ struct ProxyGroup {
     // The group as the core's "proxy-groups" entry: only what is set and means something for
     // its type.
     [[nodiscard]] records::Json toCoreMap() const;
+    // The core map as YAML: the text of the group's quick edit.
+    [[nodiscard]] std::string toYaml() const;
     // Provider positions within the proxies, negative ones raised to 0; none for providers
     // that go after the last proxy. Absent when none is left.
     [[nodiscard]] std::optional<records::OrderedMap<std::string, std::int64_t>>

@@ -247,6 +247,33 @@ filter: 123
     }
 }
 
+TEST(ProxyGroup, QuickEditTextIsTheCoreMapAndAppliesBackUnchanged)
+{
+    ProxyGroup group;
+    group.id = 3;
+    group.name = "yes";
+    group.type = GroupType::URLTest;
+    group.proxies = std::vector<std::string>{"🇭🇰 HK: 01", "DIRECT"};
+    group.interval = 300;
+    group.url = "https://cp.example/204";
+    EXPECT_EQ(group.toYaml(), "name: \"yes\"\n"
+                              "type: \"url-test\"\n"
+                              "proxies:\n"
+                              "  - \"🇭🇰 HK: 01\"\n"
+                              "  - \"DIRECT\"\n"
+                              "url: \"https://cp.example/204\"\n"
+                              "interval: 300\n");
+
+    GroupGenerator groups;
+    for (int i = 0; i < 200; ++i) {
+        const ProxyGroup original = groups.next();
+        SCOPED_TRACE(original.toString());
+        ProxyGroup expected = original;
+        expected.usePosition = original.usePositions();
+        EXPECT_EQ(original.applyYaml(original.toYaml()), expected);
+    }
+}
+
 TEST(ProxyGroup, MembersKeepProviderPositions)
 {
     using enum MemberKind;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/models/quelt_config/custom_issue.h"
+
+#include <string>
+#include <vector>
+
+namespace l10n {
+class AppLocalizations;
+}
+
+namespace common {
+
+// The localized sentence of one issue of a custom profile.
+[[nodiscard]] std::string customIssueText(const l10n::AppLocalizations& messages,
+                                          const models::CustomIssue& issue);
+// The sentences of the issues, one per line; "" for none.
+[[nodiscard]] std::string customIssuesText(const l10n::AppLocalizations& messages,
+                                           const std::vector<models::CustomIssue>& issues);
+
+} // namespace common
