@@ -12,6 +12,20 @@ CustomIssue issueOf(CustomIssueKind kind)
     return issue;
 }
 
+CustomIssue namedIssue(CustomIssueKind kind, std::string name)
+{
+    CustomIssue issue = issueOf(kind);
+    issue.name = std::move(name);
+    return issue;
+}
+
+CustomIssue listingIssue(CustomIssueKind kind, std::vector<std::string> names)
+{
+    CustomIssue issue = issueOf(kind);
+    issue.names = std::move(names);
+    return issue;
+}
+
 constexpr std::string_view kCaseNames[] = {
     "emptyName",      "reservedName",   "duplicateName",
     "coreRejected",   "missingProxies", "missingProviders",
@@ -30,16 +44,12 @@ CustomIssue CustomIssue::emptyName()
 
 CustomIssue CustomIssue::reservedName(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::ReservedName);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::ReservedName, std::move(name));
 }
 
 CustomIssue CustomIssue::duplicateName(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::DuplicateName);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::DuplicateName, std::move(name));
 }
 
 CustomIssue CustomIssue::coreRejected(std::string message)
@@ -51,16 +61,12 @@ CustomIssue CustomIssue::coreRejected(std::string message)
 
 CustomIssue CustomIssue::missingProxies(std::vector<std::string> names)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingProxies);
-    issue.names = std::move(names);
-    return issue;
+    return listingIssue(CustomIssueKind::MissingProxies, std::move(names));
 }
 
 CustomIssue CustomIssue::missingProviders(std::vector<std::string> names)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingProviders);
-    issue.names = std::move(names);
-    return issue;
+    return listingIssue(CustomIssueKind::MissingProviders, std::move(names));
 }
 
 CustomIssue CustomIssue::noProxySource()
@@ -70,16 +76,12 @@ CustomIssue CustomIssue::noProxySource()
 
 CustomIssue CustomIssue::groupLoop(std::vector<std::string> names)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::GroupLoop);
-    issue.names = std::move(names);
-    return issue;
+    return listingIssue(CustomIssueKind::GroupLoop, std::move(names));
 }
 
 CustomIssue CustomIssue::invalidEmptyFallback(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::InvalidEmptyFallback);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::InvalidEmptyFallback, std::move(name));
 }
 
 CustomIssue CustomIssue::invalidFilter(std::string name, std::string message)
@@ -99,30 +101,22 @@ CustomIssue CustomIssue::invalidPayload(RulePayloadError error)
 
 CustomIssue CustomIssue::missingRuleSet(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingRuleSet);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::MissingRuleSet, std::move(name));
 }
 
 CustomIssue CustomIssue::missingSubRule(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingSubRule);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::MissingSubRule, std::move(name));
 }
 
 CustomIssue CustomIssue::missingTarget(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingTarget);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::MissingTarget, std::move(name));
 }
 
 CustomIssue CustomIssue::missingDialer(std::string name)
 {
-    CustomIssue issue = issueOf(CustomIssueKind::MissingDialer);
-    issue.name = std::move(name);
-    return issue;
+    return namedIssue(CustomIssueKind::MissingDialer, std::move(name));
 }
 
 CustomIssue CustomIssue::dialerLoop(std::string proxy, std::string target)
