@@ -10,28 +10,12 @@
 
 #include <QApplication>
 
+#include "tests/toolkit/counting_painter.h"
+
 #include <gtest/gtest.h>
 
 namespace toolkit {
 namespace {
-
-class SwatchPainter final : public CustomPainter {
-public:
-    SwatchPainter(ValueNotifier<Color>& color, int& paints)
-        : CustomPainter(&color), m_color(color), m_paints(paints)
-    {}
-
-    void paint(Canvas& canvas, QSizeF size) const override
-    {
-        ++m_paints;
-        canvas.fillRect(QRectF(QPointF(), size), m_color.value());
-    }
-    bool shouldRepaint(const CustomPainter&) const override { return false; }
-
-private:
-    ValueNotifier<Color>& m_color;
-    int& m_paints;
-};
 
 TEST(HostWidget, RepaintsOnlyTheAreaThatChanged)
 {
@@ -43,8 +27,8 @@ TEST(HostWidget, RepaintsOnlyTheAreaThatChanged)
     int rightPaints = 0;
     HostWidget host(timers);
     const auto swatch = [](ValueNotifier<Color>& color, int& paints) {
-        return Flexible::expanded(std::make_shared<RepaintBoundary>(
-            std::make_shared<CustomPaint>(std::make_shared<SwatchPainter>(color, paints))));
+        return Flexible::expanded(std::make_shared<RepaintBoundary>(std::make_shared<CustomPaint>(
+            std::make_shared<testing::CountingPainter>(color, paints))));
     };
     FlexOptions stretch;
     stretch.crossAxisAlignment = CrossAxisAlignment::Stretch;

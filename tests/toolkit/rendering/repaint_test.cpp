@@ -8,36 +8,19 @@
 #include "toolkit/rendering/render_padding.h"
 #include "toolkit/rendering/render_repaint_boundary.h"
 
+#include "tests/toolkit/counting_painter.h"
+
 #include <gtest/gtest.h>
 
 namespace toolkit {
 namespace {
-
-// Fills its box with the notifier's colour and counts how often it paints.
-class CountingPainter final : public CustomPainter {
-public:
-    CountingPainter(ValueNotifier<Color>& color, int& paints)
-        : CustomPainter(&color), m_color(color), m_paints(paints)
-    {}
-
-    void paint(Canvas& canvas, QSizeF size) const override
-    {
-        ++m_paints;
-        canvas.fillRect(QRectF(QPointF(), size), m_color.value());
-    }
-    bool shouldRepaint(const CustomPainter&) const override { return false; }
-
-private:
-    ValueNotifier<Color>& m_color;
-    int& m_paints;
-};
 
 struct Tree {
     int requests = 0;
     PipelineOwner owner{[this] { ++requests; }};
     ValueNotifier<Color> color{Color(0xFFFF0000)};
     int paints = 0;
-    RenderCustomPaint painter{std::make_shared<CountingPainter>(color, paints), nullptr,
+    RenderCustomPaint painter{std::make_shared<testing::CountingPainter>(color, paints), nullptr,
                               QSizeF(20, 20)};
     RenderRepaintBoundary boundary;
     RenderPadding padding{EdgeInsets::all(10)};
