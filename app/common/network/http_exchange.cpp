@@ -1,11 +1,14 @@
 #include "app/common/network/http_exchange.h"
 
 #include "app/common/network/http_client_exception.h"
+#include "app/common/network/http_overrides.h"
 
 #include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
 #include <QTimer>
 
 namespace network {
@@ -24,6 +27,15 @@ struct ReplyDeleter {
 int effectivePort(const QUrl& url)
 {
     return url.port(url.scheme().toLower() == "https" ? 443 : 80);
+}
+
+QString issuerOf(const QList<QSslError>& errors)
+{
+    for (const QSslError& error : errors) {
+        if (!error.certificate().isNull())
+            return error.certificate().issuerDisplayName();
+    }
+    return {};
 }
 
 bool isRedirect(int status)
@@ -61,6 +73,15 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
         spec.cancel->m_reply = reply.get();
     if (spec.progress)
         QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), spec.progress);
+    if (spec.untrusted == UntrustedCertificates::FollowOverrides) {
+        QNetworkReply* raw = reply.get();
+        QObject::connect(raw, &QNetworkReply::sslErrors, raw,
+                         [raw, url = spec.url](const QList<QSslError>& errors) {
+                             if (HttpOverrides::acceptsUntrustedCertificate(
+                                     url.host(), effectivePort(url), issuerOf(errors)))
+                                 raw->ignoreSslErrors(errors);
+                         });
+    }
     // Any bytes moving in either direction restart the clock, so a slow but steady transfer
     // never times out; the abort reads as a time-out because the caller did not cancel.
     QTimer silence;

@@ -30,6 +30,12 @@ private:
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
 
+enum class UntrustedCertificates {
+    // The process-wide certificate rule decides (HttpOverrides).
+    FollowOverrides,
+    Reject,
+};
+
 // One request and its answer, whatever the status: redirects are not followed, so the caller
 // decides where credentials go. A connection silent for longer than `silence` fails as a
 // receive time-out; a slow one that keeps delivering bytes does not.
@@ -41,6 +47,9 @@ struct HttpRequestSpec {
     std::chrono::milliseconds silence{20000};
     std::shared_ptr<CancelToken> cancel;
     ProgressCallback progress;
+    // Keep it the same for every request of one manager: Qt reuses a connection whose
+    // certificate was once accepted.
+    UntrustedCertificates untrusted = UntrustedCertificates::FollowOverrides;
 };
 
 class HttpExchange final {

@@ -106,6 +106,7 @@ QCoro::Task<std::string> ReleaseUpdater::downloadRelease(std::shared_ptr<CancelT
     sums.url = webUrl(base + "SHA256SUMS");
     sums.headers = {{"user-agent", kUserAgent}};
     sums.cancel = cancel;
+    sums.untrusted = UntrustedCertificates::Reject;
     const HttpResponse sumsResponse = co_await fetchFollowingRedirects(m_releaseClient, sums);
     const auto expected = checksumForAsset(sumsResponse.body.toStdString(), assetName);
     if (!expected)
