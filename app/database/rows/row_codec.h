@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/database/schema/table_definition.h"
+#include "app/database/sql/database_exception.h"
+#include "app/database/sql/sql_row.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace database {
+
+// A column's value as a write sends it.
+using ColumnValues = std::vector<std::pair<std::string, SqlValue>>;
+
+// No converter: integers, texts and booleans (0 false, anything else true).
+struct PlainColumn {};
+
+// One column of a row record: its SQL name, the record's member and the converter.
+template <typename R, typename M, typename Converter = PlainColumn>
+struct RowColumn {
+    std::string_view name;
+    M R::*member;
+};
+
+template <typename Converter = PlainColumn, typename R, typename M>
+constexpr RowColumn<R, M, Converter> rowColumn(std::string_view name, M R::*member)
+{
+    return {name, member};
+}
+
+// Specialised per row record (row_codecs.h): static table() and constexpr columns().
+template <typename R>
+struct RowCodec;
+
+namespace detail {
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Inner = T;
+};
+
+template <typename T>
+T plainFromSql(const SqlValue& value, std::string_view name)
+{
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            return *text;
+        if (const auto* integer = std::get_if<std::int64_t>(&value))
+            return std::to_string(*integer);
+    } else {
+        if (const auto* integer = std::get_if<std::int64_t>(&value))
+            return static_cast<T>(std::is_same_v<T, bool> ? *integer != 0 : *integer);
+        if (const auto* real = std::get_if<double>(&value))
+            return static_cast<T>(*real);
+    }
+    throw DatabaseException("unreadable_column",
+                            "Column " + std::string(name) + " holds a value of the wrong kind");
+}
+
+template <typename T>
+SqlValue plainToSql(const T& value)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else
+        return static_cast<std::int64_t>(value);
+}
+
+template <typename Converter, typename T>
+T valueFromSql(const SqlValue& value, std::string_view name)
+{
+    if constexpr (std::is_same_v<Converter, PlainColumn>)
+        return plainFromSql<T>(value, name);
+    else
+        return Converter::fromSql(plainFromSql<std::string>(value, name));
+}
+
+template <typename Converter, typename T>
+SqlValue valueToSql(const T& value)
+{
+    if constexpr (std::is_same_v<Converter, PlainColumn>)
+        return plainToSql(value);
+    else
+        return Converter::toSql(value);
+}
+
+template <typename R, typename M, typename Converter>
+void readColumn(const SqlRow& row, const std::string& prefix, const std::string& table,
+                const RowColumn<R, M, Converter>& column, R& record)
+{
+    const std::string label = prefix + std::string(column.name);
+    const SqlValue* value = row.find(label);
+    if constexpr (IsOptional<M>::value) {
+        if (!value || isNull(*value))
+            record.*column.member = std::nullopt;
+        else
+            record.*column.member =
+                valueFromSql<Converter, typename IsOptional<M>::Inner>(*value, label);
+    } else {
+        if (!value || isNull(*value))
+            throw DatabaseException("unreadable_column", "Column " + table + "." +
+                                                             std::string(column.name) +
+                                                             " is NULL but must hold a value");
+        record.*column.member = valueFromSql<Converter, M>(*value, label);
+    }
+}
+
+// NULL for an absent value; none to leave a nullable column out of the write.
+template <typename R, typename M, typename Converter>
+SqlValue writeColumn(const RowColumn<R, M, Converter>& column, const R& record)
+{
+    const M& value = record.*column.member;
+    if constexpr (IsOptional<M>::value) {
+        if (!value)
+            return nullptr;
+        return valueToSql<Converter>(*value);
+    } else {
+        return valueToSql<Converter>(value);
+    }
+}
+
+} // namespace detail
+
+// Reads a row record from a result row; labels are prefix + "." + column when prefix is given
+// (joins and aliases). A NULL or missing value of a NOT NULL column, or a value a converter
+// refuses, throws.
+template <typename R>
+[[nodiscard]] R readRow(const SqlRow& row, std::string_view tablePrefix = {})
+{
+    const std::string prefix = tablePrefix.empty() ? std::string() : std::string(tablePrefix) + ".";
+    const std::string& table = RowCodec<R>::table().name;
+    R record{};
+    std::apply(
+        [&](const auto&... column) {
+            (detail::readColumn(row, prefix, table, column, record), ...);
+        },
+        RowCodec<R>::columns());
+    return record;
+}
+
+enum class NullColumns { LeaveOut, Write };
+
+// The column values of a whole row, in column order. LeaveOut drops nullable columns without a
+// value (an insert then stores NULL); Write sends them as NULL, which an update needs so that a
+// cleared value is cleared in the stored row as well.
+template <typename R>
+[[nodiscard]] ColumnValues columnValues(const R& record, NullColumns nulls = NullColumns::LeaveOut)
+{
+    ColumnValues values;
+    std::apply(
+        [&](const auto&... column) {
+            (
+                [&] {
+                    SqlValue value = detail::writeColumn(column, record);
+                    if (nulls == NullColumns::Write || !isNull(value))
+                        values.emplace_back(std::string(column.name), std::move(value));
+                }(),
+                ...);
+        },
+        RowCodec<R>::columns());
+    return values;
+}
+
+} // namespace database
