@@ -2,8 +2,7 @@
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/gallery/sample_text.h"
-#include "toolkit/painting/rounded_rectangle_border.h"
-#include "toolkit/painting/rounded_superellipse_border.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/scheduler/animation_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/animation/curves.h"
-#include "toolkit/painting/rounded_superellipse_border.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"

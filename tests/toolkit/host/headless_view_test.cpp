@@ -1,5 +1,5 @@
 #include "toolkit/host/headless_view.h"
-#include "toolkit/painting/rounded_rectangle_border.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"

@@ -1,6 +1,5 @@
 #include "toolkit/painting/canvas.h"
-#include "toolkit/painting/rounded_rectangle_border.h"
-#include "toolkit/painting/rounded_superellipse_border.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/painting/stadium_border.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "toolkit/painting/border_radius.h"
+#include "toolkit/painting/rounded_path.h"
 #include "toolkit/painting/shape_border.h"
 
 namespace toolkit {
 
-// A rectangle whose corners are continuous superellipse curves; a very large radius makes a
-// capsule.
-class RoundedSuperellipseBorder final : public ShapeBorder {
+// A rectangle with rounded corners of the given style.
+template <CornerStyle Style>
+class RoundedCornerBorder final : public ShapeBorder {
 public:
-    explicit RoundedSuperellipseBorder(BorderRadius radius = {},
-                                       BorderSide side = BorderSide::none())
+    explicit RoundedCornerBorder(BorderRadius radius = {}, BorderSide side = BorderSide::none())
         : ShapeBorder(side), m_radius(radius)
     {}
 
@@ -25,5 +25,13 @@ protected:
 private:
     BorderRadius m_radius;
 };
+
+extern template class RoundedCornerBorder<CornerStyle::Circular>;
+extern template class RoundedCornerBorder<CornerStyle::Superellipse>;
+
+// Circular corners.
+using RoundedRectangleBorder = RoundedCornerBorder<CornerStyle::Circular>;
+// Continuous superellipse corners; a very large radius makes a capsule.
+using RoundedSuperellipseBorder = RoundedCornerBorder<CornerStyle::Superellipse>;
 
 } // namespace toolkit
