@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace presentation {
