@@ -1,5 +1,7 @@
 #include "app/common/input_entries.h"
 
+#include "app/models/quelt_config/rule_action.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -46,51 +48,6 @@ const QRegularExpression& whitespaces()
     return pattern;
 }
 
-// The wire names of the core's rule types: a pasted rule line stays one entry.
-const QSet<QString>& ruleTypes()
-{
-    static const QSet<QString> types = {
-        "DOMAIN",
-        "DOMAIN-SUFFIX",
-        "DOMAIN-KEYWORD",
-        "DOMAIN-REGEX",
-        "DOMAIN-WILDCARD",
-        "GEOSITE",
-        "IP-CIDR",
-        "IP-CIDR6",
-        "IP-SUFFIX",
-        "IP-ASN",
-        "GEOIP",
-        "SRC-GEOIP",
-        "SRC-IP-ASN",
-        "SRC-IP-CIDR",
-        "SRC-IP-SUFFIX",
-        "DST-PORT",
-        "SRC-PORT",
-        "IN-PORT",
-        "IN-TYPE",
-        "IN-USER",
-        "IN-NAME",
-        "REMATCH-NAME",
-        "PROCESS-PATH",
-        "PROCESS-PATH-REGEX",
-        "PROCESS-PATH-WILDCARD",
-        "PROCESS-NAME",
-        "PROCESS-NAME-REGEX",
-        "PROCESS-NAME-WILDCARD",
-        "UID",
-        "NETWORK",
-        "DSCP",
-        "RULE-SET",
-        "AND",
-        "OR",
-        "NOT",
-        "SUB-RULE",
-        "MATCH",
-    };
-    return types;
-}
-
 QString unquoteQ(const QString& text)
 {
     if (text.size() < 2)
@@ -114,7 +71,8 @@ QString stripMarkerQ(const QString& text)
 bool isRuleLine(const QString& text)
 {
     const qsizetype comma = text.indexOf(u',');
-    return comma > 0 && ruleTypes().contains(text.left(comma).trimmed().toUpper());
+    return comma > 0 &&
+           models::ruleActionOfKeyword(text.left(comma).trimmed().toUpper().toStdString());
 }
 
 std::optional<std::pair<QString, QString>> splitKeyValueQ(const QString& line)
