@@ -1,0 +1,273 @@
+// The core pipe under load: a small call to the stand-in core against a raw local-socket
+// echo of the same bytes; event ingestion into a bounded list; a 50 MB spilled reply against
+// reading the same file raw.
+#include "app/common/fixed_list.h"
+#include "app/core/core_event_listener.h"
+#include "app/core/core_event_manager.h"
+#include "app/core/core_rpc_client.h"
+#include "app/core/desktop_core_transport_binding.h"
+#include "app/core/ipc_core_transport.h"
+#include "app/core/pipe_frame.h"
+#include "app/core/spill_files.h"
+#include "app/models/core/core_event.h"
+#include "reactive/spawn.h"
+#include "reactive/timer_service.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "core_protocol_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+void spinUntil(const bool& done)
+{
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QString freshPipeName()
+{
+    return QStringLiteral(R"(\\.\pipe\PelaxonCore_)") +
+           QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0') +
+           QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0');
+}
+
+// The application's side bound to a running stand-in core.
+struct ConnectedCore {
+    QTemporaryDir home;
+    QString pipeName = freshPipeName();
+    core::CoreEventManager events;
+    core::DesktopCoreTransportBinding binding{
+        std::make_unique<core::IpcCoreTransport>(pipeName, reactive::TimerService::system())};
+    core::CoreRpcClient client{binding, reactive::TimerService::system(),
+                               core::SpillFiles(home.filePath(QStringLiteral("responses"))),
+                               events};
+    QProcess process;
+
+    ConnectedCore()
+    {
+        bool bound = false;
+        reactive::spawn(
+            [](ConnectedCore* self, bool* done) -> QCoro::Task<void> {
+                co_await self->binding.bind();
+                *done = true;
+            }(this, &bound),
+            "bind");
+        spinUntil(bound);
+        process.start(QStringLiteral(OMBREL_CORE_PATH), {pipeName});
+        while (binding.state() != core::DesktopTransportState::Connected)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ~ConnectedCore()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QCoro::Task<void> callOnce(core::CoreRpcClient& client, bool* done)
+{
+    co_await client.invoke(core::CoreMethod::CoreInitialized);
+    *done = true;
+}
+
+void rpcRoundTripToStandin(benchmark::State& state)
+{
+    application();
+    ConnectedCore core;
+    for (auto _ : state) {
+        bool done = false;
+        reactive::spawn(callOnce(core.client, &done), "call");
+        spinUntil(done);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(rpcRoundTripToStandin)->UseRealTime();
+
+bool readAll(int fd, char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= std::size_t(got);
+    }
+    return true;
+}
+
+// The same request bytes sent through a local socket to a thread that echoes each frame.
+void rawLocalSocketEcho(benchmark::State& state)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
+        state.SkipWithError("socketpair failed");
+        return;
+    }
+    std::thread echo([fd = fds[1]] {
+        char head[4];
+        std::string payload;
+        while (readAll(fd, head, 4)) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(head);
+            const std::size_t size = (std::size_t(bytes[0]) << 24) | (std::size_t(bytes[1]) << 16) |
+                                     (std::size_t(bytes[2]) << 8) | bytes[3];
+            payload.resize(size);
+            if (!readAll(fd, payload.data(), size))
+                return;
+            if (::write(fd, head, 4) != 4 || ::write(fd, payload.data(), size) != ssize_t(size))
+                return;
+        }
+    });
+    const QByteArray frame =
+        core::encodeFrame(R"({"id":"1","method":"core.initialized","arguments":null})");
+    QByteArray back(frame.size(), '\0');
+    for (auto _ : state) {
+        if (::write(fds[0], frame.constData(), std::size_t(frame.size())) != frame.size() ||
+            !readAll(fds[0], back.data(), std::size_t(back.size()))) {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    }
+    ::shutdown(fds[0], SHUT_RDWR);
+    echo.join();
+    ::close(fds[0]);
+    ::close(fds[1]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(rawLocalSocketEcho)->UseRealTime();
+
+// A listener as the log view keeps it: every line appended to a bounded list of shared
+// records.
+struct LogSink final : core::CoreEventListener {
+    common::FixedList<std::shared_ptr<const models::Log>> list{1000};
+    std::size_t received = 0;
+    void onLog(const models::Log& log) override
+    {
+        list = list.append(std::make_shared<const models::Log>(log));
+        ++received;
+    }
+};
+
+// One second's worth of events at 10,000 a second, decoded from the call frame's arguments
+// and dispatched from the event loop; CPU time per item is the cost per event.
+void ingestTenThousandEvents(benchmark::State& state)
+{
+    application();
+    constexpr int kEvents = 10'000;
+    records::Json batch = records::Json::array();
+    for (int i = 0; i < kEvents; ++i)
+        batch.push_back({{"type", "log"},
+                         {"data",
+                          {{"LogLevel", "info"},
+                           {"Payload", "[TCP] 127.0.0.1:" + std::to_string(50000 + i % 10000) +
+                                           " --> video.example.com:443 match "
+                                           "DomainKeyword(video) using Proxy[Node A]"}}}});
+    core::CoreEventManager manager;
+    LogSink sink;
+    manager.addListener(sink);
+    for (auto _ : state) {
+        const std::size_t target = sink.received + kEvents;
+        for (models::CoreEvent& event : models::readCoreEvents(batch, [](const std::string&) {}))
+            manager.add(std::move(event));
+        while (sink.received < target)
+            QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(ingestTenThousandEvents)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kSpillBytes = 50 * 1024 * 1024;
+
+QByteArray spilledReply()
+{
+    std::string text = R"({"id":"1","result":{"lines":[)";
+    for (int i = 0; text.size() < kSpillBytes; ++i)
+        text += (i ? ",\"" : "\"") + std::string(90, char('a' + i % 26)) + std::to_string(i) + "\"";
+    text += "]},\"error\":null}";
+    return QByteArray::fromStdString(text);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// The reading the client runs on a worker: read, check UTF-8, parse, delete.
+void spilledReplyOf50MB(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("reply.json"));
+    const QByteArray bytes = spilledReply();
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(path, bytes);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            core::SpillFiles::readSpilledResponse(path, core::CoreMethod::CoreMemory));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(spilledReplyOf50MB)->Unit(benchmark::kMillisecond);
+
+void rawReadOf50MB(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("reply.json"));
+    const QByteArray bytes = spilledReply();
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(path, bytes);
+        state.ResumeTiming();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(rawReadOf50MB)->Unit(benchmark::kMillisecond);
+
+// The share of the spilled reading that is plain JSON parsing.
+void rawReadAndParseOf50MB(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("reply.json"));
+    const QByteArray bytes = spilledReply();
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(path, bytes);
+        state.ResumeTiming();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray read = file.readAll();
+        benchmark::DoNotOptimize(
+            nlohmann::json::parse(read.constData(), read.constData() + read.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(rawReadAndParseOf50MB)->Unit(benchmark::kMillisecond);
+
+} // namespace
