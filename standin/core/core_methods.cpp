@@ -160,14 +160,23 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         return readConfig(QString::fromStdString(text(arguments, "path")));
     if (method == "profile.base") {
         const Json config = readConfig(QString::fromStdString(text(arguments, "path")));
+        const Json rules = config.value("rules", Json::array());
+        Json matchRules = Json::array();
+        for (const Json& rule : rules)
+            if (rule.is_string() && rule.get<std::string>().rfind("MATCH,", 0) == 0)
+                matchRules.push_back(rule);
+        const auto countOf = [&config](const char* key) {
+            const Json list = config.value(key, Json::array());
+            return list.is_array() ? list.size() : 0;
+        };
         return {
             {"config", config},
             {"digest",
              QString::number(qHash(QByteArray::fromStdString(config.dump())), 16).toStdString()},
-            {"match-rules", Json::array()},
-            {"proxies", config.value("proxies", Json::array())},
-            {"proxy-groups", config.value("proxy-groups", Json::array())},
-            {"rules", config.value("rules", Json::array())}};
+            {"match-rules", std::move(matchRules)},
+            {"proxies", countOf("proxies")},
+            {"proxy-groups", countOf("proxy-groups")},
+            {"rules", countOf("rules")}};
     }
     if (method == "profile.build") {
         const Json config = readConfig(QString::fromStdString(text(arguments, "path")));

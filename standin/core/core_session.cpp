@@ -109,6 +109,8 @@ void CoreSession::handleFrame(const QByteArray& payload)
         return sendReply({{"id", id}, {"result", nullptr}, {"error", "broken"}});
     if (method == faults::text("OMBREL_STANDIN_HUGE_FRAME").toStdString())
         return sendHugeFrame();
+    if (auto result = faults::forcedResult(method))
+        return answer(id, method, std::move(*result));
     const QList<QByteArray> forced = faults::text("OMBREL_STANDIN_ERROR").split('=');
     if (forced.size() >= 2 && forced.at(0).toStdString() == method) {
         const std::string message =

@@ -35,6 +35,19 @@ nlohmann::ordered_json errorDetails()
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
 }
 
+std::optional<nlohmann::ordered_json> forcedResult(const std::string& method)
+{
+    const QByteArray forced = text("OMBREL_STANDIN_RESULT");
+    const qsizetype split = forced.indexOf('=');
+    if (split < 0 || forced.left(split).toStdString() != method)
+        return std::nullopt;
+    auto parsed =
+        nlohmann::ordered_json::parse(forced.mid(split + 1).toStdString(), nullptr, false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
 void applyToProcess()
 {
     if (isOn("OMBREL_STANDIN_IGNORE_SIGTERM"))

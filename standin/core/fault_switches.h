@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+
 namespace standin {
 
 // Faults for tests, all switched on through the environment so that both launchers (which
@@ -17,6 +20,7 @@ namespace standin {
 //   OMBREL_STANDIN_DUPLICATE         answer every call twice
 //   OMBREL_STANDIN_ERROR             "method=code[=message]": answer method with that error
 //   OMBREL_STANDIN_ERROR_DETAILS     JSON text sent as the details of that error
+//   OMBREL_STANDIN_RESULT            "method=JSON": answer method with that result
 //   OMBREL_STANDIN_BAD_ERROR         answer this method with a text "error"
 //   OMBREL_STANDIN_INVALID_FRAME     send a frame of invalid UTF-8 before every reply
 //   OMBREL_STANDIN_HUGE_FRAME        answer this method with a frame over the size limit
@@ -27,8 +31,10 @@ namespace standin {
 //   OMBREL_STANDIN_EXIT_CODE         the exit status for the above (default 0)
 //   OMBREL_STANDIN_IGNORE_SIGTERM    ignore SIGTERM
 //   OMBREL_STANDIN_STDERR            write this line on standard error at start
-//   OMBREL_STANDIN_STDERR_INVALID_UTF8  write a line of invalid UTF-8 on standard error at start
+//   OMBREL_STANDIN_STDERR_INVALID_UTF8  write a line of invalid UTF-8 on standard error at
+//                                       start
 //   OMBREL_STANDIN_CLOSE_STDERR      close standard error at start
+//   OMBREL_STANDIN_ALLOW_REMOTE      let the proxy and the probes dial beyond loopback
 namespace faults {
 
 [[nodiscard]] QByteArray text(const char* name);
@@ -36,6 +42,9 @@ namespace faults {
 [[nodiscard]] int number(const char* name, int fallback);
 // The details of a forced error: the JSON of OMBREL_STANDIN_ERROR_DETAILS, else null.
 [[nodiscard]] nlohmann::ordered_json errorDetails();
+
+// The result forced for method by OMBREL_STANDIN_RESULT, if any.
+[[nodiscard]] std::optional<nlohmann::ordered_json> forcedResult(const std::string& method);
 
 // Applies the faults of the process itself: signals and standard error.
 void applyToProcess();

@@ -297,6 +297,9 @@ void ProxyConnection::fail(const QString& reason)
     else if (m_stage == Stage::Done && m_target.isNull() && !m_host.isEmpty())
         m_client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
     m_stage = Stage::Done;
+    // The connection object goes away at once; without the flush a refusal written just
+    // before (407, 502) would be dropped with it.
+    m_client->flush();
     m_client->disconnectFromHost();
     closeBoth();
 }
