@@ -1,6 +1,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/app_ui_localizations.h"
 #include "app/l10n/enum_labels.h"
+#include "app/l10n/language_option_label.h"
 #include "app/l10n/localizations_scope.h"
 
 #include "toolkit/host/headless_view.h"
@@ -95,6 +96,20 @@ TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)
         })));
     view.pump();
     EXPECT_EQ(kitWordsOnly, nullptr);
+}
+
+TEST_F(AppLocalizationsOf, LabelsTheLanguageOptionsThroughTheScope)
+{
+    std::vector<std::string> labels;
+    const auto english = AppLocalizations::load(kEnglish);
+    view.setContent(std::make_shared<LocalizationsScope>(
+        kEnglish, LocalizationsScope::Resources().add(english),
+        std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+            labels = {languageOptionLabel(context, std::nullopt),
+                      languageOptionLabel(context, kChinese)};
+        })));
+    view.pump();
+    EXPECT_EQ(labels, (std::vector<std::string>{"Default", "Simplified Chinese"}));
 }
 
 } // namespace
