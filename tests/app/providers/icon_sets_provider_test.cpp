@@ -1,63 +1,17 @@
 #include "app/providers/icon_sets_provider.h"
 
-#include "reactive/reactive.h"
+#include "tests/app/providers/fake_store_feed.h"
 
-#include <QObject>
-#include <QPointer>
+#include "reactive/reactive.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace providers {
 namespace {
 
-// A store whose value and failures the test sets by hand.
-class FakeIconSetStore final : public StoreFeed<IconSets> {
-public:
-    std::optional<IconSets> current() const override
-    {
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        return m_value;
-    }
-    void subscribe(QObject* context, std::function<void()> changed) override
-    {
-        m_listeners.emplace_back(context, std::move(changed));
-    }
-
-    void set(IconSets value)
-    {
-        m_value = std::move(value);
-        m_failure = nullptr;
-        tell();
-    }
-    void fail(const std::string& message)
-    {
-        m_failure = std::make_exception_ptr(std::runtime_error(message));
-        tell();
-    }
-    [[nodiscard]] int liveSubscriptions() const
-    {
-        return static_cast<int>(
-            std::count_if(m_listeners.begin(), m_listeners.end(),
-                          [](const auto& entry) { return !entry.first.isNull(); }));
-    }
-
-private:
-    void tell()
-    {
-        for (auto& [context, changed] : m_listeners)
-            if (context)
-                changed();
-    }
-
-    std::optional<IconSets> m_value;
-    std::exception_ptr m_failure;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_listeners;
-};
+using FakeIconSetStore = FakeStoreFeed<IconSets>;
 
 models::IconSet iconSet(std::int64_t id, std::string name)
 {
