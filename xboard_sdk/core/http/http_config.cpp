@@ -1,23 +1,36 @@
 #include "xboard_sdk/core/http/http_config.h"
 
+#include "xboard_sdk/core/models/model_text.h"
+
+#include <QUrl>
+
 namespace xboard {
 namespace {
 
-std::string optionalText(const std::optional<std::string>& value)
+// A proxy address may carry a login; its password never reaches a log.
+std::optional<std::string> shownProxyUrl(const std::optional<std::string>& proxyUrl)
 {
-    return value ? *value : "null";
+    if (!proxyUrl)
+        return std::nullopt;
+    QUrl url(QString::fromStdString(*proxyUrl));
+    if (url.password().isEmpty())
+        return proxyUrl;
+    url.setPassword(QStringLiteral("***"));
+    return url.toString().toStdString();
 }
 
 } // namespace
 
 std::string HttpConfig::text() const
 {
-    return "HttpConfig(userAgent: " + userAgent +
-           ", obfuscationPrefix: " + optionalText(obfuscationPrefix) +
-           ", enableCertificatePinning: " + (enableCertificatePinning ? "true" : "false") +
-           ", ignoreCertificateHostname: " + (ignoreCertificateHostname ? "true" : "false") +
-           ", allowBadCertificate: " + (allowBadCertificate ? "true" : "false") +
-           ", proxyUrl: " + optionalText(proxyUrl) + ")";
+    return ModelText("HttpConfig")
+        .add("userAgent", userAgent)
+        .add("obfuscationPrefix", obfuscationPrefix)
+        .add("enableCertificatePinning", enableCertificatePinning)
+        .add("ignoreCertificateHostname", ignoreCertificateHostname)
+        .add("allowBadCertificate", allowBadCertificate)
+        .add("proxyUrl", shownProxyUrl(proxyUrl))
+        .str();
 }
 
 } // namespace xboard

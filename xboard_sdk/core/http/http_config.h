@@ -22,7 +22,7 @@ struct HttpConfig {
     std::chrono::seconds sendTimeout{5};
 
     bool operator==(const HttpConfig&) const = default;
-    // Lists the six fields from userAgent to proxyUrl.
+    // Lists the six fields from userAgent to proxyUrl; a proxy password shows as "***".
     [[nodiscard]] std::string text() const;
 };
 

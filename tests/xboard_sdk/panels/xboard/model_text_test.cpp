@@ -1,6 +1,7 @@
 #include "xboard_sdk/api/models/order_model.h"
 #include "xboard_sdk/api/models/payment_method_model.h"
 #include "xboard_sdk/api/models/plan_model.h"
+#include "xboard_sdk/core/http/http_config.h"
 #include "xboard_sdk/core/models/model_hash.h"
 #include "xboard_sdk/panels/xboard/models/auth_models.h"
 #include "xboard_sdk/panels/xboard/models/content_models.h"
@@ -141,6 +142,15 @@ TEST(ModelText, NeverShowsTokensSubscribeAddressesOrNodeCredentials)
         EXPECT_EQ(text.find(uuid), std::string::npos);
     }
     EXPECT_EQ(login.text(), "LoginData(token: ***, authData: ***, user: null)");
+
+    HttpConfig config;
+    config.userAgent = "UA";
+    config.proxyUrl = "http://me:" + token + "@127.0.0.1:7890";
+    EXPECT_EQ(config.text(), "HttpConfig(userAgent: UA, obfuscationPrefix: null, "
+                             "enableCertificatePinning: false, ignoreCertificateHostname: false, "
+                             "allowBadCertificate: false, proxyUrl: http://me:***@127.0.0.1:7890)");
+    config.proxyUrl = "socks5://127.0.0.1:1080";
+    EXPECT_NE(config.text().find("proxyUrl: socks5://127.0.0.1:1080)"), std::string::npos);
     EXPECT_NE(subscription.text().find("email: a@b.c"), std::string::npos);
     EXPECT_EQ(subscription.text().rfind("SubscriptionModel(subscribeUrl: ***, plan: null, "
                                         "token: ***,",
