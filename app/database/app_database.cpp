@@ -1,0 +1,46 @@
+#include "app/database/app_database.h"
+
+#include "app/database/migrations/upgrade_steps.h"
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/database_exception.h"
+
+#include "app/common/app_path.h"
+
+namespace database {
+
+std::unique_ptr<Connection> openAppDatabase(const std::string& path)
+{
+    auto connection = Connection::open(path);
+    const std::int64_t version = connection->userVersion();
+    if (version > kSchemaVersion)
+        throw DatabaseException("newer_version", "Database version " + std::to_string(version) +
+                                                     " is newer than " +
+                                                     std::to_string(kSchemaVersion) + ".");
+    if (version != kSchemaVersion) {
+        connection->transaction([version](Connection& c) {
+            if (version == 0)
+                createSchema(c);
+            else
+                upgradeSchema(c, version);
+            c.setUserVersion(kSchemaVersion);
+        });
+    }
+    // Off while creating and upgrading (a rebuild drops tables others refer to); SQLite
+    // ignores the switch inside a transaction, so it comes after.
+    connection->execute("PRAGMA foreign_keys = ON");
+    return connection;
+}
+
+std::unique_ptr<Executor> makeAppDatabase(const std::string& path)
+{
+    return std::make_unique<Executor>([path] { return openAppDatabase(path); });
+}
+
+Executor& appDatabase()
+{
+    static const std::unique_ptr<Executor> database =
+        makeAppDatabase(common::appPath().databasePath().toStdString());
+    return *database;
+}
+
+} // namespace database

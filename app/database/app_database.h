@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+
+#include <memory>
+#include <string>
+
+namespace database {
+
+// Opens the application database file, creating it when absent, and brings it to the current
+// schema: a new file gets every table and index, an older one runs the upgrade steps. Creation
+// and upgrade each run in one transaction that ends by stamping the version, so a crash at any
+// point leaves a file that opens (and upgrades again from where it was). A file of a newer
+// version is refused unchanged with DatabaseException("newer_version"). Foreign keys are on
+// afterwards.
+[[nodiscard]] std::unique_ptr<Connection> openAppDatabase(const std::string& path);
+
+// An executor over openAppDatabase(path); the file opens on the first piece of work.
+[[nodiscard]] std::unique_ptr<Executor> makeAppDatabase(const std::string& path);
+
+// The program's one application database, "database.sqlite" in the data folder, made on first
+// use on the main thread. Stores reach it through here unless a test hands them another.
+[[nodiscard]] Executor& appDatabase();
+
+} // namespace database
