@@ -1,0 +1,23 @@
+#include "app/common/yaml_encoding.h"
+
+#include "app/common/background_task.h"
+#include "app/models/record/yaml_writer.h"
+
+namespace common {
+namespace {
+
+std::string writeYaml(records::Json value)
+{
+    return records::toYaml(value);
+}
+
+} // namespace
+
+QCoro::Task<std::string> encodeYaml(records::Json value)
+{
+    // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
+    QCoro::Task<std::string> writing = runInBackground(&writeYaml, std::move(value));
+    co_return co_await std::move(writing);
+}
+
+} // namespace common
