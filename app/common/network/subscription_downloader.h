@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/common/network/request.h"
+#include "app/common/profile_files.h"
+
+namespace network {
+
+// Profile updates download through the application's download service. The request must
+// outlive every download started through the returned function.
+[[nodiscard]] common::SubscriptionDownloader subscriptionDownloader(Request& request);
+
+} // namespace network
