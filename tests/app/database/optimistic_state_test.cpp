@@ -1,0 +1,249 @@
+#include "app/database/holders/optimistic_state.h"
+
+#include "app/database/rows/row_codecs.h"
+#include "app/database/rows/row_operations.h"
+#include "app/database/schema/app_schema.h"
+
+#include "app/common/common_print.h"
+#include "app/common/presentation/dialogs.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "tests/support/await_task.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace database {
+namespace {
+
+using Scripts = std::vector<RawScript>;
+using test_support::processUntil;
+using test_support::resultOf;
+
+RawScript script(std::int64_t id, std::string label = "s")
+{
+    return {id, std::move(label), 0, std::nullopt, id};
+}
+
+// Answers every banner and keeps it.
+class RecordingPresenter final : public presentation::DialogPresenter {
+public:
+    QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
+    bool showBanner(presentation::Banner banner) override
+    {
+        banners.push_back(std::move(banner));
+        return true;
+    }
+    void showFailureDetails(presentation::FailureDetails) override {}
+
+    std::vector<presentation::Banner> banners;
+};
+
+class OptimisticStateTest : public ::testing::Test {
+protected:
+    OptimisticStateTest()
+        : executor([] {
+              auto connection = Connection::open(":memory:");
+              createSchema(*connection);
+              return connection;
+          })
+    {
+        common::commonPrint().setSink([this](const models::Log& log) {
+            if (log.logLevel == models::LogLevel::Warning)
+                warnings.push_back(log.payload);
+        });
+    }
+    ~OptimisticStateTest() override { common::commonPrint().setSink({}); }
+
+    // The scripts in order; counts the reads that reach the database.
+    Query<Scripts> scriptsQuery()
+    {
+        Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
+        query.map = [inner = query.map, reads = reads](const SqlRows& rows) {
+            ++*reads;
+            return inner(rows);
+        };
+        return query;
+    }
+
+    std::unique_ptr<OptimisticState<Scripts>> holder()
+    {
+        auto state = std::make_unique<OptimisticState<Scripts>>(
+            executor, scriptsQuery(),
+            [this](std::exception_ptr, const reactive::StackTrace&) { ++failures; });
+        state->subscribe(state.get(), [this, raw = state.get()] {
+            if (raw->value())
+                shown.push_back(*raw->value());
+        });
+        return state;
+    }
+
+    void store(const Scripts& scripts)
+    {
+        resultOf(executor.run([scripts](Connection& c) {
+            for (const RawScript& row : scripts)
+                upsertRow(c, Companion::of(row));
+        }));
+    }
+
+    static OptimisticState<Scripts>::Write save(RawScript row)
+    {
+        return [row](Connection& c) { upsertRow(c, Companion::of(row)); };
+    }
+
+    static OptimisticState<Scripts>::Write failing()
+    {
+        return [](Connection& c) { c.execute("INSERT INTO scripts (id) VALUES (NULL)"); };
+    }
+
+    Executor executor;
+    std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
+    std::vector<Scripts> shown;
+    std::vector<std::string> warnings;
+    int failures = 0;
+};
+
+TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
+{
+    store({script(1)});
+    auto state = holder();
+    processUntil([&] { return state->value() != nullptr; });
+    EXPECT_EQ(*state->value(), Scripts{script(1)});
+
+    Scripts next = state->currentOrEmpty();
+    next.push_back(script(2));
+    auto write = test_support::start(state->enqueueWrite(next, save(script(2))));
+    EXPECT_EQ(*state->value(), next);
+    processUntil([&] { return write->done; });
+    write->get();
+    test_support::settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(*state->value(), next);
+    // The watched query's value equals the edit, so nobody is told twice.
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
+{
+    store({script(1)});
+    auto state = holder();
+    processUntil([&] { return state->value() != nullptr; });
+    const int readsBefore = *reads;
+
+    // A change made elsewhere makes the watch read while the edit is in flight.
+    auto elsewhere = test_support::start(executor.run([](Connection& c) {
+        upsertRow(c, Companion::of(RawScript{3, "other", 0, {}, 3}));
+    }));
+    processUntil([&] { return elsewhere->done; });
+    Scripts next = state->currentOrEmpty();
+    next[0].label = "edited";
+    auto write = test_support::start(state->enqueueWrite(next, save(next[0])));
+    processUntil([&] { return write->done; });
+    test_support::settle(std::chrono::milliseconds(50));
+
+    EXPECT_EQ(*state->value(), (Scripts{script(1, "edited"), RawScript{3, "other", 0, {}, 3}}));
+    for (const Scripts& value : shown)
+        EXPECT_NE(value, (Scripts{script(1), RawScript{3, "other", 0, {}, 3}}));
+    EXPECT_GE(*reads - readsBefore, 2);
+}
+
+TEST_F(OptimisticStateTest, RollsBackAFailedWriteAndReportsIt)
+{
+    store({script(1)});
+    auto state = holder();
+    processUntil([&] { return state->value() != nullptr; });
+    const int readsBefore = *reads;
+
+    state->reportOptimisticWrite({script(1), script(2)}, failing());
+    EXPECT_EQ(state->value()->size(), 2u);
+    processUntil([&] { return failures == 1; });
+    EXPECT_EQ(*state->value(), Scripts{script(1)});
+    test_support::settle(std::chrono::milliseconds(50));
+    // Nothing was dropped, so nothing is read back.
+    EXPECT_EQ(*reads, readsBefore);
+    EXPECT_EQ(state->writesInFlight(), 0);
+}
+
+TEST_F(OptimisticStateTest, KeepsALaterEditWhenAnEarlierWriteFails)
+{
+    store({script(1)});
+    auto state = holder();
+    processUntil([&] { return state->value() != nullptr; });
+
+    auto first = test_support::start(state->enqueueWrite({script(1), script(2)}, failing()));
+    const Scripts second{script(1, "second")};
+    auto later = test_support::start(state->enqueueWrite(second, save(second[0])));
+    processUntil([&] { return first->done && later->done; });
+    EXPECT_THROW(first->get(), DatabaseException);
+    EXPECT_EQ(*state->value(), second);
+    test_support::settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(*state->value(), second);
+}
+
+TEST_F(OptimisticStateTest, StartsAnEditMadeWhileLoadingFromAnEmptyList)
+{
+    auto state = holder();
+    EXPECT_TRUE(state->isLoading());
+    EXPECT_TRUE(state->currentOrEmpty().empty());
+    auto write = test_support::start(state->enqueueWrite({script(5)}, save(script(5))));
+    processUntil([&] { return write->done; });
+    test_support::settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(*state->value(), Scripts{script(5)});
+}
+
+TEST_F(OptimisticStateTest, OutlivesNothingItStarted)
+{
+    store({script(1)});
+    auto state = holder();
+    processUntil([&] { return state->value() != nullptr; });
+    state->reportOptimisticWrite({script(1), script(2)}, failing());
+    state->reportOptimisticWrite({script(9)}, save(script(9)));
+    state.reset();
+    test_support::settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(OptimisticStateTest, ShowsTheReadableRowsOfATableWithADamagedOne)
+{
+    resultOf(executor.run([](Connection& c) {
+        c.executeScript("INSERT INTO custom_proxies (id, definition) VALUES (1, '{}'), (2, "
+                        "'damaged'), (3, '{}');");
+    }));
+    OptimisticState<std::vector<RawCustomProxy>> state(executor, selectRows<RawCustomProxy>());
+    processUntil([&] { return state.value() != nullptr; });
+    EXPECT_EQ(state.value()->size(), 2u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Skipped unreadable custom_proxies row: "), std::string::npos);
+}
+
+TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
+{
+    std::vector<std::string> lines;
+    common::commonPrint().setSink([&](const models::Log& log) {
+        if (log.logLevel == models::LogLevel::Warning)
+            lines.push_back(log.payload);
+    });
+    auto presenter = std::make_shared<RecordingPresenter>();
+    presentation::dialogs().setPresenter(presenter);
+    (void)l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
+
+    reportOptimisticFailure(
+        std::make_exception_ptr(DatabaseException("constraint_failed", "NOT NULL failed")),
+        reactive::StackTrace::capture());
+
+    presentation::dialogs().setPresenter(nullptr);
+    common::commonPrint().setSink({});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("Optimistic database write failed: "), std::string::npos);
+    EXPECT_NE(lines[0].find("NOT NULL failed"), std::string::npos);
+    ASSERT_EQ(presenter->banners.size(), 1u);
+    EXPECT_EQ(presenter->banners[0].message, "Failed to save the change; it has been rolled back");
+    EXPECT_EQ(presenter->banners[0].level, presentation::BannerLevel::Error);
+}
+
+} // namespace
+} // namespace database
