@@ -9,6 +9,8 @@ namespace records {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// Below the 1024 characters YAML allows for an implicit key, counted in bytes to stay safe.
+constexpr std::size_t kMaxImplicitKeyBytes = 1000;
 
 // One code point of UTF-8 text at offset, and its length in bytes. A malformed byte reads as
 // an invalid point of one byte, an encoded surrogate as one invalid point, so that the writer
@@ -326,7 +328,7 @@ private:
             if (!inlineEntry)
                 indent(n);
             inlineEntry = false;
-            writeKey(key);
+            writeKey(key, n);
             m_out += ':';
             if (isBlock(value)) {
                 m_out += '\n';
@@ -361,15 +363,23 @@ private:
             writeList(value, n, first);
     }
 
-    void writeKey(const std::string& key)
+    // Readers refuse implicit keys past 1024 characters; a longer key is written as an
+    // explicit "? " entry whose ":" starts the next line at the same indentation.
+    void writeKey(const std::string& key, std::size_t n)
     {
         auto cached = m_plainKeys.find(key);
         if (cached == m_plainKeys.end())
             cached = m_plainKeys.emplace(key, canBePlainKey(key)).first;
+        const std::size_t start = m_out.size();
         if (cached->second)
             m_out += key;
         else
             appendDoubleQuoted(m_out, key);
+        if (m_out.size() - start <= kMaxImplicitKeyBytes)
+            return;
+        m_out.insert(start, "? ");
+        m_out += '\n';
+        indent(n);
     }
 
     void writeScalar(const Json& value, std::size_t n)

@@ -75,6 +75,8 @@ TEST(YamlWriter, WritesTheDocumentedForms)
          {{"a", std::string("\0\a\x1b\t\"\\", 6)}},
          "a: \"\\0\\a\\e\\t\\\"\\\\\"\n"},
         {"next line", {{"a", "\xC2\x85"}}, "a: \"\\x85\"\n"},
+        {"key past the implicit key length", Json::array({{{std::string(1001, 'k'), 1}, {"b", 2}}}),
+         "- ? " + std::string(1001, 'k') + "\n  : 1\n  b: 2\n"},
         {"no-break space and letters stay",
          {{"a", "\xC2\xA0\xC3\xA9"}},
          "a: \"\xC2\xA0\xC3\xA9\"\n"},
@@ -241,8 +243,27 @@ std::vector<Json> roundTripTrees()
         {"script", "function main(config) {\n  return config;\n}\n"},
         {"deep", Json::array({Json::array({Json::array({1, {{"a", Json::array({2})}}})})})},
     };
-    return {texts,         textMap,     numbers,           empties, configuration, Json::object(),
-            Json::array(), "root text", "root\nliteral\n", 42,      nullptr,       2.5};
+    const std::string longKey(1500, 'k');
+    const std::string longQuotedKey = "yes" + std::string(1200, ' ') + "\xF0\x9F\x98\x80";
+    Json longKeys = {
+        {longKey, "plain"},
+        {longQuotedKey, {{"nested", Json::array({1, 2})}}},
+        {"list",
+         Json::array({{{longKey, 1}, {"after", 2}}, {{"short", {{longKey, Json::array()}}}}})},
+    };
+    return {texts,
+            textMap,
+            numbers,
+            empties,
+            configuration,
+            longKeys,
+            Json::object(),
+            Json::array(),
+            "root text",
+            "root\nliteral\n",
+            42,
+            nullptr,
+            2.5};
 }
 
 void expectSameTree(const Json& actual, const Json& expected)
