@@ -20,7 +20,8 @@ namespace database {
 // becomes the state at once and the database write follows. The state follows the watched
 // query, except while writes of this holder are in flight (see WriteTracker). A write that
 // fails is rolled back only while the state still holds that write's value (by identity), so
-// a later edit is never discarded. Main thread only; changed() is emitted on every change.
+// a later edit is never discarded; the rows are read back once the last write in flight has
+// ended. Main thread only; changed() is emitted on every change.
 template <typename T>
 class OptimisticState final : public StateNotifier {
 public:
@@ -76,8 +77,12 @@ public:
             failure = std::current_exception();
         }
         if (alive) {
-            if (failure && m_value == shown)
-                setValue(previous);
+            if (failure) {
+                if (m_value == shown)
+                    setValue(previous);
+                // A later edit that stays, or the rolled-back value, may not match the rows.
+                m_writes.markStale();
+            }
             m_writes.end();
         }
         if (failure)

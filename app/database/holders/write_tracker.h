@@ -15,6 +15,9 @@ public:
     void begin() { ++m_inFlight; }
     // Ends one write; asks for the read-back when it was the last and a value was dropped.
     void end();
+    // A write failed: whatever the state shows may differ from the rows, so the last write's
+    // end reads them back. Only while a write is in flight.
+    void markStale() { m_stale = true; }
     // Whether a value the watched query just produced may be shown; marks it dropped if not.
     [[nodiscard]] bool acceptStreamValue();
 

@@ -162,9 +162,11 @@ TEST_F(OptimisticStateTest, RollsBackAFailedWriteAndReportsIt)
     EXPECT_EQ(state->value()->size(), 2u);
     processUntil([&] { return failures == 1; });
     EXPECT_EQ(*state->value(), Scripts{script(1)});
+    // One read-back shows the rows as stored.
+    processUntil([&] { return *reads == readsBefore + 1; });
     test_support::settle(std::chrono::milliseconds(50));
-    // Nothing was dropped, so nothing is read back.
-    EXPECT_EQ(*reads, readsBefore);
+    EXPECT_EQ(*reads, readsBefore + 1);
+    EXPECT_EQ(*state->value(), Scripts{script(1)});
     EXPECT_EQ(state->writesInFlight(), 0);
 }
 
