@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/database/app_database.h"
+#include "app/database/rows/companion.h"
+#include "app/database/rows/row_codecs.h"
+#include "app/database/rows/row_operations.h"
+#include "app/database/stores/rule_keyword_column.h"
+
+#include "app/common/common_print.h"
+#include "app/models/profile/profile_row.h"
+#include "app/models/record/damage_log.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace database {
+
+// A real database file in a fresh folder, at the current schema, with warnings collected.
+class StoreTest : public ::testing::Test {
+protected:
+    StoreTest() : connection(openAppDatabase(folder.filePath("database.sqlite").toStdString()))
+    {
+        addRuleKeywordColumn(*connection);
+        common::commonPrint().setSink([this](const models::Log& log) {
+            if (log.logLevel == models::LogLevel::Warning)
+                warnings.push_back(log.payload);
+        });
+        records::setLogSink([this](records::LogSeverity, std::string_view message) {
+            warnings.emplace_back(message);
+        });
+    }
+    ~StoreTest() override
+    {
+        common::commonPrint().setSink({});
+        records::setLogSink({});
+    }
+
+    models::Profile addProfile(std::int64_t id,
+                               models::ProfileType type = models::ProfileType::Custom,
+                               const std::string& label = {})
+    {
+        models::Profile profile =
+            models::Profile::create(id, label.empty() ? "p" + std::to_string(id) : label);
+        profile.type = type;
+        upsertRow(*connection, Companion::of(models::toRow(profile)));
+        return profile;
+    }
+
+    [[nodiscard]] bool warned(const std::string& text) const
+    {
+        for (const std::string& warning : warnings)
+            if (warning.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Connection> connection;
+    std::vector<std::string> warnings;
+};
+
+} // namespace database
