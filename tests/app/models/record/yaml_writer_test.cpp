@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,110 @@ TEST(YamlWriter, WritesTheDocumentedForms)
         EXPECT_EQ(toYaml(c.value), c.expected);
     }
 }
+
+// Trees of random shape whose texts and keys are glued from pieces that YAML treats
+// specially, from a fixed seed.
+class RandomTrees {
+public:
+    Json tree(int depth = 0)
+    {
+        const int kind = pick(0, depth >= 4 ? 3 : 5);
+        if (kind == 4) {
+            Json map = Json::object();
+            for (int i = pick(0, 4); i > 0; --i)
+                map[text()] = tree(depth + 1);
+            return map;
+        }
+        if (kind == 5) {
+            Json list = Json::array();
+            for (int i = pick(0, 4); i > 0; --i)
+                list.push_back(tree(depth + 1));
+            return list;
+        }
+        return scalar(kind);
+    }
+
+private:
+    Json scalar(int kind)
+    {
+        switch (kind) {
+        case 0:
+            return pick(0, 2) == 0 ? Json(nullptr) : Json(pick(0, 1) == 1);
+        case 1:
+            return std::uniform_int_distribution<std::int64_t>(-(std::int64_t(1) << 53),
+                                                               std::int64_t(1) << 53)(m_random);
+        case 2:
+            return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(m_random),
+                              pick(-80, 80));
+        default:
+            return text();
+        }
+    }
+
+    std::string text()
+    {
+        static const char* const kPieces[] = {"",
+                                              " ",
+                                              "  ",
+                                              "\n",
+                                              "\n\n",
+                                              "\t",
+                                              ":",
+                                              ": ",
+                                              "#",
+                                              " #",
+                                              "-",
+                                              "- ",
+                                              "'",
+                                              "\"",
+                                              "\\",
+                                              "a",
+                                              "Z",
+                                              "1",
+                                              "0x",
+                                              "e+",
+                                              ".",
+                                              "yes",
+                                              "null",
+                                              "~",
+                                              "[",
+                                              "]",
+                                              "{",
+                                              "}",
+                                              ",",
+                                              "&",
+                                              "*",
+                                              "!",
+                                              "|",
+                                              ">",
+                                              "%",
+                                              "@",
+                                              "`",
+                                              "?",
+                                              "<<",
+                                              "=",
+                                              "---",
+                                              "...",
+                                              "\xC3\xA9",
+                                              "\xE4\xB8\xAD",
+                                              "\xF0\x9F\x98\x80",
+                                              "\x01",
+                                              "\x7F",
+                                              "\xC2\x85",
+                                              "\xC2\xA0",
+                                              "\xE2\x80\xA8",
+                                              "\xEF\xBB\xBF",
+                                              "\r"};
+        std::string result;
+        for (int i = pick(0, 6); i > 0; --i)
+            result += kPieces[pick(0, static_cast<int>(std::size(kPieces)) - 1)];
+        return result;
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+    std::mt19937 m_random{7103};
+};
 
 // Trees that stress quoting, literal blocks and number forms. Every one must read back as
 // itself with both readers.
@@ -251,19 +356,23 @@ std::vector<Json> roundTripTrees()
         {"list",
          Json::array({{{longKey, 1}, {"after", 2}}, {{"short", {{longKey, Json::array()}}}}})},
     };
-    return {texts,
-            textMap,
-            numbers,
-            empties,
-            configuration,
-            longKeys,
-            Json::object(),
-            Json::array(),
-            "root text",
-            "root\nliteral\n",
-            42,
-            nullptr,
-            2.5};
+    std::vector<Json> trees{texts,
+                            textMap,
+                            numbers,
+                            empties,
+                            configuration,
+                            longKeys,
+                            Json::object(),
+                            Json::array(),
+                            "root text",
+                            "root\nliteral\n",
+                            42,
+                            nullptr,
+                            2.5};
+    RandomTrees random;
+    for (int i = 0; i < 300; ++i)
+        trees.push_back(random.tree());
+    return trees;
 }
 
 void expectSameTree(const Json& actual, const Json& expected)
