@@ -1,5 +1,5 @@
 // Downloads and stores a 20 MB subscription from a local server, against curl -o of the same
-// URL.
+// URL. Both are timed by the wall clock: curl's work happens in a child process.
 #include "app/common/network/request.h"
 
 #include <benchmark/benchmark.h>
@@ -78,7 +78,7 @@ void BM_RequestDownload(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
 }
-BENCHMARK(BM_RequestDownload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CurlDownload(benchmark::State& state)
 {
@@ -92,6 +92,6 @@ void BM_CurlDownload(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
 }
-BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
