@@ -17,6 +17,16 @@ namespace {
 constexpr reactive::Milliseconds kConnectionWait = std::chrono::seconds(10);
 constexpr reactive::Milliseconds kLivenessGrace = std::chrono::seconds(30);
 
+struct SpillRead {
+    QString path;
+    CoreMethod method;
+};
+
+records::Json readSpilled(const SpillRead& read)
+{
+    return SpillFiles::readSpilledResponse(read.path, read.method);
+}
+
 std::string timedOutText(CoreMethod method)
 {
     return "Core method " + std::string(wireName(method)) + " timed out";
@@ -219,11 +229,8 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
                                          std::nullopt};
     } else {
         try {
-            auto reading = common::runInBackground(
-                [method = entry->method](const QString& file) {
-                    return SpillFiles::readSpilledResponse(file, method);
-                },
-                path);
+            SpillRead read{path, entry->method};
+            auto reading = common::runInBackground(&readSpilled, std::move(read));
             const records::Json json = co_await std::move(reading);
             resolved = CoreMethodResponse::fromJson(json);
             resolved.file.reset();

@@ -34,17 +34,20 @@ QCoro::Task<std::string> textAnswerOf(CoreRpcClient& client, CoreMethod method,
 
 QCoro::Task<void> coreInit(CoreRpcClient& client, models::InitParams params)
 {
-    co_await client.invoke(CoreMethod::CoreInit, params.toJson());
+    records::Json arguments = params.toJson();
+    co_await client.invoke(CoreMethod::CoreInit, std::move(arguments));
 }
 
 QCoro::Task<void> configSetup(CoreRpcClient& client, models::SetupParams params)
 {
-    co_await client.invoke(CoreMethod::ConfigSetup, params.toJson());
+    records::Json arguments = params.toJson();
+    co_await client.invoke(CoreMethod::ConfigSetup, std::move(arguments));
 }
 
 QCoro::Task<void> configUpdate(CoreRpcClient& client, models::UpdateParams params)
 {
-    co_await client.invoke(CoreMethod::ConfigUpdate, params.toJson());
+    records::Json arguments = params.toJson();
+    co_await client.invoke(CoreMethod::ConfigUpdate, std::move(arguments));
 }
 
 QCoro::Task<models::ProfileBase> profileBase(CoreRpcClient& client, std::string path)
@@ -62,7 +65,8 @@ QCoro::Task<models::ProfileBase> profileBase(CoreRpcClient& client, std::string 
 
 QCoro::Task<std::string> profileBuild(CoreRpcClient& client, models::SetupBase base)
 {
-    co_return co_await textAnswerOf(client, CoreMethod::ProfileBuild, base.toJson());
+    records::Json arguments = base.toJson();
+    co_return co_await textAnswerOf(client, CoreMethod::ProfileBuild, std::move(arguments));
 }
 
 QCoro::Task<std::string> configDecrypt(CoreRpcClient& client, std::string path,

@@ -12,8 +12,10 @@ namespace {
 QCoro::Task<std::shared_ptr<RopeBridge>> upload(NativeLibApi& api, QByteArray bytes)
 {
     std::shared_ptr<RopeUpload> upload = api.createRopeUpload(std::uint64_t(bytes.size()));
-    for (qsizetype offset = 0; offset < bytes.size(); offset += kRopeChunkBytes)
-        co_await upload->append(bytes.mid(offset, kRopeChunkBytes));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += kRopeChunkBytes) {
+        QByteArray chunk = bytes.mid(offset, kRopeChunkBytes);
+        co_await upload->append(std::move(chunk));
+    }
     co_return co_await upload->finish();
 }
 
