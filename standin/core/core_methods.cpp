@@ -1,6 +1,7 @@
 #include "standin/core/core_methods.h"
 
 #include "standin/core/core_error.h"
+#include "standin/core/rule_set_compiler.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -75,6 +78,12 @@ Json issues(const Json& list, const std::function<std::string(const Json&)>& che
     return found;
 }
 
+bool isLoopback(const QUrl& url)
+{
+    return url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost") ||
+           url.host() == QLatin1String("::1");
+}
+
 Json traffic(std::int64_t up, std::int64_t down)
 {
     return {{"up", up}, {"down", down}};
@@ -105,6 +114,8 @@ void CoreMethods::handle(const std::string& method, const Json& arguments, Reply
     try {
         if (method == "proxy.testDelay")
             return testDelay(arguments, std::move(reply));
+        if (method == "ruleSet.compile")
+            return compileRuleSet(arguments, std::move(reply));
         reply(dispatch(method, arguments));
     } catch (const CoreError& error) {
         reply(error);
@@ -270,8 +281,6 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
             throw CoreError("rule_set_error", "unable to read " + file.fileName().toStdString());
         return file.readAll().toStdString();
     }
-    if (method == "ruleSet.compile")
-        return {{"behavior", "classical"}, {"format", "text"}};
     if (method == "geo.update") {
         const std::string type = text(arguments, "type");
         emit event({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
@@ -423,16 +432,55 @@ void CoreMethods::routeChanged()
                 {"data", {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}}}});
 }
 
+// Works on the named file in the providers' rules folder, downloading it there first when a
+// URL is given; only loopback URLs unless remote targets are allowed.
+void CoreMethods::compileRuleSet(const Json& arguments, Reply reply)
+{
+    const QString name = QString::fromStdString(text(arguments, "name"));
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".." ||
+        name == u".")
+        throw CoreError("invalid_arguments", "not a rule set file name: " + name.toStdString());
+    const QString path = QDir(m_homeDir).filePath(QStringLiteral("providers/rules/") + name);
+    const QUrl url(QString::fromStdString(arguments.value("url", std::string())));
+    if (url.isEmpty())
+        return reply(compileRuleSetFile(path));
+    if (!isLoopback(url) && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE"))
+        throw CoreError("request_error", "remote downloads are off", {{"reason", "connection"}});
+    QNetworkReply* response = m_network.get(QNetworkRequest(url));
+    connect(response, &QNetworkReply::finished, this, [response, path, reply = std::move(reply)] {
+        response->deleteLater();
+        const int status = response->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (response->error() != QNetworkReply::NoError && status == 0)
+            return reply(CoreError("request_error", response->errorString().toStdString(),
+                                   {{"reason", "connection"}}));
+        if (status >= 400)
+            return reply(
+                CoreError("request_bad_response",
+                          std::to_string(status) + " " +
+                              response->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                  .toString()
+                                  .toStdString(),
+                          {{"statusCode", status}}));
+        QSaveFile file(path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(response->readAll()) < 0 ||
+            !file.commit())
+            return reply(CoreError("rule_set_error", "unable to write " + path.toStdString()));
+        try {
+            reply(compileRuleSetFile(path));
+        } catch (const CoreError& error) {
+            reply(error);
+        }
+    });
+}
+
 void CoreMethods::testDelay(const Json& arguments, Reply reply)
 {
     const std::string name = text(arguments, "proxy-name");
     const std::string url = text(arguments, "test-url");
     const int timeout = arguments.value("timeout", 5000);
     const QUrl target(QString::fromStdString(url));
-    const bool loopback = target.host() == QLatin1String("127.0.0.1") ||
-                          target.host() == QLatin1String("localhost") ||
-                          target.host() == QLatin1String("::1");
-    if (!loopback && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
+    if (!isLoopback(target) && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
         const Json delay = {{"name", name}, {"url", url}, {"value", 0}};
         emit event({{"type", "delay"}, {"data", delay}});
         return reply(delay);

@@ -42,6 +42,7 @@ signals:
 private:
     Json dispatch(const std::string& method, const Json& arguments);
     void testDelay(const Json& arguments, Reply reply);
+    void compileRuleSet(const Json& arguments, Reply reply);
     void setup(const Json& arguments);
     void update(const Json& arguments);
     Json readConfig(const QString& path) const;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/models/common/date_time.h"
+#include "app/models/common/stored_item.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <stdexcept>
+
+namespace network {
+
+class Request;
+
+// A script download that gave nothing to keep; the script's text is unchanged.
+class ScriptUpdateException final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Clock = std::function<models::DateTime()>;
+
+// Writes text as the script's file under dataDir (atomically, folders created) and answers
+// the script stamped with now().
+QCoro::Task<models::Script> saveScript(models::Script script, QByteArray text, QString dataDir,
+                                       Clock now = models::DateTime::now);
+
+// Downloads the script's url and saves the answer. A script without url, a failed download
+// (the request's own error) or an empty answer leaves the old text in place; the last fails
+// with ScriptUpdateException.
+QCoro::Task<models::Script> updateScript(Request& request, models::Script script, QString dataDir,
+                                         Clock now = models::DateTime::now);
+
+} // namespace network

@@ -1,0 +1,141 @@
+#include "app/core/rule_set_files.h"
+
+#include "app/common/background_task.h"
+#include "app/common/stored_item_files.h"
+#include "app/core/core_method_exception.h"
+#include "app/core/core_rpc_client.h"
+#include "app/models/common/stored_item_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+template <typename E>
+E enumNamed(const records::Json& answer, const char* key)
+{
+    const auto found = answer.find(key);
+    if (found == answer.end() || !found->is_string())
+        throw std::invalid_argument("No enum value with that name");
+    const auto value = records::tryFromWire<E>(found->get<std::string>());
+    if (!value)
+        throw std::invalid_argument("No enum value with that name");
+    return *value;
+}
+
+QString underData(const QString& dataDir, const std::string& relative)
+{
+    return QDir(dataDir).filePath(QString::fromStdString(relative));
+}
+
+models::QueltProvider withKind(models::QueltProvider provider, const RuleSetKind& kind)
+{
+    provider.behavior = kind.behavior;
+    provider.format = kind.format;
+    return provider;
+}
+
+void removeIfPresent(const QString& path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw std::runtime_error("Unable to delete " + path.toStdString());
+}
+
+// Moves source onto target, replacing it.
+void moveOnto(const QString& source, const QString& target)
+{
+    removeIfPresent(target);
+    if (!QFile::rename(source, target))
+        throw std::runtime_error("Unable to move " + source.toStdString() + " to " +
+                                 target.toStdString());
+}
+
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+};
+
+void writeContent(const FileContent& content)
+{
+    common::writeFileSafely(content.path, content.bytes);
+}
+
+// Deletes the temporary files of a load, whatever became of it.
+class TemporaryFiles final {
+public:
+    explicit TemporaryFiles(QString path) : m_path(std::move(path)) {}
+    ~TemporaryFiles()
+    {
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral(".mrs"));
+    }
+    TemporaryFiles(const TemporaryFiles&) = delete;
+    TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+QCoro::Task<RuleSetKind> ruleSetCompile(CoreRpcClient& client, std::string name, std::string url)
+{
+    records::Json arguments = records::Json::object();
+    arguments["name"] = std::move(name);
+    arguments["url"] = std::move(url);
+    const records::Json answer =
+        co_await client.invoke(CoreMethod::RuleSetCompile, std::move(arguments));
+    if (answer.is_null())
+        throw CoreMethodException("empty_result", "Core answered ruleSet.compile with nothing");
+    if (!answer.is_object())
+        throw CoreMethodException("invalid_response", "Core answered ruleSet.compile with " +
+                                                          std::string(answer.type_name()) +
+                                                          " where an object was expected");
+    co_return RuleSetKind{enumNamed<models::RuleProviderBehavior>(answer, "behavior"),
+                          enumNamed<models::RuleProviderFormat>(answer, "format")};
+}
+
+QCoro::Task<models::QueltProvider> compileProvider(CoreRpcClient& client, QString dataDir,
+                                                   models::QueltProvider provider,
+                                                   Download download)
+{
+    const QString dataPath = underData(dataDir, models::providerDataPath(provider));
+    QDir().mkpath(QFileInfo(dataPath).path());
+    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
+    std::string name = provider.fileName();
+    std::string url = download == Download::Yes ? provider.url : std::string();
+    const RuleSetKind kind = co_await ruleSetCompile(client, std::move(name), std::move(url));
+    models::QueltProvider result = withKind(std::move(provider), kind);
+    if (!result.isCompilable())
+        removeIfPresent(underData(dataDir, models::compiledProviderPath(result)));
+    co_return result;
+}
+
+QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QString dataDir,
+                                                       models::QueltProvider provider,
+                                                       QByteArray content)
+{
+    const QString dataPath = underData(dataDir, models::providerDataPath(provider));
+    const QString temporary = dataPath + QStringLiteral(".new");
+    const TemporaryFiles cleanup(temporary);
+    FileContent toWrite{temporary, std::move(content)};
+    co_await common::runInBackground(&writeContent, std::move(toWrite));
+    std::string name = provider.fileName() + ".new";
+    std::string noUrl;
+    const RuleSetKind kind = co_await ruleSetCompile(client, std::move(name), std::move(noUrl));
+    models::QueltProvider result = withKind(std::move(provider), kind);
+    const QString compiledPath = underData(dataDir, models::compiledProviderPath(result));
+    if (result.isCompilable())
+        moveOnto(temporary + QStringLiteral(".mrs"), compiledPath);
+    else
+        removeIfPresent(compiledPath);
+    moveOnto(temporary, dataPath);
+    co_return result;
+}
+
+} // namespace core

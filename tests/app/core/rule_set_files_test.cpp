@@ -1,0 +1,151 @@
+#include "tests/app/core/standin_core_fixture.h"
+
+#include "app/core/rule_set_files.h"
+#include "app/models/common/stored_item_paths.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace core {
+namespace {
+
+using namespace core_test;
+using models::RuleProviderBehavior;
+using models::RuleProviderFormat;
+
+class RuleSetFiles : public ::testing::Test {
+protected:
+    [[nodiscard]] QString file(const std::string& relative) const
+    {
+        return core.home.filePath(QString::fromStdString(relative));
+    }
+    [[nodiscard]] QString dataFile() const { return file(models::providerDataPath(provider)); }
+    [[nodiscard]] QString compiledFile() const
+    {
+        return file(models::compiledProviderPath(provider));
+    }
+    void write(const QString& path, const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    [[nodiscard]] static QByteArray read(const QString& path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    [[nodiscard]] bool leftTemporaries() const
+    {
+        return QFile::exists(dataFile() + ".new") || QFile::exists(dataFile() + ".new.mrs");
+    }
+
+    models::QueltProvider provider{3, "ads", "", std::nullopt, std::nullopt, 0};
+    StandinCore core;
+};
+
+const QByteArray kDomains = "payload:\n  - '+.ads.example.com'\n  - 'tracker.example.net'\n";
+const QByteArray kClassical = "DOMAIN-SUFFIX,ads.example.com\nIP-CIDR,198.51.100.0/24,no-resolve\n";
+
+TEST_F(RuleSetFiles, CompilingDownloadsTheRuleSetAndTakesItsKind)
+{
+    httplib::Server server;
+    server.Get("/cidr.txt", [](const httplib::Request&, httplib::Response& response) {
+        // Without it the stop below waits for the core's idle keep-alive connection.
+        response.set_header("Connection", "close");
+        response.set_content("192.0.2.0/24\n2001:db8::/32\n", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    provider.url = "http://127.0.0.1:" + std::to_string(port) + "/cidr.txt";
+
+    const auto compiled =
+        resultOf(compileProvider(core.client, core.home.path(), provider, Download::Yes));
+    server.stop();
+    serving.join();
+    EXPECT_EQ(compiled.behavior, RuleProviderBehavior::Ipcidr);
+    EXPECT_EQ(compiled.format, RuleProviderFormat::Text);
+    EXPECT_EQ(read(dataFile()), "192.0.2.0/24\n2001:db8::/32\n");
+    EXPECT_TRUE(QFile::exists(compiledFile()));
+}
+
+TEST_F(RuleSetFiles, CompilingAClassicalRuleSetDropsAnOldCompiledFile)
+{
+    write(dataFile(), kClassical);
+    write(compiledFile(), "stale");
+    const auto compiled =
+        resultOf(compileProvider(core.client, core.home.path(), provider, Download::No));
+    EXPECT_EQ(compiled.behavior, RuleProviderBehavior::Classical);
+    EXPECT_FALSE(compiled.isCompilable());
+    EXPECT_FALSE(QFile::exists(compiledFile()));
+}
+
+TEST_F(RuleSetFiles, LoadingContentMovesItIntoPlaceWithItsCompiledForm)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        RuleProviderBehavior behavior;
+        RuleProviderFormat format;
+        bool compiled;
+    };
+    const Case cases[] = {
+        {"domains in YAML", kDomains, RuleProviderBehavior::Domain, RuleProviderFormat::Yaml, true},
+        {"classical lines", kClassical, RuleProviderBehavior::Classical, RuleProviderFormat::Text,
+         false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        write(compiledFile(), "left from before");
+        const auto loaded =
+            resultOf(loadProviderContent(core.client, core.home.path(), provider, row.content));
+        EXPECT_EQ(loaded.behavior, row.behavior);
+        EXPECT_EQ(loaded.format, row.format);
+        EXPECT_EQ(read(dataFile()), row.content);
+        EXPECT_EQ(QFile::exists(compiledFile()), row.compiled);
+        if (row.compiled) {
+            EXPECT_NE(read(compiledFile()), "left from before");
+        }
+        EXPECT_FALSE(leftTemporaries());
+    }
+}
+
+TEST(RuleSetFilesFailure, AFailedLoadKeepsTheOldRuleSetAndNoTemporaryFile)
+{
+    StandinCore core(
+        {QStringLiteral("OMBREL_STANDIN_ERROR=ruleSet.compile=rule_set_error=broken")});
+    const models::QueltProvider provider{3, "ads", "", std::nullopt, std::nullopt, 0};
+    const QString data =
+        core.home.filePath(QString::fromStdString(models::providerDataPath(provider)));
+    QDir().mkpath(QFileInfo(data).path());
+    QFile old(data);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    EXPECT_EQ(
+        methodError(loadProviderContent(core.client, core.home.path(), provider, kDomains)).code(),
+        "rule_set_error");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_FALSE(QFile::exists(data + ".new"));
+}
+
+TEST(RuleSetFilesFailure, AnUnknownKindIsRefused)
+{
+    StandinCore core({QStringLiteral(
+        R"(OMBREL_STANDIN_RESULT=ruleSet.compile={"behavior":"weird","format":"text"})")});
+    try {
+        resultOf(ruleSetCompile(core.client, "x"));
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "No enum value with that name");
+    }
+}
+
+} // namespace
+} // namespace core
