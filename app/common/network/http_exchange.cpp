@@ -38,6 +38,9 @@ QString issuerOf(const QList<QSslError>& errors)
     return {};
 }
 
+// A length header is only a claim; beyond this the body grows as it arrives.
+constexpr qint64 kMaxReservedBody = qint64(256) * 1024 * 1024;
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -67,6 +70,8 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
                          QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : spec.headers)
         request.setRawHeader(name, value);
+    // Outlives the reply, whose handlers append to it.
+    QByteArray body;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
         manager.sendCustomRequest(request, spec.method, spec.body));
     if (spec.cancel)
@@ -93,6 +98,16 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &silence, restart);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &silence, restart);
     silence.start();
+    // Taking the body as it arrives overlaps the copy with the transfer and frees Qt's buffers
+    // as it goes, so a large download is held once in memory rather than twice.
+    QObject::connect(
+        reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&body, raw = reply.get()] {
+            const qint64 length = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (length > 0 && length <= kMaxReservedBody)
+                body.reserve(length);
+        });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                     [&body, raw = reply.get()] { body.append(raw->readAll()); });
     if (!reply->isFinished())
         co_await qCoro(reply.get(), &QNetworkReply::finished);
 
@@ -108,7 +123,8 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers.append({name.toLower(), value});
-    response.body = reply->readAll();
+    body.append(reply->readAll());
+    response.body = std::move(body);
     co_return response;
 }
 
