@@ -99,7 +99,8 @@ void rpcRoundTripToStandin(benchmark::State& state)
     ConnectedCore core;
     for (auto _ : state) {
         bool done = false;
-        reactive::spawn(callOnce(core.client, &done), "call");
+        // Held, not spawned, so that the figure is the client's own cost.
+        QCoro::Task<void> call = callOnce(core.client, &done);
         spinUntil(done);
     }
     state.SetItemsProcessed(state.iterations());
