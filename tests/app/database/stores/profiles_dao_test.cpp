@@ -1,0 +1,82 @@
+#include "app/database/stores/profiles_dao.h"
+
+#include "store_fixture.h"
+
+#include <algorithm>
+
+namespace database {
+namespace {
+
+using models::Profile;
+
+Profile profile(std::int64_t id, std::optional<std::int64_t> order,
+                models::ProfileType type = models::ProfileType::Url)
+{
+    Profile made = Profile::create(id, "p" + std::to_string(id));
+    made.type = type;
+    made.order = order;
+    return made;
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<Profile>& profiles)
+{
+    std::vector<std::int64_t> ids;
+    for (const Profile& each : profiles)
+        ids.push_back(each.id);
+    return ids;
+}
+
+class ProfilesDaoTest : public StoreTest {
+protected:
+    std::vector<Profile> all() { return ProfilesDao::all().read(*connection); }
+};
+
+TEST_F(ProfilesDaoTest, ListsByOrderKeyThenKeylessByIdInTheDatabaseAndInMemory)
+{
+    std::vector<Profile> profiles{profile(3, std::nullopt), profile(2, std::nullopt), profile(9, 0),
+                                  profile(5, 1)};
+    ProfilesDao::insertAll(*connection, profiles);
+    EXPECT_EQ(idsOf(all()), (std::vector<std::int64_t>{9, 5, 2, 3}));
+
+    std::sort(profiles.begin(), profiles.end(),
+              [](const Profile& a, const Profile& b) { return ProfilesDao::compare(a, b) < 0; });
+    EXPECT_EQ(idsOf(profiles), (std::vector<std::int64_t>{9, 5, 2, 3}));
+    EXPECT_EQ(ProfilesDao::compare(profile(1, 4), profile(2, 4)), -1);
+}
+
+TEST_F(ProfilesDaoTest, ReplacingKeysByPositionAndDeletesTheRest)
+{
+    ProfilesDao::insertAll(*connection, {profile(1, 0), profile(2, 1), profile(3, 2)});
+    ProfilesDao::replaceAll(*connection, {profile(3, 7), profile(1, std::nullopt)});
+    const auto stored = all();
+    EXPECT_EQ(idsOf(stored), (std::vector<std::int64_t>{3, 1}));
+    EXPECT_EQ(stored[0].order, 0);
+    EXPECT_EQ(stored[1].order, 1);
+
+    ProfilesDao::replaceAll(*connection, {});
+    EXPECT_TRUE(all().empty());
+}
+
+TEST_F(ProfilesDaoTest, ReadsIdsAndSingleProfilesAndSkipsUnreadableRows)
+{
+    ProfilesDao::insertAll(
+        *connection, {profile(1, 0, models::ProfileType::Custom), profile(2, 1), profile(3, 2)});
+    connection->execute("UPDATE profiles SET type = 'bogus' WHERE id = 3");
+
+    EXPECT_EQ(ProfilesDao::customProfileIds().read(*connection), std::vector<std::int64_t>{1});
+    auto ids = ProfilesDao::allIds().read(*connection);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(idsOf(all()), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_TRUE(warned("Skipped unreadable profiles row: "));
+    EXPECT_EQ(ProfilesDao::byId(2).read(*connection)->id, 2);
+    EXPECT_FALSE(ProfilesDao::byId(3).read(*connection));
+    EXPECT_FALSE(ProfilesDao::byId(4).read(*connection));
+
+    const auto list = all();
+    EXPECT_EQ(findProfileById(list, 2), &list[1]);
+    EXPECT_EQ(findProfileById(list, 7), nullptr);
+}
+
+} // namespace
+} // namespace database
