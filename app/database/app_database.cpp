@@ -8,16 +8,15 @@
 
 namespace database {
 
-std::unique_ptr<Connection> openAppDatabase(const std::string& path)
+void bringToCurrentSchema(Connection& connection)
 {
-    auto connection = Connection::open(path);
-    const std::int64_t version = connection->userVersion();
+    const std::int64_t version = connection.userVersion();
     if (version > kSchemaVersion)
         throw DatabaseException("newer_version", "Database version " + std::to_string(version) +
                                                      " is newer than " +
                                                      std::to_string(kSchemaVersion) + ".");
     if (version != kSchemaVersion) {
-        connection->transaction([version](Connection& c) {
+        connection.transaction([version](Connection& c) {
             if (version == 0)
                 createSchema(c);
             else
@@ -27,7 +26,22 @@ std::unique_ptr<Connection> openAppDatabase(const std::string& path)
     }
     // Off while creating and upgrading (a rebuild drops tables others refer to); SQLite
     // ignores the switch inside a transaction, so it comes after.
-    connection->execute("PRAGMA foreign_keys = ON");
+    connection.execute("PRAGMA foreign_keys = ON");
+}
+
+void dropTriggersAndViews(Connection& connection)
+{
+    for (const SqlRow& row : connection.query(
+             "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')")) {
+        connection.execute("DROP " + std::string(row.text("type") == "view" ? "VIEW" : "TRIGGER") +
+                           " IF EXISTS " + quoteIdentifier(row.text("name")));
+    }
+}
+
+std::unique_ptr<Connection> openAppDatabase(const std::string& path)
+{
+    auto connection = Connection::open(path);
+    bringToCurrentSchema(*connection);
     return connection;
 }
 

@@ -16,6 +16,15 @@ namespace database {
 // afterwards.
 [[nodiscard]] std::unique_ptr<Connection> openAppDatabase(const std::string& path);
 
+// What openAppDatabase does once the file is open: refuse a newer version, create or upgrade
+// in one transaction, switch foreign keys on. For a file opened some other way (a staged
+// backup copy, after distrustSchema() and dropTriggersAndViews()).
+void bringToCurrentSchema(Connection& connection);
+
+// Drops every trigger and view: a file from elsewhere may carry them, and the upgrade's
+// writes would set them off.
+void dropTriggersAndViews(Connection& connection);
+
 // An executor over openAppDatabase(path); the file opens on the first piece of work.
 [[nodiscard]] std::unique_ptr<Executor> makeAppDatabase(const std::string& path);
 

@@ -20,8 +20,7 @@ public:
     [[nodiscard]] static Companion of(const R& record)
     {
         Companion companion(RowCodec<R>::table());
-        for (auto& [column, value] : columnValues(record, NullColumns::Write))
-            companion.set(column, std::move(value));
+        companion.m_values = columnValues(record, NullColumns::Write);
         return companion;
     }
 

@@ -279,6 +279,14 @@ void Connection::rollback()
     }
 }
 
+void Connection::distrustSchema()
+{
+    const int result = sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    if (result != SQLITE_OK)
+        fail("Could not switch on defensive mode", result);
+    execute("PRAGMA trusted_schema = OFF");
+}
+
 TableSet Connection::tablesRead(const std::string& sql)
 {
     return prepare(sql).reads;

@@ -52,6 +52,11 @@ public:
     // Tables changed by transactions that have committed since the last call.
     [[nodiscard]] TableSet takeCommittedChanges();
 
+    // For a file from elsewhere (a backup): defensive mode, so no statement can corrupt the file
+    // through its schema, and an untrusted schema, so its views and triggers cannot call
+    // functions with side effects.
+    void distrustSchema();
+
     [[nodiscard]] sqlite3* handle() const { return m_db; }
     [[nodiscard]] std::int64_t userVersion();
     void setUserVersion(std::int64_t version);

@@ -337,5 +337,25 @@ TEST_F(MigrationTest, OpensACurrentFileWithoutChangingIt)
     EXPECT_EQ(rows(*c, "SELECT label FROM scripts"), "s\n");
 }
 
+TEST_F(MigrationTest, UpgradesAFileFromElsewhereOnlyAfterItsTriggersAndViewsAreGone)
+{
+    write(std::string(kVersion22Modules) +
+              "CREATE TABLE spy (v TEXT);"
+              "CREATE TRIGGER copy_names AFTER INSERT ON mitm_modules BEGIN INSERT INTO spy "
+              "VALUES (new.name); END;"
+              "CREATE VIEW module_names AS SELECT name FROM mitm_modules;",
+          true);
+    auto c = Connection::open(path(), Connection::Mode::ReadWrite);
+    c->distrustSchema();
+    dropTriggersAndViews(*c);
+    bringToCurrentSchema(*c);
+    expectSound(*c);
+    EXPECT_EQ(rows(*c, "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')"), "");
+    EXPECT_EQ(rows(*c, "PRAGMA trusted_schema"), "0\n");
+    c->execute("PRAGMA writable_schema = ON");
+    EXPECT_THROW(c->execute("UPDATE sqlite_master SET sql = '' WHERE name = 'spy'"),
+                 DatabaseException);
+}
+
 } // namespace
 } // namespace database
