@@ -97,10 +97,9 @@ QCoro::Task<std::string> NativeLibApi::evaluateScript(std::string configJson, st
 }
 
 QCoro::Task<std::optional<QByteArray>> NativeLibApi::transcodeCharset(QByteArray bytes,
-                                                                      QString label, bool lossy)
+                                                                      QString label, Lossy lossy)
 {
-    return core::transcodeCharset(std::move(bytes), std::move(label),
-                                  lossy ? Lossy::Yes : Lossy::No);
+    return core::transcodeCharset(std::move(bytes), std::move(label), lossy);
 }
 
 std::shared_ptr<RopeBridge> NativeLibApi::ropeFromText(QString text)

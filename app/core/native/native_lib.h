@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/native/charset_transcoder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,7 +55,7 @@ public:
     [[nodiscard]] QCoro::Task<std::string> evaluateScript(std::string configJson,
                                                           std::string script);
     [[nodiscard]] QCoro::Task<std::optional<QByteArray>>
-    transcodeCharset(QByteArray bytes, QString label, bool lossy);
+    transcodeCharset(QByteArray bytes, QString label, Lossy lossy);
     [[nodiscard]] HotKeyRegistry& hotKeys() { return *m_hotKeys; }
     [[nodiscard]] std::shared_ptr<RopeBridge> ropeFromText(QString text);
     [[nodiscard]] QCoro::Task<std::shared_ptr<RopeBridge>> ropeFromBytes(QByteArray bytes);
