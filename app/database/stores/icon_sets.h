@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/stores/icon_sets_dao.h"
+#include "app/database/stores/positioned_list_holder.h"
+
+namespace database {
+
+// The icon sets in list order, edited optimistically; kept for the whole run.
+class IconSets final : public PositionedListHolder<models::IconSet> {
+public:
+    explicit IconSets(Executor& executor,
+                      WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+        : PositionedListHolder(executor, IconSetsDao::all(), iconSetCompanion, iconSetsTable(),
+                               std::move(onWriteFailure))
+    {}
+
+    // Issues the delete even for an id the list does not show: the list may still be loading.
+    void remove(std::int64_t id) { PositionedListHolder::remove(id, WhenAbsent::Write); }
+};
+
+} // namespace database

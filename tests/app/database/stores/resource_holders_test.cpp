@@ -1,0 +1,291 @@
+#include "app/database/rows/row_codecs.h"
+#include "app/database/stores/icon_sets.h"
+#include "app/database/stores/mitm_modules.h"
+#include "app/database/stores/quelt_providers.h"
+#include "app/database/stores/scripts.h"
+#include "app/models/profile/profile_row.h"
+#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/support/await_task.h"
+
+namespace database {
+namespace {
+
+using test_support::processUntil;
+using test_support::resultOf;
+
+// An executor over a fresh schema whose writes of each table are counted, and the failures
+// the holders report.
+class ResourceHoldersTest : public testing::ResourceStoreTest {
+protected:
+    ResourceHoldersTest() : executor(openExecutor())
+    {
+        QObject::connect(executor.get(), &Executor::tablesChanged, [this](const TableSet& tables) {
+            for (const std::string& table : tables)
+                ++writes[table];
+        });
+    }
+
+    WriteFailureReporter recordFailures()
+    {
+        return [this](std::exception_ptr, const reactive::StackTrace&) { ++failures; };
+    }
+    template <typename Holder>
+    void load(Holder& holder)
+    {
+        processUntil([&] { return !holder.state().isLoading(); });
+    }
+    template <typename Holder>
+    void settleWrites(Holder& holder)
+    {
+        processUntil([&] { return holder.state().writesInFlight() == 0; });
+    }
+    void execute(const std::string& sql, const SqlParams& params = {})
+    {
+        resultOf(executor->run([sql, params](Connection& c) { c.execute(sql, params); }));
+    }
+    void failWritesOf(const std::string& table)
+    {
+        execute("CREATE TRIGGER refuse BEFORE INSERT ON " + table +
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    template <typename T>
+    static std::vector<std::optional<std::int64_t>> ordersOf(const std::vector<T>& list)
+    {
+        std::vector<std::optional<std::int64_t>> orders;
+        for (const T& item : list)
+            orders.push_back(item.order);
+        return orders;
+    }
+    template <typename T>
+    static std::vector<std::int64_t> idsOf(const std::vector<T>& list)
+    {
+        std::vector<std::int64_t> ids;
+        for (const T& item : list)
+            ids.push_back(item.id);
+        return ids;
+    }
+
+    std::unique_ptr<Executor> executor;
+    std::map<std::string, int> writes;
+    int failures = 0;
+};
+
+models::Script script(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
+{
+    return {id, "s" + std::to_string(id),
+            models::DateTime::fromMillisecondsSinceEpoch(1'700'000'000'000), std::nullopt, order};
+}
+
+TEST_F(ResourceHoldersTest, ReorderingGivesEveryScriptItsPositionAndWritesOnlyChanges)
+{
+    resultOf(executor->run([](Connection& c) {
+        ScriptsDao::insertAllRows(c, {script(1), script(2), script(3, 7)});
+    }));
+    Scripts scripts(*executor, recordFailures());
+    load(scripts);
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{3, 1, 2}));
+
+    scripts.order(0, 2);
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1, 2, 3}));
+    settleWrites(scripts);
+    const auto stored = resultOf(get(*executor, ScriptsDao::all()));
+    EXPECT_EQ(idsOf(stored), (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(ordersOf(stored), (std::vector<std::optional<std::int64_t>>{0, 1, 2}));
+
+    const int before = writes["scripts"];
+    scripts.order(1, 1);
+    settleWrites(scripts);
+    test_support::settle();
+    EXPECT_EQ(writes["scripts"], before);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ResourceHoldersTest, RemovingAnUnknownScriptWritesNothingAndBadPositionsThrow)
+{
+    Scripts scripts(*executor, recordFailures());
+    load(scripts);
+    scripts.put(script(1));
+    settleWrites(scripts);
+    const int before = writes["scripts"];
+
+    scripts.remove(9);
+    EXPECT_EQ(scripts.state().writesInFlight(), 0);
+    EXPECT_THROW(scripts.order(0, 1), std::out_of_range);
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1}));
+
+    scripts.remove(1);
+    EXPECT_TRUE(scripts.currentOrEmpty().empty());
+    settleWrites(scripts);
+    EXPECT_EQ(writes["scripts"], before + 1);
+    EXPECT_TRUE(resultOf(get(*executor, ScriptsDao::all())).empty());
+}
+
+TEST_F(ResourceHoldersTest, AFailedPutShowsTheListBeforeItAgain)
+{
+    Scripts scripts(*executor, recordFailures());
+    load(scripts);
+    scripts.put(script(1));
+    settleWrites(scripts);
+    failWritesOf("scripts");
+
+    scripts.put(script(2));
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1, 2}));
+    settleWrites(scripts);
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(ResourceHoldersTest, IconSetRemovalAlwaysIssuesItsDelete)
+{
+    IconSets sets(*executor, recordFailures());
+    load(sets);
+    sets.put({1, "a", "", {}, std::nullopt, std::nullopt});
+    sets.put({2, "b", "", {}, std::nullopt, std::nullopt});
+    settleWrites(sets);
+
+    sets.remove(9);
+    EXPECT_EQ(sets.state().writesInFlight(), 1);
+    settleWrites(sets);
+    sets.order(1, 0);
+    settleWrites(sets);
+    const auto stored = resultOf(get(*executor, IconSetsDao::all()));
+    EXPECT_EQ(idsOf(stored), (std::vector<std::int64_t>{2, 1}));
+    EXPECT_EQ(ordersOf(stored), (std::vector<std::optional<std::int64_t>>{0, 1}));
+    EXPECT_EQ(failures, 0);
+}
+
+models::MitmModule module(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
+{
+    models::MitmModule m;
+    m.id = id;
+    m.name = "m" + std::to_string(id);
+    m.enabled = true;
+    m.order = order;
+    return m;
+}
+
+TEST_F(ResourceHoldersTest, ModulesGoFirstOrLastAndStayInPlaceWhenKnown)
+{
+    struct Case {
+        std::vector<models::MitmModule> stored;
+        models::MitmModule put;
+        MitmModules::Placement placement;
+        std::vector<std::int64_t> ids;
+        std::vector<std::optional<std::int64_t>> orders;
+        // Rows the put writes.
+        std::size_t written;
+    };
+    using P = MitmModules::Placement;
+    const std::vector<Case> cases{
+        {{module(1, 0), module(2, 1), module(3, 2)},
+         module(9),
+         P::First,
+         {9, 1, 2, 3},
+         {0, 1, 2, 3},
+         4},
+        {{module(1, 1), module(2, 2), module(3, 3)},
+         module(9),
+         P::First,
+         {9, 1, 2, 3},
+         {0, 1, 2, 3},
+         1},
+        {{module(1, 0), module(2, 1), module(3, 2)},
+         module(9),
+         P::Last,
+         {1, 2, 3, 9},
+         {0, 1, 2, 3},
+         1},
+        {{module(1, 0), module(2, 1)}, module(2, 5), P::First, {1, 2}, {0, 5}, 1},
+        {{}, module(9), P::First, {9}, {0}, 1},
+    };
+    for (const Case& c : cases) {
+        execute("DELETE FROM mitm_modules");
+        resultOf(executor->run([stored = c.stored](Connection& connection) {
+            MitmModulesDao::insertAllRows(connection, stored);
+        }));
+        MitmModules modules(*executor, recordFailures());
+        load(modules);
+        execute("CREATE TEMP TABLE written (id INTEGER)");
+        execute("CREATE TEMP TRIGGER on_insert AFTER INSERT ON mitm_modules BEGIN INSERT INTO "
+                "written VALUES (new.id); END");
+        execute("CREATE TEMP TRIGGER on_update AFTER UPDATE ON mitm_modules BEGIN INSERT INTO "
+                "written VALUES (new.id); END");
+
+        modules.put(c.put, c.placement);
+        EXPECT_EQ(idsOf(modules.currentOrEmpty()), c.ids);
+        settleWrites(modules);
+        const auto stored = resultOf(get(*executor, MitmModulesDao::all()));
+        EXPECT_EQ(idsOf(stored), c.ids);
+        EXPECT_EQ(ordersOf(stored), c.orders);
+        const auto written = resultOf(executor->run(
+            [](Connection& connection) { return connection.query("SELECT id FROM written"); }));
+        EXPECT_EQ(written.size(), c.written);
+        execute("DROP TRIGGER on_insert");
+        execute("DROP TRIGGER on_update");
+        execute("DROP TABLE written");
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+class ProviderRenameTest : public ResourceHoldersTest {
+protected:
+    void addCustomProfileWithRuleSetRule(const std::string& ruleSet)
+    {
+        models::Profile profile = models::Profile::create(1, std::string("custom"), std::nullopt);
+        profile.type = models::ProfileType::Custom;
+        const RawProfile row = models::toRow(profile);
+        resultOf(executor->run([row, ruleSet](Connection& c) {
+            upsertRow(c, Companion::of(row));
+            c.execute("INSERT INTO rules (id, profile_id, rule_action, rule_provider, "
+                      "rule_target) VALUES (10, 1, 'RULE_SET', ?, 'DIRECT')",
+                      {ruleSet});
+        }));
+    }
+    std::string ruleProviderOfRule()
+    {
+        return resultOf(executor->run([](Connection& c) {
+            return c.query("SELECT rule_provider FROM rules WHERE id = 10")
+                .at(0)
+                .text("rule_provider");
+        }));
+    }
+    static models::QueltProvider provider(std::string label)
+    {
+        return {5, std::move(label), "https://example.test/set", std::nullopt, std::nullopt, 0};
+    }
+};
+
+TEST_F(ProviderRenameTest, ANewLabelReachesTheRulesOfCustomProfiles)
+{
+    addCustomProfileWithRuleSetRule("old");
+    QueltProviders providers(*executor, recordFailures());
+    load(providers);
+    providers.put(provider("old"));
+    settleWrites(providers);
+    EXPECT_EQ(ruleProviderOfRule(), "old");
+
+    providers.put(provider("new"));
+    settleWrites(providers);
+    EXPECT_EQ(ruleProviderOfRule(), "new");
+    EXPECT_EQ(resultOf(get(*executor, QueltProvidersDao::ruleProviders())).at(0).label, "new");
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ProviderRenameTest, AFailedRenameStoresNoneOfIt)
+{
+    addCustomProfileWithRuleSetRule("old");
+    QueltProviders providers(*executor, recordFailures());
+    load(providers);
+    providers.put(provider("old"));
+    settleWrites(providers);
+    failWritesOf("quelt_providers");
+
+    providers.put(provider("new"));
+    settleWrites(providers);
+    EXPECT_EQ(ruleProviderOfRule(), "old");
+    EXPECT_EQ(providers.currentOrEmpty().at(0).label, "old");
+    EXPECT_EQ(failures, 1);
+}
+
+} // namespace
+} // namespace database
