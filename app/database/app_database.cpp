@@ -6,6 +6,9 @@
 
 #include "app/common/app_path.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace database {
 
 void bringToCurrentSchema(Connection& connection)
@@ -52,8 +55,15 @@ std::unique_ptr<Executor> makeAppDatabase(const std::string& path)
 
 Executor& appDatabase()
 {
-    static const std::unique_ptr<Executor> database =
-        makeAppDatabase(common::appPath().databasePath().toStdString());
+    // Owned by the application object, so it closes while Qt's event machinery still exists,
+    // rather than among the static destructors after it is gone.
+    static QPointer<Executor> database;
+    if (!database)
+        database = new Executor(
+            [path = common::appPath().databasePath().toStdString()] {
+                return openAppDatabase(path);
+            },
+            QCoreApplication::instance());
     return *database;
 }
 

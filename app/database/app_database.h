@@ -29,7 +29,8 @@ void dropTriggersAndViews(Connection& connection);
 [[nodiscard]] std::unique_ptr<Executor> makeAppDatabase(const std::string& path);
 
 // The program's one application database, "database.sqlite" in the data folder, made on first
-// use on the main thread. Stores reach it through here unless a test hands them another.
+// use on the main thread and closed with the application object. Stores reach it through here
+// unless a test hands them another.
 [[nodiscard]] Executor& appDatabase();
 
 } // namespace database
