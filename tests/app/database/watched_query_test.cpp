@@ -1,5 +1,7 @@
 #include "app/database/sql/watched_query.h"
 
+#include "app/database/schema/app_schema.h"
+
 #include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,62 @@ TEST_F(WatchedQueryTest, ReportsAFailedReadAndGoesOnWatching)
     test_support::processUntil([&] { return errors == 1; });
     write("INSERT INTO part (id, item_id) VALUES (40, 1)");
     test_support::processUntil([&] { return last.size() == 4; });
+}
+
+TEST(WatchedQueryCascade, TellsEveryWatcherOfATableADeletedProfileReachesOnce)
+{
+    Executor executor([] {
+        auto connection = Connection::open(":memory:");
+        connection->execute("PRAGMA foreign_keys = ON");
+        createSchema(*connection);
+        connection->executeScript(
+            "INSERT INTO profiles (id, type, label, url, extend_type, auto_update_duration_millis, "
+            "auto_update, selected_map, unfold_set) VALUES (1, 'url', 'p', '', 'standard', 0, 0, "
+            "'{}', '[]');"
+            "INSERT INTO rules (id, profile_id, rule_action) VALUES (1, 1, 'MATCH');"
+            "INSERT INTO disabled_rules (profile_id, rule_id) VALUES (1, 1);"
+            "INSERT INTO proxy_groups (id, profile_id, name, type) VALUES (1, 1, 'g', 'select');"
+            "INSERT INTO custom_proxies (id, definition) VALUES (1, '{}');"
+            "INSERT INTO proxy_dialers (profile_id, proxy_id, target) VALUES (1, 1, 'g');");
+        return connection;
+    });
+    const auto count = [](const std::string& table) {
+        return Query<std::int64_t>{"SELECT COUNT(*) AS n FROM " + table,
+                                   {},
+                                   [](const SqlRows& rows) { return rows.at(0).integer("n"); }};
+    };
+    struct Watcher {
+        std::string table;
+        std::vector<std::int64_t> counts;
+        std::unique_ptr<WatchedQuery<std::int64_t>> watch;
+    };
+    std::vector<Watcher> watchers(5);
+    const char* tables[] = {"rules", "disabled_rules", "proxy_groups", "proxy_dialers",
+                            "custom_proxies"};
+    for (std::size_t i = 0; i < watchers.size(); ++i) {
+        Watcher& watcher = watchers[i];
+        watcher.table = tables[i];
+        watcher.watch = std::make_unique<WatchedQuery<std::int64_t>>(
+            executor, count(watcher.table),
+            [&watcher](const std::int64_t& n) { watcher.counts.push_back(n); });
+    }
+    test_support::processUntil([&] {
+        return std::all_of(watchers.begin(), watchers.end(),
+                           [](const Watcher& w) { return w.counts.size() == 1; });
+    });
+
+    resultOf(executor.run([](Connection& c) {
+        c.transaction([](Connection& t) { t.execute("DELETE FROM profiles WHERE id = 1"); });
+    }));
+    test_support::processUntil([&] { return watchers[0].counts.size() == 2; });
+    test_support::settle(std::chrono::milliseconds(50));
+    for (const Watcher& watcher : watchers) {
+        SCOPED_TRACE(watcher.table);
+        if (watcher.table == "custom_proxies")
+            EXPECT_EQ(watcher.counts, std::vector<std::int64_t>{1});
+        else
+            EXPECT_EQ(watcher.counts, (std::vector<std::int64_t>{1, 0}));
+    }
 }
 
 } // namespace
