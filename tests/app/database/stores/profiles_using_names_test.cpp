@@ -1,0 +1,112 @@
+#include "app/database/stores/profiles_using_names.h"
+
+#include "app/database/stores/custom_proxies_dao.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_dialers_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/database/stores/rules_dao.h"
+
+#include "store_fixture.h"
+#include "tests/support/await_task.h"
+
+namespace database {
+namespace {
+
+using models::Profile;
+
+std::vector<std::int64_t> idsOf(const std::vector<Profile>& profiles)
+{
+    std::vector<std::int64_t> ids;
+    for (const Profile& each : profiles)
+        ids.push_back(each.id);
+    return ids;
+}
+
+models::ProxyGroup group(std::int64_t id, std::int64_t profileId, std::string name)
+{
+    models::ProxyGroup made;
+    made.id = id;
+    made.profileId = profileId;
+    made.name = std::move(name);
+    return made;
+}
+
+class ProfilesUsingNamesTest : public StoreTest {
+protected:
+    std::vector<std::int64_t> profilesUsing(const std::set<std::string>& names)
+    {
+        return idsOf(
+            customProfilesUsingNames(*connection, names, ProfilesDao::all().read(*connection)));
+    }
+
+    void addRule(std::int64_t id, std::optional<std::int64_t> profileId, std::string target)
+    {
+        models::Rule rule;
+        rule.id = id;
+        rule.profileId = profileId;
+        rule.ruleTarget = std::move(target);
+        RulesDao::addRule(*connection, rule);
+    }
+};
+
+TEST_F(ProfilesUsingNamesTest, FindsEachKindOfReferenceInProfileListOrder)
+{
+    for (std::int64_t id : {1, 2, 3, 4, 5, 6})
+        addProfile(id);
+    addProfile(7, models::ProfileType::Url);
+
+    models::ProxyGroup member = group(1, 1, "G");
+    member.proxies = std::vector<std::string>{"A"};
+    ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, member);
+    models::ProxyGroup selected = group(2, 2, "G");
+    selected.defaultSelected = "A";
+    ProxyGroupsDao::addGroup(*connection, 2, std::nullopt, selected);
+    addRule(1, 3, "A");
+    CustomProxiesDao::addProxy(*connection, models::CustomProxy::create({{"name", "A"}}, 9), "a0");
+    ProxyDialersDao::setDialer(*connection, 4, 9, "A");
+    Profile ntp = *ProfilesDao::byId(5).read(*connection);
+    ntp.overrides.ntp.dialerProxy = "A";
+    ntp.overrides.ntpOverrideKeys = {models::NtpOverrideKey::DialerProxy};
+    ProfilesDao::upsert(*connection, ntp);
+    // Neither a fallback, a provider list, a global rule nor a subscription's rule counts.
+    models::ProxyGroup unused = group(3, 6, "F");
+    unused.emptyFallback = "A";
+    unused.use = std::vector<std::string>{"A"};
+    ProxyGroupsDao::addGroup(*connection, 6, std::nullopt, unused);
+    addRule(2, std::nullopt, "A");
+    addRule(3, 7, "A");
+
+    EXPECT_TRUE(profilesUsing({}).empty());
+    EXPECT_EQ(profilesUsing({"A"}), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(profilesUsing({"B", "A"}), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(profilesUsing({"B"}).empty());
+}
+
+TEST_F(ProfilesUsingNamesTest, ANameThatIsAlsoTheProfilesOwnGroupDoesNotCount)
+{
+    addProfile(1);
+    models::ProxyGroup listing = group(1, 1, "G");
+    listing.proxies = std::vector<std::string>{"A"};
+    ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, listing);
+    ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, group(2, 1, "A"));
+    addRule(1, 1, "A");
+
+    EXPECT_TRUE(profilesUsing({"A"}).empty());
+}
+
+TEST_F(ProfilesUsingNamesTest, ReadsOnTheDatabaseWorker)
+{
+    addProfile(1);
+    addRule(1, 1, "A");
+    const auto profiles = ProfilesDao::all().read(*connection);
+    connection.reset();
+    Executor executor([path = folder.filePath("database.sqlite").toStdString()] {
+        return openAppDatabase(path);
+    });
+
+    const auto found = test_support::resultOf(customProfilesUsingNames(executor, {"A"}, profiles));
+    EXPECT_EQ(idsOf(found), std::vector<std::int64_t>{1});
+}
+
+} // namespace
+} // namespace database
