@@ -1,0 +1,7 @@
+#include "app/plugins/process/command_runner.h"
+
+namespace plugins {
+
+CommandRunner::~CommandRunner() = default;
+
+} // namespace plugins

@@ -1,0 +1,37 @@
+#include "app/plugins/proxy/method_channel_proxy.h"
+
+#include <QVariantMap>
+
+namespace plugins {
+namespace {
+
+bool isTrue(const QVariant& answer)
+{
+    return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
+} // namespace
+
+MethodChannelProxy::MethodChannelProxy() : m_channel(QString::fromLatin1(kProxyChannel)) {}
+
+MethodChannelProxy::MethodChannelProxy(ChannelRegistry& registry)
+    : m_channel(QString::fromLatin1(kProxyChannel), registry)
+{}
+
+QCoro::Task<bool> MethodChannelProxy::startProxy(int port, QStringList bypassDomain)
+{
+    const QVariantMap arguments{{QStringLiteral("port"), port},
+                                {QStringLiteral("bypassDomain"), bypassDomain}};
+    const MethodChannel channel = m_channel;
+    const QVariant answer = co_await channel.invokeMethod(QStringLiteral("StartProxy"), arguments);
+    co_return isTrue(answer);
+}
+
+QCoro::Task<bool> MethodChannelProxy::stopProxy()
+{
+    const MethodChannel channel = m_channel;
+    const QVariant answer = co_await channel.invokeMethod(QStringLiteral("StopProxy"));
+    co_return isTrue(answer);
+}
+
+} // namespace plugins

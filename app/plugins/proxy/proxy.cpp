@@ -1,0 +1,37 @@
+#include "app/plugins/proxy/proxy.h"
+
+#include "app/plugins/proxy/bypass_list.h"
+#include "app/plugins/proxy/proxy_platform.h"
+
+namespace plugins {
+
+Proxy::Proxy(ProxyPlatform& platform) : m_platform(&platform) {}
+
+QCoro::Task<bool> Proxy::startProxy(int port, QStringList bypassDomain)
+{
+    if (port < 1 || port > 65535)
+        co_return false;
+    ProxyPlatform& target = platform();
+    const bool started = co_await target.startProxy(port, normalizeBypassList(bypassDomain));
+    co_return started;
+}
+
+QCoro::Task<bool> Proxy::stopProxy()
+{
+    ProxyPlatform& target = platform();
+    const bool stopped = co_await target.stopProxy();
+    co_return stopped;
+}
+
+ProxyPlatform& Proxy::platform() const
+{
+    return m_platform ? *m_platform : ProxyPlatform::instance();
+}
+
+Proxy& proxy()
+{
+    static Proxy instance;
+    return instance;
+}
+
+} // namespace plugins
