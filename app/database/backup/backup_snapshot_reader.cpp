@@ -1,0 +1,161 @@
+#include "app/database/backup/backup_snapshot_reader.h"
+
+#include "app/common/network/backup_exception.h"
+#include "app/database/app_database.h"
+#include "app/database/rows/row_codecs.h"
+#include "app/database/rows/row_operations.h"
+#include "app/database/schema/app_schema.h"
+#include "app/database/stores/custom_proxies_dao.h"
+#include "app/database/stores/mitm_modules_dao.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/quelt_providers_dao.h"
+#include "app/database/stores/rule_keyword_column.h"
+#include "app/database/stores/rules_dao.h"
+#include "app/database/stores/scripts_dao.h"
+#include "app/models/record/json_parse.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace database {
+
+namespace {
+
+using network::BackupException;
+using network::BackupFailure;
+
+// The settings layout this program writes into backups.
+constexpr std::int64_t kNewestConfigVersion = 1;
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("Cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::int64_t configVersion(const records::Json& config)
+{
+    const auto found = config.find("version");
+    if (found == config.end() || found->is_null())
+        return 0;
+    if (!found->is_number_integer())
+        throw BackupException(BackupFailure::Invalid, "The settings version is not an integer");
+    return found->get<std::int64_t>();
+}
+
+// Every rule, global and of every profile, in key order; an unreadable row is left out.
+Query<std::vector<models::Rule>> allRules()
+{
+    return {
+        "SELECT * FROM \"rules\" ORDER BY \"order\" ASC NULLS LAST", {}, [](const SqlRows& rows) {
+            std::vector<models::Rule> rules;
+            rules.reserve(rows.size());
+            for (const SqlRow& row : rows) {
+                try {
+                    rules.push_back(rowToRule(row));
+                } catch (const std::exception& error) {
+                    detail::reportUnreadableRow("rules", error);
+                }
+            }
+            return rules;
+        }};
+}
+
+// The staged copy, distrusted and brought to the current schema: a file from elsewhere may
+// carry triggers and views that the upgrade's writes would set off.
+std::unique_ptr<Connection> openStagedCopy(const std::string& path)
+{
+    auto connection = Connection::open(path, Connection::Mode::ReadWrite);
+    connection->distrustSchema();
+    dropTriggersAndViews(*connection);
+    bringToCurrentSchema(*connection);
+    addRuleKeywordColumn(*connection);
+    return connection;
+}
+
+models::MigrationData readLists(Connection& c, records::Json config)
+{
+    models::MigrationData data;
+    data.configMap = std::move(config);
+    data.profiles = ProfilesDao::all().read(c);
+    data.scripts = ScriptsDao::all().read(c);
+    data.rules = allRules().read(c);
+    data.disabledRules = selectRows<RawDisabledRule>().read(c);
+    data.proxyGroups = selectMapped<RawProxyGroup, models::ProxyGroup>(
+                           [](const RawProxyGroup& row) { return models::fromRow(row); }, {},
+                           "\"order\" ASC NULLS LAST")
+                           .read(c);
+    data.queltProviders = QueltProvidersDao::ruleProviders().read(c);
+    data.customProxies = CustomProxiesDao::all().read(c);
+    data.proxyDialers = selectRows<RawProxyDialer>().read(c);
+    data.mitmModules = MitmModulesDao::all().read(c);
+    return data;
+}
+
+} // namespace
+
+models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
+                                         const BackupSnapshotSteps& steps)
+{
+    steps.extract(source.archivePath, source.stagingDirPath);
+    const std::filesystem::path folder(source.stagingDirPath);
+    const std::filesystem::path configPath = folder / "config.json";
+    if (!std::filesystem::is_regular_file(configPath))
+        throw BackupException(BackupFailure::Invalid, "The backup holds no config.json");
+    records::Json config = decodeBackupConfig(readText(configPath));
+    const std::int64_t version = configVersion(config);
+    if (version > kNewestConfigVersion)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Backup version " + std::to_string(version));
+    if (version == 0)
+        return steps.convertLegacy(config, source.stagingDirPath);
+
+    const std::filesystem::path databasePath = folder / "database.sqlite";
+    if (!std::filesystem::exists(databasePath)) {
+        models::MigrationData data;
+        data.configMap = std::move(config);
+        return data;
+    }
+    const std::int32_t userVersion = readDatabaseUserVersion(databasePath.string());
+    // Refused before opening, so that nothing touches a file this program cannot read.
+    if (userVersion > kSchemaVersion)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Database version " + std::to_string(userVersion) +
+                                  " is newer than " + std::to_string(kSchemaVersion) + ".");
+    const auto connection = openStagedCopy(databasePath.string());
+    return readLists(*connection, std::move(config));
+}
+
+std::int32_t readDatabaseUserVersion(const std::string& path)
+{
+    constexpr std::size_t kHeader = 64;
+    constexpr std::size_t kUserVersionOffset = 60;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("Cannot read " + path);
+    unsigned char header[kHeader] = {};
+    file.read(reinterpret_cast<char*>(header), kHeader);
+    if (static_cast<std::size_t>(file.gcount()) < kHeader)
+        throw BackupException(BackupFailure::Invalid, "The database copy is too short");
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | header[kUserVersionOffset + i];
+    return static_cast<std::int32_t>(value);
+}
+
+records::Json decodeBackupConfig(const std::string& text)
+{
+    records::Json config;
+    try {
+        config = records::parseJson(text);
+    } catch (const records::Json::parse_error& error) {
+        throw BackupException(BackupFailure::Invalid, error.what());
+    }
+    if (!config.is_object())
+        throw BackupException(BackupFailure::Invalid, "The settings are not a JSON object");
+    return config;
+}
+
+} // namespace database
