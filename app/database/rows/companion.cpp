@@ -101,15 +101,19 @@ const SqlValue* Companion::find(const std::string& column) const
 
 void Companion::validate(WriteKind kind) const
 {
+    // Both lists are in column order, so one pass pairs them.
     std::string reasons;
+    auto present = m_values.begin();
     for (const ColumnDefinition& column : m_table->columns) {
         std::optional<std::string> reason;
-        if (const SqlValue* value = find(column.name))
-            reason = checkValue(column, *value);
-        else if (kind == WriteKind::Insert && m_table->isRequiredOnInsert(column))
+        if (present != m_values.end() && present->first == column.name) {
+            reason = checkValue(column, present->second);
+            ++present;
+        } else if (kind == WriteKind::Insert && m_table->isRequiredOnInsert(column)) {
             reason = "This value was required, but isn't present";
+        }
         if (reason)
-            reasons += "\n" + fieldName(column.name) + ": " + *reason;
+            reasons.append("\n").append(fieldName(column.name)).append(": ").append(*reason);
     }
     if (!reasons.empty())
         throw DatabaseException("invalid_data", "Sorry, " + toString() +

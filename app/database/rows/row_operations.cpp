@@ -2,11 +2,16 @@
 
 #include "app/common/common_print.h"
 
+#include <map>
+#include <tuple>
+
 namespace database {
 
 namespace {
 
-std::string upsertStatement(const Companion& companion)
+enum class Returning { No, RowId };
+
+std::string buildUpsert(const Companion& companion, Returning returning)
 {
     const TableDefinition& table = companion.table();
     std::string columns;
@@ -28,9 +33,32 @@ std::string upsertStatement(const Companion& companion)
     if (updates.empty())
         updates = quoteIdentifier(table.keys.front()) + " = excluded." +
                   quoteIdentifier(table.keys.front());
-    return "INSERT INTO " + quoteIdentifier(table.name) + " (" + columns + ") VALUES (" +
-           placeholders + ") ON CONFLICT (" + keys + ") DO UPDATE SET " + updates +
-           " RETURNING rowid";
+    std::string sql = "INSERT INTO " + quoteIdentifier(table.name) + " (" + columns + ") VALUES (" +
+                      placeholders + ") ON CONFLICT (" + keys + ") DO UPDATE SET " + updates;
+    if (returning == Returning::RowId)
+        sql += " RETURNING rowid";
+    return sql;
+}
+
+// The statement text depends only on the table and which columns are present, so it is made
+// once per shape: bulk writes would otherwise spend more on building text than on SQLite.
+const std::string& upsertStatement(const Companion& companion, Returning returning)
+{
+    using Shape = std::tuple<const TableDefinition*, std::uint64_t, Returning>;
+    thread_local std::map<Shape, std::string> statements;
+    std::uint64_t present = 0;
+    const auto& columns = companion.table().columns;
+    std::size_t position = 0;
+    for (const auto& entry : companion.values()) {
+        while (columns[position].name != entry.first)
+            ++position;
+        present |= std::uint64_t(1) << position;
+    }
+    const Shape shape{&companion.table(), present, returning};
+    auto found = statements.find(shape);
+    if (found == statements.end())
+        found = statements.emplace(shape, buildUpsert(companion, returning)).first;
+    return found->second;
 }
 
 SqlParams valuesOf(const Companion& companion)
@@ -47,15 +75,18 @@ SqlParams valuesOf(const Companion& companion)
 std::int64_t upsertRow(Connection& connection, const Companion& companion)
 {
     companion.validate(WriteKind::Insert);
-    const SqlRows rows = connection.query(upsertStatement(companion), valuesOf(companion));
+    const SqlRows rows =
+        connection.query(upsertStatement(companion, Returning::RowId), valuesOf(companion));
     return std::get<std::int64_t>(rows.at(0).at(0));
 }
 
 void upsertRows(Connection& connection, const std::vector<Companion>& companions)
 {
     connection.transaction([&](Connection& c) {
-        for (const Companion& companion : companions)
-            upsertRow(c, companion);
+        for (const Companion& companion : companions) {
+            companion.validate(WriteKind::Insert);
+            c.execute(upsertStatement(companion, Returning::No), valuesOf(companion));
+        }
     });
 }
 

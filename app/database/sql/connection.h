@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -81,7 +82,7 @@ private:
     static void onRollback(void* self);
 
     sqlite3* m_db = nullptr;
-    std::map<std::string, std::unique_ptr<Prepared>> m_statements;
+    std::unordered_map<std::string, std::unique_ptr<Prepared>> m_statements;
     int m_depth = 0;
     TableSet m_uncommitted;
     TableSet m_uncommittedDeletes;
