@@ -17,7 +17,7 @@ std::vector<RawRule> rules()
     for (std::int64_t id = 1; id <= kRules; ++id)
         rows.push_back({id, std::nullopt, "DOMAIN_SUFFIX", "host" + std::to_string(id) + ".test",
                         "PROXY", std::nullopt, std::nullopt, false, false,
-                        "a" + std::to_string(id)});
+                        std::string("a").append(std::to_string(id))});
     return rows;
 }
 
