@@ -225,6 +225,10 @@ TEST_F(MigrationTest, CreatesANewFileWithTheWholeSchema)
 {
     auto c = openAppDatabase(path());
     expectSound(*c);
+    auto fresh = Connection::open(":memory:");
+    createSchema(*fresh);
+    EXPECT_EQ(rows(*c, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid"),
+              rows(*fresh, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid"));
     EXPECT_NE(shape(*c).find("index last_accessed_url"), std::string::npos);
 }
 
