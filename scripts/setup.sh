@@ -13,6 +13,7 @@ packages=(
   lighttpd lighttpd-mod-webdav apache2
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
+  libglib2.0-bin gsettings-desktop-schemas
 )
 
 missing=()

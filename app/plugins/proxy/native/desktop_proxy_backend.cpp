@@ -1,0 +1,159 @@
+#include "app/plugins/proxy/native/desktop_proxy_backend.h"
+
+#include "app/plugins/channel/platform_exception.h"
+#include "app/plugins/proxy/native/desktop_bypass_hosts.h"
+#include "app/plugins/proxy/native/gvariant_text.h"
+#include "app/plugins/proxy/native/proxy_setting_key.h"
+#include "app/plugins/proxy/native/proxy_settings_store.h"
+
+#include <exception>
+
+namespace plugins {
+namespace {
+
+const QString kLoopback = QStringLiteral("127.0.0.1");
+
+ProxySettingKey keyOf(const QString& path)
+{
+    for (const ProxySettingKey& key : proxy_keys::all()) {
+        if (key.path() == path)
+            return key;
+    }
+    return {};
+}
+
+// Everything but the mode first, so that no program sees the new mode with half-written hosts.
+ProxySettingWrites enabledValues(int port, const QStringList& bypassList)
+{
+    ProxySettingWrites values;
+    for (const ProxySettingKey& key : proxy_keys::all()) {
+        if (key == proxy_keys::kMode)
+            continue;
+        QString value;
+        if (key == proxy_keys::kAutoconfigUrl)
+            value = gvariant::string({});
+        else if (key == proxy_keys::kIgnoreHosts)
+            value = gvariant::stringArray(desktopBypassHosts(bypassList));
+        else if (key.key == QLatin1String("use-authentication"))
+            value = gvariant::boolean(false);
+        else if (key.key == QLatin1String("port"))
+            value = gvariant::integer(key.schema.endsWith(QLatin1String(".ftp")) ? 0 : port);
+        else
+            value = gvariant::string(key.schema.endsWith(QLatin1String(".ftp")) ? QString()
+                                                                                : kLoopback);
+        values.emplace_back(key, value);
+    }
+    values.emplace_back(proxy_keys::kMode, gvariant::string(QStringLiteral("manual")));
+    return values;
+}
+
+// A saved manual mode is written last, after its hosts; any other mode first, so that the
+// application's hosts stop being used before anything else changes.
+ProxySettingWrites restoredValues(const ProxySnapshotFile::Values& saved)
+{
+    ProxySettingWrites values;
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        const ProxySettingKey key = keyOf(it.key());
+        if (!key.key.isEmpty() && !(key == proxy_keys::kMode))
+            values.emplace_back(key, it.value());
+    }
+    const QString mode = saved.value(proxy_keys::kMode.path(), proxy_keys::kMode.defaultValue);
+    if (mode == QLatin1String("'manual'"))
+        values.emplace_back(proxy_keys::kMode, mode);
+    else
+        values.emplace(values.begin(), proxy_keys::kMode, mode);
+    return values;
+}
+
+} // namespace
+
+DesktopProxyBackend::DesktopProxyBackend(std::unique_ptr<ProxySettingsStore> store,
+                                         QString snapshotPath)
+    : m_store(std::move(store)), m_snapshot(std::move(snapshotPath))
+{}
+
+DesktopProxyBackend::~DesktopProxyBackend() = default;
+
+QCoro::Task<void> DesktopProxyBackend::enable(int port, QStringList bypassList)
+{
+    const QString code = QString::fromLatin1(kStartProxyFailed);
+    ProxySnapshotFile::Values saved;
+    std::optional<QString> failure;
+    try {
+        saved = co_await savedOrCurrent();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure)
+        throw PlatformException(code, *failure);
+
+    ProxySettingWrites writes = enabledValues(port, bypassList);
+    failure = co_await write(std::move(writes));
+    if (!failure)
+        co_return;
+    if (const std::optional<QString> restoreFailure = co_await restore(std::move(saved)))
+        throw PlatformException(code, *failure + QStringLiteral("; restoring failed too: ") +
+                                          *restoreFailure);
+    throw PlatformException(code, *failure);
+}
+
+QCoro::Task<void> DesktopProxyBackend::disable()
+{
+    const QString code = QString::fromLatin1(kStopProxyFailed);
+    std::optional<ProxySnapshotFile::Values> saved;
+    try {
+        saved = m_snapshot.load();
+    } catch (const std::exception& error) {
+        throw PlatformException(code, QString::fromUtf8(error.what()));
+    }
+    if (!saved)
+        co_return;
+    if (const std::optional<QString> failure = co_await restore(std::move(*saved)))
+        throw PlatformException(code, *failure);
+}
+
+QCoro::Task<ProxySnapshotFile::Values> DesktopProxyBackend::savedOrCurrent()
+{
+    if (std::optional<ProxySnapshotFile::Values> saved = m_snapshot.load())
+        co_return *saved;
+    ProxySnapshotFile::Values current;
+    for (ProxySettingKey key : proxy_keys::all()) {
+        const QString path = key.path();
+        QString value = co_await m_store->read(std::move(key));
+        current.insert(path, std::move(value));
+    }
+    m_snapshot.save(current);
+    co_return current;
+}
+
+QCoro::Task<std::optional<QString>> DesktopProxyBackend::write(ProxySettingWrites writes)
+{
+    for (auto& [key, value] : writes) {
+        std::optional<QString> failure;
+        try {
+            co_await m_store->write(std::move(key), std::move(value));
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (failure)
+            co_return failure;
+    }
+    co_return std::nullopt;
+}
+
+// The snapshot file goes only once every saved setting is back, so a failed restore can be
+// retried, also by a later run.
+QCoro::Task<std::optional<QString>> DesktopProxyBackend::restore(ProxySnapshotFile::Values saved)
+{
+    ProxySettingWrites writes = restoredValues(saved);
+    if (std::optional<QString> failure = co_await write(std::move(writes)))
+        co_return failure;
+    try {
+        m_snapshot.remove();
+    } catch (const std::exception& error) {
+        co_return QString::fromUtf8(error.what());
+    }
+    co_return std::nullopt;
+}
+
+} // namespace plugins

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plugins::gvariant {
+
+// GVariant text forms of the values the proxy settings take.
+[[nodiscard]] QString string(const QString& value);
+[[nodiscard]] QString stringArray(const QStringList& values);
+[[nodiscard]] QString integer(int value);
+[[nodiscard]] QString boolean(bool value);
+
+} // namespace plugins::gvariant

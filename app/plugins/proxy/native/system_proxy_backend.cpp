@@ -1,0 +1,7 @@
+#include "app/plugins/proxy/native/system_proxy_backend.h"
+
+namespace plugins {
+
+SystemProxyBackend::~SystemProxyBackend() = default;
+
+} // namespace plugins

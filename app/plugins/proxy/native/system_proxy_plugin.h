@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace plugins {
+
+class ChannelRegistry;
+class CommandRunner;
+class SystemProxyBackend;
+
+// The native side of the "proxy" channel: "StartProxy" enables the back end and answers true,
+// "StopProxy" restores what enable changed and answers true; failures are PlatformException.
+class SystemProxyPlugin final {
+public:
+    explicit SystemProxyPlugin(std::shared_ptr<SystemProxyBackend> backend);
+
+    void registerWith(ChannelRegistry& registry) const;
+
+private:
+    std::shared_ptr<SystemProxyBackend> m_backend;
+};
+
+// The back end of this operating system; what it saves goes under stateFolder.
+[[nodiscard]] std::shared_ptr<SystemProxyBackend>
+makeSystemProxyBackend(const QString& stateFolder, std::shared_ptr<CommandRunner> runner);
+
+} // namespace plugins
