@@ -1,12 +1,10 @@
 #include "app/providers/database_store_feeds.h"
 
-#include "app/database/stores/profiles_dao.h"
-
 namespace providers {
 
 DatabaseStoreFeeds::DatabaseStoreFeeds(database::Executor& executor)
-    : m_iconSets(executor), m_profiles(executor, database::ProfilesDao::all()),
-      m_iconSetsFeed(m_iconSets.state()), m_profilesFeed(m_profiles)
+    : m_iconSets(executor), m_profiles(executor), m_iconSetsFeed(m_iconSets.state()),
+      m_profilesFeed(m_profiles.state())
 {}
 
 std::vector<reactive::Override> DatabaseStoreFeeds::overrides()

@@ -2,6 +2,7 @@
 
 #include "app/database/holders/optimistic_state.h"
 #include "app/database/stores/icon_sets.h"
+#include "app/database/stores/profiles.h"
 #include "app/providers/icon_sets_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/store_feed.h"
@@ -39,11 +40,11 @@ public:
     [[nodiscard]] std::vector<reactive::Override> overrides();
 
     [[nodiscard]] database::IconSets& iconSets() { return m_iconSets; }
-    [[nodiscard]] database::OptimisticState<Profiles>& profiles() { return m_profiles; }
+    [[nodiscard]] database::Profiles& profiles() { return m_profiles; }
 
 private:
     database::IconSets m_iconSets;
-    database::OptimisticState<Profiles> m_profiles;
+    database::Profiles m_profiles;
     OptimisticStateFeed<IconSets> m_iconSetsFeed;
     OptimisticStateFeed<Profiles> m_profilesFeed;
 };
