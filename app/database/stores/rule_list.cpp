@@ -2,6 +2,7 @@
 
 #include "app/common/collection_utilities.h"
 #include "app/common/indexing.h"
+#include "app/database/stores/fractional_keys.h"
 #include "app/database/stores/rules_dao.h"
 
 #include <algorithm>
@@ -12,20 +13,9 @@ namespace {
 
 using models::Rule;
 
-std::optional<std::string> keyAt(const RuleVector& rules, std::size_t index)
-{
-    return index < rules.size() ? rules[index].order : std::nullopt;
-}
-
 std::optional<std::string> firstKey(const RuleVector& rules)
 {
     return keyAt(rules, 0);
-}
-
-std::string keyBetween(const std::optional<std::string>& lower,
-                       const std::optional<std::string>& upper)
-{
-    return common::indexing.generateKeyBetween(lower, upper).value();
 }
 
 } // namespace
@@ -86,8 +76,7 @@ void RuleList::order(std::size_t oldIndex, std::size_t newIndex)
         throw std::out_of_range("No rule at position " +
                                 std::to_string(std::max(oldIndex, newIndex)));
     RuleVector next = common::reorderList(current, oldIndex, newIndex);
-    const std::string key = keyBetween(newIndex > 0 ? keyAt(next, newIndex - 1) : std::nullopt,
-                                       keyAt(next, newIndex + 1));
+    const std::string key = keyForMove(next, newIndex);
     next[newIndex].order = key;
     const std::int64_t id = next[newIndex].id;
     m_state.reportOptimisticWrite(std::move(next),
