@@ -80,6 +80,14 @@ const GeoXUrl& defaultGeoXUrl()
     return urls;
 }
 
+records::Json geoXUrlToMap(const GeoXUrl& urls)
+{
+    records::Json map = records::Json::object();
+    for (const auto& [resource, url] : urls)
+        map[std::string(records::toWire(resource))] = url;
+    return map;
+}
+
 std::string PatchQueltConfig::defaultTestUrl()
 {
     return std::string(kDefaultTestUrl);

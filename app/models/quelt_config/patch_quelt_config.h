@@ -28,6 +28,9 @@ using GeoXUrl = records::OrderedMap<GeoResource, std::string>;
 // The four geodata files from the latest release of the public geodata repository.
 [[nodiscard]] const GeoXUrl& defaultGeoXUrl();
 
+// The core's "geox-url" map: each resource's wire name to its URL.
+[[nodiscard]] records::Json geoXUrlToMap(const GeoXUrl& urls);
+
 // The user's overlay of general core settings, laid over every profile's own configuration
 // and pushed to a running core. Kept in the settings document under "patchQueltConfig".
 struct PatchQueltConfig {

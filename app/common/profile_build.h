@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/models/core/make_real_profile_state.h"
+#include "app/models/quelt_config/mitm_rules.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace common {
+
+// Reads one rewrite module into the lists the configuration takes from it.
+using MitmModuleParser = std::function<models::MitmModuleLists(const models::MitmModuleSource&)>;
+
+// For builds that have no module reader: any module given to them fails the build rather than
+// being left out unnoticed.
+[[nodiscard]] models::MitmModuleLists refuseMitmModule(const models::MitmModuleSource& module);
+
+// The core configuration of a profile: its own configuration with the user's settings,
+// overrides, rules, groups, providers and modules laid over it, written as YAML. Keys keep the
+// profile's order, followed by the ones it lacks. Touches no file except to move a provider
+// file of this profile from its older name. Throws records::JsonTypeError (or the JSON
+// library's type error) for a configuration whose sections have shapes it cannot build on.
+[[nodiscard]] models::MadeRealProfile
+makeRealProfile(const models::MakeRealProfileState& state,
+                const MitmModuleParser& parseModule = refuseMitmModule);
+
+// makeRealProfile on a background worker, for callers on the interface thread.
+[[nodiscard]] QCoro::Task<models::MadeRealProfile>
+makeRealProfileTask(models::MakeRealProfileState state,
+                    MitmModuleParser parseModule = refuseMitmModule);
+
+} // namespace common

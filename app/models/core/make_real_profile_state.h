@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/enum/profile_enums.h"
+#include "app/models/mitm/mitm_module_source.h"
+#include "app/models/quelt_config/patch_quelt_config.h"
+#include "app/models/quelt_config/profile_overrides.h"
+#include "app/models/quelt_config/proxy_group.h"
+#include "app/models/quelt_config/rule.h"
+#include "app/models/record/json_codec.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace models {
+
+// Everything one build of a profile's core configuration reads. The build runs on a worker,
+// which gets its own copy.
+struct MakeRealProfileState {
+    std::string profilesPath;
+    std::int64_t profileId = 0;
+    // The profile's configuration as read, keys in document order.
+    records::Json rawConfig = records::Json::object();
+    PatchQueltConfig realPatchConfig;
+    ProfileOverrides overrides;
+    bool bypassPrivateRoute = false;
+    bool keepEmptyDnsOverrides = false;
+    bool appendSystemDns = false;
+    // Replace the profile's own groups and rules when not empty (custom profiles).
+    std::vector<ProxyGroup> proxyGroups;
+    std::vector<Rule> rules;
+    // Go in front of the profile's own rules.
+    std::vector<Rule> addedRules;
+    std::string defaultUA;
+    // "user:password" entries.
+    std::vector<std::string> authentication;
+    records::Json injectedProxyProviders = records::Json::object();
+    records::Json injectedRuleProviders = records::Json::object();
+    std::optional<std::string> matchTarget;
+    bool safeMode = false;
+    std::vector<MitmModuleSource> mitmModules;
+    // A downloaded profile may not open listeners or change the system on its own.
+    ProfileType profileType = ProfileType::File;
+
+    friend bool operator==(const MakeRealProfileState&, const MakeRealProfileState&) = default;
+};
+
+// The lengths of the built configuration's lists.
+struct ConfigCounts {
+    std::int64_t groups = 0;
+    std::int64_t proxies = 0;
+    std::int64_t rules = 0;
+
+    friend bool operator==(const ConfigCounts&, const ConfigCounts&) = default;
+};
+
+// A built configuration: the YAML text for the core, its digest and its sizes.
+struct MadeRealProfile {
+    ConfigCounts counts;
+    // MD5 of the YAML text, 32 lower-case hex digits.
+    std::string md5;
+    std::string yaml;
+    // Set when keys of a downloaded profile were left out.
+    std::optional<std::string> warning;
+
+    friend bool operator==(const MadeRealProfile&, const MadeRealProfile&) = default;
+};
+
+} // namespace models

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/models/record/ordered_map.h"
+
+#include <string>
+
+namespace models {
+
+// One enabled rewrite module as a configuration build reads it: the module text and what the
+// module parser fills its placeholders with.
+struct MitmModuleSource {
+    std::string content;
+    // Argument name to the value the user chose.
+    records::OrderedMap<std::string, std::string> values;
+    // Resource name to its stored text.
+    records::OrderedMap<std::string, std::string> resources;
+
+    friend bool operator==(const MitmModuleSource&, const MitmModuleSource&) = default;
+};
+
+} // namespace models
