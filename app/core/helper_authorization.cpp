@@ -1,0 +1,76 @@
+#include "app/core/helper_authorization.h"
+
+#include "app/common/common_print.h"
+#include "app/core/helper_client.h"
+#include "app/l10n/app_localizations.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr reactive::Milliseconds kReadyBudget = 6s;
+constexpr reactive::Milliseconds kReadyPollInterval = 1s;
+
+void log(const std::string& text, models::LogLevel level)
+{
+    common::commonPrint().log(text, level);
+}
+
+} // namespace
+
+QCoro::Task<bool> waitHelperReady(HelperClient& client)
+{
+    reactive::TimerService& timers = client.timers();
+    const reactive::Milliseconds deadline = timers.now() + kReadyBudget;
+    for (;;) {
+        const reactive::Milliseconds remaining = deadline - timers.now();
+        if (remaining.count() <= 0)
+            co_return false;
+        if (co_await client.ping(LogFailure::No, remaining) == HelperReadiness::Ready)
+            co_return true;
+        const reactive::Milliseconds left = deadline - timers.now();
+        if (left.count() > 0)
+            co_await timers.sleep(std::min(left, kReadyPollInterval));
+    }
+}
+
+QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall install,
+                                     HelperNotices notices)
+{
+    switch (co_await client.ping()) {
+    case HelperReadiness::Ready:
+        log("helper service is ready", models::LogLevel::Info);
+        co_return AuthorizeCode::None;
+    case HelperReadiness::ManifestMissing: {
+        log("Core manifest is missing or invalid; Helper service unavailable, falling back to "
+            "direct Core",
+            models::LogLevel::Warning);
+        const std::string tip = notices.helperCorruptTip
+                                    ? notices.helperCorruptTip()
+                                    : l10n::AppLocalizations::current()->helperCorruptTip();
+        if (notices.showErrorBanner)
+            notices.showErrorBanner(tip);
+        co_return AuthorizeCode::Error;
+    }
+    case HelperReadiness::NotReady:
+        break;
+    }
+    log("helper service is unavailable, requesting elevated installation",
+        models::LogLevel::Warning);
+    if (!co_await install()) {
+        log("failed to launch elevated helper installation", models::LogLevel::Error);
+        co_return AuthorizeCode::Error;
+    }
+    if (!co_await waitHelperReady(client)) {
+        log("helper service did not become ready after installation", models::LogLevel::Error);
+        co_return AuthorizeCode::Error;
+    }
+    log("helper service installation completed", models::LogLevel::Info);
+    co_return AuthorizeCode::Success;
+}
+
+} // namespace core

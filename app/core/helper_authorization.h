@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+class HelperClient;
+
+// The outcome of making sure the helper can start the core: it was ready already, it was
+// installed and became ready, or it is not usable.
+enum class AuthorizeCode { None, Success, Error };
+
+// Starts the helper's installer elevated; true when the elevated start was made.
+using ElevatedInstall = std::function<QCoro::Task<bool>()>;
+
+// How the flow tells the user that the shipped helper is damaged. Until the dialogs land the
+// caller supplies the banner; the text defaults to the current localization's.
+struct HelperNotices {
+    std::function<void(const std::string&)> showErrorBanner;
+    std::function<std::string()> helperCorruptTip;
+};
+
+// Installs the helper elevated when it does not answer as ready, then waits for it.
+QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall install,
+                                     HelperNotices notices);
+
+// Pings without logging for up to 6 seconds, at most a second apart; true once ready.
+QCoro::Task<bool> waitHelperReady(HelperClient& client);
+
+} // namespace core
