@@ -5,6 +5,7 @@
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
+#include "app/database/stores/unreadable_rows.h"
 
 #include <algorithm>
 #include <map>
@@ -50,6 +51,11 @@ std::optional<std::string> renamedPositions(const std::string& definition,
         renamed[key == oldName ? newName : key] = value;
     *positions = std::move(renamed);
     return options.dump();
+}
+
+void readGroup(const SqlRow& row)
+{
+    static_cast<void>(models::fromRow(readRow<RawProxyGroup>(row)));
 }
 
 } // namespace
@@ -154,8 +160,11 @@ void ProxyGroupsDao::replaceProfileGroups(Connection& connection, std::int64_t p
     companions.reserve(groups.size());
     for (const ProxyGroup& group : groups)
         companions.push_back(proxyGroupCompanion(group, profileId));
-    replaceRows(connection, proxyGroupsTable(), companions, columnEquals("profile_id", profileId),
-                PreDelete::Yes);
+    const Filter ofProfile = columnEquals("profile_id", profileId);
+    connection.transaction([&](Connection& c) {
+        reportUnreadableRowsDeleted(c, "proxy_groups", ofProfile, readGroup);
+        replaceRows(c, proxyGroupsTable(), companions, ofProfile, PreDelete::Yes);
+    });
 }
 
 void ProxyGroupsDao::deleteGroups(Connection& connection, const std::set<std::int64_t>& ids)
@@ -188,6 +197,7 @@ void ProxyGroupsDao::insertAllRows(Connection& connection, const std::vector<Pro
 void ProxyGroupsDao::replaceAllRows(Connection& connection, const std::vector<ProxyGroup>& groups)
 {
     connection.transaction([&](Connection& c) {
+        reportUnreadableRowsDeleted(c, "proxy_groups", {}, readGroup);
         c.execute("DELETE FROM proxy_groups");
         insertAllRows(c, groups);
     });

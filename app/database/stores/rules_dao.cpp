@@ -5,6 +5,7 @@
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
+#include "app/database/stores/unreadable_rows.h"
 #include "app/models/record/json_value.h"
 
 #include <algorithm>
@@ -230,6 +231,7 @@ void RulesDao::replaceProfileRules(Connection& connection, std::int64_t profileI
 {
     const auto keys = common::indexing.generateNKeys(static_cast<int>(rules.size()));
     connection.transaction([&](Connection& c) {
+        reportUnreadableRowsDeleted(c, "rules", columnEquals("profile_id", profileId), rowToRule);
         c.execute("DELETE FROM rules WHERE profile_id = ?", {profileId});
         for (std::size_t i = 0; i < rules.size(); ++i)
             addRule(c, withKey(rules[i], keys[i]), profileId);
@@ -305,6 +307,7 @@ void RulesDao::replaceAllRows(Connection& connection, const std::vector<models::
                               const std::vector<models::DisabledRule>& disabledRules)
 {
     connection.transaction([&](Connection& c) {
+        reportUnreadableRowsDeleted(c, "rules", {}, rowToRule);
         c.execute("DELETE FROM disabled_rules");
         c.execute("DELETE FROM rules");
         insertAllRows(c, rules, disabledRules);

@@ -98,6 +98,21 @@ TEST_F(ProxyGroupsDaoTest, DamagedRowsAreRepairedOrSkippedWithAWarning)
     EXPECT_TRUE(warned("Skipped unreadable proxy_groups row: "));
 }
 
+TEST_F(ProxyGroupsDaoTest, AReplaceLogsOnlyTheUnreadableRowsItDeletes)
+{
+    ProxyGroupsDao::addGroup(*connection, 1, "a0", group(1, std::nullopt, "Damaged"));
+    ProxyGroupsDao::addGroup(*connection, 1, "a1", group(2, std::nullopt, "Bogus"));
+    connection->execute("UPDATE proxy_groups SET definition = '[1]' WHERE id = 1");
+    connection->execute("UPDATE proxy_groups SET type = 'bogus' WHERE id = 2");
+
+    ProxyGroupsDao::replaceProfileGroups(*connection, 1, {group(3, std::nullopt, "New")});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Deleted unreadable proxy_groups row while replacing the list: "),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(namesOf(groupsOf(1)), std::vector<std::string>{"New"});
+}
+
 TEST_F(ProxyGroupsDaoTest, AGroupWithoutAProfileIsRefusedBeforeAnyWrite)
 {
     try {

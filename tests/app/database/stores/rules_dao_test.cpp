@@ -187,6 +187,22 @@ TEST_F(RulesDaoTest, ReplacingAProfilesRulesGivesFreshKeysInListOrder)
     EXPECT_EQ(idsOf(read(RulesDao::globalRules())), std::vector<std::int64_t>{9});
 }
 
+TEST_F(RulesDaoTest, AReplaceLogsTheUnreadableRowsItDeletes)
+{
+    RulesDao::addRule(*connection, rule(1, 1, "a0"));
+    RulesDao::addRule(*connection, rule(2, 1, "a1"));
+    RulesDao::addRule(*connection, rule(3, 2, "a0"));
+    connection->execute("UPDATE rules SET rule_action = 'GONE' WHERE id IN (2, 3)");
+
+    RulesDao::replaceProfileRules(*connection, 1, {rule(4, 1)});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Deleted unreadable rules row while replacing the list: "),
+              std::string::npos)
+        << warnings[0];
+    RulesDao::replaceAllRows(*connection, {}, {});
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
 TEST_F(RulesDaoTest, FindsTheProfilesWhoseRulesTargetGivenNames)
 {
     RulesDao::addRule(*connection, rule(1, 1, std::nullopt, "A"));
