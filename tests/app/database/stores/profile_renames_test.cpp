@@ -46,6 +46,8 @@ protected:
         first.unfoldSet = {"G1"};
         first.overrides.ntp.dialerProxy = "A";
         first.overrides.ntpOverrideKeys = {models::NtpOverrideKey::DialerProxy};
+        first.overrides.dns.nameserver = {"https://dns.test/dns-query#A"};
+        first.overrides.dnsOverrideKeys = {models::DnsOverrideKey::Nameserver};
         ProfilesDao::upsert(*connection, first);
         addProfile(2);
         addProfile(3, models::ProfileType::Url);
@@ -114,6 +116,8 @@ TEST_F(ProfileRenamesTest, AProxyRenameReachesEveryCustomProfileThatCanTellItFro
               (records::OrderedMap<std::string, std::string>{{"G1", "B"}, {"G2", "A"}}));
     EXPECT_EQ(first.currentGroupName, "G1");
     EXPECT_EQ(first.overrides.ntp.dialerProxy, "B");
+    EXPECT_EQ(first.overrides.dns.nameserver,
+              std::vector<std::string>{"https://dns.test/dns-query#B"});
 
     // Profile 2 has a group named A; the subscription profile is not custom.
     EXPECT_EQ(groupsOf(2).front().name, "A");
