@@ -1,6 +1,8 @@
 #include "app/database/backup/backup_snapshot_reader.h"
 
+#include "app/common/legacy_settings_conversion.h"
 #include "app/common/network/backup_exception.h"
+#include "app/common/snowflake.h"
 #include "app/database/app_database.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
@@ -126,6 +128,13 @@ models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
                                   " is newer than " + std::to_string(kSchemaVersion) + ".");
     const auto connection = openStagedCopy(databasePath.string());
     return readLists(*connection, std::move(config));
+}
+
+models::MigrationData convertLegacyBackup(const records::Json& config, const std::string& folder)
+{
+    const QString path = QString::fromStdString(folder);
+    return common::convertLegacySettings({config, path, path},
+                                         [] { return common::snowflake().id(); });
 }
 
 std::int32_t readDatabaseUserVersion(const std::string& path)

@@ -34,6 +34,11 @@ struct BackupSnapshotSteps {
 [[nodiscard]] models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
                                                        const BackupSnapshotSteps& steps);
 
+// The legacy step of the program: the first-layout conversion with new ids from the process's
+// generator, reading the old files from the folder and writing the converted ones there.
+[[nodiscard]] models::MigrationData convertLegacyBackup(const records::Json& config,
+                                                        const std::string& folder);
+
 // SQLite's user_version from the file header (big-endian at byte 60); a file shorter than the
 // 64 bytes that holds it throws BackupException(invalid).
 [[nodiscard]] std::int32_t readDatabaseUserVersion(const std::string& path);

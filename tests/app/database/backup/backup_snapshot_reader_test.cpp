@@ -103,6 +103,26 @@ TEST_F(BackupSnapshotReaderTest, HandsASettingsFileWithoutVersionToTheLegacyConv
     EXPECT_EQ(data.scripts[0].label, "legacy");
 }
 
+TEST_F(BackupSnapshotReaderTest, ConvertsAFirstLayoutBackupInTheStagingFolder)
+{
+    writeArchiveFile("config.json", R"({"profiles": [{"id": "p1", "label": "Sub", "url": "",
+        "autoUpdateDuration": 86400000000}], "rules": [{"id": "r1", "value": "MATCH,DIRECT"}]})");
+    std::filesystem::create_directories(archive() / "profiles");
+    writeArchiveFile("profiles/p1.yaml", "mode: rule\n");
+    const auto data = readBackupSnapshot(
+        {archive().string(), staging().string()},
+        {[](const std::string& from, const std::string& to) {
+             std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+         },
+         convertLegacyBackup});
+    ASSERT_EQ(data.profiles.size(), 1U);
+    ASSERT_EQ(data.rules.size(), 1U);
+    EXPECT_TRUE(std::filesystem::exists(staging() / "profiles" /
+                                        (std::to_string(data.profiles[0].id) + ".yaml")));
+    EXPECT_FALSE(std::filesystem::exists(archive() / "profiles" /
+                                         (std::to_string(data.profiles[0].id) + ".yaml")));
+}
+
 TEST_F(BackupSnapshotReaderTest, ABackupWithoutDatabaseHoldsTheSettingsAndEmptyLists)
 {
     writeArchiveFile("config.json", R"({"version": 1, "appSetting": {"locale": "en"}})");
