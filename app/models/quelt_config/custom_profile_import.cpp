@@ -5,6 +5,7 @@
 #include "app/models/quelt_config/proxy_field_rules.h"
 #include "app/models/quelt_config/unique_names.h"
 #include "app/models/record/yaml_reader.h"
+#include "app/models/record/yaml_writer.h"
 
 #include <QStringDecoder>
 
@@ -177,7 +178,7 @@ ProviderImport importProviders(const Json& section, const std::set<std::string>&
             std::string content;
             const auto payload = value.find("payload");
             if (type == "inline" && payload != value.end() && payload->is_array())
-                content = tools.writeYaml(Json{{std::string(payloadKey), *payload}});
+                content = records::toYaml(Json{{std::string(payloadKey), *payload}});
             result.sources.push_back({age, std::move(content), label, url});
             existing = label;
         }
@@ -410,7 +411,7 @@ RenameMap changedRenames(const RenameMap& names)
 ProfileOverrides
 readImportedOverrides(const Json& document, const RenameMap& names,
                       records::OrderedMap<std::string, ProxyProviderOptions> providerOptions,
-                      const RenameMap& ruleSets, const CustomImportTools& tools)
+                      const RenameMap& ruleSets)
 {
     ProfileOverrides overrides;
     overrides.dnsOverrideKeys = {};
@@ -419,12 +420,12 @@ readImportedOverrides(const Json& document, const RenameMap& names,
     overrides.tunOverrideKeys = {};
     overrides.proxyProviders = std::move(providerOptions);
     if (const Json& dns = sectionOf(document, "dns"); dns.is_object()) {
-        const std::string yaml = tools.writeYaml(keepOverrideKeys<DnsOverrideKey>(dns, {}));
+        const std::string yaml = records::toYaml(keepOverrideKeys<DnsOverrideKey>(dns, {}));
         std::tie(overrides.dns, overrides.dnsOverrideKeys) =
             importEntry("DNS", [&] { return extractDnsOverride(Dns{}, yaml); });
     }
     if (const Json& ntp = sectionOf(document, "ntp"); ntp.is_object()) {
-        const std::string yaml = tools.writeYaml(keepOverrideKeys<NtpOverrideKey>(ntp, {}));
+        const std::string yaml = records::toYaml(keepOverrideKeys<NtpOverrideKey>(ntp, {}));
         std::tie(overrides.ntpOverrideKeys, overrides.ntp) =
             importEntry("NTP", [&] { return extractNtpOverride(Ntp{}, yaml); });
     }
@@ -434,7 +435,7 @@ readImportedOverrides(const Json& document, const RenameMap& names,
                                    [](unsigned char c) { return std::toupper(c); });
             return text;
         };
-        const std::string yaml = tools.writeYaml(
+        const std::string yaml = records::toYaml(
             keepOverrideKeys<SnifferOverrideKey>(withCurrentSniffKeys(sniffer), upper));
         std::tie(overrides.snifferOverrideKeys, overrides.sniffer) =
             importEntry("Sniffer", [&] { return extractSnifferOverride(Sniffer{}, yaml); });
@@ -536,7 +537,7 @@ CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
     }
     result.overrides = readImportedOverrides(
         document, proxies.renames, importProviderOptions(proxyProviders, providers.renames),
-        ruleProviders.renames, tools);
+        ruleProviders.renames);
     result.proxies = std::move(proxies.proxies);
     result.dialers = std::move(proxies.dialers);
     return result;

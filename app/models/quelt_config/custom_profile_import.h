@@ -54,10 +54,9 @@ struct CustomImportContext {
     std::map<SourceKey, std::string> ruleProviderSources;
 };
 
-// Services of the layers above that the import needs: the YAML writer, and the labelling of a
-// new source against the labels taken.
+// Services of the layers above that the import needs: the labelling of a new source against the
+// labels taken.
 struct CustomImportTools {
-    std::function<std::string(const records::Json&)> writeYaml;
     std::function<std::string(const std::string& label,
                               const std::function<bool(const std::string&)>& isTaken)>
         uniqueLabel;

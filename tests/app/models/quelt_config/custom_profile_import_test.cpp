@@ -11,16 +11,14 @@ using models::CustomImportIssue;
 using models::CustomProfileImport;
 using records::Json;
 
-// JSON is YAML too, which is all the reading side needs of the writer.
 models::CustomImportTools tools()
 {
-    return {[](const Json& json) { return json.dump(); },
-            [](const std::string& label, const std::function<bool(const std::string&)>& isTaken) {
-                std::string candidate = label;
-                for (int n = 1; isTaken(candidate); ++n)
-                    candidate = label + "(" + std::to_string(n) + ")";
-                return candidate;
-            }};
+    return {[](const std::string& label, const std::function<bool(const std::string&)>& isTaken) {
+        std::string candidate = label;
+        for (int n = 1; isTaken(candidate); ++n)
+            candidate = label + "(" + std::to_string(n) + ")";
+        return candidate;
+    }};
 }
 
 models::CustomImportContext context()
