@@ -1,4 +1,6 @@
 #include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/database/stores/rules_dao.h"
 
 #include "store_fixture.h"
 
@@ -76,6 +78,28 @@ TEST_F(ProfilesDaoTest, ReadsIdsAndSingleProfilesAndSkipsUnreadableRows)
     const auto list = all();
     EXPECT_EQ(findProfileById(list, 2), &list[1]);
     EXPECT_EQ(findProfileById(list, 7), nullptr);
+}
+
+TEST_F(ProfilesDaoTest, SavingAProfileAgainKeepsItsGroupsAndRules)
+{
+    Profile custom = profile(1, 0, models::ProfileType::Custom);
+    ProfilesDao::upsert(*connection, custom);
+    models::ProxyGroup group;
+    group.id = 2;
+    group.name = "G";
+    ProxyGroupsDao::addGroup(*connection, 1, "a0", group);
+    models::Rule rule;
+    rule.id = 3;
+    RulesDao::addRule(*connection, rule, 1);
+
+    custom.label = "renamed";
+    ProfilesDao::upsert(*connection, custom);
+    ProfilesDao::insertAll(*connection, {custom});
+    ProfilesDao::replaceAll(*connection, {custom});
+
+    EXPECT_EQ(ProxyGroupsDao::countByProfileId(1).read(*connection), 1);
+    EXPECT_EQ(RulesDao::rulesOfProfile(1).read(*connection).size(), 1u);
+    EXPECT_EQ(all().front().label, "renamed");
 }
 
 } // namespace
