@@ -229,10 +229,11 @@ TEST_F(ResourceHoldersTest, ModulesGoFirstOrLastAndStayInPlaceWhenKnown)
 
 class ProviderRenameTest : public ResourceHoldersTest {
 protected:
-    void addCustomProfileWithRuleSetRule(const std::string& ruleSet)
+    void addCustomProfileWithRuleSetRule(const std::string& ruleSet,
+                                         models::ProfileType type = models::ProfileType::Custom)
     {
         models::Profile profile = models::Profile::create(1, std::string("custom"), std::nullopt);
-        profile.type = models::ProfileType::Custom;
+        profile.type = type;
         const RawProfile row = models::toRow(profile);
         resultOf(executor->run([row, ruleSet](Connection& c) {
             upsertRow(c, Companion::of(row));
@@ -269,6 +270,18 @@ TEST_F(ProviderRenameTest, ANewLabelReachesTheRulesOfCustomProfiles)
     EXPECT_EQ(ruleProviderOfRule(), "new");
     EXPECT_EQ(resultOf(get(*executor, QueltProvidersDao::ruleProviders())).at(0).label, "new");
     EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ProviderRenameTest, OnlyCustomProfilesFollowANewLabel)
+{
+    addCustomProfileWithRuleSetRule("old", models::ProfileType::Url);
+    QueltProviders providers(*executor, recordFailures());
+    load(providers);
+    providers.put(provider("old"));
+    providers.put(provider("new"));
+    settleWrites(providers);
+    EXPECT_EQ(ruleProviderOfRule(), "old");
+    EXPECT_EQ(resultOf(get(*executor, QueltProvidersDao::ruleProviders())).at(0).label, "new");
 }
 
 TEST_F(ProviderRenameTest, AFailedRenameStoresNoneOfIt)
