@@ -20,17 +20,20 @@ MethodChannelProxy::MethodChannelProxy(ChannelRegistry& registry)
 
 QCoro::Task<bool> MethodChannelProxy::startProxy(int port, QStringList bypassDomain)
 {
-    const QVariantMap arguments{{QStringLiteral("port"), port},
-                                {QStringLiteral("bypassDomain"), bypassDomain}};
+    QVariant arguments =
+        QVariantMap{{QStringLiteral("port"), port}, {QStringLiteral("bypassDomain"), bypassDomain}};
+    QString method = QStringLiteral("StartProxy");
     const MethodChannel channel = m_channel;
-    const QVariant answer = co_await channel.invokeMethod(QStringLiteral("StartProxy"), arguments);
+    const QVariant answer = co_await channel.invokeMethod(std::move(method), std::move(arguments));
     co_return isTrue(answer);
 }
 
 QCoro::Task<bool> MethodChannelProxy::stopProxy()
 {
+    QString method = QStringLiteral("StopProxy");
+    QVariant arguments;
     const MethodChannel channel = m_channel;
-    const QVariant answer = co_await channel.invokeMethod(QStringLiteral("StopProxy"));
+    const QVariant answer = co_await channel.invokeMethod(std::move(method), std::move(arguments));
     co_return isTrue(answer);
 }
 

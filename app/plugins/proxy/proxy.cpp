@@ -12,7 +12,8 @@ QCoro::Task<bool> Proxy::startProxy(int port, QStringList bypassDomain)
     if (port < 1 || port > 65535)
         co_return false;
     ProxyPlatform& target = platform();
-    const bool started = co_await target.startProxy(port, normalizeBypassList(bypassDomain));
+    QStringList normalized = normalizeBypassList(bypassDomain);
+    const bool started = co_await target.startProxy(port, std::move(normalized));
     co_return started;
 }
 

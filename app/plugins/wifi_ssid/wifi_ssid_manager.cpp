@@ -34,8 +34,10 @@ WifiSsidManager::WifiSsidManager(ChannelRegistry& registry)
 
 QCoro::Task<std::optional<QString>> WifiSsidManager::getSsid() const
 {
+    QString method = QStringLiteral("getSsid");
+    QVariant arguments;
     const MethodChannel channel = m_channel;
-    const QVariant answer = co_await channel.invokeMethod(QStringLiteral("getSsid"));
+    const QVariant answer = co_await channel.invokeMethod(std::move(method), std::move(arguments));
     if (answer.isNull())
         co_return std::nullopt;
     co_return answer.toString();
@@ -54,7 +56,8 @@ QCoro::Task<WifiSsidPermission> WifiSsidManager::requestPermission() const
 QCoro::Task<WifiSsidPermission> WifiSsidManager::permission(QString method) const
 {
     const MethodChannel channel = m_channel;
-    const QVariant answer = co_await channel.invokeMethod(std::move(method));
+    QVariant arguments;
+    const QVariant answer = co_await channel.invokeMethod(std::move(method), std::move(arguments));
     co_return permissionFrom(answer);
 }
 
