@@ -1,5 +1,6 @@
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 
+#include "app/common/task_pool.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/missing_plugin_exception.h"
 #include "app/plugins/channel/platform_exception.h"
@@ -63,15 +64,17 @@ QCoro::Task<QVariant> handle(std::shared_ptr<SystemProxyBackend> backend, QStrin
 } // namespace
 
 SystemProxyPlugin::SystemProxyPlugin(std::shared_ptr<SystemProxyBackend> backend)
-    : m_backend(std::move(backend))
+    : m_backend(std::move(backend)), m_turns(std::make_shared<common::TaskPool>(1))
 {}
 
 void SystemProxyPlugin::registerWith(ChannelRegistry& registry) const
 {
-    registry.setHandler(QString::fromLatin1(kProxyChannel),
-                        [backend = m_backend](QString method, QVariant arguments) {
-                            return handle(backend, std::move(method), std::move(arguments));
-                        });
+    const auto serve = [backend = m_backend, turns = m_turns](QString method, QVariant arguments) {
+        return turns->run([backend, method = std::move(method), arguments = std::move(arguments)] {
+            return handle(backend, method, arguments);
+        });
+    };
+    registry.setHandler(QString::fromLatin1(kProxyChannel), serve);
 }
 
 } // namespace plugins

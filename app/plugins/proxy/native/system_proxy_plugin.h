@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace common {
+class TaskPool;
+}
+
 namespace plugins {
 
 class ChannelRegistry;
@@ -20,6 +24,9 @@ public:
 
 private:
     std::shared_ptr<SystemProxyBackend> m_backend;
+    // One call at a time, so that a stop never reads the saved settings while a start is
+    // still saving or writing them.
+    std::shared_ptr<common::TaskPool> m_turns;
 };
 
 // The back end of this operating system; what it saves goes under stateFolder.

@@ -120,6 +120,17 @@ TEST_F(GsettingsSystemProxyTest, SetReadBackAndRestoredThroughThePlugin)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(GsettingsSystemProxyTest, AStopIssuedDuringAStartRunsAfterIt)
+{
+    const auto before = everything();
+    auto started = test_support::start(proxy.startProxy(7890, {}));
+    auto stopped = test_support::start(proxy.stopProxy());
+    test_support::processUntil([&] { return started->done && stopped->done; });
+    EXPECT_TRUE(started->get());
+    EXPECT_TRUE(stopped->get());
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(GsettingsSystemProxyTest, ARefusedSettingFailsTheStartAndChangesNothing)
 {
     const auto before = everything();
