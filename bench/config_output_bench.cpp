@@ -1,6 +1,9 @@
 // The YAML writer on a large core configuration against yaml-cpp's emitter on the same tree,
-// and building the proxies views' groups from a large core listing.
+// building a profile's configuration end to end against a bare yaml-cpp load and emit, and
+// building the proxies views' groups from a large core listing.
+#include "app/common/profile_build.h"
 #include "app/common/proxy_groups.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/models/record/yaml_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -112,6 +115,62 @@ void BM_YamlCppEmitter(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_YamlCppEmitter)->Unit(benchmark::kMillisecond);
+
+// The settings and overrides of a user who has changed a little of everything.
+models::MakeRealProfileState buildSettings()
+{
+    models::MakeRealProfileState state;
+    state.profilesPath = "/nonexistent/profiles";
+    state.profileId = 1;
+    state.defaultUA = "Pelaxon/1.0";
+    state.keepEmptyDnsOverrides = true;
+    state.bypassPrivateRoute = true;
+    state.realPatchConfig.secret = "s3cret";
+    state.realPatchConfig.externalController = models::ExternalControllerStatus::Open;
+    state.realPatchConfig.hosts.set("router.lan", "192.168.1.1, 192.168.1.2");
+    state.overrides.dns.enable = true;
+    state.overrides.dnsOverrideKeys = {models::DnsOverrideKey::Enable,
+                                       models::DnsOverrideKey::Nameserver,
+                                       models::DnsOverrideKey::FakeIpFilter};
+    state.overrides.sniffer.enable = true;
+    state.overrides.snifferOverrideKeys = {models::SnifferOverrideKey::Enable};
+    state.overrides.tun.mtu = 1400;
+    state.overrides.tunOverrideKeys = {models::TunOverrideKey::Mtu};
+    state.addedRules = {models::Rule::parse("DOMAIN,added.example,MATCH", 1)};
+    return state;
+}
+
+// Read the profile's YAML, lay the settings and overrides over it, write it and digest it.
+void BM_ProfileBuildEndToEnd(benchmark::State& state)
+{
+    const std::string profile = records::toYaml(largeConfiguration());
+    models::MakeRealProfileState input = buildSettings();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        input.rawConfig = records::readYaml(profile);
+        const models::MadeRealProfile made = common::makeRealProfile(input);
+        bytes = made.yaml.size();
+        benchmark::DoNotOptimize(made.md5.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ProfileBuildEndToEnd)->Unit(benchmark::kMillisecond);
+
+// The floor: yaml-cpp reading and writing the same document with nothing done in between.
+void BM_YamlCppLoadAndEmit(benchmark::State& state)
+{
+    const std::string profile = records::toYaml(largeConfiguration());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const YAML::Node node = YAML::Load(profile);
+        YAML::Emitter out;
+        out << node;
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_YamlCppLoadAndEmit)->Unit(benchmark::kMillisecond);
 
 models::ComputeGroupsState largeListing(models::ProxiesSortType sortType)
 {
