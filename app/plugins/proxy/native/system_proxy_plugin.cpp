@@ -4,6 +4,7 @@
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/missing_plugin_exception.h"
 #include "app/plugins/channel/platform_exception.h"
+#include "app/plugins/process/process_command_runner.h"
 #include "app/plugins/proxy/method_channel_proxy.h"
 #include "app/plugins/proxy/native/system_proxy_backend.h"
 
@@ -75,6 +76,12 @@ void SystemProxyPlugin::registerWith(ChannelRegistry& registry) const
         });
     };
     registry.setHandler(QString::fromLatin1(kProxyChannel), serve);
+}
+
+void registerSystemProxyPlugin(ChannelRegistry& registry, const QString& stateFolder)
+{
+    SystemProxyPlugin(makeSystemProxyBackend(stateFolder, std::make_shared<ProcessCommandRunner>()))
+        .registerWith(registry);
 }
 
 } // namespace plugins

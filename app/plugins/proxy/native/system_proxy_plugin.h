@@ -29,6 +29,10 @@ private:
     std::shared_ptr<common::TaskPool> m_turns;
 };
 
+// Registers the plugin with this operating system's back end, running desktop tools with the
+// process's environment; what it saves goes under stateFolder.
+void registerSystemProxyPlugin(ChannelRegistry& registry, const QString& stateFolder);
+
 // The back end of this operating system; what it saves goes under stateFolder.
 [[nodiscard]] std::shared_ptr<SystemProxyBackend>
 makeSystemProxyBackend(const QString& stateFolder, std::shared_ptr<CommandRunner> runner);

@@ -2,6 +2,7 @@
 
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/missing_plugin_exception.h"
+#include "app/plugins/process/process_command_runner.h"
 #include "app/plugins/wifi_ssid/native/ssid_source.h"
 #include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 
@@ -45,6 +46,11 @@ void WifiSsidPlugin::registerWith(ChannelRegistry& registry) const
                         [source = m_source](QString method, QVariant) {
                             return handle(source, std::move(method));
                         });
+}
+
+void registerWifiSsidPlugin(ChannelRegistry& registry)
+{
+    WifiSsidPlugin(makeSsidSource(std::make_shared<ProcessCommandRunner>())).registerWith(registry);
 }
 
 } // namespace plugins

@@ -20,4 +20,7 @@ private:
     std::shared_ptr<SsidSource> m_source;
 };
 
+// Registers the plugin with this operating system's source.
+void registerWifiSsidPlugin(ChannelRegistry& registry);
+
 } // namespace plugins
