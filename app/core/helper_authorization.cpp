@@ -30,7 +30,8 @@ QCoro::Task<bool> waitHelperReady(HelperClient& client)
         const reactive::Milliseconds remaining = deadline - timers.now();
         if (remaining.count() <= 0)
             co_return false;
-        if (co_await client.ping(LogFailure::No, remaining) == HelperReadiness::Ready)
+        auto ping = client.ping(LogFailure::No, remaining);
+        if (co_await std::move(ping) == HelperReadiness::Ready)
             co_return true;
         const reactive::Milliseconds left = deadline - timers.now();
         if (left.count() > 0)
@@ -41,7 +42,8 @@ QCoro::Task<bool> waitHelperReady(HelperClient& client)
 QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall install,
                                      HelperNotices notices)
 {
-    switch (co_await client.ping()) {
+    auto ping = client.ping();
+    switch (co_await std::move(ping)) {
     case HelperReadiness::Ready:
         log("helper service is ready", models::LogLevel::Info);
         co_return AuthorizeCode::None;
@@ -61,11 +63,13 @@ QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall insta
     }
     log("helper service is unavailable, requesting elevated installation",
         models::LogLevel::Warning);
-    if (!co_await install()) {
+    auto launch = install();
+    if (!co_await std::move(launch)) {
         log("failed to launch elevated helper installation", models::LogLevel::Error);
         co_return AuthorizeCode::Error;
     }
-    if (!co_await waitHelperReady(client)) {
+    auto ready = waitHelperReady(client);
+    if (!co_await std::move(ready)) {
         log("helper service did not become ready after installation", models::LogLevel::Error);
         co_return AuthorizeCode::Error;
     }

@@ -1,0 +1,624 @@
+#include "app/core/desktop/desktop_core_lifecycle.h"
+
+#include "app/core/core_method_exception.h"
+#include "app/core/core_process_launcher.h"
+#include "app/core/desktop_core_transport_binding.h"
+#include "app/core/ipc_core_transport.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <coroutine>
+
+namespace core {
+
+namespace {
+
+using Phase = DesktopCorePhase;
+
+std::string createCoreSessionId()
+{
+    QString text;
+    for (int i = 0; i < 2; ++i)
+        text +=
+            QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
+    return text.toStdString();
+}
+
+bool isRunningType(DesktopCoreLifecycle::Target target)
+{
+    return target == DesktopCoreLifecycle::Target::Running ||
+           target == DesktopCoreLifecycle::Target::Restarted;
+}
+
+// Who settled a race first; the loser runs on unobserved and its result is dropped.
+struct Race {
+    bool settled = false;
+    bool taskWon = false;
+    std::exception_ptr error;
+    std::coroutine_handle<> waiter;
+
+    void settle(bool byTask, std::exception_ptr failure = nullptr)
+    {
+        if (settled)
+            return;
+        settled = true;
+        taskWon = byTask;
+        error = std::move(failure);
+        if (waiter)
+            std::exchange(waiter, nullptr).resume();
+    }
+};
+
+struct RaceAwaiter {
+    Race* race;
+    bool await_ready() const noexcept { return race->settled; }
+    void await_suspend(std::coroutine_handle<> handle) { race->waiter = handle; }
+    void await_resume() const noexcept {}
+};
+
+QCoro::Task<void> feed(QCoro::Task<bool> task, std::shared_ptr<Race> race, bool byTask)
+{
+    std::exception_ptr error;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    race->settle(byTask, error);
+}
+
+QCoro::Task<bool> bindWithin(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
+                             reactive::Milliseconds limit)
+{
+    auto race = std::make_shared<Race>();
+    feed(
+        [](DesktopCoreTransportBinding& target) -> QCoro::Task<bool> {
+            co_await target.bind();
+            co_return true;
+        }(binding),
+        race, true);
+    reactive::TimerHandle timer = timers.schedule(limit, [race] {
+        race->settle(
+            true, std::make_exception_ptr(CoreTimeoutException("Core transport bind timed out")));
+    });
+    RaceAwaiter awaiter{race.get()};
+    co_await awaiter;
+    if (race->error)
+        std::rethrow_exception(race->error);
+    co_return true;
+}
+
+} // namespace
+
+// Settles once: the first connection, a transport failure, or the time limit counted from
+// its creation, before the launch.
+struct DesktopCoreLifecycle::ConnectionWaiter {
+    reactive::SharedCompleter<TransportConnected> result;
+    QMetaObject::Connection subscription;
+    reactive::TimerHandle timer;
+
+    ConnectionWaiter(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
+                     reactive::Milliseconds limit)
+    {
+        auto settle = result;
+        subscription = QObject::connect(
+            &binding, &DesktopCoreTransportBinding::event, &binding,
+            [settle](const DesktopTransportEvent& event) mutable {
+                if (const auto* connected = std::get_if<TransportConnected>(&event))
+                    settle.complete(*connected);
+                else if (const auto* failed = std::get_if<TransportFailed>(&event))
+                    settle.fail(failed->error);
+            });
+        timer = timers.schedule(limit, [settle]() mutable {
+            settle.fail(std::make_exception_ptr(
+                CoreTimeoutException("Core transport connection timed out")));
+        });
+    }
+    ~ConnectionWaiter() { QObject::disconnect(subscription); }
+};
+
+DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
+                                           TransportFactory transportFactory,
+                                           reactive::TimerService& timers,
+                                           DesktopCoreTimeouts timeouts,
+                                           SessionIdFactory sessionIds)
+    : m_resolveLauncher(std::move(resolveLauncher)),
+      m_transportFactory(std::move(transportFactory)), m_timers(timers), m_timeouts(timeouts),
+      m_sessionIds(sessionIds ? std::move(sessionIds) : SessionIdFactory(&createCoreSessionId)),
+      m_binding(std::make_unique<DesktopCoreTransportBinding>(m_transportFactory()))
+{
+    m_transportSubscription =
+        connect(m_binding.get(), &DesktopCoreTransportBinding::event, this,
+                [this](const DesktopTransportEvent& event) { handleTransportEvent(event); });
+}
+
+DesktopCoreLifecycle::~DesktopCoreLifecycle() = default;
+
+QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)
+{
+    if (m_closing) {
+        reactive::SharedCompleter<CoreLifecycleResult> refused;
+        refused.fail(std::make_exception_ptr(
+            DesktopCoreFailure("lifecycle_closed", Phase::Closed, m_revision)));
+        return refused.future();
+    }
+    if (target == Target::Closed)
+        m_closing = true;
+    m_latest = Intent{++m_revision, target};
+    Pending command{m_latest, {}};
+    m_pending.push_back(command);
+    if (target == Target::Closed)
+        m_closeResult = command.done;
+    // Waiters on the old signal resume from the event loop, not inside this call.
+    QTimer::singleShot(0, this, [changed = std::exchange(m_intentChanged, {})]() mutable {
+        changed.complete(true);
+    });
+    ensureWorker();
+    return command.done.future();
+}
+
+QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::close()
+{
+    if (m_closeResult)
+        return m_closeResult->future();
+    return request(Target::Closed);
+}
+
+bool DesktopCoreLifecycle::latestIsRunning() const
+{
+    return isRunningType(m_latest.target);
+}
+
+void DesktopCoreLifecycle::setState(DesktopCoreState state)
+{
+    m_state = state;
+    if (m_streamsClosed)
+        return;
+    QTimer::singleShot(0, this, [this, state] { emit stateChanged(state); });
+}
+
+void DesktopCoreLifecycle::ensureWorker()
+{
+    if (m_workerRunning)
+        return;
+    m_workerRunning = true;
+    [](DesktopCoreLifecycle* self) -> QCoro::Task<void> {
+        co_await self->drainIntents();
+        self->m_workerRunning = false;
+        if (!self->m_pending.empty())
+            self->ensureWorker();
+    }(this);
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
+{
+    const auto satisfies = [](Achievement achievement, Target target) {
+        switch (achievement) {
+        case Achievement::RunningExisting:
+            return target == Target::Running;
+        case Achievement::RunningFresh:
+            return isRunningType(target);
+        case Achievement::Idle:
+            return target == Target::Stopped;
+        case Achievement::Closed:
+            return target == Target::Closed;
+        }
+        return false;
+    };
+    while (!m_pending.empty()) {
+        if (m_crashCleanup)
+            co_await m_crashCleanup->future();
+        const Intent intent = m_latest;
+        std::exception_ptr error;
+        Achievement achievement = Achievement::Idle;
+        try {
+            auto apply = applyIntent(intent);
+            achievement = co_await std::move(apply);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) {
+            if (satisfies(achievement, m_latest.target))
+                completeThrough(m_latest);
+            continue;
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const DesktopCoreFailure&) {
+        } catch (...) {
+            error = std::make_exception_ptr(DesktopCoreFailure("lifecycle_error", m_state.phase,
+                                                               intent.revision, nullptr, nullptr,
+                                                               std::nullopt, error));
+        }
+        if (m_latest.revision == intent.revision) {
+            setState({Phase::Failed, {}});
+            failThrough(intent.revision, error);
+        } else if (m_latest.target != Target::Closed) {
+            failThrough(intent.revision, error);
+        }
+    }
+}
+
+QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent(Intent intent)
+{
+    if (m_pendingLease) {
+        auto retry = retryPendingCleanup(m_pendingLease, intent.target == Target::Closed);
+        co_await std::move(retry);
+    }
+    switch (intent.target) {
+    case Target::Closed:
+        if (m_session) {
+            auto stop = stopSession(*m_session, intent.revision, true);
+            co_await std::move(stop);
+        }
+        disconnect(m_transportSubscription);
+        co_await m_binding->close();
+        setState({Phase::Closed, {}});
+        m_streamsClosed = true;
+        co_return Achievement::Closed;
+    case Target::Stopped:
+        if (m_session) {
+            auto stop = stopSession(*m_session, intent.revision, false);
+            co_await std::move(stop);
+        }
+        if (m_latest.target == Target::Stopped)
+            setState({Phase::Idle, {}});
+        co_return Achievement::Idle;
+    case Target::Restarted:
+        if (m_session) {
+            auto stop = stopSession(*m_session, intent.revision, m_closing);
+            co_await std::move(stop);
+        }
+        break;
+    case Target::Running:
+        if (m_session && m_state.phase == Phase::Running)
+            co_return Achievement::RunningExisting;
+        if (m_session) {
+            auto stop = stopSession(*m_session, intent.revision, m_closing);
+            co_await std::move(stop);
+        }
+        break;
+    }
+    if (!latestIsRunning())
+        co_return settleIdle();
+    auto fresh = startFresh(intent.revision);
+    co_return co_await std::move(fresh);
+}
+
+QCoro::Task<DesktopCoreLifecycle::Achievement>
+DesktopCoreLifecycle::startFresh(std::int64_t revision)
+{
+    auto session = startSession(revision);
+    if (co_await std::move(session))
+        co_return Achievement::RunningFresh;
+    co_return settleIdle();
+}
+
+DesktopCoreLifecycle::Achievement DesktopCoreLifecycle::settleIdle()
+{
+    if (m_latest.target == Target::Stopped)
+        setState({Phase::Idle, {}});
+    return Achievement::Idle;
+}
+
+QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
+{
+    const std::string sessionId = m_sessionIds();
+    setState({Phase::Starting, {}});
+    std::shared_ptr<CoreProcessLease> lease;
+    std::shared_ptr<CoreProcessLease> launched;
+    std::unique_ptr<ConnectionWaiter> waiter;
+    std::exception_ptr error;
+    bool started = false;
+    try {
+        auto ready = ensureTransportReady();
+        if (co_await std::move(ready)) {
+            auto resolve = m_resolveLauncher();
+            const std::shared_ptr<CoreProcessLauncher> launcher = co_await std::move(resolve);
+            if (latestIsRunning()) {
+                waiter =
+                    std::make_unique<ConnectionWaiter>(*m_binding, m_timers, m_timeouts.connection);
+                auto launch =
+                    launcher->launch(m_binding->transport().pipeName().toStdString(), sessionId);
+                lease = co_await std::move(launch);
+                launched = lease;
+                if (lease->sessionId() != sessionId) {
+                    auto release = releaseLease(std::exchange(lease, nullptr), revision);
+                    co_await std::move(release);
+                    throw DesktopCoreFailure("session_mismatch", Phase::Starting, revision, nullptr,
+                                             launched.get());
+                }
+                std::optional<TransportConnected> connection;
+                if (latestIsRunning()) {
+                    auto wait = awaitConnection(*waiter);
+                    connection = co_await std::move(wait);
+                }
+                if (connection && latestIsRunning()) {
+                    if (connection->peerPid && std::int64_t(*connection->peerPid) == lease->pid()) {
+                        DesktopCoreSession session{sessionId, std::exchange(lease, nullptr),
+                                                   connection->generation};
+                        m_session = session;
+                        m_disconnectWatch = std::make_shared<DisconnectWatch>(
+                            DisconnectWatch{sessionId, session.connectionGeneration});
+                        setState({Phase::Running, session});
+                        started = true;
+                    } else {
+                        auto release = releaseLease(std::exchange(lease, nullptr), revision);
+                        co_await std::move(release);
+                        const std::string peer =
+                            connection->peerPid ? std::to_string(*connection->peerPid) : "null";
+                        throw DesktopCoreFailure(
+                            "peer_pid_mismatch", Phase::Starting, revision, nullptr, launched.get(),
+                            connection->generation,
+                            std::make_exception_ptr(TransportStateError(
+                                "Expected Core PID " + std::to_string(launched->pid()) +
+                                ", connected " + peer)));
+                    }
+                }
+            }
+        }
+        if (!started && lease) {
+            auto release = releaseLease(std::exchange(lease, nullptr), revision);
+            co_await std::move(release);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    waiter.reset();
+    if (!error)
+        co_return started;
+    std::exception_ptr releaseError;
+    if (lease) {
+        try {
+            auto release = releaseLease(std::exchange(lease, nullptr), revision);
+            co_await std::move(release);
+        } catch (...) {
+            releaseError = std::current_exception();
+        }
+    }
+    try {
+        if (releaseError)
+            std::rethrow_exception(releaseError);
+        std::rethrow_exception(error);
+    } catch (const DesktopCoreFailure&) {
+        throw;
+    } catch (...) {
+        throw DesktopCoreFailure("start_failed", Phase::Starting, revision, nullptr, launched.get(),
+                                 std::nullopt, error);
+    }
+}
+
+QCoro::Task<bool> DesktopCoreLifecycle::finishesBeforeNewIntent(QCoro::Task<bool> task)
+{
+    auto race = std::make_shared<Race>();
+    feed(std::move(task), race, true);
+    feed(m_intentChanged.future(), race, false);
+    RaceAwaiter awaiter{race.get()};
+    co_await awaiter;
+    if (race->error)
+        std::rethrow_exception(race->error);
+    co_return race->taskWon;
+}
+
+QCoro::Task<bool> DesktopCoreLifecycle::ensureTransportReady()
+{
+    const auto state = m_binding->state();
+    if (state == DesktopTransportState::Failed || state == DesktopTransportState::Closed ||
+        (state == DesktopTransportState::Connected && !m_session)) {
+        auto replace = m_binding->replace(m_transportFactory());
+        co_await std::move(replace);
+    }
+    const auto now = m_binding->state();
+    if (now == DesktopTransportState::Ready || now == DesktopTransportState::Connected)
+        co_return true;
+    for (;;) {
+        if (!latestIsRunning())
+            co_return false;
+        auto bind = bindWithin(*m_binding, m_timers, m_timeouts.transportReady);
+        auto race = finishesBeforeNewIntent(std::move(bind));
+        if (co_await std::move(race))
+            co_return true;
+    }
+}
+
+QCoro::Task<std::optional<TransportConnected>>
+DesktopCoreLifecycle::awaitConnection(ConnectionWaiter& waiter)
+{
+    for (;;) {
+        if (!latestIsRunning())
+            co_return std::nullopt;
+        auto connected = std::make_shared<std::optional<TransportConnected>>();
+        auto wait =
+            [](reactive::SharedCompleter<TransportConnected> result,
+               std::shared_ptr<std::optional<TransportConnected>> into) -> QCoro::Task<bool> {
+            *into = co_await result.future();
+            co_return true;
+        }(waiter.result, connected);
+        auto race = finishesBeforeNewIntent(std::move(wait));
+        if (co_await std::move(race))
+            co_return *connected;
+    }
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::releaseLease(std::shared_ptr<CoreProcessLease> lease,
+                                                     std::int64_t revision)
+{
+    CoreProcessStopResult result;
+    std::exception_ptr error;
+    try {
+        auto stop = lease->stop(m_timeouts.processExit);
+        result = co_await std::move(stop);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        m_pendingLease = lease;
+        throw DesktopCoreFailure("process_cleanup_failed", Phase::Stopping, revision, nullptr,
+                                 lease.get(), std::nullopt, error);
+    }
+    if (!result.confirmed) {
+        m_pendingLease = lease;
+        throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, revision, nullptr,
+                                 lease.get());
+    }
+    if (m_pendingLease == lease)
+        m_pendingLease.reset();
+}
+
+std::shared_ptr<DesktopCoreLifecycle::DisconnectWatch>
+DesktopCoreLifecycle::disconnectWatchFor(const DesktopCoreSession& session)
+{
+    if (!m_disconnectWatch || m_disconnectWatch->sessionId != session.sessionId)
+        m_disconnectWatch = std::make_shared<DisconnectWatch>(
+            DisconnectWatch{session.sessionId, session.connectionGeneration});
+    return m_disconnectWatch;
+}
+
+void DesktopCoreLifecycle::forgetSession(const std::string& sessionId)
+{
+    if (m_session && m_session->sessionId == sessionId)
+        m_session.reset();
+    if (m_disconnectWatch && m_disconnectWatch->sessionId == sessionId)
+        m_disconnectWatch.reset();
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
+                                                    std::int64_t revision, bool closing)
+{
+    setState({Phase::Stopping, {}});
+    const auto watch = disconnectWatchFor(session);
+    std::exception_ptr error;
+    try {
+        auto stop = session.lease->stop(m_timeouts.processExit);
+        const CoreProcessStopResult result = co_await std::move(stop);
+        if (!result.confirmed) {
+            if (!closing)
+                throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, revision,
+                                         &session);
+            forgetSession(session.sessionId);
+            co_return;
+        }
+        // One turn of the event loop lets an already queued disconnect arrive.
+        if (!watch->disconnected)
+            co_await m_timers.sleep(reactive::Milliseconds(0));
+        forgetSession(session.sessionId);
+        // The pipe server still believes it is connected; the next start needs a listening one.
+        if (!watch->disconnected && !m_closing) {
+            auto replace = m_binding->replace(m_transportFactory());
+            co_await std::move(replace);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const DesktopCoreFailure&) {
+        throw;
+    } catch (...) {
+        forgetSession(session.sessionId);
+        if (!closing)
+            throw DesktopCoreFailure("stop_failed", Phase::Stopping, revision, &session, nullptr,
+                                     std::nullopt, error);
+    }
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::retryPendingCleanup(std::shared_ptr<CoreProcessLease> lease,
+                                                            bool closing)
+{
+    CoreProcessStopResult result;
+    std::exception_ptr error;
+    try {
+        auto stop = lease->stop(m_timeouts.processExit);
+        result = co_await std::move(stop);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        if (!closing)
+            std::rethrow_exception(error);
+        m_pendingLease.reset();
+        co_return;
+    }
+    if (result.confirmed || closing) {
+        m_pendingLease.reset();
+        co_return;
+    }
+    throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, m_latest.revision,
+                             nullptr, lease.get());
+}
+
+void DesktopCoreLifecycle::handleTransportEvent(const DesktopTransportEvent& event)
+{
+    if (const auto* disconnected = std::get_if<TransportDisconnected>(&event)) {
+        if (m_disconnectWatch && m_disconnectWatch->generation == disconnected->generation)
+            m_disconnectWatch->disconnected = true;
+        if (m_state.phase == Phase::Running && m_session &&
+            disconnected->generation == m_session->connectionGeneration)
+            onSessionLost("unexpected_disconnect",
+                          disconnected->error
+                              ? std::make_exception_ptr(TransportStateError(*disconnected->error))
+                              : nullptr);
+    } else if (const auto* failed = std::get_if<TransportFailed>(&event)) {
+        if (m_state.phase == Phase::Running)
+            onSessionLost("transport_failed", failed->error);
+    }
+}
+
+void DesktopCoreLifecycle::onSessionLost(const std::string& code, std::exception_ptr cause)
+{
+    if (m_crashCleanup || !m_session)
+        return;
+    const DesktopCoreSession session = *m_session;
+    forgetSession(session.sessionId);
+    const DesktopCoreFailure failure(code, Phase::Running, m_revision, &session, nullptr,
+                                     std::nullopt, cause);
+    setState({Phase::Failed, {}});
+    if (!m_streamsClosed)
+        QTimer::singleShot(0, this, [this, failure] { emit failed(failure); });
+    m_crashCleanup.emplace();
+    cleanUpLostSession(session.lease);
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::cleanUpLostSession(std::shared_ptr<CoreProcessLease> lease)
+{
+    const auto done = *m_crashCleanup;
+    try {
+        auto stop = lease->stop(m_timeouts.processExit);
+        if (!(co_await std::move(stop)).confirmed)
+            m_pendingLease = lease;
+    } catch (...) {
+        m_pendingLease = lease;
+    }
+    m_crashCleanup.reset();
+    auto finished = done;
+    finished.complete(true);
+}
+
+void DesktopCoreLifecycle::completeThrough(const Intent& intent)
+{
+    while (!m_pending.empty() && m_pending.front().intent.revision <= intent.revision) {
+        Pending command = m_pending.front();
+        m_pending.pop_front();
+        const Target target = command.intent.target;
+        CoreLifecycleOutcome outcome = CoreLifecycleOutcome::Superseded;
+        if (command.intent.revision == intent.revision)
+            outcome = CoreLifecycleOutcome::Applied;
+        else if ((isRunningType(target) && isRunningType(intent.target)) || target == intent.target)
+            outcome = CoreLifecycleOutcome::Coalesced;
+        command.done.complete(CoreLifecycleResult{outcome});
+    }
+}
+
+void DesktopCoreLifecycle::failThrough(std::int64_t revision, const std::exception_ptr& failure)
+{
+    while (!m_pending.empty() && m_pending.front().intent.revision <= revision) {
+        Pending command = m_pending.front();
+        m_pending.pop_front();
+        command.done.fail(failure);
+    }
+}
+
+} // namespace core

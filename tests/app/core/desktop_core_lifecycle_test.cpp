@@ -1,0 +1,275 @@
+#include "app/core/desktop/desktop_core_lifecycle.h"
+
+#include "app/core/core_launch_exception.h"
+#include "app/core/core_launchers.h"
+#include "app/core/direct_core_lease.h"
+#include "app/core/process_probe.h"
+#include "tests/app/core/core_test_support.h"
+#include "tests/app/core/helper_daemon.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace core {
+namespace {
+
+using namespace core_test;
+using test_support::settle;
+using test_support::waitUntil;
+
+QString shippedCore()
+{
+    return QStringLiteral(OMBREL_CORE_PATH);
+}
+
+std::shared_ptr<DirectCoreLauncher> directLauncher()
+{
+    return std::make_shared<DirectCoreLauncher>(shippedCore(), shippedDirectory());
+}
+
+// Hands out the given launcher for every start and counts the starts.
+struct CountingResolver {
+    std::shared_ptr<CoreProcessLauncher> launcher;
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+
+    DesktopCoreLifecycle::LauncherResolver resolver() const
+    {
+        return [launcher = launcher,
+                starts = starts]() -> QCoro::Task<std::shared_ptr<CoreProcessLauncher>> {
+            ++*starts;
+            co_return launcher;
+        };
+    }
+};
+
+// The application's side: a lifecycle on one pipe name, its RPC client and what it published.
+struct AppSide {
+    explicit AppSide(DesktopCoreLifecycle::LauncherResolver resolve)
+        : pipeName(freshPipeName()), lifecycle(std::move(resolve),
+                                               [this] {
+                                                   return std::make_unique<IpcCoreTransport>(
+                                                       pipeName, reactive::TimerService::system());
+                                               }),
+          client(lifecycle.binding(), reactive::TimerService::system(),
+                 SpillFiles(home.filePath(QStringLiteral("responses"))), events)
+    {
+        QDir(home.path()).mkpath(QStringLiteral("responses"));
+        QObject::connect(
+            &lifecycle, &DesktopCoreLifecycle::failed, &lifecycle,
+            [this](const DesktopCoreFailure& failure) { failures.push_back(failure); });
+    }
+
+    [[nodiscard]] std::int64_t runningPid() const
+    {
+        const auto& session = lifecycle.state().session;
+        return session ? session->lease->pid() : 0;
+    }
+
+    records::Json call(CoreMethod method, records::Json arguments = nullptr)
+    {
+        return resultOf(client.invoke(method, std::move(arguments)));
+    }
+
+    QTemporaryDir home;
+    QString pipeName;
+    CoreEventManager events;
+    DesktopCoreLifecycle lifecycle;
+    CoreRpcClient client;
+    std::vector<DesktopCoreFailure> failures;
+};
+
+DesktopCoreFailure failureOf(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const DesktopCoreFailure& failure) {
+        return failure;
+    }
+    ADD_FAILURE() << "no DesktopCoreFailure";
+    return DesktopCoreFailure("", DesktopCorePhase::Idle, 0);
+}
+
+bool gone(std::int64_t pid)
+{
+    return !isProcessAlive(pid);
+}
+
+TEST(DesktopCoreLifecycle, RunsTheCoreThroughTheHelperEndToEnd)
+{
+    HelperDaemon daemon;
+    HelperClient helper(daemon.clientSetup());
+    auto resolver = std::make_shared<HelperLauncherResolver>(
+        directLauncher(), std::make_shared<HelperLauncher>(helper, &isProcessAlive),
+        [&helper] { return helper.ping(); });
+    AppSide app([resolver] { return resolver->resolve(); });
+
+    EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    ASSERT_EQ(app.lifecycle.state().phase, DesktopCorePhase::Running);
+    EXPECT_EQ(app.lifecycle.state().session->lease->owner(), CoreProcessOwner::Helper);
+    app.call(CoreMethod::CoreInit, {{"home-dir", app.home.path().toStdString()}, {"version", 1}});
+    EXPECT_EQ(app.call(CoreMethod::CoreInitialized), true);
+    EXPECT_EQ(app.call(CoreMethod::ConnectionCount), 0);
+
+    // The core dies under the running session: one failure, and the lifecycle is not Running.
+    const std::int64_t first = app.runningPid();
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    processUntil([&] { return !app.failures.empty(); });
+    settle();
+    ASSERT_EQ(app.failures.size(), 1u);
+    EXPECT_EQ(app.failures[0].code(), "unexpected_disconnect");
+    EXPECT_EQ(app.failures[0].pid(), first);
+    EXPECT_EQ(app.lifecycle.state().phase, DesktopCorePhase::Failed);
+
+    EXPECT_EQ(resultOf(app.lifecycle.restart()).outcome, CoreLifecycleOutcome::Applied);
+    const std::int64_t second = app.runningPid();
+    EXPECT_NE(second, first);
+    app.call(CoreMethod::CoreInit, {{"home-dir", app.home.path().toStdString()}, {"version", 1}});
+    EXPECT_EQ(app.call(CoreMethod::CoreInitialized), true);
+
+    EXPECT_EQ(resultOf(app.lifecycle.close()).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(app.lifecycle.state().phase, DesktopCorePhase::Closed);
+    EXPECT_TRUE(waitUntil([&] { return gone(first) && gone(second); }, 5000ms));
+    EXPECT_EQ(failureOf(errorOf(app.lifecycle.start())).code(), "lifecycle_closed");
+    EXPECT_EQ(app.failures.size(), 1u);
+}
+
+TEST(DesktopCoreLifecycle, StartsTheVerifiedCoreItselfWhenTheHelperIsAbsent)
+{
+    QTemporaryDir noHelperRoot;
+    HelperClient helper(HelperClientSetup::forApplication(shippedDirectory(),
+                                                          {noHelperRoot.path().toStdString(), 0}));
+    auto resolver = std::make_shared<HelperLauncherResolver>(
+        directLauncher(), std::make_shared<HelperLauncher>(helper, &isProcessAlive),
+        [&helper] { return helper.ping(LogFailure::No); });
+    AppSide app([resolver] { return resolver->resolve(); });
+
+    EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(app.lifecycle.state().session->lease->owner(), CoreProcessOwner::Direct);
+    EXPECT_EQ(app.call(CoreMethod::CoreInitialized), false);
+    const std::int64_t pid = app.runningPid();
+    EXPECT_EQ(resultOf(app.lifecycle.close()).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_TRUE(gone(pid));
+}
+
+TEST(DesktopCoreLifecycle, NeverRunsACoreThatDoesNotMatchItsManifest)
+{
+    QTemporaryDir directory;
+    const QString core = directory.filePath(QStringLiteral("OmbrelCore"));
+    ASSERT_TRUE(QFile::copy(shippedCore(), core));
+    const auto launchError = [&](const QByteArray& manifest) {
+        QFile file(directory.filePath(QStringLiteral("manifest.json")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(manifest);
+        file.close();
+        DirectCoreLauncher launcher(core, directory.path());
+        try {
+            resultOf(launcher.launch("pipe", std::string(32, 'a')));
+        } catch (const CoreLaunchException& error) {
+            return error.code();
+        }
+        return std::string("launched");
+    };
+    EXPECT_EQ(launchError("{}"), "manifestMissing");
+    EXPECT_EQ(launchError("{\"coreSha256\":\"" + QByteArray(64, '0') + "\"}"),
+              "coreDigestMismatch");
+}
+
+TEST(DesktopCoreLifecycle, CoalescesRequestsAndClosesForGood)
+{
+    CountingResolver counting{directLauncher()};
+    AppSide app(counting.resolver());
+    auto first = start(app.lifecycle.start());
+    auto second = start(app.lifecycle.start());
+    processUntil([&] { return first->done && second->done; });
+    EXPECT_EQ(first->get().outcome, CoreLifecycleOutcome::Coalesced);
+    EXPECT_EQ(second->get().outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(*counting.starts, 1);
+    EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(*counting.starts, 1);
+
+    const std::int64_t running = app.runningPid();
+    auto restart = start(app.lifecycle.restart());
+    auto closing = start(app.lifecycle.close());
+    auto again = start(app.lifecycle.close());
+    processUntil([&] { return restart->done && closing->done && again->done; });
+    EXPECT_EQ(restart->get().outcome, CoreLifecycleOutcome::Superseded);
+    EXPECT_EQ(closing->get().outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(again->get().outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(app.lifecycle.state().phase, DesktopCorePhase::Closed);
+    EXPECT_TRUE(gone(running));
+    const auto refused = failureOf(errorOf(app.lifecycle.restart()));
+    EXPECT_EQ(refused.code(), "lifecycle_closed");
+    EXPECT_EQ(refused.phase(), DesktopCorePhase::Closed);
+}
+
+// Starts program as the "core" and leases it, whatever connects to the pipe.
+class ProgramLauncher final : public CoreProcessLauncher {
+public:
+    ProgramLauncher(QString program, QStringList arguments)
+        : m_program(std::move(program)), m_arguments(std::move(arguments))
+    {}
+
+    QCoro::Task<std::shared_ptr<CoreProcessLease>> launch(std::string,
+                                                          std::string sessionId) override
+    {
+        auto process = std::make_unique<QProcess>();
+        process->start(m_program, m_arguments);
+        process->waitForStarted();
+        launched.push_back(process->processId());
+        co_return std::make_shared<DirectCoreLease>(sessionId, std::move(process));
+    }
+
+    std::vector<std::int64_t> launched;
+
+private:
+    QString m_program;
+    QStringList m_arguments;
+};
+
+TEST(DesktopCoreLifecycle, ACoreThatNeverConnectsFailsAfterTenSecondsAndIsReaped)
+{
+    auto silent = std::make_shared<ProgramLauncher>(QStringLiteral("/bin/sleep"),
+                                                    QStringList{QStringLiteral("60")});
+    AppSide app(CountingResolver{silent}.resolver());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto failure = failureOf(errorOf(app.lifecycle.start()));
+    EXPECT_GE(elapsed.elapsed(), 9500);
+    EXPECT_LE(elapsed.elapsed(), 12000);
+    EXPECT_EQ(failure.code(), "start_failed");
+    EXPECT_EQ(failure.phase(), DesktopCorePhase::Starting);
+    EXPECT_EQ(failure.causeText(), "Core transport connection timed out");
+    EXPECT_EQ(app.lifecycle.state().phase, DesktopCorePhase::Failed);
+    ASSERT_EQ(silent->launched.size(), 1u);
+    EXPECT_TRUE(gone(silent->launched[0]));
+}
+
+TEST(DesktopCoreLifecycle, AnotherProcessOnThePipeIsRefusedAndTheLaunchedOneStopped)
+{
+    auto impostor = std::make_shared<ProgramLauncher>(QStringLiteral("/bin/sleep"),
+                                                      QStringList{QStringLiteral("60")});
+    AppSide app(CountingResolver{impostor}.resolver());
+    auto starting = start(app.lifecycle.start());
+    processUntil([&] { return !impostor->launched.empty(); });
+    QProcess stranger;
+    stranger.start(shippedCore(), {app.pipeName});
+    processUntil([&] { return starting->done; });
+    const auto failure = failureOf(starting->error);
+    EXPECT_EQ(failure.code(), "peer_pid_mismatch");
+    EXPECT_EQ(failure.pid(), impostor->launched[0]);
+    EXPECT_NE(failure.causeText()->find("Expected Core PID " +
+                                        std::to_string(impostor->launched[0]) + ", connected " +
+                                        std::to_string(stranger.processId())),
+              std::string::npos);
+    EXPECT_TRUE(gone(impostor->launched[0]));
+    stranger.kill();
+    stranger.waitForFinished();
+}
+
+} // namespace
+} // namespace core
