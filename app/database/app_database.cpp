@@ -3,6 +3,7 @@
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/database_exception.h"
+#include "app/database/stores/rule_keyword_column.h"
 
 #include "app/common/app_path.h"
 
@@ -27,6 +28,9 @@ void bringToCurrentSchema(Connection& connection)
             c.setUserVersion(kSchemaVersion);
         });
     }
+    // Files upgraded by the steps, or written by builds that predate the column, lack it; it is
+    // harmless to readers that do not know it, so it needs no schema version of its own.
+    addRuleKeywordColumn(connection);
     // Off while creating and upgrading (a rebuild drops tables others refer to); SQLite
     // ignores the switch inside a transaction, so it comes after.
     connection.execute("PRAGMA foreign_keys = ON");

@@ -98,6 +98,8 @@ const TableDefinition& rulesTable()
             boolean("no_resolve", false),
             boolean("src", false),
             text("order", Nullable::Yes),
+            // Keeps a rule type this build does not know, so that saving never loses it.
+            text("unknown_keyword", Nullable::Yes),
         },
         {"id"}};
     return table;
