@@ -1,0 +1,156 @@
+#include "app/core/core_service.h"
+
+#include "app/core/core_event_listener.h"
+#include "app/core/core_failure_levels.h"
+#include "app/core/helper_client.h"
+#include "tests/app/core/core_test_support.h"
+#include "tests/app/core/helper_daemon.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+
+namespace core {
+namespace {
+
+using namespace core_test;
+using test_support::settle;
+
+// Answers every call from a script and records what was sent.
+class ScriptedHandler final : public CoreHandlerInterface {
+public:
+    QCoro::Task<records::Json> invoke(CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds>) override
+    {
+        sent.push_back({method, arguments});
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return answer;
+    }
+    QCoro::Task<CoreLifecycleResult> start() override { co_return CoreLifecycleResult{}; }
+    QCoro::Task<CoreLifecycleResult> restart() override { co_return CoreLifecycleResult{}; }
+
+    records::Json answer;
+    std::exception_ptr failure;
+    std::vector<std::pair<CoreMethod, records::Json>> sent;
+};
+
+std::string codeOf(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const CoreMethodException& exception) {
+        return exception.code();
+    } catch (const std::exception& exception) {
+        return exception.what();
+    }
+    return "none";
+}
+
+TEST(CoreHandlerInterface, ConvertsResultsAsEachMethodNeeds)
+{
+    ScriptedHandler handler;
+    handler.answer = 12.0;
+    EXPECT_EQ(resultOf(handler.connectionCount()), 12);
+
+    handler.answer = nullptr;
+    EXPECT_EQ(resultOf(handler.configValidate("/a.yaml")), std::nullopt);
+    EXPECT_EQ(codeOf(errorOf(handler.coreInitialized())), "empty_result");
+    EXPECT_EQ(codeOf(errorOf(handler.configRead("/a.yaml"))), "empty_result");
+
+    handler.answer = "text";
+    EXPECT_EQ(codeOf(errorOf(handler.coreInitialized())), "invalid_response");
+
+    handler.answer = records::Json::parse(R"([{"index":2,"message":"bad"},
+                                               {"index":"3","message":"x"}, 5])");
+    const auto issues = resultOf(handler.filterValidate({"a", "b"}));
+    EXPECT_EQ(issues, (std::map<std::int64_t, std::string>{{2, "bad"}}));
+    EXPECT_EQ(handler.sent.back().second, records::Json::parse(R"({"filters":["a","b"]})"));
+
+    const std::size_t before = handler.sent.size();
+    EXPECT_TRUE(resultOf(handler.validateProxies({})).empty());
+    EXPECT_EQ(handler.sent.size(), before);
+}
+
+TEST(CoreHandlerInterface, LogsFailuresOfLoggedCallsAtTheirLevel)
+{
+    ScriptedHandler handler;
+    LogCapture log;
+    handler.failure = std::make_exception_ptr(
+        CoreMethodException("transport_disconnected", "Core is not connected"));
+    resultOf(handler.trafficReset());
+    EXPECT_TRUE(log.contains("traffic.reset failed: "));
+
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        models::LogLevel level;
+        bool transport;
+        bool noAnswer;
+    };
+    const Case cases[] = {
+        {"time-out", std::make_exception_ptr(CoreTimeoutException("t")), models::LogLevel::Debug,
+         false, true},
+        {"unavailable", std::make_exception_ptr(CoreMethodException("core_unavailable", "m")),
+         models::LogLevel::Debug, true, true},
+        {"no response", std::make_exception_ptr(CoreMethodException("no_response", "m")),
+         models::LogLevel::Warning, false, true},
+        {"rejected", std::make_exception_ptr(CoreMethodException("config_rejected", "m")),
+         models::LogLevel::Warning, false, false},
+        {"other", std::make_exception_ptr(std::runtime_error("x")), models::LogLevel::Warning,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(coreFailureLogLevel(c.error), c.level);
+        EXPECT_EQ(isTransportFailure(c.error), c.transport);
+        EXPECT_EQ(isNoAnswerFailure(c.error), c.noAnswer);
+    }
+}
+
+class CrashListener final : public CoreEventListener {
+public:
+    void onCrash(const std::string& text) override { crashes.push_back(text); }
+    std::vector<std::string> crashes;
+};
+
+TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("responses"));
+    QTemporaryDir noHelper;
+    HelperClient helper(
+        HelperClientSetup::forApplication(shippedDirectory(), {noHelper.path().toStdString(), 0}));
+    CoreEventManager events;
+    CrashListener listener;
+    events.addListener(listener);
+    const auto service = createCoreService(
+        CoreServicePaths{shippedDirectory(), QStringLiteral(OMBREL_CORE_PATH), data.path()}, helper,
+        events, freshPipeName());
+
+    EXPECT_EQ(resultOf(service->start()).outcome, CoreLifecycleOutcome::Applied);
+    resultOf(service->invokeVoid(CoreMethod::CoreInit,
+                                 {{"home-dir", data.path().toStdString()}, {"version", 1}}));
+    EXPECT_TRUE(resultOf(service->coreInitialized()));
+    EXPECT_EQ(resultOf(service->connectionCount()), 0);
+
+    const auto pid = service->lifecycle().state().session->lease->pid();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    processUntil([&] { return !listener.crashes.empty(); });
+    settle();
+    EXPECT_EQ(listener.crashes.size(), 1u);
+    EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Failed);
+
+    auto first = test_support::start(service->close());
+    auto second = test_support::start(service->close());
+    processUntil([&] { return first->done && second->done; });
+    EXPECT_EQ(first->get().outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(second->get().outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Closed);
+    events.removeListener(listener);
+}
+
+} // namespace
+} // namespace core
