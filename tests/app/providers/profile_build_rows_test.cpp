@@ -6,7 +6,6 @@
 #include "app/database/rows/row_operations.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/proxy_groups_dao.h"
-#include "app/database/stores/rule_keyword_column.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/models/profile/profile.h"
 #include "app/models/profile/profile_row.h"
@@ -19,13 +18,6 @@
 
 namespace providers {
 namespace {
-
-std::unique_ptr<database::Connection> openDatabase(const std::string& path)
-{
-    auto connection = database::openAppDatabase(path);
-    database::addRuleKeywordColumn(*connection);
-    return connection;
-}
 
 void addProfile(database::Connection& connection, std::int64_t id, models::ProfileType type)
 {
@@ -54,7 +46,7 @@ TEST(ProfileBuildRows, ACustomProfileGetsItsGroupsAndRulesAndAnotherItsAddedRule
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("database.sqlite")).toStdString();
     {
-        const auto connection = openDatabase(path);
+        const auto connection = database::openAppDatabase(path);
         addProfile(*connection, 1, models::ProfileType::Custom);
         addProfile(*connection, 2, models::ProfileType::Url);
         database::RulesDao::addRule(*connection, rule(10, "DOMAIN,global.example,DIRECT", "a0"));
@@ -66,7 +58,7 @@ TEST(ProfileBuildRows, ACustomProfileGetsItsGroupsAndRulesAndAnotherItsAddedRule
         group.proxies = std::vector<std::string>{"DIRECT"};
         database::ProxyGroupsDao::addGroup(*connection, 1, "a0", group);
     }
-    database::Executor db([path] { return openDatabase(path); });
+    database::Executor db([path] { return database::openAppDatabase(path); });
     const ProfileBuildRowsSource source = databaseProfileBuildRows(db);
 
     const ProfileBuildRows custom = test_support::resultOf(source(1, models::ProfileType::Custom));
