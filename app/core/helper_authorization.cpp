@@ -1,8 +1,13 @@
 #include "app/core/helper_authorization.h"
 
 #include "app/common/common_print.h"
+#include "app/common/system/elevated_run.h"
 #include "app/core/helper_client.h"
 #include "app/l10n/app_localizations.h"
+#include "helper/include/helper_wire.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 
@@ -75,6 +80,32 @@ QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall insta
     }
     log("helper service installation completed", models::LogLevel::Info);
     co_return AuthorizeCode::Success;
+}
+
+QCoro::Task<bool> installHelperService(QString applicationDirectory)
+{
+    const QString helper = QDir(applicationDirectory)
+                               .filePath(QString::fromLatin1(helper_wire::kServiceName.data(),
+                                                             helper_wire::kServiceName.size()) +
+#ifdef _WIN32
+                                         QStringLiteral(".exe")
+#else
+                                         QString()
+#endif
+                               );
+    co_return common::runElevated(
+        helper.toStdString(),
+        {"install", "--owner-pid", std::to_string(QCoreApplication::applicationPid())},
+        common::ShowWindow::No);
+}
+
+QCoro::Task<AuthorizeCode> authorizeCore(HelperClient& client, QString applicationDirectory,
+                                         HelperNotices notices)
+{
+    auto flow = authorize(
+        client, [applicationDirectory] { return installHelperService(applicationDirectory); },
+        std::move(notices));
+    co_return co_await std::move(flow);
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <QCoroTask>
 
 #include <functional>
@@ -26,6 +28,14 @@ struct HelperNotices {
 // Installs the helper elevated when it does not answer as ready, then waits for it.
 QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall install,
                                      HelperNotices notices);
+
+// Starts the helper's installer from applicationDirectory elevated, without a window, owned by
+// this process's account.
+QCoro::Task<bool> installHelperService(QString applicationDirectory);
+
+// Makes sure the helper can start the core, installing it from applicationDirectory if needed.
+QCoro::Task<AuthorizeCode> authorizeCore(HelperClient& client, QString applicationDirectory,
+                                         HelperNotices notices);
 
 // Pings without logging for up to 6 seconds, at most a second apart; true once ready.
 QCoro::Task<bool> waitHelperReady(HelperClient& client);

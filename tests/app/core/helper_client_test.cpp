@@ -364,5 +364,33 @@ TEST(HelperAuthorization, InstallsOnlyWhenNeededAndWaitsForReadiness)
     EXPECT_EQ(installs, 2);
 }
 
+TEST(HelperAuthorization, InstallsTheHelperBesideTheApplicationOwnedByThisProcess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the elevated start needs a process running as root here";
+    QTemporaryDir application;
+    const QString marker = application.filePath(QStringLiteral("installed"));
+    const QString installer = application.filePath(QStringLiteral("OmbrelHelperService"));
+    QFile script(installer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/installed.tmp\"\n"
+                 "mv \"$(dirname \"$0\")/installed.tmp\" \"$(dirname \"$0\")/installed\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    FakeHelper helper;
+    helper.on("/ping", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("x-pelaxon-helper-protocol", "8");
+        response.status = QFile::exists(marker) ? 200 : 409;
+        response.set_content(kHelperPath.toStdString(), "text/plain");
+    });
+    HelperClient client(helper.setup());
+    EXPECT_EQ(resultOf(authorizeCore(client, application.path(), {})), AuthorizeCode::Success);
+    QFile written(marker);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(),
+              "install --owner-pid " + QByteArray::number(QCoreApplication::applicationPid()));
+}
+
 } // namespace
 } // namespace core

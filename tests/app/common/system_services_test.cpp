@@ -1,0 +1,127 @@
+#include "app/common/common_print.h"
+#include "app/common/system/auto_launch.h"
+#include "app/common/system/elevated_run.h"
+#include "app/common/system/link_manager.h"
+#include "app/common/system/url_scheme.h"
+#include "tests/support/await_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace common {
+namespace {
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(ElevatedRun, ChoosesTheWayToGainRights)
+{
+    using Argv = std::vector<std::string>;
+    EXPECT_EQ(elevatedCommand("/opt/h", {"install", "--owner-pid", "7"}, true, "/usr/bin/pkexec"),
+              (Argv{"/opt/h", "install", "--owner-pid", "7"}));
+    EXPECT_EQ(elevatedCommand("/opt/h", {"install"}, false, "/usr/bin/pkexec"),
+              (Argv{"/usr/bin/pkexec", "/opt/h", "install"}));
+    EXPECT_EQ(elevatedCommand("/opt/h", {"install"}, false, ""), Argv{});
+}
+
+TEST(ElevatedRun, StartsTheProgramWithItsArgumentsAsGiven)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a process running as root";
+    QTemporaryDir directory;
+    const QString marker = directory.filePath(QStringLiteral("ran; touch injected"));
+    EXPECT_TRUE(runElevated("/usr/bin/touch", {marker.toStdString()}, ShowWindow::No));
+    EXPECT_TRUE(test_support::waitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("injected"))));
+}
+
+TEST(UrlScheme, RegistersADesktopEntryThatQuotesTheProgram)
+{
+    QTemporaryDir root;
+    const UrlSchemeRegistration plan{kAppUrlScheme, "/opt/My Apps/$HOME/pelaxon"};
+    EXPECT_EQ(plan.commandText(), "\"/opt/My Apps/$HOME/pelaxon\" \"%1\"");
+    registerUrlScheme(plan, root.path().toStdString());
+    registerUrlScheme(plan, root.path().toStdString());
+    const QString entry =
+        readAll(root.filePath(QStringLiteral("applications/app.pelaxon-handler.desktop")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/My Apps/\\$HOME/pelaxon\" %u\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=x-scheme-handler/app.pelaxon;\n")));
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("applications"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST(AutoLaunch, FollowsTheWishAndWritesOnlyOnChange)
+{
+    QTemporaryDir root;
+    AutoLaunch launch("Ombrel", "/opt/pelaxon/Pelaxon", root.path().toStdString());
+    const QString entry = root.filePath(QStringLiteral("autostart/Ombrel.desktop"));
+    EXPECT_FALSE(launch.isEnabled());
+    launch.updateStatus(true);
+    EXPECT_TRUE(launch.isEnabled());
+
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("# kept\n");
+    file.close();
+    launch.updateStatus(true);
+    EXPECT_TRUE(readAll(entry).contains(QStringLiteral("# kept")));
+
+    EXPECT_FALSE(AutoLaunch("Ombrel", "/elsewhere/Pelaxon", root.path().toStdString()).isEnabled());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Hidden=true\n");
+    file.close();
+    EXPECT_FALSE(launch.isEnabled());
+    launch.updateStatus(true);
+    EXPECT_TRUE(launch.isEnabled());
+    launch.updateStatus(false);
+    EXPECT_FALSE(launch.isEnabled());
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
+TEST(LinkManager, InstallsOnlyWebProfilesAndLogsNoQuery)
+{
+    std::vector<std::string> lines;
+    commonPrint().setSink([&](const models::Log& log) { lines.push_back(log.payload); });
+    struct Case {
+        const char* name;
+        const char* link;
+        std::optional<QString> installed;
+    };
+    const Case cases[] = {
+        {"trimmed", "app.pelaxon://install-config?url=%20https://p.example/s?token%3Dt1%20",
+         QStringLiteral("https://p.example/s?token=t1")},
+        {"http", "app.pelaxon://install-config?url=http://p.example/a",
+         QStringLiteral("http://p.example/a")},
+        {"no url", "app.pelaxon://install-config", std::nullopt},
+        {"blank url", "app.pelaxon://install-config?url=%20%20", std::nullopt},
+        {"other host", "app.pelaxon://open?url=https://p.example/a", std::nullopt},
+        {"file url", "app.pelaxon://install-config?url=file:///etc/passwd", std::nullopt},
+    };
+    LinkManager links;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<QString> installed;
+        links.initAppLinksListen([&](const QString& url) { installed = url; });
+        links.handleLink(QUrl(QString::fromLatin1(c.link)));
+        EXPECT_EQ(installed, c.installed);
+    }
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("token"), std::string::npos) << line;
+
+    std::optional<QString> afterDestroy;
+    links.initAppLinksListen([&](const QString& url) { afterDestroy = url; });
+    links.destroy();
+    links.handleLink(QUrl(QStringLiteral("app.pelaxon://install-config?url=https://a.example")));
+    EXPECT_EQ(afterDestroy, std::nullopt);
+    commonPrint().setSink({});
+}
+
+} // namespace
+} // namespace common
