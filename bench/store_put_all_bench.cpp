@@ -1,6 +1,5 @@
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/custom_proxies_dao.h"
-#include "app/database/stores/rule_keyword_column.h"
 #include "app/database/stores/rules_dao.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +20,6 @@ std::unique_ptr<Connection> emptyDatabase()
 {
     auto connection = Connection::open(":memory:");
     createSchema(*connection);
-    addRuleKeywordColumn(*connection);
     return connection;
 }
 

@@ -11,7 +11,6 @@
 #include "app/database/stores/mitm_modules_dao.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/quelt_providers_dao.h"
-#include "app/database/stores/rule_keyword_column.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
 #include "app/models/record/json_parse.h"
@@ -73,7 +72,6 @@ std::unique_ptr<Connection> openStagedCopy(const std::string& path)
     connection->distrustSchema();
     dropTriggersAndViews(*connection);
     bringToCurrentSchema(*connection);
-    addRuleKeywordColumn(*connection);
     return connection;
 }
 

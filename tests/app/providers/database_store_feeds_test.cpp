@@ -2,7 +2,6 @@
 
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/profiles_dao.h"
-#include "app/database/stores/rule_keyword_column.h"
 #include "tests/support/await_task.h"
 
 #include "reactive/reactive.h"
@@ -21,7 +20,6 @@ std::unique_ptr<database::Executor> emptyDatabase()
         auto connection = database::Connection::open(":memory:");
         connection->execute("PRAGMA foreign_keys = ON");
         database::createSchema(*connection);
-        database::addRuleKeywordColumn(*connection);
         return connection;
     });
 }

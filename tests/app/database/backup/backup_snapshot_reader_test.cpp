@@ -4,7 +4,6 @@
 #include "app/database/app_database.h"
 #include "app/database/backup/restore_all.h"
 #include "app/database/schema/app_schema.h"
-#include "app/database/stores/rule_keyword_column.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -160,7 +159,6 @@ TEST_F(BackupSnapshotReaderTest, ReadsEveryListOfTheCopyAndLeavesTheArchiveAlone
     stored.rules = {rule};
     {
         auto connection = openAppDatabase((archive() / "database.sqlite").string());
-        addRuleKeywordColumn(*connection);
         restoreAll(*connection, stored, RestoreMode::Merge);
         // Unreadable rows are left out, not a failure of the whole read.
         connection->execute("INSERT INTO rules (id, rule_action) VALUES (4, 'NO_SUCH_ACTION')");

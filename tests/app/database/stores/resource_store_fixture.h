@@ -4,7 +4,6 @@
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
-#include "app/database/stores/rule_keyword_column.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,6 @@ protected:
         auto opened = Connection::open(":memory:");
         opened->execute("PRAGMA foreign_keys = ON");
         createSchema(*opened);
-        addRuleKeywordColumn(*opened);
         return opened;
     }
     static std::unique_ptr<Executor> openExecutor()
