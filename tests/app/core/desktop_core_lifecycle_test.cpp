@@ -3,8 +3,10 @@
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_launchers.h"
 #include "app/core/direct_core_lease.h"
+#include "app/core/helper_exception.h"
 #include "app/core/process_probe.h"
 #include "tests/app/core/core_test_support.h"
+#include "tests/app/core/fake_helper.h"
 #include "tests/app/core/helper_daemon.h"
 
 #include <QElapsedTimer>
@@ -269,6 +271,79 @@ TEST(DesktopCoreLifecycle, AnotherProcessOnThePipeIsRefusedAndTheLaunchedOneStop
     EXPECT_TRUE(gone(impostor->launched[0]));
     stranger.kill();
     stranger.waitForFinished();
+}
+
+// A helper that answers ready, refuses every start with errorBody and records the stops.
+struct RefusingHelper {
+    explicit RefusingHelper(std::string errorBody)
+    {
+        helper.on("/ping", reply(200, kHelperPath.toStdString(), "8", "text/plain"));
+        helper.on("/start", reply(409, std::move(errorBody)));
+        helper.on("/stop", [this](const httplib::Request& request, httplib::Response& response) {
+            const auto id = records::Json::parse(request.body)["sessionId"].get<std::string>();
+            stops.push_back(id);
+            response.set_content(R"({"sessionId":")" + id +
+                                     R"(","stopped":false,"reason":"notRunning"})",
+                                 "application/json");
+        });
+    }
+
+    DesktopCoreLifecycle::LauncherResolver resolver()
+    {
+        auto resolve = std::make_shared<HelperLauncherResolver>(
+            directLauncher(), std::make_shared<HelperLauncher>(client, &isProcessAlive),
+            [this] { return client.ping(); });
+        return [resolve] { return resolve->resolve(); };
+    }
+
+    FakeHelper helper;
+    HelperClient client{helper.setup()};
+    std::vector<std::string> stops;
+};
+
+TEST(DesktopCoreLifecycle, FallsBackToTheVerifiedCoreOnlyWhenTheHelperCannotRunIt)
+{
+    LogCapture log;
+    RefusingHelper unverified(R"({"code":"coreVerificationFailed","message":"digest"})");
+    AppSide app(unverified.resolver());
+    EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    const auto& session = *app.lifecycle.state().session;
+    EXPECT_EQ(session.lease->owner(), CoreProcessOwner::Direct);
+    EXPECT_EQ(unverified.stops, std::vector<std::string>{session.sessionId});
+    EXPECT_TRUE(log.contains("Helper could not start the Core ("));
+    EXPECT_TRUE(log.contains("); falling back to direct Core"));
+    resultOf(app.lifecycle.close());
+
+    RefusingHelper refusing(R"({"code":"invalidRequest","message":"bad address"})");
+    AppSide failing(refusing.resolver());
+    const auto failure = failureOf(errorOf(failing.lifecycle.start()));
+    EXPECT_EQ(failure.code(), "start_failed");
+    EXPECT_EQ(failure.causeText(), "HelperException(invalidRequest, bad address, null)");
+    EXPECT_EQ(refusing.stops.size(), 1u);
+    EXPECT_EQ(failing.lifecycle.state().phase, DesktopCorePhase::Failed);
+}
+
+TEST(HelperCoreLease, AnUnreachableHelperReleasesOnlyACoreThatIsGone)
+{
+    HelperClientSetup setup = FakeHelper().setup();
+    setup.baseUrl = [] { return QUrl(QStringLiteral("http://127.0.0.1:0")); };
+    HelperClient unreachable(setup);
+    QProcess exited;
+    exited.start(QStringLiteral("/bin/true"));
+    exited.waitForFinished();
+    const auto gone = std::make_shared<HelperCoreLease>(std::string(32, 'a'), exited.processId(),
+                                                        unreachable, &isProcessAlive);
+    LogCapture log;
+    const auto released = resultOf(gone->stop(std::chrono::seconds(10)));
+    EXPECT_FALSE(released.stopped);
+    EXPECT_TRUE(released.confirmed);
+    EXPECT_TRUE(log.contains("Helper is unreachable and Core "));
+
+    const auto alive = std::make_shared<HelperCoreLease>(
+        std::string(32, 'a'), QCoreApplication::applicationPid(), unreachable, &isProcessAlive);
+    EXPECT_THROW(resultOf(alive->stop(std::chrono::seconds(10))), HelperException);
+    // A failed stop is not remembered: the next one asks again.
+    EXPECT_THROW(resultOf(alive->stop(std::chrono::seconds(10))), HelperException);
 }
 
 } // namespace

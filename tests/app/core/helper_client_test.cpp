@@ -4,6 +4,7 @@
 #include "app/core/helper_authorization.h"
 #include "app/core/helper_exception.h"
 #include "tests/app/core/core_test_support.h"
+#include "tests/app/core/fake_helper.h"
 #include "tests/app/core/helper_daemon.h"
 
 #include <httplib.h>
@@ -21,64 +22,12 @@ namespace core {
 namespace {
 
 using namespace core_test;
+using core_test::FakeHelper;
+using core_test::kDigest;
+using core_test::kHelperPath;
+using core_test::reply;
 
-const std::string kDigest(64, 'a');
-const QString kHelperPath = QStringLiteral("/opt/pelaxon/OmbrelHelperService");
 const std::string kSession(32, 'b');
-
-// A scripted helper on 127.0.0.1 that counts the requests it gets.
-class FakeHelper final {
-public:
-    FakeHelper()
-    {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~FakeHelper()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    void on(const std::string& path, httplib::Server::Handler handler)
-    {
-        auto counted = [this, handler](const httplib::Request& request,
-                                       httplib::Response& response) {
-            ++requests;
-            handler(request, response);
-        };
-        m_server.Get(path, counted);
-        m_server.Post(path, counted);
-    }
-
-    [[nodiscard]] HelperClientSetup setup() const
-    {
-        const int port = m_port;
-        return HelperClientSetup{
-            [] { return kHelperPath; }, [] { return kDigest; },
-            [port] { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }};
-    }
-
-    std::atomic<int> requests{0};
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-};
-
-httplib::Server::Handler reply(int status, std::string body, std::string protocol = "8",
-                               std::string type = "application/json")
-{
-    return [=](const httplib::Request&, httplib::Response& response) {
-        response.status = status;
-        if (!protocol.empty())
-            response.set_header("x-pelaxon-helper-protocol", protocol);
-        response.set_content(body, type);
-    };
-}
 
 HelperException helperError(std::exception_ptr error)
 {
