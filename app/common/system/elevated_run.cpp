@@ -8,9 +8,13 @@ bool runElevated(const std::string& path, const std::vector<std::string>& argume
                  ShowWindow showWindow)
 {
     const ElevatedStart start = startElevated(path, arguments, showWindow);
-    std::string line = "runas: " + path;
-    for (const std::string& argument : arguments)
-        line += " " + argument;
+#ifdef _WIN32
+    std::string line = "windows runas: " + path + " ";
+#else
+    std::string line = "runas: " + path + " ";
+#endif
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        line += (i == 0 ? "" : " ") + arguments[i];
     commonPrint().log(line + " " + start.detail, models::LogLevel::Warning);
     return start.started;
 }
