@@ -2,10 +2,30 @@
 
 #include "app/common/common_print.h"
 #include "app/core/core_failure_levels.h"
+#include "app/core/tracker_infos.h"
 
 namespace core {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr reactive::Milliseconds kDelayTestTimeout = 30s;
+constexpr reactive::Milliseconds kRouteCheckTimeout = 25s;
+constexpr reactive::Milliseconds kProbeMargin = 5s;
+
+// A connection listing read off the main loop arrives as a ready list of records.
+std::vector<models::TrackerInfo> trackerInfos(const records::Json& value, const std::string&)
+{
+    if (value.is_array()) {
+        std::vector<models::TrackerInfo> infos;
+        for (const records::Json& item : value)
+            if (item.is_object())
+                infos.push_back(models::TrackerInfo::fromJson(item));
+        return infos;
+    }
+    return trackerInfosOf(value);
+}
 
 records::Json jsonList(const std::vector<records::Json>& items)
 {
@@ -257,6 +277,83 @@ QCoro::Task<models::RouteSnapshot> CoreHandlerInterface::routeWatch(bool watch)
 {
     return invokeConverted<models::RouteSnapshot>(
         CoreMethod::RouteWatch, &resultRecord<models::RouteSnapshot>, {{"watch", watch}});
+}
+
+QCoro::Task<models::ChangeProxyResult>
+CoreHandlerInterface::proxySelect(models::ChangeProxyParams params)
+{
+    return invokeConverted<models::ChangeProxyResult>(
+        CoreMethod::ProxySelect, &resultRecord<models::ChangeProxyResult>, params.toJson());
+}
+
+QCoro::Task<models::Delay> CoreHandlerInterface::proxyTestDelay(models::TestDelayParams params)
+{
+    return invokeConverted<models::Delay>(CoreMethod::ProxyTestDelay, &resultRecord<models::Delay>,
+                                          params.toJson(), kDelayTestTimeout);
+}
+
+QCoro::Task<models::Traffic> CoreHandlerInterface::trafficCurrent(bool onlyProxy)
+{
+    return invokeConverted<models::Traffic>(
+        CoreMethod::TrafficCurrent, &resultRecord<models::Traffic>, {{"only-proxy", onlyProxy}});
+}
+
+QCoro::Task<models::Traffic> CoreHandlerInterface::trafficTotal(bool onlyProxy)
+{
+    return invokeConverted<models::Traffic>(
+        CoreMethod::TrafficTotal, &resultRecord<models::Traffic>, {{"only-proxy", onlyProxy}});
+}
+
+QCoro::Task<std::vector<models::TrackerInfo>> CoreHandlerInterface::connectionList()
+{
+    return invokeConverted<std::vector<models::TrackerInfo>>(CoreMethod::ConnectionList,
+                                                             &trackerInfos);
+}
+
+QCoro::Task<models::RouteCheck> CoreHandlerInterface::routeCheck(models::CheckRoutesParams params)
+{
+    return invokeConverted<models::RouteCheck>(CoreMethod::RouteCheck,
+                                               &resultRecord<models::RouteCheck>, params.toJson(),
+                                               kRouteCheckTimeout);
+}
+
+QCoro::Task<models::OutboundIpResult>
+CoreHandlerInterface::probeOutboundIp(models::OutboundIpParams params)
+{
+    const reactive::Milliseconds timeout =
+        reactive::Milliseconds(params.timeout) * 2 + kProbeMargin;
+    return invokeConverted<models::OutboundIpResult>(CoreMethod::ProbeOutboundIp,
+                                                     &resultRecord<models::OutboundIpResult>,
+                                                     params.toJson(), timeout);
+}
+
+QCoro::Task<std::vector<models::ServiceCheckItem>>
+CoreHandlerInterface::probeServices(models::ServiceCheckParams params)
+{
+    const reactive::Milliseconds timeout =
+        reactive::Milliseconds(params.timeout) * 6 + kProbeMargin;
+    return invokeConverted<std::vector<models::ServiceCheckItem>>(
+        CoreMethod::ProbeServices, &resultRecords<models::ServiceCheckItem>, params.toJson(),
+        timeout);
+}
+
+QCoro::Task<models::MitmExchangeList> CoreHandlerInterface::mitmExchanges(std::string captureId)
+{
+    return invokeConverted<models::MitmExchangeList>(
+        CoreMethod::MitmExchanges, &resultRecord<models::MitmExchangeList>, {{"id", captureId}});
+}
+
+QCoro::Task<std::optional<models::MitmExchange>> CoreHandlerInterface::mitmExchange(std::int64_t id)
+{
+    return invokeTyped<models::MitmExchange>(CoreMethod::MitmExchange,
+                                             &resultRecord<models::MitmExchange>, {{"id", id}});
+}
+
+QCoro::Task<std::optional<models::MitmBody>> CoreHandlerInterface::mitmBody(std::int64_t id,
+                                                                            bool response)
+{
+    return invokeTyped<models::MitmBody>(CoreMethod::MitmBody, &resultRecord<models::MitmBody>,
+                                         {{"id", id}, {"response", response}});
 }
 
 } // namespace core

@@ -4,11 +4,18 @@
 #include "app/core/core_method_exception.h"
 #include "app/core/core_result_converters.h"
 #include "app/core/desktop/desktop_core_lifecycle.h"
+#include "app/models/common/tracker_info.h"
+#include "app/models/common/traffic.h"
 #include "app/models/core/core_memory_stats.h"
 #include "app/models/core/delay.h"
 #include "app/models/core/external_provider.h"
+#include "app/models/core/outbound_ip.h"
 #include "app/models/core/proxies_data.h"
+#include "app/models/core/proxy_selection.h"
+#include "app/models/core/route_hit.h"
 #include "app/models/core/route_snapshot.h"
+#include "app/models/core/service_check.h"
+#include "app/models/mitm/mitm_exchange.h"
 #include "app/models/record/json_codec.h"
 #include "reactive/timer_service.h"
 
@@ -61,7 +68,9 @@ public:
     QCoro::Task<records::Json> profileOutbounds(std::string path);
     QCoro::Task<void> profileClearEffect(std::int64_t profileId);
     QCoro::Task<models::ProxiesData> proxyList();
+    QCoro::Task<models::ChangeProxyResult> proxySelect(models::ChangeProxyParams params);
     QCoro::Task<std::optional<records::Json>> proxyDefinition(std::string name);
+    QCoro::Task<models::Delay> proxyTestDelay(models::TestDelayParams params);
     // Sends nothing for an empty list.
     QCoro::Task<std::map<std::int64_t, std::string>>
     validateProxies(std::vector<records::Json> proxies);
@@ -77,7 +86,10 @@ public:
     QCoro::Task<void> providerSideLoad(std::string name, std::string data);
     QCoro::Task<std::string> ruleSetDump(std::string path);
     QCoro::Task<void> geoUpdate(std::string geoType);
+    QCoro::Task<models::Traffic> trafficCurrent(bool onlyProxy);
+    QCoro::Task<models::Traffic> trafficTotal(bool onlyProxy);
     QCoro::Task<void> trafficReset();
+    QCoro::Task<std::vector<models::TrackerInfo>> connectionList();
     QCoro::Task<std::int64_t> connectionCount();
     QCoro::Task<void> connectionClose(std::string id);
     QCoro::Task<void> closeConnections();
@@ -89,6 +101,13 @@ public:
     QCoro::Task<void> listenerStart();
     QCoro::Task<void> listenerStop();
     QCoro::Task<models::RouteSnapshot> routeWatch(bool watch);
+    QCoro::Task<models::RouteCheck> routeCheck(models::CheckRoutesParams params);
+    QCoro::Task<models::OutboundIpResult> probeOutboundIp(models::OutboundIpParams params);
+    QCoro::Task<std::vector<models::ServiceCheckItem>>
+    probeServices(models::ServiceCheckParams params);
+    QCoro::Task<models::MitmExchangeList> mitmExchanges(std::string captureId);
+    QCoro::Task<std::optional<models::MitmExchange>> mitmExchange(std::int64_t id);
+    QCoro::Task<std::optional<models::MitmBody>> mitmBody(std::int64_t id, bool response);
 };
 
 template <typename T>

@@ -21,9 +21,10 @@ using test_support::settle;
 class ScriptedHandler final : public CoreHandlerInterface {
 public:
     QCoro::Task<records::Json> invoke(CoreMethod method, records::Json arguments,
-                                      std::optional<reactive::Milliseconds>) override
+                                      std::optional<reactive::Milliseconds> timeout) override
     {
         sent.push_back({method, arguments});
+        timeouts.push_back(timeout);
         if (failure)
             std::rethrow_exception(failure);
         co_return answer;
@@ -34,6 +35,7 @@ public:
     records::Json answer;
     std::exception_ptr failure;
     std::vector<std::pair<CoreMethod, records::Json>> sent;
+    std::vector<std::optional<reactive::Milliseconds>> timeouts;
 };
 
 std::string codeOf(std::exception_ptr error)
@@ -72,6 +74,29 @@ TEST(CoreHandlerInterface, ConvertsResultsAsEachMethodNeeds)
     const std::size_t before = handler.sent.size();
     EXPECT_TRUE(resultOf(handler.validateProxies({})).empty());
     EXPECT_EQ(handler.sent.size(), before);
+}
+
+TEST(CoreHandlerInterface, GivesSlowMethodsTheirOwnTimeOutsAndReadsConnectionLists)
+{
+    using namespace std::chrono_literals;
+    ScriptedHandler handler;
+    handler.answer = records::Json::object();
+    (void)errorOf(handler.proxyTestDelay({}));
+    (void)errorOf(handler.routeCheck({}));
+    models::ServiceCheckParams services;
+    services.timeout = 1000;
+    handler.answer = records::Json::array();
+    resultOf(handler.probeServices(services));
+    EXPECT_EQ(handler.timeouts[0], reactive::Milliseconds(30s));
+    EXPECT_EQ(handler.timeouts[1], reactive::Milliseconds(25s));
+    EXPECT_EQ(handler.timeouts[2], reactive::Milliseconds(11s));
+
+    // Items that are not objects are skipped; a listing without a list is empty.
+    for (const char* answer : {R"({"connections":[3, "x"]})", R"({"connections":"none"})", "[3]"}) {
+        SCOPED_TRACE(answer);
+        handler.answer = records::Json::parse(answer);
+        EXPECT_TRUE(resultOf(handler.connectionList()).empty());
+    }
 }
 
 TEST(CoreHandlerInterface, LogsFailuresOfLoggedCallsAtTheirLevel)
