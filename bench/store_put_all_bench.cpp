@@ -146,4 +146,25 @@ void BM_PutAllProxiesRawPreparedLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PutAllProxiesRawPreparedLoop)->Unit(benchmark::kMillisecond);
 
+// The same loop, serialising each definition as it goes, as any restore from models must.
+void BM_PutAllProxiesRawPreparedLoopSerialising(benchmark::State& state)
+{
+    const auto list = proxies();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto connection = emptyDatabase();
+        state.ResumeTiming();
+        std::string definition;
+        rawInsertLoop(connection->handle(),
+                      "INSERT INTO custom_proxies (id, definition) VALUES (?, ?)", kProxies,
+                      [&](sqlite3_stmt* s, int i) {
+                          definition = list[i].definition.value.dump();
+                          sqlite3_bind_int64(s, 1, list[i].id);
+                          sqlite3_bind_text(s, 2, definition.c_str(), -1, SQLITE_STATIC);
+                      });
+    }
+    state.SetItemsProcessed(state.iterations() * kProxies);
+}
+BENCHMARK(BM_PutAllProxiesRawPreparedLoopSerialising)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -165,7 +165,7 @@ void Connection::bind(Prepared& prepared, const SqlParams& params)
             result = sqlite3_bind_double(statement, i + 1, *real);
         else if (const auto* text = std::get_if<std::string>(&value))
             result = sqlite3_bind_text64(statement, i + 1, text->data(), text->size(),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                                         SQLITE_STATIC, SQLITE_UTF8);
         else
             result = sqlite3_bind_null(statement, i + 1);
         if (result != SQLITE_OK)
@@ -176,8 +176,16 @@ void Connection::bind(Prepared& prepared, const SqlParams& params)
 void Connection::run(Prepared& prepared, const SqlParams& params, SqlRows* rows)
 {
     sqlite3_stmt* statement = prepared.statement;
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    // Texts are bound without a copy, so the statement must let go of them before params
+    // does, whichever way this ends.
+    struct Unbind {
+        sqlite3_stmt* statement;
+        ~Unbind()
+        {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } unbind{statement};
     bind(prepared, params);
     const int columns = sqlite3_column_count(statement);
     for (;;) {

@@ -21,7 +21,9 @@ constexpr const char* kOrdered = " ORDER BY \"order\" ASC NULLS LAST";
 constexpr const char* kMentions =
     "rule_action IN ('AND', 'OR', 'NOT', 'SUB_RULE') AND content LIKE ?";
 
-constexpr const char* kUpsertRule =
+// Bulk writes use the statement without RETURNING: SQLite gathers returned rows in a
+// temporary table per statement, which more than doubles the cost of a restore.
+const std::string kUpsertRule =
     "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
     "sub_rule, no_resolve, src, \"order\", unknown_keyword) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
@@ -29,7 +31,8 @@ constexpr const char* kUpsertRule =
     "content = excluded.content, rule_target = excluded.rule_target, "
     "rule_provider = excluded.rule_provider, sub_rule = excluded.sub_rule, "
     "no_resolve = excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\", "
-    "unknown_keyword = excluded.unknown_keyword RETURNING rowid";
+    "unknown_keyword = excluded.unknown_keyword";
+const std::string kUpsertRuleReturningRowId = kUpsertRule + " RETURNING rowid";
 
 SqlValue optionalValue(const std::optional<std::string>& text)
 {
@@ -84,6 +87,21 @@ ProfileNames foldPairs(const SqlRows& rows)
     for (const SqlRow& row : rows)
         result[row.integer("profile_id")].insert(row.text("target"));
     return result;
+}
+
+SqlParams ruleValues(const models::Rule& rule, std::optional<std::int64_t> profileId)
+{
+    return {rule.id,
+            optionalValue(profileId ? profileId : rule.profileId),
+            std::string(records::toWire(rule.ruleAction)),
+            optionalValue(rule.content),
+            optionalValue(rule.ruleTarget),
+            optionalValue(rule.ruleProvider),
+            optionalValue(rule.subRule),
+            std::int64_t{rule.noResolve},
+            std::int64_t{rule.src},
+            optionalValue(rule.order),
+            optionalValue(rule.unknownKeyword)};
 }
 
 models::Rule withKey(models::Rule rule, std::string key)
@@ -204,13 +222,7 @@ Query<std::set<std::int64_t>> RulesDao::customProfilesUsingRuleSet(const std::st
 std::int64_t RulesDao::addRule(Connection& connection, const models::Rule& rule,
                                std::optional<std::int64_t> profileId)
 {
-    const SqlRows rows = connection.query(
-        kUpsertRule,
-        {rule.id, optionalValue(profileId ? profileId : rule.profileId),
-         std::string(records::toWire(rule.ruleAction)), optionalValue(rule.content),
-         optionalValue(rule.ruleTarget), optionalValue(rule.ruleProvider),
-         optionalValue(rule.subRule), std::int64_t{rule.noResolve}, std::int64_t{rule.src},
-         optionalValue(rule.order), optionalValue(rule.unknownKeyword)});
+    const SqlRows rows = connection.query(kUpsertRuleReturningRowId, ruleValues(rule, profileId));
     return std::get<std::int64_t>(rows.at(0).at(0));
 }
 
@@ -234,7 +246,7 @@ void RulesDao::replaceProfileRules(Connection& connection, std::int64_t profileI
         reportUnreadableRowsDeleted(c, "rules", columnEquals("profile_id", profileId), rowToRule);
         c.execute("DELETE FROM rules WHERE profile_id = ?", {profileId});
         for (std::size_t i = 0; i < rules.size(); ++i)
-            addRule(c, withKey(rules[i], keys[i]), profileId);
+            c.execute(kUpsertRule, ruleValues(withKey(rules[i], keys[i]), profileId));
     });
 }
 
@@ -296,10 +308,13 @@ void RulesDao::insertAllRows(Connection& connection, const std::vector<models::R
             const auto keys = common::indexing.generateNKeysBetween(
                 lastKey(c, profileId), std::nullopt, static_cast<int>(members.size()));
             for (std::size_t i = 0; i < members.size(); ++i)
-                addRule(c, withKey(*members[i], keys[i]));
+                c.execute(kUpsertRule, ruleValues(withKey(*members[i], keys[i]), std::nullopt));
         }
-        for (const models::DisabledRule& disabled : disabledRules)
-            upsertRow(c, Companion::of(disabled));
+        std::vector<Companion> disabled;
+        disabled.reserve(disabledRules.size());
+        for (const models::DisabledRule& rule : disabledRules)
+            disabled.push_back(Companion::of(rule));
+        upsertRows(c, disabled);
     });
 }
 
