@@ -7,7 +7,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
 
 namespace database {
@@ -77,7 +77,7 @@ models::MigrationData stored()
     return data;
 }
 
-class RestoreAllTest : public testing::ResourceStoreTest {
+class RestoreAllTest : public StoreTest {
 protected:
     RestoreAllTest() { restoreAll(*connection, stored(), RestoreMode::Merge); }
 

@@ -1,37 +1,20 @@
 #pragma once
 
-#include "app/database/app_database.h"
 #include "app/database/holders/optimistic_state.h"
-#include "app/database/stores/rule_keyword_column.h"
-
-#include "app/common/common_print.h"
+#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include <chrono>
+#include <functional>
 
 namespace database {
 
-// Holders over a real database file on the worker; write failures are counted, not shown.
-class HolderTest : public ::testing::Test {
+// Holders over the test's database file on the worker; write failures are counted, not shown.
+class HolderTest : public StoreTest {
 protected:
     HolderTest()
-        : executor([path = folder.filePath("database.sqlite").toStdString()] {
-              auto connection = openAppDatabase(path);
-              addRuleKeywordColumn(*connection);
-              return connection;
-          })
-    {
-        common::commonPrint().setSink([this](const models::Log& log) {
-            if (log.logLevel == models::LogLevel::Warning)
-                warnings.push_back(log.payload);
-        });
-    }
-    ~HolderTest() override { common::commonPrint().setSink({}); }
+        : executor([path = databasePath("database.sqlite")] { return openAppDatabase(path); })
+    {}
 
     WriteFailureReporter countFailures()
     {
@@ -57,9 +40,7 @@ protected:
         test_support::settle(std::chrono::milliseconds(50));
     }
 
-    QTemporaryDir folder;
     Executor executor;
-    std::vector<std::string> warnings;
     int failures = 0;
 };
 

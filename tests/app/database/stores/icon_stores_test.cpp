@@ -2,7 +2,7 @@
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/icon_records_dao.h"
 #include "app/database/stores/icon_sets_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
 
 namespace database {
@@ -10,7 +10,7 @@ namespace {
 
 using test_support::resultOf;
 
-using IconSetsDaoTest = testing::ResourceStoreTest;
+using IconSetsDaoTest = StoreTest;
 
 TEST_F(IconSetsDaoTest, RoundTripsInListOrder)
 {
@@ -38,7 +38,7 @@ TEST_F(IconSetsDaoTest, LeavesOutASetWithDamagedIcons)
     EXPECT_EQ(warnings.size(), 1U);
 }
 
-class IconRecordsDaoTest : public testing::ResourceStoreTest {
+class IconRecordsDaoTest : public StoreTest {
 protected:
     // Records url-0 … url-(count-1), url-i used at time i.
     void fill(int count)

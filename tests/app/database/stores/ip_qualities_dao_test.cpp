@@ -1,7 +1,7 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/ip_qualities_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
 
 namespace database {
@@ -27,7 +27,7 @@ models::IpQuality quality(const std::string& ip)
     return q;
 }
 
-class IpQualitiesDaoTest : public testing::ResourceStoreTest {
+class IpQualitiesDaoTest : public StoreTest {
 protected:
     IpQualitiesDaoTest() : executor(openExecutor()), dao(*executor, [this] { return now; }) {}
 

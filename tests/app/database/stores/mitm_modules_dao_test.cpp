@@ -1,7 +1,7 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/mitm_modules_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 
 namespace database {
 namespace {
@@ -17,7 +17,7 @@ models::MitmModule module(std::int64_t id, std::optional<std::int64_t> order = s
     return m;
 }
 
-using MitmModulesDaoTest = testing::ResourceStoreTest;
+using MitmModulesDaoTest = StoreTest;
 
 TEST_F(MitmModulesDaoTest, RoundTripsEveryFieldInListOrder)
 {

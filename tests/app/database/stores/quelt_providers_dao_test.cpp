@@ -1,7 +1,7 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/quelt_providers_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 
 namespace database {
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::int64_t> idsOf(const std::vector<models::QueltProvider>& provid
     return ids;
 }
 
-class QueltProvidersDaoTest : public testing::ResourceStoreTest {
+class QueltProvidersDaoTest : public StoreTest {
 protected:
     void insertProxyKindRow(std::int64_t id)
     {

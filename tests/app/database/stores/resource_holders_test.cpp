@@ -4,7 +4,7 @@
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/scripts.h"
 #include "app/models/profile/profile_row.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
 
 namespace database {
@@ -15,7 +15,7 @@ using test_support::resultOf;
 
 // An executor over a fresh schema whose writes of each table are counted, and the failures
 // the holders report.
-class ResourceHoldersTest : public testing::ResourceStoreTest {
+class ResourceHoldersTest : public StoreTest {
 protected:
     ResourceHoldersTest() : executor(openExecutor())
     {

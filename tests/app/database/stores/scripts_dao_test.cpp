@@ -1,12 +1,10 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/scripts_dao.h"
-#include "tests/app/database/stores/resource_store_fixture.h"
+#include "tests/app/database/stores/store_fixture.h"
 
 namespace database {
 namespace {
-
-using testing::ResourceStoreTest;
 
 models::Script script(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
 {
@@ -22,7 +20,7 @@ std::vector<std::int64_t> idsOf(const std::vector<models::Script>& scripts)
     return ids;
 }
 
-using ScriptsDaoTest = ResourceStoreTest;
+using ScriptsDaoTest = StoreTest;
 
 TEST_F(ScriptsDaoTest, ListsByPositionThenUnpositionedById)
 {

@@ -4,7 +4,7 @@
 #include "app/database/rows/companion.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
-#include "app/database/stores/rule_keyword_column.h"
+#include "app/database/sql/executor.h"
 
 #include "app/common/common_print.h"
 #include "app/models/profile/profile_row.h"
@@ -20,12 +20,12 @@
 
 namespace database {
 
-// A real database file in a fresh folder, at the current schema, with warnings collected.
+// Real database files in a fresh folder, opened as the program opens them, with the warnings
+// logged meanwhile collected.
 class StoreTest : public ::testing::Test {
 protected:
-    StoreTest() : connection(openAppDatabase(folder.filePath("database.sqlite").toStdString()))
+    StoreTest() : connection(openAppDatabase(databasePath("database.sqlite")))
     {
-        addRuleKeywordColumn(*connection);
         common::commonPrint().setSink([this](const models::Log& log) {
             if (log.logLevel == models::LogLevel::Warning)
                 warnings.push_back(log.payload);
@@ -38,6 +38,18 @@ protected:
     {
         common::commonPrint().setSink({});
         records::setLogSink({});
+    }
+
+    [[nodiscard]] std::string databasePath(const std::string& name) const
+    {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    // A worker over a database of its own, apart from connection's.
+    std::unique_ptr<Executor> openExecutor()
+    {
+        const std::string path = databasePath("worker" + std::to_string(++m_workers) + ".sqlite");
+        return std::make_unique<Executor>([path] { return openAppDatabase(path); });
     }
 
     models::Profile addProfile(std::int64_t id,
@@ -62,6 +74,9 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<Connection> connection;
     std::vector<std::string> warnings;
+
+private:
+    int m_workers = 0;
 };
 
 } // namespace database
