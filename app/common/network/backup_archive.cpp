@@ -2,6 +2,7 @@
 
 #include "app/common/network/backup_exception.h"
 #include "app/common/network/safe_extraction.h"
+#include "app/models/record/json_parse.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace network {
@@ -38,20 +40,6 @@ void addFile(zip_t* archive, const std::string& name, const QString& path)
     zip_file_set_mtime(archive, index, info.lastModified().toSecsSinceEpoch(), 0);
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
                                      (0100000u | static_cast<unsigned>(0644)) << 16);
-}
-
-std::optional<std::uint32_t> databaseUserVersion(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray header = file.read(64);
-    if (header.size() < 64)
-        return std::nullopt;
-    const auto byte = [&](int i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i]));
-    };
-    return byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63);
 }
 
 } // namespace
@@ -94,6 +82,59 @@ void writeBackupArchive(const BackupInputs& inputs)
         throw std::runtime_error("Cannot move the backup to " + inputs.archivePath);
 }
 
+records::Json decodeBackupConfig(const std::string& text)
+{
+    records::Json config;
+    try {
+        config = records::parseJson(text);
+    } catch (const records::Json::parse_error& error) {
+        throw BackupException(BackupFailure::Invalid, error.what());
+    }
+    if (!config.is_object())
+        throw BackupException(BackupFailure::Invalid, "The settings are not a JSON object");
+    return config;
+}
+
+int backupConfigVersion(const records::Json& config)
+{
+    const auto found = config.find("version");
+    if (found == config.end() || found->is_null())
+        return 0;
+    if (!found->is_number_integer())
+        throw BackupException(BackupFailure::Invalid, "The settings version is not an integer");
+    const auto version = found->get<std::int64_t>();
+    if (version > kNewestBackupVersion)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Backup version " + std::to_string(version));
+    return static_cast<int>(version);
+}
+
+std::int32_t readDatabaseUserVersion(const std::string& path)
+{
+    constexpr std::size_t kHeader = 64;
+    constexpr std::size_t kUserVersionOffset = 60;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("Cannot read " + path);
+    unsigned char header[kHeader] = {};
+    file.read(reinterpret_cast<char*>(header), kHeader);
+    if (static_cast<std::size_t>(file.gcount()) < kHeader)
+        throw BackupException(BackupFailure::Invalid, "The database copy is too short");
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | header[kUserVersionOffset + i];
+    return static_cast<std::int32_t>(value);
+}
+
+void checkDatabaseVersion(const std::string& path, int newestSchema)
+{
+    const std::int32_t version = readDatabaseUserVersion(path);
+    if (version > newestSchema)
+        throw BackupException(BackupFailure::NewerVersion,
+                              "Database version " + std::to_string(version) + " is newer than " +
+                                  std::to_string(newestSchema) + ".");
+}
+
 RestoredBackup restoreBackupArchive(const std::string& archivePath,
                                     const std::string& stagingDirPath)
 {
@@ -103,33 +144,14 @@ RestoredBackup restoreBackupArchive(const std::string& archivePath,
     if (!configFile.open(QIODevice::ReadOnly))
         throw BackupException(BackupFailure::Invalid, "The archive holds no config.json");
     RestoredBackup restored;
-    try {
-        restored.config = records::Json::parse(configFile.readAll().toStdString());
-    } catch (const records::Json::exception& error) {
-        throw BackupException(BackupFailure::Invalid, error.what());
-    }
-    if (!restored.config.is_object())
-        throw BackupException(BackupFailure::Invalid, "config.json is not an object");
-    if (restored.config.contains("version")) {
-        const auto& version = restored.config["version"];
-        if (!version.is_number_integer())
-            throw BackupException(BackupFailure::Invalid, "version is not an integer");
-        restored.version = version.get<int>();
-    }
-    if (restored.version > kNewestBackupVersion)
-        throw BackupException(BackupFailure::NewerVersion,
-                              "Backup version " + std::to_string(restored.version));
+    restored.config = decodeBackupConfig(configFile.readAll().toStdString());
+    restored.version = backupConfigVersion(restored.config);
     if (restored.version == 0)
         return restored;
     const QString database = staging.filePath("database.sqlite");
     if (!QFileInfo::exists(database))
         return restored;
-    const auto userVersion = databaseUserVersion(database);
-    if (!userVersion)
-        throw BackupException(BackupFailure::Invalid, "database.sqlite is too short");
-    if (*userVersion > kNewestDatabaseSchema)
-        throw BackupException(BackupFailure::NewerVersion,
-                              "Database schema " + std::to_string(*userVersion));
+    checkDatabaseVersion(database.toStdString(), kNewestDatabaseSchema);
     restored.databasePath = database.toStdString();
     return restored;
 }

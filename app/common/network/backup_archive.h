@@ -2,6 +2,7 @@
 
 #include "app/models/record/json_codec.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,18 @@ struct RestoredBackup {
 
 inline constexpr int kNewestBackupVersion = 1;
 inline constexpr int kNewestDatabaseSchema = 23;
+
+// The checks every reader of an unpacked backup makes, each throwing BackupException.
+// The settings text as a JSON object; anything else is Invalid.
+[[nodiscard]] records::Json decodeBackupConfig(const std::string& text);
+// The settings layout: 0 when "version" is absent or null (a backup of the layout before the
+// database); Invalid when not an integer, NewerVersion above kNewestBackupVersion.
+[[nodiscard]] int backupConfigVersion(const records::Json& config);
+// SQLite's user_version from the file header (big-endian at byte 60), read without opening
+// the file as a database; Invalid when shorter than the 64 bytes that hold it.
+[[nodiscard]] std::int32_t readDatabaseUserVersion(const std::string& path);
+// NewerVersion when the copy's user_version is above newestSchema.
+void checkDatabaseVersion(const std::string& path, int newestSchema);
 
 // Throws BackupException: Invalid for a damaged archive, NewerVersion for one this version
 // cannot read.

@@ -1,6 +1,7 @@
 #include "app/database/backup/backup_snapshot_reader.h"
 
 #include "app/common/legacy_settings_conversion.h"
+#include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/common/snowflake.h"
 #include "app/database/app_database.h"
@@ -13,7 +14,6 @@
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
-#include "app/models/record/json_parse.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,25 +25,12 @@ namespace {
 using network::BackupException;
 using network::BackupFailure;
 
-// The settings layout this program writes into backups.
-constexpr std::int64_t kNewestConfigVersion = 1;
-
 std::string readText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw std::runtime_error("Cannot read " + path.string());
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::int64_t configVersion(const records::Json& config)
-{
-    const auto found = config.find("version");
-    if (found == config.end() || found->is_null())
-        return 0;
-    if (!found->is_number_integer())
-        throw BackupException(BackupFailure::Invalid, "The settings version is not an integer");
-    return found->get<std::int64_t>();
 }
 
 // Every rule, global and of every profile, in key order; an unreadable row is left out.
@@ -104,12 +91,8 @@ models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
     const std::filesystem::path configPath = folder / "config.json";
     if (!std::filesystem::is_regular_file(configPath))
         throw BackupException(BackupFailure::Invalid, "The backup holds no config.json");
-    records::Json config = decodeBackupConfig(readText(configPath));
-    const std::int64_t version = configVersion(config);
-    if (version > kNewestConfigVersion)
-        throw BackupException(BackupFailure::NewerVersion,
-                              "Backup version " + std::to_string(version));
-    if (version == 0)
+    records::Json config = network::decodeBackupConfig(readText(configPath));
+    if (network::backupConfigVersion(config) == 0)
         return steps.convertLegacy(config, source.stagingDirPath);
 
     const std::filesystem::path databasePath = folder / "database.sqlite";
@@ -118,12 +101,8 @@ models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
         data.configMap = std::move(config);
         return data;
     }
-    const std::int32_t userVersion = readDatabaseUserVersion(databasePath.string());
     // Refused before opening, so that nothing touches a file this program cannot read.
-    if (userVersion > kSchemaVersion)
-        throw BackupException(BackupFailure::NewerVersion,
-                              "Database version " + std::to_string(userVersion) +
-                                  " is newer than " + std::to_string(kSchemaVersion) + ".");
+    network::checkDatabaseVersion(databasePath.string(), kSchemaVersion);
     const auto connection = openStagedCopy(databasePath.string());
     return readLists(*connection, std::move(config));
 }
@@ -133,36 +112,6 @@ models::MigrationData convertLegacyBackup(const records::Json& config, const std
     const QString path = QString::fromStdString(folder);
     return common::convertLegacySettings({config, path, path},
                                          [] { return common::snowflake().id(); });
-}
-
-std::int32_t readDatabaseUserVersion(const std::string& path)
-{
-    constexpr std::size_t kHeader = 64;
-    constexpr std::size_t kUserVersionOffset = 60;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("Cannot read " + path);
-    unsigned char header[kHeader] = {};
-    file.read(reinterpret_cast<char*>(header), kHeader);
-    if (static_cast<std::size_t>(file.gcount()) < kHeader)
-        throw BackupException(BackupFailure::Invalid, "The database copy is too short");
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value = (value << 8) | header[kUserVersionOffset + i];
-    return static_cast<std::int32_t>(value);
-}
-
-records::Json decodeBackupConfig(const std::string& text)
-{
-    records::Json config;
-    try {
-        config = records::parseJson(text);
-    } catch (const records::Json::parse_error& error) {
-        throw BackupException(BackupFailure::Invalid, error.what());
-    }
-    if (!config.is_object())
-        throw BackupException(BackupFailure::Invalid, "The settings are not a JSON object");
-    return config;
 }
 
 } // namespace database

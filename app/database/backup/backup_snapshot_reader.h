@@ -39,11 +39,4 @@ struct BackupSnapshotSteps {
 [[nodiscard]] models::MigrationData convertLegacyBackup(const records::Json& config,
                                                         const std::string& folder);
 
-// SQLite's user_version from the file header (big-endian at byte 60); a file shorter than the
-// 64 bytes that holds it throws BackupException(invalid).
-[[nodiscard]] std::int32_t readDatabaseUserVersion(const std::string& path);
-
-// The settings text as a JSON object; anything else throws BackupException(invalid).
-[[nodiscard]] records::Json decodeBackupConfig(const std::string& text);
-
 } // namespace database

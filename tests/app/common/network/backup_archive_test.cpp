@@ -125,11 +125,16 @@ TEST(BackupArchive, RefusesArchivesItCannotRead)
     EXPECT_EQ(failureOf(dir.filePath("plain.zip"), dir.filePath("staging")),
               BackupFailure::Invalid);
 
-    writeZip(dir.filePath("legacy.zip"), {{"config.json", R"({"profiles":[]})"}});
-    EXPECT_EQ(network::restoreBackupArchive(dir.filePath("legacy.zip").toStdString(),
-                                            dir.filePath("legacy").toStdString())
-                  .version,
-              0);
+    // A missing or null version is a backup of the layout before the database.
+    for (const char* config : {R"({"profiles":[]})", R"({"version":null,"profiles":[]})"}) {
+        SCOPED_TRACE(config);
+        QTemporaryDir legacy;
+        writeZip(legacy.filePath("legacy.zip"), {{"config.json", config}});
+        EXPECT_EQ(network::restoreBackupArchive(legacy.filePath("legacy.zip").toStdString(),
+                                                legacy.filePath("staging").toStdString())
+                      .version,
+                  0);
+    }
 }
 
 TEST(SafeExtraction, SkipsEntriesThatLeaveTheTargetAndCapsWhatItUnpacks)

@@ -1,5 +1,6 @@
 #include "app/database/backup/backup_snapshot_reader.h"
 
+#include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/database/app_database.h"
 #include "app/database/backup/restore_all.h"
@@ -141,7 +142,7 @@ TEST_F(BackupSnapshotReaderTest, RefusesAShortOrNewerDatabaseWithoutTouchingIt)
     archiveDatabase()->setUserVersion(24);
     const auto before = std::filesystem::file_size(archive() / "database.sqlite");
     EXPECT_EQ(failureOfRead(), BackupFailure::NewerVersion);
-    EXPECT_EQ(readDatabaseUserVersion((staging() / "database.sqlite").string()), 24);
+    EXPECT_EQ(network::readDatabaseUserVersion((staging() / "database.sqlite").string()), 24);
     EXPECT_EQ(std::filesystem::file_size(staging() / "database.sqlite"), before);
 }
 
@@ -194,7 +195,8 @@ TEST_F(BackupSnapshotReaderTest, UpgradesAnOlderCopyBeforeReadingIt)
     const auto data = read();
     ASSERT_EQ(data.mitmModules.size(), 1U);
     EXPECT_EQ(data.mitmModules[0].name, "m");
-    EXPECT_EQ(readDatabaseUserVersion((staging() / "database.sqlite").string()), kSchemaVersion);
+    EXPECT_EQ(network::readDatabaseUserVersion((staging() / "database.sqlite").string()),
+              kSchemaVersion);
 }
 
 } // namespace
