@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/ids_of.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,7 @@ std::vector<models::QueltProvider> providers(std::vector<std::optional<std::int6
     return list;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<models::QueltProvider>& list)
-{
-    std::vector<std::int64_t> ids;
-    for (const auto& provider : list)
-        ids.push_back(provider.id);
-    return ids;
-}
+using test_support::idsOf;
 
 TEST(QueltProviderList, ReorderingWritesOnlyTheProvidersWhoseOrderChanged)
 {

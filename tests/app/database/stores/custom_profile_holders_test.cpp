@@ -7,6 +7,7 @@
 #include "app/database/stores/rules_dao.h"
 
 #include "holder_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -42,14 +43,7 @@ std::vector<std::optional<std::string>> keysOf(const std::vector<T>& items)
     return keys;
 }
 
-template <typename T>
-std::vector<std::int64_t> idsOf(const std::vector<T>& items)
-{
-    std::vector<std::int64_t> ids;
-    for (const T& each : items)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class CustomProfileHoldersTest : public HolderTest {
 protected:

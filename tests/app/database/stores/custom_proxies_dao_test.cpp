@@ -2,6 +2,7 @@
 #include "app/database/stores/proxy_dialers_dao.h"
 
 #include "store_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -17,13 +18,7 @@ CustomProxy proxy(std::int64_t id, std::optional<std::string> order = std::nullo
     return made;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<CustomProxy>& proxies)
-{
-    std::vector<std::int64_t> ids;
-    for (const CustomProxy& each : proxies)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class CustomProxiesDaoTest : public StoreTest {
 protected:

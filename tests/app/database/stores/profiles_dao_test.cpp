@@ -3,6 +3,7 @@
 #include "app/database/stores/rules_dao.h"
 
 #include "store_fixture.h"
+#include "tests/support/ids_of.h"
 
 #include <algorithm>
 
@@ -20,13 +21,7 @@ Profile profile(std::int64_t id, std::optional<std::int64_t> order,
     return made;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<Profile>& profiles)
-{
-    std::vector<std::int64_t> ids;
-    for (const Profile& each : profiles)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class ProfilesDaoTest : public StoreTest {
 protected:

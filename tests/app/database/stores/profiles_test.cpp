@@ -4,6 +4,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 
 #include "holder_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -20,13 +21,7 @@ Profile profile(std::int64_t id, std::optional<std::int64_t> order, std::string 
     return made;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<Profile>& profiles)
-{
-    std::vector<std::int64_t> ids;
-    for (const Profile& each : profiles)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class ProfilesTest : public HolderTest {
 protected:

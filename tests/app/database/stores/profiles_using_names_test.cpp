@@ -8,19 +8,14 @@
 
 #include "store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
 
 using models::Profile;
 
-std::vector<std::int64_t> idsOf(const std::vector<Profile>& profiles)
-{
-    std::vector<std::int64_t> ids;
-    for (const Profile& each : profiles)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 models::ProxyGroup group(std::int64_t id, std::int64_t profileId, std::string name)
 {

@@ -2,6 +2,7 @@
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "tests/app/database/stores/store_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -19,13 +20,7 @@ models::QueltProvider provider(std::int64_t id, std::optional<std::int64_t> orde
             order};
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<models::QueltProvider>& providers)
-{
-    std::vector<std::int64_t> ids;
-    for (const auto& p : providers)
-        ids.push_back(p.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class QueltProvidersDaoTest : public StoreTest {
 protected:

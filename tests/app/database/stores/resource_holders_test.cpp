@@ -6,10 +6,12 @@
 #include "app/models/profile/profile_row.h"
 #include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
 
+using test_support::idsOf;
 using test_support::processUntil;
 using test_support::resultOf;
 
@@ -55,14 +57,6 @@ protected:
         for (const T& item : list)
             orders.push_back(item.order);
         return orders;
-    }
-    template <typename T>
-    static std::vector<std::int64_t> idsOf(const std::vector<T>& list)
-    {
-        std::vector<std::int64_t> ids;
-        for (const T& item : list)
-            ids.push_back(item.id);
-        return ids;
     }
 
     std::unique_ptr<Executor> executor;

@@ -6,6 +6,7 @@
 #include "app/common/indexing.h"
 
 #include "holder_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -22,13 +23,7 @@ Rule rule(std::int64_t id, std::optional<std::string> order = std::nullopt)
     return made;
 }
 
-std::vector<std::int64_t> idsOf(const RuleVector& rules)
-{
-    std::vector<std::int64_t> ids;
-    for (const Rule& each : rules)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 std::vector<std::optional<std::string>> keysOf(const RuleVector& rules)
 {

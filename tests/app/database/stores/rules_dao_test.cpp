@@ -1,6 +1,7 @@
 #include "app/database/stores/rules_dao.h"
 
 #include "store_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -38,13 +39,7 @@ Rule ruleSetRule(std::int64_t id, std::optional<std::int64_t> profileId, std::st
     return made;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<Rule>& rules)
-{
-    std::vector<std::int64_t> ids;
-    for (const Rule& each : rules)
-        ids.push_back(each.id);
-    return ids;
-}
+using test_support::idsOf;
 
 class RulesDaoTest : public StoreTest {
 protected:

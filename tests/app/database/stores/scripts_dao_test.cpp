@@ -2,6 +2,7 @@
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/scripts_dao.h"
 #include "tests/app/database/stores/store_fixture.h"
+#include "tests/support/ids_of.h"
 
 namespace database {
 namespace {
@@ -12,13 +13,7 @@ models::Script script(std::int64_t id, std::optional<std::int64_t> order = std::
             models::DateTime::fromMillisecondsSinceEpoch(1'700'000'000'000), std::nullopt, order};
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<models::Script>& scripts)
-{
-    std::vector<std::int64_t> ids;
-    for (const auto& s : scripts)
-        ids.push_back(s.id);
-    return ids;
-}
+using test_support::idsOf;
 
 using ScriptsDaoTest = StoreTest;
 
