@@ -52,6 +52,9 @@ StringSetConverter::Value StringSetConverter::fromSql(const std::string& text)
 
 std::string StringSetConverter::toSql(const Value& value)
 {
+    // Most rows store an empty set; its text needs no JSON array built and dumped.
+    if (value.empty())
+        return "[]";
     return encode(value);
 }
 
