@@ -219,8 +219,10 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
             error = std::current_exception();
         }
         if (!error) {
-            if (satisfies(achievement, m_latest.target))
-                completeThrough(m_latest);
+            // A copy: a caller resumed by the completion may make a newer request at once.
+            const Intent latest = m_latest;
+            if (satisfies(achievement, latest.target))
+                completeThrough(latest);
             continue;
         }
         try {
@@ -597,7 +599,7 @@ QCoro::Task<void> DesktopCoreLifecycle::cleanUpLostSession(std::shared_ptr<CoreP
     finished.complete(true);
 }
 
-void DesktopCoreLifecycle::completeThrough(const Intent& intent)
+void DesktopCoreLifecycle::completeThrough(Intent intent)
 {
     while (!m_pending.empty() && m_pending.front().intent.revision <= intent.revision) {
         Pending command = m_pending.front();

@@ -102,7 +102,7 @@ private:
     void forgetSession(const std::string& sessionId);
     void handleTransportEvent(const DesktopTransportEvent& event);
     void onSessionLost(const std::string& code, std::exception_ptr cause);
-    void completeThrough(const Intent& intent);
+    void completeThrough(Intent intent);
     void failThrough(std::int64_t revision, const std::exception_ptr& failure);
 
     LauncherResolver m_resolveLauncher;

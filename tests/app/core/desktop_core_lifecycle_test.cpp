@@ -209,6 +209,27 @@ TEST(DesktopCoreLifecycle, CoalescesRequestsAndClosesForGood)
     EXPECT_EQ(refused.phase(), DesktopCorePhase::Closed);
 }
 
+// A caller that resumes from one answer and asks again at once: the new request must be
+// applied itself, not answered by the completion that resumed its caller.
+TEST(DesktopCoreLifecycle, ARequestMadeOnResumingFromAnAnswerIsAppliedItself)
+{
+    CountingResolver counting{directLauncher()};
+    AppSide app(counting.resolver());
+    std::int64_t firstPid = 0;
+    const auto chain = [](AppSide& side, std::int64_t& pid) -> QCoro::Task<CoreLifecycleResult> {
+        auto started = side.lifecycle.start();
+        co_await std::move(started);
+        pid = side.runningPid();
+        auto restarting = side.lifecycle.restart();
+        co_return co_await std::move(restarting);
+    };
+    EXPECT_EQ(resultOf(chain(app, firstPid)).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_EQ(*counting.starts, 2);
+    EXPECT_NE(app.runningPid(), firstPid);
+    EXPECT_TRUE(waitUntil([&] { return gone(firstPid); }, 5000ms));
+    resultOf(app.lifecycle.close());
+}
+
 // Starts program as the "core" and leases it, whatever connects to the pipe.
 class ProgramLauncher final : public CoreProcessLauncher {
 public:
