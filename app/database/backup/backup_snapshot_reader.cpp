@@ -33,24 +33,6 @@ std::string readText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Every rule, global and of every profile, in key order; an unreadable row is left out.
-Query<std::vector<models::Rule>> allRules()
-{
-    return {
-        "SELECT * FROM \"rules\" ORDER BY \"order\" ASC NULLS LAST", {}, [](const SqlRows& rows) {
-            std::vector<models::Rule> rules;
-            rules.reserve(rows.size());
-            for (const SqlRow& row : rows) {
-                try {
-                    rules.push_back(rowToRule(row));
-                } catch (const std::exception& error) {
-                    detail::reportUnreadableRow("rules", error);
-                }
-            }
-            return rules;
-        }};
-}
-
 // The staged copy, distrusted and brought to the current schema: a file from elsewhere may
 // carry triggers and views that the upgrade's writes would set off.
 std::unique_ptr<Connection> openStagedCopy(const std::string& path)
@@ -68,7 +50,7 @@ models::MigrationData readLists(Connection& c, records::Json config)
     data.configMap = std::move(config);
     data.profiles = ProfilesDao::all().read(c);
     data.scripts = ScriptsDao::all().read(c);
-    data.rules = allRules().read(c);
+    data.rules = RulesDao::allRules().read(c);
     data.disabledRules = selectRows<RawDisabledRule>().read(c);
     data.proxyGroups = selectMapped<RawProxyGroup, models::ProxyGroup>(
                            [](const RawProxyGroup& row) { return models::fromRow(row); }, {},

@@ -153,6 +153,11 @@ Query<std::vector<models::Rule>> RulesDao::globalRules()
     return profileRulesQuery(std::nullopt);
 }
 
+Query<std::vector<models::Rule>> RulesDao::allRules()
+{
+    return {std::string("SELECT * FROM rules") + kOrdered, {}, readRules};
+}
+
 Query<std::vector<models::Rule>> RulesDao::rulesOfProfile(std::int64_t profileId)
 {
     return profileRulesQuery(profileId);

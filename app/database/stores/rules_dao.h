@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static Query<std::vector<models::Rule>>
     profileRulesQuery(std::optional<std::int64_t> profileId);
     [[nodiscard]] static Query<std::vector<models::Rule>> globalRules();
+    // Every rule, global and of every profile, in key order.
+    [[nodiscard]] static Query<std::vector<models::Rule>> allRules();
     [[nodiscard]] static Query<std::vector<models::Rule>> rulesOfProfile(std::int64_t profileId);
     [[nodiscard]] static Query<std::vector<std::int64_t>> disabledRuleIds(std::int64_t profileId);
     // The profile's own rules, then the global rules it has not switched off.
