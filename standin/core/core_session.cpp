@@ -1,5 +1,6 @@
 #include "standin/core/core_session.h"
 
+#include "app/core/pipe_write.h"
 #include "standin/core/core_error.h"
 #include "standin/core/fault_switches.h"
 
@@ -183,7 +184,7 @@ void CoreSession::sendReply(Json reply)
 void CoreSession::sendFrame(const QByteArray& payload)
 {
     if (m_socket.state() == QLocalSocket::ConnectedState)
-        m_socket.write(core::encodeFrame(payload));
+        core::writeFrame(m_socket, payload);
 }
 
 // A length just over the limit, then a little of the promised payload: the application must

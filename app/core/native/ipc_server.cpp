@@ -2,6 +2,7 @@
 
 #include "app/common/common_print.h"
 #include "app/core/native/peer_process_id.h"
+#include "app/core/pipe_write.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -90,7 +91,7 @@ void IpcServer::send(const QByteArray& payload)
                                  " bytes is over the limit");
     if (!m_client || m_client->state() != QLocalSocket::ConnectedState)
         throw std::runtime_error("no client is connected");
-    m_client->write(encodeFrame(payload));
+    writeFrame(*m_client, payload);
 }
 
 void IpcServer::close()
