@@ -1,6 +1,5 @@
 #include "app/plugins/proxy/native/desktop_proxy_backend.h"
 
-#include "app/plugins/channel/platform_exception.h"
 #include "app/plugins/proxy/native/desktop_bypass_hosts.h"
 #include "app/plugins/proxy/native/gvariant_text.h"
 #include "app/plugins/proxy/native/proxy_setting_key.h"
@@ -69,61 +68,33 @@ ProxySettingWrites restoredValues(const ProxySnapshotFile::Values& saved)
 
 DesktopProxyBackend::DesktopProxyBackend(std::unique_ptr<ProxySettingsStore> store,
                                          QString snapshotPath)
-    : m_store(std::move(store)), m_snapshot(std::move(snapshotPath))
+    : SnapshotProxyBackend(std::move(snapshotPath)), m_store(std::move(store))
 {}
 
 DesktopProxyBackend::~DesktopProxyBackend() = default;
 
-QCoro::Task<void> DesktopProxyBackend::enable(int port, QStringList bypassList)
+QCoro::Task<ProxySnapshotFile::Values> DesktopProxyBackend::current()
 {
-    const QString code = QString::fromLatin1(kStartProxyFailed);
-    ProxySnapshotFile::Values saved;
-    std::optional<QString> failure;
-    try {
-        saved = co_await savedOrCurrent();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (failure)
-        throw PlatformException(code, *failure);
-
-    ProxySettingWrites writes = enabledValues(port, bypassList);
-    failure = co_await write(std::move(writes));
-    if (!failure)
-        co_return;
-    if (const std::optional<QString> restoreFailure = co_await restore(std::move(saved)))
-        throw PlatformException(code, *failure + QStringLiteral("; restoring failed too: ") +
-                                          *restoreFailure);
-    throw PlatformException(code, *failure);
-}
-
-QCoro::Task<void> DesktopProxyBackend::disable()
-{
-    const QString code = QString::fromLatin1(kStopProxyFailed);
-    std::optional<ProxySnapshotFile::Values> saved;
-    try {
-        saved = m_snapshot.load();
-    } catch (const std::exception& error) {
-        throw PlatformException(code, QString::fromUtf8(error.what()));
-    }
-    if (!saved)
-        co_return;
-    if (const std::optional<QString> failure = co_await restore(std::move(*saved)))
-        throw PlatformException(code, *failure);
-}
-
-QCoro::Task<ProxySnapshotFile::Values> DesktopProxyBackend::savedOrCurrent()
-{
-    if (std::optional<ProxySnapshotFile::Values> saved = m_snapshot.load())
-        co_return *saved;
-    ProxySnapshotFile::Values current;
+    ProxySnapshotFile::Values values;
     for (ProxySettingKey key : proxy_keys::all()) {
         const QString path = key.path();
         QString value = co_await m_store->read(std::move(key));
-        current.insert(path, std::move(value));
+        values.insert(path, std::move(value));
     }
-    m_snapshot.save(current);
-    co_return current;
+    co_return values;
+}
+
+QCoro::Task<std::optional<QString>>
+DesktopProxyBackend::pointAtCore(ProxySnapshotFile::Values, int port, QStringList bypassList)
+{
+    ProxySettingWrites writes = enabledValues(port, bypassList);
+    co_return co_await write(std::move(writes));
+}
+
+QCoro::Task<std::optional<QString>> DesktopProxyBackend::writeBack(ProxySnapshotFile::Values saved)
+{
+    ProxySettingWrites writes = restoredValues(saved);
+    co_return co_await write(std::move(writes));
 }
 
 QCoro::Task<std::optional<QString>> DesktopProxyBackend::write(ProxySettingWrites writes)
@@ -137,21 +108,6 @@ QCoro::Task<std::optional<QString>> DesktopProxyBackend::write(ProxySettingWrite
         }
         if (failure)
             co_return failure;
-    }
-    co_return std::nullopt;
-}
-
-// The snapshot file goes only once every saved setting is back, so a failed restore can be
-// retried, also by a later run.
-QCoro::Task<std::optional<QString>> DesktopProxyBackend::restore(ProxySnapshotFile::Values saved)
-{
-    ProxySettingWrites writes = restoredValues(saved);
-    if (std::optional<QString> failure = co_await write(std::move(writes)))
-        co_return failure;
-    try {
-        m_snapshot.remove();
-    } catch (const std::exception& error) {
-        co_return QString::fromUtf8(error.what());
     }
     co_return std::nullopt;
 }

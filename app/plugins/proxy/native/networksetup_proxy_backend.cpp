@@ -1,6 +1,5 @@
 #include "app/plugins/proxy/native/networksetup_proxy_backend.h"
 
-#include "app/plugins/channel/platform_exception.h"
 #include "app/plugins/process/command_runner.h"
 
 #include <QRegularExpression>
@@ -186,52 +185,12 @@ QString failureText(const QString& command, const CommandResult& result)
 
 NetworksetupProxyBackend::NetworksetupProxyBackend(std::shared_ptr<CommandRunner> runner,
                                                    QString snapshotPath)
-    : m_runner(std::move(runner)), m_snapshot(std::move(snapshotPath))
+    : SnapshotProxyBackend(std::move(snapshotPath)), m_runner(std::move(runner))
 {}
 
-QCoro::Task<void> NetworksetupProxyBackend::enable(int port, QStringList bypassList)
+QCoro::Task<ProxySnapshotFile::Values> NetworksetupProxyBackend::current()
 {
-    const QString code = QString::fromLatin1(kStartProxyFailed);
-    ProxySnapshotFile::Values saved;
-    std::optional<QString> failure;
-    try {
-        saved = co_await savedOrCurrent();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (failure)
-        throw PlatformException(code, *failure);
-
-    QList<QStringList> commands = enableCommands(servicesOf(saved), port, bypassList);
-    failure = co_await runAll(std::move(commands));
-    if (!failure)
-        co_return;
-    if (const std::optional<QString> restoreFailure = co_await restore(std::move(saved)))
-        throw PlatformException(code, *failure + QStringLiteral("; restoring failed too: ") +
-                                          *restoreFailure);
-    throw PlatformException(code, *failure);
-}
-
-QCoro::Task<void> NetworksetupProxyBackend::disable()
-{
-    const QString code = QString::fromLatin1(kStopProxyFailed);
-    std::optional<ProxySnapshotFile::Values> saved;
-    try {
-        saved = m_snapshot.load();
-    } catch (const std::exception& error) {
-        throw PlatformException(code, QString::fromUtf8(error.what()));
-    }
-    if (!saved)
-        co_return;
-    if (const std::optional<QString> failure = co_await restore(std::move(*saved)))
-        throw PlatformException(code, *failure);
-}
-
-QCoro::Task<ProxySnapshotFile::Values> NetworksetupProxyBackend::savedOrCurrent()
-{
-    if (std::optional<ProxySnapshotFile::Values> saved = m_snapshot.load())
-        co_return *saved;
-    ProxySnapshotFile::Values current;
+    ProxySnapshotFile::Values values;
     QStringList listCommand = listServicesCommand();
     const QString listing = co_await output(std::move(listCommand));
     for (const QString& service : enabledServices(listing)) {
@@ -240,10 +199,24 @@ QCoro::Task<ProxySnapshotFile::Values> NetworksetupProxyBackend::savedOrCurrent(
             QString reading = co_await output(std::move(command));
             readings.append(std::move(reading));
         }
-        recordService(current, service, readings);
+        recordService(values, service, readings);
     }
-    m_snapshot.save(current);
-    co_return current;
+    co_return values;
+}
+
+QCoro::Task<std::optional<QString>>
+NetworksetupProxyBackend::pointAtCore(ProxySnapshotFile::Values saved, int port,
+                                      QStringList bypassList)
+{
+    QList<QStringList> commands = enableCommands(servicesOf(saved), port, bypassList);
+    co_return co_await runAll(std::move(commands));
+}
+
+QCoro::Task<std::optional<QString>>
+NetworksetupProxyBackend::writeBack(ProxySnapshotFile::Values saved)
+{
+    QList<QStringList> commands = restoreCommands(saved);
+    co_return co_await runAll(std::move(commands));
 }
 
 QCoro::Task<QString> NetworksetupProxyBackend::output(QStringList arguments)
@@ -269,20 +242,6 @@ QCoro::Task<std::optional<QString>> NetworksetupProxyBackend::runAll(QList<QStri
         }
         if (failure)
             co_return failure;
-    }
-    co_return std::nullopt;
-}
-
-QCoro::Task<std::optional<QString>>
-NetworksetupProxyBackend::restore(ProxySnapshotFile::Values saved)
-{
-    QList<QStringList> commands = restoreCommands(saved);
-    if (std::optional<QString> failure = co_await runAll(std::move(commands)))
-        co_return failure;
-    try {
-        m_snapshot.remove();
-    } catch (const std::exception& error) {
-        co_return QString::fromUtf8(error.what());
     }
     co_return std::nullopt;
 }

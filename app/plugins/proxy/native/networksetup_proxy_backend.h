@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/plugins/proxy/native/proxy_snapshot_file.h"
-#include "app/plugins/proxy/native/system_proxy_backend.h"
+#include "app/plugins/proxy/native/snapshot_proxy_backend.h"
 
 #include <memory>
 #include <optional>
@@ -13,21 +12,20 @@ class CommandRunner;
 // The system proxy of every enabled network service through the "networksetup" tool: web,
 // secure web and SOCKS proxies, bypass domains and the PAC address are saved before the first
 // change and written back on disable.
-class NetworksetupProxyBackend final : public SystemProxyBackend {
+class NetworksetupProxyBackend final : public SnapshotProxyBackend {
 public:
     NetworksetupProxyBackend(std::shared_ptr<CommandRunner> runner, QString snapshotPath);
 
-    [[nodiscard]] QCoro::Task<void> enable(int port, QStringList bypassList) override;
-    [[nodiscard]] QCoro::Task<void> disable() override;
-
 private:
-    [[nodiscard]] QCoro::Task<ProxySnapshotFile::Values> savedOrCurrent();
+    [[nodiscard]] QCoro::Task<ProxySnapshotFile::Values> current() override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>>
+    pointAtCore(ProxySnapshotFile::Values saved, int port, QStringList bypassList) override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>>
+    writeBack(ProxySnapshotFile::Values saved) override;
     [[nodiscard]] QCoro::Task<QString> output(QStringList arguments);
     [[nodiscard]] QCoro::Task<std::optional<QString>> runAll(QList<QStringList> commands);
-    [[nodiscard]] QCoro::Task<std::optional<QString>> restore(ProxySnapshotFile::Values saved);
 
     std::shared_ptr<CommandRunner> m_runner;
-    ProxySnapshotFile m_snapshot;
 };
 
 } // namespace plugins
