@@ -1,4 +1,5 @@
 #include "app/common/core_home.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +9,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 class CoreHome : public ::testing::Test {
 protected:

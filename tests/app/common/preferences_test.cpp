@@ -2,6 +2,7 @@
 #include "app/common/common_print.h"
 #include "app/common/preference_cache.h"
 #include "app/common/preferences.h"
+#include "tests/support/test_files.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
@@ -15,27 +16,13 @@
 
 namespace {
 
+using test_support::readFile;
+using test_support::writeFile;
 using common::AtomicFilePreferencesStore;
 using common::PreferenceCache;
 using common::Preferences;
 using common::PreferencesFileOps;
 using common::PreferenceValues;
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 PreferenceValues fileJson(const QString& path)
 {

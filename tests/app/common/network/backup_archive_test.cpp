@@ -2,6 +2,7 @@
 
 #include "app/common/network/backup_exception.h"
 #include "app/common/network/safe_extraction.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,9 @@
 
 namespace {
 
+using test_support::writeFile;
 using network::BackupException;
 using network::BackupFailure;
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QByteArray databaseWithUserVersion(std::uint32_t version)
 {
