@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <coroutine>
+#include <utility>
+#include <vector>
 
 namespace core {
 
@@ -599,8 +601,12 @@ QCoro::Task<void> DesktopCoreLifecycle::cleanUpLostSession(std::shared_ptr<CoreP
     finished.complete(true);
 }
 
+// Answers resume their callers from the event loop, after the worker has moved on: a caller
+// may make a newer request, or drop the lifecycle, as soon as it resumes.
 void DesktopCoreLifecycle::completeThrough(Intent intent)
 {
+    std::vector<std::pair<reactive::SharedCompleter<CoreLifecycleResult>, CoreLifecycleOutcome>>
+        answers;
     while (!m_pending.empty() && m_pending.front().intent.revision <= intent.revision) {
         Pending command = m_pending.front();
         m_pending.pop_front();
@@ -610,17 +616,25 @@ void DesktopCoreLifecycle::completeThrough(Intent intent)
             outcome = CoreLifecycleOutcome::Applied;
         else if ((isRunningType(target) && isRunningType(intent.target)) || target == intent.target)
             outcome = CoreLifecycleOutcome::Coalesced;
-        command.done.complete(CoreLifecycleResult{outcome});
+        answers.emplace_back(command.done, outcome);
     }
+    QTimer::singleShot(0, [answers = std::move(answers)]() mutable {
+        for (auto& [done, outcome] : answers)
+            done.complete(CoreLifecycleResult{outcome});
+    });
 }
 
 void DesktopCoreLifecycle::failThrough(std::int64_t revision, const std::exception_ptr& failure)
 {
+    std::vector<reactive::SharedCompleter<CoreLifecycleResult>> answers;
     while (!m_pending.empty() && m_pending.front().intent.revision <= revision) {
-        Pending command = m_pending.front();
+        answers.push_back(m_pending.front().done);
         m_pending.pop_front();
-        command.done.fail(failure);
     }
+    QTimer::singleShot(0, [answers = std::move(answers), failure]() mutable {
+        for (auto& done : answers)
+            done.fail(failure);
+    });
 }
 
 } // namespace core

@@ -35,8 +35,9 @@ struct DesktopCoreTimeouts {
 
 // The one core session of the application. Start, restart, stop and close are requests with
 // a target; a single worker applies the newest one, so at most one start or stop sequence
-// runs and a burst of requests collapses into the last. States and failures of a running
-// session are published from the event loop, never inside the call that caused them.
+// runs and a burst of requests collapses into the last. States, failures of a running session
+// and the answers to requests are delivered from the event loop, never inside the call that
+// caused them.
 class DesktopCoreLifecycle final : public QObject {
     Q_OBJECT
 public:

@@ -294,6 +294,27 @@ TEST(DesktopCoreLifecycle, AnotherProcessOnThePipeIsRefusedAndTheLaunchedOneStop
     stranger.waitForFinished();
 }
 
+// The owner of a closed lifecycle may drop it as soon as the close answers; under a memory
+// checker this shows that nothing of it is used after that answer.
+TEST(DesktopCoreLifecycle, ItsOwnerMayDropItOnResumingFromTheClose)
+{
+    auto silent = std::make_shared<ProgramLauncher>(QStringLiteral("/bin/sleep"),
+                                                    QStringList{QStringLiteral("60")});
+    auto app = std::make_unique<AppSide>(CountingResolver{silent}.resolver());
+    auto starting = start(app->lifecycle.start());
+    processUntil([&] { return !silent->launched.empty(); });
+    const auto closeAndDrop = [](std::unique_ptr<AppSide>& side) -> QCoro::Task<void> {
+        auto closing = side->lifecycle.close();
+        co_await std::move(closing);
+        side.reset();
+    };
+    resultOf(closeAndDrop(app));
+    EXPECT_EQ(app, nullptr);
+    ASSERT_TRUE(starting->done);
+    EXPECT_EQ(starting->get().outcome, CoreLifecycleOutcome::Superseded);
+    EXPECT_TRUE(gone(silent->launched[0]));
+}
+
 // A helper that answers ready, refuses every start with errorBody and records the stops.
 struct RefusingHelper {
     explicit RefusingHelper(std::string errorBody)
