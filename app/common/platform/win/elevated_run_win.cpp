@@ -1,5 +1,7 @@
 #include "app/common/system/elevated_run.h"
 
+#include "app/common/platform/win/wide_text.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -10,16 +12,6 @@
 namespace common {
 
 namespace {
-
-std::wstring wide(const std::string& text)
-{
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                          size);
-    return result;
-}
 
 // One argument as the C runtime splits a command line: quoted when it holds spaces or quotes,
 // with backslashes before a quote doubled.
@@ -60,8 +52,8 @@ ElevatedStart startElevated(const std::string& path, const std::vector<std::stri
     for (const std::string& argument : arguments)
         parameters += (parameters.empty() ? "" : " ") + quoted(argument);
     const auto result = reinterpret_cast<std::intptr_t>(
-        ::ShellExecuteW(nullptr, L"runas", wide(path).c_str(), wide(parameters).c_str(), nullptr,
-                        showWindow == ShowWindow::Yes ? SW_SHOWNORMAL : SW_HIDE));
+        ::ShellExecuteW(nullptr, L"runas", wideText(path).c_str(), wideText(parameters).c_str(),
+                        nullptr, showWindow == ShowWindow::Yes ? SW_SHOWNORMAL : SW_HIDE));
     return {result > 32, "resultCode:" + std::to_string(result)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/common/platform/win/wide_text.h"
+
 #include <windows.h>
 
 #include <stdexcept>
@@ -36,16 +38,6 @@ private:
     HKEY m_key = nullptr;
     LSTATUS m_status = ERROR_SUCCESS;
 };
-
-[[nodiscard]] inline std::wstring wideText(const std::string& text)
-{
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                          size);
-    return result;
-}
 
 [[noreturn]] inline void throwRegistryError(const std::string& what, LSTATUS status)
 {

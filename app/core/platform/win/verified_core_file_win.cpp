@@ -1,5 +1,6 @@
 #include "app/core/verified_core_file.h"
 
+#include "app/common/platform/win/wide_text.h"
 #include "app/core/core_launch_exception.h"
 
 #include <windows.h>
@@ -12,16 +13,6 @@
 namespace core {
 
 namespace {
-
-std::wstring wide(const std::string& text)
-{
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                          size);
-    return result;
-}
 
 std::string hex(const std::vector<unsigned char>& bytes)
 {
@@ -62,8 +53,8 @@ std::string sha256Of(HANDLE file)
 VerifiedCoreFile::VerifiedCoreFile(const std::string& path, const std::string& expectedSha256)
 {
     // Shared for reading only: nobody may write the file while this handle is open.
-    HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(common::wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw CoreLaunchException("coreUnreadable", "Cannot read the Core executable " + path +
                                                         " (os error " +
