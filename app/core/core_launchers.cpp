@@ -13,7 +13,14 @@
 
 #include <QCoroProcess>
 
+#include <optional>
+#include <utility>
+
 #ifndef _WIN32
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -42,9 +49,52 @@ void followOutput(QProcess& process)
 }
 
 #ifndef _WIN32
+// The child's errno when it could not execute the verified copy, sent through a pipe that a
+// successful exec closes. QProcess counts such a child as started, since it did fork.
+class ExecFailureReport final {
+public:
+    ExecFailureReport()
+    {
+        if (::pipe2(m_fds, O_CLOEXEC) != 0)
+            m_fds[0] = m_fds[1] = -1;
+    }
+    ~ExecFailureReport()
+    {
+        closeWriter();
+        if (m_fds[0] >= 0)
+            ::close(m_fds[0]);
+    }
+    ExecFailureReport(const ExecFailureReport&) = delete;
+    ExecFailureReport& operator=(const ExecFailureReport&) = delete;
+
+    [[nodiscard]] int writer() const { return m_fds[1]; }
+    // Once the child has forked: the parent's end goes, so the read ends at the child's exec.
+    void closeWriter()
+    {
+        if (m_fds[1] >= 0)
+            ::close(std::exchange(m_fds[1], -1));
+    }
+    // Only after QProcess saw the start, that is after the child executed or exited.
+    [[nodiscard]] std::optional<int> failure()
+    {
+        closeWriter();
+        int error = 0;
+        ssize_t count = 0;
+        do
+            count = ::read(m_fds[0], &error, sizeof error);
+        while (count < 0 && errno == EINTR);
+        if (count == static_cast<ssize_t>(sizeof error))
+            return error;
+        return std::nullopt;
+    }
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
 // Replaces the child with the verified in-memory copy; never falls through to the path.
 void runDescriptorInChild(QProcess& process, int descriptor, const QString& path,
-                          const QString& address)
+                          const QString& address, int failureWriter)
 {
     auto arguments = std::make_shared<std::vector<std::string>>(
         std::vector<std::string>{path.toStdString(), address.toStdString()});
@@ -52,8 +102,12 @@ void runDescriptorInChild(QProcess& process, int descriptor, const QString& path
     for (std::string& argument : *arguments)
         pointers->push_back(argument.data());
     pointers->push_back(nullptr);
-    process.setChildProcessModifier([descriptor, arguments, pointers] {
+    process.setChildProcessModifier([descriptor, arguments, pointers, failureWriter] {
         ::fexecve(descriptor, pointers->data(), environ);
+        const int error = errno;
+        if (failureWriter >= 0) {
+            [[maybe_unused]] const ssize_t sent = ::write(failureWriter, &error, sizeof error);
+        }
         ::_exit(127);
     });
 }
@@ -78,14 +132,24 @@ QCoro::Task<std::shared_ptr<CoreProcessLease>> DirectCoreLauncher::launch(std::s
     process->setProgram(m_executablePath);
     process->setArguments({QString::fromStdString(address)});
 #ifndef _WIN32
+    ExecFailureReport execFailure;
     runDescriptorInChild(*process, verified->executableDescriptor(), m_executablePath,
-                         QString::fromStdString(address));
+                         QString::fromStdString(address), execFailure.writer());
 #endif
     followOutput(*process);
     process->start(QIODevice::ReadOnly);
-    if (!co_await qCoro(process.get()).waitForStarted())
+#ifndef _WIN32
+    execFailure.closeWriter();
+#endif
+    auto started = qCoro(process.get()).waitForStarted();
+    if (!co_await std::move(started))
         throw CoreLaunchException("processLaunchFailed",
                                   "Cannot start the Core: " + process->errorString().toStdString());
+#ifndef _WIN32
+    if (const std::optional<int> error = execFailure.failure())
+        throw CoreLaunchException("processLaunchFailed",
+                                  std::string("Cannot start the Core: ") + std::strerror(*error));
+#endif
     co_return std::make_shared<DirectCoreLease>(std::move(sessionId), std::move(process));
 }
 

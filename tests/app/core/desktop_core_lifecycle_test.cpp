@@ -9,6 +9,7 @@
 #include "tests/app/core/fake_helper.h"
 #include "tests/app/core/helper_daemon.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -179,6 +180,33 @@ TEST(DesktopCoreLifecycle, NeverRunsACoreThatDoesNotMatchItsManifest)
     EXPECT_EQ(launchError("{}"), "manifestMissing");
     EXPECT_EQ(launchError("{\"coreSha256\":\"" + QByteArray(64, '0') + "\"}"),
               "coreDigestMismatch");
+}
+
+// A verified core whose copy the system will not execute (here a script, whose interpreter
+// cannot reopen the sealed copy) fails the launch instead of handing out a dead process.
+TEST(DesktopCoreLifecycle, ACoreThatCannotBeExecutedFailsItsLaunch)
+{
+    QTemporaryDir directory;
+    const QString core = directory.filePath(QStringLiteral("OmbrelCore"));
+    const QByteArray script = "#!/bin/sh\nsleep 60\n";
+    QFile file(core);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    QFile manifest(directory.filePath(QStringLiteral("manifest.json")));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write("{\"coreSha256\":\"" +
+                   QCryptographicHash::hash(script, QCryptographicHash::Sha256).toHex() + "\"}");
+    manifest.close();
+    DirectCoreLauncher launcher(core, directory.path());
+    try {
+        resultOf(launcher.launch("pipe", std::string(32, 'a')));
+        ADD_FAILURE() << "launched";
+    } catch (const CoreLaunchException& error) {
+        EXPECT_EQ(error.code(), "processLaunchFailed");
+        EXPECT_NE(std::string(error.what()).find("Cannot start the Core"), std::string::npos);
+    }
 }
 
 TEST(DesktopCoreLifecycle, CoalescesRequestsAndClosesForGood)
