@@ -3,6 +3,7 @@
 #include "app/common/background_task.h"
 #include "app/common/md5_hex.h"
 #include "app/common/profile_providers.h"
+#include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/dns_policy.h"
 #include "app/models/record/yaml_writer.h"
 
@@ -23,16 +24,6 @@ std::string upperCase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-std::string trimmed(std::string_view text)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 bool isMapAt(const Json& map, std::string_view key)
@@ -330,8 +321,8 @@ std::vector<std::string> addedRuleLines(const MakeRealProfileState& state,
                                         const std::vector<std::string>& profileLines)
 {
     std::optional<std::string> target;
-    if (state.matchTarget && !trimmed(*state.matchTarget).empty())
-        target = trimmed(*state.matchTarget);
+    if (state.matchTarget && !models::trimmed(*state.matchTarget).empty())
+        target = models::trimmed(*state.matchTarget);
     if (!target && std::any_of(state.addedRules.begin(), state.addedRules.end(), targetsMatch))
         target = models::lastMatchTarget(profileLines);
     std::vector<std::string> lines;

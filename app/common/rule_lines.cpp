@@ -2,6 +2,7 @@
 
 #include "app/common/snowflake.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/rule_patterns.h"
 #include "app/models/record/yaml_reader.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 using models::Rule;
 using models::RuleAction;
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto isBlank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string upperAscii(std::string_view text)
 {
@@ -57,7 +46,7 @@ std::string unquoteRuleLine(std::string_view line)
 {
     if (line.starts_with('-')) {
         line.remove_prefix(std::min<std::size_t>(2, line.size()));
-        line = trimmed(line);
+        line = models::trimmedView(line);
     }
     if (line.starts_with('\'') || line.starts_with('"')) {
         try {
@@ -70,13 +59,13 @@ std::string unquoteRuleLine(std::string_view line)
     }
     const std::size_t comment = line.find(" #");
     if (comment != std::string_view::npos)
-        line = trimmed(line.substr(0, comment));
+        line = models::trimmedView(line.substr(0, comment));
     return std::string(line);
 }
 
 bool isBlank(const std::optional<std::string>& text)
 {
-    return !text || trimmed(*text).empty();
+    return !text || models::trimmedView(*text).empty();
 }
 
 } // namespace
@@ -126,13 +115,13 @@ std::vector<ParsedRuleLine> parseRulesText(std::string_view text, const std::vec
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = trimmed(text.substr(start, end - start));
+        const std::string_view line = models::trimmedView(text.substr(start, end - start));
         start = end + 1;
         ++number;
         if (line.empty() || line.starts_with('#') || isRulesHeader(line))
             continue;
         const std::string ruleLine = unquoteRuleLine(line);
-        const std::string_view keyword = trimmed(
+        const std::string_view keyword = models::trimmedView(
             std::string_view(ruleLine).substr(0, std::min(ruleLine.find(','), ruleLine.size())));
         if (!isRuleKeyword(upperAscii(keyword)))
             throw RuleLineException(number);

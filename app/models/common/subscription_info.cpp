@@ -1,5 +1,6 @@
 #include "app/models/common/subscription_info.h"
 
+#include "app/models/common/trimmed_text.h"
 #include "app/models/record/json_reader.h"
 
 #include <cctype>
@@ -55,16 +56,6 @@ SubscriptionInfo readFigures(const Json& json, std::string_view upload, std::str
         }
     };
     return {read(upload), read(download), read(total), read(expire)};
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::optional<std::int64_t> readInteger(std::string_view text)
@@ -154,12 +145,12 @@ SubscriptionInfo SubscriptionInfo::fromHeader(const std::optional<std::string>& 
         const std::size_t end = rest.find(';');
         const std::string_view part = rest.substr(0, end);
         if (const std::size_t equals = part.find('='); equals != std::string_view::npos) {
-            const std::string_view value = trimmed(part.substr(equals + 1));
+            const std::string_view value = trimmedView(part.substr(equals + 1));
             auto number = readInteger(value);
             if (!number)
                 number = readFloating(value);
             if (number)
-                figures[lowerCase(trimmed(part.substr(0, equals)))] = *number;
+                figures[lowerCase(trimmedView(part.substr(0, equals)))] = *number;
         }
         if (end == std::string_view::npos)
             break;

@@ -1,6 +1,7 @@
 #include "app/models/profile/profile.h"
 
 #include "app/models/common/required_field.h"
+#include "app/models/common/trimmed_text.h"
 #include "app/models/record/json_reader.h"
 #include "app/models/record/record_hash.h"
 #include "app/models/record/text_form.h"
@@ -21,14 +22,6 @@ constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
 // The years a DateTime (64-bit nanoseconds since 1970) holds whole.
 constexpr int kFirstYear = 1678;
 constexpr int kLastYear = 2261;
-
-std::string trimmed(const std::string& text)
-{
-    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 bool hasZone(const std::string& text)
 {

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/custom_profile_import.h"
 
+#include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/proxy_field_rules.h"
@@ -30,16 +31,6 @@ constexpr std::string_view kGroupTextKeys[] = {"name",           "url",
                                                "exclude-type",   "expected-status",
                                                "hash-key",       "default-selected",
                                                "empty-fallback", "icon"};
-
-std::string trimmed(std::string_view text)
-{
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string textForm(const Json& value)
 {

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/proxy_definition.h"
 
+#include "app/models/common/trimmed_text.h"
 #include "app/models/record/text_form.h"
 
 #include <QRegularExpression>
@@ -34,16 +35,6 @@ bool isDropped(const records::Json& value)
 {
     return value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty()) ||
            (value.is_object() && value.empty());
-}
-
-std::string trimmed(std::string_view text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 records::Json without(const records::Json& definition, std::string_view key)

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/rule.h"
 
+#include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/rule_patterns.h"
 
 #include <algorithm>
@@ -13,20 +14,6 @@ namespace {
 constexpr std::size_t kMaxNumberListParts = 28;
 constexpr std::uint64_t kMaxPort = 65535;
 constexpr std::uint64_t kDscpLimit = 64;
-
-bool isSpace(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string upperAscii(std::string_view text)
 {
@@ -114,7 +101,7 @@ Rule Rule::parse(std::string_view line, std::int64_t id)
 {
     std::vector<std::string_view> pieces = split(line, ',');
     for (auto& piece : pieces)
-        piece = trimmed(piece);
+        piece = trimmedView(piece);
 
     Rule rule;
     rule.id = id;
@@ -183,7 +170,7 @@ std::string Rule::toLine() const
 std::optional<RulePayloadError> Rule::payloadError() const
 {
     const std::optional<std::string>& raw = payloadOf(*this);
-    const std::string_view payload = raw ? trimmed(*raw) : std::string_view();
+    const std::string_view payload = raw ? trimmedView(*raw) : std::string_view();
     if (payload.empty() || unknownKeyword)
         return std::nullopt;
     switch (traitsOf(ruleAction).check) {
@@ -271,7 +258,7 @@ std::optional<std::vector<std::uint64_t>> parseNumberList(std::string_view paylo
 
     std::vector<std::uint64_t> numbers;
     for (const std::string_view rawPart : parts) {
-        const std::string_view part = trimmed(rawPart);
+        const std::string_view part = trimmedView(rawPart);
         if (part.empty())
             continue;
         const std::vector<std::string_view> bounds = split(part, '-');

@@ -1,6 +1,7 @@
 #include "app/models/settings/app_setting_props.h"
 
 #include "app/models/common/required_field.h"
+#include "app/models/common/trimmed_text.h"
 #include "app/models/record/tolerant_decoding.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ namespace {
 
 using records::Json;
 using records::JsonReader;
-
-std::string trimmed(const std::string& text)
-{
-    constexpr std::string_view kBlanks = " \t\n\r\f\v";
-    const auto begin = text.find_first_not_of(kBlanks);
-    if (begin == std::string::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
-}
 
 std::optional<DashboardWidget> widgetOf(const Json& entry)
 {
