@@ -32,7 +32,34 @@ IpcCoreTransport::IpcCoreTransport(QString pipeName, reactive::TimerService& tim
       m_bindServer(bindServer ? std::move(bindServer) : BindServer(&IpcServer::bind))
 {}
 
-IpcCoreTransport::~IpcCoreTransport() = default;
+IpcCoreTransport::~IpcCoreTransport()
+{
+    retireServer();
+}
+
+// A frame handler may close or drop this transport while the server is still inside its
+// own read: the server stops at once but is deleted from the event loop.
+void IpcCoreTransport::retireServer()
+{
+    if (!m_server)
+        return;
+    m_server->disconnect(this);
+    m_server->close();
+    m_server.release()->deleteLater();
+}
+
+template <typename Emit>
+void IpcCoreTransport::emitLater(Emit emitting)
+{
+    ++m_queuedEmissions;
+    QMetaObject::invokeMethod(
+        this,
+        [this, emitting = std::move(emitting)] {
+            --m_queuedEmissions;
+            emitting();
+        },
+        Qt::QueuedConnection);
+}
 
 QCoro::Task<void> IpcCoreTransport::bind()
 {
@@ -75,8 +102,12 @@ void IpcCoreTransport::handleEvent(const IpcEvent& event)
         break;
     }
     case IpcEventKind::Message:
-        QMetaObject::invokeMethod(
-            this, [this, data = event.data] { emit frame(data); }, Qt::QueuedConnection);
+        // The server reads from the event loop already; another turn of it would only add
+        // latency to every reply.
+        if (m_queuedEmissions == 0)
+            emit frame(event.data);
+        else
+            emitLater([this, data = event.data] { emit frame(data); });
         break;
     case IpcEventKind::Disconnected: {
         if (!m_connection)
@@ -116,8 +147,7 @@ void IpcCoreTransport::fail(std::exception_ptr error)
 
 void IpcCoreTransport::publish(DesktopTransportEvent value)
 {
-    QMetaObject::invokeMethod(
-        this, [this, value = std::move(value)] { emit event(value); }, Qt::QueuedConnection);
+    emitLater([this, value = std::move(value)] { emit event(value); });
 }
 
 void IpcCoreTransport::send(const QByteArray& payload)
@@ -152,13 +182,8 @@ QCoro::Task<void> IpcCoreTransport::close()
         m_connection.reset();
         for (auto& waiter : std::exchange(m_connectionWaiters, {}))
             waiter.fail(stateError("IPC transport is closed"));
-        if (m_server) {
-            m_server->disconnect(this);
-            m_server->close();
-            m_server.reset();
-        }
-        QMetaObject::invokeMethod(
-            this, [this] { emit ended(); }, Qt::QueuedConnection);
+        retireServer();
+        emitLater([this] { emit ended(); });
     }
     co_return;
 }

@@ -21,7 +21,8 @@ struct IpcEvent;
 
 // One pipe server's life: bind once, follow connections with a generation number, hand
 // frames on, fail for good, close once. Events and frames are emitted from the event loop,
-// never inside the call that caused them, in order.
+// never inside the call that caused them, in order: a frame read from the pipe goes on at
+// once unless an earlier event is still queued ahead of it.
 class IpcCoreTransport final : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +55,9 @@ private:
     void handleEvent(const IpcEvent& event);
     void fail(std::exception_ptr error);
     void publish(DesktopTransportEvent event);
+    template <typename Emit>
+    void emitLater(Emit emitting);
+    void retireServer();
 
     QString m_pipeName;
     reactive::TimerService& m_timers;
@@ -64,6 +68,7 @@ private:
     std::optional<TransportConnected> m_connection;
     std::optional<TransportFailed> m_failure;
     std::int64_t m_generation = 0;
+    int m_queuedEmissions = 0;
     std::vector<reactive::SharedCompleter<TransportConnected>> m_connectionWaiters;
 };
 

@@ -163,6 +163,31 @@ TEST(CoreRpcClient, FailsPendingCallsOnDisconnectAndAllCallsAfterClose)
     EXPECT_EQ(closed.message(), "Core RPC client is closed");
 }
 
+// Replies reach their callers while the pipe server is still reading: a caller that drops the
+// transport on resuming (as a restart does) must not pull the server out from under the rest
+// of the read.
+TEST(CoreRpcClient, SurvivesACallerReplacingTheTransportOnResumingFromAReply)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto replacing = [](ClientSide& client) -> QCoro::Task<records::Json> {
+        auto call = client.client.invoke(CoreMethod::CoreGc);
+        records::Json answer = co_await std::move(call);
+        auto replaced = client.binding.replace(
+            std::make_unique<IpcCoreTransport>(freshPipeName(), client.timers));
+        co_await std::move(replaced);
+        co_return answer;
+    };
+    const auto first = start(replacing(side));
+    const auto second = start(side.client.invoke(CoreMethod::ConnectionCount));
+    core.request(1);
+    core.send(R"({"id":"1","result":7})");
+    core.send(R"({"id":"2","result":4})");
+    processUntil([&] { return first->done && second->done; });
+    EXPECT_EQ(*first->value, 7);
+    EXPECT_EQ(methodError(second).code(), "transport_error");
+}
+
 TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
 {
     ClientSide side;
