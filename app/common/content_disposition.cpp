@@ -1,5 +1,6 @@
 #include "app/common/content_disposition.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/percent_escapes.h"
 
 #include <QByteArray>
@@ -27,9 +28,7 @@ public:
         endPart();
         while (m_position < m_text.size()) {
             skipBlanks();
-            std::string name = readToken("=; \t");
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
+            std::string name = models::lowerAscii(readToken("=; \t"));
             skipBlanks();
             std::optional<std::string> value;
             if (peek() == '=') {

@@ -3,6 +3,7 @@
 #include "app/common/background_task.h"
 #include "app/common/md5_hex.h"
 #include "app/common/profile_providers.h"
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/dns_policy.h"
 #include "app/models/record/yaml_writer.h"
@@ -18,13 +19,6 @@ namespace {
 using models::MakeRealProfileState;
 using models::PatchQueltConfig;
 using records::Json;
-
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 bool isMapAt(const Json& map, std::string_view key)
 {
@@ -313,7 +307,7 @@ std::vector<std::string> profileRuleLines(const Json& config)
 
 bool targetsMatch(const models::Rule& rule)
 {
-    return rule.ruleTarget && upperCase(*rule.ruleTarget) == "MATCH";
+    return rule.ruleTarget && models::upperAscii(*rule.ruleTarget) == "MATCH";
 }
 
 // Added rules aimed at the placeholder "MATCH" go where the profile's final rule goes.

@@ -2,6 +2,7 @@
 
 #include "app/common/snowflake.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/rule_patterns.h"
 #include "app/models/record/yaml_reader.h"
@@ -17,15 +18,6 @@ namespace {
 
 using models::Rule;
 using models::RuleAction;
-
-std::string upperAscii(std::string_view text)
-{
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return upper;
-}
 
 bool isRuleKeyword(std::string_view word)
 {
@@ -123,7 +115,7 @@ std::vector<ParsedRuleLine> parseRulesText(std::string_view text, const std::vec
         const std::string ruleLine = unquoteRuleLine(line);
         const std::string_view keyword = models::trimmedView(
             std::string_view(ruleLine).substr(0, std::min(ruleLine.find(','), ruleLine.size())));
-        if (!isRuleKeyword(upperAscii(keyword)))
+        if (!isRuleKeyword(models::upperAscii(keyword)))
             throw RuleLineException(number);
         Rule rule = Rule::parse(ruleLine, 0);
         auto ids = idsByLine.find(rule.toLine());

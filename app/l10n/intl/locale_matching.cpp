@@ -1,5 +1,7 @@
 #include "app/l10n/intl/locale_matching.h"
 
+#include "app/models/common/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -28,22 +30,6 @@ std::size_t separatorIndex(std::string_view name)
     return kNoSeparator;
 }
 
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 } // namespace
 
 std::string canonicalizedLocale(std::string_view name)
@@ -57,7 +43,7 @@ std::string canonicalizedLocale(std::string_view name)
         return std::string(name);
     const std::string_view region = name.substr(separator + 1);
     return std::string(name.substr(0, separator)) + "_" +
-           (region.size() <= 3 ? upper(region) : std::string(region));
+           (region.size() <= 3 ? models::upperAscii(region) : std::string(region));
 }
 
 std::string languageAndRegion(std::string_view name)
@@ -70,7 +56,7 @@ std::string languageAndRegion(std::string_view name)
     // Skips the separator, the four letters of the script and the separator behind them.
     const std::string_view region = name.substr(separator + 6);
     return std::string(name.substr(0, separator)) + "_" +
-           (region.size() < 4 ? upper(region) : std::string(region));
+           (region.size() < 4 ? models::upperAscii(region) : std::string(region));
 }
 
 std::string shortLocale(std::string_view name)
@@ -81,8 +67,8 @@ std::string shortLocale(std::string_view name)
         return std::string(name);
     const std::size_t separator = separatorIndex(name);
     if (separator == kNoSeparator)
-        return name.size() > 3 ? std::string(name) : lower(name);
-    return lower(name.substr(0, separator));
+        return name.size() > 3 ? std::string(name) : models::lowerAscii(name);
+    return models::lowerAscii(name.substr(0, separator));
 }
 
 std::string deprecatedLocale(std::string_view name)

@@ -1,5 +1,6 @@
 #include "app/models/common/subscription_info.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/record/json_reader.h"
 
@@ -113,14 +114,6 @@ std::optional<std::int64_t> readFloating(std::string_view text)
     return clampToInt64(value);
 }
 
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 } // namespace
 
 SubscriptionInfo SubscriptionInfo::fromJson(const Json& json)
@@ -150,7 +143,7 @@ SubscriptionInfo SubscriptionInfo::fromHeader(const std::optional<std::string>& 
             if (!number)
                 number = readFloating(value);
             if (number)
-                figures[lowerCase(trimmedView(part.substr(0, equals)))] = *number;
+                figures[lowerAscii(trimmedView(part.substr(0, equals)))] = *number;
         }
         if (end == std::string_view::npos)
             break;

@@ -1,5 +1,6 @@
 #include "app/models/common/tracker_info.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/required_field.h"
 
 #include <algorithm>
@@ -7,13 +8,6 @@
 
 namespace models {
 namespace {
-
-std::string lowerAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string trimmed(const std::string& text)
 {

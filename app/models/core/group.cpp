@@ -1,5 +1,6 @@
 #include "app/models/core/group.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/required_field.h"
 
 #include <algorithm>
@@ -10,9 +11,7 @@ namespace models {
 
 std::optional<GroupType> findGroupTypeOfListing(std::string_view text)
 {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = lowerAscii(text);
     using enum GroupType;
     static constexpr std::array<std::pair<std::string_view, GroupType>, 8> kNames{{
         {"url-test", URLTest},

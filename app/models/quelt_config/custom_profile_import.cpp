@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/custom_profile_import.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/quelt_config/proxy_definition.h"
@@ -421,11 +422,7 @@ readImportedOverrides(const Json& document, const RenameMap& names,
             importEntry("NTP", [&] { return extractNtpOverride(Ntp{}, yaml); });
     }
     if (const Json& sniffer = sectionOf(document, "sniffer"); sniffer.is_object()) {
-        const auto upper = [](std::string text) {
-            std::ranges::transform(text, text.begin(),
-                                   [](unsigned char c) { return std::toupper(c); });
-            return text;
-        };
+        const auto upper = [](const std::string& text) { return upperAscii(text); };
         const std::string yaml = records::toYaml(
             keepOverrideKeys<SnifferOverrideKey>(withCurrentSniffKeys(sniffer), upper));
         std::tie(overrides.snifferOverrideKeys, overrides.sniffer) =
@@ -480,11 +477,7 @@ const Json* asStringObjectMap(const Json& value)
 
 Rule importRuleLine(std::string_view line, const RenameMap& targets, const RenameMap& ruleSets)
 {
-    const std::string keyword = [&] {
-        std::string text = trimmed(line.substr(0, line.find(',')));
-        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-        return text;
-    }();
+    const std::string keyword = upperAscii(trimmedView(line.substr(0, line.find(','))));
     if (!ruleActionOfKeyword(keyword))
         throw CustomImportException(CustomImportIssue::RuleType, std::string(line), "");
     Rule rule = Rule::parse(line, 0).renameReferences(ruleSets);

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/dns_server_names.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/percent_escapes.h"
 
 #include <algorithm>
@@ -68,14 +69,6 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator)
     }
 }
 
-std::string lowerCase(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 std::string cannotRenameWarning(const std::string& entry, const std::string& newName)
 {
     return "Kept DNS server " + entry + " as it was: the proxy name " + newName +
@@ -89,7 +82,7 @@ std::optional<TextRange> endpointNameRange(std::string_view address)
     const std::size_t separator = address.find("://");
     if (separator == std::string_view::npos || separator == 0)
         return std::nullopt;
-    const std::string scheme = lowerCase(address.substr(0, separator));
+    const std::string scheme = lowerAscii(address.substr(0, separator));
     if (std::find(kMeshSchemes.begin(), kMeshSchemes.end(), scheme) == kMeshSchemes.end())
         return std::nullopt;
     const std::size_t begin = separator + 3;

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/override_extraction.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/record/yaml_reader.h"
 
 #include <yaml-cpp/yaml.h>
@@ -97,10 +98,7 @@ private:
 
 std::optional<std::string> upperCased(const std::string& subKey)
 {
-    std::string upper = subKey;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
+    return upperAscii(subKey);
 }
 
 } // namespace

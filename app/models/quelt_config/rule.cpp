@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/rule.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/rule_patterns.h"
 
@@ -14,14 +15,6 @@ namespace {
 constexpr std::size_t kMaxNumberListParts = 28;
 constexpr std::uint64_t kMaxPort = 65535;
 constexpr std::uint64_t kDscpLimit = 64;
-
-std::string upperAscii(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 std::vector<std::string_view> split(std::string_view text, char separator)
 {

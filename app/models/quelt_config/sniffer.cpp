@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/sniffer.h"
 
+#include "app/models/common/ascii_case.h"
 #include "app/models/record/json_reader.h"
 
 #include <algorithm>
@@ -7,13 +8,6 @@
 
 namespace models {
 namespace {
-
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // The text form of a scalar as YAML or JSON gave it: 443 and "443" both give "443".
 std::string scalarText(const records::Json& value)
@@ -103,7 +97,7 @@ records::Json sniffMapOf(const records::Json& raw)
         records::Json entry = records::Json::object();
         if (hasPorts)
             entry["ports"] = *whitelist;
-        protocols[upperCase(scalarText(protocol))] = std::move(entry);
+        protocols[upperAscii(scalarText(protocol))] = std::move(entry);
     }
     return protocols;
 }
@@ -118,11 +112,11 @@ records::Json mergeSnifferOverrides(const records::Json& raw, const records::Jso
         }
         std::vector<std::string> overridden;
         for (const auto& [protocol, config] : value.items())
-            overridden.push_back(upperCase(protocol));
+            overridden.push_back(upperAscii(protocol));
         const records::Json rawProtocols = sniffMapOf(raw);
         records::Json protocols = records::Json::object();
         for (const auto& [protocol, config] : rawProtocols.items()) {
-            if (std::find(overridden.begin(), overridden.end(), upperCase(protocol)) ==
+            if (std::find(overridden.begin(), overridden.end(), upperAscii(protocol)) ==
                 overridden.end())
                 protocols[protocol] = config;
         }
