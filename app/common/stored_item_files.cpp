@@ -4,19 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
 namespace common {
 namespace {
-
-void ensureParent(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw std::runtime_error("Cannot create the folder " + folder.toStdString());
-}
 
 QString under(const QString& root, const QString& relative)
 {
@@ -24,15 +16,6 @@ QString under(const QString& root, const QString& relative)
 }
 
 } // namespace
-
-void writeFileSafely(const QString& path, const QByteArray& content)
-{
-    ensureParent(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
-}
 
 bool copyFileSafely(const QString& source, const QString& target)
 {

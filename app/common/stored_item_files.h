@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/safe_file_write.h"
 #include "app/models/common/stored_item.h"
 
 #include <QString>
@@ -10,11 +11,6 @@
 
 // File steps of the stored items. Blocking: callers run them on a background worker.
 namespace common {
-
-// Writes content through a temporary file and an atomic replace, creating missing folders,
-// so that a crash leaves the old file or the new one, never a torn one. Throws
-// std::runtime_error naming the file when the write fails.
-void writeFileSafely(const QString& path, const QByteArray& content);
 
 // Copies source onto target (replacing it atomically, folders created). A missing source
 // copies nothing and creates nothing: false.

@@ -2,30 +2,17 @@
 
 #include "app/common/presentation/current_messages.h"
 #include "app/common/presentation/message_exception.h"
+#include "app/common/safe_file_write.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
-
-#include <stdexcept>
 
 namespace presentation {
 
 void writeTextFile(const std::string& path, const std::string& text)
 {
-    const QString file = QString::fromStdString(path);
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        throw std::runtime_error("Cannot create the folder of " + path);
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly) ||
-        output.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !output.commit())
-        throw std::runtime_error("Cannot write " + path + ": " +
-                                 output.errorString().toStdString());
+    common::writeFileSafely(QString::fromStdString(path), QByteArray::fromStdString(text));
 }
 
 std::string decodeProviderText(const QByteArray& bytes)

@@ -1,10 +1,6 @@
 #include "app/common/system/desktop_entry.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <stdexcept>
+#include "app/common/safe_file_write.h"
 
 namespace common {
 
@@ -23,11 +19,7 @@ QString desktopExecProgram(const QString& program)
 
 void writeDesktopEntry(const QString& path, const QString& text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    writeFileSafely(path, text.toUtf8());
 }
 
 } // namespace common
