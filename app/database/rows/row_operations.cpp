@@ -82,10 +82,15 @@ std::int64_t upsertRow(Connection& connection, const Companion& companion)
 
 void upsertRows(Connection& connection, const std::vector<Companion>& companions)
 {
+    // The companions outlive each statement, so their values are bound where they are.
+    std::vector<const SqlValue*> params;
     connection.transaction([&](Connection& c) {
         for (const Companion& companion : companions) {
             companion.validate(WriteKind::Insert);
-            c.execute(upsertStatement(companion, Returning::No), valuesOf(companion));
+            params.clear();
+            for (const auto& entry : companion.values())
+                params.push_back(&entry.second);
+            c.executeInPlace(upsertStatement(companion, Returning::No), params);
         }
     });
 }

@@ -66,6 +66,20 @@ std::string codeFor(int result)
     }
 }
 
+// Texts are bound without a copy (SQLITE_STATIC); the caller keeps them until the statement
+// is reset.
+int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    return sqlite3_bind_null(statement, index);
+}
+
 } // namespace
 
 struct Connection::Prepared {
@@ -147,33 +161,8 @@ Connection::Prepared& Connection::prepare(const std::string& sql)
     return *m_statements.emplace(sql, std::move(prepared)).first->second;
 }
 
-void Connection::bind(Prepared& prepared, const SqlParams& params)
-{
-    sqlite3_stmt* statement = prepared.statement;
-    const int expected = sqlite3_bind_parameter_count(statement);
-    if (expected != static_cast<int>(params.size()))
-        throw DatabaseException("statement_failed",
-                                "The statement \"" + std::string(sqlite3_sql(statement)) +
-                                    "\" takes " + std::to_string(expected) + " values, not " +
-                                    std::to_string(params.size()));
-    for (int i = 0; i < expected; ++i) {
-        const SqlValue& value = params[static_cast<std::size_t>(i)];
-        int result = SQLITE_OK;
-        if (const auto* integer = std::get_if<std::int64_t>(&value))
-            result = sqlite3_bind_int64(statement, i + 1, *integer);
-        else if (const auto* real = std::get_if<double>(&value))
-            result = sqlite3_bind_double(statement, i + 1, *real);
-        else if (const auto* text = std::get_if<std::string>(&value))
-            result = sqlite3_bind_text64(statement, i + 1, text->data(), text->size(),
-                                         SQLITE_STATIC, SQLITE_UTF8);
-        else
-            result = sqlite3_bind_null(statement, i + 1);
-        if (result != SQLITE_OK)
-            fail("Could not bind a value", result);
-    }
-}
-
-void Connection::run(Prepared& prepared, const SqlParams& params, SqlRows* rows)
+template <typename ValueAt>
+void Connection::run(Prepared& prepared, std::size_t count, ValueAt valueAt, SqlRows* rows)
 {
     sqlite3_stmt* statement = prepared.statement;
     // Texts are bound without a copy, so the statement must let go of them before params
@@ -186,7 +175,17 @@ void Connection::run(Prepared& prepared, const SqlParams& params, SqlRows* rows)
             sqlite3_clear_bindings(statement);
         }
     } unbind{statement};
-    bind(prepared, params);
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != static_cast<int>(count))
+        throw DatabaseException("statement_failed", "The statement \"" +
+                                                        std::string(sqlite3_sql(statement)) +
+                                                        "\" takes " + std::to_string(expected) +
+                                                        " values, not " + std::to_string(count));
+    for (int i = 0; i < expected; ++i) {
+        const int result = bindValue(statement, i + 1, valueAt(static_cast<std::size_t>(i)));
+        if (result != SQLITE_OK)
+            fail("Could not bind a value", result);
+    }
     const int columns = sqlite3_column_count(statement);
     for (;;) {
         const int result = sqlite3_step(statement);
@@ -219,14 +218,26 @@ void Connection::run(Prepared& prepared, const SqlParams& params, SqlRows* rows)
 
 int Connection::execute(const std::string& sql, const SqlParams& params)
 {
-    run(prepare(sql), params, nullptr);
+    run(
+        prepare(sql), params.size(), [&](std::size_t i) -> const SqlValue& { return params[i]; },
+        nullptr);
+    return sqlite3_changes(m_db);
+}
+
+int Connection::executeInPlace(const std::string& sql, std::span<const SqlValue* const> params)
+{
+    run(
+        prepare(sql), params.size(), [&](std::size_t i) -> const SqlValue& { return *params[i]; },
+        nullptr);
     return sqlite3_changes(m_db);
 }
 
 SqlRows Connection::query(const std::string& sql, const SqlParams& params)
 {
     SqlRows rows;
-    run(prepare(sql), params, &rows);
+    run(
+        prepare(sql), params.size(), [&](std::size_t i) -> const SqlValue& { return params[i]; },
+        &rows);
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -37,6 +38,8 @@ public:
 
     // Runs one statement to its end and answers the number of rows it changed.
     int execute(const std::string& sql, const SqlParams& params = {});
+    // execute with values that live elsewhere (a bulk write's rows), bound where they are.
+    int executeInPlace(const std::string& sql, std::span<const SqlValue* const> params);
     // Runs one statement and answers every row it yields (also for RETURNING).
     [[nodiscard]] SqlRows query(const std::string& sql, const SqlParams& params = {});
     // Runs a text of several statements without parameters (schema scripts and pragmas).
@@ -67,9 +70,10 @@ private:
     explicit Connection(sqlite3* db);
 
     Prepared& prepare(const std::string& sql);
-    void bind(Prepared& prepared, const SqlParams& params);
-    // Steps to the end; collects rows when rows is given.
-    void run(Prepared& prepared, const SqlParams& params, SqlRows* rows);
+    // Steps to the end; collects rows when rows is given. valueAt(i) answers the i-th of count
+    // values to bind.
+    template <typename ValueAt>
+    void run(Prepared& prepared, std::size_t count, ValueAt valueAt, SqlRows* rows);
     void begin();
     void commit();
     void rollback();

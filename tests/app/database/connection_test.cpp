@@ -53,6 +53,25 @@ TEST(Connection, BindsParametersAndReadsTypedValues)
     EXPECT_THROW((void)rows[0].integer("missing"), DatabaseException);
 }
 
+TEST(Connection, BindsValuesInPlaceAsItBindsCopies)
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("CREATE TABLE t (i INTEGER, r REAL, s TEXT, n TEXT)");
+    const SqlParams values{std::int64_t(1) << 60, 2.5, std::string("it's; DROP TABLE t"), nullptr};
+    const std::vector<const SqlValue*> inPlace{&values[0], &values[1], &values[2], &values[3]};
+    EXPECT_EQ(connection->executeInPlace("INSERT INTO t VALUES (?, ?, ?, ?)", inPlace), 1);
+    connection->execute("INSERT INTO t VALUES (?, ?, ?, ?)", values);
+    const SqlRows rows = connection->query("SELECT * FROM t");
+    ASSERT_EQ(rows.size(), 2u);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(rows[0].at(i), values[i]);
+        EXPECT_EQ(rows[1].at(i), values[i]);
+    }
+    EXPECT_THROW(connection->executeInPlace("INSERT INTO t VALUES (?, ?, ?, ?)",
+                                            std::span(inPlace).first(3)),
+                 DatabaseException);
+}
+
 TEST(Connection, ReusesPreparedStatementsAcrossCalls)
 {
     auto connection = Connection::open(":memory:");
