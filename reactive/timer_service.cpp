@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,15 +15,20 @@ TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept
     if (this != &other) {
         cancel();
         m_pending = std::move(other.m_pending);
+        m_release = std::move(other.m_release);
     }
     return *this;
 }
 
 void TimerHandle::cancel()
 {
-    if (m_pending)
+    if (m_pending && *m_pending) {
         *m_pending = false;
+        if (m_release)
+            m_release();
+    }
     m_pending.reset();
+    m_release = {};
 }
 
 QCoro::Task<void> TimerService::sleep(Milliseconds delay)
@@ -53,14 +60,30 @@ public:
     TimerHandle schedule(Milliseconds delay, std::function<void()> callback) override
     {
         auto pending = std::make_shared<bool>(true);
-        QTimer::singleShot(delay, QCoreApplication::instance(),
-                           [pending, callback = std::move(callback)] {
-                               if (!*pending)
-                                   return;
-                               *pending = false;
-                               callback();
-                           });
-        return TimerHandle(pending);
+        auto once = [pending, callback = std::move(callback)] {
+            if (!*pending)
+                return;
+            *pending = false;
+            callback();
+        };
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() != application->thread()) {
+            QTimer::singleShot(delay, application, std::move(once));
+            return TimerHandle(pending);
+        }
+        // On the owning thread a cancelled timer is stopped and freed at once: a call's
+        // time-out is cancelled long before it falls due, and a timer left running would
+        // live on until then.
+        auto* timer = new QTimer(application);
+        timer->setSingleShot(true);
+        // The precision QTimer::singleShot would choose.
+        timer->setTimerType(delay >= std::chrono::seconds(2) ? Qt::CoarseTimer : Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, once = std::move(once)] {
+            timer->deleteLater();
+            once();
+        });
+        timer->start(std::max(delay, Milliseconds(0)));
+        return TimerHandle(pending, [timer = QPointer<QTimer>(timer)] { delete timer.data(); });
     }
 
 private:

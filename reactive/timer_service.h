@@ -10,11 +10,15 @@ namespace reactive {
 
 using Milliseconds = std::chrono::milliseconds;
 
-// A scheduled callback; destroying or cancelling the handle guarantees it will not run.
+// A scheduled callback; destroying or cancelling the handle guarantees it will not run. A
+// service may pass release, run on cancelling a still pending callback, to free what it holds
+// for it at once rather than when it falls due.
 class TimerHandle final {
 public:
     TimerHandle() = default;
-    explicit TimerHandle(std::shared_ptr<bool> pending) : m_pending(std::move(pending)) {}
+    explicit TimerHandle(std::shared_ptr<bool> pending, std::function<void()> release = {})
+        : m_pending(std::move(pending)), m_release(std::move(release))
+    {}
     TimerHandle(TimerHandle&&) noexcept = default;
     TimerHandle& operator=(TimerHandle&& other) noexcept;
     TimerHandle(const TimerHandle&) = delete;
@@ -26,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<bool> m_pending;
+    std::function<void()> m_release;
 };
 
 // The source of time and timers for everything whose behaviour depends on time, so that

@@ -1,5 +1,9 @@
 #include "reactive/timer_service.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <QCoroTask>
 
 #include <gtest/gtest.h>
@@ -52,4 +56,39 @@ TEST(VirtualTimerService, SleepResumesWhenTheClockReachesIt)
     EXPECT_FALSE(woke);
     timers.advance(1ms);
     EXPECT_TRUE(woke);
+}
+
+namespace {
+
+qsizetype liveTimers()
+{
+    return QCoreApplication::instance()->findChildren<QTimer*>().size();
+}
+
+} // namespace
+
+// A time-out that is cancelled long before it is due (as almost every call's is) must not stay
+// behind as a running timer until then.
+TEST(SystemTimerService, FiresOnceAndFreesATimerWhenFiredOrCancelled)
+{
+    reactive::TimerService& timers = reactive::TimerService::system();
+    const qsizetype before = liveTimers();
+    int runs = 0;
+    {
+        auto dropped = timers.schedule(180s, [&] { ++runs; });
+        auto cancelled = timers.schedule(180s, [&] { ++runs; });
+        EXPECT_EQ(liveTimers(), before + 2);
+        cancelled.cancel();
+        EXPECT_EQ(liveTimers(), before + 1);
+    }
+    EXPECT_EQ(liveTimers(), before);
+
+    auto soon = timers.schedule(5ms, [&] { ++runs; });
+    QElapsedTimer waited;
+    waited.start();
+    while ((runs == 0 || liveTimers() != before) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(soon.isPending());
+    EXPECT_EQ(liveTimers(), before);
 }
