@@ -154,6 +154,7 @@ template <typename R>
 [[nodiscard]] ColumnValues columnValues(const R& record, NullColumns nulls = NullColumns::LeaveOut)
 {
     ColumnValues values;
+    values.reserve(std::tuple_size_v<decltype(RowCodec<R>::columns())>);
     std::apply(
         [&](const auto&... column) {
             (
