@@ -68,14 +68,7 @@ JsonMapConverter::Value JsonMapConverter::fromSql(const std::string& text)
 
 std::string JsonMapConverter::toSql(const Value& value)
 {
-    // Bulk writes dump one object per row; a buffer kept between calls spares growing a fresh
-    // string each time, so only the finished text is allocated.
-    thread_local std::string buffer;
-    buffer.clear();
-    nlohmann::detail::serializer<Json> serializer(
-        nlohmann::detail::output_adapter<char, std::string>(buffer), ' ');
-    serializer.dump(value, false, false, 0);
-    return buffer;
+    return value.dump();
 }
 
 IconSetIconsConverter::Value IconSetIconsConverter::fromSql(const std::string& text)
