@@ -16,13 +16,13 @@
 
 namespace {
 
-using test_support::readFile;
-using test_support::writeFile;
 using common::AtomicFilePreferencesStore;
 using common::PreferenceCache;
 using common::Preferences;
 using common::PreferencesFileOps;
 using common::PreferenceValues;
+using test_support::readFile;
+using test_support::writeFile;
 
 PreferenceValues fileJson(const QString& path)
 {

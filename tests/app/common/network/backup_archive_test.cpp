@@ -15,9 +15,9 @@
 
 namespace {
 
-using test_support::writeFile;
 using network::BackupException;
 using network::BackupFailure;
+using test_support::writeFile;
 
 QByteArray databaseWithUserVersion(std::uint32_t version)
 {
