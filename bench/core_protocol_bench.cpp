@@ -217,8 +217,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
-// The reading the client runs on a worker: read, check UTF-8, parse, delete.
-void spilledReplyOf50MB(benchmark::State& state)
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Times read(path) over a freshly written 50 MB reply; writing the file is not timed.
+template <typename Read>
+void timeReadingOf50MB(benchmark::State& state, Read read)
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("reply.json"));
@@ -227,47 +235,33 @@ void spilledReplyOf50MB(benchmark::State& state)
         state.PauseTiming();
         writeFile(path, bytes);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            core::SpillFiles::readSpilledResponse(path, core::CoreMethod::CoreMemory));
+        benchmark::DoNotOptimize(read(path));
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The reading the client runs on a worker: read, check UTF-8, parse, delete.
+void spilledReplyOf50MB(benchmark::State& state)
+{
+    timeReadingOf50MB(state, [](const QString& path) {
+        return core::SpillFiles::readSpilledResponse(path, core::CoreMethod::CoreMemory);
+    });
 }
 BENCHMARK(spilledReplyOf50MB)->Unit(benchmark::kMillisecond);
 
 void rawReadOf50MB(benchmark::State& state)
 {
-    QTemporaryDir home;
-    const QString path = home.filePath(QStringLiteral("reply.json"));
-    const QByteArray bytes = spilledReply();
-    for (auto _ : state) {
-        state.PauseTiming();
-        writeFile(path, bytes);
-        state.ResumeTiming();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(file.readAll());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    timeReadingOf50MB(state, readWholeFile);
 }
 BENCHMARK(rawReadOf50MB)->Unit(benchmark::kMillisecond);
 
 // The share of the spilled reading that is plain JSON parsing.
 void rawReadAndParseOf50MB(benchmark::State& state)
 {
-    QTemporaryDir home;
-    const QString path = home.filePath(QStringLiteral("reply.json"));
-    const QByteArray bytes = spilledReply();
-    for (auto _ : state) {
-        state.PauseTiming();
-        writeFile(path, bytes);
-        state.ResumeTiming();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray read = file.readAll();
-        benchmark::DoNotOptimize(
-            nlohmann::json::parse(read.constData(), read.constData() + read.size()));
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    timeReadingOf50MB(state, [](const QString& path) {
+        const QByteArray read = readWholeFile(path);
+        return nlohmann::json::parse(read.constData(), read.constData() + read.size());
+    });
 }
 BENCHMARK(rawReadAndParseOf50MB)->Unit(benchmark::kMillisecond);
 
