@@ -18,6 +18,25 @@ namespace {
 
 using Phase = DesktopCorePhase;
 
+// A stop's outcome with its failure kept rather than thrown: each caller decides what it means.
+struct LeaseStop {
+    CoreProcessStopResult result;
+    std::exception_ptr error;
+};
+
+QCoro::Task<LeaseStop> stopLease(std::shared_ptr<CoreProcessLease> lease,
+                                 reactive::Milliseconds timeout)
+{
+    LeaseStop stopped;
+    try {
+        auto stop = lease->stop(timeout);
+        stopped.result = co_await std::move(stop);
+    } catch (...) {
+        stopped.error = std::current_exception();
+    }
+    co_return stopped;
+}
+
 std::string createCoreSessionId()
 {
     QString text;
@@ -448,14 +467,8 @@ DesktopCoreLifecycle::awaitConnection(ConnectionWaiter& waiter)
 QCoro::Task<void> DesktopCoreLifecycle::releaseLease(std::shared_ptr<CoreProcessLease> lease,
                                                      std::int64_t revision)
 {
-    CoreProcessStopResult result;
-    std::exception_ptr error;
-    try {
-        auto stop = lease->stop(m_timeouts.processExit);
-        result = co_await std::move(stop);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    auto stopping = stopLease(lease, m_timeouts.processExit);
+    const auto [result, error] = co_await std::move(stopping);
     if (error) {
         m_pendingLease = lease;
         throw DesktopCoreFailure("process_cleanup_failed", Phase::Stopping, revision, nullptr,
@@ -532,14 +545,8 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
 QCoro::Task<void> DesktopCoreLifecycle::retryPendingCleanup(std::shared_ptr<CoreProcessLease> lease,
                                                             bool closing)
 {
-    CoreProcessStopResult result;
-    std::exception_ptr error;
-    try {
-        auto stop = lease->stop(m_timeouts.processExit);
-        result = co_await std::move(stop);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    auto stopping = stopLease(lease, m_timeouts.processExit);
+    const auto [result, error] = co_await std::move(stopping);
     if (error) {
         if (!closing)
             std::rethrow_exception(error);
