@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qcoro-qt6-dev
   nlohmann-json3-dev libyaml-cpp-dev libsqlite3-dev libssl-dev libzip-dev
   libcpp-httplib-dev zlib1g-dev libbrotli-dev libzstd-dev libzxing-dev libicu-dev
+  zbar-tools qrencode
   lighttpd lighttpd-mod-webdav apache2
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
