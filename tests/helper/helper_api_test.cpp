@@ -276,27 +276,122 @@ TEST(HelperListener, RefusesAProcessOfAnotherUnixAccount)
     EXPECT_EQ(helper.exchange(request("GET", "/logs")).status, 200);
 }
 
-TEST(HelperListener, ServesAtMostSixtyFourConnectionsAtOnce)
+TEST(HelperListener, AnswersTheOwnerQuicklyWhileAnotherAccountFloodsTheLoopback)
+{
+    if (const auto reason = helper_test::ForeignProcess::unavailableReason())
+        GTEST_SKIP() << *reason;
+    helper_test::RunningHelper helper;
+    helper_test::ForeignProcess holder(
+        {HELPER_TEST_CONNECTION_HOLDER, "5000", std::to_string(helper.port())});
+    ASSERT_EQ(holder.readLine(std::chrono::seconds(30)), "ready");
+
+    const std::string ping = request("GET", "/ping?coreSha256=" + helper_test::fakeCoreSha256());
+    for (int i = 0; i < 20; ++i) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(helper.exchange(ping).status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(helper.log().snapshot(),
+              std::vector<std::string>{
+                  "Helper refused a connection from an account other than its owner"});
+}
+
+TEST(HelperListener, SlowConnectionsGiveWayToTheOwnerAndAreCutAtTheirDeadline)
 {
     helper_test::RunningHelper helper;
-    std::vector<int> idle;
+    const auto opened = std::chrono::steady_clock::now();
+    std::vector<int> slow;
     for (int i = 0; i < 64; ++i) {
-        idle.push_back(helper_test::connectTo(helper.port()));
-        // Each idle connection is admitted before the next is accepted.
-        ASSERT_EQ(helper.exchangeOn(idle.back(), request("GET", "/logs")).status, 200);
+        slow.push_back(helper_test::connectTo(helper.port()));
+        const std::string partial = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ASSERT_EQ(::send(slow.back(), partial.data(), partial.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(partial.size()));
     }
-    const int waiting = helper_test::connectTo(helper.port());
-    const std::string logs = request("GET", "/logs");
-    ASSERT_EQ(::send(waiting, logs.data(), logs.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(logs.size()));
-    EXPECT_FALSE(helper_test::readableWithin(waiting, std::chrono::milliseconds(300)));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(helper.exchange(request("GET", "/logs")).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
 
-    ::close(idle.back());
-    idle.pop_back();
-    EXPECT_TRUE(helper_test::readableWithin(waiting, std::chrono::seconds(5)));
-    ::close(waiting);
-    for (const int fd : idle)
+    // Every slow head ends within its 5 s: either given way to the owner or cut at the deadline.
+    for (const int fd : slow) {
+        const auto left = std::chrono::seconds(6) - (std::chrono::steady_clock::now() - opened);
+        ASSERT_TRUE(helper_test::readableWithin(
+            fd, std::chrono::duration_cast<std::chrono::milliseconds>(left)));
+        char byte;
+        EXPECT_LE(::recv(fd, &byte, 1, 0), 0);
         ::close(fd);
+    }
+}
+
+TEST(HelperListener, RefusesHeadsOverTheirBoundsBeforeReadingOn)
+{
+    helper_test::RunningHelper helper;
+    std::string manyLines;
+    for (int i = 0; i < 70; ++i)
+        manyLines += "X-Filler-" + std::to_string(i) + ": " + std::string(1000, 'a') + "\r\n";
+    std::string manyFields;
+    for (int i = 0; i < 100; ++i)
+        manyFields += "X-" + std::to_string(i) + ": 1\r\n";
+    const std::string head = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {
+        {"70 KB head with an origin at its end",
+         head + manyLines + "Origin: http://example.com\r\n\r\n", 431},
+        {"101 fields", head + manyFields + "\r\n", 431},
+        {"100 fields", "GET /logs HTTP/1.1\r\n" + manyFields + "\r\n", 200},
+        {"one line over 8 KiB", "GET /logs?" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawReply reply = helper.exchange(c.request);
+        EXPECT_EQ(reply.status, c.status);
+        if (c.status == 431) {
+            EXPECT_EQ(nlohmann::json::parse(reply.body)["code"], "invalidRequest");
+            EXPECT_TRUE(reply.closed);
+        }
+    }
+}
+
+TEST(HelperListener, AnswersMalformedRequestsWithItsOwnErrorReply)
+{
+    helper_test::RunningHelper helper;
+    const std::string invalidHeader =
+        R"({"code":"invalidRequest","message":"invalid request header"})";
+    struct Case {
+        const char* name;
+        std::string request;
+    };
+    const Case cases[] = {
+        {"bare line feeds", "GET /logs HTTP/1.1\nHost: 127.0.0.1\n\n"},
+        {"HTTP/2 preface", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n"},
+        {"a TLS greeting", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)},
+        {"folded field", "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n continued\r\n\r\n"},
+        {"control byte in a value", std::string("GET /logs HTTP/1.1\r\nX: a\0b\r\n\r\n", 32)},
+        {"lone carriage return", "GET /logs HTTP/1.1\rHost: 127.0.0.1\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawReply reply = helper.exchange(c.request);
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_EQ(reply.body, invalidHeader);
+        EXPECT_TRUE(reply.closed);
+    }
+
+    // A body that ends before its declared length cannot be read.
+    const int fd = helper_test::connectTo(helper.port());
+    const std::string truncated = "POST /stop HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                  "40\r\n\r\n{\"sessionId\":";
+    ASSERT_EQ(::send(fd, truncated.data(), truncated.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(truncated.size()));
+    ::shutdown(fd, SHUT_WR);
+    const RawReply reply = helper.exchangeOn(fd, "");
+    ::close(fd);
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_EQ(reply.body,
+              R"({"code":"internalError","message":"unhandled Helper request rejection"})");
 }
 
 TEST(HelperListener, StopWithdrawsThePortAndEndsTheCore)

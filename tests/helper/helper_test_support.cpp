@@ -8,12 +8,14 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace helper_test {
@@ -264,6 +266,78 @@ std::string request(const std::string& method, const std::string& target, const 
         text += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
                 "\r\n";
     return text + "\r\n" + body;
+}
+
+std::optional<std::string> ForeignProcess::unavailableReason()
+{
+    if (::geteuid() != 0)
+        return "running a program as another account needs root";
+    if (::access("/usr/sbin/runuser", X_OK) != 0 && ::access("/sbin/runuser", X_OK) != 0)
+        return "runuser is not installed";
+    return std::nullopt;
+}
+
+ForeignProcess::ForeignProcess(const std::vector<std::string>& command)
+{
+    std::vector<std::string> argv{"runuser", "-u", "nobody", "--"};
+    argv.insert(argv.end(), command.begin(), command.end());
+    std::vector<char*> pointers;
+    for (auto& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        // Only system calls between fork and exec: the test process has threads.
+        ::setpgid(0, 0);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::execvp("runuser", pointers.data());
+        ::_exit(127);
+    }
+    ::setpgid(m_pid, m_pid);
+    ::close(output[1]);
+    m_output = output[0];
+}
+
+ForeignProcess::~ForeignProcess()
+{
+    if (m_pid > 0) {
+        ::kill(-m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    if (m_output >= 0)
+        ::close(m_output);
+}
+
+std::optional<std::string> ForeignProcess::readLine(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (const auto end = m_pending.find('\n'); end != std::string::npos) {
+            std::string line = m_pending.substr(0, end);
+            m_pending.erase(0, end + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (m_output < 0 || left.count() <= 0 || !readableWithin(m_output, left))
+            return std::nullopt;
+        char chunk[256];
+        const ssize_t count = ::read(m_output, chunk, sizeof chunk);
+        if (count <= 0)
+            return std::nullopt;
+        m_pending.append(chunk, static_cast<std::size_t>(count));
+    }
+}
+
+int ForeignProcess::wait()
+{
+    int status = 0;
+    if (m_pid <= 0 || ::waitpid(std::exchange(m_pid, -1), &status, 0) < 0)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool RecordingServiceControl::registerHandler(ControlHandler handler)

@@ -91,6 +91,30 @@ struct RawReply {
                                   const std::string& body = {},
                                   const std::string& extraHeaders = {});
 
+// A program run under the account "nobody" through runuser, in a process group of its own that
+// is killed when this ends. Tests skip when runuser or root rights are missing.
+class ForeignProcess final {
+public:
+    // Why a foreign process cannot be run here, or nothing when it can.
+    [[nodiscard]] static std::optional<std::string> unavailableReason();
+
+    explicit ForeignProcess(const std::vector<std::string>& command);
+    ~ForeignProcess();
+    ForeignProcess(const ForeignProcess&) = delete;
+    ForeignProcess& operator=(const ForeignProcess&) = delete;
+
+    // The next line of its standard output, without the line feed; none when it ended first or
+    // nothing came within `timeout`.
+    [[nodiscard]] std::optional<std::string> readLine(std::chrono::milliseconds timeout);
+    // Waits for it to end; its exit status, or -1 when it did not exit normally.
+    int wait();
+
+private:
+    int m_pid = -1;
+    int m_output = -1;
+    std::string m_pending;
+};
+
 // Records the status reports and hands controls to the registered handler.
 class RecordingServiceControl final : public helper::ServiceControlPort {
 public:

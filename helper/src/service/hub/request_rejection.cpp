@@ -39,6 +39,9 @@ HelperReply rejectionReply(RequestRejection rejection)
         return invalidRequest(411, "request body length is required");
     case RequestRejection::InvalidHeader:
         return invalidRequest(400, "invalid request header");
+    case RequestRejection::HeadTooLarge:
+        return closing(invalidRequest(
+            431, "request head exceeds 65536 bytes, 100 fields or 8192 bytes in a line"));
     case RequestRejection::MethodNotAllowed:
         return invalidRequest(405, "Helper endpoint does not accept this method");
     case RequestRejection::UnsupportedMediaType:

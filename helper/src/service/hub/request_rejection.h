@@ -13,6 +13,7 @@ enum class RequestRejection {
     BodyTooLarge,
     LengthRequired,
     InvalidHeader,
+    HeadTooLarge,
     MethodNotAllowed,
     UnsupportedMediaType,
     Other,

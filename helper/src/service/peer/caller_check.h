@@ -3,25 +3,49 @@
 #include "helper/src/platform/native_handle.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace helper {
 
 class HelperLog;
 
 // Admits a connection only when the process at its client end runs as the owner account. The
-// first refusal of the service's life is logged; later ones are not, so a hostile local account
-// cannot flood the log.
+// check runs on a thread of its own, so the accept loop never waits for it; connections wait
+// for it in a bounded queue, newest checked first, whose oldest entry is closed when it
+// overflows. The first refusal of
+// the service's life is logged; later ones are not, so a hostile local account cannot flood the
+// log.
 class CallerCheck final {
 public:
-    CallerCheck(std::string ownerSid, HelperLog& log);
+    // `admitted` takes over each admitted socket; refused ones are closed.
+    CallerCheck(std::string ownerSid, HelperLog& log, std::function<void(NativeSocket)> admitted);
+    // Closes the sockets still waiting and ends the thread.
+    ~CallerCheck();
 
-    [[nodiscard]] bool admit(NativeSocket socket);
+    CallerCheck(const CallerCheck&) = delete;
+    CallerCheck& operator=(const CallerCheck&) = delete;
+
+    // Queues `socket` for the check; the check owns it from here on.
+    void submit(NativeSocket socket);
 
 private:
+    [[nodiscard]] bool admit(NativeSocket socket);
+    void run();
+
     std::string m_ownerSid;
     HelperLog& m_log;
+    std::function<void(NativeSocket)> m_admitted;
     std::atomic<bool> m_refusedBefore{false};
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<NativeSocket> m_queue;
+    bool m_stopping = false;
+    std::thread m_thread;
 };
 
 } // namespace helper

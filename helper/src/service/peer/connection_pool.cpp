@@ -4,6 +4,13 @@
 
 namespace helper {
 
+void ConnectionPool::Connection::setPhase(ConnectionPhase next)
+{
+    const std::lock_guard lock(pool.m_mutex);
+    phase = next;
+    phaseSince = std::chrono::steady_clock::now();
+}
+
 ConnectionPool::ConnectionPool(std::size_t limit) : m_limit(limit) {}
 
 ConnectionPool::~ConnectionPool()
@@ -17,8 +24,9 @@ ConnectionPool::~ConnectionPool()
     }
 }
 
-bool ConnectionPool::waitForRoom(std::chrono::milliseconds timeout)
+bool ConnectionPool::makeRoom(std::chrono::milliseconds timeout)
 {
+    evictLongestWaiting();
     std::unique_lock lock(m_mutex);
     const bool room = m_changed.wait_for(lock, timeout, [this] { return m_active < m_limit; });
     lock.unlock();
@@ -26,13 +34,36 @@ bool ConnectionPool::waitForRoom(std::chrono::milliseconds timeout)
     return room;
 }
 
-void ConnectionPool::run(NativeSocket socket, std::function<void()> serve)
+void ConnectionPool::evictLongestWaiting()
 {
     const std::lock_guard lock(m_mutex);
-    auto& connection = m_connections.emplace_back(Connection{socket, {}, false});
+    std::size_t leaving = 0;
+    Connection* longest = nullptr;
+    for (auto& connection : m_connections) {
+        if (connection.finished)
+            continue;
+        if (connection.evicted) {
+            ++leaving;
+            continue;
+        }
+        if (connection.phase == ConnectionPhase::AwaitingHead &&
+            (longest == nullptr || connection.phaseSince < longest->phaseSince))
+            longest = &connection;
+    }
+    // One eviction is enough for one new connection; another is already on its way out.
+    if (m_active - leaving < m_limit || longest == nullptr)
+        return;
+    longest->evicted = true;
+    shutdownSocket(longest->socket);
+}
+
+void ConnectionPool::run(NativeSocket socket, std::function<void(ConnectionSlot&)> serve)
+{
+    const std::lock_guard lock(m_mutex);
+    auto& connection = m_connections.emplace_back(*this, socket);
     try {
         connection.thread = std::thread([this, &connection, serve = std::move(serve)] {
-            serve();
+            serve(connection);
             {
                 const std::lock_guard lock(m_mutex);
                 shutdownSocket(connection.socket);
@@ -62,12 +93,6 @@ bool ConnectionPool::drain(std::chrono::milliseconds timeout)
             shutdownSocket(connection.socket);
     }
     return false;
-}
-
-std::size_t ConnectionPool::active() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_active;
 }
 
 void ConnectionPool::joinFinished()

@@ -4,6 +4,8 @@
 #include "helper/src/service/hub/helper_routes.h"
 #include "helper/src/service/hub/request_head.h"
 #include "helper/src/service/hub/request_rejection.h"
+#include "helper/src/service/peer/connection_pool.h"
+#include "helper/src/service/peer/reply_bytes.h"
 #include "helper/src/service/peer/socket_stream.h"
 
 #include <optional>
@@ -12,14 +14,20 @@ namespace helper {
 
 namespace {
 
+using Clock = SocketStream::Clock;
+
 constexpr std::size_t kKeepAliveMaxCount = 5;
-constexpr std::chrono::seconds kKeepAliveTimeout(5);
+// From the moment a connection waits for a request until its head is whole; this also bounds
+// how long a kept-alive connection may idle.
+constexpr std::chrono::seconds kHeadDeadline(5);
+constexpr std::chrono::seconds kBodyDeadline(10);
 constexpr std::chrono::milliseconds kIdleCheckInterval(100);
 
 // The connection a library callback belongs to: each connection is served on one thread.
 struct ConnectionContext {
     SocketStream& stream;
-    std::optional<RequestHead> head;
+    ConnectionSlot& slot;
+    RequestHead head;
     bool closeAfterReply = false;
 };
 
@@ -41,19 +49,56 @@ void applyReply(const HelperReply& reply, httplib::Response& response)
 bool answerFromHead(HelperRoutes& routes, httplib::Response& response)
 {
     auto& connection = *t_connection;
-    connection.head = RequestHead::parse(connection.stream.rawHead());
-    if (!connection.head) {
-        auto reply = rejectionReply(RequestRejection::InvalidHeader);
-        reply.closeConnection = true;
-        applyReply(reply, response);
-        return true;
-    }
     bool needsBody = false;
-    auto reply = routes.answerHead(*connection.head, needsBody);
-    if (needsBody)
+    auto reply = routes.answerHead(connection.head, needsBody);
+    if (needsBody) {
+        connection.slot.setPhase(ConnectionPhase::Serving);
         return false;
+    }
     applyReply(reply, response);
     return true;
+}
+
+// The library refused the request by itself (it wrote no body): what the helper says instead.
+void replaceLibraryRefusal(httplib::Response& response)
+{
+    auto& connection = *t_connection;
+    if (!response.body.empty())
+        return;
+    response.headers.clear();
+    applyReply(rejectionReply(connection.stream.bodyReadFailed() ? RequestRejection::Other
+                                                                 : RequestRejection::InvalidHeader),
+               response);
+    response.set_header("Connection", "close");
+    connection.closeAfterReply = true;
+}
+
+std::optional<RequestRejection> headRefusal(SocketStream::HeadResult result)
+{
+    switch (result) {
+    case SocketStream::HeadResult::TooLarge:
+        return RequestRejection::HeadTooLarge;
+    case SocketStream::HeadResult::Malformed:
+        return RequestRejection::InvalidHeader;
+    case SocketStream::HeadResult::Complete:
+    case SocketStream::HeadResult::Ended:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Waits for the first byte of the next request, giving up early once the service stops.
+bool awaitRequest(const SocketStream& stream, Clock::time_point deadline,
+                  const std::atomic<bool>& stopping)
+{
+    while (!stopping) {
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        if (stream.waitReadable(std::min(deadline, now + kIdleCheckInterval)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -69,30 +114,41 @@ HelperHttpServer::HelperHttpServer(HelperRoutes& routes) : m_routes(routes)
     set_expect_100_continue_handler([this](const httplib::Request&, httplib::Response& response) {
         return answerFromHead(m_routes, response) ? response.status : 100;
     });
+    set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+        replaceLibraryRefusal(response);
+        return HandlerResponse::Handled;
+    }));
     const auto answerBody = [this](const httplib::Request& request, httplib::Response& response) {
-        applyReply(m_routes.answerBody(*t_connection->head, request.body), response);
+        applyReply(m_routes.answerBody(t_connection->head, request.body), response);
     };
     Post(R"(/(start|stop)/?)", answerBody);
 }
 
-void HelperHttpServer::serveConnection(NativeSocket socket, const std::atomic<bool>& stopping)
+void HelperHttpServer::serveConnection(NativeSocket socket, ConnectionSlot& slot,
+                                       const std::atomic<bool>& stopping)
 {
     SocketStream stream(socket);
-    ConnectionContext connection{stream, std::nullopt, false};
+    ConnectionContext connection{stream, slot, {}, false};
     t_connection = &connection;
     for (std::size_t served = 0; served < kKeepAliveMaxCount; ++served) {
-        bool readable = false;
-        for (auto waited = std::chrono::milliseconds(0); waited < kKeepAliveTimeout && !stopping;
-             waited += kIdleCheckInterval) {
-            readable = stream.waitReadable(kIdleCheckInterval);
-            if (readable)
-                break;
-        }
-        if (!readable)
+        slot.setPhase(ConnectionPhase::AwaitingHead);
+        const auto headDeadline = Clock::now() + kHeadDeadline;
+        if (!awaitRequest(stream, headDeadline, stopping))
             break;
-        stream.beginRequest();
-        connection.head.reset();
+        const auto result = stream.readHead(headDeadline);
+        if (result == SocketStream::HeadResult::Ended)
+            break;
+        std::optional<RequestHead> head;
+        if (result == SocketStream::HeadResult::Complete)
+            head = RequestHead::parse(stream.rawHead());
+        if (!head) {
+            const auto refusal = headRefusal(result).value_or(RequestRejection::InvalidHeader);
+            (void)stream.writeAll(closingReplyBytes(rejectionReply(refusal)));
+            break;
+        }
+        connection.head = std::move(*head);
         connection.closeAfterReply = false;
+        stream.setBodyDeadline(Clock::now() + kBodyDeadline);
         bool closedByClient = false;
         const bool last = served + 1 == kKeepAliveMaxCount || stopping;
         if (!process_request(stream, last, closedByClient, nullptr) || closedByClient ||

@@ -8,18 +8,21 @@
 
 namespace helper {
 
+class ConnectionSlot;
 class HelperRoutes;
 
 // The server library's request parsing and reply writing, fed one admitted connection at a time
-// by the helper's own listener. Every request goes through the helper's routes; the library's
-// own routing only reads the bodies of start and stop.
+// by the helper's own listener. The helper reads and judges every head first, within its bounds
+// and deadline; every request goes through the helper's routes, and the library's own routing
+// only reads the bodies of start and stop.
 class HelperHttpServer final : private httplib::Server {
 public:
     explicit HelperHttpServer(HelperRoutes& routes);
 
-    // Serves the connection until the client closes it, it stays idle past the keep-alive time,
-    // a reply closes it or `stopping` is set between requests. The caller closes the socket.
-    void serveConnection(NativeSocket socket, const std::atomic<bool>& stopping);
+    // Serves the connection until the client closes it, a head or body misses its deadline, a
+    // reply closes it or `stopping` is set between requests. The caller closes the socket.
+    void serveConnection(NativeSocket socket, ConnectionSlot& slot,
+                         const std::atomic<bool>& stopping);
 
 private:
     HelperRoutes& m_routes;

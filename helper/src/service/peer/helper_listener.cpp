@@ -68,38 +68,41 @@ void serveHelperApi(const std::string& ownerSid, StopSignal& stop, ServiceContro
 
     HelperRoutes routes(supervisor, log);
     HelperHttpServer http(routes);
-    CallerCheck callerCheck(ownerSid, log);
     {
         ConnectionPool connections(kMaxConnections);
-        while (!stop.isRaised()) {
-            if (!connections.waitForRoom(kStopCheckInterval))
-                continue;
-            std::optional<NativeSocket> socket;
-            try {
-                socket = listener->accept(kStopCheckInterval);
-            } catch (const std::exception& error) {
-                log.push(std::string("Helper could not accept a connection: ") + error.what());
-                stop.waitFor(kAcceptErrorPause);
-                continue;
-            }
-            if (!socket)
-                continue;
-            if (!callerCheck.admit(*socket)) {
-                closeSocket(*socket);
-                continue;
+        const auto serve = [&](NativeSocket socket) {
+            while (!connections.makeRoom(kStopCheckInterval)) {
+                if (stop.isRaised()) {
+                    closeSocket(socket);
+                    return;
+                }
             }
             try {
-                connections.run(*socket, [&http, &connections, socket = *socket] {
-                    http.serveConnection(socket, connections.stopping());
+                connections.run(socket, [&http, &connections, socket](ConnectionSlot& slot) {
+                    http.serveConnection(socket, slot, connections.stopping());
                 });
             } catch (const std::system_error&) {
-                closeSocket(*socket);
+                closeSocket(socket);
             }
+        };
+        {
+            CallerCheck callerCheck(ownerSid, log, serve);
+            while (!stop.isRaised()) {
+                std::optional<NativeSocket> socket;
+                try {
+                    socket = listener->accept(kStopCheckInterval);
+                } catch (const std::exception& error) {
+                    log.push(std::string("Helper could not accept a connection: ") + error.what());
+                    stop.waitFor(kAcceptErrorPause);
+                    continue;
+                }
+                if (socket)
+                    callerCheck.submit(*socket);
+            }
+            [[maybe_unused]] const bool reported =
+                control.reportStatus({ServiceState::StopPending, 0, 0, 1, 10'000});
+            listener.reset();
         }
-
-        [[maybe_unused]] const bool reported =
-            control.reportStatus({ServiceState::StopPending, 0, 0, 1, 10'000});
-        listener.reset();
         connections.drain(kDrainLimit);
     }
     published->withdraw();

@@ -11,30 +11,32 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace helper {
 
 namespace {
 
-constexpr std::chrono::seconds kReadTimeout(5);
 constexpr std::chrono::seconds kWriteTimeout(5);
-// Bounds the captured head; the library refuses longer heads by itself.
-constexpr std::size_t kMaxHeadBytes = 64 * 1024;
 
-bool waitFor(NativeSocket socket, short events, std::chrono::milliseconds timeout)
+bool waitFor(NativeSocket socket, short events, SocketStream::Clock::time_point deadline)
 {
-#ifdef _WIN32
-    WSAPOLLFD watched{static_cast<SOCKET>(socket), events, 0};
-    return ::WSAPoll(&watched, 1, static_cast<INT>(timeout.count())) > 0;
-#else
-    pollfd watched{socket, events, 0};
     for (;;) {
-        const int ready = ::poll(&watched, 1, static_cast<int>(timeout.count()));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - SocketStream::Clock::now());
+        const int timeout = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+            left.count() + 1, 0, std::chrono::milliseconds(std::chrono::hours(1)).count()));
+#ifdef _WIN32
+        WSAPOLLFD watched{static_cast<SOCKET>(socket), events, 0};
+        return ::WSAPoll(&watched, 1, static_cast<INT>(timeout)) > 0;
+#else
+        pollfd watched{socket, events, 0};
+        const int ready = ::poll(&watched, 1, timeout);
         if (ready >= 0 || errno != EINTR)
             return ready > 0;
-    }
 #endif
+    }
 }
 
 void endpointOf(const sockaddr_storage& address, std::string& ip, int& port)
@@ -56,61 +58,84 @@ void endpointOf(const sockaddr_storage& address, std::string& ip, int& port)
 
 SocketStream::SocketStream(NativeSocket socket) : m_socket(socket) {}
 
-void SocketStream::beginRequest()
+SocketStream::HeadResult SocketStream::readHead(Clock::time_point deadline)
 {
-    m_head.clear();
-    m_capturing = true;
+    m_buffer.erase(0, m_consumed);
+    m_consumed = 0;
+    m_headSize = 0;
+    m_bodyReadFailed = false;
+    m_deadline = deadline;
+    HeadScanner scanner;
+    for (;;) {
+        const HeadScan scan = scanner.scan(m_buffer);
+        switch (scan.state) {
+        case HeadScan::State::Complete:
+            m_headSize = scan.size;
+            return HeadResult::Complete;
+        case HeadScan::State::TooLarge:
+            return HeadResult::TooLarge;
+        case HeadScan::State::Malformed:
+            return HeadResult::Malformed;
+        case HeadScan::State::Incomplete:
+            break;
+        }
+        if (!waitFor(m_socket, POLLIN, m_deadline) || !receive())
+            return HeadResult::Ended;
+    }
 }
 
-bool SocketStream::waitReadable(std::chrono::milliseconds timeout) const
+std::string_view SocketStream::rawHead() const noexcept
 {
-    return m_bufferBegin < m_bufferEnd || waitFor(m_socket, POLLIN, timeout);
+    return std::string_view(m_buffer).substr(0, m_headSize);
+}
+
+bool SocketStream::receive()
+{
+    std::array<char, 4096> chunk;
+#ifdef _WIN32
+    const int received =
+        ::recv(static_cast<SOCKET>(m_socket), chunk.data(), static_cast<int>(chunk.size()), 0);
+#else
+    ssize_t received = 0;
+    do {
+        received = ::recv(m_socket, chunk.data(), chunk.size(), 0);
+    } while (received < 0 && errno == EINTR);
+#endif
+    if (received <= 0)
+        return false;
+    m_buffer.append(chunk.data(), static_cast<std::size_t>(received));
+    return true;
+}
+
+bool SocketStream::waitReadable(Clock::time_point deadline) const
+{
+    return m_consumed < m_buffer.size() || waitFor(m_socket, POLLIN, deadline);
 }
 
 bool SocketStream::is_readable() const
 {
-    return waitReadable(kReadTimeout);
+    return waitReadable(m_deadline);
 }
 
 bool SocketStream::is_writable() const
 {
-    return waitFor(m_socket, POLLOUT, kWriteTimeout);
+    return waitFor(m_socket, POLLOUT, Clock::now() + kWriteTimeout);
 }
 
 ssize_t SocketStream::read(char* ptr, size_t size)
 {
-    if (m_bufferBegin == m_bufferEnd) {
-        if (!is_readable())
+    if (m_consumed == m_buffer.size()) {
+        m_buffer.clear();
+        m_consumed = 0;
+        if (!is_readable() || !receive()) {
+            m_bodyReadFailed = true;
             return -1;
-#ifdef _WIN32
-        const int received = ::recv(static_cast<SOCKET>(m_socket), m_buffer.data(),
-                                    static_cast<int>(m_buffer.size()), 0);
-#else
-        ssize_t received = 0;
-        do {
-            received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
-        } while (received < 0 && errno == EINTR);
-#endif
-        if (received <= 0)
-            return received;
-        m_bufferBegin = 0;
-        m_bufferEnd = static_cast<std::size_t>(received);
+        }
     }
-    const std::size_t count = std::min(size, m_bufferEnd - m_bufferBegin);
-    std::copy_n(m_buffer.data() + m_bufferBegin, count, ptr);
-    m_bufferBegin += count;
-    capture(ptr, count);
+    const std::size_t count = std::min(size, m_buffer.size() - m_consumed);
+    std::copy_n(m_buffer.data() + m_consumed, count, ptr);
+    m_consumed += count;
     return static_cast<ssize_t>(count);
-}
-
-void SocketStream::capture(const char* bytes, std::size_t size)
-{
-    for (std::size_t i = 0; i < size && m_capturing; ++i) {
-        m_head += bytes[i];
-        if (m_head.ends_with("\r\n\r\n") || m_head.ends_with("\n\n") ||
-            m_head.size() >= kMaxHeadBytes)
-            m_capturing = false;
-    }
 }
 
 ssize_t SocketStream::write(const char* ptr, size_t size)
@@ -126,6 +151,17 @@ ssize_t SocketStream::write(const char* ptr, size_t size)
     } while (sent < 0 && errno == EINTR);
     return sent;
 #endif
+}
+
+bool SocketStream::writeAll(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = write(bytes.data(), bytes.size());
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
 }
 
 void SocketStream::get_remote_ip_and_port(std::string& ip, int& port) const
