@@ -101,4 +101,12 @@ rankSuggestions(std::string_view prefix, const std::vector<CompletionSuggestion>
     return ranked;
 }
 
+std::optional<Completion> complete(std::string_view prefix,
+                                   const std::vector<CompletionSuggestion>& suggestions)
+{
+    if (prefix.empty())
+        return std::nullopt;
+    return Completion{std::string(prefix), rankSuggestions(prefix, suggestions)};
+}
+
 } // namespace editor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/editor/completion_request.h"
 #include "app/features/editor/completion_suggestion.h"
 
 #include <optional>
@@ -24,5 +25,10 @@ inline constexpr std::size_t kMaxSuggestions = 60;
 // to the prefix is dropped (it would complete nothing); equal scores keep the source order.
 [[nodiscard]] std::vector<CompletionSuggestion>
 rankSuggestions(std::string_view prefix, const std::vector<CompletionSuggestion>& suggestions);
+
+// The typed prefix as the text to replace and the ranked suggestions; nothing for an empty
+// prefix.
+[[nodiscard]] std::optional<Completion>
+complete(std::string_view prefix, const std::vector<CompletionSuggestion>& suggestions);
 
 } // namespace editor
