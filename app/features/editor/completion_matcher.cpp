@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 namespace editor {
@@ -36,6 +37,59 @@ bool isSubsequenceAfterFirst(const QString& label, const QString& prefix)
     return true;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char lower(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return lower(a) == lower(b); });
+}
+
+bool isAsciiWordBoundary(std::string_view label, std::size_t index)
+{
+    const char before = label[index - 1];
+    if (before == '-' || before == '_' || before == '.')
+        return true;
+    return std::islower(static_cast<unsigned char>(before)) &&
+           std::isupper(static_cast<unsigned char>(label[index]));
+}
+
+// The same scores as below without converting: labels and prefixes are nearly always ASCII,
+// and ranking runs over every name of a large document on each keystroke.
+std::optional<int> asciiScore(std::string_view label, std::string_view prefix)
+{
+    if (prefix.empty())
+        return 0;
+    const auto length = static_cast<int>(label.size());
+    if (startsWithIgnoringCase(label, prefix))
+        return kPrefixBase - length + (label.starts_with(prefix) ? kSameCaseBonus : 0);
+    for (std::size_t i = 1; i < label.size(); ++i) {
+        if (isAsciiWordBoundary(label, i) && startsWithIgnoringCase(label.substr(i), prefix))
+            return kWordStartBase - static_cast<int>(i) - length;
+    }
+    if (label.empty() || lower(label[0]) != lower(prefix[0]))
+        return std::nullopt;
+    std::size_t at = 1;
+    for (std::size_t i = 1; i < prefix.size(); ++i) {
+        while (at < label.size() && lower(label[at]) != lower(prefix[i]))
+            ++at;
+        if (at == label.size())
+            return std::nullopt;
+        ++at;
+    }
+    return kSubsequenceBase - length;
+}
+
 std::optional<int> score(const QString& label, const QString& prefix)
 {
     if (prefix.isEmpty())
@@ -60,6 +114,8 @@ std::optional<int> score(const QString& label, const QString& prefix)
 
 std::optional<int> matchScore(std::string_view label, std::string_view prefix)
 {
+    if (isAscii(label) && isAscii(prefix))
+        return asciiScore(label, prefix);
     return score(fromUtf8(label), fromUtf8(prefix));
 }
 
@@ -80,7 +136,6 @@ rankSuggestions(std::string_view prefix, const std::vector<CompletionSuggestion>
         int score;
         const CompletionSuggestion* suggestion;
     };
-    const QString typed = fromUtf8(prefix);
     std::unordered_set<std::string_view> seen;
     std::vector<Scored> kept;
     for (const CompletionSuggestion& suggestion : suggestions) {
@@ -88,7 +143,7 @@ rankSuggestions(std::string_view prefix, const std::vector<CompletionSuggestion>
             continue;
         if (suggestion.label == prefix && !suggestion.snippet)
             continue;
-        if (const auto value = score(fromUtf8(suggestion.label), typed))
+        if (const auto value = matchScore(suggestion.label, prefix))
             kept.push_back({*value, &suggestion});
     }
     std::stable_sort(kept.begin(), kept.end(),

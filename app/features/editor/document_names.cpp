@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 
 namespace editor {
 
@@ -107,9 +108,11 @@ public:
 
     void finishItem()
     {
-        if (m_item.open && !m_item.name.empty())
-            addOnce(m_section == "proxy-groups" ? m_names.groups : m_names.proxies, m_item.name,
-                    m_item.type);
+        if (m_item.open && !m_item.name.empty()) {
+            const bool group = m_section == "proxy-groups";
+            if ((group ? m_groupNames : m_proxyNames).insert(m_item.name).second)
+                (group ? m_names.groups : m_names.proxies).emplace_back(m_item.name, m_item.type);
+        }
         m_item = {};
     }
 
@@ -192,6 +195,9 @@ private:
     std::string m_section;
     std::optional<int> m_entriesColumn;
     Item m_item;
+    // The names already indexed, so that the first definition wins without a search.
+    std::unordered_set<std::string> m_groupNames;
+    std::unordered_set<std::string> m_proxyNames;
 };
 
 } // namespace

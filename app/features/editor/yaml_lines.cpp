@@ -20,6 +20,14 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+int spacesOf(std::string_view text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && text[count] == ' ')
+        ++count;
+    return static_cast<int>(count);
+}
+
 struct KeyMatch {
     std::string_view key;
     std::string_view value;
@@ -121,9 +129,7 @@ const std::string* YamlMappingScope::sibling(std::string_view key) const
 
 int YamlDocumentLines::leadingSpaces(int line) const
 {
-    const std::string_view text = m_document->line(line);
-    const std::size_t first = text.find_first_not_of(' ');
-    return static_cast<int>(first == std::string_view::npos ? text.size() : first);
+    return spacesOf(m_document->line(line));
 }
 
 std::optional<YamlMappingScope> YamlDocumentLines::scopeAt(int line, int column, int indent,
@@ -211,9 +217,17 @@ std::optional<YamlDocumentLines::Resume>
 YamlDocumentLines::parentKeyAbove(int start, int column, std::vector<YamlStep>& path) const
 {
     for (int current = start; current >= 0; --current) {
-        if (leadingSpaces(current) > column)
+        const std::string_view text = m_document->line(current);
+        const int spaces = spacesOf(text);
+        if (spaces > column)
             continue;
-        const auto parsed = parseYamlLine(m_document->line(current));
+        // The other items of the same list, told apart without parsing: long lists are
+        // where the walk spends its time.
+        const auto dash = static_cast<std::size_t>(spaces);
+        if (spaces == column && dash < text.size() && text[dash] == '-' &&
+            (dash + 1 == text.size() || text[dash + 1] == ' '))
+            continue;
+        const auto parsed = parseYamlLine(text);
         if (!parsed || (parsed->isListItem && parsed->indent == column))
             continue;
         if (!parsed->key || !parsed->value->empty())
