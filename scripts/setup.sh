@@ -15,6 +15,9 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
   libglib2.0-bin gsettings-desktop-schemas
+  # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the
+  # download benchmark compares with curl.
+  unzip curl
 )
 
 missing=()
