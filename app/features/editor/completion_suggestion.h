@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace editor {
 
@@ -14,5 +15,16 @@ struct CompletionSuggestion {
 
     bool operator==(const CompletionSuggestion&) const = default;
 };
+
+// One suggestion per label, without detail or snippet.
+[[nodiscard]] inline std::vector<CompletionSuggestion>
+plainSuggestions(const std::vector<std::string>& labels)
+{
+    std::vector<CompletionSuggestion> suggestions;
+    suggestions.reserve(labels.size());
+    for (const std::string& label : labels)
+        suggestions.push_back({label, std::nullopt, std::nullopt});
+    return suggestions;
+}
 
 } // namespace editor

@@ -22,10 +22,7 @@ std::optional<Completion> wordFallback(const CompletionRequest& request)
     std::size_t start = before.size();
     while (start > 0 && isWordCharacter(before[start - 1]))
         --start;
-    std::vector<CompletionSuggestion> words;
-    for (const std::string& word : request.words)
-        words.push_back({word, std::nullopt, std::nullopt});
-    return editor::complete(before.substr(start), words);
+    return editor::complete(before.substr(start), plainSuggestions(request.words));
 }
 
 bool isTypedKey(std::string_view rest)
@@ -96,14 +93,6 @@ std::string snippetFor(std::string_view key, const YamlSchema& node, int dashLen
         return escapedSnippet(std::string(key) + ":\n" + extra + "\t- ");
     }
     return {};
-}
-
-std::vector<CompletionSuggestion> labels(const std::vector<std::string>& names)
-{
-    std::vector<CompletionSuggestion> suggestions;
-    for (const std::string& name : names)
-        suggestions.push_back({name, std::nullopt, std::nullopt});
-    return suggestions;
 }
 
 } // namespace
@@ -224,11 +213,11 @@ std::optional<Completion> QueltCompletionSource::valueCompletion(const Completio
     case YamlScalar::Outbound:
         return editor::complete(typed, policyNames(names, WithGlobal::Yes));
     case YamlScalar::ProxyProvider:
-        return editor::complete(typed, labels(names.proxyProviders));
+        return editor::complete(typed, plainSuggestions(names.proxyProviders));
     case YamlScalar::RuleProvider:
-        return editor::complete(typed, labels(names.ruleProviders));
+        return editor::complete(typed, plainSuggestions(names.ruleProviders));
     case YamlScalar::SubRule:
-        return editor::complete(typed, labels(names.subRules));
+        return editor::complete(typed, plainSuggestions(names.subRules));
     default:
         break;
     }
@@ -236,7 +225,7 @@ std::optional<Completion> QueltCompletionSource::valueCompletion(const Completio
     for (const std::string_view value : node.values)
         values.push_back({std::string(value), std::nullopt, std::nullopt});
     if (node.values.empty())
-        values = labels(request.words);
+        values = plainSuggestions(request.words);
     return editor::complete(typed, values);
 }
 

@@ -121,14 +121,6 @@ std::vector<std::string_view> splitFields(std::string_view text)
     return fields;
 }
 
-std::vector<CompletionSuggestion> labels(const std::vector<std::string>& names)
-{
-    std::vector<CompletionSuggestion> suggestions;
-    for (const std::string& name : names)
-        suggestions.push_back({name, std::nullopt, std::nullopt});
-    return suggestions;
-}
-
 std::vector<CompletionSuggestion> typeSuggestions(WithTarget withTarget, Nested nested)
 {
     std::vector<CompletionSuggestion> suggestions;
@@ -162,7 +154,7 @@ std::optional<Completion> fieldCompletion(const DocumentNames& names, std::strin
     }
     if (fields.size() == 2) {
         if (type == "RULE-SET")
-            return complete(prefix, labels(names.ruleProviders));
+            return complete(prefix, plainSuggestions(names.ruleProviders));
         std::vector<CompletionSuggestion> payloads;
         if (known) {
             for (const std::string_view payload : known->payloads)
@@ -218,7 +210,7 @@ std::optional<Completion> ruleCompletion(const DocumentNames& names, std::string
         tail.find(',', 1) == std::string_view::npos) {
         const std::string_view prefix = trimmedStart(tail.substr(1));
         if (type == "SUB-RULE")
-            return complete(prefix, labels(names.subRules));
+            return complete(prefix, plainSuggestions(names.subRules));
         return complete(prefix, policyNames(names, WithGlobal::Yes));
     }
     return std::nullopt;

@@ -155,15 +155,19 @@ std::optional<YamlMappingScope> YamlDocumentLines::scopeAt(int line, int column,
     std::vector<YamlStep> path;
     bool collecting = true;
     int current = line - 1;
-    if (isListItem) {
+    // From an item of a list on to the key that owns the list; false when none does.
+    const auto climbToListOwner = [&](int start, int dashIndent) {
         path.push_back({});
-        const auto owner = parentKeyAbove(line - 1, indent, path);
-        if (!owner)
-            return std::nullopt;
-        current = owner->line;
-        column = owner->column;
-        collecting = false;
-    }
+        const auto owner = parentKeyAbove(start, dashIndent, path);
+        if (owner) {
+            current = owner->line;
+            column = owner->column;
+            collecting = false;
+        }
+        return owner.has_value();
+    };
+    if (isListItem && !climbToListOwner(line - 1, indent))
+        return std::nullopt;
     while (current >= 0 && (column != 0 || collecting)) {
         if (leadingSpaces(current) > column) {
             --current;
@@ -182,13 +186,8 @@ std::optional<YamlMappingScope> YamlDocumentLines::scopeAt(int line, int column,
                 continue;
             }
             // The caret's mapping is an item of a list.
-            path.push_back({});
-            const auto owner = parentKeyAbove(current - 1, parsed->indent, path);
-            if (!owner)
+            if (!climbToListOwner(current - 1, parsed->indent))
                 return std::nullopt;
-            current = owner->line;
-            column = owner->column;
-            collecting = false;
             continue;
         }
         // A line further out must open the block that holds the caret.
@@ -199,14 +198,9 @@ std::optional<YamlMappingScope> YamlDocumentLines::scopeAt(int line, int column,
         if (!parsed->isListItem) {
             column = parsed->indent;
             --current;
-            continue;
-        }
-        path.push_back({});
-        const auto owner = parentKeyAbove(current - 1, parsed->indent, path);
-        if (!owner)
+        } else if (!climbToListOwner(current - 1, parsed->indent)) {
             return std::nullopt;
-        current = owner->line;
-        column = owner->column;
+        }
     }
     std::reverse(path.begin(), path.end());
     scope.path = std::move(path);

@@ -12,6 +12,7 @@ namespace {
 
 using editor::EditorSchema;
 using editor_test::CaretDocument;
+using editor_test::labelsOf;
 
 struct Case {
     const char* name;
@@ -20,16 +21,6 @@ struct Case {
     std::vector<std::string> labels; // empty: no completion or no suggestion
     std::vector<std::string> absent = {};
 };
-
-std::vector<std::string> labelsOf(const std::optional<editor::Completion>& completion)
-{
-    std::vector<std::string> labels;
-    if (completion) {
-        for (const auto& suggestion : completion->suggestions)
-            labels.push_back(suggestion.label);
-    }
-    return labels;
-}
 
 std::optional<editor::Completion> completeAt(EditorSchema root, const char* marked)
 {

@@ -11,21 +11,12 @@
 namespace {
 
 using editor_test::CaretDocument;
+using editor_test::labelsOf;
 
 std::optional<editor::Completion> completeAt(const char* marked)
 {
     const CaretDocument document(marked);
     return editor::ScriptCompletionSource{}(document.request());
-}
-
-std::vector<std::string> labelsOf(const std::optional<editor::Completion>& completion)
-{
-    std::vector<std::string> labels;
-    if (completion) {
-        for (const auto& suggestion : completion->suggestions)
-            labels.push_back(suggestion.label);
-    }
-    return labels;
 }
 
 const editor::CompletionSuggestion* find(const std::optional<editor::Completion>& completion,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,5 +90,15 @@ private:
         return text;
     }
 };
+
+inline std::vector<std::string> labelsOf(const std::optional<editor::Completion>& completion)
+{
+    std::vector<std::string> labels;
+    if (completion) {
+        for (const auto& suggestion : completion->suggestions)
+            labels.push_back(suggestion.label);
+    }
+    return labels;
+}
 
 } // namespace editor_test
