@@ -95,6 +95,7 @@ TEST(QueltCompletion, ProposesKeysValuesNamesAndRules)
          EditorSchema::Config,
          "rules:\n  - AND,((DOMAIN-S|\n",
          {"DOMAIN-SUFFIX"}},
+        {"no MATCH inside parentheses", EditorSchema::Config, "rules:\n  - OR,((MA|\n", {}},
         {"the target of a logic rule",
          EditorSchema::Config,
          "proxy-groups:\n  - name: PROXY\n    type: select\nrules:\n"
