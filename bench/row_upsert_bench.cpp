@@ -1,6 +1,7 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/schema/app_schema.h"
+#include "bench/raw_statement_loop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,27 @@ void BM_UpsertRulesThroughRowOperations(benchmark::State& state)
 }
 BENCHMARK(BM_UpsertRulesThroughRowOperations)->Unit(benchmark::kMillisecond);
 
-// The same rows through one prepared INSERT with bound values, in one transaction.
+// Every column of a rule in the order of the row's fields.
+void bindRule(sqlite3_stmt* statement, const RawRule& row)
+{
+    sqlite3_bind_int64(statement, 1, row.id);
+    bench::bindInteger(statement, 2, row.profileId);
+    bench::bindText(statement, 3, row.ruleAction);
+    bench::bindText(statement, 4, row.content);
+    bench::bindText(statement, 5, row.ruleTarget);
+    bench::bindText(statement, 6, row.ruleProvider);
+    bench::bindText(statement, 7, row.subRule);
+    sqlite3_bind_int64(statement, 8, row.noResolve);
+    sqlite3_bind_int64(statement, 9, row.src);
+    bench::bindText(statement, 10, row.order);
+}
+
+constexpr const char* kInsertRule =
+    "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
+    "sub_rule, no_resolve, src, \"order\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The same rows and columns through one bare prepared INSERT, in one transaction: what the
+// conflict clause costs is the difference to the upsert below.
 void BM_InsertRulesWithOnePreparedStatement(benchmark::State& state)
 {
     const std::vector<RawRule> rows = rules();
@@ -53,24 +74,20 @@ void BM_InsertRulesWithOnePreparedStatement(benchmark::State& state)
         state.PauseTiming();
         auto connection = emptyDatabase();
         state.ResumeTiming();
-        connection->transaction([&](Connection& c) {
-            for (const RawRule& row : rows)
-                c.execute("INSERT INTO rules (id, rule_action, content, rule_target, \"order\") "
-                          "VALUES (?, ?, ?, ?, ?)",
-                          {row.id, row.ruleAction, *row.content, *row.ruleTarget, *row.order});
-        });
+        bench::rawStatementLoop(connection->handle(), kInsertRule, static_cast<int>(rows.size()),
+                                [&](sqlite3_stmt* s, int i) { bindRule(s, rows[i]); });
     }
 }
 BENCHMARK(BM_InsertRulesWithOnePreparedStatement)->Unit(benchmark::kMillisecond);
 
-// The upsert the row operations send, written out by hand: what SQLite itself costs.
+// The upsert the row operations send, written out by hand on bare SQLite: what SQLite itself
+// costs.
 void BM_UpsertRulesWithOnePreparedStatement(benchmark::State& state)
 {
     const std::vector<RawRule> rows = rules();
     const std::string upsert =
-        "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
-        "sub_rule, no_resolve, src, \"order\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
-        "(id) DO UPDATE SET profile_id = excluded.profile_id, rule_action = "
+        std::string(kInsertRule) +
+        " ON CONFLICT (id) DO UPDATE SET profile_id = excluded.profile_id, rule_action = "
         "excluded.rule_action, content = excluded.content, rule_target = excluded.rule_target, "
         "rule_provider = excluded.rule_provider, sub_rule = excluded.sub_rule, no_resolve = "
         "excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\"";
@@ -78,11 +95,8 @@ void BM_UpsertRulesWithOnePreparedStatement(benchmark::State& state)
         state.PauseTiming();
         auto connection = emptyDatabase();
         state.ResumeTiming();
-        connection->transaction([&](Connection& c) {
-            for (const RawRule& row : rows)
-                c.execute(upsert, {row.id, nullptr, row.ruleAction, *row.content, *row.ruleTarget,
-                                   nullptr, nullptr, std::int64_t(0), std::int64_t(0), *row.order});
-        });
+        bench::rawStatementLoop(connection->handle(), upsert.c_str(), static_cast<int>(rows.size()),
+                                [&](sqlite3_stmt* s, int i) { bindRule(s, rows[i]); });
     }
 }
 BENCHMARK(BM_UpsertRulesWithOnePreparedStatement)->Unit(benchmark::kMillisecond);

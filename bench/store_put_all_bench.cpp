@@ -2,13 +2,13 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/rules_dao.h"
 
+#include "bench/raw_statement_loop.h"
+
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <stdexcept>
-
-// Restoring whole lists through the stores against the least SQLite can do: one prepared
-// INSERT bound and stepped per row, in one transaction.
+// Restoring whole lists through the stores against the least SQLite can do for the same rows:
+// the statement the store sends, prepared once on bare SQLite and bound and stepped per row, in
+// one transaction.
 namespace {
 
 using namespace database;
@@ -51,28 +51,6 @@ std::vector<models::CustomProxy> proxies()
     return made;
 }
 
-void check(int code, sqlite3* db)
-{
-    if (code != SQLITE_OK && code != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-// One prepared statement, text values bound by reference, inside BEGIN … COMMIT.
-template <typename Bind>
-void rawInsertLoop(sqlite3* db, const char* sql, int rows, Bind bind)
-{
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), db);
-    for (int i = 0; i < rows; ++i) {
-        bind(statement, i);
-        check(sqlite3_step(statement), db);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-}
-
 void BM_PutAllRulesThroughTheStore(benchmark::State& state)
 {
     const auto list = rules();
@@ -86,26 +64,42 @@ void BM_PutAllRulesThroughTheStore(benchmark::State& state)
 }
 BENCHMARK(BM_PutAllRulesThroughTheStore)->Unit(benchmark::kMillisecond);
 
+// The order keys are made beforehand: making them is the store's own work, not SQLite's.
 void BM_PutAllRulesRawPreparedLoop(benchmark::State& state)
 {
     const auto list = rules();
     std::vector<std::string> keys(kRules);
     for (int i = 0; i < kRules; ++i)
         keys[i] = "a" + std::to_string(100'000 + i);
+    const std::string action(records::toWire(models::RuleAction::DomainSuffix));
     for (auto _ : state) {
         state.PauseTiming();
         auto connection = emptyDatabase();
         state.ResumeTiming();
-        rawInsertLoop(connection->handle(),
-                      "INSERT INTO rules (id, rule_action, content, rule_target, \"order\") "
-                      "VALUES (?, ?, ?, ?, ?)",
-                      kRules, [&](sqlite3_stmt* s, int i) {
-                          sqlite3_bind_int64(s, 1, list[i].id);
-                          sqlite3_bind_text(s, 2, "DOMAIN_SUFFIX", -1, SQLITE_STATIC);
-                          sqlite3_bind_text(s, 3, list[i].content->c_str(), -1, SQLITE_STATIC);
-                          sqlite3_bind_text(s, 4, "PROXY", -1, SQLITE_STATIC);
-                          sqlite3_bind_text(s, 5, keys[i].c_str(), -1, SQLITE_STATIC);
-                      });
+        bench::rawStatementLoop(
+            connection->handle(),
+            "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
+            "sub_rule, no_resolve, src, \"order\", unknown_keyword) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+            "profile_id = excluded.profile_id, rule_action = excluded.rule_action, "
+            "content = excluded.content, rule_target = excluded.rule_target, "
+            "rule_provider = excluded.rule_provider, sub_rule = excluded.sub_rule, "
+            "no_resolve = excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\", "
+            "unknown_keyword = excluded.unknown_keyword",
+            kRules, [&](sqlite3_stmt* s, int i) {
+                const models::Rule& rule = list[i];
+                sqlite3_bind_int64(s, 1, rule.id);
+                bench::bindInteger(s, 2, rule.profileId);
+                bench::bindText(s, 3, action);
+                bench::bindText(s, 4, rule.content);
+                bench::bindText(s, 5, rule.ruleTarget);
+                bench::bindText(s, 6, rule.ruleProvider);
+                bench::bindText(s, 7, rule.subRule);
+                sqlite3_bind_int64(s, 8, rule.noResolve);
+                sqlite3_bind_int64(s, 9, rule.src);
+                bench::bindText(s, 10, keys[i]);
+                bench::bindText(s, 11, rule.unknownKeyword);
+            });
     }
     state.SetItemsProcessed(state.iterations() * kRules);
 }
@@ -124,47 +118,32 @@ void BM_PutAllProxiesThroughTheStore(benchmark::State& state)
 }
 BENCHMARK(BM_PutAllProxiesThroughTheStore)->Unit(benchmark::kMillisecond);
 
+// Each definition is serialised inside the timer, as any restore from models must, and the
+// columns are the store's: the order NULL and no empty options.
 void BM_PutAllProxiesRawPreparedLoop(benchmark::State& state)
 {
     const auto list = proxies();
-    // The definitions as the raw loop stores them, serialised beforehand.
-    std::vector<std::string> definitions;
-    for (const auto& proxy : list)
-        definitions.push_back(toRaw(proxy).definition.dump());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto connection = emptyDatabase();
-        state.ResumeTiming();
-        rawInsertLoop(connection->handle(),
-                      "INSERT INTO custom_proxies (id, definition) VALUES (?, ?)", kProxies,
-                      [&](sqlite3_stmt* s, int i) {
-                          sqlite3_bind_int64(s, 1, list[i].id);
-                          sqlite3_bind_text(s, 2, definitions[i].c_str(), -1, SQLITE_STATIC);
-                      });
-    }
-    state.SetItemsProcessed(state.iterations() * kProxies);
-}
-BENCHMARK(BM_PutAllProxiesRawPreparedLoop)->Unit(benchmark::kMillisecond);
-
-// The same loop, serialising each definition as it goes, as any restore from models must.
-void BM_PutAllProxiesRawPreparedLoopSerialising(benchmark::State& state)
-{
-    const auto list = proxies();
+    const std::string noEmptyOptions = "[]";
     for (auto _ : state) {
         state.PauseTiming();
         auto connection = emptyDatabase();
         state.ResumeTiming();
         std::string definition;
-        rawInsertLoop(connection->handle(),
-                      "INSERT INTO custom_proxies (id, definition) VALUES (?, ?)", kProxies,
-                      [&](sqlite3_stmt* s, int i) {
-                          definition = list[i].definition.value.dump();
-                          sqlite3_bind_int64(s, 1, list[i].id);
-                          sqlite3_bind_text(s, 2, definition.c_str(), -1, SQLITE_STATIC);
-                      });
+        bench::rawStatementLoop(
+            connection->handle(),
+            "INSERT INTO custom_proxies (id, definition, \"order\", empty_options) "
+            "VALUES (?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET definition = excluded.definition, "
+            "\"order\" = excluded.\"order\", empty_options = excluded.empty_options",
+            kProxies, [&](sqlite3_stmt* s, int i) {
+                definition = list[i].definition.value.dump();
+                sqlite3_bind_int64(s, 1, list[i].id);
+                bench::bindText(s, 2, definition);
+                bench::bindText(s, 3, list[i].order);
+                bench::bindText(s, 4, noEmptyOptions);
+            });
     }
     state.SetItemsProcessed(state.iterations() * kProxies);
 }
-BENCHMARK(BM_PutAllProxiesRawPreparedLoopSerialising)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PutAllProxiesRawPreparedLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
