@@ -224,13 +224,17 @@ QByteArray readWholeFile(const QString& path)
     return file.readAll();
 }
 
-// Times read(path) over a freshly written 50 MB reply; writing the file is not timed.
+// Times read(path) over a freshly written 50 MB reply; writing the file is not timed. The
+// first large read and parse in a process costs over a second more (the allocator grows its
+// heap), so one untimed round comes first.
 template <typename Read>
 void timeReadingOf50MB(benchmark::State& state, Read read)
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("reply.json"));
     const QByteArray bytes = spilledReply();
+    writeFile(path, bytes);
+    benchmark::DoNotOptimize(read(path));
     for (auto _ : state) {
         state.PauseTiming();
         writeFile(path, bytes);

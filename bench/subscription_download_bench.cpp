@@ -1,5 +1,6 @@
 // Downloads and stores a 20 MB subscription from a local server, against curl -o of the same
-// URL. Both are timed by the wall clock: curl's work happens in a child process.
+// URL. Both are timed by the wall clock: curl's work happens in a child process, so its figure
+// is that download less an empty one, which leaves out starting the process.
 #include "app/common/network/request.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -28,6 +31,9 @@ struct LocalServer {
         server.Get("/sub", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(body, "application/octet-stream");
         });
+        server.Get("/empty", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("", "application/octet-stream");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
@@ -38,9 +44,9 @@ struct LocalServer {
         server.stop();
         thread.join();
     }
-    [[nodiscard]] std::string url() const
+    [[nodiscard]] std::string url(const std::string& path = "/sub") const
     {
-        return "http://127.0.0.1:" + std::to_string(port) + "/sub";
+        return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 };
 
@@ -80,18 +86,29 @@ void BM_RequestDownload(benchmark::State& state)
 }
 BENCHMARK(BM_RequestDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+std::chrono::duration<double> curlSeconds(const QString& url, const QString& output)
+{
+    const auto started = std::chrono::steady_clock::now();
+    QProcess curl;
+    curl.start("curl", {"-s", "-o", output, url});
+    curl.waitForFinished(-1);
+    return std::chrono::steady_clock::now() - started;
+}
+
 void BM_CurlDownload(benchmark::State& state)
 {
     LocalServer server;
     QTemporaryDir dir;
+    const QString output = dir.filePath("sub.yaml");
+    const QString full = QString::fromStdString(server.url());
+    const QString empty = QString::fromStdString(server.url("/empty"));
     for (auto _ : state) {
-        QProcess curl;
-        curl.start("curl",
-                   {"-s", "-o", dir.filePath("sub.yaml"), QString::fromStdString(server.url())});
-        curl.waitForFinished(-1);
+        const auto startUp = curlSeconds(empty, output);
+        const auto download = curlSeconds(full, output);
+        state.SetIterationTime(std::max(0.0, (download - startUp).count()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
 }
-BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
