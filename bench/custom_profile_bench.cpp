@@ -43,7 +43,6 @@ void importLargeConfiguration(benchmark::State& state)
     const std::string text = largeConfiguration();
     models::CustomImportContext context;
     const models::CustomImportTools tools{
-        [](const Json& json) { return json.dump(); },
         [](const std::string& label, const std::function<bool(const std::string&)>&) {
             return label;
         }};
