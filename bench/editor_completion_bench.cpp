@@ -87,7 +87,8 @@ void parseEveryLine(benchmark::State& state)
 std::string looseFragment()
 {
     std::string text = "DNS\xEF\xBC\x9A\n\tEnable: true\n\tIPv6: false\n";
-    text += "\tnameserver: 10.0.0.1\xEF\xBC\x8C10.0.0.2, 10.0.0.3\n";
+    text += "\tnameserver: 10.0.0.1\xEF\xBC\x8C"
+            "10.0.0.2, 10.0.0.3\n";
     text += "\tfake-ip-filter:\n";
     for (int i = 0; i < 2500; ++i)
         text += "\t-\xC2\xA0*.lan" + std::to_string(i) + "\n";
