@@ -3,7 +3,6 @@
 #include "app/features/editor/yaml_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <unordered_set>
 

@@ -5,7 +5,7 @@
 #include "app/models/quelt_config/rule_action.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <string>
 
 namespace editor {
