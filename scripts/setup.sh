@@ -16,8 +16,8 @@ packages=(
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
   libglib2.0-bin gsettings-desktop-schemas
   # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the
-  # download benchmark compares with curl.
-  unzip curl
+  # download benchmark compares with curl, the file-write trace test runs under strace.
+  unzip curl strace
 )
 
 missing=()

@@ -1,42 +1,22 @@
 #include "app/common/atomic_file_preferences_store.h"
 
 #include "app/common/common_print.h"
+#include "app/common/safe_file_write.h"
 #include "app/common/unique_suffix.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <thread>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <filesystem>
+#include <stdexcept>
 
 namespace common {
 namespace {
 
-constexpr int kRenameAttempts = 10;
-constexpr std::chrono::milliseconds kRenameRetryDelay{50};
-
 std::filesystem::path toPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
-}
-
-bool syncToDisk(QFile& file)
-{
-    if (!file.flush())
-        return false;
-#ifdef _WIN32
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
 }
 
 PreferenceValues withPrefix(const PreferenceValues& values, std::string_view prefix)
@@ -51,17 +31,7 @@ PreferenceValues withPrefix(const PreferenceValues& values, std::string_view pre
 
 } // namespace
 
-PreferencesFileOps PreferencesFileOps::system()
-{
-    return {
-        .rename = [](const std::filesystem::path& from, const std::filesystem::path& to,
-                     std::error_code& error) { std::filesystem::rename(from, to, error); },
-        .sleep = [](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); },
-    };
-}
-
-AtomicFilePreferencesStore::AtomicFilePreferencesStore(QString path, PreferencesFileOps fileOps)
-    : m_path(std::move(path)), m_fileOps(std::move(fileOps))
+AtomicFilePreferencesStore::AtomicFilePreferencesStore(QString path) : m_path(std::move(path))
 {
     // One thread, first in first out: the chain that keeps operations from overlapping.
     m_worker.setMaxThreadCount(1);
@@ -71,12 +41,6 @@ AtomicFilePreferencesStore::AtomicFilePreferencesStore(QString path, Preferences
 AtomicFilePreferencesStore::~AtomicFilePreferencesStore()
 {
     m_worker.waitForDone();
-}
-
-QString AtomicFilePreferencesStore::temporaryPath() const
-{
-    return m_path + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid()) +
-           QStringLiteral(".tmp");
 }
 
 QFuture<bool> AtomicFilePreferencesStore::setValue(std::string key, PreferenceValues value)
@@ -147,7 +111,6 @@ PreferencesReadResult AtomicFilePreferencesStore::load()
 {
     if (m_cache)
         return {m_cache, {}};
-    sweepTemporaryFiles();
     QFile file(m_path);
     if (!file.exists()) {
         m_cache = PreferenceValues::object();
@@ -192,50 +155,11 @@ bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValue
 
 std::string AtomicFilePreferencesStore::write(const std::string& text)
 {
-    const QString temporary = temporaryPath();
-    const auto fail = [&](std::string error) {
-        QFile::remove(temporary);
-        return error;
-    };
-    if (!QDir().mkpath(QFileInfo(temporary).absolutePath()))
-        return fail("Cannot create the folder of " + temporary.toStdString());
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail("Cannot open " + temporary.toStdString() + ": " +
-                    file.errorString().toStdString());
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !syncToDisk(file)) {
-        const std::string reason = file.errorString().toStdString();
-        file.close();
-        return fail("Cannot write " + temporary.toStdString() + ": " + reason);
-    }
-    file.close();
-    std::error_code error;
-    for (int attempt = 1; attempt <= kRenameAttempts; ++attempt) {
-        m_fileOps.rename(toPath(temporary), toPath(m_path), error);
-        if (!error)
-            return {};
-        if (attempt < kRenameAttempts)
-            m_fileOps.sleep(kRenameRetryDelay);
-    }
-    return fail("Cannot replace " + m_path.toStdString() + ": " + error.message());
-}
-
-void AtomicFilePreferencesStore::sweepTemporaryFiles()
-{
-    if (m_swept)
-        return;
-    m_swept = true;
-    const QFileInfo info(m_path);
-    const QRegularExpression temporaryName(QStringLiteral("\\A") +
-                                           QRegularExpression::escape(info.fileName()) +
-                                           QStringLiteral("\\.[0-9]+\\.tmp\\z"));
-    const QDir folder = info.absoluteDir();
-    const QStringList candidates =
-        folder.entryList({info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : candidates) {
-        if (temporaryName.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    try {
+        writeFileSafely(m_path, QByteArray::fromStdString(text));
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
     }
 }
 

@@ -7,14 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace common {
 
@@ -33,21 +30,10 @@ struct PreferencesMoveResult {
     std::string error;
 };
 
-// The file-system calls a save makes that tests need to fail on purpose.
-struct PreferencesFileOps {
-    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
-                       std::error_code& error)>
-        rename;
-    std::function<void(std::chrono::milliseconds)> sleep;
-
-    [[nodiscard]] static PreferencesFileOps system();
-};
-
 // Keeps every preference in one JSON object file. Operations run one after another, in call
 // order, on a worker thread of the store's own; a failed operation does not hold up the next.
-// Each change writes the whole object to "<path>.<pid>.tmp", flushes it to disk and renames it
-// over the file, so a crash at any moment leaves the old or the new file, never a torn one.
-// Temporary files left by a crash are removed on the first read.
+// Each change writes the whole object through writeFileSafely, so a crash at any moment leaves
+// the old or the new file, never a torn one.
 //
 // A file that exists but cannot be read as JSON fails every read and is never overwritten.
 // Keys here are full keys: the namespace prefix included.
@@ -55,14 +41,12 @@ class AtomicFilePreferencesStore final {
 public:
     static constexpr std::string_view kPrefix = "pelaxon.";
 
-    explicit AtomicFilePreferencesStore(QString path,
-                                        PreferencesFileOps fileOps = PreferencesFileOps::system());
+    explicit AtomicFilePreferencesStore(QString path);
     ~AtomicFilePreferencesStore();
     AtomicFilePreferencesStore(const AtomicFilePreferencesStore&) = delete;
     AtomicFilePreferencesStore& operator=(const AtomicFilePreferencesStore&) = delete;
 
     [[nodiscard]] const QString& path() const { return m_path; }
-    [[nodiscard]] QString temporaryPath() const;
 
     // Each change resolves to false when the file could not be written; the file then keeps
     // its previous content.
@@ -97,13 +81,10 @@ private:
     bool update(const std::function<void(PreferenceValues&)>& change);
     // The error text of a failed write, empty on success.
     std::string write(const std::string& text);
-    void sweepTemporaryFiles();
 
     QString m_path;
-    PreferencesFileOps m_fileOps;
     // Touched only by operations on the worker.
     std::optional<PreferenceValues> m_cache;
-    bool m_swept = false;
     QThreadPool m_worker;
 };
 

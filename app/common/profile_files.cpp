@@ -5,9 +5,8 @@
 #include "app/common/common_print.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
-#include "app/common/stored_item_files.h"
+#include "app/common/safe_file_write.h"
 #include "app/common/text_utilities.h"
-#include "app/common/unique_suffix.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,16 +15,7 @@
 namespace common {
 namespace {
 
-// Beside the target, so that the final replace never crosses file systems. The name is the
-// target's own, hidden, and differs from the staging folders of the panel integration.
-QString candidatePath(const QString& target)
-{
-    const QFileInfo info(target);
-    return info.absolutePath() + "/." + info.fileName() + ".check-" +
-           QString::fromStdString(uniqueSuffix());
-}
-
-// Removes the candidate on every way out of the save.
+// Removes the candidate on every way out of the save but a committed one.
 class CandidateFile final {
 public:
     explicit CandidateFile(QString path) : m_path(std::move(path)) {}
@@ -39,7 +29,7 @@ private:
 };
 
 struct Candidate {
-    QString path;
+    QString target;
     QByteArray content;
 };
 
@@ -48,6 +38,19 @@ struct Replacement {
     QString target;
 };
 
+QString writeCandidate(Candidate candidate)
+{
+    return writeTemporaryFile(candidate.target, candidate.content);
+}
+
+void commitCandidate(Replacement replacement)
+{
+    if (!QFileInfo::exists(replacement.source))
+        throw std::runtime_error("The checked profile file " + replacement.source.toStdString() +
+                                 " is gone");
+    commitFileSafely(replacement.source, replacement.target);
+}
+
 } // namespace
 
 QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QByteArray content,
@@ -55,23 +58,15 @@ QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QBy
                                                     std::optional<QString> profilePath)
 {
     const QString target = profilePath ? *profilePath : appPath().profilePath(profile.id);
-    const CandidateFile candidate(candidatePath(target));
-    Candidate write{candidate.path(), std::move(content)};
-    co_await runInBackground(
-        [](Candidate written) { writeFileSafely(written.path, written.content); },
-        std::move(write));
+    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
+    Candidate write{target, std::move(content)};
+    const CandidateFile candidate(co_await runInBackground(&writeCandidate, std::move(write)));
     const std::optional<std::string> message =
         co_await check(candidate.path(), profile.ageSecretKey);
     if (message)
         throw MessageException(*message);
     Replacement replace{candidate.path(), target};
-    co_await runInBackground(
-        [](Replacement replacement) {
-            if (!copyFileSafely(replacement.source, replacement.target))
-                throw std::runtime_error("The checked profile file " +
-                                         replacement.source.toStdString() + " is gone");
-        },
-        std::move(replace));
+    co_await runInBackground(&commitCandidate, std::move(replace));
     profile.lastUpdateDate = models::DateTime::now();
     co_return profile;
 }

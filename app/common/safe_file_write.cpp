@@ -1,22 +1,140 @@
 #include "app/common/safe_file_write.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "app/common/file_step_hook.h"
+#include "app/common/system/durable_file.h"
+#include "app/common/temporary_file_name.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace common {
+namespace {
 
-void writeFileSafely(const QString& path, const QByteArray& content)
+constexpr int kRenameAttempts = 10;
+constexpr std::chrono::milliseconds kRenameRetryDelay{50};
+
+std::filesystem::path toPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Runs one step behind the hook; a refusal of either throws with what was being done.
+template <typename Step>
+void runStep(FileStep step, const QString& path, const std::string& what, Step&& run)
+{
+    std::error_code error = beforeFileStep(step, path);
+    if (!error)
+        error = run();
+    if (error)
+        throw std::runtime_error(what + ": " + error.message());
+}
+
+void makeFolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw std::runtime_error("Cannot create the folder " + folder.toStdString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+}
+
+void writeWhole(const QString& path, const QByteArray& content)
+{
+    runStep(FileStep::Write, path, "Cannot write " + path.toStdString(),
+            [] { return std::error_code(); });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size() || !file.flush())
         throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
+}
+
+void renameOver(const QString& temporary, const QString& target)
+{
+    std::error_code error;
+    for (int attempt = 1; attempt <= kRenameAttempts; ++attempt) {
+        error = beforeFileStep(FileStep::Rename, target);
+        if (!error)
+            error = replaceFile(toPath(temporary), toPath(target));
+        if (!error)
+            return;
+        if (attempt < kRenameAttempts)
+            std::this_thread::sleep_for(kRenameRetryDelay);
+    }
+    throw std::runtime_error("Cannot replace " + target.toStdString() + " with " +
+                             temporary.toStdString() + ": " + error.message());
+}
+
+// Removes the temporary file unless the replace went through.
+class PendingTemporary final {
+public:
+    explicit PendingTemporary(QString path) : m_path(std::move(path)) {}
+    ~PendingTemporary()
+    {
+        if (!m_committed)
+            QFile::remove(m_path);
+    }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+    void commitTo(const QString& target)
+    {
+        commitFileSafely(m_path, target);
+        m_committed = true;
+    }
+
+private:
+    QString m_path;
+    bool m_committed = false;
+};
+
+} // namespace
+
+void writeFileSafely(const QString& path, const QByteArray& content)
+{
+    PendingTemporary temporary(writeTemporaryFile(path, content));
+    temporary.commitTo(path);
+}
+
+void replaceFileSafely(const QString& path,
+                       const std::function<void(const QString& temporaryPath)>& produce)
+{
+    makeFolderOf(path);
+    PendingTemporary temporary(temporaryPathFor(path));
+    runStep(FileStep::Write, temporary.path(), "Cannot write " + temporary.path().toStdString(),
+            [&] {
+                produce(temporary.path());
+                return std::error_code();
+            });
+    temporary.commitTo(path);
+}
+
+QString writeTemporaryFile(const QString& target, const QByteArray& content)
+{
+    makeFolderOf(target);
+    const QString temporary = temporaryPathFor(target);
+    try {
+        writeWhole(temporary, content);
+    } catch (const std::runtime_error&) {
+        QFile::remove(temporary);
+        throw;
+    }
+    return temporary;
+}
+
+void commitFileSafely(const QString& temporary, const QString& target)
+{
+    runStep(FileStep::SyncFile, temporary, "Cannot flush " + temporary.toStdString(),
+            [&] { return syncFile(toPath(temporary)); });
+    renameOver(temporary, target);
+    const QString folder = QFileInfo(target).absolutePath();
+    runStep(FileStep::SyncFolder, folder, "Cannot flush the folder " + folder.toStdString(),
+            [&] { return syncFolder(toPath(folder)); });
 }
 
 } // namespace common

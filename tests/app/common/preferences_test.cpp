@@ -1,5 +1,6 @@
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/common_print.h"
+#include "app/common/file_step_hook.h"
 #include "app/common/preference_cache.h"
 #include "app/common/preferences.h"
 #include "tests/support/test_files.h"
@@ -19,7 +20,6 @@ namespace {
 using common::AtomicFilePreferencesStore;
 using common::PreferenceCache;
 using common::Preferences;
-using common::PreferencesFileOps;
 using common::PreferenceValues;
 using test_support::readFile;
 using test_support::writeFile;
@@ -116,35 +116,32 @@ TEST_F(PreferencesTest, AskingForTheWrongTypeIsATypeError)
     EXPECT_THROW((void)cache->getBool("version"), common::PreferenceTypeError);
 }
 
-TEST_F(PreferencesTest, RetriesALockedRenameEveryFiftyMilliseconds)
+TEST_F(PreferencesTest, RetriesALockedRenameUpToTenTimes)
 {
     struct Case {
         const char* name;
         int failures;
         bool saved;
-        int waits;
+        int renames;
     };
-    const Case cases[] = {{"two failures", 2, true, 2}, {"ten failures", 10, false, 9}};
+    const Case cases[] = {{"two failures", 2, true, 3}, {"ten failures", 10, false, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         writeFile(path(), R"({"pelaxon.a": "old"})");
         int failuresLeft = c.failures;
-        std::vector<std::chrono::milliseconds> waits;
-        PreferencesFileOps ops = PreferencesFileOps::system();
-        const auto rename = ops.rename;
-        ops.rename = [&](const auto& from, const auto& to, std::error_code& error) {
-            if (failuresLeft-- > 0)
-                error = std::make_error_code(std::errc::permission_denied);
-            else
-                rename(from, to, error);
-        };
-        ops.sleep = [&](std::chrono::milliseconds delay) { waits.push_back(delay); };
+        int renames = 0;
+        const common::ScopedFileStepHook failRenames([&](common::FileStep step, const QString&) {
+            if (step != common::FileStep::Rename)
+                return std::error_code();
+            ++renames;
+            return failuresLeft-- > 0 ? std::make_error_code(std::errc::permission_denied)
+                                      : std::error_code();
+        });
         LogCapture logs;
-        AtomicFilePreferencesStore store(path(), ops);
+        AtomicFilePreferencesStore store(path());
         EXPECT_EQ(store.setValue("pelaxon.a", "new").result(), c.saved);
-        EXPECT_EQ(waits,
-                  std::vector<std::chrono::milliseconds>(c.waits, std::chrono::milliseconds(50)));
+        EXPECT_EQ(renames, c.renames);
         EXPECT_EQ(fileJson(path())["pelaxon.a"], c.saved ? "new" : "old");
         EXPECT_EQ(folderEntries(), QStringList{"preferences.json"});
         QCoreApplication::processEvents();
@@ -157,16 +154,6 @@ TEST_F(PreferencesTest, RetriesALockedRenameEveryFiftyMilliseconds)
                       PreferenceValues::parse(R"({"pelaxon.a": "old", "pelaxon.b": "x"})"));
         }
     }
-}
-
-TEST_F(PreferencesTest, RemovesStaleTemporaryFilesOnFirstRead)
-{
-    writeFile(path(), R"({"pelaxon.a": "1"})");
-    writeFile(path() + ".4242.tmp", "{\"torn");
-    writeFile(path() + ".notapid.tmp", "keep");
-    AtomicFilePreferencesStore store(path());
-    (void)store.getAll().result();
-    EXPECT_EQ(folderEntries(), (QStringList{"preferences.json", "preferences.json.notapid.tmp"}));
 }
 
 TEST_F(PreferencesTest, ReloadKeepsChangesMadeWhileItRan)

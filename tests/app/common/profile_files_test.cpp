@@ -4,6 +4,7 @@
 #include "app/common/profile_files.h"
 #include "app/common/profile_label.h"
 #include "app/common/subscription_headers.h"
+#include "app/common/temporary_file_name.h"
 #include "tests/support/await_task.h"
 
 #include <QDir>
@@ -93,7 +94,8 @@ TEST_F(ProfileFilesTest, SavesWhatTheCheckLeavesBesideTheProfileFile)
     (void)resultOf(ProfileFiles::saveFile(profile, "second", accepting(&seen), target()));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(QFileInfo(seen[0]).absolutePath(), QFileInfo(target()).absolutePath());
-    EXPECT_TRUE(QFileInfo(seen[0]).fileName().startsWith(".42.yaml.check-"));
+    EXPECT_TRUE(QFileInfo(seen[0]).fileName().startsWith("42.yaml"));
+    EXPECT_TRUE(common::isTemporaryFileName(QFileInfo(seen[0]).fileName()));
     EXPECT_EQ(readAll(target()), "second");
 }
 

@@ -1,0 +1,168 @@
+#include "app/common/safe_file_write.h"
+
+#include "app/common/file_step_hook.h"
+#include "app/common/temporary_file_name.h"
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using common::FileStep;
+using test_support::readFile;
+using test_support::writeFile;
+
+class SafeFileWrite : public testing::Test {
+protected:
+    [[nodiscard]] QString target() const { return m_dir.filePath("profiles/42.yaml"); }
+    [[nodiscard]] QStringList entries() const
+    {
+        return QDir(m_dir.filePath("profiles")).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SafeFileWrite, WritesFlushesRenamesOverAndFlushesTheFolderInThatOrder)
+{
+    writeFile(target(), "old");
+    std::vector<std::pair<FileStep, QString>> steps;
+    {
+        const common::ScopedFileStepHook record([&](FileStep step, const QString& path) {
+            steps.emplace_back(step, path);
+            return std::error_code();
+        });
+        common::writeFileSafely(target(), "new");
+    }
+    ASSERT_EQ(steps.size(), 4u);
+    const QString temporary = steps[0].second;
+    EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(target()).absolutePath());
+    EXPECT_TRUE(common::isTemporaryFileName(QFileInfo(temporary).fileName()));
+    const std::vector<std::pair<FileStep, QString>> expected{
+        {FileStep::Write, temporary},
+        {FileStep::SyncFile, temporary},
+        {FileStep::Rename, target()},
+        {FileStep::SyncFolder, QFileInfo(target()).absolutePath()},
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(readFile(target()), "new");
+    EXPECT_EQ(entries(), QStringList{"42.yaml"});
+}
+
+TEST_F(SafeFileWrite, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    struct Case {
+        const char* name;
+        FileStep failing;
+        QByteArray left;
+    };
+    // Only the folder's flush comes after the new file took the target's name.
+    const Case cases[] = {
+        {"write", FileStep::Write, "old"},
+        {"flush of the file", FileStep::SyncFile, "old"},
+        {"every rename", FileStep::Rename, "old"},
+        {"flush of the folder", FileStep::SyncFolder, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(target(), "old");
+        const common::ScopedFileStepHook fail([&](FileStep step, const QString&) {
+            return step == c.failing ? std::make_error_code(std::errc::io_error)
+                                     : std::error_code();
+        });
+        EXPECT_THROW(common::writeFileSafely(target(), "new"), std::runtime_error);
+        EXPECT_EQ(readFile(target()), c.left);
+        EXPECT_EQ(entries(), QStringList{"42.yaml"});
+    }
+}
+
+TEST_F(SafeFileWrite, AFileWrittenInPiecesReplacesTheTargetOnlyWhenComplete)
+{
+    writeFile(target(), "old");
+    EXPECT_THROW(common::replaceFileSafely(target(),
+                                           [](const QString& temporary) {
+                                               writeFile(temporary, "half");
+                                               throw std::runtime_error("the writer gave up");
+                                           }),
+                 std::runtime_error);
+    EXPECT_EQ(readFile(target()), "old");
+    EXPECT_EQ(entries(), QStringList{"42.yaml"});
+
+    common::replaceFileSafely(target(), [](const QString& temporary) {
+        writeFile(temporary, "first ");
+        QFile more(temporary);
+        ASSERT_TRUE(more.open(QIODevice::Append));
+        more.write("second");
+    });
+    EXPECT_EQ(readFile(target()), "first second");
+    EXPECT_EQ(entries(), QStringList{"42.yaml"});
+}
+
+constexpr const char* kTraceTargetVariable = "PELAXON_TRACE_TARGET";
+
+// Run under strace by the test below: one replace.
+TEST(SafeFileWriteTraceChild, ReplacesOnce)
+{
+    const QString target = qEnvironmentVariable(kTraceTargetVariable);
+    if (target.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the trace test";
+    common::writeFileSafely(target, "traced content");
+}
+
+// The index of the first line at or after from that holds every one of parts.
+qsizetype findLine(const QStringList& lines, qsizetype from, const QStringList& parts)
+{
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        if (std::all_of(parts.begin(), parts.end(),
+                        [&](const QString& part) { return lines[i].contains(part); }))
+            return i;
+    }
+    return -1;
+}
+
+TEST(SafeFileWriteTrace, TheSystemCallsOfOneReplaceAreWriteFsyncRenameFsyncOfTheFolder)
+{
+    const QString binary = qEnvironmentVariable("PELAXON_TEST_BINARY");
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (binary.isEmpty() || strace.isEmpty())
+        GTEST_SKIP() << "needs strace and PELAXON_TEST_BINARY";
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString target = folder + "/42.yaml";
+    const QString trace = folder + "/trace.txt";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kTraceTargetVariable, target);
+    child.setProcessEnvironment(environment);
+    child.start(strace, {"-f", "-y", "-qq", "-o", trace, "-e",
+                         "trace=write,fsync,fdatasync,rename,renameat,renameat2", binary,
+                         "--gtest_filter=SafeFileWriteTraceChild.ReplacesOnce"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    if (child.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot trace here: " << child.readAllStandardError().toStdString();
+    ASSERT_EQ(readFile(target), "traced content");
+
+    const QStringList lines = QString::fromUtf8(readFile(trace)).split('\n');
+    const QString temporary = "42.yaml" + QString(common::kTemporaryFileMark);
+    const qsizetype write = findLine(lines, 0, {"write(", temporary, "traced content"});
+    ASSERT_GE(write, 0) << readFile(trace).toStdString();
+    const qsizetype syncFile = findLine(lines, write + 1, {"sync(", temporary});
+    ASSERT_GT(syncFile, write) << readFile(trace).toStdString();
+    const qsizetype rename = findLine(lines, syncFile + 1, {"rename", temporary, target + "\""});
+    ASSERT_GT(rename, syncFile) << readFile(trace).toStdString();
+    const qsizetype syncFolder = findLine(lines, rename + 1, {"fsync(", "<" + folder + ">)"});
+    EXPECT_GT(syncFolder, rename) << readFile(trace).toStdString();
+}
+
+} // namespace
