@@ -1,11 +1,15 @@
 #include "app/models/record/yaml_reader.h"
 
-#include <yaml-cpp/yaml.h>
+#include "app/models/record/yaml_scalar.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <optional>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/mark.h>
+#include <yaml-cpp/parser.h>
+
+#include <algorithm>
+#include <istream>
+#include <streambuf>
 #include <unordered_map>
 #include <vector>
 
@@ -13,254 +17,302 @@ namespace records {
 namespace {
 
 constexpr int kMaxDepth = 256;
-// Aliases let a small text expand exponentially; the budget of produced values is linear in
-// the text, generous enough for anchors reused across many groups.
+// Aliases let a small text expand exponentially. Both budgets are linear in the text and
+// generous enough for anchored lists reused across many groups: one counts values, so that
+// many small copies stop, the other the bytes of texts and keys, so that few large ones do.
 constexpr std::size_t kBaseValueBudget = 100'000;
 constexpr std::size_t kValueBudgetPerByte = 16;
-
-constexpr std::string_view kStringTag = "tag:yaml.org,2002:str";
+constexpr std::size_t kBaseByteBudget = 2 << 20;
+constexpr std::size_t kByteBudgetPerByte = 4;
 
 YamlError errorAt(const std::string& detail, const YAML::Mark& mark)
 {
     return YamlError(detail, mark.line + 1, mark.column + 1);
 }
 
-bool isDigits(std::string_view text, bool (*isDigit)(char))
-{
-    if (text.empty())
-        return false;
-    for (char c : text) {
-        if (!isDigit(c))
-            return false;
-    }
-    return true;
-}
+// What reading a node has cost: values and bytes produced, and how far its deepest value
+// lies below it. An alias costs what its anchored node cost.
+struct Cost {
+    std::size_t values = 0;
+    std::size_t bytes = 0;
+    int height = 0;
+};
 
-bool isDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isOctalDigit(char c)
-{
-    return c >= '0' && c <= '7';
-}
-bool isHexDigit(char c)
-{
-    return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+struct Anchored {
+    Json value;
+    // The text a scalar other than a text was written as, for its use as a key.
+    std::optional<std::string> keyText;
+    Cost cost;
+};
 
-std::string_view withoutSign(std::string_view text)
-{
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.remove_prefix(1);
-    return text;
-}
+struct Entry {
+    std::string key;
+    Json value;
+    bool isMerge = false;
+};
 
-std::optional<Json> radixInteger(std::string_view digits, int base)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, base);
-    if (error != std::errc() || end != digits.end())
-        return std::nullopt;
-    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return Json(value);
-    return Json(static_cast<std::int64_t>(value));
-}
+// An open mapping or list.
+struct Frame {
+    bool isMap = false;
+    // A list that is the value of a merge key may hold only mappings.
+    bool isMergeList = false;
+    YAML::anchor_t anchor = YAML::NullAnchor;
+    Json list;
+    std::vector<Entry> entries;
+    std::optional<std::string> key;
+    bool keyIsMerge = false;
+    std::size_t valuesAtStart = 0;
+    std::size_t bytesAtStart = 0;
+    int height = 0;
+};
 
-std::optional<Json> decimalInteger(std::string_view text)
-{
-    const bool negative = text.front() == '-';
-    const std::string_view digits = withoutSign(text);
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), magnitude);
-    const auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (error == std::errc() && end == digits.end()) {
-        if (!negative && magnitude > limit)
-            return Json(magnitude);
-        if (!negative)
-            return Json(static_cast<std::int64_t>(magnitude));
-        if (magnitude <= limit + 1)
-            return Json(static_cast<std::int64_t>(0 - magnitude));
-    }
-    return std::nullopt;
-}
-
-// [-+]?(\.[0-9]+|[0-9]+(\.[0-9]*)?)([eE][-+]?[0-9]+)?
-bool isDecimalFloat(std::string_view text)
-{
-    text = withoutSign(text);
-    const std::size_t exponent = text.find_first_of("eE");
-    const std::string_view mantissa = text.substr(0, exponent);
-    if (exponent != std::string_view::npos &&
-        !isDigits(withoutSign(text.substr(exponent + 1)), isDecimalDigit))
-        return false;
-    const std::size_t dot = mantissa.find('.');
-    if (dot == std::string_view::npos)
-        return isDigits(mantissa, isDecimalDigit);
-    const std::string_view whole = mantissa.substr(0, dot);
-    const std::string_view fraction = mantissa.substr(dot + 1);
-    if (whole.empty())
-        return isDigits(fraction, isDecimalDigit);
-    return isDigits(whole, isDecimalDigit) &&
-           (fraction.empty() || isDigits(fraction, isDecimalDigit));
-}
-
-Json parseFloat(std::string_view text)
-{
-    const bool negative = text.front() == '-';
-    std::string digits(withoutSign(text));
-    if (digits.front() == '.')
-        digits.insert(digits.begin(), '0');
-    double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return negative ? -value : value;
-}
-
-// The YAML 1.2 core schema's reading of a plain scalar.
-Json resolvePlain(const std::string& text)
-{
-    if (text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL")
-        return nullptr;
-    if (text == "true" || text == "True" || text == "TRUE")
-        return true;
-    if (text == "false" || text == "False" || text == "FALSE")
-        return false;
-    const std::string_view view(text);
-    if (view.starts_with("0o") && isDigits(view.substr(2), isOctalDigit)) {
-        if (auto value = radixInteger(view.substr(2), 8))
-            return *value;
-        return text;
-    }
-    if (view.starts_with("0x") && isDigits(view.substr(2), isHexDigit)) {
-        if (auto value = radixInteger(view.substr(2), 16))
-            return *value;
-        return text;
-    }
-    if (isDigits(withoutSign(view), isDecimalDigit)) {
-        if (auto value = decimalInteger(view))
-            return *value;
-        return parseFloat(view);
-    }
-    const std::string_view unsigned_ = withoutSign(view);
-    if (unsigned_ == ".inf" || unsigned_ == ".Inf" || unsigned_ == ".INF")
-        return view.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
-    if (view == ".nan" || view == ".NaN" || view == ".NAN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (isDecimalFloat(view))
-        return parseFloat(view);
-    return text;
-}
-
-bool isMergeKey(const YAML::Node& key)
-{
-    return key.IsScalar() && key.Tag() == "?" && key.Scalar() == "<<";
-}
-
-class Converter {
+// Builds JSON from the parser's events. Anchored nodes are kept as read, and each alias
+// copies one after checking the copy against the budgets, so that an alias bomb stops at the
+// first alias too many, before anything is copied.
+class JsonBuilder final : public YAML::EventHandler {
 public:
-    explicit Converter(std::size_t textSize)
-        : m_budget(kBaseValueBudget + kValueBudgetPerByte * textSize)
+    explicit JsonBuilder(std::size_t textSize)
+        : m_valueBudget(kBaseValueBudget + kValueBudgetPerByte * textSize),
+          m_byteBudget(kBaseByteBudget + kByteBudgetPerByte * textSize)
     {}
 
-    Json convert(const YAML::Node& node, int depth)
+    [[nodiscard]] Json take() { return std::move(m_root); }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+
+    void OnAnchor(const YAML::Mark&, const std::string& name) override { m_anchorName = name; }
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override
     {
-        if (depth > kMaxDepth)
-            throw errorAt("nesting is deeper than " + std::to_string(kMaxDepth) + " levels",
-                          node.Mark());
-        if (++m_produced > m_budget)
-            throw errorAt("aliases expand to more than " + std::to_string(m_budget) + " values",
-                          node.Mark());
-        switch (node.Type()) {
-        case YAML::NodeType::Map:
-            return convertMap(node, depth);
-        case YAML::NodeType::Sequence: {
-            Json array = Json::array();
-            for (const auto& item : node)
-                array.push_back(convert(item, depth + 1));
-            return array;
-        }
-        case YAML::NodeType::Scalar:
-            return convertScalar(node);
-        case YAML::NodeType::Null:
-        case YAML::NodeType::Undefined:
-            break;
-        }
-        return nullptr;
+        nameAnchor(anchor);
+        spend(mark, 1, 0);
+        const Cost cost{1, 0, 0};
+        if (anchor != YAML::NullAnchor)
+            m_anchored[anchor] = {nullptr, std::string("null"), cost};
+        if (expectsKey())
+            takeKey("null", false);
+        else
+            place(nullptr, mark, cost);
     }
+
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& value) override
+    {
+        nameAnchor(anchor);
+        std::string text = value;
+        if (!repairEscapes(text))
+            throw errorAt("the text is not valid UTF-8", mark);
+        spend(mark, 1, text.size());
+        const Cost cost{1, text.size(), 0};
+        if (expectsKey() && anchor == YAML::NullAnchor) {
+            const bool isMergeKey = tag == "?" && text == "<<";
+            takeKey(std::move(text), isMergeKey);
+            return;
+        }
+        const bool isKey = expectsKey();
+        std::optional<std::string> keyText;
+        if (isKey || anchor != YAML::NullAnchor)
+            keyText = text;
+        std::optional<Json> json = scalarValue(tag, std::move(text));
+        if (!json)
+            throw errorAt("the scalar does not fit its tag " + tag, mark);
+        if (anchor != YAML::NullAnchor)
+            m_anchored[anchor] = {*json, json->is_string() ? std::nullopt : keyText, cost};
+        if (isKey)
+            takeKey(std::move(*keyText), false);
+        else
+            place(std::move(*json), mark, cost);
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override
+    {
+        const auto found = m_anchored.find(anchor);
+        if (found == m_anchored.end())
+            throw errorAt("the alias *" + nameOf(anchor) + " stands inside its own anchored node",
+                          mark);
+        const Anchored& anchored = found->second;
+        if (depth() + anchored.cost.height > kMaxDepth)
+            throw deeperThanAllowed(mark);
+        m_values += anchored.cost.values;
+        m_bytes += anchored.cost.bytes;
+        if (m_values > m_valueBudget || m_bytes > m_byteBudget)
+            throw errorAt("the alias *" + nameOf(anchor) + " expands beyond " +
+                              std::to_string(m_valueBudget) + " values or " +
+                              std::to_string(m_byteBudget) + " bytes",
+                          mark);
+        if (!expectsKey())
+            place(anchored.value, mark, anchored.cost);
+        else if (anchored.keyText)
+            takeKey(*anchored.keyText, false);
+        else if (anchored.value.is_string())
+            takeKey(anchored.value.get<std::string>(), false);
+        else
+            throw errorAt("a mapping or list cannot be a mapping key", mark);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override
+    {
+        open(mark, anchor, false);
+    }
+    void OnSequenceEnd() override { close(); }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override
+    {
+        open(mark, anchor, true);
+    }
+    void OnMapEnd() override { close(); }
 
 private:
-    static Json convertScalar(const YAML::Node& node)
+    [[nodiscard]] int depth() const { return static_cast<int>(m_frames.size()); }
+
+    [[nodiscard]] bool expectsKey() const
     {
-        const std::string& tag = node.Tag();
-        if (tag == "!" || tag == kStringTag)
-            return node.Scalar();
-        return resolvePlain(node.Scalar());
+        return !m_frames.empty() && m_frames.back().isMap && !m_frames.back().key;
     }
 
-    static std::string keyText(const YAML::Node& key)
+    [[nodiscard]] std::string nameOf(YAML::anchor_t anchor) const
     {
-        if (key.IsScalar())
-            return key.Scalar();
-        if (key.IsNull())
-            return "null";
-        throw errorAt("a mapping or list cannot be a mapping key", key.Mark());
+        const auto found = m_names.find(anchor);
+        return found == m_names.end() ? std::to_string(anchor) : found->second;
+    }
+
+    static YamlError deeperThanAllowed(const YAML::Mark& mark)
+    {
+        return errorAt("nesting is deeper than " + std::to_string(kMaxDepth) + " levels", mark);
+    }
+
+    void spend(const YAML::Mark& mark, std::size_t values, std::size_t bytes)
+    {
+        if (depth() > kMaxDepth)
+            throw deeperThanAllowed(mark);
+        m_values += values;
+        m_bytes += bytes;
+    }
+
+    void nameAnchor(YAML::anchor_t anchor)
+    {
+        if (anchor != YAML::NullAnchor)
+            m_names[anchor] = std::move(m_anchorName);
+        m_anchorName.clear();
+    }
+
+    void open(const YAML::Mark& mark, YAML::anchor_t anchor, bool isMap)
+    {
+        if (expectsKey())
+            throw errorAt("a mapping or list cannot be a mapping key", mark);
+        nameAnchor(anchor);
+        Frame frame;
+        frame.isMap = isMap;
+        frame.isMergeList = !isMap && !m_frames.empty() && m_frames.back().keyIsMerge;
+        frame.anchor = anchor;
+        if (!isMap)
+            frame.list = Json::array();
+        frame.valuesAtStart = m_values;
+        frame.bytesAtStart = m_bytes;
+        spend(mark, 1, 0);
+        m_frames.push_back(std::move(frame));
+        m_marks.push_back(mark);
+    }
+
+    void close()
+    {
+        Frame frame = std::move(m_frames.back());
+        const YAML::Mark mark = m_marks.back();
+        m_frames.pop_back();
+        m_marks.pop_back();
+        const Cost cost{m_values - frame.valuesAtStart, m_bytes - frame.bytesAtStart, frame.height};
+        Json value = frame.isMap ? resolvedMap(std::move(frame.entries)) : std::move(frame.list);
+        if (frame.anchor != YAML::NullAnchor)
+            m_anchored[frame.anchor] = {value, std::nullopt, cost};
+        place(std::move(value), mark, cost);
+    }
+
+    void takeKey(std::string key, bool isMergeKey)
+    {
+        Frame& map = m_frames.back();
+        map.key = std::move(key);
+        map.keyIsMerge = isMergeKey;
+    }
+
+    // A value read in full goes to its place: the root, the end of a list or the pending key.
+    void place(Json value, const YAML::Mark& mark, const Cost& cost)
+    {
+        if (m_frames.empty()) {
+            m_root = std::move(value);
+            return;
+        }
+        Frame& parent = m_frames.back();
+        parent.height = std::max(parent.height, cost.height + 1);
+        if (!parent.isMap) {
+            if (parent.isMergeList && !value.is_object())
+                throw errorAt("a merge key list may hold only mappings", mark);
+            parent.list.push_back(std::move(value));
+            return;
+        }
+        if (parent.keyIsMerge && !value.is_object() && !value.is_array())
+            throw errorAt("a merge key needs a mapping or a list of mappings", mark);
+        parent.entries.push_back({std::move(*parent.key), std::move(value), parent.keyIsMerge});
+        parent.key.reset();
+        parent.keyIsMerge = false;
     }
 
     // An explicit key overwrites a merged value in its place, and a merge adds only keys
     // not yet present: explicit keys win wherever they stand, merged keys appear where the
     // merge key stands, and the first merged mapping to bring a key wins.
-    Json convertMap(const YAML::Node& node, int depth)
+    static Json resolvedMap(std::vector<Entry> entries)
     {
-        std::vector<std::pair<std::string, Json>> entries;
-        std::unordered_map<std::string, std::size_t> positions;
-        for (const auto& entry : node) {
-            if (!isMergeKey(entry.first)) {
-                std::string key = keyText(entry.first);
-                Json value = convert(entry.second, depth + 1);
-                const auto [it, added] = positions.emplace(key, entries.size());
-                if (added)
-                    entries.emplace_back(std::move(key), std::move(value));
-                else
-                    entries[it->second].second = std::move(value);
-                continue;
-            }
-            for (const auto& source : mergeSources(entry.second)) {
-                Json merged = convert(source, depth + 1);
-                for (auto& [key, value] : merged.get_ref<Json::object_t&>()) {
-                    if (positions.emplace(key, entries.size()).second)
-                        entries.emplace_back(key, std::move(value));
-                }
-            }
-        }
-
         Json object = Json::object();
         auto& target = object.get_ref<Json::object_t&>();
         target.reserve(entries.size());
-        for (auto& [key, value] : entries)
-            target.emplace_back(std::move(key), std::move(value));
+        std::unordered_map<std::string, std::size_t> positions;
+        const auto mergeFrom = [&](Json& source) {
+            for (auto& [key, value] : source.get_ref<Json::object_t&>()) {
+                if (positions.emplace(key, target.size()).second)
+                    target.emplace_back(key, std::move(value));
+            }
+        };
+        for (Entry& entry : entries) {
+            if (!entry.isMerge) {
+                const auto [it, added] = positions.emplace(entry.key, target.size());
+                if (added)
+                    target.emplace_back(std::move(entry.key), std::move(entry.value));
+                else
+                    std::next(target.begin(), static_cast<std::ptrdiff_t>(it->second))->second =
+                        std::move(entry.value);
+            } else if (entry.value.is_object()) {
+                mergeFrom(entry.value);
+            } else {
+                for (Json& source : entry.value)
+                    mergeFrom(source);
+            }
+        }
         return object;
     }
 
-    static std::vector<YAML::Node> mergeSources(const YAML::Node& value)
-    {
-        std::vector<YAML::Node> sources;
-        if (value.IsMap()) {
-            sources.push_back(value);
-        } else if (value.IsSequence()) {
-            for (const auto& item : value) {
-                if (!item.IsMap())
-                    throw errorAt("a merge key list may hold only mappings", item.Mark());
-                sources.push_back(item);
-            }
-        } else {
-            throw errorAt("a merge key needs a mapping or a list of mappings", value.Mark());
-        }
-        return sources;
-    }
+    std::size_t m_valueBudget;
+    std::size_t m_byteBudget;
+    std::size_t m_values = 0;
+    std::size_t m_bytes = 0;
+    std::vector<Frame> m_frames;
+    std::vector<YAML::Mark> m_marks;
+    std::unordered_map<YAML::anchor_t, Anchored> m_anchored;
+    std::unordered_map<YAML::anchor_t, std::string> m_names;
+    std::string m_anchorName;
+    Json m_root;
+};
 
-    std::size_t m_budget;
-    std::size_t m_produced = 0;
+// The parser reads from a stream; this one reads the caller's text in place, without a copy.
+// Only the get area is set and putting back never stores, so the text is never written.
+class TextBuffer final : public std::streambuf {
+public:
+    explicit TextBuffer(std::string_view text)
+    {
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
 };
 
 } // namespace
@@ -273,13 +325,16 @@ YamlError::YamlError(const std::string& detail, int line, int column)
 
 Json readYaml(std::string_view text)
 {
-    YAML::Node root;
+    TextBuffer buffer(text);
+    std::istream stream(&buffer);
+    JsonBuilder builder(text.size());
     try {
-        root = YAML::Load(std::string(text));
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw errorAt(error.msg, error.mark);
     }
-    return Converter(text.size()).convert(root, 0);
+    return builder.take();
 }
 
 } // namespace records

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 
@@ -63,6 +67,61 @@ TEST(YamlReader, PlainScalarsFollowTheCoreSchema)
     }
 }
 
+TEST(YamlReader, ExplicitTagsConvertTheirScalar)
+{
+    struct Case {
+        const char* yaml;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"!!float 1", 1.0}, {"!!float '2'", 2.0},    {"!!float -.5", -0.5},   {"!!int '7'", 7},
+        {"!!int 0x10", 16}, {"!!bool 'true'", true}, {"!!null ''", nullptr},  {"!!str 1.0", "1.0"},
+        {"!custom 12", 12}, {"!!str yes", "yes"},    {"!!float 1e3", 1000.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        const Json value = readYaml(c.yaml);
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(value.type(), c.expected.type());
+    }
+}
+
+// Every escape of the double-quoted style reads as its character in UTF-8.
+TEST(YamlReader, DoubleQuotedEscapesGiveValidUtf8)
+{
+    struct Case {
+        const char* yaml;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"("HK\_01")", "HK\u00A001"},
+        {R"("a\Nb")", "a\u0085b"},
+        {R"("\_\N\_")", "\u00A0\u0085\u00A0"},
+        {R"("à\_")", "à\u00A0"},
+        {R"("\L\P")", "\u2028\u2029"},
+        {R"("\0")", std::string(1, '\0')},
+        {R"("\a\b\t\n\v\f\r\e")", "\a\b\t\n\v\f\r\x1B"},
+        {"\"\\\t\"", "\t"},
+        {R"("\ \"\/\\")", " \"/\\"},
+        {R"("\x41\xA0\x85")", "A\u00A0\u0085"},
+        {R"("\u00e9\u4e2d")", "\u00E9\u4E2D"},
+        {R"("\U0001F1ED\U0001F1F0")", "\U0001F1ED\U0001F1F0"},
+        {"\"a\\\n  b\"", "ab"},
+        {"'it''s'", "it's"},
+        {R"("\_": "\N")", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        const Json value = readYaml(c.yaml);
+        if (value.is_object()) {
+            EXPECT_EQ(value, Json({{"\u00A0", "\u0085"}})) << "keys are repaired as values are";
+            continue;
+        }
+        EXPECT_EQ(value, c.expected);
+        EXPECT_NO_THROW((void)value.dump());
+    }
+}
+
 TEST(YamlReader, InfinitiesAndNotANumberAreFloats)
 {
     EXPECT_EQ(readYaml(".inf").get<double>(), INFINITY);
@@ -109,6 +168,7 @@ TEST(YamlReader, MergeKeysFollowTheProjectRules)
 
 TEST(YamlReader, ErrorsNameLineAndColumn)
 {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
     struct Case {
         const char* name;
         const char* yaml;
@@ -122,7 +182,11 @@ TEST(YamlReader, ErrorsNameLineAndColumn)
         {"merge list with a scalar", "a: &a {x: 1}\nm: {<<: [*a, 3]}\n", 2, 14,
          "a merge key list may hold only mappings"},
         {"list as key", "? [1, 2]\n: v\n", 1, 3, "a mapping or list cannot be a mapping key"},
-        {"alias inside its own anchor", "a: &x [1, *x]\n", 0, 0, "nesting is deeper than"},
+        {"alias inside its own anchor", "a: &x [1, *x]\n", 1, 11,
+         "the alias *x stands inside its own anchored node"},
+        {"nesting too deep", deep.c_str(), 1, 258, "nesting is deeper than"},
+        {"text not fitting its tag", "a: !!int 1.5\n", 1, 4, "does not fit its tag"},
+        {"invalid UTF-8", "a: \"\xff\"\n", 1, 4, "not valid UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +216,54 @@ TEST(YamlReader, AliasBombsFailInsteadOfExhaustingMemory)
         yaml += "]\n";
     }
     EXPECT_THROW((void)readYaml(yaml), records::YamlError);
+}
+
+// Reads a text that must fail, naming the alias, in a child process, and reports the child's
+// peak memory, which the parent's own heap does not enter. How fast it fails is measured in
+// the reader's benchmark, not here.
+struct ChildRun {
+    bool failedNamingAlias = false;
+    long peakKilobytes = 0;
+};
+
+ChildRun readInChild(const std::string& yaml, const std::string& alias)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            (void)readYaml(yaml);
+        } catch (const records::YamlError& error) {
+            _exit(std::string(error.what()).find("alias *" + alias) != std::string::npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+TEST(YamlReader, ALargeTextAliasedManyTimesFailsFastInLittleMemory)
+{
+    struct Case {
+        const char* name;
+        std::size_t textSize;
+        int aliases;
+    };
+    const Case cases[] = {
+        {"1 MB text, 10,000 aliases", 1'000'000, 10'000},
+        {"140 KB text, 4,000 aliases", 100'000, 4'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string yaml = "big: &big \"" + std::string(c.textSize, 'x') + "\"\nlist:\n";
+        for (int i = 0; i < c.aliases; ++i)
+            yaml += "  - *big\n";
+        const ChildRun run = readInChild(yaml, "big");
+        EXPECT_TRUE(run.failedNamingAlias);
+        EXPECT_LT(run.peakKilobytes, 64 * 1024);
+    }
 }
 
 TEST(YamlReader, ReusedAnchorsWithinTheBudgetExpand)
