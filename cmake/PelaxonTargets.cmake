@@ -55,3 +55,43 @@ function(pelaxon_app_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY PELAXON_APP_LIBRARIES ${name})
 endfunction()
+
+# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] CORPUS <dir>)
+# A libFuzzer target built with clang under the address and undefined sanitizers, and a test
+# that runs it for a bounded time from the seeds in CORPUS. New inputs go to the build tree,
+# never to the seeds. Without a clang whose libFuzzer links, neither is added.
+function(pelaxon_add_fuzz_test name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK;DEPENDS" ${ARGN})
+  find_program(PELAXON_CLANGXX clang++)
+  if(PELAXON_CLANGXX AND NOT DEFINED PELAXON_LIBFUZZER_WORKS)
+    set(probe "${CMAKE_BINARY_DIR}/fuzz_probe.cpp")
+    file(WRITE "${probe}"
+      "#include <cstddef>\n#include <cstdint>\n"
+      "extern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n")
+    execute_process(
+      COMMAND "${PELAXON_CLANGXX}" -fsanitize=fuzzer "${probe}" -o "${CMAKE_BINARY_DIR}/fuzz_probe"
+      RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_QUIET)
+    if(probe_result EQUAL 0)
+      set(PELAXON_LIBFUZZER_WORKS ON CACHE INTERNAL "")
+    else()
+      set(PELAXON_LIBFUZZER_WORKS OFF CACHE INTERNAL "")
+    endif()
+  endif()
+  if(NOT PELAXON_LIBFUZZER_WORKS)
+    return()
+  endif()
+  set(binary "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  add_custom_command(OUTPUT "${binary}"
+    COMMAND "${PELAXON_CLANGXX}" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
+            -fno-sanitize-recover=undefined "-I${PROJECT_SOURCE_DIR}" ${ARG_SOURCES} ${ARG_LINK}
+            -o "${binary}"
+    DEPENDS ${ARG_SOURCES} ${ARG_DEPENDS}
+    COMMENT "Building the fuzzer ${name}"
+    VERBATIM)
+  add_custom_target(${name}_build ALL DEPENDS "${binary}")
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs")
+  add_test(NAME ${name}
+    COMMAND "${binary}" -max_total_time=20 -timeout=10 -rss_limit_mb=2048
+            "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs" "${ARG_CORPUS}"
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
