@@ -60,7 +60,7 @@ void bareRegexMatch(benchmark::State& state)
 {
     const auto options = QRegularExpression::UseUnicodePropertiesOption;
     const QString endpoint =
-        QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|quelt)(?:\((.*)\))?)");
+        QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|mihomo)(?:\((.*)\))?)");
     const QRegularExpression tag(QStringLiteral(R"(\A\[([^\]]+)\] (.+)\z)"),
                                  options | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression routing(

@@ -19,19 +19,31 @@ const QRegularExpression& tagPattern()
     return pattern;
 }
 
-// A connection end: host and port (an IPv6 host in brackets) or the core itself, then an
-// optional process in parentheses.
+// A connection end: host and port (an IPv6 host in brackets) or the core itself, by the name
+// it logs itself under, then an optional process in parentheses.
 QString endpointPattern()
 {
-    return QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|quelt)(?:\((.*)\))?)");
+    return QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|mihomo)(?:\((.*)\))?)");
+}
+
+// A rule's text may hold " using " inside its parentheses (a process path does), so the rule
+// takes parenthesised parts whole, nested to any depth, and ends only at a " using " outside
+// them. The recursive group is defined last so that it numbers after the captured fields.
+QString ruleTextPattern()
+{
+    return QStringLiteral(R"(((?:[^()\n\r]|(?&parenthesised))+?))");
+}
+QString ruleTextDefinition()
+{
+    return QStringLiteral(R"((?(DEFINE)(?<parenthesised>\((?:[^()\n\r]|(?&parenthesised))*\))))");
 }
 
 const QRegularExpression& routingPattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(\A)") + endpointPattern() +
-            QStringLiteral(
-                R"( --> (\S+) (?:(?:match (.+?)|(doesn't match any rule)) )?using (.+)\z)"),
+        QStringLiteral(R"(\A)") + endpointPattern() + QStringLiteral(R"( --> (\S+) (?:(?:match )") +
+            ruleTextPattern() + QStringLiteral(R"(|(doesn't match any rule)) )?using (.+)\z)") +
+            ruleTextDefinition(),
         QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
@@ -51,12 +63,22 @@ std::string text(const QRegularExpressionMatch& match, int group)
     return match.capturedView(group).toUtf8().toStdString();
 }
 
+// The core writes the process as "name", "name, uid=N" or "uid=N"; the route keeps the name.
+std::string processName(const QRegularExpressionMatch& match, int group)
+{
+    static const QRegularExpression uid(QStringLiteral(R"((?:\A|, )uid=[0-9]+\z)"));
+    QStringView process = match.capturedView(group);
+    if (const auto found = uid.match(process); found.hasMatch())
+        process = process.first(found.capturedStart());
+    return process.toUtf8().toStdString();
+}
+
 std::optional<LogRoute> parseRoute(QStringView message)
 {
     if (const auto routing = routingPattern().match(message); routing.hasMatch()) {
         return LogRoute{
             .source = text(routing, 1),
-            .process = text(routing, 2),
+            .process = processName(routing, 2),
             .destination = text(routing, 3),
             .rule = routing.hasCaptured(4) ? text(routing, 4) : text(routing, 5),
             .proxy = text(routing, 6),
@@ -66,7 +88,7 @@ std::optional<LogRoute> parseRoute(QStringView message)
     if (const auto dial = dialErrorPattern().match(message); dial.hasMatch()) {
         return LogRoute{
             .source = text(dial, 3),
-            .process = text(dial, 4),
+            .process = processName(dial, 4),
             .destination = text(dial, 5),
             .rule = text(dial, 2),
             .proxy = text(dial, 1),

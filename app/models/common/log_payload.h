@@ -11,9 +11,10 @@ namespace models {
 
 // Who talked to whom in a routing or dial-error line of the core.
 struct LogRoute {
-    // Host and port ("[::1]:5000" for IPv6), or "quelt" for the core's own connections.
+    // Host and port ("[::1]:5000" for IPv6), or "mihomo" for the core's own connections.
     std::string source;
-    // The process in parentheses after the source, or empty.
+    // The process name in parentheses after the source (without the core's ", uid=N"), or
+    // empty.
     std::string process;
     std::string destination;
     // The matched rule, "doesn't match any rule", or empty.

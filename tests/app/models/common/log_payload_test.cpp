@@ -45,9 +45,9 @@ TEST(LogPayload, SplitsTagMessageAndRoute)
           LogRoute{"[2001:db8::1]:5353", "svc host.exe", "example.com:53", "GeoSite(cn)",
                    "Group A[Node B]", ""}}},
         {"the core's own connection",
-         "[TCP] quelt --> 198.51.100.7:80 using DIRECT",
-         {"TCP", "quelt --> 198.51.100.7:80 using DIRECT",
-          LogRoute{"quelt", "", "198.51.100.7:80", "", "DIRECT", ""}}},
+         "[TCP] mihomo --> 198.51.100.7:80 using DIRECT",
+         {"TCP", "mihomo --> 198.51.100.7:80 using DIRECT",
+          LogRoute{"mihomo", "", "198.51.100.7:80", "", "DIRECT", ""}}},
         {"multi-line dial error kept whole",
          "[TCP] dial Proxy 127.0.0.1:5000 --> 203.0.113.5:443 error: first\nsecond\n",
          {"TCP", "dial Proxy 127.0.0.1:5000 --> 203.0.113.5:443 error: first\nsecond\n",
@@ -88,6 +88,55 @@ TEST(LogPayload, SplitsTagMessageAndRoute)
             EXPECT_EQ(actual.route->proxy, c.expected.route->proxy);
             EXPECT_EQ(actual.route->error, c.expected.route->error);
         }
+    }
+}
+
+// Lines as the core writes them: its own connections under its own name, the process with
+// the uid the core adds, and rules whose text holds " using ".
+TEST(LogPayload, RoutesLinesAsTheCoreWritesThem)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::optional<LogRoute> expected;
+    };
+    const Case cases[] = {
+        {"core's own connection with a rule",
+         "[TCP] mihomo --> host.example:443 match Match using Proxy",
+         LogRoute{"mihomo", "", "host.example:443", "Match", "Proxy", ""}},
+        {"core's own connection sent direct",
+         "[TCP] mihomo --> host.example:443 match Match using DIRECT",
+         LogRoute{"mihomo", "", "host.example:443", "Match", "DIRECT", ""}},
+        {"core's own dial error",
+         "[TCP] dial Proxy (match Match) mihomo --> host.example:443 error: connect refused",
+         LogRoute{"mihomo", "", "host.example:443", "Match", "Proxy", "connect refused"}},
+        {"another name is no source", "[TCP] quelt --> host.example:443 using DIRECT",
+         std::nullopt},
+        {"process with uid", "[TCP] 127.0.0.1:5000(chrome, uid=1000) --> b:443 using DIRECT",
+         LogRoute{"127.0.0.1:5000", "chrome", "b:443", "", "DIRECT", ""}},
+        {"uid alone", "[UDP] 127.0.0.1:5000(uid=0) --> b:53 using DIRECT",
+         LogRoute{"127.0.0.1:5000", "", "b:53", "", "DIRECT", ""}},
+        {"dial error with process and uid",
+         "[TCP] dial Proxy 127.0.0.1:5000(curl, uid=1000) --> b:443 error: reset",
+         LogRoute{"127.0.0.1:5000", "curl", "b:443", "", "Proxy", "reset"}},
+        {"uid-like text inside a process name kept",
+         "[TCP] 127.0.0.1:5000(my uid=7 tool) --> b:443 using DIRECT",
+         LogRoute{"127.0.0.1:5000", "my uid=7 tool", "b:443", "", "DIRECT", ""}},
+        {"rule with \" using \" in its parentheses",
+         "[TCP] 127.0.0.1:5000(app) --> b:443 match ProcessPath(/opt/a using b/app) using Proxy",
+         LogRoute{"127.0.0.1:5000", "app", "b:443", "ProcessPath(/opt/a using b/app)", "Proxy",
+                  ""}},
+        {"nested rule with \" using \" inside",
+         "[TCP] 127.0.0.1:5000 --> b:443 match AND((ProcessPath(/x using y)),(NETWORK,TCP)) "
+         "using Group[Node]",
+         LogRoute{"127.0.0.1:5000", "", "b:443", "AND((ProcessPath(/x using y)),(NETWORK,TCP))",
+                  "Group[Node]", ""}},
+        {"rule across a line break is no route",
+         "[TCP] 127.0.0.1:5000 --> b:443 match ProcessPath(/a\nb) using Proxy", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseLogPayload(c.line).route, c.expected);
     }
 }
 
