@@ -5,7 +5,9 @@
 #include "app/common/profile_providers.h"
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
+#include "app/models/quelt_config/core_booleans.h"
 #include "app/models/quelt_config/dns_policy.h"
+#include "app/models/quelt_config/listener_keys.h"
 #include "app/models/record/yaml_writer.h"
 
 #include <algorithm>
@@ -48,33 +50,6 @@ template <typename E>
 std::string wire(E value)
 {
     return std::string(records::toWire(value));
-}
-
-// Keys through which downloaded content would open ports or change the system.
-constexpr std::string_view kListenerKeys[] = {"listeners",    "tunnels",     "ss-config",
-                                              "vmess-config", "tuic-server", "iptables"};
-
-// What is left out is named in the one warning; the user's own overrides, applied later, may
-// set the DNS and NTP keys again.
-std::optional<std::string> stripListenerKeys(Json& config)
-{
-    std::vector<std::string> removed;
-    for (const std::string_view key : kListenerKeys) {
-        if (config.erase(std::string(key)) > 0)
-            removed.emplace_back(key);
-    }
-    const std::pair<std::string_view, std::string_view> nested[] = {{"dns", "listen"},
-                                                                    {"ntp", "write-to-system"}};
-    for (const auto& [section, key] : nested) {
-        if (isMapAt(config, section) && config[std::string(section)].erase(std::string(key)) > 0)
-            removed.push_back(std::string(section) + "." + std::string(key));
-    }
-    if (removed.empty())
-        return std::nullopt;
-    std::string warning = "Left out of the downloaded profile: ";
-    for (std::size_t i = 0; i < removed.size(); ++i)
-        warning += (i == 0 ? "" : ", ") + removed[i];
-    return warning;
 }
 
 void setControllerKeys(Json& config, const PatchQueltConfig& patch, bool safeMode)
@@ -155,12 +130,15 @@ Json buildTun(const Json& config, const MakeRealProfileState& state)
     return tun;
 }
 
-// The core reads sniffed ports as texts only.
+// The core reads sniffed ports as texts only. A protocol written with no body ("QUIC:") is an
+// empty configuration, as everywhere null stands for absent.
 void portsAsTexts(Json& sniffer)
 {
     if (!isMapAt(sniffer, "sniff"))
         return;
     for (auto protocol = sniffer["sniff"].begin(); protocol != sniffer["sniff"].end(); ++protocol) {
+        if (protocol->is_null())
+            *protocol = Json::object();
         if (!protocol->is_object())
             throw records::wrongKind("an object", *protocol)
                 .underKey(protocol.key())
@@ -366,10 +344,10 @@ models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
     const PatchQueltConfig& patch = state.realPatchConfig;
     if (!state.rawConfig.is_object())
         throw records::wrongKind("an object", state.rawConfig);
-    Json config = state.rawConfig;
+    Json config = models::withCoreBooleans(state.rawConfig);
     std::optional<std::string> warning;
     if (state.profileType == models::ProfileType::Url)
-        warning = stripListenerKeys(config);
+        warning = models::stripListenerKeys(config);
 
     setControllerKeys(config, patch, state.safeMode);
     disableBlankIptables(config);

@@ -2,6 +2,8 @@
 
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
+#include "app/models/quelt_config/core_booleans.h"
+#include "app/models/quelt_config/listener_keys.h"
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/proxy_field_rules.h"
@@ -116,7 +118,42 @@ Json readDocument(std::string_view bytes)
         });
     if (!readable)
         throw CustomImportException(CustomImportIssue::Unreadable, "", "");
-    return document;
+    return withCoreBooleans(std::move(document));
+}
+
+// Keys of map that its record has no field for, named under prefix.
+void addUnknownKeys(const Json& map, const Json& fields, const std::string& prefix,
+                    std::vector<std::string>& leftOut)
+{
+    for (const auto& [key, value] : map.items()) {
+        if (!fields.contains(key))
+            leftOut.push_back(prefix + key);
+    }
+}
+
+std::vector<std::string> keysLeftOut(const std::vector<const Json*>& groupMaps,
+                                     const Json& proxyProviders)
+{
+    std::vector<std::string> leftOut;
+    // Written from an empty record, every field's key is there; "include-all" is read as
+    // both of the fields it stands for.
+    Json groupFields = ProxyGroup::fields().write(ProxyGroup{});
+    groupFields["include-all"] = nullptr;
+    for (const Json* group : groupMaps)
+        addUnknownKeys(*group, groupFields, "proxy-groups." + textAt(*group, "name") + ".",
+                       leftOut);
+    if (!proxyProviders.is_object())
+        return leftOut;
+    const Json overrideFields = ProviderOverride::fields().write(ProviderOverride{});
+    for (const auto& [name, provider] : proxyProviders.items()) {
+        if (!provider.is_object())
+            continue;
+        const auto override = provider.find("override");
+        if (override != provider.end() && override->is_object())
+            addUnknownKeys(*override, overrideFields, "proxy-providers." + name + ".override.",
+                           leftOut);
+    }
+    return leftOut;
 }
 
 const Json& sectionOf(const Json& document, std::string_view key)
@@ -489,8 +526,9 @@ Rule importRuleLine(std::string_view line, const RenameMap& targets, const Renam
 CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
                                             std::string_view bytes, const CustomImportTools& tools)
 {
-    const Json document = readDocument(bytes);
+    Json document = readDocument(bytes);
     CustomProfileImport result;
+    result.warning = stripListenerKeys(document);
 
     const Json& proxyProviders = sectionOf(document, "proxy-providers");
     auto providers = importProviders(proxyProviders, context.profileLabels, "proxies", true,
@@ -502,6 +540,7 @@ CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
     result.ruleProviders = std::move(ruleProviders.sources);
 
     const auto groupMaps = mapsIn(sectionOf(document, "proxy-groups"));
+    result.keysLeftOut = keysLeftOut(groupMaps, proxyProviders);
     ProxyImport proxies =
         importProxiesAndGroups(mapsIn(sectionOf(document, "proxies")), context, groupMaps);
 

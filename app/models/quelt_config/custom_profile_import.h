@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,11 @@ struct CustomProfileImport {
     std::vector<Rule> rules;
     ProfileOverrides overrides;
     std::int64_t droppedSubRules = 0;
+    // The one warning naming the listener keys left out, as a downloaded profile gets it.
+    std::optional<std::string> warning;
+    // Keys the user wrote that the custom profile has no place for, as "proxy-groups.NAME.KEY"
+    // or "proxy-providers.NAME.override.KEY", in document order.
+    std::vector<std::string> keysLeftOut;
 };
 
 // Turns a core configuration into the parts of a custom profile, renaming whatever would

@@ -224,6 +224,29 @@ TEST(ProfileBuild, SnifferOverridesReplaceNamedProtocolsAndPortsBecomeTexts)
         Json::array({"80"}));
 }
 
+// As the core's own example writes it: a protocol with no body sniffs on its default ports.
+TEST(ProfileBuild, ASniffedProtocolWithoutABodyIsAnEmptyConfiguration)
+{
+    const std::string profile = "sniffer:\n  enable: true\n  sniff:\n    QUIC:\n"
+                                "    TLS: {ports: [443]}\n";
+    for (const auto type :
+         {models::ProfileType::Url, models::ProfileType::File, models::ProfileType::Custom}) {
+        SCOPED_TRACE(std::string(records::toWire(type)));
+        MakeRealProfileState state = stateOf(profile);
+        state.profileType = type;
+        Json sniff = built(state)["sniffer"]["sniff"];
+        EXPECT_EQ(sniff["QUIC"], Json::object());
+        EXPECT_EQ(sniff["TLS"]["ports"], Json::array({"443"}));
+
+        // The same section carried over as overrides, as an import keeps it.
+        state.rawConfig = Json::object();
+        state.overrides.sniffer.sniff.set("QUIC", models::SnifferConfig{});
+        state.overrides.snifferOverrideKeys = {models::SnifferOverrideKey::SniffQuic};
+        sniff = built(state)["sniffer"]["sniff"];
+        EXPECT_EQ(sniff["QUIC"]["ports"], Json::array());
+    }
+}
+
 TEST(ProfileBuild, HostsWithSeveralAddressesBecomeLists)
 {
     MakeRealProfileState state = stateOf("hosts: {keep.example: 1.1.1.1}\n");
@@ -252,6 +275,36 @@ TEST(ProfileBuild, AnEnabledProfileDnsKeepsItsServersAndTakesOnlyOverriddenKeys)
     EXPECT_EQ(dns["ipv6"], true);
     EXPECT_EQ(dns["fallback-filter"]["geoip"], true);
     EXPECT_EQ(dns["fallback-filter"]["ipcidr"], Json::array({"10.0.0.0/8"}));
+}
+
+// The core reads these words as booleans in its boolean fields; elsewhere they stay text.
+TEST(ProfileBuild, BooleanWordsCountWhereTheCoreReadsABoolean)
+{
+    struct Case {
+        const char* word;
+        bool expected;
+    };
+    const Case cases[] = {{"yes", true},  {"Yes", true}, {"YES", true}, {"on", true},
+                          {"ON", true},   {"y", true},   {"Y", true},   {"no", false},
+                          {"Off", false}, {"n", false},  {"N", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string word = c.word;
+        const Json config = built(stateOf("dns: {enable: " + word +
+                                          ", nameserver: [1.1.1.1]}\n"
+                                          "tun: {strict-route: " +
+                                          word +
+                                          "}\n"
+                                          "proxies: [{name: " +
+                                          word + ", type: ss, udp: " + word + "}]\n"));
+        // A profile's own enabled DNS is kept; a disabled one starts from the defaults.
+        EXPECT_EQ(config["dns"]["nameserver"] == Json::array({"1.1.1.1"}), c.expected);
+        EXPECT_EQ(config["tun"]["strict-route"], c.expected);
+        EXPECT_EQ(config["proxies"][0]["udp"], c.expected);
+        EXPECT_EQ(config["proxies"][0]["name"], word);
+    }
+    EXPECT_EQ(built(stateOf("dns: {enable: yep}\n"))["dns"]["enable"], true)
+        << "other words are not booleans: the defaults replace them";
 }
 
 TEST(ProfileBuild, EmptyDnsOverridesApplyOnlyWhenKept)

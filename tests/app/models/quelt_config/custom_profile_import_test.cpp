@@ -132,6 +132,53 @@ TEST(CustomProfileImport, RenamesCollisionsAndReusesWhatExists)
     EXPECT_EQ(records::textOf(overrides.sniffer.sniff.at("TLS").ports), "[443]");
 }
 
+// A configuration as the core reads it: escapes a common dumper writes, the older boolean
+// words in boolean fields, listener keys, and keys the custom profile cannot hold.
+TEST(CustomProfileImport, ReadsWhatTheCoreReadsAndNamesWhatItLeavesOut)
+{
+    const CustomProfileImport result = import(R"(
+proxies:
+  - {name: "HK\_01", type: ss, server: a.example, port: 8388, cipher: aes-128-gcm, password: p,
+     udp: yes}
+proxy-groups:
+  - {name: Proxy, type: select, proxies: ["HK\_01"], interface-name: en0, routing-mark: 6666,
+     lazy: No}
+proxy-providers:
+  fresh:
+    type: http
+    url: https://sub.example/b
+    override: {skip-cert-verify: YES, name-cert-verify: true, down: 50 Mbps, up: 10 Mbps,
+               dialer-proxy: Proxy}
+dns:
+  enable: yes
+  ipv6: Off
+  listen: 0.0.0.0:53
+ntp: {enable: on, write-to-system: true}
+)");
+    ASSERT_EQ(result.proxies.size(), 1u);
+    EXPECT_EQ(result.proxies[0]["name"], "HK\u00A001");
+    EXPECT_EQ(result.proxies[0]["udp"], true);
+    ASSERT_EQ(result.proxyGroups.size(), 1u);
+    EXPECT_EQ(result.proxyGroups[0].proxies, std::vector<std::string>{"HK\u00A001"});
+    EXPECT_FALSE(result.proxyGroups[0].lazy.value_or(true));
+
+    const auto& overrides = result.overrides;
+    EXPECT_TRUE(overrides.dnsOverrideKeys.contains(models::DnsOverrideKey::Enable));
+    EXPECT_TRUE(overrides.dns.enable);
+    EXPECT_TRUE(overrides.dnsOverrideKeys.contains(models::DnsOverrideKey::Ipv6));
+    EXPECT_FALSE(overrides.dns.ipv6);
+    EXPECT_FALSE(overrides.dnsOverrideKeys.contains(models::DnsOverrideKey::Listen));
+    EXPECT_FALSE(overrides.ntpOverrideKeys.contains(models::NtpOverrideKey::WriteToSystem));
+    EXPECT_EQ(overrides.proxyProviders.at("fresh").override.skipCertVerify, true);
+    EXPECT_EQ(result.warning,
+              "Left out of the downloaded profile: dns.listen, ntp.write-to-system");
+    EXPECT_EQ(records::textOf(result.keysLeftOut),
+              "[proxy-groups.Proxy.interface-name, proxy-groups.Proxy.routing-mark, "
+              "proxy-providers.fresh.override.name-cert-verify, "
+              "proxy-providers.fresh.override.down, proxy-providers.fresh.override.up, "
+              "proxy-providers.fresh.override.dialer-proxy]");
+}
+
 TEST(CustomProfileImport, StopsAtTheFirstUnreadableEntry)
 {
     struct Case {
