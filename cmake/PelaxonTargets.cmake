@@ -56,7 +56,8 @@ function(pelaxon_app_library name)
   set_property(GLOBAL APPEND PROPERTY PELAXON_APP_LIBRARIES ${name})
 endfunction()
 
-# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] CORPUS <dir>)
+# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] [DEPENDS <files...>]
+#                       CORPUS <dir>)
 # A libFuzzer target built with clang under the address and undefined sanitizers, and a test
 # that runs it for a bounded time from the seeds in CORPUS. New inputs go to the build tree,
 # never to the seeds. Without a clang whose libFuzzer links, neither is added.
