@@ -1,6 +1,7 @@
 #include "expected_core_sha256.h"
 #include "helper/src/platform/command_arguments.h"
 #include "helper/src/platform/executable_path.h"
+#include "helper/src/platform/owner_key.h"
 #include "helper/src/platform/service_host.h"
 #include "helper/src/service/command_line.h"
 #include "helper/src/service/helper_error.h"
@@ -15,6 +16,7 @@ namespace {
 
 void runService(const std::string& ownerSid)
 {
+    helper::dropInheritedDescriptors();
     helper::HelperLog log;
     helper::CoreSupervisor supervisor(
         helper::CoreImage{&helper::ownExecutablePath, std::string(kExpectedCoreSha256)}, log);
@@ -24,7 +26,13 @@ void runService(const std::string& ownerSid)
             ownerSid, control,
             [&](const std::string& owner, helper::StopSignal& stop,
                 helper::ServiceControlPort& serviceControl) {
-                helper::serveHelperApi(owner, stop, serviceControl, supervisor, log);
+                std::string ownerKey;
+                try {
+                    ownerKey = helper::readServiceKey();
+                } catch (const std::exception& error) {
+                    throw helper::HelperError::withCause("read owner key", error);
+                }
+                helper::serveHelperApi(owner, ownerKey, stop, serviceControl, supervisor, log);
             });
     });
 }

@@ -179,6 +179,7 @@ HelperClientSetup HelperClientSetup::forApplication(QString applicationDirectory
                                                    " is not the helper service");
         return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     };
+    setup.ownerKey = [location] { return readOwnerKey(location); };
     return setup;
 }
 
@@ -218,6 +219,10 @@ QCoro::Task<network::HttpResponse> HelperClient::send(Request request)
     spec.body = request.body;
     if (!request.body.isEmpty())
         spec.headers.append(qMakePair(QByteArray("content-type"), QByteArray("application/json")));
+    // Read again for every request: a new installation makes a new key.
+    if (const auto key = m_setup.ownerKey ? m_setup.ownerKey() : std::nullopt)
+        spec.headers.append(
+            qMakePair(wire(helper_wire::kOwnerKeyHeader), QByteArray::fromStdString(*key)));
     spec.silence = request.receiveTimeout;
     spec.cancel = request.cancel;
     co_return co_await network::HttpExchange::send(*m_network, std::move(spec));

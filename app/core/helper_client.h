@@ -36,6 +36,8 @@ struct HelperClientSetup {
     // "http://127.0.0.1:<port>"; throws network::HttpClientException when the listener on the
     // published port cannot be trusted to be the helper.
     std::function<QUrl()> baseUrl;
+    // The owner's key sent with every request; none sends the request without it.
+    std::function<std::optional<std::string>()> ownerKey;
 
     // The installed layout: the helper and "manifest.json" in applicationDirectory, the port
     // as the service at location publishes it.

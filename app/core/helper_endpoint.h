@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -20,6 +23,18 @@ struct HelperLocation {
 // The port the helper listens on; 0 when none is published or the publication cannot be
 // trusted (a port file not owned by the service account, say).
 [[nodiscard]] int readHelperPort(const HelperLocation& location);
+
+// The owner's key the helper service expects on every request (64 lowercase hex digits), as
+// the installation stored it for this account; none when it cannot be read.
+[[nodiscard]] std::optional<std::string> readOwnerKey(const HelperLocation& location);
+
+// 64 lowercase hex digits, the form of an owner's key.
+[[nodiscard]] inline bool isOwnerKey(std::string_view text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
 
 // Whether the process listening on 127.0.0.1:port is the helper service, so that nothing is
 // sent to a program that took the port after the helper went away.

@@ -14,6 +14,12 @@ inline constexpr std::string_view kServiceName = "OmbrelHelperService";
 inline constexpr std::string_view kProtocolHeader = "x-pelaxon-helper-protocol";
 inline constexpr std::string_view kProtocolVersion = "8";
 
+// Every request carries the owner's key (64 lowercase hex digits) in this header. Only the owner
+// account and the service can read the key, so a request relayed by a proxy or made by a page
+// cannot present it.
+inline constexpr std::string_view kOwnerKeyHeader = "x-pelaxon-helper-key";
+inline constexpr std::size_t kOwnerKeyLength = 64;
+
 inline constexpr std::string_view kPingPath = "/ping";
 inline constexpr std::string_view kStartPath = "/start";
 inline constexpr std::string_view kStopPath = "/stop";
@@ -53,6 +59,9 @@ inline constexpr std::string_view kCoreExecutableName = "OmbrelCore.exe";
 inline constexpr std::wstring_view kRuntimeKeyPath =
     L"SYSTEM\\CurrentControlSet\\Services\\OmbrelHelperService\\Runtime";
 inline constexpr std::wstring_view kRuntimePortValue = L"Port";
+// Under the common application data folder: the owner's key, readable by the owner and SYSTEM.
+inline constexpr std::wstring_view kOwnerKeyDirectory = L"OmbrelHelperService";
+inline constexpr std::wstring_view kOwnerKeyFile = L"OwnerKey";
 #else
 inline constexpr std::string_view kCoreExecutableName = "OmbrelCore";
 // The service root holds "Runtime/Port" (decimal ASCII) while the helper listens.
@@ -60,6 +69,11 @@ inline constexpr std::string_view kDefaultServiceRoot = "/run/ombrel-helper";
 inline constexpr std::string_view kServiceRootEnvironment = "OMBREL_HELPER_ROOT";
 inline constexpr std::string_view kRuntimeDirectory = "Runtime";
 inline constexpr std::string_view kRuntimePortFile = "Port";
+// "Owner/Key" under the service root holds the owner's key: a 0400 file of the owner in the
+// owner's 0700 folder. The service keeps its own copy, readable by root alone.
+inline constexpr std::string_view kOwnerKeyDirectory = "Owner";
+inline constexpr std::string_view kOwnerKeyFile = "Key";
+inline constexpr std::string_view kServiceKeyFile = "ServiceKey";
 #endif
 
 } // namespace helper_wire

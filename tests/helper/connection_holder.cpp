@@ -1,7 +1,9 @@
 // Stands in for a hostile local account: holds <count> loopback connections open (to a listener
 // of its own, so that the system's connection table is large) and, until it is killed, keeps
 // opening connections to the helper at 127.0.0.1:<helper port>. Writes "ready\n" to standard
-// output once all connections are held. The helper's tests run it under another account.
+// output once all connections are held. The helper's tests run it under another account. The
+// stream of connections to the helper is paced (about a thousand a second): enough to keep the
+// caller check busy, short of filling the helper's listen backlog, which no program can defend.
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
@@ -64,5 +66,6 @@ int main(int argc, char** argv)
         const int fd = connectLoopback(helperPort);
         if (fd >= 0)
             ::close(fd);
+        ::usleep(1000);
     }
 }

@@ -245,6 +245,56 @@ TEST(HelperListener, RefusesOtherAccountsWithoutAReplyAndLogsOnce)
                   "Helper refused a connection from an account other than its owner"});
 }
 
+TEST(HelperListener, ServesOnlyRequestsThatPresentTheOwnersKey)
+{
+    helper_test::RunningHelper helper;
+    const std::string logs = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string key = helper_test::testOwnerKey();
+    std::string oneDigitOff = key;
+    oneDigitOff.back() = oneDigitOff.back() == '0' ? '1' : '0';
+    struct Case {
+        const char* name;
+        std::string request;
+        int status; // 0: closed without a reply
+    };
+    const Case cases[] = {
+        {"no key", logs + "\r\n", 0},
+        {"empty key", logs + "x-pelaxon-helper-key:\r\n\r\n", 0},
+        {"one digit off", logs + "x-pelaxon-helper-key: " + oneDigitOff + "\r\n\r\n", 0},
+        {"key with a tail", logs + "x-pelaxon-helper-key: " + key + "0\r\n\r\n", 0},
+        {"key in another case", logs + "X-Pelaxon-Helper-Key: " + key + "\r\n\r\n", 200},
+        {"a page without the key is still told off", logs + "Origin: http://example.com\r\n\r\n",
+         403},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawReply reply = helper_test::exchange(helper.port(), c.request);
+        EXPECT_EQ(reply.noReply, c.status == 0);
+        EXPECT_EQ(reply.status, c.status);
+    }
+    EXPECT_EQ(helper.log().snapshot(),
+              std::vector<std::string>{"Helper refused a request without the owner's key"});
+}
+
+TEST(HelperListener, RefusesAnotherAccountRelayedThroughTheOwnersProxy)
+{
+    if (const auto reason = helper_test::ForeignProcess::unavailableReason())
+        GTEST_SKIP() << *reason;
+    helper_test::RunningHelper helper;
+    helper_test::LoopbackRelay proxy(helper.port());
+    // The relayed connection belongs to the owner's account, and passes the account check.
+    EXPECT_EQ(helper_test::exchange(proxy.port(), request("GET", "/logs")).noReply, true);
+    EXPECT_EQ(helper.log().snapshot(),
+              std::vector<std::string>{"Helper refused a request without the owner's key"});
+
+    helper_test::ForeignProcess client({HELPER_TEST_REFUSED_CLIENT, std::to_string(proxy.port())});
+    EXPECT_EQ(client.wait(), 0);
+    EXPECT_EQ(
+        helper_test::exchange(proxy.port(), helper_test::withOwnerKey(request("GET", "/logs")))
+            .status,
+        200);
+}
+
 TEST(HelperListener, AdmitsTheOwnerWhateverTheCaseOfItsSid)
 {
     helper_test::RunningHelper helper("s-1-22-1-" + std::to_string(::geteuid()));
@@ -328,8 +378,9 @@ TEST(HelperListener, RefusesHeadsOverTheirBoundsBeforeReadingOn)
     std::string manyLines;
     for (int i = 0; i < 70; ++i)
         manyLines += "X-Filler-" + std::to_string(i) + ": " + std::string(1000, 'a') + "\r\n";
+    // With the key, 99 more fields make 100.
     std::string manyFields;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 99; ++i)
         manyFields += "X-" + std::to_string(i) + ": 1\r\n";
     const std::string head = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     struct Case {
@@ -382,8 +433,9 @@ TEST(HelperListener, AnswersMalformedRequestsWithItsOwnErrorReply)
 
     // A body that ends before its declared length cannot be read.
     const int fd = helper_test::connectTo(helper.port());
-    const std::string truncated = "POST /stop HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
-                                  "40\r\n\r\n{\"sessionId\":";
+    const std::string truncated =
+        helper_test::withOwnerKey("POST /stop HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                  "40\r\n\r\n{\"sessionId\":");
     ASSERT_EQ(::send(fd, truncated.data(), truncated.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(truncated.size()));
     ::shutdown(fd, SHUT_WR);

@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,12 +121,13 @@ pid_t exitedProcessId()
     return child;
 }
 
-int startCore(std::uint16_t port)
+int startCore(std::uint16_t port, const std::string& key = helper_test::testOwnerKey())
 {
     const std::string body = nlohmann::json{{"address", helper_test::coreAddress('c')},
                                             {"sessionId", helper_test::sessionId('c')}}
                                  .dump();
-    const auto reply = helper_test::exchange(port, request("POST", "/start", body));
+    const auto reply = helper_test::exchange(
+        port, helper_test::withOwnerKey(request("POST", "/start", body), key));
     EXPECT_EQ(reply.status, 200) << reply.body;
     return reply.status == 200 ? nlohmann::json::parse(reply.body)["pid"].get<int>() : -1;
 }
@@ -165,6 +168,7 @@ TEST(HelperProgram, PrintsCommandLineFailuresExactly)
 TEST(HelperProgram, TheCoreDiesWithAKilledHelper)
 {
     helper_test::ScopedServiceRoot root;
+    root.storeServiceKey();
     SpawnedHelper service({"--owner-sid", helper_test::ownAccountSid()});
     ASSERT_TRUE(waitUntil([&] { return root.publishedPort().has_value(); }));
     const int core = startCore(*root.publishedPort());
@@ -176,9 +180,40 @@ TEST(HelperProgram, TheCoreDiesWithAKilledHelper)
         waitUntil([&] { return !helper_test::processExists(core); }, std::chrono::seconds(1)));
 }
 
+TEST(HelperProgram, NeitherTheDaemonNorItsCoreKeepsAnInheritedDescriptor)
+{
+    helper_test::ScopedServiceRoot root;
+    root.storeServiceKey();
+    // Left open across exec on purpose, as a careless installer would.
+    int inherited[2];
+    ASSERT_EQ(::pipe(inherited), 0);
+    const auto linkOf = [](int pid, int fd) {
+        std::error_code error;
+        return std::filesystem::read_symlink(
+            "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error);
+    };
+    const auto pipeName = linkOf(::getpid(), inherited[0]);
+    SpawnedHelper service({"--owner-sid", helper_test::ownAccountSid()});
+    ::close(inherited[0]);
+    ::close(inherited[1]);
+    ASSERT_TRUE(waitUntil([&] { return root.publishedPort().has_value(); }));
+    for (const int fd : helper_test::openDescriptors(service.pid()))
+        EXPECT_NE(linkOf(service.pid(), fd), pipeName) << fd;
+
+    const int core = startCore(*root.publishedPort());
+    ASSERT_GT(core, 0);
+    // The core's loader opens its libraries for a moment; an inherited descriptor would stay.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return helper_test::openDescriptors(core) == std::vector<int>{0, 1, 2};
+        },
+        std::chrono::seconds(2)));
+}
+
 TEST(HelperProgram, StopsOnSigtermLikeOnAStopControl)
 {
     helper_test::ScopedServiceRoot root;
+    root.storeServiceKey();
     SpawnedHelper service({"--owner-sid", helper_test::ownAccountSid()});
     ASSERT_TRUE(waitUntil([&] {
         const auto status = readServiceStatus();
@@ -212,24 +247,52 @@ TEST(HelperProgram, InstallsRunsAndUninstallsTheDaemon)
     ASSERT_TRUE(root.publishedPort());
     const auto firstDaemon = readServiceStatus()->pid;
 
-    const auto ping = helper_test::exchange(
-        *root.publishedPort(), request("GET", "/ping?coreSha256=" + helper_test::fakeCoreSha256()));
-    EXPECT_EQ(ping.status, 200);
-    EXPECT_EQ(ping.body, helper_test::testHelperPath().string());
-    const int core = startCore(*root.publishedPort());
+    // The owner's key: only the owner may read it, and the service keeps a copy of its own.
+    const auto ownerFolder = root.path() / "Owner";
+    const auto keyFile = ownerFolder / "Key";
+    const auto modeOf = [](const std::filesystem::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_uid, ::geteuid()) << path;
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(ownerFolder), 0700u);
+    EXPECT_EQ(modeOf(keyFile), 0400u);
+    EXPECT_EQ(modeOf(root.path() / "ServiceKey"), 0600u);
+    const auto readKey = [&] {
+        std::string key;
+        std::ifstream(keyFile) >> key;
+        return key;
+    };
+    const std::string firstKey = readKey();
+    ASSERT_EQ(firstKey.size(), 64u);
 
-    // Installing again replaces the running service.
+    const std::string ping = request("GET", "/ping?coreSha256=" + helper_test::fakeCoreSha256());
+    const auto answered =
+        helper_test::exchange(*root.publishedPort(), helper_test::withOwnerKey(ping, firstKey));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body, helper_test::testHelperPath().string());
+    EXPECT_TRUE(helper_test::exchange(*root.publishedPort(), ping).noReply);
+    const int core = startCore(*root.publishedPort(), firstKey);
+
+    // Installing again replaces the running service and its key.
     ASSERT_EQ(runHelper({"install", "--owner-pid", std::to_string(::getpid())}).exitCode, 0);
     const auto secondDaemon = readServiceStatus()->pid;
     EXPECT_NE(secondDaemon, firstDaemon);
     EXPECT_FALSE(helper_test::processExists(firstDaemon));
     EXPECT_FALSE(helper_test::processExists(core));
+    EXPECT_NE(readKey(), firstKey);
+    EXPECT_TRUE(
+        helper_test::exchange(*root.publishedPort(), helper_test::withOwnerKey(ping, firstKey))
+            .noReply);
 
     const auto removed = runHelper({"uninstall"});
     EXPECT_EQ(removed.exitCode, 0);
     EXPECT_EQ(removed.standardError, "");
     EXPECT_FALSE(root.publishedPort());
     EXPECT_FALSE(std::filesystem::exists(root.path() / "service"));
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "ServiceKey"));
     EXPECT_TRUE(waitUntil([&] { return !helper_test::processExists(secondDaemon); }));
 }
 

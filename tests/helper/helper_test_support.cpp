@@ -5,6 +5,7 @@
 #include "helper/src/service/hub/core_digest.h"
 #include "helper/src/service/peer/helper_listener.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
@@ -113,6 +114,13 @@ std::filesystem::path ScopedServiceRoot::portFile() const
            std::string(helper_wire::kRuntimePortFile);
 }
 
+void ScopedServiceRoot::storeServiceKey() const
+{
+    const auto path = this->path() / std::string(helper_wire::kServiceKeyFile);
+    std::ofstream(path) << testOwnerKey() << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+}
+
 std::optional<std::uint16_t> ScopedServiceRoot::publishedPort() const
 {
     std::ifstream file(portFile());
@@ -143,6 +151,17 @@ bool processExists(int pid)
     return state != "Z" && state != "X";
 }
 
+std::vector<int> openDescriptors(int pid)
+{
+    std::vector<int> descriptors;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+        descriptors.push_back(std::stoi(entry.path().filename().string()));
+    std::sort(descriptors.begin(), descriptors.end());
+    return descriptors;
+}
+
 ScopedCoreMode::ScopedCoreMode(const std::string& mode)
 {
     ::setenv(kModeVariable, mode.c_str(), 1);
@@ -151,6 +170,22 @@ ScopedCoreMode::ScopedCoreMode(const std::string& mode)
 ScopedCoreMode::~ScopedCoreMode()
 {
     ::unsetenv(kModeVariable);
+}
+
+std::string testOwnerKey()
+{
+    return "5e3b0c4f2d1a69788e7f6a5b4c3d2e1f0a9b8c7d6e5f40312233445566778899";
+}
+
+std::string withOwnerKey(const std::string& request, const std::string& key)
+{
+    const auto firstLine = request.find("\r\n");
+    if (firstLine == std::string::npos ||
+        lower(request).find(std::string(helper_wire::kOwnerKeyHeader) + ":") != std::string::npos)
+        return request;
+    std::string keyed = request;
+    keyed.insert(firstLine + 2, std::string(helper_wire::kOwnerKeyHeader) + ": " + key + "\r\n");
+    return keyed;
 }
 
 std::string sessionId(char digit)
@@ -248,7 +283,7 @@ RawReply exchange(std::uint16_t port, const std::string& request)
     }
     // Whether the server ends the connection after the reply: a kept connection answers a
     // second request, a closed one does not.
-    const std::string probe = "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string probe = withOwnerKey("GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     [[maybe_unused]] const auto probed = ::send(fd, probe.data(), probe.size(), MSG_NOSIGNAL);
     if (readableWithin(fd, std::chrono::seconds(5))) {
         char byte;
@@ -340,6 +375,52 @@ int ForeignProcess::wait()
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+LoopbackRelay::LoopbackRelay(std::uint16_t target) : m_target(target)
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(m_listener, 16) == 0 &&
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+LoopbackRelay::~LoopbackRelay()
+{
+    m_stopping = true;
+    m_thread.join();
+    ::close(m_listener);
+}
+
+void LoopbackRelay::run()
+{
+    while (!m_stopping) {
+        if (!readableWithin(m_listener, std::chrono::milliseconds(50)))
+            continue;
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int upstream = connectTo(m_target);
+        pollfd ends[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+        for (bool open = client >= 0 && upstream >= 0; open && !m_stopping;) {
+            if (::poll(ends, 2, 50) <= 0)
+                continue;
+            for (int i = 0; i < 2 && open; ++i) {
+                if (ends[i].revents == 0)
+                    continue;
+                char chunk[4096];
+                const ssize_t count = ::recv(ends[i].fd, chunk, sizeof chunk, 0);
+                open = count > 0 && ::send(ends[1 - i].fd, chunk, static_cast<std::size_t>(count),
+                                           MSG_NOSIGNAL) == count;
+            }
+        }
+        ::close(client);
+        ::close(upstream);
+    }
+}
+
 bool RecordingServiceControl::registerHandler(ControlHandler handler)
 {
     const std::lock_guard lock(m_mutex);
@@ -383,8 +464,9 @@ RunningHelper::RunningHelper(std::optional<std::string> ownerSid,
                    m_log)
 {
     const std::string owner = ownerSid.value_or(ownAccountSid());
-    m_server = std::thread(
-        [this, owner] { helper::serveHelperApi(owner, m_stop, m_control, m_supervisor, m_log); });
+    m_server = std::thread([this, owner] {
+        helper::serveHelperApi(owner, testOwnerKey(), m_stop, m_control, m_supervisor, m_log);
+    });
     waitUntil([this] { return m_root.publishedPort().has_value(); });
     m_port = m_root.publishedPort().value_or(0);
 }

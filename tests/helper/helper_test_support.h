@@ -5,6 +5,7 @@
 #include "helper/src/service/windows/service_status.h"
 #include "helper/src/service/windows/stop_signal.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return m_scratch.path(); }
     [[nodiscard]] std::filesystem::path portFile() const;
     [[nodiscard]] std::optional<std::uint16_t> publishedPort() const;
+    // Stores testOwnerKey() as the service's key, as an installation would.
+    void storeServiceKey() const;
 
 private:
     ScratchDirectory m_scratch;
@@ -55,6 +58,8 @@ bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 [[nodiscard]] bool processExists(int pid);
+// The descriptor numbers process `pid` holds open.
+[[nodiscard]] std::vector<int> openDescriptors(int pid);
 
 // Sets FAKE_CORE_MODE for the cores started while it lives.
 class ScopedCoreMode final {
@@ -62,6 +67,12 @@ public:
     explicit ScopedCoreMode(const std::string& mode);
     ~ScopedCoreMode();
 };
+
+// The owner's key of every helper a test runs, unless the test installs one.
+[[nodiscard]] std::string testOwnerKey();
+// `request` with an owner's key header after its first line, unless it has one or no CRLF.
+[[nodiscard]] std::string withOwnerKey(const std::string& request,
+                                       const std::string& key = testOwnerKey());
 
 [[nodiscard]] std::string sessionId(char digit);
 [[nodiscard]] std::string coreAddress(char digit);
@@ -115,6 +126,27 @@ private:
     std::string m_pending;
 };
 
+// Stands in for a proxy the owner runs: relays each connection it accepts on 127.0.0.1 to the
+// target port, byte for byte, from the test's own account.
+class LoopbackRelay final {
+public:
+    explicit LoopbackRelay(std::uint16_t target);
+    ~LoopbackRelay();
+    LoopbackRelay(const LoopbackRelay&) = delete;
+    LoopbackRelay& operator=(const LoopbackRelay&) = delete;
+
+    [[nodiscard]] std::uint16_t port() const { return m_port; }
+
+private:
+    void run();
+
+    std::uint16_t m_target;
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
+
 // Records the status reports and hands controls to the registered handler.
 class RecordingServiceControl final : public helper::ServiceControlPort {
 public:
@@ -145,13 +177,14 @@ public:
     [[nodiscard]] helper::CoreSupervisor& supervisor() { return m_supervisor; }
     [[nodiscard]] RecordingServiceControl& control() { return m_control; }
     [[nodiscard]] const ScopedServiceRoot& root() const { return m_root; }
+    // As the owner's client: with the owner's key.
     [[nodiscard]] RawReply exchange(const std::string& request) const
     {
-        return helper_test::exchange(m_port, request);
+        return helper_test::exchange(m_port, withOwnerKey(request));
     }
     [[nodiscard]] RawReply exchangeOn(int fd, const std::string& request) const
     {
-        return helper_test::exchangeOn(fd, request);
+        return helper_test::exchangeOn(fd, withOwnerKey(request));
     }
     // Raises the stop signal and waits for the server task to end.
     void stop();

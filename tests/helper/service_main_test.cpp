@@ -26,7 +26,8 @@ protected:
         return serviceMain(
             owner, m_control,
             [this](const std::string& sid, StopSignal& stop, ServiceControlPort& control) {
-                serveHelperApi(sid, stop, control, m_supervisor, m_log);
+                serveHelperApi(sid, helper_test::testOwnerKey(), stop, control, m_supervisor,
+                               m_log);
             });
     }
 

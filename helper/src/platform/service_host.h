@@ -12,6 +12,11 @@ class ServiceControlPort;
 // Throws when the dispatcher cannot start.
 void runServiceDispatcher(const std::function<void(ServiceControlPort&)>& serviceMain);
 
+// Closes every descriptor above the standard streams that the process was started with, so the
+// service holds (and its cores inherit) nothing of whoever started it. Call before any thread
+// or descriptor of the service's own exists.
+void dropInheritedDescriptors() noexcept;
+
 // Installs the helper for the account of process `ownerPid` and waits until it runs; removes an
 // existing installation first. Throws HelperError.
 void installService(std::uint32_t ownerPid);

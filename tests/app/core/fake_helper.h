@@ -47,7 +47,8 @@ public:
         const int port = m_port;
         return core::HelperClientSetup{
             [] { return kHelperPath; }, [] { return kDigest; },
-            [port] { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }};
+            [port] { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); },
+            [] { return std::optional<std::string>(); }};
     }
 
     std::atomic<int> requests{0};

@@ -63,6 +63,21 @@ TEST(HelperClient, StartsAndStopsTheCoreThroughTheRealHelper)
     EXPECT_FALSE(resultOf(client.stopCore(session)).stopped);
 }
 
+TEST(HelperClient, PresentsTheOwnersKeyWithEveryRequest)
+{
+    HelperDaemon daemon;
+    EXPECT_EQ(readOwnerKey(daemon.location()), std::string(HelperDaemon::kOwnerKey));
+    EXPECT_EQ(resultOf(HelperClient(daemon.clientSetup()).ping()), HelperReadiness::Ready);
+
+    // The helper ends a request with another key without a word, as it does a stranger's.
+    HelperClientSetup stranger = daemon.clientSetup();
+    stranger.ownerKey = [] { return std::optional<std::string>(std::string(64, '0')); };
+    LogCapture log;
+    HelperClient client(stranger);
+    EXPECT_EQ(resultOf(client.ping()), HelperReadiness::NotReady);
+    EXPECT_TRUE(log.contains("helper ping failed: "));
+}
+
 TEST(HelperClient, NeverTalksToAListenerItCannotTrust)
 {
     HelperDaemon daemon;

@@ -5,6 +5,7 @@
 #include "tests/support/await_task.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class HelperDaemon final {
 public:
     HelperDaemon() : m_root(QStringLiteral(CORE_TEST_SCRATCH "/helper-XXXXXX"))
     {
+        storeOwnerKey();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("OMBREL_HELPER_ROOT"), m_root.path());
         m_process.setProcessEnvironment(environment);
@@ -52,7 +54,25 @@ public:
         return core::HelperClientSetup::forApplication(shippedDirectory(), location());
     }
 
+    // The key an installation would have stored, for the service and for this account.
+    static constexpr const char* kOwnerKey =
+        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
 private:
+    void storeOwnerKey() const
+    {
+        const auto write = [](const QString& path, QFile::Permissions permissions) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(kOwnerKey) + '\n');
+            file.setPermissions(permissions);
+        };
+        write(QDir(m_root.path()).filePath(QStringLiteral("ServiceKey")),
+              QFile::ReadOwner | QFile::WriteOwner);
+        QDir(m_root.path()).mkdir(QStringLiteral("Owner"));
+        write(QDir(m_root.path()).filePath(QStringLiteral("Owner/Key")), QFile::ReadOwner);
+    }
+
     QTemporaryDir m_root;
     QProcess m_process;
 };

@@ -94,6 +94,22 @@ int readHelperPort(const HelperLocation& location)
     return parsePort(std::string_view(buffer, static_cast<std::size_t>(count))).value_or(0);
 }
 
+std::optional<std::string> readOwnerKey(const HelperLocation& location)
+{
+    const std::string path = location.serviceRoot + "/" +
+                             std::string(helper_wire::kOwnerKeyDirectory) + "/" +
+                             std::string(helper_wire::kOwnerKeyFile);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[helper_wire::kOwnerKeyLength] = {};
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (count != static_cast<ssize_t>(sizeof buffer) || !isOwnerKey({buffer, sizeof buffer}))
+        return std::nullopt;
+    return std::string(buffer, sizeof buffer);
+}
+
 bool isHelperListener(const HelperLocation& location, int port)
 {
     if (port < 1 || port > 65535)

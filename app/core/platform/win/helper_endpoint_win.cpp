@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include <iphlpapi.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -65,6 +67,29 @@ int readHelperPort(const HelperLocation&)
     else if (type != REG_QWORD || size != sizeof(ULONGLONG))
         return 0;
     return value >= 1 && value <= 65535 ? static_cast<int>(value) : 0;
+}
+
+std::optional<std::string> readOwnerKey(const HelperLocation&)
+{
+    PWSTR programData = nullptr;
+    const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &programData);
+    std::wstring path = SUCCEEDED(found) ? std::wstring(programData) : std::wstring();
+    ::CoTaskMemFree(programData);
+    if (path.empty())
+        return std::nullopt;
+    path += L"\\" + std::wstring(helper_wire::kOwnerKeyDirectory) + L"\\" +
+            std::wstring(helper_wire::kOwnerKeyFile);
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    char buffer[helper_wire::kOwnerKeyLength] = {};
+    DWORD count = 0;
+    const BOOL read = ::ReadFile(file, buffer, sizeof buffer, &count, nullptr);
+    ::CloseHandle(file);
+    if (!read || count != sizeof buffer || !isOwnerKey({buffer, sizeof buffer}))
+        return std::nullopt;
+    return std::string(buffer, sizeof buffer);
 }
 
 bool isHelperListener(const HelperLocation&, int port)

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <linux/close_range.h>
 #include <mutex>
 #include <poll.h>
 #include <signal.h>
@@ -131,6 +132,11 @@ struct ChildFailure {
     defaultAction.sa_handler = SIG_DFL;
     ::sigaction(SIGPIPE, &defaultAction, nullptr);
     if (::dup2(stderrFd, STDERR_FILENO) < 0 || ::chdir(workingDirectory) != 0)
+        failChild(statusFd, 'L');
+    // Whatever the helper holds (sockets of other callers, the listener, files) ends at exec:
+    // the core keeps its standard streams alone. The executable's own descriptor may close
+    // too, since the kernel has opened the image by then.
+    if (::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
         failChild(statusFd, 'L');
     ::fexecve(coreFd, argv, environ);
     failChild(statusFd, 'L');

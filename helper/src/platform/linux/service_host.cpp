@@ -4,6 +4,7 @@
 #include "helper/src/platform/linux/service_root.h"
 #include "helper/src/platform/linux/service_status_file.h"
 #include "helper/src/platform/os_error.h"
+#include "helper/src/platform/owner_key.h"
 #include "helper/src/platform/process_owner.h"
 #include "helper/src/service/helper_error.h"
 #include "helper/src/service/windows/service_status.h"
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -159,6 +161,7 @@ void removeService(const std::filesystem::path& root)
     withCause("delete helper service", [&] {
         removeFile(recordPath(root));
         removeFile(serviceStatusPath());
+        removeOwnerKey();
     });
 }
 
@@ -191,6 +194,7 @@ void startDaemon(const std::filesystem::path& executable, const std::string& own
             ::dup2(null, STDIN_FILENO);
             ::dup2(null, STDOUT_FILENO);
             ::dup2(null, STDERR_FILENO);
+            ::syscall(SYS_close_range, 3u, ~0u, 0u);
             ::chdir("/");
             ::execv(program.c_str(), argv);
             const int error = errno;
@@ -250,6 +254,11 @@ void runServiceDispatcher(const std::function<void(ServiceControlPort&)>& servic
     controls.join();
 }
 
+void dropInheritedDescriptors() noexcept
+{
+    ::syscall(SYS_close_range, 3u, ~0u, 0u);
+}
+
 void installService(std::uint32_t ownerPid)
 {
     const std::string ownerSid =
@@ -262,6 +271,7 @@ void installService(std::uint32_t ownerPid)
         withCause("resolve helper executable path", [] { return ownExecutablePath(); });
     withCause("create helper service", [&] {
         writeFileAtomically(recordPath(root), executable.string() + "\n" + ownerSid + "\n");
+        createOwnerKey(ownerSid);
     });
     withCause("start helper service", [&] { startDaemon(executable, ownerSid); });
     waitUntilRunning();

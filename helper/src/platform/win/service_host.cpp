@@ -5,6 +5,7 @@
 #include "helper/include/helper_wire.h"
 #include "helper/src/platform/executable_path.h"
 #include "helper/src/platform/os_error.h"
+#include "helper/src/platform/owner_key.h"
 #include "helper/src/platform/process_owner.h"
 #include "helper/src/platform/win/wide_text.h"
 #include "helper/src/service/helper_error.h"
@@ -252,6 +253,10 @@ void runServiceDispatcher(const std::function<void(ServiceControlPort&)>& servic
         throw lastOsError();
 }
 
+// Windows passes a service no handles: only those marked inheritable reach a child, and the
+// helper starts its cores with an explicit list.
+void dropInheritedDescriptors() noexcept {}
+
 void installService(std::uint32_t ownerPid)
 {
     std::string ownerSid;
@@ -274,6 +279,11 @@ void installService(std::uint32_t ownerPid)
         executable = ownExecutablePath();
     } catch (const OsError& error) {
         throw HelperError::withCause("resolve helper executable path", error);
+    }
+    try {
+        createOwnerKey(ownerSid);
+    } catch (const std::exception& error) {
+        throw HelperError::withCause("create owner key", error);
     }
     std::wstring commandLine;
     appendArgument(commandLine, executable.wstring());
@@ -315,6 +325,11 @@ void uninstallService()
         throw HelperError::withCause("open Windows service manager", error);
     }
     removeService(manager->get());
+    try {
+        removeOwnerKey();
+    } catch (const OsError& error) {
+        throw HelperError::withCause("delete owner key", error);
+    }
 }
 
 } // namespace helper

@@ -2,9 +2,11 @@
 
 #include "helper/include/helper_wire.h"
 #include "helper/src/service/hub/helper_routes.h"
+#include "helper/src/service/hub/request_guard.h"
 #include "helper/src/service/hub/request_head.h"
 #include "helper/src/service/hub/request_rejection.h"
 #include "helper/src/service/peer/connection_pool.h"
+#include "helper/src/service/peer/owner_key_check.h"
 #include "helper/src/service/peer/reply_bytes.h"
 #include "helper/src/service/peer/socket_stream.h"
 
@@ -51,10 +53,8 @@ bool answerFromHead(HelperRoutes& routes, httplib::Response& response)
     auto& connection = *t_connection;
     bool needsBody = false;
     auto reply = routes.answerHead(connection.head, needsBody);
-    if (needsBody) {
-        connection.slot.setPhase(ConnectionPhase::Serving);
+    if (needsBody)
         return false;
-    }
     applyReply(reply, response);
     return true;
 }
@@ -103,7 +103,8 @@ bool awaitRequest(const SocketStream& stream, Clock::time_point deadline,
 
 } // namespace
 
-HelperHttpServer::HelperHttpServer(HelperRoutes& routes) : m_routes(routes)
+HelperHttpServer::HelperHttpServer(HelperRoutes& routes, OwnerKeyCheck& ownerKey)
+    : m_routes(routes), m_ownerKey(ownerKey)
 {
     set_payload_max_length(helper_wire::kMaxBodyBytes);
     set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
@@ -145,6 +146,13 @@ void HelperHttpServer::serveConnection(NativeSocket socket, ConnectionSlot& slot
             const auto refusal = headRefusal(result).value_or(RequestRejection::InvalidHeader);
             (void)stream.writeAll(closingReplyBytes(rejectionReply(refusal)));
             break;
+        }
+        // A refusal of the guard is answered (it tells a page nothing); anything else from a
+        // caller without the key is not.
+        if (!guardRequest(*head)) {
+            if (!m_ownerKey.admit(*head))
+                break;
+            slot.setPhase(ConnectionPhase::Serving);
         }
         connection.head = std::move(*head);
         connection.closeAfterReply = false;

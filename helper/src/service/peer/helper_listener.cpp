@@ -9,6 +9,7 @@
 #include "helper/src/service/peer/caller_check.h"
 #include "helper/src/service/peer/connection_pool.h"
 #include "helper/src/service/peer/helper_http_server.h"
+#include "helper/src/service/peer/owner_key_check.h"
 #include "helper/src/service/windows/service_status.h"
 #include "helper/src/service/windows/stop_signal.h"
 
@@ -54,8 +55,8 @@ auto withContext(const char* context, Step step)
 
 } // namespace
 
-void serveHelperApi(const std::string& ownerSid, StopSignal& stop, ServiceControlPort& control,
-                    CoreSupervisor& supervisor, HelperLog& log)
+void serveHelperApi(const std::string& ownerSid, const std::string& ownerKey, StopSignal& stop,
+                    ServiceControlPort& control, CoreSupervisor& supervisor, HelperLog& log)
 {
     std::optional<ListenerSocket> listener(
         withContext("bind helper server: ", [] { return ListenerSocket::bindLoopback(); }));
@@ -67,7 +68,8 @@ void serveHelperApi(const std::string& ownerSid, StopSignal& stop, ServiceContro
         throw HelperError("report helper service running");
 
     HelperRoutes routes(supervisor, log);
-    HelperHttpServer http(routes);
+    OwnerKeyCheck ownerKeyCheck(ownerKey, log);
+    HelperHttpServer http(routes, ownerKeyCheck);
     {
         ConnectionPool connections(kMaxConnections);
         const auto serve = [&](NativeSocket socket) {
