@@ -11,6 +11,18 @@ inline constexpr std::chrono::milliseconds kFrameInterval{16};
 inline constexpr double kTouchSlop = 18.0;
 // How long a pointer must stay down for a long press.
 inline constexpr std::chrono::milliseconds kLongPressTimeout{500};
+// How long a press waits before showing, so that the start of a scroll does not flash it.
+inline constexpr std::chrono::milliseconds kPressTimeout{100};
+// How far apart the two presses of a double tap may land, in logical pixels.
+inline constexpr double kDoubleTapSlop = 100.0;
+// The slowest release that still flings, and the fastest fling, in logical pixels per second.
+inline constexpr double kMinFlingVelocity = 50.0;
+inline constexpr double kMaxFlingVelocity = 8000.0;
+// Used where the platform gives no double-click interval or caret flash time.
+inline constexpr std::chrono::milliseconds kDoubleTapTimeout{300};
+inline constexpr std::chrono::milliseconds kCaretFlashTime{1000};
+// How far one notch of a mouse wheel scrolls, in logical pixels.
+inline constexpr double kWheelNotchScroll = 48.0;
 // Friction of a fling in a scrollable, as a drag coefficient.
 inline constexpr double kFlingFriction = 0.015;
 // The smallest size a tap target should have, in logical pixels.

@@ -1,4 +1,5 @@
 #include "toolkit/gallery/gallery_scenes.h"
+#include "toolkit/gallery/input_scenes.h"
 #include "toolkit/host/headless_view.h"
 
 #include <QCommandLineParser>
@@ -41,18 +42,23 @@ int main(int argc, char** argv)
     const QCommandLineOption dpr("dpr", "Device pixel ratio.", "ratio", "1");
     const QCommandLineOption time("time", "Virtual time in milliseconds.", "ms", "0");
     const QCommandLineOption out("out", "Output PNG file (default: <scene>.png).", "file");
-    parser.addOptions({list, size, dpr, time, out});
+    const QCommandLineOption dark("dark", "Render with a dark platform brightness.");
+    parser.addOptions({list, size, dpr, time, out, dark});
     parser.process(app);
 
     const auto& scenes = toolkit::gallery::scenes();
+    const auto& inputScenes = toolkit::gallery::inputScenes();
     if (parser.isSet(list)) {
         QTextStream stdoutStream(stdout);
         for (const auto& [name, make] : scenes)
             stdoutStream << name << '\n';
+        for (const auto& [name, scene] : inputScenes)
+            stdoutStream << name << '\n';
         return 0;
     }
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 1 || !scenes.contains(arguments.front())) {
+    if (arguments.size() != 1 ||
+        (!scenes.contains(arguments.front()) && !inputScenes.contains(arguments.front()))) {
         err << "Unknown or missing scene; run with --list to see them.\n";
         return 2;
     }
@@ -68,7 +74,17 @@ int main(int argc, char** argv)
 
     const QString scene = arguments.front();
     toolkit::HeadlessView view(*logicalSize, ratio);
-    view.setContent(scenes.at(scene)());
+    if (parser.isSet(dark)) {
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        facts.platformBrightness = toolkit::Brightness::Dark;
+        view.setMediaFacts(facts);
+    }
+    if (const auto input = inputScenes.find(scene); input != inputScenes.end()) {
+        view.setContent(input->second.build());
+        input->second.act(view);
+    } else {
+        view.setContent(scenes.at(scene)());
+    }
     const QImage image = view.renderAt(std::chrono::milliseconds(milliseconds));
     const QString file = parser.isSet(out) ? parser.value(out) : scene + ".png";
     if (!image.save(file, "PNG")) {

@@ -1,18 +1,62 @@
 #pragma once
 
 #include "reactive/timer_service.h"
+#include "toolkit/host/event_intake.h"
 #include "toolkit/host/view_root.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 
+#include <QEventPoint>
+
 #include <chrono>
+#include <memory>
 
 namespace toolkit {
 
 // A tree rendered without a window, on a virtual clock: frames run only as the clock is moved,
 // so the same scene at the same time gives the same image. Used by tests and the gallery.
-class HeadlessView final {
+//
+// Synthetic input goes through the same intake as a window's, as the Qt events a window would
+// get, stamped with the virtual clock. The double-click interval is pinned at 300 ms and the
+// caret flash time at 1,000 ms, whatever the machine's settings.
+class HeadlessView final : private WindowControl {
 public:
     explicit HeadlessView(QSizeF size, double devicePixelRatio = 1.0);
+    ~HeadlessView() override;
+
+    // Sends any Qt input event through the intake; returns whether the view took it.
+    bool send(QEvent& event) { return m_intake.handle(&event); }
+
+    // Pointers. Touch pointers are told apart by `finger`; the mouse has one pointer.
+    void pointerDown(QPointF position, PointerDeviceKind kind = PointerDeviceKind::Mouse,
+                     int finger = 0, Qt::MouseButton button = Qt::LeftButton);
+    void pointerMove(QPointF position, PointerDeviceKind kind = PointerDeviceKind::Mouse,
+                     int finger = 0);
+    void pointerUp(QPointF position, PointerDeviceKind kind = PointerDeviceKind::Mouse,
+                   int finger = 0, Qt::MouseButton button = Qt::LeftButton);
+    // Down and up at one place, `hold` apart.
+    void tap(QPointF position, PointerDeviceKind kind = PointerDeviceKind::Mouse,
+             std::chrono::milliseconds hold = std::chrono::milliseconds(10));
+    // The mouse moving with no button pressed, and leaving the view.
+    void hover(QPointF position);
+    void mouseLeave();
+    // A wheel turn of whole notches (positive away from the user), or a trackpad scroll step.
+    void wheel(QPointF position, QPoint angleDelta);
+    void trackpadScroll(QPointF position, QPointF pixels, Qt::ScrollPhase phase);
+
+    // Keys; the text is what the key types, if anything.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    bool keyRepeat(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    bool keyUp(int key, Qt::KeyboardModifiers modifiers = {});
+    // Down and up.
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+
+    [[nodiscard]] MouseCursor cursor() { return m_root.pointers().mouseTracker().cursor(); }
+    [[nodiscard]] int systemMoveCount() const { return m_systemMoves; }
+    // Nothing is pending: no timer and no frame.
+    [[nodiscard]] bool isIdle() const
+    {
+        return m_timers.pendingCount() == 0 && !m_scheduler.hasScheduledFrame();
+    }
 
     void setContent(ComponentPtr content) { m_root.setContent(std::move(content)); }
     void setMediaFacts(const MediaFacts& facts) { m_root.setMediaFacts(facts); }
@@ -31,9 +75,22 @@ public:
     [[nodiscard]] ViewRoot& root() { return m_root; }
 
 private:
+    class Devices;
+
+    bool startSystemMove() override;
+    void sendTouch(QEvent::Type type, QEventPoint::State state, QPointF position, int finger);
+    void sendMouse(QEvent::Type type, QPointF position, Qt::MouseButton button,
+                   Qt::MouseButtons held);
+    bool sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                 bool autoRepeat);
+
     reactive::VirtualTimerService m_timers;
     FrameScheduler m_scheduler;
     ViewRoot m_root;
+    EventIntake m_intake{m_root};
+    std::unique_ptr<Devices> m_devices;
+    Qt::MouseButtons m_heldButtons;
+    int m_systemMoves = 0;
 };
 
 } // namespace toolkit

@@ -1,17 +1,72 @@
 #include "toolkit/host/host_widget.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 namespace toolkit {
+
+namespace {
+
+Qt::CursorShape cursorShape(MouseCursor cursor)
+{
+    switch (cursor) {
+    case MouseCursor::Click:
+        return Qt::PointingHandCursor;
+    case MouseCursor::Text:
+        return Qt::IBeamCursor;
+    case MouseCursor::Grab:
+        return Qt::OpenHandCursor;
+    case MouseCursor::Grabbing:
+        return Qt::ClosedHandCursor;
+    case MouseCursor::ResizeColumn:
+        return Qt::SplitHCursor;
+    case MouseCursor::Defer:
+    case MouseCursor::Basic:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+AppLifecycleState lifecycleOf(Qt::ApplicationState state, bool visible)
+{
+    if (!visible)
+        return AppLifecycleState::Hidden;
+    switch (state) {
+    case Qt::ApplicationActive:
+        return AppLifecycleState::Resumed;
+    case Qt::ApplicationInactive:
+        return AppLifecycleState::Inactive;
+    case Qt::ApplicationHidden:
+        return AppLifecycleState::Hidden;
+    case Qt::ApplicationSuspended:
+        return AppLifecycleState::Paused;
+    }
+    return AppLifecycleState::Resumed;
+}
+
+} // namespace
 
 HostWidget::HostWidget(reactive::TimerService& timers, QWidget* parent)
     : QWidget(parent), m_scheduler(timers), m_root(m_scheduler)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_root.setWindowControl(this);
+    m_intake.setSceneToView(
+        [this](QPointF scene) { return scene - QPointF(mapTo(window(), QPoint(0, 0))); });
     m_root.setFrameDrawnCallback([this] { repaintDirtyAreas(); });
+    m_root.pointers().mouseTracker().setCursorCallback(
+        [this](MouseCursor cursor) { setCursor(cursorShape(cursor)); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { updateLifecycle(); });
     updateMediaFacts();
+    updateLifecycle();
 }
 
 HostWidget::~HostWidget() = default;
@@ -26,6 +81,9 @@ void HostWidget::updateMediaFacts()
     MediaFacts facts = m_root.mediaFacts();
     facts.size = QSizeF(size());
     facts.devicePixelRatio = devicePixelRatioF();
+    facts.gestureSettings = GestureSettings::fromPlatform();
+    if (const QScreen* display = screen())
+        facts.refreshRate = display->refreshRate();
     m_root.setMediaFacts(facts);
 }
 
@@ -40,7 +98,23 @@ bool HostWidget::event(QEvent* event)
     // Moving to a screen of another pixel ratio changes how the picture is rasterised.
     if (event->type() == QEvent::ScreenChangeInternal)
         updateMediaFacts();
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        updateLifecycle();
+    // Tab must reach the tree's focus traversal rather than move Qt's focus between widgets.
+    if (m_intake.handle(event))
+        return true;
     return QWidget::event(event);
+}
+
+void HostWidget::updateLifecycle()
+{
+    m_root.lifecycle().setValue(lifecycleOf(QGuiApplication::applicationState(), isVisible()));
+}
+
+bool HostWidget::startSystemMove()
+{
+    QWindow* handle = window()->windowHandle();
+    return handle && handle->startSystemMove();
 }
 
 void HostWidget::repaintDirtyAreas()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/timer_service.h"
+#include "toolkit/host/event_intake.h"
 #include "toolkit/host/view_root.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 
@@ -11,8 +12,9 @@ namespace toolkit {
 
 // The one widget of a window: shows a tree, follows the window's size and device pixel ratio,
 // and after each frame asks Qt to repaint only the areas that changed. Nothing runs while nothing
-// is dirty: frames are scheduled on demand.
-class HostWidget final : public QWidget {
+// is dirty: frames are scheduled on demand. Its input goes through the event intake to the
+// tree; it shows the cursor the mouse regions ask for and reports the application's lifecycle.
+class HostWidget final : public QWidget, private WindowControl {
 public:
     explicit HostWidget(reactive::TimerService& timers = reactive::TimerService::system(),
                         QWidget* parent = nullptr);
@@ -31,11 +33,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool startSystemMove() override;
     void updateMediaFacts();
+    void updateLifecycle();
     void repaintDirtyAreas();
 
     FrameScheduler m_scheduler;
     ViewRoot m_root;
+    EventIntake m_intake{m_root};
     int m_paintEventCount = 0;
     QRegion m_lastPaintedRegion;
 };

@@ -2,7 +2,9 @@
 
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/shortcuts.h"
 
 #include <QPainter>
 
@@ -11,10 +13,14 @@
 namespace toolkit {
 
 ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
-    : m_scheduler(scheduler), m_facts(facts), m_pipeline([this] { m_scheduler.scheduleFrame(); }),
+    : m_scheduler(scheduler), m_facts(facts),
+      m_gestures(scheduler.timers()), m_services{&m_gestures, &m_focus, &m_keyboard, &m_lifecycle,
+                                                 nullptr},
+      m_pipeline([this] { m_scheduler.scheduleFrame(); }),
       m_buildOwner(scheduler, [this] { m_scheduler.scheduleFrame(); }),
-      m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
+      m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
 {
+    m_gestures.setSettings(m_facts.gestureSettings);
     m_pipeline.setRoot(&m_view);
     m_view.attach(m_pipeline);
     m_frameCallbackId = m_scheduler.addPersistentFrameCallback([this](FrameTime) { drawFrame(); });
@@ -39,6 +45,7 @@ void ViewRoot::setMediaFacts(const MediaFacts& facts)
     if (facts == m_facts)
         return;
     m_facts = facts;
+    m_gestures.setSettings(facts.gestureSettings);
     rebuildRoot();
 }
 
@@ -46,7 +53,9 @@ void ViewRoot::rebuildRoot()
 {
     if (!m_content)
         return;
-    m_root->setContent(std::make_shared<MediaScope>(m_facts, m_content));
+    m_root->setContent(std::make_shared<MediaScope>(
+        m_facts, std::make_shared<ViewScope>(&m_services, std::make_shared<FocusParentScope>(
+                                                              &m_focus.rootScope(), m_content))));
     m_scheduler.scheduleFrame();
 }
 
@@ -58,6 +67,8 @@ void ViewRoot::drawFrame()
     std::vector<QRectF> areas = m_pipeline.flushPaint();
     if (areas.empty())
         return;
+    // What moved may have moved under the mouse.
+    m_pointers.afterFrame();
     m_dirtyAreas.insert(m_dirtyAreas.end(), areas.begin(), areas.end());
     if (m_onFrameDrawn)
         m_onFrameDrawn();
@@ -88,6 +99,37 @@ HitTestResult ViewRoot::hitTest(QPointF position)
     HitTestResult result;
     m_view.hitTest(result, position);
     return result;
+}
+
+void ViewRoot::handlePointerEvent(const PointerEvent& event)
+{
+    if (event.isDown())
+        m_focus.setHighlightMode(FocusHighlightMode::Pointer);
+    m_pointers.dispatch(event);
+}
+
+bool ViewRoot::handleKeyEvent(const KeyEvent& event)
+{
+    if (event.isDownOrRepeat())
+        m_focus.setHighlightMode(FocusHighlightMode::Keyboard);
+    if (m_keyboard.handleKeyEvent(event) || m_focus.handleKeyEvent(event))
+        return true;
+    return raiseShortcut(ShortcutMap::defaults(), m_focus, event) == KeyEventResult::Handled;
+}
+
+void ViewRoot::mouseLeft()
+{
+    m_pointers.mouseTracker().mouseLeft();
+}
+
+void ViewRoot::keyboardLost()
+{
+    m_keyboard.clearState();
+}
+
+std::chrono::milliseconds ViewRoot::now() const
+{
+    return m_scheduler.timers().now();
 }
 
 } // namespace toolkit

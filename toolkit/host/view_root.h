@@ -1,11 +1,17 @@
 #pragma once
 
+#include "toolkit/foundation/hardware_keyboard.h"
+#include "toolkit/gestures/gesture_binding.h"
+#include "toolkit/host/pointer_dispatcher.h"
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/pipeline_owner.h"
 #include "toolkit/widgets/build_owner.h"
+#include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/media_facts.h"
 #include "toolkit/widgets/root_element.h"
+#include "toolkit/widgets/view_scope.h"
+#include "toolkit/widgets/window_control.h"
 
 #include <QImage>
 
@@ -21,7 +27,8 @@ class FrameScheduler;
 
 // One tree shown in one view: its build owner, pipeline owner, root box and root element, and
 // the frame work that settles them (build, layout, paint). The content is published under a
-// media scope with the view's facts. Hosts (a window, or a headless image) drive it.
+// media scope with the view's facts and a scope with its services (gestures, focus, keyboard,
+// lifecycle, window). Hosts (a window, or a headless image) drive it and feed it input.
 class ViewRoot final {
 public:
     explicit ViewRoot(FrameScheduler& scheduler, MediaFacts facts = {});
@@ -47,6 +54,23 @@ public:
     [[nodiscard]] QImage toImage() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
+    // Input, in the view's logical pixels and on the view's clock.
+    void handlePointerEvent(const PointerEvent& event);
+    // The hardware-keyboard handlers, then the focused node and its ancestors, then the default
+    // shortcuts; returns whether anything handled the event.
+    bool handleKeyEvent(const KeyEvent& event);
+    void mouseLeft();
+    // The window lost the keyboard: keys held now will not be seen coming up.
+    void keyboardLost();
+    [[nodiscard]] std::chrono::milliseconds now() const;
+
+    [[nodiscard]] GestureBinding& gestures() { return m_gestures; }
+    [[nodiscard]] FocusManager& focusManager() { return m_focus; }
+    [[nodiscard]] HardwareKeyboard& keyboard() { return m_keyboard; }
+    [[nodiscard]] PointerDispatcher& pointers() { return m_pointers; }
+    [[nodiscard]] ValueNotifier<AppLifecycleState>& lifecycle() { return m_lifecycle; }
+    void setWindowControl(WindowControl* window) { m_services.window = window; }
+
     [[nodiscard]] RenderView& renderView() { return m_view; }
     [[nodiscard]] BuildOwner& buildOwner() { return m_buildOwner; }
     [[nodiscard]] PipelineOwner& pipelineOwner() { return m_pipeline; }
@@ -57,9 +81,15 @@ private:
 
     FrameScheduler& m_scheduler;
     MediaFacts m_facts;
+    GestureBinding m_gestures;
+    FocusManager m_focus;
+    HardwareKeyboard m_keyboard;
+    ValueNotifier<AppLifecycleState> m_lifecycle{AppLifecycleState::Resumed};
+    ViewServices m_services;
     PipelineOwner m_pipeline;
     BuildOwner m_buildOwner;
     RenderView m_view;
+    PointerDispatcher m_pointers;
     std::unique_ptr<RootElement> m_root;
     ComponentPtr m_content;
     std::vector<QRectF> m_dirtyAreas;

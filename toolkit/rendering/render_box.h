@@ -15,9 +15,11 @@
 namespace toolkit {
 
 class HitTestResult;
+class MouseRegionTarget;
 class OffsetLayer;
 class PaintingContext;
 class PipelineOwner;
+class PointerTarget;
 struct SemanticsData;
 
 enum class ParentUsesSize { No, Yes };
@@ -96,8 +98,13 @@ public:
     [[nodiscard]] virtual QRectF paintBounds() const { return {QPointF(), m_size}; }
 
     // Hit testing: adds this box (after any hit children) when the position is inside it and
-    // either a child or the box itself claims it.
-    bool hitTest(HitTestResult& result, QPointF position);
+    // either a child or the box itself claims it. Returns whether the position was claimed, which
+    // stops boxes behind this one from being tested.
+    virtual bool hitTest(HitTestResult& result, QPointF position);
+    // What a hit on this box gives pointer events to, and the mouse region it forms; none by
+    // default.
+    [[nodiscard]] virtual std::shared_ptr<PointerTarget> pointerTarget() const { return nullptr; }
+    [[nodiscard]] virtual std::shared_ptr<MouseRegionTarget> mouseRegion() const { return nullptr; }
 
     [[nodiscard]] virtual const SemanticsData* semantics() const { return nullptr; }
 

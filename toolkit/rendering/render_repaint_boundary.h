@@ -2,6 +2,8 @@
 
 #include "toolkit/rendering/render_proxy_box.h"
 
+#include <QImage>
+
 namespace toolkit {
 
 // Keeps its subtree's painting in a layer of its own, so that the subtree and its surroundings
@@ -9,6 +11,9 @@ namespace toolkit {
 class RenderRepaintBoundary final : public RenderProxyBox {
 public:
     [[nodiscard]] bool isRepaintBoundary() const override { return true; }
+    // The subtree's last painted picture at a device pixel ratio, on a transparent background,
+    // with the box's top left at the image's origin; null before the first paint.
+    [[nodiscard]] QImage toImage(double devicePixelRatio) const;
 };
 
 } // namespace toolkit

@@ -28,6 +28,16 @@ bool aspectDiffers(const MediaFacts& a, const MediaFacts& b, MediaAspect aspect)
         return a.disableAnimations != b.disableAnimations;
     case MediaAspect::PlatformBrightness:
         return a.platformBrightness != b.platformBrightness;
+    case MediaAspect::GestureSettings:
+        return a.gestureSettings != b.gestureSettings;
+    case MediaAspect::NavigationMode:
+        return a.navigationMode != b.navigationMode;
+    case MediaAspect::BoldText:
+        return a.boldText != b.boldText;
+    case MediaAspect::RefreshRate:
+        return a.refreshRate != b.refreshRate;
+    case MediaAspect::DisplayCornerRadii:
+        return a.displayCornerRadii != b.displayCornerRadii;
     }
     return true;
 }
@@ -73,6 +83,31 @@ bool MediaScope::disableAnimationsOf(BuildContext& context)
 Brightness MediaScope::platformBrightnessOf(BuildContext& context)
 {
     return factsFor(context, MediaAspect::PlatformBrightness).platformBrightness;
+}
+
+GestureSettings MediaScope::gestureSettingsOf(BuildContext& context)
+{
+    return factsFor(context, MediaAspect::GestureSettings).gestureSettings;
+}
+
+NavigationMode MediaScope::navigationModeOf(BuildContext& context)
+{
+    return factsFor(context, MediaAspect::NavigationMode).navigationMode;
+}
+
+bool MediaScope::boldTextOf(BuildContext& context)
+{
+    return factsFor(context, MediaAspect::BoldText).boldText;
+}
+
+double MediaScope::refreshRateOf(BuildContext& context)
+{
+    return factsFor(context, MediaAspect::RefreshRate).refreshRate;
+}
+
+BorderRadius MediaScope::displayCornerRadiiOf(BuildContext& context)
+{
+    return factsFor(context, MediaAspect::DisplayCornerRadii).displayCornerRadii;
 }
 
 bool MediaScope::updateShouldNotifyAspects(const InheritedModel& old,

@@ -12,7 +12,12 @@ enum class MediaAspect {
     ViewInsets,
     TextScale,
     DisableAnimations,
-    PlatformBrightness
+    PlatformBrightness,
+    GestureSettings,
+    NavigationMode,
+    BoldText,
+    RefreshRate,
+    DisplayCornerRadii
 };
 
 // Publishes the media facts by aspect: a component that reads only the text scale does not
@@ -35,6 +40,11 @@ public:
     [[nodiscard]] static double textScaleOf(BuildContext& context);
     [[nodiscard]] static bool disableAnimationsOf(BuildContext& context);
     [[nodiscard]] static Brightness platformBrightnessOf(BuildContext& context);
+    [[nodiscard]] static GestureSettings gestureSettingsOf(BuildContext& context);
+    [[nodiscard]] static NavigationMode navigationModeOf(BuildContext& context);
+    [[nodiscard]] static bool boldTextOf(BuildContext& context);
+    [[nodiscard]] static double refreshRateOf(BuildContext& context);
+    [[nodiscard]] static BorderRadius displayCornerRadiiOf(BuildContext& context);
 
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
     {

@@ -1,0 +1,204 @@
+#include "toolkit/foundation/hardware_keyboard.h"
+#include "toolkit/widgets/actions.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/gesture_detector.h"
+
+#include "tests/toolkit/input_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+using testing::filled;
+using testing::layers;
+using testing::placed;
+using testing::viewOf;
+
+ComponentPtr focusable(const std::string& label, QRectF rect, FocusOptions options = {})
+{
+    options.debugLabel = label;
+    return placed(rect, std::make_shared<Focus>(std::move(options), filled()));
+}
+
+std::string focused(HeadlessView& view)
+{
+    const FocusNode* primary = view.root().focusManager().primaryFocus();
+    return primary ? primary->debugLabel() : "";
+}
+
+void focusLabel(HeadlessView& view, const std::string& label)
+{
+    std::function<FocusNode*(FocusNode&)> find = [&](FocusNode& node) -> FocusNode* {
+        if (node.debugLabel() == label)
+            return &node;
+        for (FocusNode* child : node.children()) {
+            if (FocusNode* found = find(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    FocusNode* node = find(view.root().focusManager().rootScope());
+    ASSERT_TRUE(node) << label;
+    node->requestFocus();
+}
+
+// Nine 50×50 nodes, 60 apart, named by row and column.
+ComponentPtr grid()
+{
+    std::vector<ComponentPtr> cells;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(focusable(std::to_string(row) + std::to_string(column),
+                                      QRectF(10 + column * 60, 10 + row * 60, 50, 50)));
+    }
+    return layers(std::move(cells));
+}
+
+TEST(FocusTraversal, ArrowsOnAGridReachTheNeighbourOrNothing)
+{
+    struct Case {
+        const char* from;
+        int key;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"11", Qt::Key_Up, "01"},    {"11", Qt::Key_Down, "21"},  {"11", Qt::Key_Left, "10"},
+        {"11", Qt::Key_Right, "12"}, {"00", Qt::Key_Up, "00"},    {"00", Qt::Key_Left, "00"},
+        {"22", Qt::Key_Down, "22"},  {"22", Qt::Key_Right, "22"}, {"02", Qt::Key_Left, "01"},
+        {"20", Qt::Key_Up, "10"},
+    };
+    auto view = viewOf(grid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(c.key));
+        focusLabel(*view, c.from);
+        const bool moved = view->pressKey(c.key);
+        EXPECT_EQ(focused(*view), c.to);
+        EXPECT_EQ(moved, std::string(c.from) != c.to);
+    }
+}
+
+TEST(FocusTraversal, TabFollowsReadingOrderSkipsSkippedNodesAndLeavesHandingOverScopes)
+{
+    FocusNode clickable("skipped");
+    const auto scene = [&](TraversalEdgeBehavior edge) {
+        FocusOptions skipped;
+        skipped.node = &clickable;
+        skipped.skipTraversal = true;
+        GestureCallbacks click;
+        click.onTap = [&clickable] { clickable.requestFocus(); };
+        FocusOptions scope;
+        scope.kind = FocusKind::Scope;
+        scope.edgeBehavior = edge;
+        scope.debugLabel = "scope";
+        // Listed out of reading order on purpose: the order comes from the positions.
+        return layers({
+            focusable("c", QRectF(250, 10, 50, 50)),
+            focusable("a", QRectF(10, 10, 50, 50)),
+            placed(QRectF(130, 10, 50, 50),
+                   std::make_shared<Focus>(skipped,
+                                           std::make_shared<GestureDetector>(click, filled()))),
+            placed(QRectF(10, 100, 300, 60),
+                   std::make_shared<Focus>(scope, layers({focusable("s2", QRectF(160, 0, 50, 50)),
+                                                          focusable("s1", QRectF(0, 0, 50, 50))}))),
+            focusable("d", QRectF(10, 200, 50, 50)),
+        });
+    };
+    struct Case {
+        const char* name;
+        TraversalEdgeBehavior edge;
+        const char* from;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"forward, handing over",
+         TraversalEdgeBehavior::ParentScope,
+         "a",
+         {},
+         {"c", "s1", "s2", "d", "a"}},
+        {"backward, handing over",
+         TraversalEdgeBehavior::ParentScope,
+         "d",
+         Qt::ShiftModifier,
+         {"s2", "s1", "c", "a", "d"}},
+        {"closed loop", TraversalEdgeBehavior::ClosedLoop, "s1", {}, {"s2", "s1", "s2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = viewOf(scene(c.edge));
+        focusLabel(*view, c.from);
+        std::vector<std::string> visited;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            view->pressKey(c.modifiers ? Qt::Key_Backtab : Qt::Key_Tab, c.modifiers);
+            visited.push_back(focused(*view));
+        }
+        EXPECT_EQ(visited, c.expected);
+        // Tab skips it, a click still focuses it.
+        view->tap({155, 35});
+        view->advance(std::chrono::milliseconds(200));
+        EXPECT_EQ(focused(*view), "skipped");
+    }
+}
+
+TEST(FocusTraversal, DirectionalMemoryReturnsWhereTheMoveCameFrom)
+{
+    auto view = viewOf(layers({
+        focusable("wide", QRectF(10, 10, 170, 50)),
+        focusable("left", QRectF(10, 100, 50, 50)),
+        focusable("middle", QRectF(70, 100, 50, 50)),
+        focusable("right", QRectF(130, 100, 50, 50)),
+    }));
+    focusLabel(*view, "right");
+    view->pressKey(Qt::Key_Up);
+    EXPECT_EQ(focused(*view), "wide");
+    view->pressKey(Qt::Key_Down);
+    EXPECT_EQ(focused(*view), "right");
+    // Without the memory, geometry picks the best aligned.
+    focusLabel(*view, "wide");
+    view->pressKey(Qt::Key_Down);
+    EXPECT_EQ(focused(*view), "middle");
+}
+
+TEST(FocusTraversal, FocusReturnsToTheLastHolderWhenTheFocusedNodeGoesAway)
+{
+    const auto scene = [](bool withPopup) {
+        std::vector<ComponentPtr> children{focusable("button", QRectF(10, 10, 50, 50))};
+        if (withPopup) {
+            FocusOptions scope;
+            scope.kind = FocusKind::Scope;
+            scope.debugLabel = "popup";
+            children.push_back(placed(
+                QRectF(100, 100, 100, 100),
+                std::make_shared<Focus>(scope, layers({focusable("item", QRectF(0, 0, 50, 50))}))));
+        }
+        return layers(std::move(children));
+    };
+    auto view = viewOf(scene(true));
+    focusLabel(*view, "button");
+    focusLabel(*view, "item");
+    EXPECT_EQ(focused(*view), "item");
+    view->setContent(scene(false));
+    view->pump();
+    EXPECT_EQ(focused(*view), "button");
+}
+
+TEST(FocusManager, HighlightFollowsTheLastInputAndListenersSeePrimaryChanges)
+{
+    auto view = viewOf(grid());
+    FocusManager& focus = view->root().focusManager();
+    int changes = 0;
+    const ListenerId id = focus.addPrimaryFocusListener([&changes] { ++changes; });
+    focusLabel(*view, "00");
+    view->pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::Keyboard);
+    view->tap({300, 300});
+    EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::Pointer);
+    EXPECT_EQ(changes, 2);
+    focus.removePrimaryFocusListener(id);
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,28 @@
+#include "toolkit/rendering/render_repaint_boundary.h"
+
+#include "toolkit/painting/offset_layer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace toolkit {
+
+QImage RenderRepaintBoundary::toImage(double devicePixelRatio) const
+{
+    if (!layer())
+        return {};
+    const QSize pixels(int(std::ceil(size().width() * devicePixelRatio)),
+                       int(std::ceil(size().height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The layer sits at its offset in its parent; the image starts at the box itself.
+    painter.translate(-layer()->offset());
+    layer()->compose(painter);
+    return image;
+}
+
+} // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/app_lifecycle.h"
+#include "toolkit/widgets/inherited_component.h"
+
+namespace toolkit {
+
+class BuildContext;
+class FocusManager;
+class GestureBinding;
+class HardwareKeyboard;
+class WindowControl;
+
+// The services of the view a tree is shown in; they live as long as the view.
+struct ViewServices {
+    GestureBinding* gestures = nullptr;
+    FocusManager* focus = nullptr;
+    HardwareKeyboard* keyboard = nullptr;
+    ValueNotifier<AppLifecycleState>* lifecycle = nullptr;
+    WindowControl* window = nullptr;
+};
+
+// Publishes the view's services to its tree.
+class ViewScope final : public InheritedComponent {
+public:
+    ViewScope(const ViewServices* services, ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_services(services)
+    {}
+
+    // The services of the view; the same for the tree's whole life, so nobody depends on them.
+    [[nodiscard]] static const ViewServices& of(BuildContext& context);
+
+    [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
+    {
+        return static_cast<const ViewScope&>(old).m_services != m_services;
+    }
+
+private:
+    const ViewServices* m_services;
+};
+
+} // namespace toolkit
