@@ -60,29 +60,32 @@ QPointF cellCentre(int step)
     return {column * 100.0 + 50, row * 24.0 + 12};
 }
 
+std::unique_ptr<HeadlessView> pointerView()
+{
+    application();
+    auto view = std::make_unique<HeadlessView>(QSizeF(800, 600));
+    view->setContent(pointerTree());
+    view->pump();
+    return view;
+}
+
 // A mouse move through the intake: hit test, hover listeners, region enters and exits, cursor.
 void pointerMove(benchmark::State& state)
 {
-    application();
-    HeadlessView view({800, 600});
-    view.setContent(pointerTree());
-    view.pump();
+    const auto view = pointerView();
     int step = 0;
     for (auto _ : state)
-        view.hover(cellCentre(++step));
+        view->hover(cellCentre(++step));
 }
 BENCHMARK(pointerMove)->Unit(benchmark::kMicrosecond);
 
 // The bare hit test of the same tree at the same positions.
 void bareHitTest(benchmark::State& state)
 {
-    application();
-    HeadlessView view({800, 600});
-    view.setContent(pointerTree());
-    view.pump();
+    const auto view = pointerView();
     int step = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.root().hitTest(cellCentre(++step)));
+        benchmark::DoNotOptimize(view->root().hitTest(cellCentre(++step)));
 }
 BENCHMARK(bareHitTest)->Unit(benchmark::kMicrosecond);
 
