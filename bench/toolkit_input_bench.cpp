@@ -45,8 +45,8 @@ ComponentPtr pointerTree()
             cells.push_back(Flexible::expanded(std::make_shared<MouseRegion>(
                 hover, MouseCursor::Click,
                 std::make_shared<Listener>(
-                    listen, std::make_shared<Padding>(
-                                EdgeInsets::all(1), DecoratedBox::colored(Color(0xFF3F6FD8))))))));
+                    listen, std::make_shared<Padding>(EdgeInsets::all(1),
+                                                      DecoratedBox::colored(Color(0xFF3F6FD8)))))));
         }
         rows.push_back(Flexible::expanded(Flex::row(std::move(cells))));
     }
