@@ -129,7 +129,12 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, Mode mode)
         throw DatabaseException("open_failed",
                                 "Could not open the database " + path + ": " + message);
     }
-    return std::unique_ptr<Connection>(new Connection(db));
+    auto connection = std::unique_ptr<Connection>(new Connection(db));
+    // Said here rather than left to how the library was built: a rollback journal, and a sync
+    // at every commit, so that a commit that returned survives a power cut.
+    if (mode != Mode::ReadOnly)
+        connection->executeScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;");
+    return connection;
 }
 
 Connection::Prepared& Connection::prepare(const std::string& sql)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace database {
 namespace {
 
@@ -201,6 +205,28 @@ TEST(Connection, ReturnsRowsOfAnUpsert)
               SqlValue(std::int64_t(10)));
     // The update path keeps the grandchild that INSERT OR REPLACE would cascade away.
     EXPECT_EQ(count(*connection, "grandchild"), 1);
+}
+
+TEST(Connection, OpensAFileWithARollbackJournalAndFullSync)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("connection_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "pelaxon.sqlite").string();
+    {
+        // A file left in WAL mode keeps it until told otherwise.
+        auto wal = Connection::open(path);
+        wal->executeScript("PRAGMA journal_mode = WAL; CREATE TABLE t (i INTEGER);");
+        ASSERT_EQ(wal->query("PRAGMA journal_mode").at(0).text("journal_mode"), "wal");
+    }
+    {
+        auto connection = Connection::open(path, Connection::Mode::ReadWrite);
+        EXPECT_EQ(connection->query("PRAGMA journal_mode").at(0).text("journal_mode"), "delete");
+        EXPECT_EQ(connection->query("PRAGMA synchronous").at(0).integer("synchronous"), 2);
+        connection->execute("INSERT INTO t VALUES (1)");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
