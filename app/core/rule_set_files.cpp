@@ -1,7 +1,7 @@
 #include "app/core/rule_set_files.h"
 
 #include "app/common/background_task.h"
-#include "app/common/stored_item_files.h"
+#include "app/common/safe_file_write.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/core_rpc_client.h"
 #include "app/models/common/stored_item_paths.h"
@@ -46,40 +46,35 @@ void removeIfPresent(const QString& path)
         throw std::runtime_error("Unable to delete " + path.toStdString());
 }
 
-// Moves source onto target, replacing it.
-void moveOnto(const QString& source, const QString& target)
-{
-    removeIfPresent(target);
-    if (!QFile::rename(source, target))
-        throw std::runtime_error("Unable to move " + source.toStdString() + " to " +
-                                 target.toStdString());
-}
-
-struct FileContent {
-    QString path;
-    QByteArray bytes;
-};
-
-void writeContent(const FileContent& content)
-{
-    common::writeFileSafely(content.path, content.bytes);
-}
-
-// Deletes the temporary files of a load, whatever became of it.
+// Removes the temporary files of a load, whatever became of them.
 class TemporaryFiles final {
 public:
     explicit TemporaryFiles(QString path) : m_path(std::move(path)) {}
     ~TemporaryFiles()
     {
         QFile::remove(m_path);
-        QFile::remove(m_path + QStringLiteral(".mrs"));
+        QFile::remove(compiledPath());
     }
     TemporaryFiles(const TemporaryFiles&) = delete;
     TemporaryFiles& operator=(const TemporaryFiles&) = delete;
 
+    [[nodiscard]] const QString& path() const { return m_path; }
+    // Where the core puts the compiled form of the file it is given.
+    [[nodiscard]] QString compiledPath() const { return m_path + QStringLiteral(".mrs"); }
+
 private:
     QString m_path;
 };
+
+struct TextToWrite {
+    QString target;
+    QByteArray content;
+};
+
+QString writeText(TextToWrite text)
+{
+    return common::writeTemporaryFile(text.target, text.content);
+}
 
 } // namespace
 
@@ -121,21 +116,51 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QS
                                                        QByteArray content)
 {
     const QString dataPath = underData(dataDir, models::providerDataPath(provider));
-    const QString temporary = dataPath + QStringLiteral(".new");
-    const TemporaryFiles cleanup(temporary);
-    FileContent toWrite{temporary, std::move(content)};
-    co_await common::runInBackground(&writeContent, std::move(toWrite));
-    std::string name = provider.fileName() + ".new";
+    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
+    TextToWrite text{dataPath, std::move(content)};
+    const TemporaryFiles temporary(co_await common::runInBackground(&writeText, std::move(text)));
+    // The core finds the rule set by its file name in the rules folder.
+    std::string name = QFileInfo(temporary.path()).fileName().toStdString();
     std::string noUrl;
     const RuleSetKind kind = co_await ruleSetCompile(client, std::move(name), std::move(noUrl));
     models::QueltProvider result = withKind(std::move(provider), kind);
-    const QString compiledPath = underData(dataDir, models::compiledProviderPath(result));
-    if (result.isCompilable())
-        moveOnto(temporary + QStringLiteral(".mrs"), compiledPath);
-    else
-        removeIfPresent(compiledPath);
-    moveOnto(temporary, dataPath);
+    RuleSetReplacement replacement{
+        .text = temporary.path(),
+        .textTarget = dataPath,
+        .compiled = result.isCompilable() ? std::optional(temporary.compiledPath()) : std::nullopt,
+        .compiledTarget = underData(dataDir, models::compiledProviderPath(result)),
+    };
+    co_await common::runInBackground(&installRuleSet, std::move(replacement));
     co_return result;
+}
+
+void installRuleSet(const RuleSetReplacement& replacement)
+{
+    if (replacement.compiled)
+        common::commitFileSafely(*replacement.compiled, replacement.compiledTarget);
+    else
+        removeIfPresent(replacement.compiledTarget);
+    common::commitFileSafely(replacement.text, replacement.textTarget);
+}
+
+bool lacksCompiledFile(const QString& dataDir, const models::QueltProvider& provider)
+{
+    return provider.isCompilable() &&
+           QFileInfo::exists(underData(dataDir, models::providerDataPath(provider))) &&
+           !QFileInfo::exists(underData(dataDir, models::compiledProviderPath(provider)));
+}
+
+QCoro::Task<std::vector<models::QueltProvider>>
+compileMissing(CoreRpcClient& client, QString dataDir, std::vector<models::QueltProvider> providers)
+{
+    std::vector<models::QueltProvider> compiled;
+    for (models::QueltProvider& provider : providers) {
+        if (!lacksCompiledFile(dataDir, provider))
+            continue;
+        compiled.push_back(
+            co_await compileProvider(client, dataDir, std::move(provider), Download::No));
+    }
+    co_return compiled;
 }
 
 } // namespace core

@@ -8,7 +8,9 @@
 
 #include <QCoroTask>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -37,10 +39,36 @@ QCoro::Task<models::QueltProvider> compileProvider(CoreRpcClient& client, QStrin
                                                    Download download);
 
 // Makes content the provider's rule set: written beside the data file under a temporary
-// name, compiled there, and only then moved into place, so that a failure leaves the old
-// rule set and no temporary file behind. The failure is passed on unchanged.
+// name, compiled there, and only then moved into place by installRuleSet, so that a failure
+// leaves the old rule set and no temporary file behind. The failure is passed on unchanged.
 QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QString dataDir,
                                                        models::QueltProvider provider,
                                                        QByteArray content);
+
+// A rule set's new files, written and compiled under temporary names, and their places.
+struct RuleSetReplacement {
+    QString text;
+    QString textTarget;
+    // None when the rule set has no compiled form.
+    std::optional<QString> compiled;
+    QString compiledTarget;
+};
+
+// Moves a rule set's files into place, each through common::commitFileSafely: the compiled
+// file first and the text last, so that whenever a crash strikes, a text in place has its
+// compiled file, new or old beside new. A rule set without a compiled form loses its old
+// compiled file before the text moves. Throws std::runtime_error; the temporary files are the
+// caller's.
+void installRuleSet(const RuleSetReplacement& replacement);
+
+// Whether the provider's rule set is in place as text but without the compiled file it needs,
+// as a crash between dropping a compiled file and moving its text leaves it.
+[[nodiscard]] bool lacksCompiledFile(const QString& dataDir, const models::QueltProvider& provider);
+
+// Run at start: compiles again, from the text in place, each of providers that
+// lacksCompiledFile, and returns those with the kind the core found. A failure passes on.
+QCoro::Task<std::vector<models::QueltProvider>>
+compileMissing(CoreRpcClient& client, QString dataDir,
+               std::vector<models::QueltProvider> providers);
 
 } // namespace core

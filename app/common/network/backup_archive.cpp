@@ -2,6 +2,7 @@
 
 #include "app/common/network/backup_exception.h"
 #include "app/common/network/safe_extraction.h"
+#include "app/common/safe_file_write.h"
 #include "app/models/record/json_parse.h"
 
 #include <QDir>
@@ -42,16 +43,15 @@ void addFile(zip_t* archive, const std::string& name, const QString& path)
                                      (0100000u | static_cast<unsigned>(0644)) << 16);
 }
 
-} // namespace
-
-void writeBackupArchive(const BackupInputs& inputs)
+// Writes the whole archive at path, which libzip builds under a name of its own beside it and
+// renames into place when closed.
+void writeArchiveAt(const QString& path, const BackupInputs& inputs)
 {
-    const std::string partial = inputs.archivePath + ".partial";
-    QFile::remove(QString::fromStdString(partial));
+    const QByteArray name = QFile::encodeName(path);
     int error = 0;
-    zip_t* archive = zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(name.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        throw std::runtime_error("Cannot create " + partial);
+        throw std::runtime_error("Cannot create " + path.toStdString());
 
     records::Json config = inputs.config;
     config["version"] = inputs.version;
@@ -71,15 +71,20 @@ void writeBackupArchive(const BackupInputs& inputs)
     addFile(archive, "database.sqlite", QString::fromStdString(inputs.databaseSnapshotPath));
     const QDir home(QString::fromStdString(inputs.homeDirPath));
     for (const std::string& entry : inputs.entries) {
-        const QString path = home.filePath(QString::fromStdString(entry));
-        if (QFileInfo(path).isFile())
-            addFile(archive, entry, path);
+        const QString entryPath = home.filePath(QString::fromStdString(entry));
+        if (QFileInfo(entryPath).isFile())
+            addFile(archive, entry, entryPath);
     }
     if (zip_close(archive) != 0)
         failWrite(archive, "closing");
-    QFile::remove(QString::fromStdString(inputs.archivePath));
-    if (!QFile::rename(QString::fromStdString(partial), QString::fromStdString(inputs.archivePath)))
-        throw std::runtime_error("Cannot move the backup to " + inputs.archivePath);
+}
+
+} // namespace
+
+void writeBackupArchive(const BackupInputs& inputs)
+{
+    common::replaceFileSafely(QString::fromStdString(inputs.archivePath),
+                              [&](const QString& temporary) { writeArchiveAt(temporary, inputs); });
 }
 
 records::Json decodeBackupConfig(const std::string& text)

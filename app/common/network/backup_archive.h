@@ -22,8 +22,9 @@ struct BackupInputs {
 };
 
 // Writes "config.json" (the settings plus "version") first, "database.sqlite" second, then
-// each entry whose file exists. The archive is written beside its place and moved there only
-// when complete.
+// each entry whose file exists. The archive is written and flushed beside its place and
+// renamed over the old one only when complete (common::replaceFileSafely), so that a crash
+// never leaves fewer complete archives than there were; a failure keeps the old one.
 void writeBackupArchive(const BackupInputs& inputs);
 
 // A restored archive unpacked in the staging folder: its settings, its version (0 for a

@@ -4,11 +4,11 @@
 #include "app/common/common_print.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_versions.h"
+#include "app/common/safe_file_write.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace network {
 
@@ -118,10 +118,11 @@ QCoro::Task<std::string> ReleaseUpdater::downloadRelease(std::shared_ptr<CancelT
     const HttpResponse response = co_await fetchFollowingRedirects(m_releaseClient, asset);
     const QString path =
         QDir(QString::fromStdString(directory)).filePath(QString::fromStdString(assetName));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() ||
-        !file.commit())
-        throw UpdateDownloadException("Cannot write " + path.toStdString());
+    try {
+        common::writeFileSafely(path, response.body);
+    } catch (const std::runtime_error& error) {
+        throw UpdateDownloadException(error.what());
+    }
     if (co_await sha256OfFile(path.toStdString()) != *expected) {
         QFile::remove(path);
         throw ReleaseNotVerifiedException(assetName);

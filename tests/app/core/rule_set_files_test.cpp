@@ -39,9 +39,9 @@ protected:
         QFile in(path);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
-    [[nodiscard]] bool leftTemporaries() const
+    [[nodiscard]] QStringList rulesFolder() const
     {
-        return QFile::exists(dataFile() + ".new") || QFile::exists(dataFile() + ".new.mrs");
+        return QFileInfo(dataFile()).dir().entryList(QDir::Files | QDir::Hidden);
     }
 
     models::QueltProvider provider{3, "ads", "", std::nullopt, std::nullopt, 0};
@@ -110,8 +110,30 @@ TEST_F(RuleSetFiles, LoadingContentMovesItIntoPlaceWithItsCompiledForm)
         if (row.compiled) {
             EXPECT_NE(read(compiledFile()), "left from before");
         }
-        EXPECT_FALSE(leftTemporaries());
+        QStringList expected{QFileInfo(dataFile()).fileName()};
+        if (row.compiled)
+            expected << QFileInfo(compiledFile()).fileName();
+        EXPECT_EQ(rulesFolder(), expected);
     }
+}
+
+TEST_F(RuleSetFiles, AStartCompilesAgainOnlyATextThatLacksItsCompiledFile)
+{
+    models::QueltProvider other{4, "trackers", "", std::nullopt, std::nullopt, 0};
+    const QString otherData = file(models::providerDataPath(other));
+    write(dataFile(), kDomains);
+    write(otherData, kDomains);
+    write(file(models::compiledProviderPath(other)), "compiled before");
+    ASSERT_TRUE(lacksCompiledFile(core.home.path(), provider));
+    ASSERT_FALSE(lacksCompiledFile(core.home.path(), other));
+
+    const auto compiled =
+        resultOf(compileMissing(core.client, core.home.path(), {provider, other}));
+    ASSERT_EQ(compiled.size(), 1u);
+    EXPECT_EQ(compiled[0].id, provider.id);
+    EXPECT_EQ(compiled[0].format, RuleProviderFormat::Yaml);
+    EXPECT_TRUE(QFile::exists(compiledFile()));
+    EXPECT_EQ(read(file(models::compiledProviderPath(other))), "compiled before");
 }
 
 TEST(RuleSetFilesFailure, AFailedLoadKeepsTheOldRuleSetAndNoTemporaryFile)
@@ -132,7 +154,8 @@ TEST(RuleSetFilesFailure, AFailedLoadKeepsTheOldRuleSetAndNoTemporaryFile)
         "rule_set_error");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
-    EXPECT_FALSE(QFile::exists(data + ".new"));
+    EXPECT_EQ(QFileInfo(data).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(data).fileName()});
 }
 
 TEST(RuleSetFilesFailure, AnUnknownKindIsRefused)

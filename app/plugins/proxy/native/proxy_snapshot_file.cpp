@@ -1,11 +1,12 @@
 #include "app/plugins/proxy/native/proxy_snapshot_file.h"
 
+#include "app/common/safe_file_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -49,11 +50,12 @@ void ProxySnapshotFile::save(const Values& values) const
     QJsonObject object;
     for (auto it = values.begin(); it != values.end(); ++it)
         object.insert(it.key(), it.value());
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson()) < 0 ||
-        !file.commit())
-        fail(QStringLiteral("Cannot save proxy settings to"), m_path, file.errorString());
+    try {
+        common::writeFileSafely(m_path, QJsonDocument(object).toJson());
+    } catch (const std::runtime_error& error) {
+        fail(QStringLiteral("Cannot save proxy settings to"), m_path,
+             QString::fromStdString(error.what()));
+    }
 }
 
 void ProxySnapshotFile::remove() const

@@ -90,6 +90,29 @@ TEST(BackupArchive, ListsSettingsThenDatabaseThenExistingFilesAndRestoresThem)
     EXPECT_EQ(script.readAll(), "main()");
 }
 
+TEST(BackupArchive, AFailedBackupKeepsTheLastCompleteArchive)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("snapshot.sqlite"), databaseWithUserVersion(23));
+    const QString archive = dir.filePath("backups/backup.zip");
+    network::BackupInputs inputs{archive.toStdString(),
+                                 records::Json{{"theme", "dark"}},
+                                 1,
+                                 dir.filePath("snapshot.sqlite").toStdString(),
+                                 {},
+                                 dir.path().toStdString()};
+    network::writeBackupArchive(inputs);
+    inputs.config = records::Json{{"theme", "light"}};
+    inputs.databaseSnapshotPath = dir.filePath("gone.sqlite").toStdString();
+    EXPECT_THROW(network::writeBackupArchive(inputs), std::runtime_error);
+
+    EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"backup.zip"});
+    const auto restored =
+        network::restoreBackupArchive(archive.toStdString(), dir.filePath("staging").toStdString());
+    EXPECT_EQ(restored.config["theme"], "dark");
+}
+
 TEST(BackupArchive, RefusesArchivesItCannotRead)
 {
     struct Case {
