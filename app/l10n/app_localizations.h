@@ -37,7 +37,7 @@ public:
 
     // The instance of the nearest localizations scope above `context`, which rebuilds the
     // caller when its locale changes; null when no scope above holds one. These two live in
-    // app_l10n_scope, the part of this library that knows the toolkit.
+    // app_l10n_scope (app/ui/), on the screens' side, which knows the toolkit.
     [[nodiscard]] static const AppLocalizations* maybeOf(toolkit::BuildContext& context);
     // As maybeOf, but a missing scope is a programming error: throws std::logic_error.
     [[nodiscard]] static const AppLocalizations& of(toolkit::BuildContext& context);

@@ -1,9 +1,9 @@
 #include "app/database/holders/write_failure.h"
 
 #include "app/common/common_print.h"
-#include "app/common/presentation/dialogs.h"
-#include "app/common/presentation/error_text.h"
 #include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
 
 namespace database {
 

@@ -5,9 +5,9 @@
 #include "app/database/schema/app_schema.h"
 
 #include "app/common/common_print.h"
-#include "app/common/presentation/dialogs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
 #include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>

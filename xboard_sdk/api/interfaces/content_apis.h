@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/content_models.h"
+#include "xboard_sdk/api/models/content_models.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/invite_models.h"
+#include "xboard_sdk/api/models/invite_models.h"
 
 #include <QCoroTask>
 

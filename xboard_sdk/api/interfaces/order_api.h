@@ -1,8 +1,8 @@
 #pragma once
 
+#include "xboard_sdk/api/models/coupon_data.h"
 #include "xboard_sdk/api/models/order_model.h"
 #include "xboard_sdk/api/models/plan_model.h"
-#include "xboard_sdk/panels/xboard/models/coupon_data.h"
 
 #include <QCoroTask>
 

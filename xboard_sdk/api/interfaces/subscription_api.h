@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/subscription_info.h"
+#include "xboard_sdk/api/models/subscription_info.h"
 
 #include <QCoroTask>
 

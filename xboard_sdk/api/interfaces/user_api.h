@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/user_info.h"
+#include "xboard_sdk/api/models/user_info.h"
 
 #include <QCoroTask>
 

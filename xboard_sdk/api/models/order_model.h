@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/order.h"
+#include "xboard_sdk/api/models/order.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/panels/xboard/models/plan.h"
+#include "xboard_sdk/api/models/plan.h"
 
 #include <array>
 #include <optional>

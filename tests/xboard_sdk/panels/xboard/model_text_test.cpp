@@ -1,15 +1,15 @@
+#include "xboard_sdk/api/models/content_models.h"
+#include "xboard_sdk/api/models/coupon_data.h"
+#include "xboard_sdk/api/models/invite_models.h"
 #include "xboard_sdk/api/models/order_model.h"
 #include "xboard_sdk/api/models/payment_method_model.h"
 #include "xboard_sdk/api/models/plan_model.h"
+#include "xboard_sdk/api/models/subscription_info.h"
+#include "xboard_sdk/api/models/user_info.h"
 #include "xboard_sdk/core/http/http_config.h"
 #include "xboard_sdk/core/models/model_hash.h"
 #include "xboard_sdk/panels/xboard/models/auth_models.h"
-#include "xboard_sdk/panels/xboard/models/content_models.h"
-#include "xboard_sdk/panels/xboard/models/coupon_data.h"
-#include "xboard_sdk/panels/xboard/models/invite_models.h"
 #include "xboard_sdk/panels/xboard/models/payment_method_info.h"
-#include "xboard_sdk/panels/xboard/models/subscription_info.h"
-#include "xboard_sdk/panels/xboard/models/user_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "xboard_sdk/panels/xboard/apis/xboard_invite_api.h"
 
 #include "xboard_sdk/core/http/http_service.h"
+#include "xboard_sdk/core/models/json_reader.h"
 #include "xboard_sdk/panels/xboard/apis/endpoint_failure.h"
-#include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "xboard_sdk/api/models/invite_models.h"
 #include "xboard_sdk/core/async/shared_completion.h"
 #include "xboard_sdk/core/http/api_response.h"
-#include "xboard_sdk/panels/xboard/models/invite_models.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "xboard_sdk/api/models/plan.h"
 #include "xboard_sdk/core/http/api_response.h"
-#include "xboard_sdk/panels/xboard/models/plan.h"
 
 #include <QCoroTask>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "xboard_sdk/api/models/subscription_info.h"
+#include "xboard_sdk/api/models/user_info.h"
 #include "xboard_sdk/core/http/api_response.h"
-#include "xboard_sdk/panels/xboard/models/subscription_info.h"
-#include "xboard_sdk/panels/xboard/models/user_info.h"
 
 #include <QCoroTask>
 

@@ -1,8 +1,8 @@
 #include "xboard_sdk/panels/xboard/models/payment_method_info.h"
 
+#include "xboard_sdk/core/models/json_reader.h"
 #include "xboard_sdk/core/models/model_hash.h"
 #include "xboard_sdk/core/models/model_text.h"
-#include "xboard_sdk/panels/xboard/models/json_reader.h"
 
 namespace xboard {
 namespace {

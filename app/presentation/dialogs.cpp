@@ -1,0 +1,113 @@
+#include "app/presentation/dialogs.h"
+
+#include "app/common/common_print.h"
+#include "app/presentation/current_messages.h"
+
+#include <algorithm>
+
+namespace presentation {
+
+void Dialogs::setPresenter(std::shared_ptr<DialogPresenter> presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+QCoro::Task<std::optional<bool>> Dialogs::show(std::string message,
+                                               std::optional<std::string> title,
+                                               std::optional<bool> dismissible)
+{
+    AlertDialog dialog;
+    dialog.title = title.value_or(currentMessages()->tip());
+    dialog.message = std::move(message);
+    dialog.buttons = {{currentMessages()->confirm(), true}};
+    dialog.dismissible = dismissible.value_or(true);
+    co_return co_await showCommon(std::move(dialog));
+}
+
+QCoro::Task<std::optional<bool>> Dialogs::confirm(Confirmation confirmation)
+{
+    AlertDialog dialog;
+    dialog.title = confirmation.title.value_or(currentMessages()->tip());
+    dialog.message = std::move(confirmation.message);
+    dialog.buttons = {{confirmation.cancelText.value_or(currentMessages()->cancel()), false},
+                      {confirmation.confirmText.value_or(currentMessages()->confirm()), true}};
+    dialog.destructive = confirmation.destructive;
+    co_return co_await showCommon(std::move(dialog));
+}
+
+QCoro::Task<std::optional<bool>> Dialogs::confirmDefault(std::optional<std::string> title)
+{
+    Confirmation confirmation;
+    confirmation.message = currentMessages()->saveChanges();
+    confirmation.title = std::move(title);
+    co_return co_await confirm(std::move(confirmation));
+}
+
+QCoro::Task<std::optional<bool>> Dialogs::showCommon(AlertDialog dialog)
+{
+    // Held for the whole dialog, so that replacing the presenter cannot end it midway.
+    const std::shared_ptr<DialogPresenter> presenter = m_presenter;
+    if (!presenter)
+        co_return std::nullopt;
+    co_return co_await presenter->showAlert(std::move(dialog));
+}
+
+void Dialogs::showBanner(const std::string& message, BannerLevel level, std::function<void()> onTap)
+{
+    if (message.empty())
+        return;
+    common::commonPrint().log("banner: " + message);
+    if (m_presenter)
+        m_presenter->showBanner({message, level, std::move(onTap)});
+}
+
+void Dialogs::showFailures(const std::vector<models::UpdatingMessage>& failures)
+{
+    if (failures.empty())
+        return;
+    if (failures.size() == 1) {
+        showBanner(currentMessages()->failedItem(failures.front().label, failures.front().message),
+                   BannerLevel::Error);
+        return;
+    }
+    FailureDetails details{currentMessages()->errorDetails(), groupFailures(failures)};
+    showBanner(currentMessages()->failedCount(static_cast<std::int64_t>(failures.size())),
+               BannerLevel::Error, [this, details = std::move(details)] {
+                   if (m_presenter)
+                       m_presenter->showFailureDetails(details);
+               });
+}
+
+QCoro::Task<void> Dialogs::showQrCode(std::string data, std::string caption, std::string title)
+{
+    const std::shared_ptr<DialogPresenter> presenter = m_presenter;
+    if (!presenter)
+        co_return;
+    const auto messages = currentMessages();
+    QrCodeDialog dialog{std::move(title), std::move(data), std::move(caption),
+                        messages->qrcodeTooLongTip(), messages->close()};
+    co_await presenter->showQrCode(std::move(dialog));
+}
+
+std::vector<FailureGroup>
+Dialogs::groupFailures(const std::vector<models::UpdatingMessage>& failures)
+{
+    std::vector<FailureGroup> groups;
+    for (const models::UpdatingMessage& failure : failures) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const FailureGroup& g) {
+            return g.message == failure.message;
+        });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {failure.message, {}});
+        group->labels.push_back(failure.label);
+    }
+    return groups;
+}
+
+Dialogs& dialogs()
+{
+    static Dialogs instance;
+    return instance;
+}
+
+} // namespace presentation

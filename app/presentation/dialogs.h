@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/models/common/stored_item.h"
+#include "app/presentation/dialog_presenter.h"
+
+#include <memory>
+
+namespace presentation {
+
+struct Confirmation {
+    std::string message;
+    std::optional<std::string> title;
+    std::optional<std::string> cancelText;
+    std::optional<std::string> confirmText;
+    bool destructive = false;
+};
+
+// The common message and confirmation dialogs, banners, the failure summary and the QR-code
+// dialog, worded in the current locale. Without a presenter (no root navigator yet) nothing
+// is shown and every dialog answers none.
+class Dialogs final {
+public:
+    void setPresenter(std::shared_ptr<DialogPresenter> presenter);
+
+    // Only the confirm button.
+    [[nodiscard]] QCoro::Task<std::optional<bool>>
+    show(std::string message, std::optional<std::string> title = std::nullopt,
+         std::optional<bool> dismissible = std::nullopt);
+    // Cancel (false) and confirm (true).
+    [[nodiscard]] QCoro::Task<std::optional<bool>> confirm(Confirmation confirmation);
+    // Asks whether to save the changes.
+    [[nodiscard]] QCoro::Task<std::optional<bool>>
+    confirmDefault(std::optional<std::string> title = std::nullopt);
+
+    // Logged and shown unless the message is empty.
+    void showBanner(const std::string& message, BannerLevel level = BannerLevel::Info,
+                    std::function<void()> onTap = {});
+    // One failure as an error banner naming it; several as a count whose tap opens the
+    // details grouped by message.
+    void showFailures(const std::vector<models::UpdatingMessage>& failures);
+    [[nodiscard]] QCoro::Task<void> showQrCode(std::string data, std::string caption,
+                                               std::string title);
+
+    // Groups in the order each message first occurs.
+    [[nodiscard]] static std::vector<FailureGroup>
+    groupFailures(const std::vector<models::UpdatingMessage>& failures);
+
+private:
+    QCoro::Task<std::optional<bool>> showCommon(AlertDialog dialog);
+
+    std::shared_ptr<DialogPresenter> m_presenter;
+};
+
+// The process-wide dialogs, created on first use. UI thread only.
+[[nodiscard]] Dialogs& dialogs();
+
+} // namespace presentation

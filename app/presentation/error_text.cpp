@@ -1,0 +1,126 @@
+#include "app/presentation/error_text.h"
+
+#include "app/common/background_failure.h"
+#include "app/common/network/http_client_exception.h"
+#include "app/common/network/network_failure.h"
+#include "app/common/network/release_updater.h"
+#include "app/core/core_method_exception.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/message_exception.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+
+namespace presentation {
+
+namespace {
+
+CoreStartInspection& installedInspection()
+{
+    static CoreStartInspection inspection;
+    return inspection;
+}
+
+// Codes with which Windows refuses to run an unsigned program under an app control policy.
+bool isPolicyRefusal(std::int64_t code)
+{
+    constexpr std::array<std::int64_t, 3> kRefusals{225, 577, 1260};
+    return std::find(kRefusals.begin(), kRefusals.end(), code) != kRefusals.end();
+}
+
+std::optional<std::string> refusedStartText(const std::exception_ptr& error,
+                                            const l10n::AppLocalizations& messages)
+{
+    const CoreStartInspection& inspection = installedInspection();
+    if (!inspection.osErrorOfStart)
+        return std::nullopt;
+    const std::optional<std::int64_t> code = inspection.osErrorOfStart(error);
+    if (!code || !isPolicyRefusal(*code))
+        return std::nullopt;
+    if (inspection.smartAppControlActive && inspection.smartAppControlActive())
+        return messages.coreBlockedBySmartAppControlTip();
+    return messages.coreBlockedByPolicyTip(*code);
+}
+
+std::string coreCallText(const core::CoreMethodException& error,
+                         const l10n::AppLocalizations& messages)
+{
+    if (error.code() == "rule_set_empty")
+        return messages.ruleSetEmptyTip();
+    if (error.code() == "rule_set_mixed")
+        return messages.ruleSetMixedTip();
+    if (error.code() == "rule_set_invalid")
+        return messages.ruleSetInvalidTip();
+    return error.message();
+}
+
+std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizations& messages)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const core::CoreMethodException& exception) {
+        return coreCallText(exception, messages);
+    } catch (const network::ReleaseNotVerifiedException&) {
+        return messages.updateNotVerified();
+    } catch (const network::UpdateDownloadException&) {
+        return messages.updateDownloadFailed();
+    } catch (const AgeSecretKeyRequiredException&) {
+        return messages.ageSecretKeyRequiredTip();
+    } catch (...) {
+        return common::errorText(error);
+    }
+}
+
+} // namespace
+
+void setCoreStartInspection(CoreStartInspection inspection)
+{
+    installedInspection() = std::move(inspection);
+}
+
+std::optional<std::int64_t> launchFailureOsError(const std::optional<records::Json>& details,
+                                                 const std::string& message)
+{
+    if (details && details->is_object()) {
+        const auto found = details->find("osError");
+        if (found != details->end() && found->is_number_integer())
+            return found->get<std::int64_t>();
+    }
+    static const QRegularExpression kOsError(QStringLiteral("os error (\\d+)"));
+    const QRegularExpressionMatch match = kOsError.match(QString::fromStdString(message));
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 code = match.captured(1).toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(code) : std::nullopt;
+}
+
+std::string localizedErrorText(const std::exception_ptr& error,
+                               const l10n::AppLocalizations& messages)
+{
+    if (auto text = network::networkErrorMessage(error, messages))
+        return *text;
+    if (auto text = refusedStartText(error, messages))
+        return *text;
+    return typedText(error, messages);
+}
+
+std::string describeError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const network::HttpClientException& exception) {
+        std::string text =
+            std::string("HttpClientException(") + network::httpFailureTypeName(exception.type());
+        if (exception.statusCode())
+            text += ", HTTP " + std::to_string(*exception.statusCode());
+        return text + ")";
+    } catch (...) {
+        return common::errorText(error);
+    }
+}
+
+} // namespace presentation

@@ -1,0 +1,28 @@
+#include "app/presentation/manual_download.h"
+
+#include "app/presentation/current_messages.h"
+
+#include <QDesktopServices>
+
+namespace presentation {
+
+bool openInBrowser(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage, LinkOpener open,
+                                      Dialogs& dialogs)
+{
+    const auto messages = currentMessages();
+    Confirmation confirmation;
+    confirmation.message = std::move(message);
+    confirmation.title = messages->updateFailed();
+    confirmation.confirmText = messages->goDownload();
+    const std::optional<bool> accepted = co_await dialogs.confirm(std::move(confirmation));
+    if (accepted != true)
+        co_return false;
+    co_return open(releasePage);
+}
+
+} // namespace presentation

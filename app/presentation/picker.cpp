@@ -1,0 +1,54 @@
+#include "app/presentation/picker.h"
+
+#include "app/common/background_task.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/message_exception.h"
+#include "app/presentation/profile_link.h"
+#include "app/presentation/qr_code_scanner.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace presentation {
+
+Picker::Picker(Options options) : m_options(std::move(options))
+{
+    if (!m_options.scanner)
+        m_options.scanner = scanQrCodes;
+}
+
+QCoro::Task<std::optional<std::string>> Picker::pickerFile()
+{
+    const std::string start = m_options.downloadFolder ? m_options.downloadFolder() : "";
+    co_return co_await m_options.fileDialogs->pickFile(start);
+}
+
+QCoro::Task<std::optional<std::string>> Picker::pickerConfigQRCode()
+{
+    const std::optional<std::string> image = co_await m_options.fileDialogs->pickImage();
+    if (!image)
+        co_return std::nullopt;
+    auto scan = [scanner = m_options.scanner](std::string path) {
+        return scanner(QImage(QString::fromStdString(path)));
+    };
+    const std::vector<std::string> values = co_await common::runInBackground(scan, *image);
+    if (auto link = profileLinkOf(values, m_options.appUrlScheme))
+        co_return link;
+    throw MessageException(currentMessages()->pleaseUploadValidQrcode());
+}
+
+QCoro::Task<QByteArray> Picker::readPickedFileBytes(std::string path)
+{
+    co_return co_await common::runInBackground(
+        [](std::string file) {
+            QFile input(QString::fromStdString(file));
+            if (!input.open(QIODevice::ReadOnly))
+                throw std::runtime_error("Cannot read " + file + ": " +
+                                         input.errorString().toStdString());
+            return input.readAll();
+        },
+        std::move(path));
+}
+
+} // namespace presentation

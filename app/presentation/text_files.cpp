@@ -1,0 +1,38 @@
+#include "app/presentation/text_files.h"
+
+#include "app/common/safe_file_write.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/message_exception.h"
+
+#include <QStringDecoder>
+
+#include <nlohmann/json.hpp>
+
+namespace presentation {
+
+void writeTextFile(const std::string& path, const std::string& text)
+{
+    common::writeFileSafely(QString::fromStdString(path), QByteArray::fromStdString(text));
+}
+
+std::string decodeProviderText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(bytes));
+    if (utf8.hasError())
+        throw MessageException(currentMessages()->nonTextProviderFile());
+    return bytes.toStdString();
+}
+
+models::IconSetDocument parseIconSetText(const std::string& text)
+{
+    try {
+        return models::parseIconSet(text);
+    } catch (const models::IconSetFormatError&) {
+        throw MessageException(currentMessages()->invalidIconSet());
+    } catch (const nlohmann::json::exception&) {
+        throw MessageException(currentMessages()->invalidIconSet());
+    }
+}
+
+} // namespace presentation

@@ -1,0 +1,109 @@
+#include "app/presentation/error_text.h"
+
+#include "app/common/network/http_client_exception.h"
+#include "app/common/network/release_updater.h"
+#include "app/core/core_method_exception.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/presentation/message_exception.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace presentation;
+using network::HttpClientException;
+using network::HttpFailureType;
+
+class ErrorTextTest : public ::testing::Test {
+protected:
+    void TearDown() override { setCoreStartInspection({}); }
+
+    std::shared_ptr<const l10n::AppLocalizations> messages =
+        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+};
+
+template <typename E>
+std::exception_ptr error(E exception)
+{
+    return std::make_exception_ptr(std::move(exception));
+}
+
+TEST_F(ErrorTextTest, GivesTheFirstMatchingSentence)
+{
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        std::string expected;
+    } cases[] = {
+        {"network status", error(HttpClientException(HttpFailureType::BadResponse, "", 503)),
+         "The server ran into a problem (HTTP 503). Try again later"},
+        {"rule set empty", error(core::CoreMethodException("rule_set_empty", "x")),
+         "The rule set has no usable entries"},
+        {"rule set mixed", error(core::CoreMethodException("rule_set_mixed", "x")),
+         "The rule set mixes domains and IP ranges, so its type cannot be told"},
+        {"rule set invalid", error(core::CoreMethodException("rule_set_invalid", "x")),
+         "This mrs file cannot be read"},
+        {"other core code", error(core::CoreMethodException("config_rejected", "bad key")),
+         "bad key"},
+        {"not verified", error(network::ReleaseNotVerifiedException("a.exe")),
+         "The downloaded update could not be verified."},
+        {"download", error(network::UpdateDownloadException("Cannot write")),
+         "The update could not be downloaded."},
+        {"age key", error(AgeSecretKeyRequiredException()),
+         "This profile is encrypted with age and needs an age secret key to decrypt"},
+        {"message", error(MessageException("Shown as is")), "Shown as is"},
+        {"anything else", error(std::runtime_error("plain")), "plain"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(localizedErrorText(row.error, *messages), row.expected) << row.name;
+}
+
+TEST_F(ErrorTextTest, NamesTheBlockingPolicyOfARefusedCoreStart)
+{
+    bool smartAppControl = false;
+    setCoreStartInspection({[](const std::exception_ptr& e) -> std::optional<std::int64_t> {
+                                try {
+                                    std::rethrow_exception(e);
+                                } catch (const std::system_error& start) {
+                                    return start.code().value();
+                                } catch (...) {
+                                    return std::nullopt;
+                                }
+                            },
+                            [&] { return smartAppControl; }});
+    const auto refused = [](int code) {
+        return error(std::system_error(code, std::system_category(), "start"));
+    };
+    EXPECT_EQ(localizedErrorText(refused(1260), *messages), messages->coreBlockedByPolicyTip(1260));
+    EXPECT_NE(localizedErrorText(refused(1260), *messages).find("(error 1260)"), std::string::npos);
+    smartAppControl = true;
+    for (int code : {225, 577, 1260})
+        EXPECT_EQ(localizedErrorText(refused(code), *messages),
+                  messages->coreBlockedBySmartAppControlTip())
+            << code;
+    // Other codes are ordinary start failures.
+    EXPECT_EQ(localizedErrorText(refused(2), *messages),
+              std::system_error(2, std::system_category(), "start").what());
+}
+
+TEST_F(ErrorTextTest, ReadsTheOsErrorOfALaunchFailure)
+{
+    EXPECT_EQ(launchFailureOsError(records::Json{{"osError", 1260}}, "os error 5"), 1260);
+    EXPECT_EQ(launchFailureOsError(records::Json{{"osError", "x"}}, "Blocked (os error 577)"), 577);
+    EXPECT_EQ(launchFailureOsError(std::nullopt, "Access is denied. (os error 5)"), 5);
+    EXPECT_EQ(launchFailureOsError(std::nullopt, "os error: 5"), std::nullopt);
+}
+
+TEST_F(ErrorTextTest, DescribesClientErrorsByKindAndStatus)
+{
+    EXPECT_EQ(describeError(error(HttpClientException(HttpFailureType::BadResponse, "", 503))),
+              "HttpClientException(badResponse, HTTP 503)");
+    EXPECT_EQ(describeError(error(HttpClientException(HttpFailureType::ReceiveTimeout, "slow"))),
+              "HttpClientException(receiveTimeout)");
+    EXPECT_EQ(describeError(error(std::runtime_error("other"))), "other");
+}
+
+} // namespace

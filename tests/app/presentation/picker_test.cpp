@@ -1,0 +1,137 @@
+#include "app/presentation/picker.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/presentation/message_exception.h"
+#include "app/presentation/profile_link.h"
+
+#include "tests/support/await_task.h"
+
+#include <QTemporaryDir>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace presentation;
+using test_support::resultOf;
+
+constexpr const char* kScheme = "app.example.pelaxon";
+
+TEST(ProfileLinkTest, TakesTheFirstUsableValue)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> values;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"share link trimmed", {"  vmess://eyJhZGQiOiJ4In0=  "}, "vmess://eyJhZGQiOiJ4In0="},
+        {"web link",
+         {"hello", "https://sub.example/path?token=1"},
+         "https://sub.example/path?token=1"},
+        {"ftp accepted", {"ftp://files.example/a.yaml"}, "ftp://files.example/a.yaml"},
+        {"no host", {"https://", "http:///path"}, std::nullopt},
+        {"unknown scheme", {"mailto:me@example.com", "file:///etc/passwd"}, std::nullopt},
+        {"share link on two lines", {"trojan://a\nb"}, std::nullopt},
+        {"share link without body", {"ss://"}, std::nullopt},
+        {"realm scheme", {"hy2+realm://x"}, "hy2+realm://x"},
+        {"install link",
+         {"app.example.pelaxon://install-config?url=%20https%3A%2F%2Fs.example%2Fa%20"},
+         "https://s.example/a"},
+        {"install link to a file",
+         {"app.example.pelaxon://install-config?url=file%3A%2F%2F%2Fx"},
+         std::nullopt},
+        {"other scheme's install link",
+         {"other://install-config?url=https%3A%2F%2Fs.example"},
+         std::nullopt},
+        {"words only", {"just some words", ""}, std::nullopt},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(profileLinkOf(row.values, kScheme), row.expected) << row.name;
+}
+
+// Answers with a prepared image path, or none as a cancelled dialog does.
+class FakeFileDialogs final : public FileDialogs {
+public:
+    QCoro::Task<std::optional<std::string>> pickFile(std::string startFolder) override
+    {
+        startFolders.push_back(startFolder);
+        co_return image;
+    }
+    QCoro::Task<std::optional<std::string>> pickImage() override { co_return image; }
+
+    std::optional<std::string> image;
+    std::vector<std::string> startFolders;
+};
+
+class PickerTest : public ::testing::Test {
+protected:
+    PickerTest() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+
+    std::string qrImage(const std::string& text)
+    {
+        const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                            .setMargin(4)
+                                            .encode(text, 300, 300);
+        QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
+        for (int y = 0; y < matrix.height(); ++y)
+            for (int x = 0; x < matrix.width(); ++x)
+                image.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        const QString path = dir.filePath(QString::number(++images) + ".png");
+        EXPECT_TRUE(image.save(path));
+        return path.toStdString();
+    }
+
+    Picker picker()
+    {
+        return Picker({fileDialogs, [] { return std::string("/home/me/Downloads"); }, kScheme, {}});
+    }
+
+    QTemporaryDir dir;
+    int images = 0;
+    std::shared_ptr<FakeFileDialogs> fileDialogs = std::make_shared<FakeFileDialogs>();
+};
+
+TEST_F(PickerTest, ReadsTheShareLinkOfAQrImage)
+{
+    fileDialogs->image = qrImage(" vmess://eyJhZGQiOiJ4In0= ");
+    EXPECT_EQ(resultOf(picker().pickerConfigQRCode()), "vmess://eyJhZGQiOiJ4In0=");
+}
+
+TEST_F(PickerTest, RefusesAnImageWithoutAProfileLink)
+{
+    fileDialogs->image = qrImage("just some words");
+    try {
+        resultOf(picker().pickerConfigQRCode());
+        FAIL() << "expected a MessageException";
+    } catch (const MessageException& error) {
+        EXPECT_EQ(error.message(), "Please upload a valid QR code");
+    }
+    fileDialogs->image = dir.filePath("missing.png").toStdString();
+    EXPECT_THROW(resultOf(picker().pickerConfigQRCode()), MessageException);
+}
+
+TEST_F(PickerTest, CancellingGivesNone)
+{
+    EXPECT_EQ(resultOf(picker().pickerConfigQRCode()), std::nullopt);
+    EXPECT_EQ(resultOf(picker().pickerFile()), std::nullopt);
+    EXPECT_EQ(fileDialogs->startFolders, std::vector<std::string>{"/home/me/Downloads"});
+}
+
+TEST_F(PickerTest, ReadsPickedFileBytes)
+{
+    QFile file(dir.filePath("a.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\xff", 2));
+    file.close();
+    EXPECT_EQ(resultOf(Picker::readPickedFileBytes(file.fileName().toStdString())),
+              QByteArray("\x00\xff", 2));
+    EXPECT_THROW(resultOf(Picker::readPickedFileBytes(dir.filePath("none").toStdString())),
+                 std::runtime_error);
+}
+
+} // namespace
