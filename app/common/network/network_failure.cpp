@@ -2,8 +2,8 @@
 
 #include "app/common/network/dav_exception.h"
 #include "app/common/network/http_client_exception.h"
-#include "app/core/core_method_exception.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/record/coded_exception.h"
 
 #include <charconv>
 
@@ -105,7 +105,7 @@ std::string statusText(int code, const l10n::AppLocalizations& messages)
 
 } // namespace
 
-std::optional<NetworkFailure> NetworkFailure::fromCoreError(const core::CoreMethodException& error)
+std::optional<NetworkFailure> NetworkFailure::fromCodedError(const records::CodedException& error)
 {
     const auto& details = error.details();
     const bool isMap = details && details->is_object();
@@ -135,8 +135,8 @@ std::optional<NetworkFailure> NetworkFailure::fromError(std::exception_ptr error
         if (davError.statusCode())
             return NetworkFailure{NetworkFailureKind::HttpStatus, davError.statusCode(), {}};
         return NetworkFailure{NetworkFailureKind::Connection, {}, {}};
-    } catch (const core::CoreMethodException& coreError) {
-        return fromCoreError(coreError);
+    } catch (const records::CodedException& codedError) {
+        return fromCodedError(codedError);
     } catch (...) {
         return std::nullopt;
     }

@@ -8,8 +8,8 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace core {
-class CoreMethodException;
+namespace records {
+class CodedException;
 }
 
 namespace network {
@@ -33,8 +33,9 @@ struct NetworkFailure {
 
     // None when the error is not a network failure.
     [[nodiscard]] static std::optional<NetworkFailure> fromError(std::exception_ptr error);
+    // Sorts a coded failure (the core's request failures) by its code.
     [[nodiscard]] static std::optional<NetworkFailure>
-    fromCoreError(const core::CoreMethodException& error);
+    fromCodedError(const records::CodedException& error);
 
     [[nodiscard]] std::string text(const l10n::AppLocalizations& messages) const;
 
