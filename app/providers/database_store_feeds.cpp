@@ -2,9 +2,10 @@
 
 namespace providers {
 
-DatabaseStoreFeeds::DatabaseStoreFeeds(database::Executor& executor)
-    : m_iconSets(executor), m_profiles(executor), m_iconSetsFeed(m_iconSets.state()),
-      m_profilesFeed(m_profiles.state())
+DatabaseStoreFeeds::DatabaseStoreFeeds(database::Executor& executor,
+                                       database::WriteFailureReporter onWriteFailure)
+    : m_iconSets(executor, onWriteFailure), m_profiles(executor, std::move(onWriteFailure)),
+      m_iconSetsFeed(m_iconSets.state()), m_profilesFeed(m_profiles.state())
 {}
 
 std::vector<reactive::Override> DatabaseStoreFeeds::overrides()

@@ -34,7 +34,8 @@ private:
 // before the container and kept longer than it.
 class DatabaseStoreFeeds final {
 public:
-    explicit DatabaseStoreFeeds(database::Executor& executor);
+    // `onWriteFailure` hears of every optimistic write the stores roll back.
+    DatabaseStoreFeeds(database::Executor& executor, database::WriteFailureReporter onWriteFailure);
 
     // Installs the feeds in a container.
     [[nodiscard]] std::vector<reactive::Override> overrides();

@@ -30,7 +30,7 @@ public:
     using Write = std::function<void(Connection&)>;
 
     OptimisticState(Executor& executor, Query<T> query,
-                    WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                    WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : m_executor(&executor), m_query(std::move(query)),
           m_onWriteFailure(std::move(onWriteFailure)), m_writes([this] { reread(); }),
           m_watch(

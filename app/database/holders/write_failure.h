@@ -11,10 +11,10 @@ namespace database {
 using WriteFailureReporter =
     std::function<void(std::exception_ptr error, const reactive::StackTrace& trace)>;
 
-// Logs "Optimistic database write failed: <error>, <trace>" at warning level and shows the
-// error banner "Failed to save the change; it has been rolled back" (in the current language;
-// no banner before the first language load, when nothing is on screen).
-void reportOptimisticFailure(std::exception_ptr error, const reactive::StackTrace& trace);
+// Logs "Optimistic database write failed: <error>, <trace>" at warning level. The stores'
+// default: the database knows no screen, so the application passes a reporter that also
+// tells the user (presentation's writeFailureBanner).
+void logOptimisticFailure(std::exception_ptr error, const reactive::StackTrace& trace);
 
 // Logs "Database read-back failed: <error>, <trace>" at warning level; no banner.
 void reportRereadFailure(std::exception_ptr error, const reactive::StackTrace& trace);

@@ -16,7 +16,7 @@ using ProxyList = std::vector<models::CustomProxy>;
 class CustomProxies final {
 public:
     explicit CustomProxies(Executor& executor,
-                           WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                           WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     [[nodiscard]] OptimisticState<ProxyList>& state() { return m_state; }
     [[nodiscard]] ProxyList currentOrEmpty() const { return m_state.currentOrEmpty(); }

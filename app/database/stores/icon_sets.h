@@ -10,7 +10,7 @@ namespace database {
 class IconSets final : public PositionedListHolder<models::IconSet> {
 public:
     explicit IconSets(Executor& executor,
-                      WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                      WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : PositionedListHolder(executor, IconSetsDao::all(), iconSetCompanion, iconSetsTable(),
                                std::move(onWriteFailure))
     {}

@@ -13,7 +13,7 @@ public:
     enum class Placement { Last, First };
 
     explicit MitmModules(Executor& executor,
-                         WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                         WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : PositionedListHolder(executor, MitmModulesDao::all(), mitmModuleCompanion,
                                mitmModulesTable(), std::move(onWriteFailure))
     {}

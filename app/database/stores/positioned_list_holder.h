@@ -26,7 +26,7 @@ public:
 
     PositionedListHolder(Executor& executor, Query<List> all, CompanionOf companionOf,
                          const TableDefinition& table,
-                         WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                         WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : m_companionOf(std::move(companionOf)), m_table(&table),
           m_state(executor, std::move(all), std::move(onWriteFailure))
     {}

@@ -18,7 +18,7 @@ using ProfileList = std::vector<models::Profile>;
 class Profiles final {
 public:
     explicit Profiles(Executor& executor,
-                      WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                      WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     [[nodiscard]] OptimisticState<ProfileList>& state() { return m_state; }
     [[nodiscard]] ProfileList currentOrEmpty() const { return m_state.currentOrEmpty(); }

@@ -13,7 +13,7 @@ namespace database {
 class ProxyDialers final {
 public:
     ProxyDialers(Executor& executor, std::int64_t profileId,
-                 WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                 WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     [[nodiscard]] OptimisticState<DialerTargets>& state() { return m_state; }
 

@@ -19,7 +19,7 @@ class ProxyGroups final {
 public:
     ProxyGroups(Executor& executor, std::int64_t profileId,
                 MillisecondClock clock = systemMilliseconds,
-                WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     [[nodiscard]] OptimisticState<GroupList>& state() { return m_state; }
     [[nodiscard]] GroupList currentOrEmpty() const { return m_state.currentOrEmpty(); }

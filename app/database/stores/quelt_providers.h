@@ -11,7 +11,7 @@ namespace database {
 class QueltProviders final : public PositionedListHolder<models::QueltProvider> {
 public:
     explicit QueltProviders(Executor& executor,
-                            WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                            WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : PositionedListHolder(executor, QueltProvidersDao::ruleProviders(), queltProviderCompanion,
                                queltProvidersTable(), std::move(onWriteFailure))
     {}

@@ -50,14 +50,14 @@ private:
 class GlobalRules final : public RuleList {
 public:
     explicit GlobalRules(Executor& executor,
-                         WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                         WriteFailureReporter onWriteFailure = logOptimisticFailure);
 };
 
 // The rules of one profile.
 class ProfileRules final : public RuleList {
 public:
     ProfileRules(Executor& executor, std::int64_t profileId,
-                 WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                 WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     // Puts each copy right after the rule whose id is its key, keyed between the two.
     void duplicate(const std::map<std::int64_t, models::Rule>& copies);
@@ -69,7 +69,7 @@ public:
 class ProfileDisabledRuleIds final {
 public:
     ProfileDisabledRuleIds(Executor& executor, std::int64_t profileId,
-                           WriteFailureReporter onWriteFailure = reportOptimisticFailure);
+                           WriteFailureReporter onWriteFailure = logOptimisticFailure);
 
     [[nodiscard]] OptimisticState<std::vector<std::int64_t>>& state() { return m_state; }
 

@@ -12,7 +12,7 @@ namespace database {
 class Scripts final : public PositionedListHolder<models::Script> {
 public:
     explicit Scripts(Executor& executor,
-                     WriteFailureReporter onWriteFailure = reportOptimisticFailure)
+                     WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : PositionedListHolder(executor, ScriptsDao::all(), scriptCompanion, scriptsTable(),
                                std::move(onWriteFailure))
     {}

@@ -5,9 +5,6 @@
 #include "app/database/schema/app_schema.h"
 
 #include "app/common/common_print.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/locale.h"
-#include "app/presentation/dialogs.h"
 #include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +22,6 @@ RawScript script(std::int64_t id, std::string label = "s")
 {
     return {id, std::move(label), 0, std::nullopt, id};
 }
-
-// Answers every banner and keeps it.
-class RecordingPresenter final : public presentation::DialogPresenter {
-public:
-    QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog) override
-    {
-        co_return std::nullopt;
-    }
-    QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
-    bool showBanner(presentation::Banner banner) override
-    {
-        banners.push_back(std::move(banner));
-        return true;
-    }
-    void showFailureDetails(presentation::FailureDetails) override {}
-
-    std::vector<presentation::Banner> banners;
-};
 
 class OptimisticStateTest : public ::testing::Test {
 protected:
@@ -220,31 +199,6 @@ TEST_F(OptimisticStateTest, ShowsTheReadableRowsOfATableWithADamagedOne)
     EXPECT_EQ(state.value()->size(), 2u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Skipped unreadable custom_proxies row: "), std::string::npos);
-}
-
-TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
-{
-    std::vector<std::string> lines;
-    common::commonPrint().setSink([&](const models::Log& log) {
-        if (log.logLevel == models::LogLevel::Warning)
-            lines.push_back(log.payload);
-    });
-    auto presenter = std::make_shared<RecordingPresenter>();
-    presentation::dialogs().setPresenter(presenter);
-    (void)l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
-
-    reportOptimisticFailure(
-        std::make_exception_ptr(DatabaseException("constraint_failed", "NOT NULL failed")),
-        reactive::StackTrace::capture());
-
-    presentation::dialogs().setPresenter(nullptr);
-    common::commonPrint().setSink({});
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("Optimistic database write failed: "), std::string::npos);
-    EXPECT_NE(lines[0].find("NOT NULL failed"), std::string::npos);
-    ASSERT_EQ(presenter->banners.size(), 1u);
-    EXPECT_EQ(presenter->banners[0].message, "Failed to save the change; it has been rolled back");
-    EXPECT_EQ(presenter->banners[0].level, presentation::BannerLevel::Error);
 }
 
 } // namespace

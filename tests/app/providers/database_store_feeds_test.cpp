@@ -27,7 +27,7 @@ std::unique_ptr<database::Executor> emptyDatabase()
 TEST(DatabaseStoreFeeds, HoldersFollowTheStoredIconSetsAndProfiles)
 {
     auto executor = emptyDatabase();
-    DatabaseStoreFeeds feeds(*executor);
+    DatabaseStoreFeeds feeds(*executor, database::logOptimisticFailure);
     reactive::Container container(feeds.overrides());
     std::vector<std::size_t> iconSetCounts;
     auto subscription = container.listen(

@@ -1,0 +1,17 @@
+#include "app/presentation/write_failure_banner.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+
+namespace presentation {
+
+database::WriteFailureReporter writeFailureBanner(Dialogs& dialogs)
+{
+    return [&dialogs](std::exception_ptr error, const reactive::StackTrace& trace) {
+        database::logOptimisticFailure(std::move(error), trace);
+        if (const auto messages = l10n::AppLocalizations::current())
+            dialogs.showBanner(messages->databaseWriteFailedTip(), BannerLevel::Error);
+    };
+}
+
+} // namespace presentation

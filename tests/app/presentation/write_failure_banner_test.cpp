@@ -1,0 +1,55 @@
+#include "app/presentation/write_failure_banner.h"
+
+#include "app/common/common_print.h"
+#include "app/database/sql/database_exception.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace presentation {
+namespace {
+
+// Answers every banner and keeps it.
+class RecordingPresenter final : public DialogPresenter {
+public:
+    QCoro::Task<std::optional<bool>> showAlert(AlertDialog) override { co_return std::nullopt; }
+    QCoro::Task<void> showQrCode(QrCodeDialog) override { co_return; }
+    bool showBanner(Banner banner) override
+    {
+        banners.push_back(std::move(banner));
+        return true;
+    }
+    void showFailureDetails(FailureDetails) override {}
+
+    std::vector<Banner> banners;
+};
+
+TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
+{
+    std::vector<std::string> lines;
+    common::commonPrint().setSink([&](const models::Log& log) {
+        if (log.logLevel == models::LogLevel::Warning)
+            lines.push_back(log.payload);
+    });
+    auto presenter = std::make_shared<RecordingPresenter>();
+    Dialogs dialogs;
+    dialogs.setPresenter(presenter);
+    (void)l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
+
+    writeFailureBanner(dialogs)(std::make_exception_ptr(database::DatabaseException(
+                                    "constraint_failed", "NOT NULL failed")),
+                                reactive::StackTrace::capture());
+
+    common::commonPrint().setSink({});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("Optimistic database write failed: "), std::string::npos);
+    EXPECT_NE(lines[0].find("NOT NULL failed"), std::string::npos);
+    ASSERT_EQ(presenter->banners.size(), 1u);
+    EXPECT_EQ(presenter->banners[0].message, "Failed to save the change; it has been rolled back");
+    EXPECT_EQ(presenter->banners[0].level, BannerLevel::Error);
+}
+
+} // namespace
+} // namespace presentation
