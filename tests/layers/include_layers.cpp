@@ -1,0 +1,274 @@
+#include "tests/layers/include_layers.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+namespace layers {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The libraries read, and the order the top-level build file adds them in: a library may
+// include only itself and those before it. The helper stands apart (below).
+constexpr std::array<std::string_view, 7> kLibraryOrder = {
+    "reactive", "toolkit", "lumiq_ui", "xboard_sdk", "app", "standin", "runner"};
+constexpr std::array<std::string_view, 6> kScanned = {"app",      "toolkit",    "lumiq_ui",
+                                                      "reactive", "xboard_sdk", "helper"};
+constexpr std::string_view kHelper = "helper";
+// The one header the helper shares with the application: its wire constants.
+constexpr std::string_view kHelperShared = "helper/include/";
+
+// Folders of one library in the order their build files add them, lowest first; "." stands
+// for the files directly in the parent folder. Folders in one group are one layer (the enum
+// headers and the models include each other's records). Unlisted folders are not ordered.
+struct FolderOrder {
+    std::string_view parent;
+    std::vector<std::vector<std::string_view>> layers;
+};
+
+const std::vector<FolderOrder>& folderOrders()
+{
+    static const std::vector<FolderOrder> orders = {
+        {"app",
+         {{"models", "enum"},
+          {"l10n"},
+          {"common"},
+          {"database"},
+          {"core"},
+          {"plugins"},
+          {"presentation"},
+          {"providers"},
+          {"manager"},
+          {"ui"},
+          {"widgets"},
+          {"features"},
+          {"views"},
+          {"pages"},
+          {"xboard"},
+          {"."}}},
+        {"app/common", {{"."}, {"system"}, {"platform"}, {"network"}, {"fonts"}}},
+        {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
+        {"toolkit",
+         {{"physics"},
+          {"animation"},
+          {"foundation"},
+          {"scheduler"},
+          {"painting"},
+          {"rendering"},
+          {"widgets"},
+          {"host"},
+          {"gallery"}}},
+        {"lumiq_ui", {{"hct"}, {"theme"}, {"motion"}, {"shapes"}, {"sliver_list"}, {"sheet"}}},
+    };
+    return orders;
+}
+
+// Where the toolkit, the kit and Qt Widgets may be included: the screens' folders, the
+// panel's shell and pages, and the kit itself apart from its colour engine.
+constexpr std::array<std::string_view, 10> kScreenFolders = {
+    "app/application/", "app/manager/", "app/ui/",           "app/widgets/",      "app/features/",
+    "app/views/",       "app/pages/",   "app/xboard/shell/", "app/xboard/pages/", "runner/"};
+
+// The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.
+constexpr std::string_view kColourEngine = "lumiq_ui/hct/";
+
+struct Include {
+    std::string path;
+    bool angled = false;
+};
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string_view firstSegment(std::string_view path)
+{
+    return path.substr(0, path.find('/'));
+}
+
+std::optional<Include> parseInclude(std::string_view line)
+{
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string_view::npos || line[at] != '#')
+        return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string_view::npos || !startsWith(line.substr(at), "include"))
+        return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string_view::npos || (line[at] != '"' && line[at] != '<'))
+        return std::nullopt;
+    const char close = line[at] == '"' ? '"' : '>';
+    const std::size_t end = line.find(close, at + 1);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return Include{std::string(line.substr(at + 1, end - at - 1)), line[at] == '<'};
+}
+
+std::optional<std::size_t> libraryRank(std::string_view library)
+{
+    const auto found = std::find(kLibraryOrder.begin(), kLibraryOrder.end(), library);
+    if (found == kLibraryOrder.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - kLibraryOrder.begin());
+}
+
+bool isProjectLibrary(std::string_view name)
+{
+    return name == kHelper || libraryRank(name).has_value();
+}
+
+std::string_view folderOf(const FolderOrder& order, std::string_view path)
+{
+    const std::string_view inside = path.substr(order.parent.size() + 1);
+    return inside.find('/') == std::string_view::npos ? std::string_view(".")
+                                                      : firstSegment(inside);
+}
+
+std::optional<std::size_t> layerOf(const FolderOrder& order, std::string_view folder)
+{
+    for (std::size_t rank = 0; rank < order.layers.size(); ++rank) {
+        const auto& layer = order.layers[rank];
+        if (std::find(layer.begin(), layer.end(), folder) != layer.end())
+            return rank;
+    }
+    return std::nullopt;
+}
+
+bool isInside(std::string_view path, std::string_view folder)
+{
+    return startsWith(path, folder) && path.size() > folder.size() && path[folder.size()] == '/';
+}
+
+std::optional<std::string> folderReason(std::string_view file, std::string_view target)
+{
+    for (const FolderOrder& order : folderOrders()) {
+        if (!isInside(file, order.parent) || !isInside(target, order.parent))
+            continue;
+        const std::string_view from = folderOf(order, file);
+        const std::string_view to = folderOf(order, target);
+        const auto fromLayer = layerOf(order, from);
+        const auto toLayer = layerOf(order, to);
+        if (fromLayer && toLayer && *toLayer > *fromLayer)
+            return "upward include: " + std::string(order.parent) + "/" + std::string(from) +
+                   " is built before " + std::string(order.parent) + "/" + std::string(to);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> projectReason(std::string_view file, std::string_view target)
+{
+    const std::string_view from = firstSegment(file);
+    const std::string_view to = firstSegment(target);
+    if (from == kHelper && to != kHelper)
+        return std::string("the helper includes nothing outside helper/");
+    if (to == kHelper && from != kHelper && !startsWith(target, kHelperShared))
+        return "only " + std::string(kHelperShared) + " is shared with the helper";
+    if (to == kHelper || from == kHelper)
+        return std::nullopt;
+    if (*libraryRank(to) > *libraryRank(from))
+        return "upward include: " + std::string(from) + " is built before " + std::string(to);
+    return folderReason(file, target);
+}
+
+bool isWidgetsInclude(const Include& include, const std::set<std::string>& widgetHeaders)
+{
+    return include.angled &&
+           (startsWith(include.path, "QtWidgets") || widgetHeaders.contains(include.path));
+}
+
+bool inScreens(std::string_view file)
+{
+    return std::any_of(kScreenFolders.begin(), kScreenFolders.end(),
+                       [&](std::string_view folder) { return startsWith(file, folder); });
+}
+
+std::optional<std::string> uiReason(std::string_view file, const Include& include,
+                                    const std::set<std::string>& widgetHeaders)
+{
+    if (inScreens(file))
+        return std::nullopt;
+    if (isWidgetsInclude(include, widgetHeaders)) {
+        if (startsWith(file, "toolkit/host/"))
+            return std::nullopt;
+        return std::string("Qt Widgets below the screens");
+    }
+    if (include.angled)
+        return std::nullopt;
+    const std::string_view to = firstSegment(include.path);
+    if ((to != "toolkit" && to != "lumiq_ui") || startsWith(include.path, kColourEngine))
+        return std::nullopt;
+    const std::string_view from = firstSegment(file);
+    if (from == "toolkit" || (from == "lumiq_ui" && !startsWith(file, kColourEngine)))
+        return std::nullopt;
+    return "the " + std::string(to) + " below the screens";
+}
+
+bool isSource(const fs::path& path)
+{
+    const std::string extension = path.extension().string();
+    return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".cc";
+}
+
+void checkFile(const fs::path& root, const fs::path& path,
+               const std::set<std::string>& widgetHeaders, std::vector<IncludeViolation>& out)
+{
+    const std::string file = path.lexically_relative(root).generic_string();
+    std::ifstream stream(path);
+    std::string line;
+    for (int number = 1; std::getline(stream, line); ++number) {
+        const auto include = parseInclude(line);
+        if (!include)
+            continue;
+        std::optional<std::string> reason = uiReason(file, *include, widgetHeaders);
+        if (!reason && !include->angled && isProjectLibrary(firstSegment(include->path)))
+            reason = projectReason(file, include->path);
+        if (reason)
+            out.push_back({file, number, include->path, *reason});
+    }
+}
+
+} // namespace
+
+std::string describe(const IncludeViolation& violation)
+{
+    return violation.file + ":" + std::to_string(violation.line) + ": includes \"" +
+           violation.include + "\": " + violation.reason;
+}
+
+std::vector<IncludeViolation> findIncludeViolations(const fs::path& root,
+                                                    const std::set<std::string>& widgetHeaders)
+{
+    std::vector<IncludeViolation> violations;
+    for (const std::string_view library : kScanned) {
+        const fs::path folder = root / library;
+        if (!fs::is_directory(folder))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file() && isSource(entry.path()))
+                checkFile(root, entry.path(), widgetHeaders, violations);
+        }
+    }
+    std::sort(violations.begin(), violations.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    });
+    return violations;
+}
+
+std::set<std::string> headersIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    if (!fs::is_directory(folder))
+        return names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+} // namespace layers
