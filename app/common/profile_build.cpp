@@ -364,8 +364,11 @@ models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
     if (isAbsentOrNull(config, "profile"))
         config["profile"] = Json::object();
 
-    confineProviders(config, "proxy-providers", {state.profilesPath, state.profileId, "proxies"});
-    confineProviders(config, "rule-providers", {state.profilesPath, state.profileId, "rules"});
+    std::vector<models::ProviderFileMove> moves = confineProviders(
+        config, "proxy-providers", {state.profilesPath, state.profileId, "proxies"});
+    for (models::ProviderFileMove& move :
+         confineProviders(config, "rule-providers", {state.profilesPath, state.profileId, "rules"}))
+        moves.push_back(std::move(move));
     injectProviders(config, "proxy-providers", state.injectedProxyProviders);
     injectProviders(config, "rule-providers", state.injectedRuleProviders);
 
@@ -400,6 +403,7 @@ models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
     made.counts = {listLength(config, "proxy-groups"), listLength(config, "proxies"),
                    listLength(config, "rules")};
     made.warning = std::move(warning);
+    made.providerFileMoves = std::move(moves);
     return made;
 }
 
@@ -412,7 +416,9 @@ QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfile
     // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
     QCoro::Task<models::MadeRealProfile> building =
         runInBackground(std::move(build), std::move(state));
-    co_return co_await std::move(building);
+    models::MadeRealProfile made = co_await std::move(building);
+    moveProviderFiles(made.providerFileMoves);
+    co_return made;
 }
 
 } // namespace common

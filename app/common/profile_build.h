@@ -18,14 +18,16 @@ using MitmModuleParser = std::function<models::MitmModuleLists(const models::Mit
 
 // The core configuration of a profile: its own configuration with the user's settings,
 // overrides, rules, groups, providers and modules laid over it, written as YAML. Keys keep the
-// profile's order, followed by the ones it lacks. Touches no file except to move a provider
-// file of this profile from its older name. Throws records::JsonTypeError (or the JSON
-// library's type error) for a configuration whose sections have shapes it cannot build on.
+// profile's order, followed by the ones it lacks. Touches no file: the provider files of this
+// profile still under an older name come back as moves for the caller. Throws
+// records::JsonTypeError (or the JSON library's type error) for a configuration whose sections have
+// shapes it cannot build on.
 [[nodiscard]] models::MadeRealProfile
 makeRealProfile(const models::MakeRealProfileState& state,
                 const MitmModuleParser& parseModule = refuseMitmModule);
 
-// makeRealProfile on a background worker, for callers on the interface thread.
+// makeRealProfile on a background worker, for callers on the interface thread; makes the
+// provider file moves once the build is back.
 [[nodiscard]] QCoro::Task<models::MadeRealProfile>
 makeRealProfileTask(models::MakeRealProfileState state,
                     MitmModuleParser parseModule = refuseMitmModule);

@@ -37,17 +37,6 @@ bool isInline(const records::Json& provider)
     return type != provider.end() && type->is_string() && *type == "inline";
 }
 
-// Best effort: the build goes on with the new path whatever happens here.
-void moveLegacyFile(const std::string& legacy, const std::string& current)
-{
-    const QString from = QString::fromStdString(legacy);
-    const QString to = QString::fromStdString(current);
-    if (legacy == current || QFileInfo::exists(to) || !QFileInfo::exists(from))
-        return;
-    if (QDir().mkpath(QFileInfo(to).absolutePath()))
-        QFile::rename(from, to);
-}
-
 } // namespace
 
 std::string providerFilePath(const ProviderFolder& folder, std::string_view section,
@@ -63,20 +52,38 @@ std::string providerFilePath(const ProviderFolder& folder, std::string_view sect
     return fileIn(folder, key);
 }
 
-void confineProviders(records::Json& config, std::string_view section, const ProviderFolder& folder)
+std::vector<models::ProviderFileMove>
+confineProviders(records::Json& config, std::string_view section, const ProviderFolder& folder)
 {
+    std::vector<models::ProviderFileMove> moves;
     const auto providers = config.find(section);
     if (providers == config.end() || !providers->is_object())
-        return;
+        return moves;
     for (auto entry = providers->begin(); entry != providers->end(); ++entry) {
         records::Json& provider = entry.value();
         if (!provider.is_object() || isInline(provider))
             continue;
         const std::optional<std::string> url = urlOf(provider);
         std::string path = providerFilePath(folder, section, entry.key(), url);
-        if (url)
-            moveLegacyFile(fileIn(folder, *url), path);
+        if (url) {
+            std::string legacy = fileIn(folder, *url);
+            if (legacy != path)
+                moves.push_back({std::move(legacy), path});
+        }
         provider["path"] = std::move(path);
+    }
+    return moves;
+}
+
+void moveProviderFiles(const std::vector<models::ProviderFileMove>& moves)
+{
+    for (const models::ProviderFileMove& move : moves) {
+        const QString from = QString::fromStdString(move.from);
+        const QString to = QString::fromStdString(move.to);
+        if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+            continue;
+        if (QDir().mkpath(QFileInfo(to).absolutePath()))
+            QFile::rename(from, to);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/models/core/make_real_profile_state.h"
 #include "app/models/record/json_codec.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -24,10 +26,13 @@ struct ProviderFolder {
                                            std::string_view name,
                                            const std::optional<std::string>& url);
 
-// Points every non-inline provider map of config's section at its file in folder. A file that
-// an older build named by the URL alone is moved to its new name when that is still free;
-// a failed move leaves it where it was.
-void confineProviders(records::Json& config, std::string_view section,
-                      const ProviderFolder& folder);
+// Points every non-inline provider map of config's section at its file in folder, and answers
+// the moves from the names an older build gave by the URL alone; it touches no file.
+[[nodiscard]] std::vector<models::ProviderFileMove>
+confineProviders(records::Json& config, std::string_view section, const ProviderFolder& folder);
+
+// Makes each move whose source exists and whose target is still free; best effort: a failed
+// move leaves the file where it was, and the build uses the new name regardless.
+void moveProviderFiles(const std::vector<models::ProviderFileMove>& moves);
 
 } // namespace common

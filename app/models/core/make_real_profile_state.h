@@ -56,6 +56,14 @@ struct ConfigCounts {
 };
 
 // A built configuration: the YAML text for the core, its digest and its sizes.
+// A provider file an older build named by its URL alone, to move to its current name.
+struct ProviderFileMove {
+    std::string from;
+    std::string to;
+
+    friend bool operator==(const ProviderFileMove&, const ProviderFileMove&) = default;
+};
+
 struct MadeRealProfile {
     ConfigCounts counts;
     // MD5 of the YAML text, 32 lower-case hex digits.
@@ -63,6 +71,8 @@ struct MadeRealProfile {
     std::string yaml;
     // Set when keys of a downloaded profile were left out.
     std::optional<std::string> warning;
+    // For the caller to make, off the build: the build itself touches no file.
+    std::vector<ProviderFileMove> providerFileMoves;
 
     friend bool operator==(const MadeRealProfile&, const MadeRealProfile&) = default;
 };

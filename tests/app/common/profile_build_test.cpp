@@ -419,7 +419,14 @@ TEST(ProfileBuild, AProviderFileNamedByItsUrlMovesToItsNewName)
     MakeRealProfileState state = stateOf("proxy-providers: {p: {type: http, url: 'https://u'}}\n");
     state.profilesPath = folder.profilesPath;
     state.profileId = 7;
-    const std::string path = built(state)["proxy-providers"]["p"]["path"];
+    // The build only names the move; the task that runs it makes it.
+    EXPECT_EQ(makeRealProfile(state).providerFileMoves,
+              (std::vector<models::ProviderFileMove>{
+                  {legacy.toStdString(),
+                   providerFilePath(folder, "proxy-providers", "p", "https://u")}}));
+    EXPECT_TRUE(QFileInfo::exists(legacy));
+    const std::string path = records::readYaml(
+        test_support::resultOf(makeRealProfileTask(state)).yaml)["proxy-providers"]["p"]["path"];
     EXPECT_EQ(path, providerFilePath(folder, "proxy-providers", "p", "https://u"));
     EXPECT_FALSE(QFileInfo::exists(legacy));
     EXPECT_EQ(readFile(path), "old");
@@ -428,7 +435,7 @@ TEST(ProfileBuild, AProviderFileNamedByItsUrlMovesToItsNewName)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("older");
     file.close();
-    (void)built(state);
+    (void)test_support::resultOf(makeRealProfileTask(state));
     EXPECT_EQ(readFile(path), "old");
     EXPECT_TRUE(QFileInfo::exists(legacy));
 }
