@@ -50,7 +50,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"pages"},
           {"xboard"},
           {"."}}},
-        {"app/common", {{"."}, {"system"}, {"platform"}, {"network"}, {"fonts"}}},
+        {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",
          {{"physics"},
