@@ -5,6 +5,7 @@
 #include "app/core/core_event_manager.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop_core_transport_binding.h"
+#include "app/core/pipe_frame.h"
 #include "app/models/record/json_parse.h"
 #include "reactive/spawn.h"
 
@@ -145,10 +146,12 @@ void CoreRpcClient::handleFrame(const QByteArray& bytes)
     try {
         if (!QByteArrayView(bytes).isValidUtf8())
             throw std::runtime_error("Core transport data is not UTF-8");
-        const records::Json json =
-            records::parseJson(std::string_view(bytes.constData(), bytes.size()));
+        const auto [json, cut] = records::parseJsonToDepth(
+            std::string_view(bytes.constData(), bytes.size()), kMaxJsonDepth);
         if (!json.is_object())
             throw std::runtime_error("Core transport data is not an object");
+        if (cut)
+            return refuseDeepFrame(json);
         if (json.contains("method"))
             handleCall(CoreMethodCall::fromJson(json));
         else
@@ -157,6 +160,22 @@ void CoreRpcClient::handleFrame(const QByteArray& bytes)
         common::commonPrint().log(std::string("Failed to parse transport data: ") + error.what(),
                                   models::LogLevel::Error);
     }
+}
+
+// A reply too deep to keep still fails its call at once, rather than by its time-out.
+void CoreRpcClient::refuseDeepFrame(const records::Json& shallow)
+{
+    const std::string reason =
+        "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    common::commonPrint().log("Failed to parse transport data: " + reason, models::LogLevel::Error);
+    const auto id = shallow.find("id");
+    if (shallow.contains("method") || id == shallow.end() || !id->is_string())
+        return;
+    CoreMethodResponse refused;
+    refused.id = id->get<std::string>();
+    refused.error =
+        CoreMethodError{"invalid_response", "Core answered with " + reason, std::nullopt};
+    handleResponse(refused);
 }
 
 void CoreRpcClient::handleCall(const CoreMethodCall& call)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +14,10 @@ namespace core {
 
 // Larger incoming frames close the connection; larger outgoing ones fail before sending.
 inline constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
+
+// Deeper JSON in a frame is refused by both ends: copying, comparing and printing a JSON tree
+// recurse once per level, and a few tens of thousands of levels exhaust the stack.
+inline constexpr std::size_t kMaxJsonDepth = 256;
 
 // Where the pipe of the given address lives. On Windows the address is the pipe name itself;
 // elsewhere a socket file in /tmp named after the address's last segment, so that the

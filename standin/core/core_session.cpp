@@ -29,6 +29,22 @@ using faults::number;
 constexpr char kConnectFromChild[] = "OMBREL_STANDIN_CONNECT_FROM_CHILD";
 constexpr char kDieWithParent[] = "OMBREL_STANDIN_DIE_WITH_PARENT";
 
+// Parses a frame, leaving out every container nested deeper than the pipe allows; the
+// parser keeps its own stack, so only the tree built from it could overflow ours.
+Json parseToDepth(const QByteArray& payload, bool& tooDeep)
+{
+    const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && std::size_t(depth) >= core::kMaxJsonDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    return Json::parse(payload.constData(), payload.constData() + payload.size(), bound);
+}
+
 } // namespace
 
 CoreSession::CoreSession(QString pipeAddress) : m_pipeAddress(std::move(pipeAddress))
@@ -93,9 +109,10 @@ void CoreSession::readFrames()
 
 void CoreSession::handleFrame(const QByteArray& payload)
 {
+    bool tooDeep = false;
     Json call;
     try {
-        call = Json::parse(payload.toStdString());
+        call = parseToDepth(payload, tooDeep);
     } catch (const Json::exception&) {
         std::fputs("core: unreadable request\n", stderr);
         return;
@@ -104,12 +121,20 @@ void CoreSession::handleFrame(const QByteArray& payload)
         return;
     const std::string method = call["method"].get<std::string>();
     const Json id = call.value("id", Json());
+    if (tooDeep) {
+        return answer(id, method,
+                      CoreError("invalid_arguments", "arguments nested deeper than " +
+                                                         std::to_string(core::kMaxJsonDepth) +
+                                                         " levels"));
+    }
     if (method == faults::text("OMBREL_STANDIN_DROP_METHOD").toStdString())
         return;
     if (method == faults::text("OMBREL_STANDIN_BAD_ERROR").toStdString())
         return sendReply({{"id", id}, {"result", nullptr}, {"error", "broken"}});
     if (method == faults::text("OMBREL_STANDIN_HUGE_FRAME").toStdString())
         return sendHugeFrame();
+    if (method == faults::text("OMBREL_STANDIN_DEEP_REPLY").toStdString())
+        return sendDeepReply(id);
     if (auto result = faults::forcedResult(method))
         return answer(id, method, std::move(*result));
     const QList<QByteArray> forced = faults::text("OMBREL_STANDIN_ERROR").split('=');
@@ -197,6 +222,16 @@ void CoreSession::sendHugeFrame()
         head.append(static_cast<char>((size >> shift) & 0xff));
     if (m_socket.state() == QLocalSocket::ConnectedState)
         m_socket.write(head + QByteArray(4096, '{'));
+}
+
+// A result nested far deeper than the pipe allows, written as text: building it as a tree
+// would take the recursion the limit guards against.
+void CoreSession::sendDeepReply(const Json& id)
+{
+    constexpr qsizetype kLevels = 50'000;
+    const std::string head = Json{{"id", id}}.dump();
+    sendFrame(QByteArray::fromStdString(head.substr(0, head.size() - 1)) +
+              ",\"result\":" + QByteArray(kLevels, '[') + QByteArray(kLevels, ']') + '}');
 }
 
 void CoreSession::queueEvent(Json event)

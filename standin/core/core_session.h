@@ -33,6 +33,7 @@ private:
     void sendReply(nlohmann::ordered_json reply);
     void sendFrame(const QByteArray& payload);
     void sendHugeFrame();
+    void sendDeepReply(const nlohmann::ordered_json& id);
     void queueEvent(nlohmann::ordered_json event);
     void flushEvents();
 

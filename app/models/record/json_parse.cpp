@@ -1,5 +1,6 @@
 #include "app/models/record/json_parse.h"
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,10 @@ constexpr std::size_t kIndexedKeys = 32;
 
 class OrderedBuilder final {
 public:
+    explicit OrderedBuilder(std::size_t maxDepth = std::numeric_limits<std::size_t>::max())
+        : m_maxDepth(maxDepth)
+    {}
+
     bool null() { return put(nullptr); }
     bool boolean(bool value) { return put(value); }
     bool number_integer(Json::number_integer_t value) { return put(value); }
@@ -24,29 +29,26 @@ public:
 
     bool start_object(std::size_t)
     {
+        if (enterCut())
+            return true;
         m_open.push_back({&place(Json::object()), {}, {}});
         return true;
     }
     bool key(std::string& key)
     {
-        m_open.back().key = std::move(key);
+        if (m_cutDepth == 0)
+            m_open.back().key = std::move(key);
         return true;
     }
-    bool end_object()
-    {
-        m_open.pop_back();
-        return true;
-    }
+    bool end_object() { return leave(); }
     bool start_array(std::size_t)
     {
+        if (enterCut())
+            return true;
         m_open.push_back({&place(Json::array()), {}, {}});
         return true;
     }
-    bool end_array()
-    {
-        m_open.pop_back();
-        return true;
-    }
+    bool end_array() { return leave(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
     {
@@ -58,6 +60,7 @@ public:
     }
 
     Json take() { return std::move(m_root); }
+    [[nodiscard]] bool isCut() const { return m_cut; }
 
 private:
     struct Open {
@@ -67,9 +70,29 @@ private:
         std::unordered_map<std::string, std::size_t> positions;
     };
 
+    // Whether a container opening here lies too deep; inside one, everything is counted
+    // and dropped.
+    bool enterCut()
+    {
+        if (m_cutDepth == 0 && m_open.size() < m_maxDepth)
+            return false;
+        ++m_cutDepth;
+        m_cut = true;
+        return true;
+    }
+    bool leave()
+    {
+        if (m_cutDepth > 0)
+            --m_cutDepth;
+        else
+            m_open.pop_back();
+        return true;
+    }
+
     bool put(Json value)
     {
-        place(std::move(value));
+        if (m_cutDepth == 0)
+            place(std::move(value));
         return true;
     }
 
@@ -117,6 +140,9 @@ private:
 
     Json m_root;
     std::vector<Open> m_open;
+    std::size_t m_maxDepth;
+    std::size_t m_cutDepth = 0;
+    bool m_cut = false;
 };
 
 } // namespace
@@ -126,6 +152,14 @@ Json parseJson(std::string_view text)
     OrderedBuilder builder;
     Json::sax_parse(text, &builder);
     return builder.take();
+}
+
+BoundedJson parseJsonToDepth(std::string_view text, std::size_t maxDepth)
+{
+    OrderedBuilder builder(maxDepth);
+    Json::sax_parse(text, &builder);
+    const bool cut = builder.isCut();
+    return {builder.take(), cut};
 }
 
 } // namespace records

@@ -53,4 +53,33 @@ TEST(JsonParse, ObjectsOfManyKeysParseInLinearTime)
     EXPECT_EQ(json.back()["v"], 49999);
 }
 
+TEST(JsonParse, LeavesOutContainersBelowTheDepthBoundAndSaysSo)
+{
+    const auto nested = [](int levels) {
+        return std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool cut;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"at the bound", R"({"id":"1","r":)" + nested(3) + "}", false,
+         Json::parse(R"({"id":"1","r":[[[]]]})")},
+        {"one past it", R"({"id":"1","r":)" + nested(4) + R"(,"after":2})", true,
+         Json::parse(R"({"id":"1","r":[[[]]],"after":2})")},
+        {"objects too", R"({"a":{"b":{"c":{"d":{"e":1}},"k":[1]}},"id":"2"})", true,
+         Json::parse(R"({"a":{"b":{"c":{},"k":[1]}},"id":"2"})")},
+        {"far past it", R"({"id":"3","r":)" + nested(50000) + "}", true,
+         Json::parse(R"({"id":"3","r":[[[]]]})")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto [value, cut] = records::parseJsonToDepth(test.text, 4);
+        EXPECT_EQ(cut, test.cut);
+        EXPECT_EQ(value, test.expected);
+    }
+}
+
 } // namespace
