@@ -24,6 +24,9 @@ namespace standin {
 //   OMBREL_STANDIN_BAD_ERROR         answer this method with a text "error"
 //   OMBREL_STANDIN_INVALID_FRAME     send a frame of invalid UTF-8 before every reply
 //   OMBREL_STANDIN_HUGE_FRAME        answer this method with a frame over the size limit
+//   OMBREL_STANDIN_DEEP_REPLY        answer this method with a result nested 50,000 deep
+//   OMBREL_STANDIN_LOOKUP_DELAY      "host=milliseconds": resolving host takes that long
+//   OMBREL_STANDIN_LOOKUP_TIMEOUT_MS give up a name lookup after this long (default 10 s)
 //   OMBREL_STANDIN_SPILL_BYTES       spill replies larger than this (default 4 MiB)
 //   OMBREL_STANDIN_SPILL_PATH        write spilled replies to this path instead
 //   OMBREL_STANDIN_EVENT_FLOOD       send this many log events after core.init

@@ -1,4 +1,5 @@
 #include "standin/core/core_session.h"
+#include "standin/core/descriptor_budget.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         std::fputs("usage: OmbrelCore <pipe address>\n", stderr);
         return 2;
     }
+    standin::raiseDescriptorLimit();
     standin::CoreSession session(QString::fromLocal8Bit(argv[1]));
     session.start();
     return QCoreApplication::exec();

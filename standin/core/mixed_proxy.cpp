@@ -1,11 +1,18 @@
 #include "standin/core/mixed_proxy.h"
 
+#include "standin/core/descriptor_budget.h"
+
 #include <QDateTime>
 #include <QTcpSocket>
 
 namespace standin {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kAcceptPause = 200ms;
+constexpr int kLookupWorkers = 16;
 
 std::string isoNow()
 {
@@ -16,7 +23,19 @@ std::string isoNow()
 
 MixedProxy::MixedProxy()
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &MixedProxy::accept);
+    m_lookups.setMaxThreadCount(kLookupWorkers);
+    m_acceptPause.setSingleShot(true);
+    m_acceptPause.setInterval(kAcceptPause);
+    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
+        if (m_acceptor)
+            m_acceptor->setEnabled(true);
+    });
+    m_spare = openSpareDescriptor();
+}
+
+MixedProxy::~MixedProxy()
+{
+    closeSpareDescriptor(m_spare);
 }
 
 quint16 MixedProxy::listen(quint16 port, const ProxyRules& rules)
@@ -24,14 +43,22 @@ quint16 MixedProxy::listen(quint16 port, const ProxyRules& rules)
     m_rules = rules;
     if (m_server.isListening() && (port == 0 || port == m_server.serverPort()))
         return m_server.serverPort();
-    m_server.close();
+    stop();
     if (!m_server.listen(QHostAddress::LocalHost, port))
         return 0;
+    // The server only listens; clients are accepted here, where running out of descriptors
+    // can be seen and answered.
+    m_server.pauseAccepting();
+    m_acceptor =
+        std::make_unique<QSocketNotifier>(m_server.socketDescriptor(), QSocketNotifier::Read);
+    connect(m_acceptor.get(), &QSocketNotifier::activated, this, &MixedProxy::accept);
     return m_server.serverPort();
 }
 
 void MixedProxy::stop()
 {
+    m_acceptor.reset();
+    m_acceptPause.stop();
     m_server.close();
 }
 
@@ -40,39 +67,62 @@ quint16 MixedProxy::port() const
     return m_server.isListening() ? m_server.serverPort() : 0;
 }
 
+// Out of descriptors, the waiting clients are accepted and closed with the spare
+// descriptor, so that they learn at once, and accepting pauses instead of spinning while
+// nothing can be opened.
 void MixedProxy::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        const QString id = QString::number(++m_nextId);
-        auto* connection = new ProxyConnection(socket, id, m_rules, this);
-        connect(connection, &ProxyConnection::established, this, [this](ProxyConnection* open) {
-            m_open.emplace(open->id(), open);
-            emit opened(tracker(*open));
-        });
-        connect(connection, &ProxyConnection::looked, this,
-                [this](const QString& host, const QStringList& answers, const QString& error) {
-                    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-                    for (const QString& answer : answers)
-                        list.push_back(answer.toStdString());
-                    emit looked({{"domain", host.toStdString()},
-                                 {"type", "A"},
-                                 {"initiator", "proxy"},
-                                 {"upstream", "system"},
-                                 {"cached", false},
-                                 {"answers", list},
-                                 {"rcode", error.isEmpty() ? "NOERROR" : "SERVFAIL"},
-                                 {"error", error.toStdString()},
-                                 {"delay", 0},
-                                 {"time", isoNow()}});
-                });
-        connect(connection, &ProxyConnection::logLine, this, &MixedProxy::logLine);
-        connect(connection, &ProxyConnection::finished, this, [this](ProxyConnection* done) {
-            m_totalUpload += done->uploaded() - m_reported[done->id()].first;
-            m_totalDownload += done->downloaded() - m_reported[done->id()].second;
-            m_open.erase(done->id());
-            m_reported.erase(done->id());
-        });
+    const qintptr listener = m_server.socketDescriptor();
+    AcceptedClients accepted = acceptWaitingClients(listener);
+    for (const qintptr descriptor : accepted.descriptors) {
+        auto* socket = new QTcpSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            adopt(socket);
+        else
+            socket->deleteLater();
     }
+    if (!accepted.outOfDescriptors)
+        return;
+    m_acceptor->setEnabled(false);
+    m_spare = shedWaitingClients(listener, m_spare);
+    emit logLine(QStringLiteral("warning"),
+                 QStringLiteral("[TCP] out of descriptors: refusing clients for %1 ms")
+                     .arg(kAcceptPause.count()));
+    m_acceptPause.start();
+}
+
+void MixedProxy::adopt(QTcpSocket* socket)
+{
+    const QString id = QString::number(++m_nextId);
+    auto* connection =
+        new ProxyConnection(socket, id, m_rules, ProxyServices{m_relay, m_lookups}, this);
+    connect(connection, &ProxyConnection::established, this, [this](ProxyConnection* open) {
+        m_open.emplace(open->id(), open);
+        emit opened(tracker(*open));
+    });
+    connect(connection, &ProxyConnection::looked, this,
+            [this](const QString& host, const QStringList& answers, const QString& error) {
+                nlohmann::ordered_json list = nlohmann::ordered_json::array();
+                for (const QString& answer : answers)
+                    list.push_back(answer.toStdString());
+                emit looked({{"domain", host.toStdString()},
+                             {"type", "A"},
+                             {"initiator", "proxy"},
+                             {"upstream", "system"},
+                             {"cached", false},
+                             {"answers", list},
+                             {"rcode", error.isEmpty() ? "NOERROR" : "SERVFAIL"},
+                             {"error", error.toStdString()},
+                             {"delay", 0},
+                             {"time", isoNow()}});
+            });
+    connect(connection, &ProxyConnection::logLine, this, &MixedProxy::logLine);
+    connect(connection, &ProxyConnection::finished, this, [this](ProxyConnection* done) {
+        m_totalUpload += done->uploaded() - m_reported[done->id()].first;
+        m_totalDownload += done->downloaded() - m_reported[done->id()].second;
+        m_open.erase(done->id());
+        m_reported.erase(done->id());
+    });
 }
 
 nlohmann::ordered_json MixedProxy::tracker(const ProxyConnection& connection) const

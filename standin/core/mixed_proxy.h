@@ -1,14 +1,19 @@
 #pragma once
 
 #include "standin/core/proxy_connection.h"
+#include "standin/core/relay_loop.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTcpServer>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace standin {
 
@@ -17,6 +22,7 @@ class MixedProxy final : public QObject {
     Q_OBJECT
 public:
     MixedProxy();
+    ~MixedProxy() override;
 
     // Listens on 127.0.0.1:port (0 picks a free one); answers the bound port, or 0 on failure.
     quint16 listen(quint16 port, const ProxyRules& rules);
@@ -41,9 +47,17 @@ signals:
 
 private:
     void accept();
+    void adopt(QTcpSocket* socket);
     [[nodiscard]] nlohmann::ordered_json tracker(const ProxyConnection& connection) const;
 
     QTcpServer m_server;
+    RelayLoop m_relay;
+    QThreadPool m_lookups;
+    std::unique_ptr<QSocketNotifier> m_acceptor;
+    QTimer m_acceptPause;
+    // Kept open so that, out of descriptors, one can be freed to accept a waiting client and
+    // close it at once instead of leaving it hanging.
+    int m_spare = -1;
     ProxyRules m_rules;
     std::uint64_t m_nextId = 0;
     std::map<QString, ProxyConnection*> m_open;

@@ -1,7 +1,9 @@
 #include "standin/core/proxy_connection.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
+#include "standin/core/fault_switches.h"
+#include "standin/core/host_lookup.h"
+#include "standin/core/relay_loop.h"
+
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -11,83 +13,119 @@ namespace standin {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr char kSocksVersion = 0x05;
+constexpr char kSocks4Version = 0x04;
 constexpr qsizetype kMaxHead = 64 * 1024;
+constexpr std::chrono::milliseconds kHandshakeLimit = 30s;
+constexpr std::chrono::milliseconds kLookupLimit = 10s;
 
 QByteArray socksReply(char status)
 {
     return QByteArray("\x05", 1) + status + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8);
 }
 
+QByteArray badGateway(const QString& reason)
+{
+    const QByteArray body = reason.toUtf8() + '\n';
+    return "HTTP/1.1 502 Bad Gateway\r\nContent-Type: text/plain; charset=utf-8\r\n"
+           "Content-Length: " +
+           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray headerValue(const QByteArray& line)
+{
+    return line.mid(line.indexOf(':') + 1).trimmed();
+}
+
 } // namespace
 
 ProxyConnection::ProxyConnection(QTcpSocket* client, QString id, const ProxyRules& rules,
-                                 QObject* parent)
-    : QObject(parent), m_client(client), m_id(std::move(id)), m_rules(rules)
+                                 ProxyServices services, QObject* parent)
+    : QObject(parent), m_client(client), m_id(std::move(id)), m_rules(rules), m_services(services),
+      m_peer(client->peerAddress()), m_sourcePort(client->peerPort()),
+      m_counters(std::make_shared<RelayCounters>())
 {
     client->setParent(this);
+    // Nothing of the client is needed before the target answers but the head; the rest waits
+    // in the socket until the relay takes it.
+    client->setReadBufferSize(kMaxHead);
     connect(client, &QTcpSocket::readyRead, this, &ProxyConnection::readClient);
-    connect(client, &QTcpSocket::disconnected, this, [this] {
-        if (m_target)
-            m_target->disconnectFromHost();
-        closeBoth();
-    });
+    connect(client, &QTcpSocket::disconnected, this, &ProxyConnection::closeBoth);
+    m_handshakeLimit.setSingleShot(true);
+    connect(&m_handshakeLimit, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("handshake timed out")); });
+    m_handshakeLimit.start(kHandshakeLimit);
 }
 
-quint16 ProxyConnection::sourcePort() const
+std::int64_t ProxyConnection::uploaded() const
 {
-    return m_client->peerPort();
+    return m_counters->uploaded;
+}
+
+std::int64_t ProxyConnection::downloaded() const
+{
+    return m_counters->downloaded;
 }
 
 void ProxyConnection::readClient()
 {
-    if (m_stage == Stage::Relaying) {
-        const QByteArray bytes = m_client->readAll();
-        m_uploaded += bytes.size();
-        if (m_target)
-            m_target->write(bytes);
-        return;
-    }
-    if (m_stage == Stage::Done)
+    if (m_stage == Stage::Dialing || m_stage == Stage::Relayed || m_stage == Stage::Done)
         return;
     m_buffer.append(m_client->readAll());
     if (m_buffer.size() > kMaxHead)
         return fail(QStringLiteral("request head too large"));
-    if (m_stage == Stage::Greeting && !m_buffer.isEmpty())
-        m_stage = m_buffer.at(0) == kSocksVersion ? Stage::SocksAuth : Stage::HttpHead;
-    if (m_stage == Stage::SocksAuth)
-        readSocksGreeting();
-    else if (m_stage == Stage::SocksRequest)
-        readSocksRequest();
-    else if (m_stage == Stage::HttpHead)
-        readHttpHead();
+    switch (m_stage) {
+    case Stage::Greeting:
+        return readGreeting();
+    case Stage::SocksAuth:
+        return readSocksAuth();
+    case Stage::SocksRequest:
+        return readSocksRequest();
+    case Stage::HttpHead:
+        return readHttpHead();
+    default:
+        return;
+    }
+}
+
+// The first byte tells the protocols apart: a SOCKS version or the letter of an HTTP method.
+void ProxyConnection::readGreeting()
+{
+    if (m_buffer.isEmpty())
+        return;
+    const char first = m_buffer.at(0);
+    if (first == kSocksVersion) {
+        m_protocol = Protocol::Socks;
+        return readSocksGreeting();
+    }
+    if (first >= 'A' && first <= 'Z') {
+        m_stage = Stage::HttpHead;
+        return readHttpHead();
+    }
+    if (first == kSocks4Version)
+        m_client->write(QByteArray("\x00\x5b\x00\x00\x00\x00\x00\x00", 8));
+    fail(QStringLiteral("neither SOCKS5 nor HTTP"));
 }
 
 void ProxyConnection::readSocksGreeting()
 {
-    // Greeting: version, method count, methods; then, with authentication, RFC 1929.
-    if (!m_rules.credentials.isEmpty() && !m_greeted && m_buffer.size() >= 2 &&
-        m_buffer.size() >= 2 + quint8(m_buffer.at(1))) {
-        const QByteArray methods = m_buffer.mid(2, quint8(m_buffer.at(1)));
-        if (!methods.contains('\x02')) {
-            m_client->write(QByteArray("\x05\xff", 2));
-            return fail(QStringLiteral("SOCKS5 client offered no password method"));
-        }
-        m_client->write(QByteArray("\x05\x02", 2));
-        m_buffer.remove(0, 2 + methods.size());
-        m_greeted = true;
-    }
-    if (!m_rules.credentials.isEmpty()) {
-        if (m_greeted)
-            readSocksAuth();
-        return;
-    }
+    // Version, method count, methods; then, with credentials, RFC 1929.
     if (m_buffer.size() < 2 || m_buffer.size() < 2 + quint8(m_buffer.at(1)))
         return;
-    m_buffer.remove(0, 2 + quint8(m_buffer.at(1)));
-    m_client->write(QByteArray("\x05\x00", 2));
-    m_stage = Stage::SocksRequest;
-    readSocksRequest();
+    const QByteArray methods = m_buffer.mid(2, quint8(m_buffer.at(1)));
+    m_buffer.remove(0, 2 + methods.size());
+    const bool password = !m_rules.credentials.isEmpty();
+    if (!methods.contains(password ? '\x02' : '\x00')) {
+        m_client->write(QByteArray("\x05\xff", 2));
+        return fail(password ? QStringLiteral("SOCKS5 client offered no password method")
+                             : QStringLiteral("SOCKS5 client offered no method without "
+                                              "authentication"));
+    }
+    m_client->write(QByteArray("\x05", 1) + (password ? '\x02' : '\x00'));
+    m_stage = password ? Stage::SocksAuth : Stage::SocksRequest;
+    password ? readSocksAuth() : readSocksRequest();
 }
 
 void ProxyConnection::readSocksAuth()
@@ -116,6 +154,8 @@ void ProxyConnection::readSocksRequest()
 {
     if (m_buffer.size() < 5)
         return;
+    if (m_buffer.at(0) != kSocksVersion)
+        return fail(QStringLiteral("SOCKS5 request of another version"));
     if (m_buffer.at(1) != 0x01) {
         m_client->write(socksReply(0x07));
         return fail(QStringLiteral("SOCKS5 command not supported"));
@@ -150,10 +190,10 @@ void ProxyConnection::readSocksRequest()
     }
     const quint16 port =
         (quint16(quint8(m_buffer.at(offset))) << 8) | quint8(m_buffer.at(offset + 1));
-    const QByteArray rest = m_buffer.mid(offset + 2);
+    m_toTarget = m_buffer.mid(offset + 2);
     m_buffer.clear();
-    m_socksFailureReply = true;
-    dial(host, port, rest, socksReply(0x00));
+    m_toClient = socksReply(0x00);
+    dial(host, port);
 }
 
 void ProxyConnection::readHttpHead()
@@ -162,7 +202,7 @@ void ProxyConnection::readHttpHead()
     if (end < 0)
         return;
     QList<QByteArray> lines = m_buffer.left(end).split('\n');
-    const QByteArray body = m_buffer.mid(end + 4);
+    QByteArray body = m_buffer.mid(end + 4);
     m_buffer.clear();
     const QList<QByteArray> requestLine = lines.takeFirst().trimmed().split(' ');
     if (requestLine.size() != 3)
@@ -173,7 +213,7 @@ void ProxyConnection::readHttpHead()
         const QByteArray line = raw.trimmed();
         const QByteArray name = line.left(line.indexOf(':')).trimmed().toLower();
         if (name == "proxy-authorization")
-            authorization = QString::fromLatin1(line.mid(line.indexOf(':') + 1).trimmed());
+            authorization = QString::fromLatin1(headerValue(line));
         else if (name != "proxy-connection")
             headers.append(line);
     }
@@ -191,27 +231,56 @@ void ProxyConnection::readHttpHead()
         }
     }
     const QByteArray method = requestLine.at(0);
-    if (method == "CONNECT") {
-        const QString authority = QString::fromLatin1(requestLine.at(1));
-        const qsizetype colon = authority.lastIndexOf(QLatin1Char(':'));
-        QString host = authority.left(colon);
-        if (host.startsWith(QLatin1Char('[')))
-            host = host.mid(1, host.size() - 2);
-        return dial(host, authority.mid(colon + 1).toUShort(), body,
-                    "HTTP/1.1 200 Connection established\r\n\r\n");
-    }
-    const QUrl url(QString::fromLatin1(requestLine.at(1)));
+    if (method != "CONNECT")
+        return forwardHttpRequest(method, requestLine.at(1), requestLine.at(2), headers,
+                                  std::move(body));
+    const QString authority = QString::fromLatin1(requestLine.at(1));
+    const qsizetype colon = authority.lastIndexOf(QLatin1Char(':'));
+    QString host = authority.left(colon);
+    if (host.startsWith(QLatin1Char('[')))
+        host = host.mid(1, host.size() - 2);
+    m_toTarget = std::move(body);
+    m_toClient = "HTTP/1.1 200 Connection established\r\n\r\n";
+    dial(host, authority.mid(colon + 1).toUShort());
+}
+
+// The request goes on with only its own body: the length it declares bounds what is passed
+// from the client, and anything after it (a further request) never reaches this target.
+void ProxyConnection::forwardHttpRequest(const QByteArray& method, const QByteArray& target,
+                                         const QByteArray& version, const QByteArrayList& headers,
+                                         QByteArray body)
+{
+    const QUrl url(QString::fromLatin1(target));
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
-        m_client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+        m_client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n");
         return fail(QStringLiteral("not an absolute http URL"));
     }
     QByteArray head = method + ' ' +
                       url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)
                           .append(url.path().isEmpty() ? "/" : "") +
-                      ' ' + requestLine.at(2) + "\r\n";
-    for (const QByteArray& header : headers)
+                      ' ' + version + "\r\n";
+    std::int64_t length = 0;
+    bool chunked = false;
+    for (const QByteArray& header : headers) {
+        const QByteArray name = header.left(header.indexOf(':')).trimmed().toLower();
+        if (name == "connection" || name == "keep-alive")
+            continue;
+        if (name == "content-length")
+            length = std::max<std::int64_t>(0, headerValue(header).toLongLong());
+        chunked = chunked || name == "transfer-encoding";
         head += header + "\r\n";
-    dial(url.host(), quint16(url.port(80)), head + "\r\n" + body, {});
+    }
+    head += "Connection: close\r\n\r\n";
+    // FIXME: a chunked body is passed on to the end of the client's stream rather than to its
+    // last chunk; the target, told to close after its reply, serves nothing that follows.
+    if (!chunked) {
+        body.truncate(qsizetype(std::min<std::int64_t>(length, body.size())));
+        m_uploadLimit = length - body.size();
+    }
+    m_toTarget = head + body;
+    m_closesAfterReply = true;
+    dial(url.host(), quint16(url.port(80)));
 }
 
 bool ProxyConnection::authorised(const QString& user, const QString& password) const
@@ -219,96 +288,160 @@ bool ProxyConnection::authorised(const QString& user, const QString& password) c
     return m_rules.credentials.contains(user + QLatin1Char(':') + password);
 }
 
-void ProxyConnection::dial(const QString& host, quint16 port, QByteArray replay,
-                           QByteArray clientReply)
+void ProxyConnection::dial(const QString& host, quint16 port)
 {
-    m_stage = Stage::Done;
+    m_stage = Stage::Dialing;
     m_host = host;
     m_port = port;
-    QHostAddress address(host);
-    if (address.isNull()) {
-        const QHostInfo info = QHostInfo::fromName(host);
-        QStringList answers;
-        for (const QHostAddress& found : info.addresses())
-            answers.append(found.toString());
-        emit looked(host, answers,
-                    info.error() == QHostInfo::NoError ? QString() : info.errorString());
-        if (info.addresses().isEmpty())
-            return fail(QStringLiteral("dial %1: no such host").arg(host));
-        address = info.addresses().constFirst();
+    if (const QHostAddress literal(host); !literal.isNull()) {
+        m_addresses = {literal};
+        return connectToNext();
     }
-    if (!m_rules.allowRemote && !address.isLoopback())
-        return fail(QStringLiteral("dial %1: only loopback targets are allowed").arg(host));
-    auto* target = new QTcpSocket(this);
-    m_target = target;
-    connect(target, &QTcpSocket::connected, this,
-            [this, target, replay = std::move(replay), clientReply = std::move(clientReply)] {
-                if (!clientReply.isEmpty())
-                    m_client->write(clientReply);
-                if (!replay.isEmpty()) {
-                    m_uploaded += replay.size();
-                    target->write(replay);
-                }
-                m_stage = Stage::Relaying;
-                emit established(this);
-                emit logLine(QStringLiteral("info"),
-                             QStringLiteral("[TCP] %1:%2 --> %3:%4 match Match using DIRECT")
-                                 .arg(m_client->peerAddress().toString())
-                                 .arg(m_client->peerPort())
-                                 .arg(m_host)
-                                 .arg(m_port));
-                relay();
+    auto* lookup =
+        new HostLookup(host,
+                       std::chrono::milliseconds(faults::number("OMBREL_STANDIN_LOOKUP_TIMEOUT_MS",
+                                                                int(kLookupLimit.count()))),
+                       m_services.lookups, this);
+    connect(lookup, &HostLookup::resolved, this,
+            [this, lookup](const QList<QHostAddress>& addresses, const QString& error) {
+                lookup->deleteLater();
+                QStringList answers;
+                for (const QHostAddress& found : addresses)
+                    answers.append(found.toString());
+                emit looked(m_host, answers, error);
+                if (!error.isEmpty())
+                    return refuse(Refusal::Unreachable,
+                                  QStringLiteral("dial %1: %2").arg(m_host, error));
+                m_addresses = addresses;
+                connectToNext();
             });
-    connect(target, &QTcpSocket::readyRead, this, &ProxyConnection::relay);
-    connect(target, &QTcpSocket::errorOccurred, this, [this, target] {
-        if (m_stage != Stage::Relaying)
-            return fail(QStringLiteral("dial %1:%2: %3")
-                            .arg(m_host)
-                            .arg(m_port)
-                            .arg(target->errorString()));
-        m_client->disconnectFromHost();
-    });
-    connect(target, &QTcpSocket::disconnected, this, [this] { m_client->disconnectFromHost(); });
-    target->connectToHost(address, port);
 }
 
-void ProxyConnection::relay()
+// Tries the target's addresses in turn; the last one's failure is the answer.
+void ProxyConnection::connectToNext()
 {
-    if (m_stage != Stage::Relaying || !m_target)
+    const QHostAddress address = m_addresses.takeFirst();
+    if (!m_rules.allowRemote && !address.isLoopback())
+        return refuse(Refusal::NotAllowed,
+                      QStringLiteral("dial %1: only loopback targets are allowed").arg(m_host));
+    if (m_target) {
+        m_target->disconnect(this);
+        m_target->deleteLater();
+    }
+    m_target = new QTcpSocket(this);
+    connect(m_target, &QTcpSocket::connected, this, &ProxyConnection::handOver);
+    connect(m_target, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (!m_addresses.isEmpty())
+            return connectToNext();
+        refuse(
+            error == QAbstractSocket::ConnectionRefusedError ? Refusal::Refused : Refusal::Failure,
+            QStringLiteral("dial %1:%2: %3").arg(m_host).arg(m_port).arg(m_target->errorString()));
+    });
+    m_target->connectToHost(address, m_port);
+}
+
+void ProxyConnection::handOver()
+{
+    m_handshakeLimit.stop();
+    m_target->disconnect(this);
+    m_client->disconnect(this);
+    // What the client sent while the target was dialled; its socket buffer holds no more than
+    // a head's worth, the rest is still in the kernel for the relay.
+    QByteArray early = m_client->readAll();
+    if (m_uploadLimit >= 0) {
+        early.truncate(qsizetype(std::min<std::int64_t>(m_uploadLimit, early.size())));
+        m_uploadLimit -= early.size();
+    }
+    m_client->flush();
+    if (m_client->bytesToWrite() > 0 || m_client->state() != QAbstractSocket::ConnectedState)
+        return fail(QStringLiteral("client went away"));
+    RelayPlan plan;
+    m_client->setParent(nullptr);
+    m_target->setParent(nullptr);
+    plan.client.reset(std::exchange(m_client, nullptr));
+    plan.target.reset(std::exchange(m_target, nullptr));
+    plan.toClient = std::move(m_toClient);
+    plan.toTarget = std::move(m_toTarget) + early;
+    plan.uploadLimit = m_uploadLimit;
+    plan.replyHead = m_closesAfterReply ? ReplyHead::CloseAfterReply : ReplyHead::Pass;
+    plan.counters = m_counters;
+    // Runs on the relay's thread; this object lives until the relay has finished with it.
+    plan.finished = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_relayId.reset();
+                finishNow();
+            },
+            Qt::QueuedConnection);
+    };
+    m_stage = Stage::Relayed;
+    m_relayId = m_services.relay.add(std::move(plan));
+    emit established(this);
+    emit logLine(QStringLiteral("info"), QStringLiteral("[TCP] %1:%2 --> %3:%4 match Match using "
+                                                        "DIRECT")
+                                             .arg(m_peer.toString())
+                                             .arg(m_sourcePort)
+                                             .arg(m_host)
+                                             .arg(m_port));
+}
+
+char ProxyConnection::socksStatus(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::NotAllowed:
+        return 0x02;
+    case Refusal::Unreachable:
+        return 0x04;
+    case Refusal::Refused:
+        return 0x05;
+    case Refusal::Failure:
+        break;
+    }
+    return 0x01;
+}
+
+void ProxyConnection::refuse(Refusal refusal, const QString& reason)
+{
+    if (m_stage != Stage::Dialing)
         return;
-    const QByteArray bytes = m_target->readAll();
-    m_downloaded += bytes.size();
-    m_client->write(bytes);
-    if (!m_client->isReadable() || m_client->bytesAvailable() > 0)
-        readClient();
+    m_client->write(m_protocol == Protocol::Socks ? socksReply(socksStatus(refusal))
+                                                  : badGateway(reason));
+    fail(reason);
 }
 
 void ProxyConnection::fail(const QString& reason)
 {
+    if (m_stage == Stage::Done || m_stage == Stage::Relayed)
+        return;
     emit logLine(QStringLiteral("warning"),
                  QStringLiteral("[TCP] dial DIRECT (match Match) %1:%2 --> %3:%4 error: %5")
-                     .arg(m_client->peerAddress().toString())
-                     .arg(m_client->peerPort())
+                     .arg(m_peer.toString())
+                     .arg(m_sourcePort)
                      .arg(m_host)
                      .arg(m_port)
                      .arg(reason));
-    if (m_socksFailureReply && m_stage == Stage::Done && m_target.isNull())
-        m_client->write(socksReply(0x05));
-    else if (m_stage == Stage::Done && m_target.isNull() && !m_host.isEmpty())
-        m_client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
     m_stage = Stage::Done;
     // The connection object goes away at once; without the flush a refusal written just
     // before (407, 502) would be dropped with it.
     m_client->flush();
     m_client->disconnectFromHost();
-    closeBoth();
+    finishNow();
 }
 
 void ProxyConnection::closeBoth()
 {
-    if (m_closed)
+    if (m_relayId)
+        return m_services.relay.cancel(*m_relayId);
+    m_stage = Stage::Done;
+    finishNow();
+}
+
+void ProxyConnection::finishNow()
+{
+    if (m_finished)
         return;
-    m_closed = true;
+    m_finished = true;
     if (m_target)
         m_target->abort();
     emit finished(this);

@@ -1,29 +1,17 @@
-#include "tests/app/core/standin_core_fixture.h"
+#include "tests/app/core/standin_proxy_fixture.h"
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"
-
-#include <httplib.h>
+#include "app/models/record/json_parse.h"
 
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace core {
 namespace {
 
 using namespace core_test;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 const QByteArray kConfig = "mixed-port: 0\n"
                            "proxies:\n  - {name: a, type: ss, server: 127.0.0.1, port: 1}\n"
@@ -109,6 +97,35 @@ TEST(StandinCore, AHugeFrameDropsTheConnectionAndFailsTheCall)
     EXPECT_EQ(error.code(), "transport_disconnected");
 }
 
+TEST(StandinCore, JsonNestedTooDeepIsRefusedWithAnErrorOnBothEndsOfThePipe)
+{
+    {
+        SCOPED_TRACE("a call from the application");
+        StandinCore core;
+        std::vector<QByteArray> frames;
+        QObject context;
+        QObject::connect(&core.binding, &DesktopCoreTransportBinding::frame, &context,
+                         [&](const QByteArray& frame) { frames.push_back(frame); });
+        constexpr qsizetype kLevels = 50'000;
+        core.binding.send(R"({"id":"deep","method":"core.gc","arguments":)" +
+                          QByteArray(kLevels, '[') + QByteArray(kLevels, ']') + "}");
+        processUntil([&] { return !frames.empty(); });
+        const auto reply = records::parseJson(frames.front().toStdString());
+        EXPECT_EQ(reply["id"], "deep");
+        EXPECT_EQ(reply["error"]["code"], "invalid_arguments");
+        EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
+    }
+    {
+        SCOPED_TRACE("a reply from the core");
+        LogCapture log;
+        StandinCore core({QStringLiteral("OMBREL_STANDIN_DEEP_REPLY=core.gc")});
+        const auto error = methodError(core.client.invoke(CoreMethod::CoreGc));
+        EXPECT_EQ(error.code(), "invalid_response");
+        EXPECT_TRUE(log.contains("nested deeper than 256 levels"));
+        EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
+    }
+}
+
 TEST(StandinCore, ACoreConnectingFromItsChildShowsTheChildsProcessId)
 {
     StandinCore core({QStringLiteral("OMBREL_STANDIN_CONNECT_FROM_CHILD=1")});
@@ -147,46 +164,6 @@ TEST(StandinCore, StandardErrorFaultsLeaveThePipeWorking)
         StandinCore core({QStringLiteral("OMBREL_STANDIN_CLOSE_STDERR=1")});
         EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
     }
-}
-
-// A loopback HTTP server the proxy dials.
-class OriginServer {
-public:
-    OriginServer()
-    {
-        m_server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("hello", "text/plain");
-        });
-        port = m_server.bind_to_any_port("127.0.0.1");
-        // Bound already: connections wait in the backlog until the loop runs.
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~OriginServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    int port = 0;
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-};
-
-QByteArray readUntilClosed(QTcpSocket& socket)
-{
-    QByteArray all;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
-        all += socket.readAll();
-    return all + socket.readAll();
-}
-
-QByteArray readSome(QTcpSocket& socket, qsizetype count)
-{
-    QByteArray all;
-    while (all.size() < count && socket.waitForReadyRead(5000))
-        all += socket.readAll();
-    return all;
 }
 
 TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)
