@@ -1,6 +1,8 @@
 // The core pipe under load: a small call to the stand-in core against a raw local-socket
 // echo of the same bytes; event ingestion into a bounded list; a 50 MB spilled reply against
 // reading the same file raw.
+#include "bench/connected_core.h"
+
 #include "app/common/fixed_list.h"
 #include "app/core/core_event_listener.h"
 #include "app/core/core_event_manager.h"
@@ -32,60 +34,9 @@
 
 namespace {
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "core_protocol_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-void spinUntil(const bool& done)
-{
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-QString freshPipeName()
-{
-    return QStringLiteral(R"(\\.\pipe\PelaxonCore_)") +
-           QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0') +
-           QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0');
-}
-
-// The application's side bound to a running stand-in core.
-struct ConnectedCore {
-    QTemporaryDir home;
-    QString pipeName = freshPipeName();
-    core::CoreEventManager events;
-    core::DesktopCoreTransportBinding binding{
-        std::make_unique<core::IpcCoreTransport>(pipeName, reactive::TimerService::system())};
-    core::CoreRpcClient client{binding, reactive::TimerService::system(),
-                               core::SpillFiles(home.filePath(QStringLiteral("responses"))),
-                               events};
-    QProcess process;
-
-    ConnectedCore()
-    {
-        bool bound = false;
-        reactive::spawn(
-            [](ConnectedCore* self, bool* done) -> QCoro::Task<void> {
-                co_await self->binding.bind();
-                *done = true;
-            }(this, &bound),
-            "bind");
-        spinUntil(bound);
-        process.start(QStringLiteral(OMBREL_CORE_PATH), {pipeName});
-        while (binding.state() != core::DesktopTransportState::Connected)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    ~ConnectedCore()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-};
+using bench_support::application;
+using bench_support::ConnectedCore;
+using bench_support::spinUntil;
 
 QCoro::Task<void> callOnce(core::CoreRpcClient& client, bool* done)
 {
