@@ -6,6 +6,7 @@
 
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/debouncer.h"
+#include "app/common/file_step_hook.h"
 #include "app/common/preferences.h"
 #include "app/common/stored_password.h"
 #include "tests/support/await_task.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -33,20 +33,9 @@ using test_support::resultOf;
 // The preferences file of one installation, opened afresh as a restarted program would.
 class PreferencesFile {
 public:
-    explicit PreferencesFile(QString path)
-        : m_store(std::move(path),
-                  {.rename =
-                       [this](const std::filesystem::path& from, const std::filesystem::path& to,
-                              std::error_code& error) {
-                           std::filesystem::rename(from, to, error);
-                           ++m_writes;
-                       },
-                   .sleep = [](std::chrono::milliseconds) {}}),
-          m_preferences(m_store)
-    {}
+    explicit PreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store) {}
 
     [[nodiscard]] common::Preferences& preferences() { return m_preferences; }
-    [[nodiscard]] int writes() const { return m_writes; }
 
     // What start-up reads: the stored document through the settings model's tolerant reader.
     Config load()
@@ -56,7 +45,6 @@ public:
     }
 
 private:
-    std::atomic<int> m_writes = 0;
     common::AtomicFilePreferencesStore m_store;
     common::Preferences m_preferences;
 };
@@ -86,9 +74,20 @@ private:
 class SettingsWriteBack : public ::testing::Test {
 protected:
     QString path() const { return m_folder.filePath("preferences.json"); }
+    // Replaces of the preferences file that have finished, whichever store made them.
+    int writes() const { return m_writes; }
 
     QTemporaryDir m_folder;
     reactive::VirtualTimerService m_timers;
+    std::atomic<int> m_writes = 0;
+
+private:
+    // The folder is flushed after the rename, so by then the new file is in place.
+    common::ScopedFileStepHook m_countWrites{[this](common::FileStep step, const QString&) {
+        if (step == common::FileStep::SyncFolder)
+            ++m_writes;
+        return std::error_code();
+    }};
 };
 
 // Ten changes, each to a different section.
@@ -160,9 +159,9 @@ TEST_F(SettingsWriteBack, TenChangesInABurstAreSavedOnce600MsAfterTheLast)
         changeSection(run.container(), step);
         m_timers.advance(599ms);
     }
-    EXPECT_EQ(file.writes(), 0);
+    EXPECT_EQ(writes(), 0);
     m_timers.advance(1ms);
-    processUntil([&] { return file.writes() == 1; });
+    processUntil([&] { return writes() == 1; });
 
     const Config saved = run.container().read(configProvider);
     EXPECT_EQ(saved.davProps->password, "secret");
@@ -172,7 +171,7 @@ TEST_F(SettingsWriteBack, TenChangesInABurstAreSavedOnce600MsAfterTheLast)
 
     m_timers.advance(10s);
     test_support::settle();
-    EXPECT_EQ(file.writes(), 1);
+    EXPECT_EQ(writes(), 1);
 }
 
 TEST_F(SettingsWriteBack, AnUnchangedDocumentIsNeverSaved)
@@ -186,7 +185,7 @@ TEST_F(SettingsWriteBack, AnUnchangedDocumentIsNeverSaved)
     EXPECT_FALSE(run.savePending());
     m_timers.advance(1s);
     test_support::settle();
-    EXPECT_EQ(file.writes(), 0);
+    EXPECT_EQ(writes(), 0);
 }
 
 TEST_F(SettingsWriteBack, TheNextRunStartsFromWhatWasSavedAndLosesNothingToACrash)
@@ -198,7 +197,7 @@ TEST_F(SettingsWriteBack, TheNextRunStartsFromWhatWasSavedAndLosesNothingToACras
         changeSection(run.container(), 0);
         changeSection(run.container(), 6);
         m_timers.advance(600ms);
-        processUntil([&] { return file.writes() == 1; });
+        processUntil([&] { return writes() == 1; });
         saved = run.container().read(configProvider);
 
         // Ends before the quiet period does, as a crash would.
@@ -228,9 +227,10 @@ TEST_F(SettingsWriteBack, OverlayAdjustedForThePanelReachesTheFileWithTheNextSav
     EXPECT_EQ(run.container().read(patchQueltConfigProvider).mode, models::Mode::Rule);
     EXPECT_EQ(PreferencesFile(path()).load().patchQueltConfig.mode, models::Mode::Direct);
 
+    const int seeded = writes();
     changeSection(run.container(), 5);
     m_timers.advance(600ms);
-    processUntil([&] { return file.writes() == 1; });
+    processUntil([&] { return writes() == seeded + 1; });
     EXPECT_EQ(PreferencesFile(path()).load().patchQueltConfig.mode, models::Mode::Rule);
 }
 
@@ -273,7 +273,7 @@ TEST_F(SettingsWriteBack, AnUnreadableFileStartsFromTheDefaultsAndIsLeftAsItWas)
     changeSection(run.container(), 1);
     m_timers.advance(600ms);
     test_support::settle();
-    EXPECT_EQ(file.writes(), 0);
+    EXPECT_EQ(writes(), 0);
     QFile in(path());
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), damaged);
