@@ -11,8 +11,7 @@ namespace database {
 // and its file alone.
 class Scripts final : public PositionedListHolder<models::Script> {
 public:
-    explicit Scripts(Executor& executor,
-                     WriteFailureReporter onWriteFailure = logOptimisticFailure)
+    explicit Scripts(Executor& executor, WriteFailureReporter onWriteFailure = logOptimisticFailure)
         : PositionedListHolder(executor, ScriptsDao::all(), scriptCompanion, scriptsTable(),
                                std::move(onWriteFailure))
     {}
