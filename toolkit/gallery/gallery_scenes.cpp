@@ -1,7 +1,6 @@
 #include "toolkit/gallery/gallery_scenes.h"
 
 #include "toolkit/animation/curves.h"
-#include "toolkit/gallery/sample_text.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/physics/spring_simulation.h"
@@ -13,6 +12,7 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <numbers>
 
@@ -40,7 +40,7 @@ ComponentPtr text(const QString& value, double size)
     TextStyle style;
     style.fontSize = size;
     style.color = Color(0xFF1B1F2A);
-    return std::make_shared<SampleText>(value, style);
+    return std::make_shared<Text>(value, style);
 }
 
 FlexOptions options(MainAxisAlignment main, CrossAxisAlignment cross)

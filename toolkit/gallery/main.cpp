@@ -1,5 +1,6 @@
 #include "toolkit/gallery/gallery_scenes.h"
 #include "toolkit/gallery/input_scenes.h"
+#include "toolkit/gallery/text_scenes.h"
 #include "toolkit/host/headless_view.h"
 
 #include <QCommandLineParser>
@@ -47,7 +48,9 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const auto& scenes = toolkit::gallery::scenes();
-    const auto& inputScenes = toolkit::gallery::inputScenes();
+    std::map<QString, toolkit::gallery::InputScene> inputScenes = toolkit::gallery::inputScenes();
+    inputScenes.insert(toolkit::gallery::textScenes().begin(),
+                       toolkit::gallery::textScenes().end());
     if (parser.isSet(list)) {
         QTextStream stdoutStream(stdout);
         for (const auto& [name, make] : scenes)

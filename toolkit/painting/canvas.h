@@ -43,9 +43,9 @@ public:
     {
         m_list.append(DisplayList::DrawShadow{path, color.toQColor(), sigma});
     }
-    void drawText(QPointF baselineOrigin, const QString& text, const QFont& font, Color color)
+    void drawGlyphRun(QPointF origin, const QGlyphRun& glyphs, Color color)
     {
-        m_list.append(DisplayList::DrawText{baselineOrigin, text, font, color.toQColor()});
+        m_list.append(DisplayList::DrawGlyphRun{origin, glyphs, color.toQColor()});
     }
 
 private:

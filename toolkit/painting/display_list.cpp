@@ -69,10 +69,9 @@ void DisplayList::replay(QPainter& painter) const
                     painter.drawImage(c.target, c.image);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
                     drawShadow(painter, c);
-                } else if constexpr (std::is_same_v<T, DrawText>) {
-                    painter.setFont(c.font);
+                } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     painter.setPen(c.color);
-                    painter.drawText(c.baselineOrigin, c.text);
+                    painter.drawGlyphRun(c.origin, c.glyphs);
                 }
             },
             command);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QBrush>
-#include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,14 +46,14 @@ public:
         QColor color;
         double sigma = 0.0;
     };
-    struct DrawText {
-        QPointF baselineOrigin;
-        QString text;
-        QFont font;
+    // Shaped glyphs, placed relative to the origin, in one colour.
+    struct DrawGlyphRun {
+        QPointF origin;
+        QGlyphRun glyphs;
         QColor color;
     };
     using Command = std::variant<Save, Restore, Transform, ClipPath, FillPath, StrokePath,
-                                 DrawImage, DrawShadow, DrawText>;
+                                 DrawImage, DrawShadow, DrawGlyphRun>;
 
     void append(Command command) { m_commands.push_back(std::move(command)); }
     [[nodiscard]] const std::vector<Command>& commands() const { return m_commands; }
