@@ -95,7 +95,7 @@ void MixedProxy::adopt(QTcpSocket* socket)
 {
     const QString id = QString::number(++m_nextId);
     auto* connection =
-        new ProxyConnection(socket, id, m_rules, ProxyServices{m_relay, m_lookups}, this);
+        new ProxyConnection(socket, id, m_rules, ProxyServices{*m_relay, m_lookups}, this);
     connect(connection, &ProxyConnection::established, this, [this](ProxyConnection* open) {
         m_open.emplace(open->id(), open);
         emit opened(tracker(*open));

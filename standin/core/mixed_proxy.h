@@ -51,7 +51,7 @@ private:
     [[nodiscard]] nlohmann::ordered_json tracker(const ProxyConnection& connection) const;
 
     QTcpServer m_server;
-    RelayLoop m_relay;
+    std::unique_ptr<RelayLoop> m_relay = RelayLoop::create();
     QThreadPool m_lookups;
     std::unique_ptr<QSocketNotifier> m_acceptor;
     QTimer m_acceptPause;

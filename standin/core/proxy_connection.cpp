@@ -1,5 +1,6 @@
 #include "standin/core/proxy_connection.h"
 
+#include "standin/core/chunked_body.h"
 #include "standin/core/fault_switches.h"
 #include "standin/core/host_lookup.h"
 #include "standin/core/relay_loop.h"
@@ -7,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 namespace standin {
@@ -37,6 +39,57 @@ QByteArray badGateway(const QString& reason)
 QByteArray headerValue(const QByteArray& line)
 {
     return line.mid(line.indexOf(':') + 1).trimmed();
+}
+
+QByteArray headerName(const QByteArray& line)
+{
+    return line.left(line.indexOf(':')).trimmed().toLower();
+}
+
+const QByteArray kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n"
+                               "Connection: close\r\n\r\n";
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// How a request's body is framed, as its head says.
+struct BodyFraming {
+    enum class Kind { Length, Chunked, Invalid };
+    Kind kind = Kind::Length;
+    std::int64_t length = 0;
+};
+
+// A head the target might read another way than this proxy is refused rather than guessed at:
+// a length that is not plain digits, two different lengths, a length beside a transfer coding,
+// or codings whose last is not a single "chunked".
+BodyFraming bodyFraming(const QByteArrayList& headers)
+{
+    constexpr BodyFraming kInvalid{BodyFraming::Kind::Invalid};
+    std::optional<std::int64_t> length;
+    QByteArrayList codings;
+    for (const QByteArray& header : headers) {
+        const QByteArray name = headerName(header);
+        const QByteArray value = headerValue(header);
+        if (name == "content-length") {
+            const bool digits =
+                !value.isEmpty() && std::all_of(value.begin(), value.end(), isDigit);
+            bool ok = false;
+            const std::int64_t declared = value.toLongLong(&ok);
+            if (!digits || !ok || (length && *length != declared))
+                return kInvalid;
+            length = declared;
+        } else if (name == "transfer-encoding") {
+            for (const QByteArray& coding : value.split(','))
+                codings.append(coding.trimmed().toLower());
+        }
+    }
+    if (codings.isEmpty())
+        return {BodyFraming::Kind::Length, length.value_or(0)};
+    if (length || codings.last() != "chunked" || codings.count("chunked") != 1)
+        return kInvalid;
+    return {BodyFraming::Kind::Chunked};
 }
 
 } // namespace
@@ -211,7 +264,7 @@ void ProxyConnection::readHttpHead()
     QString authorization;
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.trimmed();
-        const QByteArray name = line.left(line.indexOf(':')).trimmed().toLower();
+        const QByteArray name = headerName(line);
         if (name == "proxy-authorization")
             authorization = QString::fromLatin1(headerValue(line));
         else if (name != "proxy-connection")
@@ -244,39 +297,47 @@ void ProxyConnection::readHttpHead()
     dial(host, authority.mid(colon + 1).toUShort());
 }
 
-// The request goes on with only its own body: the length it declares bounds what is passed
-// from the client, and anything after it (a further request) never reaches this target.
+// The request goes on with only its own body: the length it declares, or the end of its last
+// chunk, bounds what is passed from the client, and anything after it (a further request)
+// never reaches this target.
 void ProxyConnection::forwardHttpRequest(const QByteArray& method, const QByteArray& target,
                                          const QByteArray& version, const QByteArrayList& headers,
                                          QByteArray body)
 {
     const QUrl url(QString::fromLatin1(target));
     if (url.scheme() != QLatin1String("http") || url.host().isEmpty()) {
-        m_client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n"
-                        "Connection: close\r\n\r\n");
+        m_client->write(kBadRequest);
         return fail(QStringLiteral("not an absolute http URL"));
     }
     QByteArray head = method + ' ' +
                       url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)
                           .append(url.path().isEmpty() ? "/" : "") +
                       ' ' + version + "\r\n";
-    std::int64_t length = 0;
-    bool chunked = false;
+    const BodyFraming framing = bodyFraming(headers);
+    if (framing.kind == BodyFraming::Kind::Invalid) {
+        m_client->write(kBadRequest);
+        return fail(QStringLiteral("request body framing is ambiguous"));
+    }
     for (const QByteArray& header : headers) {
-        const QByteArray name = header.left(header.indexOf(':')).trimmed().toLower();
-        if (name == "connection" || name == "keep-alive")
-            continue;
-        if (name == "content-length")
-            length = std::max<std::int64_t>(0, headerValue(header).toLongLong());
-        chunked = chunked || name == "transfer-encoding";
-        head += header + "\r\n";
+        const QByteArray name = headerName(header);
+        if (name != "connection" && name != "keep-alive")
+            head += header + "\r\n";
     }
     head += "Connection: close\r\n\r\n";
-    // FIXME: a chunked body is passed on to the end of the client's stream rather than to its
-    // last chunk; the target, told to close after its reply, serves nothing that follows.
-    if (!chunked) {
-        body.truncate(qsizetype(std::min<std::int64_t>(length, body.size())));
-        m_uploadLimit = length - body.size();
+    if (framing.kind == BodyFraming::Kind::Chunked) {
+        ChunkedBody chunks;
+        body.truncate(chunks.take(body));
+        if (chunks.state() == ChunkedBody::State::Malformed) {
+            m_client->write(kBadRequest);
+            return fail(QStringLiteral("malformed chunked request body"));
+        }
+        if (chunks.state() == ChunkedBody::State::Complete)
+            m_uploadLimit = 0;
+        else
+            m_uploadChunks = chunks;
+    } else {
+        body.truncate(qsizetype(std::min<std::int64_t>(framing.length, body.size())));
+        m_uploadLimit = framing.length - body.size();
     }
     m_toTarget = head + body;
     m_closesAfterReply = true;
@@ -352,6 +413,15 @@ void ProxyConnection::handOver()
         early.truncate(qsizetype(std::min<std::int64_t>(m_uploadLimit, early.size())));
         m_uploadLimit -= early.size();
     }
+    if (m_uploadChunks) {
+        early.truncate(m_uploadChunks->take(early));
+        if (m_uploadChunks->state() == ChunkedBody::State::Malformed)
+            return fail(QStringLiteral("malformed chunked request body"));
+        if (m_uploadChunks->state() == ChunkedBody::State::Complete) {
+            m_uploadChunks.reset();
+            m_uploadLimit = 0;
+        }
+    }
     m_client->flush();
     if (m_client->bytesToWrite() > 0 || m_client->state() != QAbstractSocket::ConnectedState)
         return fail(QStringLiteral("client went away"));
@@ -363,6 +433,7 @@ void ProxyConnection::handOver()
     plan.toClient = std::move(m_toClient);
     plan.toTarget = std::move(m_toTarget) + early;
     plan.uploadLimit = m_uploadLimit;
+    plan.uploadChunks = m_uploadChunks;
     plan.replyHead = m_closesAfterReply ? ReplyHead::CloseAfterReply : ReplyHead::Pass;
     plan.counters = m_counters;
     // Runs on the relay's thread; this object lives until the relay has finished with it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "standin/core/chunked_body.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHostAddress>
@@ -106,6 +108,7 @@ private:
     QByteArray m_toTarget;
     QByteArray m_toClient;
     std::int64_t m_uploadLimit = -1;
+    std::optional<ChunkedBody> m_uploadChunks;
     bool m_closesAfterReply = false;
     std::shared_ptr<RelayCounters> m_counters;
     std::optional<std::uint64_t> m_relayId;

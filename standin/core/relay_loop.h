@@ -1,5 +1,7 @@
 #pragma once
 
+#include "standin/core/chunked_body.h"
+
 #include <QByteArray>
 #include <QTcpSocket>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace standin {
 
@@ -31,6 +34,9 @@ struct RelayPlan {
     // Client bytes passed to the target, or -1 for all; the client's bytes past it (a
     // request it should not have sent on this connection) are read and dropped.
     std::int64_t uploadLimit = -1;
+    // With a chunked request body still arriving, its reader: the client's bytes are passed
+    // on to the body's end and dropped after it; a fault in its framing ends the connection.
+    std::optional<ChunkedBody> uploadChunks;
     // CloseAfterReply gives the reply's head a "Connection: close", so that the client
     // sends its next request on a new connection.
     ReplyHead replyHead = ReplyHead::Pass;
@@ -42,23 +48,18 @@ struct RelayPlan {
 // Moves the bytes of relayed connections on a thread of its own, so that a fast transfer
 // neither holds up the event loop (the pipe, handshakes, other connections) nor waits for
 // it. Each direction holds at most 1 MiB in flight: a side is read only while the other side
-// has taken what came before.
-class RelayLoop final {
+// has taken what came before. Each platform has its own form, made by create().
+class RelayLoop {
 public:
-    RelayLoop();
-    ~RelayLoop();
-    RelayLoop(const RelayLoop&) = delete;
-    RelayLoop& operator=(const RelayLoop&) = delete;
+    [[nodiscard]] static std::unique_ptr<RelayLoop> create();
+    // Ends every connection still relayed, without calling their `finished`.
+    virtual ~RelayLoop() = default;
 
     // Starts relaying (on the caller's thread, which owns the sockets); the answer names the
     // connection for cancel().
-    std::uint64_t add(RelayPlan plan);
+    virtual std::uint64_t add(RelayPlan plan) = 0;
     // Ends a connection at once (both sides closed); one already ended is ignored.
-    void cancel(std::uint64_t id);
-
-private:
-    class Worker;
-    std::unique_ptr<Worker> m_worker;
+    virtual void cancel(std::uint64_t id) = 0;
 };
 
 } // namespace standin

@@ -77,9 +77,10 @@ TEST(StandinProxy, PlainRequestsOnOneConnectionNeverReachAnotherRequestsTarget)
         return "GET http://" + origin.authority() + "/who HTTP/1.1\r\nHost: " + origin.authority() +
                "\r\nProxy-Connection: keep-alive\r\n\r\n";
     };
-    const QByteArray post = "POST http://" + first.authority() +
-                            "/echo HTTP/1.1\r\nHost: " + first.authority() +
-                            "\r\nContent-Length: 4\r\n\r\nbody";
+    const QByteArray postHead =
+        "POST http://" + first.authority() + "/echo HTTP/1.1\r\nHost: " + first.authority();
+    const QByteArray post = postHead + "\r\nContent-Length: 4\r\n\r\nbody";
+    const QByteArray chunked = postHead + "\r\nTransfer-Encoding: chunked\r\n\r\n";
     struct Case {
         const char* name;
         QByteArray sent;
@@ -89,6 +90,8 @@ TEST(StandinProxy, PlainRequestsOnOneConnectionNeverReachAnotherRequestsTarget)
         {"one request, then another", get(first), "first"},
         {"a second request sent at once", get(first) + get(second), "first"},
         {"a body, then a request", post + get(second), "body"},
+        {"a chunked body, then a request", chunked + "4\r\nbody\r\n0\r\n\r\n" + get(second),
+         "body"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -107,6 +110,94 @@ TEST(StandinProxy, PlainRequestsOnOneConnectionNeverReachAnotherRequestsTarget)
     client->write(get(second));
     EXPECT_TRUE(readUntilClosed(*client).endsWith("second"));
     EXPECT_EQ(secondServed, 1);
+}
+
+// Everything a target receives on its one connection, once the proxy has closed it; it answers
+// "ok" when it has seen `end`.
+class RecordingTarget {
+public:
+    explicit RecordingTarget(QByteArray end) : m_end(std::move(end))
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_listener, 1);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        authority = "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port));
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~RecordingTarget()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+
+    // Waits for the connection to end.
+    [[nodiscard]] QByteArray received()
+    {
+        m_thread.join();
+        return m_received;
+    }
+
+    QByteArray authority;
+
+private:
+    void serve()
+    {
+        const int accepted = ::accept(m_listener, nullptr, nullptr);
+        char buffer[64 * 1024];
+        bool answered = false;
+        for (ssize_t got; (got = ::recv(accepted, buffer, sizeof buffer, 0)) > 0;) {
+            m_received.append(buffer, got);
+            if (!answered && m_received.endsWith(m_end)) {
+                const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                answered = ::send(accepted, reply, sizeof reply - 1, MSG_NOSIGNAL) > 0;
+            }
+        }
+        ::close(accepted);
+    }
+
+    int m_listener = -1;
+    QByteArray m_end;
+    QByteArray m_received;
+    std::thread m_thread;
+};
+
+TEST(StandinProxy, AChunkedBodyReachesItsTargetUpToItsLastChunkAndNoFurther)
+{
+    ProxiedCore core;
+    // Past what the core reads with the head, so that the end is found while relaying.
+    const QByteArray large(300 * 1024, 'l');
+    const QByteArray largeChunks = "20000\r\n" + large.left(0x20000) + "\r\n20000;x\r\n" +
+                                   large.mid(0x20000, 0x20000) + "\r\n" +
+                                   QByteArray::number(large.size() - 0x40000, 16) + "\r\n" +
+                                   large.mid(0x40000) + "\r\n0\r\nTrailer: t\r\n\r\n";
+    struct Case {
+        const char* name;
+        QByteArray chunks;
+    };
+    const Case cases[] = {
+        {"a small body read with the head", "4\r\nbody\r\n0\r\n\r\n"},
+        {"a large body ending while relayed", largeChunks},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RecordingTarget target(test.chunks);
+        const QByteArray next = "GET http://" + target.authority + "/next HTTP/1.1\r\n\r\n";
+        const auto client = core.connectClient();
+        client->write("POST http://" + target.authority +
+                      "/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + test.chunks + next);
+        EXPECT_TRUE(readSome(*client, 1).startsWith("HTTP/1.1 200"));
+        client->disconnectFromHost();
+        const QByteArray received = target.received();
+        EXPECT_TRUE(received.endsWith("\r\n\r\n" + test.chunks))
+            << received.left(200).toStdString();
+        EXPECT_FALSE(received.contains("/next"));
+    }
 }
 
 // A 256 MiB transfer to a peer that takes nothing for a while: without flow control the core
@@ -235,6 +326,24 @@ TEST(StandinProxy, RefusalsGetAnAnswerInTheClientsProtocol)
          QByteArray("\x00\x5b", 2)},
         {"SOCKS5 offering only a password", QByteArray("\x05\x01\x02", 3),
          QByteArray("\x05\xff", 2)},
+        {"a length beside a transfer coding",
+         "POST http://" + target +
+             "/ HTTP/1.1\r\nContent-Length: 4\r\n"
+             "Transfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n\r\n",
+         "HTTP/1.1 400 Bad Request\r\n"},
+        {"two lengths",
+         "POST http://" + target +
+             "/ HTTP/1.1\r\nContent-Length: 4\r\n"
+             "Content-Length: 5\r\n\r\nbody",
+         "HTTP/1.1 400 Bad Request\r\n"},
+        {"a coding that does not end in chunked",
+         "POST http://" + target + "/ HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n",
+         "HTTP/1.1 400 Bad Request\r\n"},
+        {"a malformed chunk",
+         "POST http://" + target +
+             "/ HTTP/1.1\r\nTransfer-Encoding: "
+             "chunked\r\n\r\n4\nbody",
+         "HTTP/1.1 400 Bad Request\r\n"},
         {"SOCKS5 request of another version",
          QByteArray("\x05\x01\x00\x04\x01\x00\x01\x7f\x00\x00\x01\x00\x50", 13),
          QByteArray("\x05\x00", 2)},
@@ -246,7 +355,7 @@ TEST(StandinProxy, RefusalsGetAnAnswerInTheClientsProtocol)
         const QByteArray reply = readUntilClosed(*client);
         EXPECT_TRUE(reply.startsWith(test.expected)) << reply.toHex().toStdString();
         EXPECT_EQ(client->state(), QAbstractSocket::UnconnectedState);
-        if (test.expected.startsWith("HTTP")) {
+        if (test.expected.startsWith("HTTP/1.1 502")) {
             EXPECT_TRUE(reply.endsWith("Connection refused\n")) << reply.toStdString();
         }
     }

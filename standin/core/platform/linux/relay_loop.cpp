@@ -24,6 +24,7 @@ namespace {
 constexpr int kPipeBytes = 1024 * 1024;
 constexpr qsizetype kMaxReplyHead = 64 * 1024;
 constexpr int kEventBatch = 64;
+constexpr std::size_t kChunkBytes = 16 * 1024;
 constexpr std::uint64_t kWakeTag = 0;
 
 enum class Step { Open, Broken };
@@ -39,6 +40,7 @@ struct Direction {
     QByteArray pending;
     qsizetype written = 0;
     std::int64_t limit = -1;
+    std::optional<ChunkedBody> chunks = std::nullopt;
     bool gatheringHead = false;
     bool ended = false;
     bool shut = false;
@@ -100,19 +102,33 @@ Step drainPipe(Direction& way, bool& moved)
     return Step::Open;
 }
 
+struct Received {
+    Step step;
+    ssize_t count;
+};
+
+// Reads what the side has, through this process, into `chunk` (kChunkBytes long). A count of
+// 0 is the end of the side's stream (the direction has then ended) or a read that failed, as
+// the step tells.
+Received receive(Direction& way, char* chunk, bool& moved)
+{
+    const ssize_t got = ::recv(way.from, chunk, kChunkBytes, 0);
+    if (got < 0)
+        return {failed(moved), 0};
+    moved = true;
+    way.ended = got == 0;
+    return {Step::Open, got};
+}
+
 // Reads the reply's head into pending until its blank line, then gives it its
 // "Connection: close". A head too long to be one is passed on as it came.
 Step gatherHead(Direction& way, bool& moved)
 {
-    char chunk[16 * 1024];
-    const ssize_t got = ::recv(way.from, chunk, sizeof chunk, 0);
-    if (got < 0)
-        return failed(moved);
-    moved = true;
+    char chunk[kChunkBytes];
+    const auto [step, got] = receive(way, chunk, moved);
     if (got == 0) {
-        way.ended = true;
-        way.gatheringHead = false;
-        return Step::Open;
+        way.gatheringHead = way.gatheringHead && !way.ended;
+        return step;
     }
     way.pending.append(chunk, got);
     const qsizetype end = way.pending.indexOf("\r\n\r\n");
@@ -129,12 +145,31 @@ Step gatherHead(Direction& way, bool& moved)
 // reset the connection under the reply the client is still reading.
 Step dropExcess(Direction& way, bool& moved)
 {
-    char chunk[16 * 1024];
-    const ssize_t got = ::recv(way.from, chunk, sizeof chunk, 0);
-    if (got < 0)
-        return failed(moved);
-    moved = true;
-    way.ended = got == 0;
+    char chunk[kChunkBytes];
+    return receive(way, chunk, moved).step;
+}
+
+// A chunked body is read through this process to follow its framing, one read at a time
+// while the last has not been written: only the body, up to its end, reaches the target.
+Step readChunks(Direction& way, bool& moved)
+{
+    if (way.hasPending())
+        return Step::Open;
+    char chunk[kChunkBytes];
+    const auto [step, got] = receive(way, chunk, moved);
+    if (got == 0)
+        return step;
+    way.pending.append(chunk, way.chunks->take(QByteArrayView(chunk, got)));
+    switch (way.chunks->state()) {
+    case ChunkedBody::State::Malformed:
+        return Step::Broken;
+    case ChunkedBody::State::Complete:
+        way.chunks.reset();
+        way.limit = 0;
+        break;
+    case ChunkedBody::State::Reading:
+        break;
+    }
     return Step::Open;
 }
 
@@ -168,6 +203,8 @@ Step readSide(Direction& way, bool& moved)
         return gatherHead(way, moved);
     if (way.limit == 0)
         return dropExcess(way, moved);
+    if (way.chunks)
+        return readChunks(way, moved);
     return fillPipe(way, moved);
 }
 
@@ -216,9 +253,8 @@ void closeDirection(Direction& way)
     }
 }
 
-} // namespace
-
-class RelayLoop::Worker final {
+// Relays through kernel pipes on one epoll thread.
+class SpliceRelayLoop final : public RelayLoop {
     // A plan whose sockets were reduced to their descriptors on the caller's thread.
     struct Added {
         int client;
@@ -227,7 +263,7 @@ class RelayLoop::Worker final {
     };
 
 public:
-    Worker()
+    SpliceRelayLoop()
         : m_poll(::epoll_create1(EPOLL_CLOEXEC)), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     {
         epoll_event event{};
@@ -237,7 +273,7 @@ public:
         m_thread = std::thread([this] { run(); });
     }
 
-    ~Worker()
+    ~SpliceRelayLoop() override
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -255,7 +291,7 @@ public:
         ::close(m_poll);
     }
 
-    std::uint64_t add(RelayPlan plan)
+    std::uint64_t add(RelayPlan plan) override
     {
         Added added{takeDescriptor(*plan.client), takeDescriptor(*plan.target), std::move(plan)};
         // The caller may be inside a signal of either socket.
@@ -271,7 +307,7 @@ public:
         return id;
     }
 
-    void cancel(std::uint64_t id)
+    void cancel(std::uint64_t id) override
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -341,6 +377,7 @@ private:
                     .to = link->target,
                     .pending = std::move(plan.toTarget),
                     .limit = plan.uploadLimit,
+                    .chunks = std::move(plan.uploadChunks),
                     .counter = &link->counters->uploaded};
         link->down = {.from = link->target,
                       .to = link->client,
@@ -399,18 +436,11 @@ private:
     bool m_stopping = false;
 };
 
-RelayLoop::RelayLoop() : m_worker(std::make_unique<Worker>()) {}
+} // namespace
 
-RelayLoop::~RelayLoop() = default;
-
-std::uint64_t RelayLoop::add(RelayPlan plan)
+std::unique_ptr<RelayLoop> RelayLoop::create()
 {
-    return m_worker->add(std::move(plan));
-}
-
-void RelayLoop::cancel(std::uint64_t id)
-{
-    m_worker->cancel(id);
+    return std::make_unique<SpliceRelayLoop>();
 }
 
 } // namespace standin

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 
 // Without splice the bytes pass through this process anyway, so they are moved on the event
 // loop by the sockets themselves; each side reads at most 1 MiB ahead of what the other side
@@ -21,8 +22,11 @@ struct Direction {
     QTcpSocket* to = nullptr;
     QByteArray pending;
     std::int64_t limit = -1;
+    std::optional<ChunkedBody> chunks = std::nullopt;
     bool gatheringHead = false;
     std::atomic<std::int64_t>* counter = nullptr;
+    // The client's chunked body was malformed: the link ends.
+    bool broken = false;
 
     [[nodiscard]] bool isDone() const
     {
@@ -57,6 +61,18 @@ void pump(Direction& way)
             way.from->readAll();
             continue;
         }
+        if (way.chunks) {
+            const QByteArray chunk = way.from->read(kInFlight - way.to->bytesToWrite());
+            send(way, chunk.left(way.chunks->take(chunk)));
+            way.broken = way.chunks->state() == ChunkedBody::State::Malformed;
+            if (way.broken)
+                return;
+            if (way.chunks->state() == ChunkedBody::State::Complete) {
+                way.chunks.reset();
+                way.limit = 0;
+            }
+            continue;
+        }
         qint64 wanted = kInFlight - way.to->bytesToWrite();
         if (way.limit > 0)
             wanted = std::min<qint64>(wanted, way.limit);
@@ -71,11 +87,10 @@ void pump(Direction& way)
     }
 }
 
-} // namespace
-
-class RelayLoop::Worker final : public QObject {
+// Relays on the event loop through the sockets' own buffers.
+class SocketRelayLoop final : public QObject, public RelayLoop {
 public:
-    std::uint64_t add(RelayPlan plan)
+    std::uint64_t add(RelayPlan plan) override
     {
         const std::uint64_t id = ++m_lastId;
         auto link = std::make_unique<Link>();
@@ -83,18 +98,17 @@ public:
         link->target = std::move(plan.target);
         link->counters = std::move(plan.counters);
         link->finished = std::move(plan.finished);
-        link->up = {link->client.get(),
-                    link->target.get(),
-                    std::move(plan.toTarget),
-                    plan.uploadLimit,
-                    false,
-                    &link->counters->uploaded};
-        link->down = {link->target.get(),
-                      link->client.get(),
-                      std::move(plan.toClient),
-                      -1,
-                      plan.replyHead == ReplyHead::CloseAfterReply,
-                      &link->counters->downloaded};
+        link->up = {.from = link->client.get(),
+                    .to = link->target.get(),
+                    .pending = std::move(plan.toTarget),
+                    .limit = plan.uploadLimit,
+                    .chunks = std::move(plan.uploadChunks),
+                    .counter = &link->counters->uploaded};
+        link->down = {.from = link->target.get(),
+                      .to = link->client.get(),
+                      .pending = std::move(plan.toClient),
+                      .gatheringHead = plan.replyHead == ReplyHead::CloseAfterReply,
+                      .counter = &link->counters->downloaded};
         for (QTcpSocket* socket : {link->client.get(), link->target.get()}) {
             socket->setReadBufferSize(kInFlight);
             connect(socket, &QTcpSocket::readyRead, this, [this, id] { service(id); });
@@ -106,7 +120,7 @@ public:
         return id;
     }
 
-    void cancel(std::uint64_t id)
+    void cancel(std::uint64_t id) override
     {
         const auto found = m_links.find(id);
         if (found != m_links.end())
@@ -136,7 +150,7 @@ private:
         // has written what it holds.
         const bool upDone = link.up.isDone() && link.target->bytesToWrite() == 0;
         const bool downDone = link.down.isDone() && link.client->bytesToWrite() == 0;
-        if (upDone || downDone)
+        if (upDone || downDone || link.up.broken)
             end(found);
     }
 
@@ -158,18 +172,11 @@ private:
     std::uint64_t m_lastId = 0;
 };
 
-RelayLoop::RelayLoop() : m_worker(std::make_unique<Worker>()) {}
+} // namespace
 
-RelayLoop::~RelayLoop() = default;
-
-std::uint64_t RelayLoop::add(RelayPlan plan)
+std::unique_ptr<RelayLoop> RelayLoop::create()
 {
-    return m_worker->add(std::move(plan));
-}
-
-void RelayLoop::cancel(std::uint64_t id)
-{
-    m_worker->cancel(id);
+    return std::make_unique<SocketRelayLoop>();
 }
 
 } // namespace standin
