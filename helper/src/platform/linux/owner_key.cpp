@@ -2,6 +2,7 @@
 
 #include "helper/include/helper_wire.h"
 #include "helper/src/platform/linux/service_root.h"
+#include "helper/src/platform/lower_hex.h"
 #include "helper/src/platform/os_error.h"
 
 #include <algorithm>
@@ -29,13 +30,7 @@ std::string randomKey()
         if (count > 0)
             filled += static_cast<std::size_t>(count);
     }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string key;
-    for (const unsigned char byte : bytes) {
-        key += kDigits[byte >> 4];
-        key += kDigits[byte & 0xF];
-    }
-    return key;
+    return lowerHex(bytes);
 }
 
 // The uid of a Linux account's SID text "S-1-22-1-<uid>".

@@ -3,6 +3,7 @@
 #include "helper/src/platform/owner_key.h"
 
 #include "helper/include/helper_wire.h"
+#include "helper/src/platform/lower_hex.h"
 #include "helper/src/platform/os_error.h"
 #include "helper/src/platform/win/handle_guard.h"
 #include "helper/src/platform/win/wide_text.h"
@@ -47,13 +48,7 @@ std::string randomKey()
         nullptr, bytes.data(), static_cast<ULONG>(bytes.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
     if (status < 0)
         throw OsError(static_cast<int>(ERROR_GEN_FAILURE));
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string key;
-    for (const unsigned char byte : bytes) {
-        key += kDigits[byte >> 4];
-        key += kDigits[byte & 0xF];
-    }
-    return key;
+    return lowerHex(bytes);
 }
 
 // A protected access list (nothing inherited): full access for SYSTEM and, on the folder,

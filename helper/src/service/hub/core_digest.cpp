@@ -1,6 +1,7 @@
 #include "helper/src/service/hub/core_digest.h"
 
 #include "helper/src/platform/core_file.h"
+#include "helper/src/platform/lower_hex.h"
 
 #include <openssl/evp.h>
 
@@ -27,13 +28,7 @@ std::string sha256Hex(CoreFile& file)
     unsigned int length = 0;
     EVP_DigestFinal_ex(context.get(), digest.data(), &length);
 
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 0xF];
-    }
-    return text;
+    return lowerHex(std::span(digest.data(), length));
 }
 
 } // namespace helper
