@@ -2,6 +2,7 @@
 
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/percent_escapes.h"
+#include "app/models/record/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,33 +12,6 @@ namespace models {
 namespace {
 
 constexpr std::array<std::string_view, 4> kMeshSchemes = {"ts", "tailscale", "et", "easytier"};
-
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4;
-        else
-            return false;
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 // Escapes the characters in special, "%" always first so that escapes are not escaped again.
 std::string percentEncoded(std::string_view text, std::string_view special)
@@ -96,7 +70,7 @@ std::optional<TextRange> endpointNameRange(std::string_view address)
 std::string percentDecoded(std::string_view text)
 {
     std::optional<std::string> decoded = decodePercentEscapes(text);
-    return decoded && isValidUtf8(*decoded) ? *std::move(decoded) : std::string(text);
+    return decoded && records::isValidUtf8(*decoded) ? *std::move(decoded) : std::string(text);
 }
 
 std::vector<std::string> proxyNamesOfServer(std::string_view entry)

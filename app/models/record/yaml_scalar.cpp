@@ -1,5 +1,7 @@
 #include "app/models/record/yaml_scalar.h"
 
+#include "app/models/record/utf8_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -135,38 +137,6 @@ std::optional<Json> typed(const Json& value, Json::value_t type)
     return std::nullopt;
 }
 
-// The length of the UTF-8 character starting at text[i], or 0 when none starts there.
-std::size_t characterLength(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
 } // namespace
 
 std::optional<Json> scalarValue(std::string_view tag, std::string text)
@@ -197,7 +167,7 @@ bool repairEscapes(std::string& text)
     repaired.reserve(text.size() + 4);
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (const std::size_t length = characterLength(text, i)) {
+        if (const std::size_t length = utf8CharacterLength(text, i)) {
             repaired.append(text, i, length);
             i += length;
         } else if (lead == 0x85 || lead == 0xA0) {
