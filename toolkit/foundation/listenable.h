@@ -63,6 +63,7 @@ public:
     ~ListenerSubscription() { reset(); }
 
     void reset();
+    [[nodiscard]] bool isActive() const { return m_source != nullptr; }
 
 private:
     Listenable* m_source = nullptr;

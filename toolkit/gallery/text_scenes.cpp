@@ -136,6 +136,7 @@ const std::map<QString, InputScene>& textScenes()
 {
     static const std::map<QString, InputScene> kScenes{
         {"text", {[] { return std::make_shared<TextSampler>(); }, [](HeadlessView&) {}}},
+        {"editing", editingScene()},
     };
     return kScenes;
 }

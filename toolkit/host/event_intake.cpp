@@ -3,6 +3,8 @@
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/host/view_root.h"
 
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabletEvent>
@@ -34,6 +36,8 @@ int buttonsOf(Qt::MouseButtons qtButtons)
 
 } // namespace
 
+EventIntake::EventIntake(ViewRoot& view) : m_view(view), m_inputMethod(view.textInput()) {}
+
 bool EventIntake::handle(QEvent* event)
 {
     switch (event->type()) {
@@ -56,6 +60,11 @@ bool EventIntake::handle(QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return handleKey(static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod:
+        return m_inputMethod.apply(static_cast<QInputMethodEvent&>(*event));
+    case QEvent::InputMethodQuery:
+        m_inputMethod.answer(static_cast<QInputMethodQueryEvent&>(*event));
+        return true;
     case QEvent::Leave:
         m_view.mouseLeft();
         return false;

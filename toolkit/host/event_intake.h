@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/gestures/pointer_event.h"
+#include "toolkit/host/input_method_bridge.h"
 
 #include <QPointF>
 
@@ -27,7 +28,7 @@ class ViewRoot;
 // window and the headless view.
 class EventIntake final {
 public:
-    explicit EventIntake(ViewRoot& view) : m_view(view) {}
+    explicit EventIntake(ViewRoot& view);
 
     // Maps a touch point's position in the window to the view's; the default is for a view
     // that fills its window.
@@ -35,6 +36,7 @@ public:
 
     // Returns whether the event was input the view took.
     bool handle(QEvent* event);
+    [[nodiscard]] InputMethodBridge& inputMethod() { return m_inputMethod; }
 
 private:
     bool handleMouse(QMouseEvent& event);
@@ -47,6 +49,7 @@ private:
                               int buttons);
 
     ViewRoot& m_view;
+    InputMethodBridge m_inputMethod;
     std::function<QPointF(QPointF)> m_sceneToView;
     PointerId m_nextPointer = 1;
     // The current pointer of each device, kept from its down (or first hover) to its release.

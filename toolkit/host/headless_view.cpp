@@ -1,5 +1,6 @@
 #include "toolkit/host/headless_view.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -222,6 +223,14 @@ bool HeadlessView::keyRepeat(int key, Qt::KeyboardModifiers modifiers, const QSt
 bool HeadlessView::keyUp(int key, Qt::KeyboardModifiers modifiers)
 {
     return sendKey(QEvent::KeyRelease, key, modifiers, {}, false);
+}
+
+bool HeadlessView::inputMethod(const QString& preedit, const QString& commit)
+{
+    QInputMethodEvent event(
+        preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1)});
+    event.setCommitString(commit);
+    return send(event);
 }
 
 bool HeadlessView::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)

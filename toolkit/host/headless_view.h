@@ -50,6 +50,13 @@ public:
     // Down and up.
     bool pressKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 
+    // What the input method would be told, and a composition or commit from it.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query)
+    {
+        return m_intake.inputMethod().query(query);
+    }
+    bool inputMethod(const QString& preedit, const QString& commit = {});
+
     [[nodiscard]] MouseCursor cursor() { return m_root.pointers().mouseTracker().cursor(); }
     [[nodiscard]] int systemMoveCount() const { return m_systemMoves; }
     // Nothing is pending: no timer and no frame.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -63,13 +64,29 @@ HostWidget::HostWidget(reactive::TimerService& timers, QWidget* parent)
     m_root.setFrameDrawnCallback([this] { repaintDirtyAreas(); });
     m_root.pointers().mouseTracker().setCursorCallback(
         [this](MouseCursor cursor) { setCursor(cursorShape(cursor)); });
+    m_root.textInput().setChangeCallback([this] { textInputChanged(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this] { updateLifecycle(); });
     updateMediaFacts();
     updateLifecycle();
 }
 
-HostWidget::~HostWidget() = default;
+HostWidget::~HostWidget()
+{
+    m_root.textInput().setChangeCallback({});
+}
+
+QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return const_cast<EventIntake&>(m_intake).inputMethod().query(query);
+}
+
+void HostWidget::textInputChanged()
+{
+    setAttribute(Qt::WA_InputMethodEnabled, m_intake.inputMethod().isEnabled());
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+}
 
 void HostWidget::setContent(ComponentPtr content)
 {

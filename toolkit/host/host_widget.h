@@ -24,6 +24,9 @@ public:
     [[nodiscard]] ViewRoot& root() { return m_root; }
     [[nodiscard]] FrameScheduler& scheduler() { return m_scheduler; }
 
+    // Answers for the editable text that has the keyboard, in the widget's coordinates.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     [[nodiscard]] int paintEventCount() const { return m_paintEventCount; }
     [[nodiscard]] const QRegion& lastPaintedRegion() const { return m_lastPaintedRegion; }
 
@@ -37,6 +40,7 @@ private:
     void updateMediaFacts();
     void updateLifecycle();
     void repaintDirtyAreas();
+    void textInputChanged();
 
     FrameScheduler m_scheduler;
     ViewRoot m_root;

@@ -14,8 +14,9 @@ namespace toolkit {
 
 ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
     : m_scheduler(scheduler), m_facts(facts),
-      m_gestures(scheduler.timers()), m_services{&m_gestures, &m_focus, &m_keyboard, &m_lifecycle,
-                                                 nullptr},
+      m_gestures(scheduler.timers()), m_services{&m_gestures,   &m_focus,       &m_keyboard,
+                                                 &m_lifecycle,  nullptr,        &m_textInput,
+                                                 &m_tapRegions, &m_contextMenus},
       m_pipeline([this] { m_scheduler.scheduleFrame(); }),
       m_buildOwner(scheduler, [this] { m_scheduler.scheduleFrame(); }),
       m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
@@ -103,8 +104,14 @@ HitTestResult ViewRoot::hitTest(QPointF position)
 
 void ViewRoot::handlePointerEvent(const PointerEvent& event)
 {
-    if (event.isDown())
+    if (event.isDown()) {
         m_focus.setHighlightMode(FocusHighlightMode::Pointer);
+        std::vector<RenderBox*> path;
+        const HitTestResult hits = hitTest(event.position);
+        for (const HitTestEntry& entry : hits.path())
+            path.push_back(entry.target);
+        m_tapRegions.pointerDown(path);
+    }
     m_pointers.dispatch(event);
 }
 

@@ -6,10 +6,13 @@
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/rendering/tap_region_registry.h"
 #include "toolkit/widgets/build_owner.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/media_facts.h"
 #include "toolkit/widgets/root_element.h"
+#include "toolkit/widgets/text_input.h"
 #include "toolkit/widgets/view_scope.h"
 #include "toolkit/widgets/window_control.h"
 
@@ -69,6 +72,8 @@ public:
     [[nodiscard]] HardwareKeyboard& keyboard() { return m_keyboard; }
     [[nodiscard]] PointerDispatcher& pointers() { return m_pointers; }
     [[nodiscard]] ValueNotifier<AppLifecycleState>& lifecycle() { return m_lifecycle; }
+    [[nodiscard]] TextInput& textInput() { return m_textInput; }
+    [[nodiscard]] ContextMenuController& contextMenus() { return m_contextMenus; }
     void setWindowControl(WindowControl* window) { m_services.window = window; }
 
     [[nodiscard]] RenderView& renderView() { return m_view; }
@@ -85,6 +90,9 @@ private:
     FocusManager m_focus;
     HardwareKeyboard m_keyboard;
     ValueNotifier<AppLifecycleState> m_lifecycle{AppLifecycleState::Resumed};
+    TextInput m_textInput;
+    TapRegionRegistry m_tapRegions;
+    ContextMenuController m_contextMenus;
     ViewServices m_services;
     PipelineOwner m_pipeline;
     BuildOwner m_buildOwner;

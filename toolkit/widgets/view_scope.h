@@ -7,9 +7,12 @@
 namespace toolkit {
 
 class BuildContext;
+class ContextMenuController;
 class FocusManager;
 class GestureBinding;
 class HardwareKeyboard;
+class TapRegionRegistry;
+class TextInput;
 class WindowControl;
 
 // The services of the view a tree is shown in; they live as long as the view.
@@ -19,6 +22,9 @@ struct ViewServices {
     HardwareKeyboard* keyboard = nullptr;
     ValueNotifier<AppLifecycleState>* lifecycle = nullptr;
     WindowControl* window = nullptr;
+    TextInput* textInput = nullptr;
+    TapRegionRegistry* tapRegions = nullptr;
+    ContextMenuController* contextMenus = nullptr;
 };
 
 // Publishes the view's services to its tree.

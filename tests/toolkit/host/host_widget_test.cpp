@@ -2,13 +2,17 @@
 
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/canvas.h"
+#include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 
 #include "reactive/timer_service.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
 
 #include "tests/toolkit/counting_painter.h"
 
@@ -54,6 +58,46 @@ TEST(HostWidget, RepaintsOnlyTheAreaThatChanged)
     // Nothing dirty: no frame is pending and no timer runs.
     EXPECT_FALSE(host.scheduler().hasScheduledFrame());
     EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+// Keys and input-method events sent to the widget as Qt would send them edit the focused field
+// as the headless view's synthetic input does, and the input method is told where the caret is.
+TEST(HostWidget, EditsTheFocusedFieldThroughQtKeysAndInputMethodEvents)
+{
+    reactive::VirtualTimerService timers;
+    TextEditingController controller;
+    EditableTextOptions options;
+    options.controller = &controller;
+    options.autofocus = true;
+    HostWidget host(timers);
+    host.setContent(std::make_shared<Padding>(
+        EdgeInsets::all(20), std::make_shared<Align>(ConstrainedBox::sized(
+                                 200, 30, std::make_shared<EditableText>(options)))));
+    host.resize(300, 100);
+    host.show();
+    host.setFocus();
+    timers.advance(std::chrono::milliseconds(16));
+
+    QTest::keyClicks(&host, "abc");
+    QInputMethodEvent compose("ni", {});
+    QApplication::sendEvent(&host, &compose);
+    EXPECT_EQ(controller.text(), "abcni");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("你"));
+    QApplication::sendEvent(&host, &commit);
+    EXPECT_EQ(controller.text(), QString::fromUtf8("abc你"));
+    QTest::keyClick(&host, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(controller.text(), "abc");
+    QTest::keyClick(&host, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(controller.text(), QString::fromUtf8("abc你"));
+
+    timers.advance(std::chrono::milliseconds(16));
+    const QRectF caret = host.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_TRUE(host.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_GT(caret.left(), 50.0);
+    EXPECT_LT(caret.left(), 250.0);
+    EXPECT_GE(caret.top(), 20.0);
+    EXPECT_LE(caret.bottom(), 80.0);
 }
 
 } // namespace

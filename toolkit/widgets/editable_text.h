@@ -1,0 +1,74 @@
+#pragma once
+
+#include "toolkit/foundation/text_direction.h"
+#include "toolkit/painting/color.h"
+#include "toolkit/painting/text_align.h"
+#include "toolkit/painting/text_style.h"
+#include "toolkit/widgets/context_menu.h"
+#include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_editing_controller.h"
+
+#include <functional>
+#include <optional>
+
+namespace toolkit {
+
+class FocusNode;
+
+// The group editable texts share: a press on another field is no tap outside the first.
+inline const QString kEditableTextTapGroup = QStringLiteral("editable-text");
+
+struct EditableTextOptions {
+    // Required; owned by the caller and outliving the component.
+    TextEditingController* controller = nullptr;
+    // A node owned elsewhere; else the text makes its own.
+    FocusNode* focusNode = nullptr;
+    TextStyle style;
+    TextAlign align = TextAlign::Start;
+    std::optional<TextDirection> direction;
+    // 1 is a single line; none grows with the text.
+    std::optional<int> maxLines = 1;
+    std::optional<int> minLines;
+    bool obscureText = false;
+    QString obscuringCharacter = QStringLiteral("\u2022");
+    bool readOnly = false;
+    // None shows the caret unless read-only.
+    std::optional<bool> showCursor;
+    bool autofocus = false;
+    bool enableInteractiveSelection = true;
+    // Run on user edits, in order, before the length limit.
+    TextInputFormatters formatters;
+    // A limit in user-perceived characters; none or not positive means none.
+    std::optional<int> maxLength;
+    Color cursorColor = Color(0xFF3F6FD8);
+    double cursorWidth = 2.0;
+    // None paints no selection; a kit that shows selections only in focused fields passes
+    // a colour only then.
+    std::optional<Color> selectionColor = Color(0x663F6FD8);
+    Qt::InputMethodHints inputHints = Qt::ImhNone;
+    std::function<void(const QString&)> onChanged;
+    std::function<void(const QString&)> onSubmitted;
+    std::function<void(TextSelection, ChangeCause)> onSelectionChanged;
+    ContextMenuBuilder contextMenuBuilder;
+    // A press outside the tap group; by default the text gives up focus.
+    std::function<void()> onTapOutside;
+    QString tapRegionGroup = kEditableTextTapGroup;
+};
+
+// A text the user edits through the keyboard, the pointer, the clipboard and input methods,
+// painted by the toolkit. It keeps the caret in view, blinks it while focused (on the view's
+// clock, at the caret flash time) and stops every timer when it loses focus or the window hides.
+class EditableText final : public StatefulComponent {
+public:
+    explicit EditableText(EditableTextOptions options, Key key = {})
+        : StatefulComponent(std::move(key)), m_options(std::move(options))
+    {}
+
+    [[nodiscard]] const EditableTextOptions& options() const { return m_options; }
+    [[nodiscard]] std::unique_ptr<State> createState() const override;
+
+private:
+    EditableTextOptions m_options;
+};
+
+} // namespace toolkit
