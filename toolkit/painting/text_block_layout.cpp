@@ -82,10 +82,19 @@ QRectF TextBlockLayout::caretRect(TextPosition position) const
     return block.layout->caretRect(position).translated(0, block.top);
 }
 
-std::vector<QRectF> TextBlockLayout::selectionBoxes(TextRange range) const
+bool TextBlockLayout::crosses(const Block& block, const std::optional<QRectF>& visible)
+{
+    return !visible || (block.top < visible->bottom() &&
+                        block.top + block.layout->size().height() > visible->top());
+}
+
+std::vector<QRectF> TextBlockLayout::selectionBoxes(TextRange range,
+                                                    std::optional<QRectF> visible) const
 {
     std::vector<QRectF> boxes;
     for (const Block& block : m_blocks) {
+        if (!crosses(block, visible))
+            continue;
         const qsizetype end = block.start + length(block);
         const TextRange local{std::max(range.start, block.start) - block.start,
                               std::min(range.end, end) - block.start};
@@ -163,10 +172,12 @@ qsizetype TextBlockLayout::nextWordStop(qsizetype offset) const
     return block.start + block.layout->nextWordStop(offset - block.start);
 }
 
-void TextBlockLayout::paint(Canvas& canvas, QPointF offset) const
+void TextBlockLayout::paint(Canvas& canvas, QPointF offset, std::optional<QRectF> visible) const
 {
-    for (const Block& block : m_blocks)
-        block.layout->paint(canvas, offset + QPointF(0, block.top));
+    for (const Block& block : m_blocks) {
+        if (crosses(block, visible))
+            block.layout->paint(canvas, offset + QPointF(0, block.top));
+    }
 }
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "toolkit/painting/text_layout.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -26,7 +27,9 @@ public:
     [[nodiscard]] double alphabeticBaseline() const;
 
     [[nodiscard]] QRectF caretRect(TextPosition position) const;
-    [[nodiscard]] std::vector<QRectF> selectionBoxes(TextRange range) const;
+    // The boxes of the range in the paragraphs that cross the visible band (all without one).
+    [[nodiscard]] std::vector<QRectF> selectionBoxes(TextRange range,
+                                                     std::optional<QRectF> visible = {}) const;
     [[nodiscard]] TextPosition positionAt(QPointF point) const;
     [[nodiscard]] TextRange wordAt(qsizetype offset) const;
     [[nodiscard]] TextRange lineAt(qsizetype offset) const;
@@ -35,7 +38,8 @@ public:
     [[nodiscard]] qsizetype previousWordStop(qsizetype offset) const;
     [[nodiscard]] qsizetype nextWordStop(qsizetype offset) const;
 
-    void paint(Canvas& canvas, QPointF offset) const;
+    // Paints the paragraphs that cross the visible band, in the text's coordinates.
+    void paint(Canvas& canvas, QPointF offset, std::optional<QRectF> visible = {}) const;
 
 private:
     struct Block {
@@ -45,6 +49,7 @@ private:
     };
     [[nodiscard]] const Block& blockAt(qsizetype offset) const;
     [[nodiscard]] qsizetype length(const Block& block) const;
+    [[nodiscard]] static bool crosses(const Block& block, const std::optional<QRectF>& visible);
 
     QString m_text;
     std::vector<Block> m_blocks;

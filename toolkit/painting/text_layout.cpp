@@ -48,17 +48,20 @@ std::unique_ptr<QTextLayout> makeLayout(const QString& text, const std::vector<T
     option.setTextDirection(input.direction == TextDirection::RightToLeft ? Qt::RightToLeft
                                                                           : Qt::LeftToRight);
     option.setWrapMode(wrap);
-    option.setUseDesignMetrics(true);
     layout->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
     formats.reserve(qsizetype(runs.size()));
     for (const TextSpan::Run& run : runs) {
+        // Runs in the paragraph's own font need no format: shaping is quicker without one.
+        if (run.style.font(input.textScale) == layout->font())
+            continue;
         FontFallbacks::instance().use(run.style.families());
         const qsizetype length = std::min(run.text.size(), text.size() - run.start);
         if (length > 0)
             formats.push_back({int(run.start), int(length), formatOf(run.style, input.textScale)});
     }
-    layout->setFormats(formats);
+    if (!formats.isEmpty())
+        layout->setFormats(formats);
     layout->setCacheEnabled(true);
     return layout;
 }
@@ -124,8 +127,13 @@ void TextLayout::layOut()
     if (m_exceeded && m_input.ellipsis)
         cutWithEllipsis(count - 1);
     placeLines(m_layout->lineCount());
-    const TextStyle root = TextStyle{}.merge(m_input.span.style);
-    m_capHeight = QFontMetricsF(root.font(m_input.textScale)).capHeight();
+}
+
+double TextLayout::capHeight() const
+{
+    if (!m_capHeight)
+        m_capHeight = QFontMetricsF(m_layout->font()).capHeight();
+    return *m_capHeight;
 }
 
 void TextLayout::cutWithEllipsis(int lastLine)
@@ -191,6 +199,7 @@ void TextLayout::placeLines(int count)
     m_longestLine = 0.0;
     double top = 0.0;
     const qsizetype shaped = m_layout->text().size();
+    const TextStyle root = TextStyle{}.merge(m_input.span.style);
     for (int i = 0; i < count; ++i) {
         QTextLine line = m_layout->lineAt(i);
         const qsizetype start = line.textStart();
@@ -208,7 +217,6 @@ void TextLayout::placeLines(int count)
                                                 m_input.textScale
                                           : natural);
         }
-        const TextStyle root = TextStyle{}.merge(m_input.span.style);
         if (!any)
             extent =
                 root.height ? *root.height * root.effectiveFontSize() * m_input.textScale : natural;

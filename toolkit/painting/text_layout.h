@@ -61,7 +61,7 @@ public:
     // The first line's alphabetic baseline, from the top.
     [[nodiscard]] double alphabeticBaseline() const;
     // The height of capital letters of the first run's font.
-    [[nodiscard]] double capHeight() const { return m_capHeight; }
+    [[nodiscard]] double capHeight() const;
 
     // The caret's rectangle before the position, one logical pixel wide and a line box tall.
     [[nodiscard]] QRectF caretRect(TextPosition position) const;
@@ -100,7 +100,7 @@ private:
     // Measured on first use: most callers never ask.
     mutable std::optional<double> m_maxIntrinsicWidth;
     mutable std::optional<double> m_minIntrinsicWidth;
-    double m_capHeight = 0.0;
+    mutable std::optional<double> m_capHeight;
     // Where the shown text stops when an ellipsis replaced the rest.
     qsizetype m_shownLength = 0;
     bool m_exceeded = false;

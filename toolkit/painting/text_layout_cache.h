@@ -14,7 +14,7 @@ namespace toolkit {
 // than tracking use and suits its users, who lay out the same few screens of text again and again.
 class TextLayoutCache final {
 public:
-    static constexpr std::size_t kDefaultCapacity = 4096;
+    static constexpr std::size_t kDefaultCapacity = 16384;
 
     explicit TextLayoutCache(std::size_t capacity = kDefaultCapacity) : m_capacity(capacity) {}
 

@@ -33,11 +33,10 @@ void RenderEditable::setLook(const Look& look)
         return;
     const bool selectionMoved = look.selection != m_look.selection;
     m_look = look;
-    // The caret may have moved out of view.
-    if (selectionMoved)
-        markNeedsLayout();
-    else
-        markNeedsPaint();
+    // The caret may have moved out of view; the text stays laid out as it is.
+    if (selectionMoved && m_layout && hasSize())
+        keepCaretInView();
+    markNeedsPaint();
 }
 
 std::unique_ptr<TextBlockLayout> RenderEditable::layoutFor(double width) const
@@ -161,7 +160,7 @@ QRectF RenderEditable::caretRect(TextPosition position) const
 
 std::vector<QRectF> RenderEditable::selectionBoxes(TextRange range) const
 {
-    std::vector<QRectF> boxes = m_layout->selectionBoxes(range);
+    std::vector<QRectF> boxes = m_layout->selectionBoxes(range, QRectF(m_scroll, size()));
     for (QRectF& box : boxes)
         box.translate(-m_scroll);
     return boxes;
@@ -177,7 +176,7 @@ void RenderEditable::paint(PaintingContext& context, QPointF offset)
         for (const QRectF& box : selectionBoxes(selection.range()))
             canvas.fillRect(box.translated(offset), *m_look.selectionColor);
     }
-    m_layout->paint(canvas, offset - m_scroll);
+    m_layout->paint(canvas, offset - m_scroll, QRectF(m_scroll, size()));
     if (m_look.showCaret && selection.isValid() && selection.isCollapsed())
         canvas.fillRect(caretRect({selection.extent, selection.affinity}).translated(offset),
                         m_look.caretColor);
