@@ -19,7 +19,8 @@ void runService(const std::string& ownerSid)
     helper::dropInheritedDescriptors();
     helper::HelperLog log;
     helper::CoreSupervisor supervisor(
-        helper::CoreImage{&helper::ownExecutablePath, std::string(kExpectedCoreSha256)}, log);
+        helper::CoreImage{&helper::ownExecutablePath, std::string(kExpectedCoreSha256)}, ownerSid,
+        log);
     helper::runServiceDispatcher([&](helper::ServiceControlPort& control) {
         // Failures show only through the reported status.
         [[maybe_unused]] const auto failure = helper::serviceMain(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,19 +17,6 @@ inline constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
 // Deeper JSON in a frame is refused by both ends: copying, comparing and printing a JSON tree
 // recurse once per level, and a few tens of thousands of levels exhaust the stack.
 inline constexpr std::size_t kMaxJsonDepth = 256;
-
-// Where the pipe of the given address lives. On Windows the address is the pipe name itself;
-// elsewhere a socket file in /tmp named after the address's last segment, so that the
-// application and a core started by another user (with another environment) agree on it.
-[[nodiscard]] inline QString localSocketPath(const QString& pipeAddress)
-{
-#ifdef _WIN32
-    return pipeAddress;
-#else
-    const qsizetype slash = pipeAddress.lastIndexOf(QLatin1Char('\\'));
-    return QStringLiteral("/tmp/") + pipeAddress.mid(slash + 1) + QStringLiteral(".sock");
-#endif
-}
 
 // The frame for payload; the caller has checked the size against kMaxFrameBytes.
 [[nodiscard]] inline QByteArray encodeFrame(const QByteArray& payload)

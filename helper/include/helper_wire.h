@@ -74,6 +74,14 @@ inline constexpr std::string_view kRuntimePortFile = "Port";
 inline constexpr std::string_view kOwnerKeyDirectory = "Owner";
 inline constexpr std::string_view kOwnerKeyFile = "Key";
 inline constexpr std::string_view kServiceKeyFile = "ServiceKey";
+// The core pipe of an address is the socket file "<its last segment>.sock" in the owner's
+// runtime folder: "pelaxon" in the system's folder for the account ("/run/user/<uid>", when it
+// is a folder of the account), else "/tmp/pelaxon-<uid>". The folder belongs to the owner and
+// no one else may write it, so no other account can put a socket there.
+inline constexpr std::string_view kUserRuntimeRoot = "/run/user/";
+inline constexpr std::string_view kRuntimeFolderName = "pelaxon";
+inline constexpr std::string_view kSharedRuntimePrefix = "/tmp/pelaxon-";
+inline constexpr std::string_view kCoreSocketSuffix = ".sock";
 #endif
 
 } // namespace helper_wire

@@ -1,5 +1,6 @@
 #include "standin/core/core_session.h"
 
+#include "app/core/pipe_address.h"
 #include "app/core/pipe_write.h"
 #include "standin/core/core_error.h"
 #include "standin/core/fault_switches.h"

@@ -7,12 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace helper {
 namespace {
 
 using helper_test::coreAddress;
+using helper_test::corePipePath;
 using helper_test::processExists;
 using helper_test::ScopedCoreMode;
 using helper_test::sessionId;
@@ -38,7 +43,8 @@ protected:
 
     HelperLog m_log;
     CoreSupervisor m_supervisor{
-        imageIn(helper_test::fakeBinDirectory(), helper_test::fakeCoreSha256()), m_log};
+        imageIn(helper_test::fakeBinDirectory(), helper_test::fakeCoreSha256()),
+        helper_test::ownAccountSid(), m_log};
 };
 
 TEST_F(CoreSupervisorTest, StartsAVerifiedCoreAndStopsItForItsSession)
@@ -51,7 +57,7 @@ TEST_F(CoreSupervisorTest, StartsAVerifiedCoreAndStopsItForItsSession)
     EXPECT_EQ(reply.body,
               R"({"sessionId":")" + sessionId('b') + R"(","pid":)" + std::to_string(pid) + "}");
     EXPECT_TRUE(processExists(pid));
-    EXPECT_TRUE(waitUntil([&] { return logHas(m_log, "core listening on " + coreAddress('a')); }));
+    EXPECT_TRUE(waitUntil([&] { return logHas(m_log, "core listening on " + corePipePath('a')); }));
 
     const auto other = m_supervisor.handleStop(sessionId('c'));
     EXPECT_EQ(other.status, 409);
@@ -119,6 +125,70 @@ TEST_F(CoreSupervisorTest, RefusesMalformedAddressesAndSessionIds)
     EXPECT_FALSE(m_supervisor.managedPid());
 }
 
+// A socket at `path` with a listener, from this process; removed when it goes.
+class Listener final {
+public:
+    explicit Listener(std::string path)
+        : m_path(std::move(path)), m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        m_path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_fd, 1);
+    }
+    ~Listener()
+    {
+        ::close(m_fd);
+        ::unlink(m_path.c_str());
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+private:
+    std::string m_path;
+    int m_fd;
+};
+
+TEST_F(CoreSupervisorTest, StartsACoreOnlyTowardsAPipeTheOwnerListensOnInTheOwnersFolder)
+{
+    const std::string unheard = helper_test::unheardAddress('e');
+    // Where the pipe of the address was once looked for, open to any account.
+    Listener shared("/tmp/" + unheard.substr(unheard.rfind('\\') + 1) + ".sock");
+    const std::string foreign = coreAddress('f');
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(corePipePath('f').c_str(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char* name;
+        std::string address;
+        std::string owner;
+        std::string message;
+    };
+    const std::string own = helper_test::ownAccountSid();
+    const Case cases[] = {
+        {"nothing listening in the owner's folder", unheard, own,
+         "no Core pipe of the owner at " + corePipePath('e')},
+        {"a socket of another account", root ? foreign : unheard, own,
+         "no Core pipe of the owner at " + corePipePath(root ? 'f' : 'e')},
+        {"another owner, whose folder is not there", coreAddress('a'),
+         "S-1-22-1-" + std::to_string(::geteuid() + 1), "Core pipe folder "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreSupervisor supervisor(
+            imageIn(helper_test::fakeBinDirectory(), helper_test::fakeCoreSha256()), c.owner,
+            m_log);
+        const auto reply = supervisor.handleStart(c.address, sessionId('a'));
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_EQ(bodyOf(reply)["code"], "invalidRequest");
+        EXPECT_TRUE(bodyOf(reply)["message"].get<std::string>().starts_with(c.message))
+            << reply.body;
+        EXPECT_FALSE(supervisor.managedPid());
+    }
+}
+
 TEST_F(CoreSupervisorTest, RefusesACoreThatIsNotTheReleasedOne)
 {
     helper_test::ScratchDirectory scratch;
@@ -147,7 +217,7 @@ TEST_F(CoreSupervisorTest, RefusesACoreThatIsNotTheReleasedOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreSupervisor supervisor(c.image, m_log);
+        CoreSupervisor supervisor(c.image, helper_test::ownAccountSid(), m_log);
         const auto reply = supervisor.handleStart(coreAddress('a'), sessionId('a'));
         EXPECT_EQ(reply.status, 409);
         EXPECT_EQ(reply.body,
@@ -161,7 +231,8 @@ TEST_F(CoreSupervisorTest, RefusesACoreThatOtherAccountsCouldReplace)
 {
     helper_test::ScratchDirectory scratch;
     std::filesystem::copy_file(helper_test::fakeCorePath(), scratch.path() / "OmbrelCore");
-    CoreSupervisor supervisor(imageIn(scratch.path(), helper_test::fakeCoreSha256()), m_log);
+    CoreSupervisor supervisor(imageIn(scratch.path(), helper_test::fakeCoreSha256()),
+                              helper_test::ownAccountSid(), m_log);
     ASSERT_EQ(supervisor.handleStart(coreAddress('a'), sessionId('a')).status, 200);
     ASSERT_EQ(supervisor.handleStop(sessionId('a')).status, 200);
 

@@ -19,7 +19,7 @@ TEST(HelperRoutes, PingIsNotReadyForACoreThatIsMissingOrUnprotected)
     HelperLog log;
     CoreSupervisor supervisor(CoreImage{[&] { return scratch.path() / "OmbrelHelperService"; },
                                         helper_test::fakeCoreSha256()},
-                              log);
+                              helper_test::ownAccountSid(), log);
     HelperRoutes routes(supervisor, log);
     const auto head = RequestHead::parse("GET /ping?coreSha256=" + helper_test::fakeCoreSha256() +
                                          " HTTP/1.1\r\n\r\n");

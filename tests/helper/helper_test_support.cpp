@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,9 +196,84 @@ std::string sessionId(char digit)
     return std::string(32, digit);
 }
 
+namespace {
+
+// The sockets coreAddress() listens on, removed when the process ends.
+class OwnerPipes final {
+public:
+    ~OwnerPipes()
+    {
+        for (const auto& [path, fd] : m_listening) {
+            ::close(fd);
+            ::unlink(path.c_str());
+        }
+    }
+
+    void listenAt(const std::string& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_listening.contains(path))
+            return;
+        const std::string folder = path.substr(0, path.rfind('/'));
+        ::mkdir(folder.c_str(), 0700);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ::unlink(path.c_str());
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(fd, 4) != 0)
+            throw std::runtime_error("cannot listen at " + path);
+        m_listening.emplace(path, fd);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, int> m_listening;
+};
+
+OwnerPipes& ownerPipes()
+{
+    static OwnerPipes pipes;
+    return pipes;
+}
+
+// The digits of an address of this process: its pid first, so that test programs running side
+// by side never share a socket.
+std::string pipeDigits(char digit)
+{
+    char pid[9];
+    std::snprintf(pid, sizeof pid, "%08x", static_cast<unsigned>(::getpid()));
+    return pid + std::string(24, digit);
+}
+
+} // namespace
+
+std::string runtimeFolder()
+{
+    const std::string uid = std::to_string(::geteuid());
+    const std::string userRoot = "/run/user/" + uid;
+    struct stat status {};
+    if (::lstat(userRoot.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::geteuid())
+        return userRoot + "/pelaxon";
+    return "/tmp/pelaxon-" + uid;
+}
+
+std::string corePipePath(char digit)
+{
+    return runtimeFolder() + "/PelaxonCore_" + pipeDigits(digit) + ".sock";
+}
+
+std::string unheardAddress(char digit)
+{
+    return std::string(helper_wire::kCorePipePrefix) + pipeDigits(digit);
+}
+
 std::string coreAddress(char digit)
 {
-    return std::string(helper_wire::kCorePipePrefix) + std::string(32, digit);
+    ownerPipes().listenAt(corePipePath(digit));
+    return unheardAddress(digit);
 }
 
 std::optional<std::string> RawReply::header(const std::string& lowerName) const
@@ -461,7 +539,7 @@ RunningHelper::RunningHelper(std::optional<std::string> ownerSid,
                              std::optional<std::string> expectedSha256)
     : m_supervisor(helper::CoreImage{[] { return testHelperPath(); },
                                      expectedSha256.value_or(fakeCoreSha256())},
-                   m_log)
+                   ownerSid.value_or(ownAccountSid()), m_log)
 {
     const std::string owner = ownerSid.value_or(ownAccountSid());
     m_server = std::thread([this, owner] {

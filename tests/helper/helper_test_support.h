@@ -75,7 +75,15 @@ public:
                                        const std::string& key = testOwnerKey());
 
 [[nodiscard]] std::string sessionId(char digit);
+// The address of a pipe this process listens on in its runtime folder, as the application would
+// (listening from the first call on, until the process ends).
 [[nodiscard]] std::string coreAddress(char digit);
+// The same address, with nothing listening unless coreAddress() was called for it.
+[[nodiscard]] std::string unheardAddress(char digit);
+// The socket of coreAddress(digit): what the helper starts a core with.
+[[nodiscard]] std::string corePipePath(char digit);
+// The runtime folder of this process's account, worked out apart from the helper's code.
+[[nodiscard]] std::string runtimeFolder();
 
 // A reply read off the wire.
 struct RawReply {

@@ -42,7 +42,7 @@ protected:
     HelperLog m_log;
     CoreSupervisor m_supervisor{
         CoreImage{[] { return helper_test::testHelperPath(); }, helper_test::fakeCoreSha256()},
-        m_log};
+        helper_test::ownAccountSid(), m_log};
     RecordingServiceControl m_control;
     std::vector<ReportWithPort> m_reports;
 };

@@ -2,6 +2,8 @@
 
 #include "app/common/common_print.h"
 #include "app/core/native/peer_process_id.h"
+#include "app/core/native/pipe_folder.h"
+#include "app/core/pipe_address.h"
 #include "app/core/pipe_write.h"
 
 #include <QLocalServer>
@@ -16,6 +18,7 @@ std::unique_ptr<IpcServer> IpcServer::bind(const QString& pipeName)
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = localSocketPath(pipeName);
+    preparePipeFolder(path);
     // A socket file left by a crashed run of the same name would block the bind.
     QLocalServer::removeServer(path);
     if (!server->listen(path))

@@ -1,10 +1,17 @@
 #include "app/core/core_method.h"
 #include "app/core/core_method_messages.h"
+#include "app/core/pipe_address.h"
 #include "app/core/pipe_frame.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace core {
 namespace {
@@ -77,15 +84,23 @@ TEST(PipeFrame, CutsAStreamIntoFramesAndStopsAtAnOversizedLength)
     EXPECT_TRUE(oversized.isOversized());
 }
 
-TEST(PipeFrame, DerivesTheSocketPathFromTheAddressAlone)
+TEST(PipeAddress, PutsTheSocketInThisAccountsRuntimeFolder)
 {
     const QString address =
         QStringLiteral(R"(\\.\pipe\PelaxonCore_0123456789abcdef0123456789abcdef)");
 #ifdef _WIN32
     EXPECT_EQ(localSocketPath(address), address);
 #else
+    const QString uid = QString::number(::geteuid());
+    const QFileInfo userRoot(QStringLiteral("/run/user/") + uid);
+    const QString folder = userRoot.isDir() && userRoot.ownerId() == ::geteuid()
+                               ? userRoot.filePath() + QStringLiteral("/pelaxon")
+                               : QStringLiteral("/tmp/pelaxon-") + uid;
     EXPECT_EQ(localSocketPath(address),
-              QStringLiteral("/tmp/PelaxonCore_0123456789abcdef0123456789abcdef.sock"));
+              folder + QStringLiteral("/PelaxonCore_0123456789abcdef0123456789abcdef.sock"));
+    // The path the helper resolved for a core it starts.
+    const QString resolved = folder + QStringLiteral("/PelaxonCore_0.sock");
+    EXPECT_EQ(localSocketPath(resolved), resolved);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"
+#include "app/core/pipe_address.h"
 #include "app/core/pipe_frame.h"
 
 #include <QFile>

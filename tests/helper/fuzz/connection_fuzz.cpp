@@ -23,7 +23,7 @@ struct Server {
     helper::CoreSupervisor supervisor{
         helper::CoreImage{[] { return std::filesystem::path("/nonexistent/OmbrelHelperService"); },
                           std::string(64, 'a')},
-        log};
+        "S-1-22-1-" + std::to_string(::geteuid()), log};
     helper::HelperRoutes routes{supervisor, log};
     helper::OwnerKeyCheck ownerKey{std::string(64, 'b'), log};
     helper::HelperHttpServer http{routes, ownerKey};

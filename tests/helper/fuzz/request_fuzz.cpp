@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ helper::HelperRoutes& routes()
     static helper::CoreSupervisor supervisor(
         helper::CoreImage{[] { return std::filesystem::path("/nonexistent/OmbrelHelperService"); },
                           std::string(64, 'a')},
-        log);
+        "S-1-22-1-" + std::to_string(::geteuid()), log);
     static helper::HelperRoutes routes(supervisor, log);
     return routes;
 }

@@ -1,6 +1,7 @@
 #include "helper/src/platform/owner_key.h"
 
 #include "helper/include/helper_wire.h"
+#include "helper/src/platform/linux/account_sid.h"
 #include "helper/src/platform/linux/service_root.h"
 #include "helper/src/platform/lower_hex.h"
 #include "helper/src/platform/os_error.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -31,18 +31,6 @@ std::string randomKey()
             filled += static_cast<std::size_t>(count);
     }
     return lowerHex(bytes);
-}
-
-// The uid of a Linux account's SID text "S-1-22-1-<uid>".
-uid_t uidOfSid(const std::string& sid)
-{
-    constexpr std::string_view kPrefix = "S-1-22-1-";
-    uid_t uid = 0;
-    const char* begin = sid.data() + kPrefix.size();
-    const char* end = sid.data() + sid.size();
-    if (!sid.starts_with(kPrefix) || std::from_chars(begin, end, uid).ptr != end)
-        throw std::runtime_error("the owner is not a Unix account: " + sid);
-    return uid;
 }
 
 class Descriptor final {
@@ -122,7 +110,7 @@ void removeAt(int folder, const std::string& name)
 
 void createOwnerKey(const std::string& ownerSid)
 {
-    const uid_t owner = uidOfSid(ownerSid);
+    const uid_t owner = uidOfAccountSid(ownerSid);
     const auto root = serviceRoot();
     const std::string key = randomKey();
     const Descriptor rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -2,6 +2,7 @@
 
 #include "helper/include/helper_wire.h"
 #include "helper/src/platform/core_file.h"
+#include "helper/src/platform/core_pipe.h"
 #include "helper/src/platform/core_process.h"
 #include "helper/src/platform/os_error.h"
 #include "helper/src/service/hub/core_address.h"
@@ -41,8 +42,8 @@ HelperReply invalidRequest(std::string_view message)
 
 } // namespace
 
-CoreSupervisor::CoreSupervisor(CoreImage image, HelperLog& log)
-    : m_image(std::move(image)), m_log(log)
+CoreSupervisor::CoreSupervisor(CoreImage image, std::string ownerSid, HelperLog& log)
+    : m_image(std::move(image)), m_ownerSid(std::move(ownerSid)), m_log(log)
 {}
 
 CoreSupervisor::~CoreSupervisor()
@@ -75,6 +76,13 @@ HelperReply CoreSupervisor::handleStart(const std::string& address, const std::s
         return invalidRequest("invalid Core address");
     if (!isValidSessionId(sessionId))
         return invalidRequest("invalid Core session ID");
+    std::string pipe;
+    try {
+        pipe = ownerCorePipe(address, m_ownerSid);
+    } catch (const std::exception& error) {
+        m_log.push(std::string("Helper refused a Core pipe: ") + error.what());
+        return invalidRequest(error.what());
+    }
 
     const std::lock_guard lock(m_slotMutex);
     try {
@@ -96,7 +104,7 @@ HelperReply CoreSupervisor::handleStart(const std::string& address, const std::s
 
     CoreProcess::Launched launched;
     try {
-        launched = CoreProcess::launch(*file, corePath, address);
+        launched = CoreProcess::launch(*file, corePath, pipe);
     } catch (const CoreLaunchError& error) {
         m_log.push(error.what());
         return errorReply(500, helper_wire::kCodeProcessLaunchFailed, error.what(), error.osError);

@@ -19,13 +19,14 @@ class CoreOutput;
 class CoreProcess;
 class HelperLog;
 
-// Keeps at most one core: verifies the executable against the built-in digest, starts it with
-// the application's pipe address, confines it to the helper's lifetime, captures its standard
-// error into the log and ends it on request. Start, stop and shutdown hold the slot's lock for
-// the whole operation; lock order is the slot before the log.
+// Keeps at most one core: verifies the executable against the built-in digest, starts it
+// towards the application's pipe once sure the owner listens there, confines it to the helper's
+// lifetime, captures its standard error into the log and ends it on request. Start, stop and
+// shutdown hold the slot's lock for the whole operation; lock order is the slot before the log.
 class CoreSupervisor final {
 public:
-    CoreSupervisor(CoreImage image, HelperLog& log);
+    // `ownerSid` is the account whose pipes a core may be started towards.
+    CoreSupervisor(CoreImage image, std::string ownerSid, HelperLog& log);
     // Ends a core still managed and waits for the output threads.
     ~CoreSupervisor();
 
@@ -64,6 +65,7 @@ private:
     void joinFinishedOutputThreads();
 
     CoreImage m_image;
+    std::string m_ownerSid;
     HelperLog& m_log;
     mutable std::mutex m_slotMutex;
     std::optional<ManagedCore> m_core;

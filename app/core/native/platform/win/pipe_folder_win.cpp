@@ -1,0 +1,8 @@
+#include "app/core/native/pipe_folder.h"
+
+namespace core {
+
+// A named pipe has no folder; its server's access list (this account only) guards it.
+void preparePipeFolder(const QString&) {}
+
+} // namespace core
