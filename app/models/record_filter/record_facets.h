@@ -5,6 +5,7 @@
 #include "app/models/common/message_lookup.h"
 #include "app/models/common/tracker_info.h"
 #include "app/models/record_filter/record_facet.h"
+#include "app/models/record_filter/record_grouper.h"
 
 #include <functional>
 #include <string>
@@ -20,13 +21,8 @@ namespace models {
 // The one facet of the log view: level, listing every level in declaration order.
 [[nodiscard]] const std::vector<RecordFacet<Log>>& logFacets();
 
-enum class RecordGrouping { App, Host, Rule, Exit };
-
 // How the connection views group by each RecordGrouping, in the enumeration's order.
-struct RecordGrouper {
-    RecordGrouping grouping;
-    std::function<std::string(const TrackerInfo&)> key;
-};
+using RecordGrouper = RecordGrouperOf<TrackerInfo>;
 [[nodiscard]] const std::vector<RecordGrouper>& trackerInfoGroupers();
 
 } // namespace models

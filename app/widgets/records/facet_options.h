@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/models/record_filter/record_facet.h"
+#include "app/widgets/records/record_access.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace widgets {
+
+// A facet offers at most this many of its most frequent values.
+inline constexpr std::size_t kMaxFacetOptions = 12;
+
+namespace detail {
+
+[[nodiscard]] inline std::size_t preferredRank(const std::vector<std::string>& preferred,
+                                               const std::string& value)
+{
+    return static_cast<std::size_t>(std::find(preferred.begin(), preferred.end(), value) -
+                                    preferred.begin());
+}
+
+// Preferred values first in their order, then by lower-case text; the exact text breaks the
+// remaining ties so that the order never depends on the counting.
+inline void orderOptions(std::vector<std::string>& options,
+                         const std::vector<std::string>& preferred)
+{
+    struct Ranked {
+        std::size_t rank;
+        QString folded;
+        std::string value;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(options.size());
+    for (std::string& value : options)
+        ranked.push_back({preferredRank(preferred, value), QString::fromStdString(value).toLower(),
+                          std::move(value)});
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        return a.value < b.value;
+    });
+    options.clear();
+    for (Ranked& entry : ranked)
+        options.push_back(std::move(entry.value));
+}
+
+} // namespace detail
+
+// The values a facet offers for the records: the most frequent non-empty ones (a record
+// giving a value twice counts twice), plus the selected values not among them so that an
+// active filter stays visible, in the facet's preferred order and then alphabetically.
+template <typename Item>
+[[nodiscard]] std::vector<std::string> optionsFor(const models::RecordFacet<RecordOf<Item>>& facet,
+                                                  const std::vector<Item>& records,
+                                                  const std::vector<std::string>& selected)
+{
+    std::unordered_map<std::string, std::size_t> counts;
+    for (const Item& item : records) {
+        for (std::string& value : facet.values(recordOf(item))) {
+            if (!value.empty())
+                ++counts[std::move(value)];
+        }
+    }
+    std::vector<std::pair<std::string, std::size_t>> counted(counts.begin(), counts.end());
+    const std::size_t kept = std::min(kMaxFacetOptions, counted.size());
+    std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(kept),
+                      counted.end(), [](const auto& a, const auto& b) {
+                          if (a.second != b.second)
+                              return a.second > b.second;
+                          return a.first < b.first;
+                      });
+    std::vector<std::string> options;
+    options.reserve(kept + selected.size());
+    for (std::size_t i = 0; i < kept; ++i)
+        options.push_back(std::move(counted[i].first));
+    for (const std::string& value : selected) {
+        if (std::find(options.begin(), options.end(), value) == options.end())
+            options.push_back(value);
+    }
+    detail::orderOptions(options, facet.options);
+    return options;
+}
+
+} // namespace widgets
