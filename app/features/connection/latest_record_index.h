@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/features/connection/tracker_info_list.h"
+#include "app/widgets/records/record_group.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace connection {
+
+using TrackerInfoGroups = std::shared_ptr<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>;
+
+// The newest record of each connection in a grouped list, so that a detail opened from a row
+// shows the connection as it is at the tap. The index is built on first use and dropped when
+// the list gets a different groups object.
+class LatestRecordIndex final {
+public:
+    void setGroups(TrackerInfoGroups groups);
+    // The record with the same id, a later group winning; the record itself when absent.
+    [[nodiscard]] TrackerInfoPtr latestOf(const TrackerInfoPtr& record);
+
+private:
+    TrackerInfoGroups m_groups;
+    std::optional<std::unordered_map<std::string, TrackerInfoPtr>> m_byId;
+};
+
+} // namespace connection

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/models/common/tracker_info.h"
+
+#include <memory>
+#include <vector>
+
+namespace connection {
+
+// Connections as the live feed holds them: a record that did not change between two polls
+// keeps its object, so rows can tell an unchanged record by identity.
+using TrackerInfoPtr = std::shared_ptr<const models::TrackerInfo>;
+using TrackerInfoList = std::shared_ptr<const std::vector<TrackerInfoPtr>>;
+
+} // namespace connection
