@@ -112,21 +112,33 @@ TEST(StandinProxy, PlainRequestsOnOneConnectionNeverReachAnotherRequestsTarget)
     EXPECT_EQ(secondServed, 1);
 }
 
+// A plain socket listening on a free loopback port, or -1.
+int listenOnLoopback(quint16& port)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 // Everything a target receives on its one connection, once the proxy has closed it; it answers
 // "ok" when it has seen `end`.
 class RecordingTarget {
 public:
     explicit RecordingTarget(QByteArray end) : m_end(std::move(end))
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_listener, 1);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        authority = "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port));
+        quint16 port = 0;
+        m_listener = listenOnLoopback(port);
+        authority = "127.0.0.1:" + QByteArray::number(port);
         m_thread = std::thread([this] { serve(); });
     }
     ~RecordingTarget()
@@ -240,14 +252,9 @@ TEST(StandinProxy, HoldsLittleInFlightForASlowReaderEitherWay)
     {
         SCOPED_TRACE("upload");
         // A target that reads nothing for a while, then everything.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-        ASSERT_EQ(::listen(listener, 1), 0);
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        quint16 port = 0;
+        const int listener = listenOnLoopback(port);
+        ASSERT_GE(listener, 0);
         std::atomic<qint64> received = 0;
         std::thread target([&] {
             const int accepted = ::accept(listener, nullptr, nullptr);
@@ -258,7 +265,7 @@ TEST(StandinProxy, HoldsLittleInFlightForASlowReaderEitherWay)
             ::close(accepted);
         });
         const auto client = core.connectClient();
-        client->write(socksConnect("127.0.0.1", ntohs(address.sin_port)));
+        client->write(socksConnect("127.0.0.1", port));
         EXPECT_EQ(readSome(*client, 12).mid(2, 2), QByteArray("\x05\x00", 2));
         for (qint64 sent = 0; sent < kTransfer; sent += qint64(kChunk.size())) {
             client->write(kChunk.data(), qint64(kChunk.size()));
