@@ -415,8 +415,10 @@ void ProxyConnection::handOver()
     }
     if (m_uploadChunks) {
         early.truncate(m_uploadChunks->take(early));
-        if (m_uploadChunks->state() == ChunkedBody::State::Malformed)
+        if (m_uploadChunks->state() == ChunkedBody::State::Malformed) {
+            m_client->write(kBadRequest);
             return fail(QStringLiteral("malformed chunked request body"));
+        }
         if (m_uploadChunks->state() == ChunkedBody::State::Complete) {
             m_uploadChunks.reset();
             m_uploadLimit = 0;
