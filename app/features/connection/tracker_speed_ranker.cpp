@@ -20,6 +20,7 @@ int bucketOf(double smoothedSpeed)
 
 struct Entry {
     TrackerInfoPtr record;
+    std::size_t input = 0;
     int bucket = 0;
     std::size_t previousPosition = 0;
     std::int64_t total = 0;
@@ -43,10 +44,10 @@ bool ranksBefore(const Entry& a, const Entry& b)
 TrackerSpeedRanker::Sample TrackerSpeedRanker::nextSample(const models::TrackerInfo& connection,
                                                           std::int64_t now) const
 {
-    const auto found = m_samples.find(connection.id);
-    if (found == m_samples.end())
+    const auto found = m_last.find(connection.id);
+    if (found == m_last.end())
         return {connection.upload, connection.download, now, 0, 0, 0.0};
-    const Sample& previous = found->second;
+    const Sample& previous = found->second.sample;
     const std::int64_t elapsed = now - previous.sampledAt;
     // Also keeps the sample when the clock went back.
     if (elapsed < kMinSampleInterval)
@@ -70,28 +71,36 @@ TrackerInfoList TrackerSpeedRanker::rank(std::vector<models::TrackerInfo> connec
                                          const models::DateTime& now)
 {
     const std::int64_t nowMicroseconds = now.nanoseconds / 1000;
-    std::unordered_map<std::string, Sample> samples;
+    std::vector<Sample> samples;
     samples.reserve(connections.size());
-    for (const models::TrackerInfo& connection : connections)
-        samples.insert_or_assign(connection.id, nextSample(connection, nowMicroseconds));
-    m_samples = std::move(samples);
+    std::unordered_map<std::string_view, std::size_t> lastOccurrence;
+    lastOccurrence.reserve(connections.size());
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        samples.push_back(nextSample(connections[i], nowMicroseconds));
+        lastOccurrence.insert_or_assign(connections[i].id, i);
+    }
+    // A repeated id takes the sample of its last occurrence everywhere.
+    if (lastOccurrence.size() != connections.size()) {
+        for (std::size_t i = 0; i < connections.size(); ++i)
+            samples[i] = samples[lastOccurrence.at(connections[i].id)];
+    }
+    lastOccurrence.clear();
 
     std::vector<Entry> entries;
     entries.reserve(connections.size());
-    for (models::TrackerInfo& connection : connections) {
-        const Sample& sample = m_samples.at(connection.id);
-        connection.uploadSpeed = sample.uploadSpeed;
-        connection.downloadSpeed = sample.downloadSpeed;
-        const auto last = m_lastRanked.find(connection.id);
-        const auto position = m_lastPositions.find(connection.id);
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        models::TrackerInfo& connection = connections[i];
+        connection.uploadSpeed = samples[i].uploadSpeed;
+        connection.downloadSpeed = samples[i].downloadSpeed;
         Entry entry;
-        entry.bucket = bucketOf(sample.smoothedSpeed);
-        // Newcomers follow the rows already in their speed class.
-        entry.previousPosition =
-            position == m_lastPositions.end() ? connections.size() : position->second;
+        entry.input = i;
+        entry.bucket = bucketOf(samples[i].smoothedSpeed);
         entry.total = connection.upload + connection.download;
-        if (last != m_lastRanked.end() && *last->second == connection)
-            entry.record = last->second;
+        const auto last = m_last.find(connection.id);
+        // Newcomers follow the rows already in their speed class.
+        entry.previousPosition = last == m_last.end() ? connections.size() : last->second.position;
+        if (last != m_last.end() && *last->second.record == connection)
+            entry.record = last->second.record;
         else
             entry.record = std::make_shared<const models::TrackerInfo>(std::move(connection));
         entries.push_back(std::move(entry));
@@ -100,14 +109,20 @@ TrackerInfoList TrackerSpeedRanker::rank(std::vector<models::TrackerInfo> connec
 
     auto ranked = std::make_shared<std::vector<TrackerInfoPtr>>();
     ranked->reserve(entries.size());
-    m_lastPositions.clear();
-    m_lastRanked.clear();
+    std::unordered_map<std::string_view, Last> next;
+    next.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const TrackerInfoPtr& record = entries[i].record;
-        m_lastPositions.insert_or_assign(record->id, i);
-        m_lastRanked.insert_or_assign(record->id, record);
+        Last last{samples[entries[i].input], i, record};
+        // A repeated id replaces the whole entry, key included: the key views the id of the
+        // record the entry holds.
+        if (const auto [at, added] = next.try_emplace(record->id, last); !added) {
+            next.erase(at);
+            next.emplace(record->id, std::move(last));
+        }
         ranked->push_back(record);
     }
+    m_last = std::move(next);
     return ranked;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,9 +35,16 @@ private:
 
     [[nodiscard]] Sample nextSample(const models::TrackerInfo& connection, std::int64_t now) const;
 
-    std::unordered_map<std::string, Sample> m_samples;
-    std::unordered_map<std::string, std::size_t> m_lastPositions;
-    std::unordered_map<std::string, TrackerInfoPtr> m_lastRanked;
+    // What the last call left for one connection: its sample, its place in the ranked list
+    // and the record returned for it. Keyed by a view of that record's id, which the entry
+    // keeps alive, so that a poll copies no id.
+    struct Last {
+        Sample sample;
+        std::size_t position = 0;
+        TrackerInfoPtr record;
+    };
+
+    std::unordered_map<std::string_view, Last> m_last;
 };
 
 } // namespace connection

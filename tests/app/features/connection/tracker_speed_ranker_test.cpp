@@ -153,6 +153,18 @@ TEST(TrackerSpeedRanker, ReturnsAnUnchangedRecordAsTheSameObject)
     EXPECT_NE(second->front(), first->back());
 }
 
+TEST(TrackerSpeedRanker, ARepeatedIdTakesTheSampleOfItsLastOccurrence)
+{
+    TrackerSpeedRanker ranker;
+    (void)ranker.rank(answer({{"d", 0, 0}, {"d", 0, 0}}), at(0));
+    const auto ranked = ranker.rank(answer({{"d", 0, 1000}, {"d", 0, 3000}}), at(kSecond));
+    ASSERT_EQ(ranked->size(), 2u);
+    EXPECT_EQ(ranked->front()->downloadSpeed, 3000);
+    EXPECT_EQ(ranked->back()->downloadSpeed, 3000);
+    const auto next = ranker.rank(answer({{"d", 0, 3000}}), at(2 * kSecond));
+    EXPECT_EQ(next->front()->downloadSpeed, 0);
+}
+
 TEST(TrackerSpeedRanker, AConnectionThatComesBackStartsAtZero)
 {
     TrackerSpeedRanker ranker;
