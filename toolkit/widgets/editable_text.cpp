@@ -7,6 +7,7 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/selection_style.h"
 #include "toolkit/widgets/tap_region.h"
 #include "toolkit/widgets/text_input.h"
 #include "toolkit/widgets/view_scope.h"
@@ -85,6 +86,7 @@ private:
 
     // Changes.
     void controllerChanged();
+    void caretMoved();
     void focusChanged();
     void lifecycleChanged();
     void insert(const QString& text, ChangeCause cause);
@@ -242,9 +244,12 @@ ComponentPtr EditableTextState::build(BuildContext& context)
     layout.cursorWidth = options().cursorWidth;
     RenderEditable::Look look;
     look.selection = controller().selection();
-    look.selectionColor = options().selectionColor;
+    const SelectionStyle::Data ambient = SelectionStyle::of(context);
+    look.selectionColor =
+        options().selectionColor.value_or(ambient.selectionColor.value_or(kDefaultSelectionColor));
     look.showCaret = focusNode().hasFocus() && showsCaret() && m_caretOn;
-    look.caretColor = options().cursorColor;
+    look.caretColor =
+        options().cursorColor.value_or(ambient.cursorColor.value_or(kDefaultCursorColor));
 
     PointerListenerCallbacks pointer;
     pointer.onDown = [this](const PointerEvent& event) { pointerDown(event); };
@@ -285,14 +290,21 @@ void EditableTextState::controllerChanged()
     setState();
     if (menuShown())
         refreshMenu();
-    if (m_attached && m_services->textInput) {
-        // The caret rectangle is known once the new value is laid out.
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](FrameTime) {
-            if (!alive.expired() && m_attached)
-                m_services->textInput->notifyChanged();
-        });
+    if (m_attached && m_services->textInput)
         m_services->textInput->notifyChanged();
-    }
+    // The caret rectangle is known once the new value is laid out.
+    scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](FrameTime) {
+        if (!alive.expired())
+            caretMoved();
+    });
+}
+
+void EditableTextState::caretMoved()
+{
+    if (m_attached && m_services->textInput)
+        m_services->textInput->notifyChanged();
+    if (options().caretRect)
+        options().caretRect->setValue(caretRectInView());
 }
 
 void EditableTextState::focusChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/foundation/text_direction.h"
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/color.h"
 #include "toolkit/painting/text_align.h"
 #include "toolkit/painting/text_style.h"
@@ -14,6 +15,9 @@
 namespace toolkit {
 
 class FocusNode;
+
+inline constexpr Color kDefaultCursorColor = Color(0xFF3F6FD8);
+inline constexpr Color kDefaultSelectionColor = Color(0x663F6FD8);
 
 // The group editable texts share: a press on another field is no tap outside the first.
 inline const QString kEditableTextTapGroup = QStringLiteral("editable-text");
@@ -40,11 +44,12 @@ struct EditableTextOptions {
     TextInputFormatters formatters;
     // A limit in user-perceived characters; none or not positive means none.
     std::optional<int> maxLength;
-    Color cursorColor = Color(0xFF3F6FD8);
+    // None takes the ambient selection style's, else the toolkit's blue.
+    std::optional<Color> cursorColor;
     double cursorWidth = 2.0;
-    // None paints no selection; a kit that shows selections only in focused fields passes
-    // a colour only then.
-    std::optional<Color> selectionColor = Color(0x663F6FD8);
+    // None takes the ambient selection style's, else a translucent blue. A kit that shows
+    // selections only in focused fields passes a transparent colour while unfocused.
+    std::optional<Color> selectionColor;
     Qt::InputMethodHints inputHints = Qt::ImhNone;
     std::function<void(const QString&)> onChanged;
     std::function<void(const QString&)> onSubmitted;
@@ -53,6 +58,9 @@ struct EditableTextOptions {
     // A press outside the tap group; by default the text gives up focus.
     std::function<void()> onTapOutside;
     QString tapRegionGroup = kEditableTextTapGroup;
+    // Told the caret's rectangle in the view's logical pixels after each frame that moved it, for
+    // popups anchored at the caret; owned by the caller and outliving the component.
+    ValueNotifier<QRectF>* caretRect = nullptr;
 };
 
 // A text the user edits through the keyboard, the pointer, the clipboard and input methods,

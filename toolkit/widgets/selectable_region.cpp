@@ -4,6 +4,7 @@
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/selection_style.h"
 #include "toolkit/widgets/view_scope.h"
 
 #include <QClipboard>
@@ -41,7 +42,12 @@ public:
     }
 
 protected:
-    void didChangeDependencies() override { m_services = &ViewScope::of(context()); }
+    void didChangeDependencies() override
+    {
+        m_services = &ViewScope::of(context());
+        m_selectionColor = component().options().selectionColor.value_or(
+            SelectionStyle::of(context()).selectionColor.value_or(Color(0x663F6FD8)));
+    }
     void dispose() override { hideMenu(); }
 
 private:
@@ -124,7 +130,7 @@ private:
             if (m_hasSelection && i >= from.paragraph && i <= to.paragraph)
                 range = {i == from.paragraph ? from.offset : 0,
                          i == to.paragraph ? to.offset : length};
-            paragraph.setSelection(range, component().options().selectionColor);
+            paragraph.setSelection(range, m_selectionColor);
         }
         if (m_services->contextMenus->isShownBy(this))
             showMenu(m_menuAnchor);
@@ -219,6 +225,7 @@ private:
     }
 
     const ViewServices* m_services = nullptr;
+    Color m_selectionColor;
     FocusNode m_node{"selectable region"};
     RegionPosition m_anchor;
     RegionPosition m_extent;

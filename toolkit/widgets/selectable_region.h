@@ -4,10 +4,13 @@
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/stateful_component.h"
 
+#include <optional>
+
 namespace toolkit {
 
 struct SelectableRegionOptions {
-    Color selectionColor = Color(0x663F6FD8);
+    // None takes the ambient selection style's, else a translucent blue.
+    std::optional<Color> selectionColor;
     // Shows the region's menu (copy, select all) on a secondary click or the menu key.
     ContextMenuBuilder contextMenuBuilder;
 };

@@ -200,7 +200,8 @@ TEST(EditableText, ClicksSelectCaretWordAndLine)
 
 TEST(EditableText, CaretRectangleFollowsTheCaret)
 {
-    Fields fields;
+    ValueNotifier<QRectF> anchor{QRectF()};
+    Fields fields([&anchor](EditableTextOptions& options) { options.caretRect = &anchor; });
     fields.focus();
     const QRectF empty = fields.view->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     EXPECT_NEAR(empty.left(), kField.left(), 1.0);
@@ -210,6 +211,8 @@ TEST(EditableText, CaretRectangleFollowsTheCaret)
     EXPECT_GE(typed.top(), kField.top());
     EXPECT_EQ(fields.view->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
     EXPECT_EQ(fields.view->inputMethodQuery(Qt::ImSurroundingText).toString(), "abc");
+    // Popups anchored at the caret are told where it went.
+    EXPECT_EQ(anchor.value(), typed);
 }
 
 TEST(EditableText, ContextMenuOffersWhatApplies)
