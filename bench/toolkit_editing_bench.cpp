@@ -1,10 +1,10 @@
+#include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/layout_components.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,16 +14,6 @@
 namespace {
 
 using namespace toolkit;
-
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "toolkit_editing_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 QString linesOfText(int count)
 {
@@ -56,7 +46,7 @@ struct Field {
 
 void BM_KeystrokeIn500LineField(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     Field field(500, false);
     for (auto _ : state) {
         field.view.pressKey(Qt::Key_X, {}, QStringLiteral("x"));
@@ -68,7 +58,7 @@ BENCHMARK(BM_KeystrokeIn500LineField)->Unit(benchmark::kMicrosecond);
 // The floor: the same insert into a bare QTextDocument and the relayout of its block.
 void BM_KeystrokeInBareDocument(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     QTextDocument document;
     document.setPlainText(linesOfText(500));
     document.setTextWidth(600);
@@ -84,7 +74,7 @@ BENCHMARK(BM_KeystrokeInBareDocument)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectAllAndCopy10000Lines(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     Field field(10000, true);
     for (auto _ : state) {
         field.controller.setSelection(TextSelection::collapsed(0));

@@ -1,3 +1,4 @@
+#include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
@@ -5,8 +6,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/pointer_components.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +17,6 @@ using namespace toolkit;
 
 constexpr int kRows = 25;
 constexpr int kColumns = 8;
-
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "toolkit_input_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // About 1,000 boxes: 25 rows of 8 cells, each cell a mouse region over a listener over a padded
 // coloured box (200 listeners and 200 regions).
@@ -62,7 +51,7 @@ QPointF cellCentre(int step)
 
 std::unique_ptr<HeadlessView> pointerView()
 {
-    application();
+    offscreenApplication();
     auto view = std::make_unique<HeadlessView>(QSizeF(800, 600));
     view->setContent(pointerTree());
     view->pump();
@@ -128,7 +117,7 @@ FocusNode* firstLeaf(FocusNode& node)
 // Tab and an arrow move among 1,000 focus nodes, alternately.
 void focusMoves(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     HeadlessView view({800, 620});
     view.setContent(focusTree());
     view.pump();

@@ -1,7 +1,7 @@
+#include "bench/offscreen_application.h"
 #include "toolkit/painting/text_layout_cache.h"
 #include "toolkit/painting/text_painter.h"
 
-#include <QGuiApplication>
 #include <QTextLayout>
 
 #include <benchmark/benchmark.h>
@@ -11,16 +11,6 @@ namespace {
 using namespace toolkit;
 
 constexpr int kRows = 5000;
-
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "toolkit_text_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // Short rows as a list shows them: a name, a CJK word and an emoji, numbered so that no two
 // are alike.
@@ -62,7 +52,7 @@ void layOutRows()
 
 void BM_TextRowsCold(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     for (auto _ : state) {
         state.PauseTiming();
         TextLayoutCache::shared().clear();
@@ -75,7 +65,7 @@ BENCHMARK(BM_TextRowsCold)->Unit(benchmark::kMillisecond);
 
 void BM_TextRowsFromCache(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     TextLayoutCache::shared().clear();
     layOutRows();
     for (auto _ : state)
@@ -87,7 +77,7 @@ BENCHMARK(BM_TextRowsFromCache)->Unit(benchmark::kMillisecond);
 // The floor: QTextLayout alone over the same strings in the same font, one line each.
 void BM_TextRowsBareLayout(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     const QFont font = rowStyle().font();
     for (auto _ : state) {
         for (const QString& row : rows()) {

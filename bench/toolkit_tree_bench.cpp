@@ -1,9 +1,8 @@
+#include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -34,20 +33,10 @@ ComponentPtr tree(int frame)
     return std::make_shared<Padding>(EdgeInsets::all(4), Flex::column(std::move(rows)));
 }
 
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "toolkit_tree_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // Rebuild, layout and paint (recording of display lists) of the whole tree, once per frame.
 void rebuildLayoutPaint(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     HeadlessView view({800, 600});
     int frame = 0;
     view.setContent(tree(frame));
@@ -64,7 +53,7 @@ BENCHMARK(rebuildLayoutPaint)->Unit(benchmark::kMillisecond);
 // The same, plus rasterising the recorded picture into an image.
 void rebuildLayoutPaintAndRaster(benchmark::State& state)
 {
-    application();
+    offscreenApplication();
     HeadlessView view({800, 600});
     int frame = 0;
     for (auto _ : state) {
