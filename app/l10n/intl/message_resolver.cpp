@@ -1,12 +1,11 @@
 #include "app/l10n/intl/message_resolver.h"
 
+#include "app/l10n/intl/catalog_index.h"
 #include "app/l10n/intl/message_key_table.h"
 #include "app/l10n/intl/message_lookup.h"
 #include "app/l10n/intl/message_registry.h"
 #include "app/l10n/intl/message_template.h"
-#include "app/l10n/intl/messages_en.h"
-#include "app/l10n/intl/plural_count.h"
-#include "app/l10n/intl/plural_rules.h"
+#include "app/l10n/intl/plural_form.h"
 
 #include <cassert>
 
@@ -14,23 +13,13 @@ namespace l10n {
 
 namespace {
 
-std::string_view chooseForm(const CatalogEntry& entry, const PluralCount* count,
-                            std::string_view pluralLocale)
-{
-    if (!count || entry.one.empty())
-        return entry.text;
-    if (count->isOne() || pluralCategory(pluralLocale, count->value()) == "one")
-        return entry.one;
-    return entry.text;
-}
-
 std::string render(const MessageKeyInfo& info, const CatalogEntry& entry,
                    std::span<const std::string> arguments, const PluralCount* count,
                    std::string_view pluralLocale)
 {
     if (info.argumentCount == 0)
         return std::string(entry.text);
-    return fillTemplate(chooseForm(entry, count, pluralLocale), arguments);
+    return fillTemplate(pluralForm(entry, count, pluralLocale), arguments);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "app/l10n/intl/messages_all.h"
 
+#include "app/l10n/intl/catalog_index.h"
 #include "app/l10n/intl/locale_matching.h"
+#include "app/l10n/intl/message_lookup.h"
 #include "app/l10n/intl/message_registry.h"
-#include "app/l10n/intl/messages_en.h"
-#include "app/l10n/intl/messages_es.h"
-#include "app/l10n/intl/messages_zh_cn.h"
 
 #include <algorithm>
 #include <array>
@@ -28,16 +27,13 @@ std::span<const std::string_view> catalogLocaleNames()
     return kCatalogLocaleNames;
 }
 
+// A locale among the names above whose catalog file is not there yet shows the English texts.
 const MessageLookup* findExactCatalog(std::string_view localeName)
 {
-    if (localeName == "en")
-        return &messagesEn();
-    if (localeName == "es")
-        return &messagesEs();
-    if (localeName == "zh_CN")
-        return &messagesZhCn();
-    // French, Japanese, Korean and Russian have no catalog yet, so their locales show the
-    // accessors' English texts.
+    for (const MessageLookup* catalog : generatedCatalogs()) {
+        if (catalog->localeName() == localeName)
+            return catalog;
+    }
     return nullptr;
 }
 

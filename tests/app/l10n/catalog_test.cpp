@@ -1,8 +1,7 @@
+#include "app/l10n/intl/catalog_index.h"
 #include "app/l10n/intl/message_key_table.h"
 #include "app/l10n/intl/message_lookup.h"
-#include "app/l10n/intl/messages_en.h"
-#include "app/l10n/intl/messages_es.h"
-#include "app/l10n/intl/messages_zh_cn.h"
+#include "app/l10n/intl/messages_all.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,16 @@
 
 namespace l10n {
 namespace {
+
+const MessageLookup& messagesEs()
+{
+    return *findExactCatalog("es");
+}
+
+const MessageLookup& messagesZhCn()
+{
+    return *findExactCatalog("zh_CN");
+}
 
 const std::vector<const MessageLookup*>& allCatalogs()
 {

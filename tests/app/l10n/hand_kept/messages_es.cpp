@@ -1,4 +1,4 @@
-#include "app/l10n/intl/messages_es.h"
+#include "tests/app/l10n/hand_kept/hand_kept.h"
 
 #include "app/l10n/intl/message_lookup.h"
 
@@ -1091,7 +1091,7 @@ constexpr CatalogEntry kEntries[] = {
 
 } // namespace
 
-const MessageLookup& messagesEs()
+const MessageLookup& handKeptEs()
 {
     static constexpr MessageLookup lookup("es", kEntries);
     return lookup;

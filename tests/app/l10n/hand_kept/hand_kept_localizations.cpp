@@ -1,5507 +1,5512 @@
-#include "app/l10n/app_localizations.h"
+#include "tests/app/l10n/hand_kept/hand_kept_localizations.h"
 
 #include "app/l10n/intl/message_key.h"
 #include "app/l10n/intl/message_resolver.h"
 
 namespace l10n {
 
-std::string AppLocalizations::about() const
+std::string HandKeptLocalizations::about() const
 {
     return resolveMessage(MessageKey::About);
 }
 
-std::string AppLocalizations::accessControl() const
+std::string HandKeptLocalizations::accessControl() const
 {
     return resolveMessage(MessageKey::AccessControl);
 }
 
-std::string AppLocalizations::accessControlAllowDesc() const
+std::string HandKeptLocalizations::accessControlAllowDesc() const
 {
     return resolveMessage(MessageKey::AccessControlAllowDesc);
 }
 
-std::string AppLocalizations::accessControlDisabledDesc() const
+std::string HandKeptLocalizations::accessControlDisabledDesc() const
 {
     return resolveMessage(MessageKey::AccessControlDisabledDesc);
 }
 
-std::string AppLocalizations::accessControlNotAllowDesc() const
+std::string HandKeptLocalizations::accessControlNotAllowDesc() const
 {
     return resolveMessage(MessageKey::AccessControlNotAllowDesc);
 }
 
-std::string AppLocalizations::accessControlSelectedCount(PluralCount count) const
+std::string HandKeptLocalizations::accessControlSelectedCount(PluralCount count) const
 {
     const std::string arguments[] = {count.text()};
     return resolveMessage(MessageKey::AccessControlSelectedCount, arguments, &count);
 }
 
-std::string AppLocalizations::account() const
+std::string HandKeptLocalizations::account() const
 {
     return resolveMessage(MessageKey::Account);
 }
 
-std::string AppLocalizations::action() const
+std::string HandKeptLocalizations::action() const
 {
     return resolveMessage(MessageKey::Action);
 }
 
-std::string AppLocalizations::actionDelayTest() const
+std::string HandKeptLocalizations::actionDelayTest() const
 {
     return resolveMessage(MessageKey::ActionDelayTest);
 }
 
-std::string AppLocalizations::actionDirectMode() const
+std::string HandKeptLocalizations::actionDirectMode() const
 {
     return resolveMessage(MessageKey::ActionDirectMode);
 }
 
-std::string AppLocalizations::actionGlobalMode() const
+std::string HandKeptLocalizations::actionGlobalMode() const
 {
     return resolveMessage(MessageKey::ActionGlobalMode);
 }
 
-std::string AppLocalizations::actionMode() const
+std::string HandKeptLocalizations::actionMode() const
 {
     return resolveMessage(MessageKey::ActionMode);
 }
 
-std::string AppLocalizations::actionProxy() const
+std::string HandKeptLocalizations::actionProxy() const
 {
     return resolveMessage(MessageKey::ActionProxy);
 }
 
-std::string AppLocalizations::actionRuleMode() const
+std::string HandKeptLocalizations::actionRuleMode() const
 {
     return resolveMessage(MessageKey::ActionRuleMode);
 }
 
-std::string AppLocalizations::actionStart() const
+std::string HandKeptLocalizations::actionStart() const
 {
     return resolveMessage(MessageKey::ActionStart);
 }
 
-std::string AppLocalizations::actionTun() const
+std::string HandKeptLocalizations::actionTun() const
 {
     return resolveMessage(MessageKey::ActionTun);
 }
 
-std::string AppLocalizations::actionUpdateProfiles() const
+std::string HandKeptLocalizations::actionUpdateProfiles() const
 {
     return resolveMessage(MessageKey::ActionUpdateProfiles);
 }
 
-std::string AppLocalizations::actionView() const
+std::string HandKeptLocalizations::actionView() const
 {
     return resolveMessage(MessageKey::ActionView);
 }
 
-std::string AppLocalizations::add() const
+std::string HandKeptLocalizations::add() const
 {
     return resolveMessage(MessageKey::Add);
 }
 
-std::string AppLocalizations::addCustomProxy() const
+std::string HandKeptLocalizations::addCustomProxy() const
 {
     return resolveMessage(MessageKey::AddCustomProxy);
 }
 
-std::string AppLocalizations::addFilters() const
+std::string HandKeptLocalizations::addFilters() const
 {
     return resolveMessage(MessageKey::AddFilters);
 }
 
-std::string AppLocalizations::addNodes() const
+std::string HandKeptLocalizations::addNodes() const
 {
     return resolveMessage(MessageKey::AddNodes);
 }
 
-std::string AppLocalizations::addOverrideEntry() const
+std::string HandKeptLocalizations::addOverrideEntry() const
 {
     return resolveMessage(MessageKey::AddOverrideEntry);
 }
 
-std::string AppLocalizations::addProfile() const
+std::string HandKeptLocalizations::addProfile() const
 {
     return resolveMessage(MessageKey::AddProfile);
 }
 
-std::string AppLocalizations::addProxyGroup() const
+std::string HandKeptLocalizations::addProxyGroup() const
 {
     return resolveMessage(MessageKey::AddProxyGroup);
 }
 
-std::string AppLocalizations::addRule() const
+std::string HandKeptLocalizations::addRule() const
 {
     return resolveMessage(MessageKey::AddRule);
 }
 
-std::string AppLocalizations::addSettingEntry() const
+std::string HandKeptLocalizations::addSettingEntry() const
 {
     return resolveMessage(MessageKey::AddSettingEntry);
 }
 
-std::string AppLocalizations::addSsid() const
+std::string HandKeptLocalizations::addSsid() const
 {
     return resolveMessage(MessageKey::AddSsid);
 }
 
-std::string AppLocalizations::addToLocalProxies() const
+std::string HandKeptLocalizations::addToLocalProxies() const
 {
     return resolveMessage(MessageKey::AddToLocalProxies);
 }
 
-std::string AppLocalizations::addedRules() const
+std::string HandKeptLocalizations::addedRules() const
 {
     return resolveMessage(MessageKey::AddedRules);
 }
 
-std::string AppLocalizations::addedToLocalProxies(std::string_view proxy) const
+std::string HandKeptLocalizations::addedToLocalProxies(std::string_view proxy) const
 {
     const std::string arguments[] = {std::string(proxy)};
     return resolveMessage(MessageKey::AddedToLocalProxies, arguments);
 }
 
-std::string AppLocalizations::additionalParameters() const
+std::string HandKeptLocalizations::additionalParameters() const
 {
     return resolveMessage(MessageKey::AdditionalParameters);
 }
 
-std::string AppLocalizations::additionalPrefix() const
+std::string HandKeptLocalizations::additionalPrefix() const
 {
     return resolveMessage(MessageKey::AdditionalPrefix);
 }
 
-std::string AppLocalizations::additionalSuffix() const
+std::string HandKeptLocalizations::additionalSuffix() const
 {
     return resolveMessage(MessageKey::AdditionalSuffix);
 }
 
-std::string AppLocalizations::address() const
+std::string HandKeptLocalizations::address() const
 {
     return resolveMessage(MessageKey::Address);
 }
 
-std::string AppLocalizations::addressTip() const
+std::string HandKeptLocalizations::addressTip() const
 {
     return resolveMessage(MessageKey::AddressTip);
 }
 
-std::string AppLocalizations::advancedConfig() const
+std::string HandKeptLocalizations::advancedConfig() const
 {
     return resolveMessage(MessageKey::AdvancedConfig);
 }
 
-std::string AppLocalizations::ageEncryptedProfile() const
+std::string HandKeptLocalizations::ageEncryptedProfile() const
 {
     return resolveMessage(MessageKey::AgeEncryptedProfile);
 }
 
-std::string AppLocalizations::ageSecretKey() const
+std::string HandKeptLocalizations::ageSecretKey() const
 {
     return resolveMessage(MessageKey::AgeSecretKey);
 }
 
-std::string AppLocalizations::ageSecretKeyRequiredTip() const
+std::string HandKeptLocalizations::ageSecretKeyRequiredTip() const
 {
     return resolveMessage(MessageKey::AgeSecretKeyRequiredTip);
 }
 
-std::string AppLocalizations::agree() const
+std::string HandKeptLocalizations::agree() const
 {
     return resolveMessage(MessageKey::Agree);
 }
 
-std::string AppLocalizations::allReferencedProxies() const
+std::string HandKeptLocalizations::allReferencedProxies() const
 {
     return resolveMessage(MessageKey::AllReferencedProxies);
 }
 
-std::string AppLocalizations::allReferencedProxyProviders() const
+std::string HandKeptLocalizations::allReferencedProxyProviders() const
 {
     return resolveMessage(MessageKey::AllReferencedProxyProviders);
 }
 
-std::string AppLocalizations::allowBypass() const
+std::string HandKeptLocalizations::allowBypass() const
 {
     return resolveMessage(MessageKey::AllowBypass);
 }
 
-std::string AppLocalizations::allowLan() const
+std::string HandKeptLocalizations::allowLan() const
 {
     return resolveMessage(MessageKey::AllowLan);
 }
 
-std::string AppLocalizations::allowedIps() const
+std::string HandKeptLocalizations::allowedIps() const
 {
     return resolveMessage(MessageKey::AllowedIps);
 }
 
-std::string AppLocalizations::alreadyInLocalProxies(std::string_view proxy) const
+std::string HandKeptLocalizations::alreadyInLocalProxies(std::string_view proxy) const
 {
     const std::string arguments[] = {std::string(proxy)};
     return resolveMessage(MessageKey::AlreadyInLocalProxies, arguments);
 }
 
-std::string AppLocalizations::answers() const
+std::string HandKeptLocalizations::answers() const
 {
     return resolveMessage(MessageKey::Answers);
 }
 
-std::string AppLocalizations::app() const
+std::string HandKeptLocalizations::app() const
 {
     return resolveMessage(MessageKey::App);
 }
 
-std::string AppLocalizations::appAccessControl() const
+std::string HandKeptLocalizations::appAccessControl() const
 {
     return resolveMessage(MessageKey::AppAccessControl);
 }
 
-std::string AppLocalizations::appIconDesign() const
+std::string HandKeptLocalizations::appIconDesign() const
 {
     return resolveMessage(MessageKey::AppIconDesign);
 }
 
-std::string AppLocalizations::appProxiesEmpty() const
+std::string HandKeptLocalizations::appProxiesEmpty() const
 {
     return resolveMessage(MessageKey::AppProxiesEmpty);
 }
 
-std::string AppLocalizations::appendSystemDns() const
+std::string HandKeptLocalizations::appendSystemDns() const
 {
     return resolveMessage(MessageKey::AppendSystemDns);
 }
 
-std::string AppLocalizations::applied() const
+std::string HandKeptLocalizations::applied() const
 {
     return resolveMessage(MessageKey::Applied);
 }
 
-std::string AppLocalizations::applyNow() const
+std::string HandKeptLocalizations::applyNow() const
 {
     return resolveMessage(MessageKey::ApplyNow);
 }
 
-std::string AppLocalizations::arguments() const
+std::string HandKeptLocalizations::arguments() const
 {
     return resolveMessage(MessageKey::Arguments);
 }
 
-std::string AppLocalizations::authentication() const
+std::string HandKeptLocalizations::authentication() const
 {
     return resolveMessage(MessageKey::Authentication);
 }
 
-std::string AppLocalizations::authenticationSystemProxyDesc() const
+std::string HandKeptLocalizations::authenticationSystemProxyDesc() const
 {
     return resolveMessage(MessageKey::AuthenticationSystemProxyDesc);
 }
 
-std::string AppLocalizations::authorize() const
+std::string HandKeptLocalizations::authorize() const
 {
     return resolveMessage(MessageKey::Authorize);
 }
 
-std::string AppLocalizations::authorized() const
+std::string HandKeptLocalizations::authorized() const
 {
     return resolveMessage(MessageKey::Authorized);
 }
 
-std::string AppLocalizations::auto_() const
+std::string HandKeptLocalizations::auto_() const
 {
     return resolveMessage(MessageKey::Auto);
 }
 
-std::string AppLocalizations::autoCheckUpdate() const
+std::string HandKeptLocalizations::autoCheckUpdate() const
 {
     return resolveMessage(MessageKey::AutoCheckUpdate);
 }
 
-std::string AppLocalizations::autoCloseConnections() const
+std::string HandKeptLocalizations::autoCloseConnections() const
 {
     return resolveMessage(MessageKey::AutoCloseConnections);
 }
 
-std::string AppLocalizations::autoInclude() const
+std::string HandKeptLocalizations::autoInclude() const
 {
     return resolveMessage(MessageKey::AutoInclude);
 }
 
-std::string AppLocalizations::autoLaunch() const
+std::string HandKeptLocalizations::autoLaunch() const
 {
     return resolveMessage(MessageKey::AutoLaunch);
 }
 
-std::string AppLocalizations::autoRun() const
+std::string HandKeptLocalizations::autoRun() const
 {
     return resolveMessage(MessageKey::AutoRun);
 }
 
-std::string AppLocalizations::autoRunDesc() const
+std::string HandKeptLocalizations::autoRunDesc() const
 {
     return resolveMessage(MessageKey::AutoRunDesc);
 }
 
-std::string AppLocalizations::autoSetSystemDns() const
+std::string HandKeptLocalizations::autoSetSystemDns() const
 {
     return resolveMessage(MessageKey::AutoSetSystemDns);
 }
 
-std::string AppLocalizations::autoUpdate() const
+std::string HandKeptLocalizations::autoUpdate() const
 {
     return resolveMessage(MessageKey::AutoUpdate);
 }
 
-std::string AppLocalizations::autoUpdateInterval() const
+std::string HandKeptLocalizations::autoUpdateInterval() const
 {
     return resolveMessage(MessageKey::AutoUpdateInterval);
 }
 
-std::string AppLocalizations::back() const
+std::string HandKeptLocalizations::back() const
 {
     return resolveMessage(MessageKey::Back);
 }
 
-std::string AppLocalizations::backgroundBlur() const
+std::string HandKeptLocalizations::backgroundBlur() const
 {
     return resolveMessage(MessageKey::BackgroundBlur);
 }
 
-std::string AppLocalizations::backup() const
+std::string HandKeptLocalizations::backup() const
 {
     return resolveMessage(MessageKey::Backup);
 }
 
-std::string AppLocalizations::backupAndRestore() const
+std::string HandKeptLocalizations::backupAndRestore() const
 {
     return resolveMessage(MessageKey::BackupAndRestore);
 }
 
-std::string AppLocalizations::backupFromNewerVersion() const
+std::string HandKeptLocalizations::backupFromNewerVersion() const
 {
     return resolveMessage(MessageKey::BackupFromNewerVersion);
 }
 
-std::string AppLocalizations::backupSuccess() const
+std::string HandKeptLocalizations::backupSuccess() const
 {
     return resolveMessage(MessageKey::BackupSuccess);
 }
 
-std::string AppLocalizations::basicInfo() const
+std::string HandKeptLocalizations::basicInfo() const
 {
     return resolveMessage(MessageKey::BasicInfo);
 }
 
-std::string AppLocalizations::basicStrategy() const
+std::string HandKeptLocalizations::basicStrategy() const
 {
     return resolveMessage(MessageKey::BasicStrategy);
 }
 
-std::string AppLocalizations::batchImport() const
+std::string HandKeptLocalizations::batchImport() const
 {
     return resolveMessage(MessageKey::BatchImport);
 }
 
-std::string AppLocalizations::batchLineInputTip() const
+std::string HandKeptLocalizations::batchLineInputTip() const
 {
     return resolveMessage(MessageKey::BatchLineInputTip);
 }
 
-std::string AppLocalizations::batchLinkInputTip() const
+std::string HandKeptLocalizations::batchLinkInputTip() const
 {
     return resolveMessage(MessageKey::BatchLinkInputTip);
 }
 
-std::string AppLocalizations::batchPreviewTip(std::int64_t toAdd, std::int64_t skipped) const
+std::string HandKeptLocalizations::batchPreviewTip(std::int64_t toAdd, std::int64_t skipped) const
 {
     const std::string arguments[] = {std::to_string(toAdd), std::to_string(skipped)};
     return resolveMessage(MessageKey::BatchPreviewTip, arguments);
 }
 
-std::string AppLocalizations::batchUrlInputTip() const
+std::string HandKeptLocalizations::batchUrlInputTip() const
 {
     return resolveMessage(MessageKey::BatchUrlInputTip);
 }
 
-std::string AppLocalizations::binaryData() const
+std::string HandKeptLocalizations::binaryData() const
 {
     return resolveMessage(MessageKey::BinaryData);
 }
 
-std::string AppLocalizations::bind() const
+std::string HandKeptLocalizations::bind() const
 {
     return resolveMessage(MessageKey::Bind);
 }
 
-std::string AppLocalizations::blacklistMode() const
+std::string HandKeptLocalizations::blacklistMode() const
 {
     return resolveMessage(MessageKey::BlacklistMode);
 }
 
-std::string AppLocalizations::blockQuic() const
+std::string HandKeptLocalizations::blockQuic() const
 {
     return resolveMessage(MessageKey::BlockQuic);
 }
 
-std::string AppLocalizations::bodyRewrite() const
+std::string HandKeptLocalizations::bodyRewrite() const
 {
     return resolveMessage(MessageKey::BodyRewrite);
 }
 
-std::string AppLocalizations::brightness() const
+std::string HandKeptLocalizations::brightness() const
 {
     return resolveMessage(MessageKey::Brightness);
 }
 
-std::string AppLocalizations::bypassDomain() const
+std::string HandKeptLocalizations::bypassDomain() const
 {
     return resolveMessage(MessageKey::BypassDomain);
 }
 
-std::string AppLocalizations::bypassDomainDesc() const
+std::string HandKeptLocalizations::bypassDomainDesc() const
 {
     return resolveMessage(MessageKey::BypassDomainDesc);
 }
 
-std::string AppLocalizations::bypassPrivateRoute() const
+std::string HandKeptLocalizations::bypassPrivateRoute() const
 {
     return resolveMessage(MessageKey::BypassPrivateRoute);
 }
 
-std::string AppLocalizations::cache() const
+std::string HandKeptLocalizations::cache() const
 {
     return resolveMessage(MessageKey::Cache);
 }
 
-std::string AppLocalizations::cacheAlgorithm() const
+std::string HandKeptLocalizations::cacheAlgorithm() const
 {
     return resolveMessage(MessageKey::CacheAlgorithm);
 }
 
-std::string AppLocalizations::cacheCorrupt() const
+std::string HandKeptLocalizations::cacheCorrupt() const
 {
     return resolveMessage(MessageKey::CacheCorrupt);
 }
 
-std::string AppLocalizations::cacheMaxSize() const
+std::string HandKeptLocalizations::cacheMaxSize() const
 {
     return resolveMessage(MessageKey::CacheMaxSize);
 }
 
-std::string AppLocalizations::cameraPermissionDesc() const
+std::string HandKeptLocalizations::cameraPermissionDesc() const
 {
     return resolveMessage(MessageKey::CameraPermissionDesc);
 }
 
-std::string AppLocalizations::cameraPermissionRequired() const
+std::string HandKeptLocalizations::cameraPermissionRequired() const
 {
     return resolveMessage(MessageKey::CameraPermissionRequired);
 }
 
-std::string AppLocalizations::cameraUnavailable() const
+std::string HandKeptLocalizations::cameraUnavailable() const
 {
     return resolveMessage(MessageKey::CameraUnavailable);
 }
 
-std::string AppLocalizations::cancel() const
+std::string HandKeptLocalizations::cancel() const
 {
     return resolveMessage(MessageKey::Cancel);
 }
 
-std::string AppLocalizations::cancelSelectAll() const
+std::string HandKeptLocalizations::cancelSelectAll() const
 {
     return resolveMessage(MessageKey::CancelSelectAll);
 }
 
-std::string AppLocalizations::cannotSave() const
+std::string HandKeptLocalizations::cannotSave() const
 {
     return resolveMessage(MessageKey::CannotSave);
 }
 
-std::string AppLocalizations::certificate() const
+std::string HandKeptLocalizations::certificate() const
 {
     return resolveMessage(MessageKey::Certificate);
 }
 
-std::string AppLocalizations::changeProxyFailedTip() const
+std::string HandKeptLocalizations::changeProxyFailedTip() const
 {
     return resolveMessage(MessageKey::ChangeProxyFailedTip);
 }
 
-std::string AppLocalizations::changelogBreaking() const
+std::string HandKeptLocalizations::changelogBreaking() const
 {
     return resolveMessage(MessageKey::ChangelogBreaking);
 }
 
-std::string AppLocalizations::changelogFeatures() const
+std::string HandKeptLocalizations::changelogFeatures() const
 {
     return resolveMessage(MessageKey::ChangelogFeatures);
 }
 
-std::string AppLocalizations::changelogFixes() const
+std::string HandKeptLocalizations::changelogFixes() const
 {
     return resolveMessage(MessageKey::ChangelogFixes);
 }
 
-std::string AppLocalizations::changelogPerformance() const
+std::string HandKeptLocalizations::changelogPerformance() const
 {
     return resolveMessage(MessageKey::ChangelogPerformance);
 }
 
-std::string AppLocalizations::changelogReverts() const
+std::string HandKeptLocalizations::changelogReverts() const
 {
     return resolveMessage(MessageKey::ChangelogReverts);
 }
 
-std::string AppLocalizations::checkCertificate() const
+std::string HandKeptLocalizations::checkCertificate() const
 {
     return resolveMessage(MessageKey::CheckCertificate);
 }
 
-std::string AppLocalizations::checkCertificateDesc() const
+std::string HandKeptLocalizations::checkCertificateDesc() const
 {
     return resolveMessage(MessageKey::CheckCertificateDesc);
 }
 
-std::string AppLocalizations::checkUpdate() const
+std::string HandKeptLocalizations::checkUpdate() const
 {
     return resolveMessage(MessageKey::CheckUpdate);
 }
 
-std::string AppLocalizations::checkUpdateError() const
+std::string HandKeptLocalizations::checkUpdateError() const
 {
     return resolveMessage(MessageKey::CheckUpdateError);
 }
 
-std::string AppLocalizations::cipher() const
+std::string HandKeptLocalizations::cipher() const
 {
     return resolveMessage(MessageKey::Cipher);
 }
 
-std::string AppLocalizations::clearData() const
+std::string HandKeptLocalizations::clearData() const
 {
     return resolveMessage(MessageKey::ClearData);
 }
 
-std::string AppLocalizations::clearDataAndExitTip() const
+std::string HandKeptLocalizations::clearDataAndExitTip() const
 {
     return resolveMessage(MessageKey::ClearDataAndExitTip);
 }
 
-std::string AppLocalizations::clearDataFailed(std::string_view error) const
+std::string HandKeptLocalizations::clearDataFailed(std::string_view error) const
 {
     const std::string arguments[] = {std::string(error)};
     return resolveMessage(MessageKey::ClearDataFailed, arguments);
 }
 
-std::string AppLocalizations::clearDnsCache() const
+std::string HandKeptLocalizations::clearDnsCache() const
 {
     return resolveMessage(MessageKey::ClearDnsCache);
 }
 
-std::string AppLocalizations::clearDnsCacheFailed() const
+std::string HandKeptLocalizations::clearDnsCacheFailed() const
 {
     return resolveMessage(MessageKey::ClearDnsCacheFailed);
 }
 
-std::string AppLocalizations::clearSearch() const
+std::string HandKeptLocalizations::clearSearch() const
 {
     return resolveMessage(MessageKey::ClearSearch);
 }
 
-std::string AppLocalizations::clientFingerprint() const
+std::string HandKeptLocalizations::clientFingerprint() const
 {
     return resolveMessage(MessageKey::ClientFingerprint);
 }
 
-std::string AppLocalizations::clipboardExport() const
+std::string HandKeptLocalizations::clipboardExport() const
 {
     return resolveMessage(MessageKey::ClipboardExport);
 }
 
-std::string AppLocalizations::clipboardImport() const
+std::string HandKeptLocalizations::clipboardImport() const
 {
     return resolveMessage(MessageKey::ClipboardImport);
 }
 
-std::string AppLocalizations::clipboardNoPackageNames() const
+std::string HandKeptLocalizations::clipboardNoPackageNames() const
 {
     return resolveMessage(MessageKey::ClipboardNoPackageNames);
 }
 
-std::string AppLocalizations::clipboardWriteFailed() const
+std::string HandKeptLocalizations::clipboardWriteFailed() const
 {
     return resolveMessage(MessageKey::ClipboardWriteFailed);
 }
 
-std::string AppLocalizations::close() const
+std::string HandKeptLocalizations::close() const
 {
     return resolveMessage(MessageKey::Close);
 }
 
-std::string AppLocalizations::closeConnection() const
+std::string HandKeptLocalizations::closeConnection() const
 {
     return resolveMessage(MessageKey::CloseConnection);
 }
 
-std::string AppLocalizations::closeConnections() const
+std::string HandKeptLocalizations::closeConnections() const
 {
     return resolveMessage(MessageKey::CloseConnections);
 }
 
-std::string AppLocalizations::color() const
+std::string HandKeptLocalizations::color() const
 {
     return resolveMessage(MessageKey::Color);
 }
 
-std::string AppLocalizations::colorStyle() const
+std::string HandKeptLocalizations::colorStyle() const
 {
     return resolveMessage(MessageKey::ColorStyle);
 }
 
-std::string AppLocalizations::columns() const
+std::string HandKeptLocalizations::columns() const
 {
     return resolveMessage(MessageKey::Columns);
 }
 
-std::string AppLocalizations::compact() const
+std::string HandKeptLocalizations::compact() const
 {
     return resolveMessage(MessageKey::Compact);
 }
 
-std::string AppLocalizations::compatible() const
+std::string HandKeptLocalizations::compatible() const
 {
     return resolveMessage(MessageKey::Compatible);
 }
 
-std::string AppLocalizations::confirm() const
+std::string HandKeptLocalizations::confirm() const
 {
     return resolveMessage(MessageKey::Confirm);
 }
 
-std::string AppLocalizations::confirmClearAllData() const
+std::string HandKeptLocalizations::confirmClearAllData() const
 {
     return resolveMessage(MessageKey::ConfirmClearAllData);
 }
 
-std::string AppLocalizations::confirmDeleteProxyGroup() const
+std::string HandKeptLocalizations::confirmDeleteProxyGroup() const
 {
     return resolveMessage(MessageKey::ConfirmDeleteProxyGroup);
 }
 
-std::string AppLocalizations::confirmExitWindow() const
+std::string HandKeptLocalizations::confirmExitWindow() const
 {
     return resolveMessage(MessageKey::ConfirmExitWindow);
 }
 
-std::string AppLocalizations::confirmForceCrashCore() const
+std::string HandKeptLocalizations::confirmForceCrashCore() const
 {
     return resolveMessage(MessageKey::ConfirmForceCrashCore);
 }
 
-std::string AppLocalizations::congestionControl() const
+std::string HandKeptLocalizations::congestionControl() const
 {
     return resolveMessage(MessageKey::CongestionControl);
 }
 
-std::string AppLocalizations::congestionController() const
+std::string HandKeptLocalizations::congestionController() const
 {
     return resolveMessage(MessageKey::CongestionController);
 }
 
-std::string AppLocalizations::congestionControllerDesc() const
+std::string HandKeptLocalizations::congestionControllerDesc() const
 {
     return resolveMessage(MessageKey::CongestionControllerDesc);
 }
 
-std::string AppLocalizations::connected() const
+std::string HandKeptLocalizations::connected() const
 {
     return resolveMessage(MessageKey::Connected);
 }
 
-std::string AppLocalizations::connecting() const
+std::string HandKeptLocalizations::connecting() const
 {
     return resolveMessage(MessageKey::Connecting);
 }
 
-std::string AppLocalizations::connection() const
+std::string HandKeptLocalizations::connection() const
 {
     return resolveMessage(MessageKey::Connection);
 }
 
-std::string AppLocalizations::connectionStats() const
+std::string HandKeptLocalizations::connectionStats() const
 {
     return resolveMessage(MessageKey::ConnectionStats);
 }
 
-std::string AppLocalizations::connectionStatsDesc() const
+std::string HandKeptLocalizations::connectionStatsDesc() const
 {
     return resolveMessage(MessageKey::ConnectionStatsDesc);
 }
 
-std::string AppLocalizations::connections() const
+std::string HandKeptLocalizations::connections() const
 {
     return resolveMessage(MessageKey::Connections);
 }
 
-std::string AppLocalizations::connectivity() const
+std::string HandKeptLocalizations::connectivity() const
 {
     return resolveMessage(MessageKey::Connectivity);
 }
 
-std::string AppLocalizations::content() const
+std::string HandKeptLocalizations::content() const
 {
     return resolveMessage(MessageKey::Content);
 }
 
-std::string AppLocalizations::contentNotEmpty() const
+std::string HandKeptLocalizations::contentNotEmpty() const
 {
     return resolveMessage(MessageKey::ContentNotEmpty);
 }
 
-std::string AppLocalizations::controlGlobalAddedRules() const
+std::string HandKeptLocalizations::controlGlobalAddedRules() const
 {
     return resolveMessage(MessageKey::ControlGlobalAddedRules);
 }
 
-std::string AppLocalizations::copy() const
+std::string HandKeptLocalizations::copy() const
 {
     return resolveMessage(MessageKey::Copy);
 }
 
-std::string AppLocalizations::copyAsBase64() const
+std::string HandKeptLocalizations::copyAsBase64() const
 {
     return resolveMessage(MessageKey::CopyAsBase64);
 }
 
-std::string AppLocalizations::copyAsCurl() const
+std::string HandKeptLocalizations::copyAsCurl() const
 {
     return resolveMessage(MessageKey::CopyAsCurl);
 }
 
-std::string AppLocalizations::copyDestination() const
+std::string HandKeptLocalizations::copyDestination() const
 {
     return resolveMessage(MessageKey::CopyDestination);
 }
 
-std::string AppLocalizations::copyEnvVar() const
+std::string HandKeptLocalizations::copyEnvVar() const
 {
     return resolveMessage(MessageKey::CopyEnvVar);
 }
 
-std::string AppLocalizations::copyHost() const
+std::string HandKeptLocalizations::copyHost() const
 {
     return resolveMessage(MessageKey::CopyHost);
 }
 
-std::string AppLocalizations::copyLink() const
+std::string HandKeptLocalizations::copyLink() const
 {
     return resolveMessage(MessageKey::CopyLink);
 }
 
-std::string AppLocalizations::copyRequest() const
+std::string HandKeptLocalizations::copyRequest() const
 {
     return resolveMessage(MessageKey::CopyRequest);
 }
 
-std::string AppLocalizations::copyResponse() const
+std::string HandKeptLocalizations::copyResponse() const
 {
     return resolveMessage(MessageKey::CopyResponse);
 }
 
-std::string AppLocalizations::copyResponseBody() const
+std::string HandKeptLocalizations::copyResponseBody() const
 {
     return resolveMessage(MessageKey::CopyResponseBody);
 }
 
-std::string AppLocalizations::copySuccess() const
+std::string HandKeptLocalizations::copySuccess() const
 {
     return resolveMessage(MessageKey::CopySuccess);
 }
 
-std::string AppLocalizations::core() const
+std::string HandKeptLocalizations::core() const
 {
     return resolveMessage(MessageKey::Core);
 }
 
-std::string AppLocalizations::coreBlockedByPolicyTip(std::int64_t errorCode) const
+std::string HandKeptLocalizations::coreBlockedByPolicyTip(std::int64_t errorCode) const
 {
     const std::string arguments[] = {std::to_string(errorCode)};
     return resolveMessage(MessageKey::CoreBlockedByPolicyTip, arguments);
 }
 
-std::string AppLocalizations::coreBlockedBySmartAppControlTip() const
+std::string HandKeptLocalizations::coreBlockedBySmartAppControlTip() const
 {
     return resolveMessage(MessageKey::CoreBlockedBySmartAppControlTip);
 }
 
-std::string AppLocalizations::coreStatus() const
+std::string HandKeptLocalizations::coreStatus() const
 {
     return resolveMessage(MessageKey::CoreStatus);
 }
 
-std::string AppLocalizations::country() const
+std::string HandKeptLocalizations::country() const
 {
     return resolveMessage(MessageKey::Country);
 }
 
-std::string AppLocalizations::crashDetected() const
+std::string HandKeptLocalizations::crashDetected() const
 {
     return resolveMessage(MessageKey::CrashDetected);
 }
 
-std::string AppLocalizations::crashDetectedTip(std::string_view profile) const
+std::string HandKeptLocalizations::crashDetectedTip(std::string_view profile) const
 {
     const std::string arguments[] = {std::string(profile)};
     return resolveMessage(MessageKey::CrashDetectedTip, arguments);
 }
 
-std::string AppLocalizations::crashTest() const
+std::string HandKeptLocalizations::crashTest() const
 {
     return resolveMessage(MessageKey::CrashTest);
 }
 
-std::string AppLocalizations::create() const
+std::string HandKeptLocalizations::create() const
 {
     return resolveMessage(MessageKey::Create);
 }
 
-std::string AppLocalizations::createProfileFromUrlTip(std::string_view url) const
+std::string HandKeptLocalizations::createProfileFromUrlTip(std::string_view url) const
 {
     const std::string arguments[] = {std::string(url)};
     return resolveMessage(MessageKey::CreateProfileFromUrlTip, arguments);
 }
 
-std::string AppLocalizations::creationTime() const
+std::string HandKeptLocalizations::creationTime() const
 {
     return resolveMessage(MessageKey::CreationTime);
 }
 
-std::string AppLocalizations::currentOutboundDesc() const
+std::string HandKeptLocalizations::currentOutboundDesc() const
 {
     return resolveMessage(MessageKey::CurrentOutboundDesc);
 }
 
-std::string AppLocalizations::custom() const
+std::string HandKeptLocalizations::custom() const
 {
     return resolveMessage(MessageKey::Custom);
 }
 
-std::string AppLocalizations::customColor() const
+std::string HandKeptLocalizations::customColor() const
 {
     return resolveMessage(MessageKey::CustomColor);
 }
 
-std::string AppLocalizations::customImportDroppedSubRules(PluralCount count,
-                                                          std::string_view countText) const
+std::string HandKeptLocalizations::customImportDroppedSubRules(PluralCount count,
+                                                               std::string_view countText) const
 {
     const std::string arguments[] = {count.text(), std::string(countText)};
     return resolveMessage(MessageKey::CustomImportDroppedSubRules, arguments, &count);
 }
 
-std::string AppLocalizations::customIssueCoreRejected(std::string_view error) const
+std::string HandKeptLocalizations::customIssueCoreRejected(std::string_view error) const
 {
     const std::string arguments[] = {std::string(error)};
     return resolveMessage(MessageKey::CustomIssueCoreRejected, arguments);
 }
 
-std::string AppLocalizations::customIssueDialerLoop(std::string_view proxy,
-                                                    std::string_view dialer) const
+std::string HandKeptLocalizations::customIssueDialerLoop(std::string_view proxy,
+                                                         std::string_view dialer) const
 {
     const std::string arguments[] = {std::string(proxy), std::string(dialer)};
     return resolveMessage(MessageKey::CustomIssueDialerLoop, arguments);
 }
 
-std::string AppLocalizations::customIssueDuplicateName(std::string_view name) const
+std::string HandKeptLocalizations::customIssueDuplicateName(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::CustomIssueDuplicateName, arguments);
 }
 
-std::string AppLocalizations::customIssueEmptyName() const
+std::string HandKeptLocalizations::customIssueEmptyName() const
 {
     return resolveMessage(MessageKey::CustomIssueEmptyName);
 }
 
-std::string AppLocalizations::customIssueGroupLoop(std::string_view loop) const
+std::string HandKeptLocalizations::customIssueGroupLoop(std::string_view loop) const
 {
     const std::string arguments[] = {std::string(loop)};
     return resolveMessage(MessageKey::CustomIssueGroupLoop, arguments);
 }
 
-std::string AppLocalizations::customIssueInvalidEmptyFallback(std::string_view name) const
+std::string HandKeptLocalizations::customIssueInvalidEmptyFallback(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::CustomIssueInvalidEmptyFallback, arguments);
 }
 
-std::string AppLocalizations::customIssueInvalidFilter(std::string_view label,
-                                                       std::string_view error) const
+std::string HandKeptLocalizations::customIssueInvalidFilter(std::string_view label,
+                                                            std::string_view error) const
 {
     const std::string arguments[] = {std::string(label), std::string(error)};
     return resolveMessage(MessageKey::CustomIssueInvalidFilter, arguments);
 }
 
-std::string AppLocalizations::customIssueMissingDialer(std::string_view dialer) const
+std::string HandKeptLocalizations::customIssueMissingDialer(std::string_view dialer) const
 {
     const std::string arguments[] = {std::string(dialer)};
     return resolveMessage(MessageKey::CustomIssueMissingDialer, arguments);
 }
 
-std::string AppLocalizations::customIssueMissingProviders(std::string_view providers) const
+std::string HandKeptLocalizations::customIssueMissingProviders(std::string_view providers) const
 {
     const std::string arguments[] = {std::string(providers)};
     return resolveMessage(MessageKey::CustomIssueMissingProviders, arguments);
 }
 
-std::string AppLocalizations::customIssueMissingProxies(std::string_view names) const
+std::string HandKeptLocalizations::customIssueMissingProxies(std::string_view names) const
 {
     const std::string arguments[] = {std::string(names)};
     return resolveMessage(MessageKey::CustomIssueMissingProxies, arguments);
 }
 
-std::string AppLocalizations::customIssueNoProxySource() const
+std::string HandKeptLocalizations::customIssueNoProxySource() const
 {
     return resolveMessage(MessageKey::CustomIssueNoProxySource);
 }
 
-std::string AppLocalizations::customIssueReservedName(std::string_view name) const
+std::string HandKeptLocalizations::customIssueReservedName(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::CustomIssueReservedName, arguments);
 }
 
-std::string AppLocalizations::customIssuesSummary(std::int64_t count) const
+std::string HandKeptLocalizations::customIssuesSummary(std::int64_t count) const
 {
     const std::string arguments[] = {std::to_string(count)};
     return resolveMessage(MessageKey::CustomIssuesSummary, arguments);
 }
 
-std::string AppLocalizations::customProfile() const
+std::string HandKeptLocalizations::customProfile() const
 {
     return resolveMessage(MessageKey::CustomProfile);
 }
 
-std::string AppLocalizations::customResources() const
+std::string HandKeptLocalizations::customResources() const
 {
     return resolveMessage(MessageKey::CustomResources);
 }
 
-std::string AppLocalizations::cut() const
+std::string HandKeptLocalizations::cut() const
 {
     return resolveMessage(MessageKey::Cut);
 }
 
-std::string AppLocalizations::dark() const
+std::string HandKeptLocalizations::dark() const
 {
     return resolveMessage(MessageKey::Dark);
 }
 
-std::string AppLocalizations::dashboard() const
+std::string HandKeptLocalizations::dashboard() const
 {
     return resolveMessage(MessageKey::Dashboard);
 }
 
-std::string AppLocalizations::dashboardAddableSection() const
+std::string HandKeptLocalizations::dashboardAddableSection() const
 {
     return resolveMessage(MessageKey::DashboardAddableSection);
 }
 
-std::string AppLocalizations::databaseWriteFailedTip() const
+std::string HandKeptLocalizations::databaseWriteFailedTip() const
 {
     return resolveMessage(MessageKey::DatabaseWriteFailedTip);
 }
 
-std::string AppLocalizations::daysAgo(PluralCount days) const
+std::string HandKeptLocalizations::daysAgo(PluralCount days) const
 {
     const std::string arguments[] = {days.text()};
     return resolveMessage(MessageKey::DaysAgo, arguments, &days);
 }
 
-std::string AppLocalizations::daysAgoShort(PluralCount days) const
+std::string HandKeptLocalizations::daysAgoShort(PluralCount days) const
 {
     const std::string arguments[] = {days.text()};
     return resolveMessage(MessageKey::DaysAgoShort, arguments, &days);
 }
 
-std::string AppLocalizations::decryptUntrusted() const
+std::string HandKeptLocalizations::decryptUntrusted() const
 {
     return resolveMessage(MessageKey::DecryptUntrusted);
 }
 
-std::string AppLocalizations::defaultNameserverDesc() const
+std::string HandKeptLocalizations::defaultNameserverDesc() const
 {
     return resolveMessage(MessageKey::DefaultNameserverDesc);
 }
 
-std::string AppLocalizations::defaultSelected() const
+std::string HandKeptLocalizations::defaultSelected() const
 {
     return resolveMessage(MessageKey::DefaultSelected);
 }
 
-std::string AppLocalizations::defaultText() const
+std::string HandKeptLocalizations::defaultText() const
 {
     return resolveMessage(MessageKey::DefaultText);
 }
 
-std::string AppLocalizations::definitionNotMap() const
+std::string HandKeptLocalizations::definitionNotMap() const
 {
     return resolveMessage(MessageKey::DefinitionNotMap);
 }
 
-std::string AppLocalizations::delay() const
+std::string HandKeptLocalizations::delay() const
 {
     return resolveMessage(MessageKey::Delay);
 }
 
-std::string AppLocalizations::delayFailed() const
+std::string HandKeptLocalizations::delayFailed() const
 {
     return resolveMessage(MessageKey::DelayFailed);
 }
 
-std::string AppLocalizations::delayTest() const
+std::string HandKeptLocalizations::delayTest() const
 {
     return resolveMessage(MessageKey::DelayTest);
 }
 
-std::string AppLocalizations::delayTestTimeout() const
+std::string HandKeptLocalizations::delayTestTimeout() const
 {
     return resolveMessage(MessageKey::DelayTestTimeout);
 }
 
-std::string AppLocalizations::delete_() const
+std::string HandKeptLocalizations::delete_() const
 {
     return resolveMessage(MessageKey::Delete);
 }
 
-std::string AppLocalizations::deleteMultipTip(std::string_view kind) const
+std::string HandKeptLocalizations::deleteMultipTip(std::string_view kind) const
 {
     const std::string arguments[] = {std::string(kind)};
     return resolveMessage(MessageKey::DeleteMultipTip, arguments);
 }
 
-std::string AppLocalizations::deleteTip(std::string_view item) const
+std::string HandKeptLocalizations::deleteTip(std::string_view item) const
 {
     const std::string arguments[] = {std::string(item)};
     return resolveMessage(MessageKey::DeleteTip, arguments);
 }
 
-std::string AppLocalizations::desc() const
+std::string HandKeptLocalizations::desc() const
 {
     return resolveMessage(MessageKey::Desc);
 }
 
-std::string AppLocalizations::destination() const
+std::string HandKeptLocalizations::destination() const
 {
     return resolveMessage(MessageKey::Destination);
 }
 
-std::string AppLocalizations::destinationGeoIP() const
+std::string HandKeptLocalizations::destinationGeoIP() const
 {
     return resolveMessage(MessageKey::DestinationGeoIP);
 }
 
-std::string AppLocalizations::destinationIPASN() const
+std::string HandKeptLocalizations::destinationIPASN() const
 {
     return resolveMessage(MessageKey::DestinationIPASN);
 }
 
-std::string AppLocalizations::details(std::string_view subject) const
+std::string HandKeptLocalizations::details(std::string_view subject) const
 {
     const std::string arguments[] = {std::string(subject)};
     return resolveMessage(MessageKey::Details, arguments);
 }
 
-std::string AppLocalizations::detectionTip() const
+std::string HandKeptLocalizations::detectionTip() const
 {
     return resolveMessage(MessageKey::DetectionTip);
 }
 
-std::string AppLocalizations::developerMode() const
+std::string HandKeptLocalizations::developerMode() const
 {
     return resolveMessage(MessageKey::DeveloperMode);
 }
 
-std::string AppLocalizations::developerModeEnableTip() const
+std::string HandKeptLocalizations::developerModeEnableTip() const
 {
     return resolveMessage(MessageKey::DeveloperModeEnableTip);
 }
 
-std::string AppLocalizations::dialerProxy() const
+std::string HandKeptLocalizations::dialerProxy() const
 {
     return resolveMessage(MessageKey::DialerProxy);
 }
 
-std::string AppLocalizations::dialerProxyLoopStopped(std::string_view dialer) const
+std::string HandKeptLocalizations::dialerProxyLoopStopped(std::string_view dialer) const
 {
     const std::string arguments[] = {std::string(dialer)};
     return resolveMessage(MessageKey::DialerProxyLoopStopped, arguments);
 }
 
-std::string AppLocalizations::dialog() const
+std::string HandKeptLocalizations::dialog() const
 {
     return resolveMessage(MessageKey::Dialog);
 }
 
-std::string AppLocalizations::direct() const
+std::string HandKeptLocalizations::direct() const
 {
     return resolveMessage(MessageKey::Direct);
 }
 
-std::string AppLocalizations::directNameserverDesc() const
+std::string HandKeptLocalizations::directNameserverDesc() const
 {
     return resolveMessage(MessageKey::DirectNameserverDesc);
 }
 
-std::string AppLocalizations::disableIcmpForwarding() const
+std::string HandKeptLocalizations::disableIcmpForwarding() const
 {
     return resolveMessage(MessageKey::DisableIcmpForwarding);
 }
 
-std::string AppLocalizations::disableIcmpForwardingDesc() const
+std::string HandKeptLocalizations::disableIcmpForwardingDesc() const
 {
     return resolveMessage(MessageKey::DisableIcmpForwardingDesc);
 }
 
-std::string AppLocalizations::disableKeepAlive() const
+std::string HandKeptLocalizations::disableKeepAlive() const
 {
     return resolveMessage(MessageKey::DisableKeepAlive);
 }
 
-std::string AppLocalizations::disableUDP() const
+std::string HandKeptLocalizations::disableUDP() const
 {
     return resolveMessage(MessageKey::DisableUDP);
 }
 
-std::string AppLocalizations::disabled() const
+std::string HandKeptLocalizations::disabled() const
 {
     return resolveMessage(MessageKey::Disabled);
 }
 
-std::string AppLocalizations::discardChanges() const
+std::string HandKeptLocalizations::discardChanges() const
 {
     return resolveMessage(MessageKey::DiscardChanges);
 }
 
-std::string AppLocalizations::disclaimer() const
+std::string HandKeptLocalizations::disclaimer() const
 {
     return resolveMessage(MessageKey::Disclaimer);
 }
 
-std::string AppLocalizations::disclaimerAcceptContent() const
+std::string HandKeptLocalizations::disclaimerAcceptContent() const
 {
     return resolveMessage(MessageKey::DisclaimerAcceptContent);
 }
 
-std::string AppLocalizations::disclaimerAcceptTitle() const
+std::string HandKeptLocalizations::disclaimerAcceptTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerAcceptTitle);
 }
 
-std::string AppLocalizations::disclaimerAcknowledgeLabel() const
+std::string HandKeptLocalizations::disclaimerAcknowledgeLabel() const
 {
     return resolveMessage(MessageKey::DisclaimerAcknowledgeLabel);
 }
 
-std::string AppLocalizations::disclaimerAcknowledgeTip() const
+std::string HandKeptLocalizations::disclaimerAcknowledgeTip() const
 {
     return resolveMessage(MessageKey::DisclaimerAcknowledgeTip);
 }
 
-std::string AppLocalizations::disclaimerAcknowledgeTitle() const
+std::string HandKeptLocalizations::disclaimerAcknowledgeTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerAcknowledgeTitle);
 }
 
-std::string AppLocalizations::disclaimerChangesContent() const
+std::string HandKeptLocalizations::disclaimerChangesContent() const
 {
     return resolveMessage(MessageKey::DisclaimerChangesContent);
 }
 
-std::string AppLocalizations::disclaimerChangesTitle() const
+std::string HandKeptLocalizations::disclaimerChangesTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerChangesTitle);
 }
 
-std::string AppLocalizations::disclaimerDesc() const
+std::string HandKeptLocalizations::disclaimerDesc() const
 {
     return resolveMessage(MessageKey::DisclaimerDesc);
 }
 
-std::string AppLocalizations::disclaimerLiabilityContent() const
+std::string HandKeptLocalizations::disclaimerLiabilityContent() const
 {
     return resolveMessage(MessageKey::DisclaimerLiabilityContent);
 }
 
-std::string AppLocalizations::disclaimerLiabilityTitle() const
+std::string HandKeptLocalizations::disclaimerLiabilityTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerLiabilityTitle);
 }
 
-std::string AppLocalizations::disclaimerLicenseContent() const
+std::string HandKeptLocalizations::disclaimerLicenseContent() const
 {
     return resolveMessage(MessageKey::DisclaimerLicenseContent);
 }
 
-std::string AppLocalizations::disclaimerLicenseTitle() const
+std::string HandKeptLocalizations::disclaimerLicenseTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerLicenseTitle);
 }
 
-std::string AppLocalizations::disclaimerNoServiceStatement() const
+std::string HandKeptLocalizations::disclaimerNoServiceStatement() const
 {
     return resolveMessage(MessageKey::DisclaimerNoServiceStatement);
 }
 
-std::string AppLocalizations::disclaimerPrivacyContent() const
+std::string HandKeptLocalizations::disclaimerPrivacyContent() const
 {
     return resolveMessage(MessageKey::DisclaimerPrivacyContent);
 }
 
-std::string AppLocalizations::disclaimerPrivacyTitle() const
+std::string HandKeptLocalizations::disclaimerPrivacyTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerPrivacyTitle);
 }
 
-std::string AppLocalizations::disclaimerResponsibilityContent() const
+std::string HandKeptLocalizations::disclaimerResponsibilityContent() const
 {
     return resolveMessage(MessageKey::DisclaimerResponsibilityContent);
 }
 
-std::string AppLocalizations::disclaimerResponsibilityTitle() const
+std::string HandKeptLocalizations::disclaimerResponsibilityTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerResponsibilityTitle);
 }
 
-std::string AppLocalizations::disclaimerRestateHint() const
+std::string HandKeptLocalizations::disclaimerRestateHint() const
 {
     return resolveMessage(MessageKey::DisclaimerRestateHint);
 }
 
-std::string AppLocalizations::disclaimerRestateMismatch() const
+std::string HandKeptLocalizations::disclaimerRestateMismatch() const
 {
     return resolveMessage(MessageKey::DisclaimerRestateMismatch);
 }
 
-std::string AppLocalizations::disclaimerRestateTip() const
+std::string HandKeptLocalizations::disclaimerRestateTip() const
 {
     return resolveMessage(MessageKey::DisclaimerRestateTip);
 }
 
-std::string AppLocalizations::disclaimerRestateTitle() const
+std::string HandKeptLocalizations::disclaimerRestateTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerRestateTitle);
 }
 
-std::string AppLocalizations::disclaimerSoftwareContent() const
+std::string HandKeptLocalizations::disclaimerSoftwareContent() const
 {
     return resolveMessage(MessageKey::DisclaimerSoftwareContent);
 }
 
-std::string AppLocalizations::disclaimerSoftwareTitle() const
+std::string HandKeptLocalizations::disclaimerSoftwareTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerSoftwareTitle);
 }
 
-std::string AppLocalizations::disclaimerThirdPartyContent() const
+std::string HandKeptLocalizations::disclaimerThirdPartyContent() const
 {
     return resolveMessage(MessageKey::DisclaimerThirdPartyContent);
 }
 
-std::string AppLocalizations::disclaimerThirdPartyTitle() const
+std::string HandKeptLocalizations::disclaimerThirdPartyTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerThirdPartyTitle);
 }
 
-std::string AppLocalizations::disclaimerUsageContent() const
+std::string HandKeptLocalizations::disclaimerUsageContent() const
 {
     return resolveMessage(MessageKey::DisclaimerUsageContent);
 }
 
-std::string AppLocalizations::disclaimerUsageTitle() const
+std::string HandKeptLocalizations::disclaimerUsageTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerUsageTitle);
 }
 
-std::string AppLocalizations::disclaimerWarrantyContent() const
+std::string HandKeptLocalizations::disclaimerWarrantyContent() const
 {
     return resolveMessage(MessageKey::DisclaimerWarrantyContent);
 }
 
-std::string AppLocalizations::disclaimerWarrantyTitle() const
+std::string HandKeptLocalizations::disclaimerWarrantyTitle() const
 {
     return resolveMessage(MessageKey::DisclaimerWarrantyTitle);
 }
 
-std::string AppLocalizations::disconnected() const
+std::string HandKeptLocalizations::disconnected() const
 {
     return resolveMessage(MessageKey::Disconnected);
 }
 
-std::string AppLocalizations::discoverNewVersion() const
+std::string HandKeptLocalizations::discoverNewVersion() const
 {
     return resolveMessage(MessageKey::DiscoverNewVersion);
 }
 
-std::string AppLocalizations::dnsCacheCleared() const
+std::string HandKeptLocalizations::dnsCacheCleared() const
 {
     return resolveMessage(MessageKey::DnsCacheCleared);
 }
 
-std::string AppLocalizations::dnsHijackDesc() const
+std::string HandKeptLocalizations::dnsHijackDesc() const
 {
     return resolveMessage(MessageKey::DnsHijackDesc);
 }
 
-std::string AppLocalizations::dnsHijacking() const
+std::string HandKeptLocalizations::dnsHijacking() const
 {
     return resolveMessage(MessageKey::DnsHijacking);
 }
 
-std::string AppLocalizations::dnsMode() const
+std::string HandKeptLocalizations::dnsMode() const
 {
     return resolveMessage(MessageKey::DnsMode);
 }
 
-std::string AppLocalizations::dnsOverrideDesc() const
+std::string HandKeptLocalizations::dnsOverrideDesc() const
 {
     return resolveMessage(MessageKey::DnsOverrideDesc);
 }
 
-std::string AppLocalizations::dnsQueries() const
+std::string HandKeptLocalizations::dnsQueries() const
 {
     return resolveMessage(MessageKey::DnsQueries);
 }
 
-std::string AppLocalizations::docked() const
+std::string HandKeptLocalizations::docked() const
 {
     return resolveMessage(MessageKey::Docked);
 }
 
-std::string AppLocalizations::domain() const
+std::string HandKeptLocalizations::domain() const
 {
     return resolveMessage(MessageKey::Domain);
 }
 
-std::string AppLocalizations::done() const
+std::string HandKeptLocalizations::done() const
 {
     return resolveMessage(MessageKey::Done);
 }
 
-std::string AppLocalizations::download() const
+std::string HandKeptLocalizations::download() const
 {
     return resolveMessage(MessageKey::Download);
 }
 
-std::string AppLocalizations::downloadBandwidth() const
+std::string HandKeptLocalizations::downloadBandwidth() const
 {
     return resolveMessage(MessageKey::DownloadBandwidth);
 }
 
-std::string AppLocalizations::downloadingUpdate() const
+std::string HandKeptLocalizations::downloadingUpdate() const
 {
     return resolveMessage(MessageKey::DownloadingUpdate);
 }
 
-std::string AppLocalizations::duration() const
+std::string HandKeptLocalizations::duration() const
 {
     return resolveMessage(MessageKey::Duration);
 }
 
-std::string AppLocalizations::edit() const
+std::string HandKeptLocalizations::edit() const
 {
     return resolveMessage(MessageKey::Edit);
 }
 
-std::string AppLocalizations::editDashboard() const
+std::string HandKeptLocalizations::editDashboard() const
 {
     return resolveMessage(MessageKey::EditDashboard);
 }
 
-std::string AppLocalizations::editGlobalRules() const
+std::string HandKeptLocalizations::editGlobalRules() const
 {
     return resolveMessage(MessageKey::EditGlobalRules);
 }
 
-std::string AppLocalizations::editProxy() const
+std::string HandKeptLocalizations::editProxy() const
 {
     return resolveMessage(MessageKey::EditProxy);
 }
 
-std::string AppLocalizations::editProxyGroup() const
+std::string HandKeptLocalizations::editProxyGroup() const
 {
     return resolveMessage(MessageKey::EditProxyGroup);
 }
 
-std::string AppLocalizations::editRule() const
+std::string HandKeptLocalizations::editRule() const
 {
     return resolveMessage(MessageKey::EditRule);
 }
 
-std::string AppLocalizations::editSsid() const
+std::string HandKeptLocalizations::editSsid() const
 {
     return resolveMessage(MessageKey::EditSsid);
 }
 
-std::string AppLocalizations::editorUnavailable() const
+std::string HandKeptLocalizations::editorUnavailable() const
 {
     return resolveMessage(MessageKey::EditorUnavailable);
 }
 
-std::string AppLocalizations::elapsed() const
+std::string HandKeptLocalizations::elapsed() const
 {
     return resolveMessage(MessageKey::Elapsed);
 }
 
-std::string AppLocalizations::emptyFallback() const
+std::string HandKeptLocalizations::emptyFallback() const
 {
     return resolveMessage(MessageKey::EmptyFallback);
 }
 
-std::string AppLocalizations::emptyTip(std::string_view label) const
+std::string HandKeptLocalizations::emptyTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::EmptyTip, arguments);
 }
 
-std::string AppLocalizations::en() const
+std::string HandKeptLocalizations::en() const
 {
     return resolveMessage(MessageKey::En);
 }
 
-std::string AppLocalizations::enabled() const
+std::string HandKeptLocalizations::enabled() const
 {
     return resolveMessage(MessageKey::Enabled);
 }
 
-std::string AppLocalizations::entries() const
+std::string HandKeptLocalizations::entries() const
 {
     return resolveMessage(MessageKey::Entries);
 }
 
-std::string AppLocalizations::error() const
+std::string HandKeptLocalizations::error() const
 {
     return resolveMessage(MessageKey::Error);
 }
 
-std::string AppLocalizations::errorDetails() const
+std::string HandKeptLocalizations::errorDetails() const
 {
     return resolveMessage(MessageKey::ErrorDetails);
 }
 
-std::string AppLocalizations::es() const
+std::string HandKeptLocalizations::es() const
 {
     return resolveMessage(MessageKey::Es);
 }
 
-std::string AppLocalizations::exclude() const
+std::string HandKeptLocalizations::exclude() const
 {
     return resolveMessage(MessageKey::Exclude);
 }
 
-std::string AppLocalizations::excludeDstPort() const
+std::string HandKeptLocalizations::excludeDstPort() const
 {
     return resolveMessage(MessageKey::ExcludeDstPort);
 }
 
-std::string AppLocalizations::excludeFilter() const
+std::string HandKeptLocalizations::excludeFilter() const
 {
     return resolveMessage(MessageKey::ExcludeFilter);
 }
 
-std::string AppLocalizations::excludeInterface() const
+std::string HandKeptLocalizations::excludeInterface() const
 {
     return resolveMessage(MessageKey::ExcludeInterface);
 }
 
-std::string AppLocalizations::excludeSrcPort() const
+std::string HandKeptLocalizations::excludeSrcPort() const
 {
     return resolveMessage(MessageKey::ExcludeSrcPort);
 }
 
-std::string AppLocalizations::excludeSsids() const
+std::string HandKeptLocalizations::excludeSsids() const
 {
     return resolveMessage(MessageKey::ExcludeSsids);
 }
 
-std::string AppLocalizations::excludeSsidsDesc() const
+std::string HandKeptLocalizations::excludeSsidsDesc() const
 {
     return resolveMessage(MessageKey::ExcludeSsidsDesc);
 }
 
-std::string AppLocalizations::excludeUid() const
+std::string HandKeptLocalizations::excludeUid() const
 {
     return resolveMessage(MessageKey::ExcludeUid);
 }
 
-std::string AppLocalizations::existsTip(std::string_view label) const
+std::string HandKeptLocalizations::existsTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::ExistsTip, arguments);
 }
 
-std::string AppLocalizations::exit() const
+std::string HandKeptLocalizations::exit() const
 {
     return resolveMessage(MessageKey::Exit);
 }
 
-std::string AppLocalizations::exitFullScreen() const
+std::string HandKeptLocalizations::exitFullScreen() const
 {
     return resolveMessage(MessageKey::ExitFullScreen);
 }
 
-std::string AppLocalizations::exitNodes() const
+std::string HandKeptLocalizations::exitNodes() const
 {
     return resolveMessage(MessageKey::ExitNodes);
 }
 
-std::string AppLocalizations::expectedStatus() const
+std::string HandKeptLocalizations::expectedStatus() const
 {
     return resolveMessage(MessageKey::ExpectedStatus);
 }
 
-std::string AppLocalizations::expireTime() const
+std::string HandKeptLocalizations::expireTime() const
 {
     return resolveMessage(MessageKey::ExpireTime);
 }
 
-std::string AppLocalizations::exportCertificate() const
+std::string HandKeptLocalizations::exportCertificate() const
 {
     return resolveMessage(MessageKey::ExportCertificate);
 }
 
-std::string AppLocalizations::exportFile() const
+std::string HandKeptLocalizations::exportFile() const
 {
     return resolveMessage(MessageKey::ExportFile);
 }
 
-std::string AppLocalizations::exportHar() const
+std::string HandKeptLocalizations::exportHar() const
 {
     return resolveMessage(MessageKey::ExportHar);
 }
 
-std::string AppLocalizations::exportLogs() const
+std::string HandKeptLocalizations::exportLogs() const
 {
     return resolveMessage(MessageKey::ExportLogs);
 }
 
-std::string AppLocalizations::exportSuccess() const
+std::string HandKeptLocalizations::exportSuccess() const
 {
     return resolveMessage(MessageKey::ExportSuccess);
 }
 
-std::string AppLocalizations::extend() const
+std::string HandKeptLocalizations::extend() const
 {
     return resolveMessage(MessageKey::Extend);
 }
 
-std::string AppLocalizations::extendMode() const
+std::string HandKeptLocalizations::extendMode() const
 {
     return resolveMessage(MessageKey::ExtendMode);
 }
 
-std::string AppLocalizations::extendScript() const
+std::string HandKeptLocalizations::extendScript() const
 {
     return resolveMessage(MessageKey::ExtendScript);
 }
 
-std::string AppLocalizations::externalController() const
+std::string HandKeptLocalizations::externalController() const
 {
     return resolveMessage(MessageKey::ExternalController);
 }
 
-std::string AppLocalizations::externalControllerDesc() const
+std::string HandKeptLocalizations::externalControllerDesc() const
 {
     return resolveMessage(MessageKey::ExternalControllerDesc);
 }
 
-std::string AppLocalizations::externalControllerSecret() const
+std::string HandKeptLocalizations::externalControllerSecret() const
 {
     return resolveMessage(MessageKey::ExternalControllerSecret);
 }
 
-std::string AppLocalizations::externalLink() const
+std::string HandKeptLocalizations::externalLink() const
 {
     return resolveMessage(MessageKey::ExternalLink);
 }
 
-std::string AppLocalizations::extraLarge() const
+std::string HandKeptLocalizations::extraLarge() const
 {
     return resolveMessage(MessageKey::ExtraLarge);
 }
 
-std::string AppLocalizations::fade() const
+std::string HandKeptLocalizations::fade() const
 {
     return resolveMessage(MessageKey::Fade);
 }
 
-std::string AppLocalizations::failedCount(std::int64_t count) const
+std::string HandKeptLocalizations::failedCount(std::int64_t count) const
 {
     const std::string arguments[] = {std::to_string(count)};
     return resolveMessage(MessageKey::FailedCount, arguments);
 }
 
-std::string AppLocalizations::failedItem(std::string_view item, std::string_view error) const
+std::string HandKeptLocalizations::failedItem(std::string_view item, std::string_view error) const
 {
     const std::string arguments[] = {std::string(item), std::string(error)};
     return resolveMessage(MessageKey::FailedItem, arguments);
 }
 
-std::string AppLocalizations::fakeipFilter() const
+std::string HandKeptLocalizations::fakeipFilter() const
 {
     return resolveMessage(MessageKey::FakeipFilter);
 }
 
-std::string AppLocalizations::fakeipFilterDesc() const
+std::string HandKeptLocalizations::fakeipFilterDesc() const
 {
     return resolveMessage(MessageKey::FakeipFilterDesc);
 }
 
-std::string AppLocalizations::fakeipFilterMode() const
+std::string HandKeptLocalizations::fakeipFilterMode() const
 {
     return resolveMessage(MessageKey::FakeipFilterMode);
 }
 
-std::string AppLocalizations::fakeipRange() const
+std::string HandKeptLocalizations::fakeipRange() const
 {
     return resolveMessage(MessageKey::FakeipRange);
 }
 
-std::string AppLocalizations::fakeipRange6() const
+std::string HandKeptLocalizations::fakeipRange6() const
 {
     return resolveMessage(MessageKey::FakeipRange6);
 }
 
-std::string AppLocalizations::fakeipTtl() const
+std::string HandKeptLocalizations::fakeipTtl() const
 {
     return resolveMessage(MessageKey::FakeipTtl);
 }
 
-std::string AppLocalizations::fallbackDesc() const
+std::string HandKeptLocalizations::fallbackDesc() const
 {
     return resolveMessage(MessageKey::FallbackDesc);
 }
 
-std::string AppLocalizations::fallbackFilter() const
+std::string HandKeptLocalizations::fallbackFilter() const
 {
     return resolveMessage(MessageKey::FallbackFilter);
 }
 
-std::string AppLocalizations::fallbackFilterDomainDesc() const
+std::string HandKeptLocalizations::fallbackFilterDomainDesc() const
 {
     return resolveMessage(MessageKey::FallbackFilterDomainDesc);
 }
 
-std::string AppLocalizations::fallbackFilterGeositeDesc() const
+std::string HandKeptLocalizations::fallbackFilterGeositeDesc() const
 {
     return resolveMessage(MessageKey::FallbackFilterGeositeDesc);
 }
 
-std::string AppLocalizations::fallbackFilterIpcidrDesc() const
+std::string HandKeptLocalizations::fallbackFilterIpcidrDesc() const
 {
     return resolveMessage(MessageKey::FallbackFilterIpcidrDesc);
 }
 
-std::string AppLocalizations::file() const
+std::string HandKeptLocalizations::file() const
 {
     return resolveMessage(MessageKey::File);
 }
 
-std::string AppLocalizations::fileIsUpdate() const
+std::string HandKeptLocalizations::fileIsUpdate() const
 {
     return resolveMessage(MessageKey::FileIsUpdate);
 }
 
-std::string AppLocalizations::filter() const
+std::string HandKeptLocalizations::filter() const
 {
     return resolveMessage(MessageKey::Filter);
 }
 
-std::string AppLocalizations::filters() const
+std::string HandKeptLocalizations::filters() const
 {
     return resolveMessage(MessageKey::Filters);
 }
 
-std::string AppLocalizations::findProcessMode() const
+std::string HandKeptLocalizations::findProcessMode() const
 {
     return resolveMessage(MessageKey::FindProcessMode);
 }
 
-std::string AppLocalizations::floating() const
+std::string HandKeptLocalizations::floating() const
 {
     return resolveMessage(MessageKey::Floating);
 }
 
-std::string AppLocalizations::followProfile() const
+std::string HandKeptLocalizations::followProfile() const
 {
     return resolveMessage(MessageKey::FollowProfile);
 }
 
-std::string AppLocalizations::followSystem() const
+std::string HandKeptLocalizations::followSystem() const
 {
     return resolveMessage(MessageKey::FollowSystem);
 }
 
-std::string AppLocalizations::fontFamily() const
+std::string HandKeptLocalizations::fontFamily() const
 {
     return resolveMessage(MessageKey::FontFamily);
 }
 
-std::string AppLocalizations::fontSize() const
+std::string HandKeptLocalizations::fontSize() const
 {
     return resolveMessage(MessageKey::FontSize);
 }
 
-std::string AppLocalizations::forceDnsMapping() const
+std::string HandKeptLocalizations::forceDnsMapping() const
 {
     return resolveMessage(MessageKey::ForceDnsMapping);
 }
 
-std::string AppLocalizations::forceDnsMappingDesc() const
+std::string HandKeptLocalizations::forceDnsMappingDesc() const
 {
     return resolveMessage(MessageKey::ForceDnsMappingDesc);
 }
 
-std::string AppLocalizations::forceDomain() const
+std::string HandKeptLocalizations::forceDomain() const
 {
     return resolveMessage(MessageKey::ForceDomain);
 }
 
-std::string AppLocalizations::forceDomainDesc() const
+std::string HandKeptLocalizations::forceDomainDesc() const
 {
     return resolveMessage(MessageKey::ForceDomainDesc);
 }
 
-std::string AppLocalizations::forceRestartCoreTip() const
+std::string HandKeptLocalizations::forceRestartCoreTip() const
 {
     return resolveMessage(MessageKey::ForceRestartCoreTip);
 }
 
-std::string AppLocalizations::fr() const
+std::string HandKeptLocalizations::fr() const
 {
     return resolveMessage(MessageKey::Fr);
 }
 
-std::string AppLocalizations::general() const
+std::string HandKeptLocalizations::general() const
 {
     return resolveMessage(MessageKey::General);
 }
 
-std::string AppLocalizations::generalOverrideDesc() const
+std::string HandKeptLocalizations::generalOverrideDesc() const
 {
     return resolveMessage(MessageKey::GeneralOverrideDesc);
 }
 
-std::string AppLocalizations::generateCertificate() const
+std::string HandKeptLocalizations::generateCertificate() const
 {
     return resolveMessage(MessageKey::GenerateCertificate);
 }
 
-std::string AppLocalizations::geoResources() const
+std::string HandKeptLocalizations::geoResources() const
 {
     return resolveMessage(MessageKey::GeoResources);
 }
 
-std::string AppLocalizations::geoSkipped(std::string_view resource) const
+std::string HandKeptLocalizations::geoSkipped(std::string_view resource) const
 {
     const std::string arguments[] = {std::string(resource)};
     return resolveMessage(MessageKey::GeoSkipped, arguments);
 }
 
-std::string AppLocalizations::geoUpdated(std::string_view resource) const
+std::string HandKeptLocalizations::geoUpdated(std::string_view resource) const
 {
     const std::string arguments[] = {std::string(resource)};
     return resolveMessage(MessageKey::GeoUpdated, arguments);
 }
 
-std::string AppLocalizations::geodataLoader() const
+std::string HandKeptLocalizations::geodataLoader() const
 {
     return resolveMessage(MessageKey::GeodataLoader);
 }
 
-std::string AppLocalizations::global() const
+std::string HandKeptLocalizations::global() const
 {
     return resolveMessage(MessageKey::Global);
 }
 
-std::string AppLocalizations::go() const
+std::string HandKeptLocalizations::go() const
 {
     return resolveMessage(MessageKey::Go);
 }
 
-std::string AppLocalizations::goDownload() const
+std::string HandKeptLocalizations::goDownload() const
 {
     return resolveMessage(MessageKey::GoDownload);
 }
 
-std::string AppLocalizations::goToConfigureAddedRules() const
+std::string HandKeptLocalizations::goToConfigureAddedRules() const
 {
     return resolveMessage(MessageKey::GoToConfigureAddedRules);
 }
 
-std::string AppLocalizations::goToConfigureScript() const
+std::string HandKeptLocalizations::goToConfigureScript() const
 {
     return resolveMessage(MessageKey::GoToConfigureScript);
 }
 
-std::string AppLocalizations::grid() const
+std::string HandKeptLocalizations::grid() const
 {
     return resolveMessage(MessageKey::Grid);
 }
 
-std::string AppLocalizations::groupBy() const
+std::string HandKeptLocalizations::groupBy() const
 {
     return resolveMessage(MessageKey::GroupBy);
 }
 
-std::string AppLocalizations::groupCount(PluralCount count) const
+std::string HandKeptLocalizations::groupCount(PluralCount count) const
 {
     const std::string arguments[] = {count.text()};
     return resolveMessage(MessageKey::GroupCount, arguments, &count);
 }
 
-std::string AppLocalizations::groupCountUnit() const
+std::string HandKeptLocalizations::groupCountUnit() const
 {
     return resolveMessage(MessageKey::GroupCountUnit);
 }
 
-std::string AppLocalizations::groupTimeoutCount(std::int64_t count) const
+std::string HandKeptLocalizations::groupTimeoutCount(std::int64_t count) const
 {
     const std::string arguments[] = {std::to_string(count)};
     return resolveMessage(MessageKey::GroupTimeoutCount, arguments);
 }
 
-std::string AppLocalizations::hasCacheChange() const
+std::string HandKeptLocalizations::hasCacheChange() const
 {
     return resolveMessage(MessageKey::HasCacheChange);
 }
 
-std::string AppLocalizations::hashByInUser() const
+std::string HandKeptLocalizations::hashByInUser() const
 {
     return resolveMessage(MessageKey::HashByInUser);
 }
 
-std::string AppLocalizations::headerRewrite() const
+std::string HandKeptLocalizations::headerRewrite() const
 {
     return resolveMessage(MessageKey::HeaderRewrite);
 }
 
-std::string AppLocalizations::healthCheck() const
+std::string HandKeptLocalizations::healthCheck() const
 {
     return resolveMessage(MessageKey::HealthCheck);
 }
 
-std::string AppLocalizations::helperCorruptTip() const
+std::string HandKeptLocalizations::helperCorruptTip() const
 {
     return resolveMessage(MessageKey::HelperCorruptTip);
 }
 
-std::string AppLocalizations::hex() const
+std::string HandKeptLocalizations::hex() const
 {
     return resolveMessage(MessageKey::Hex);
 }
 
-std::string AppLocalizations::hideFromList() const
+std::string HandKeptLocalizations::hideFromList() const
 {
     return resolveMessage(MessageKey::HideFromList);
 }
 
-std::string AppLocalizations::hideIp() const
+std::string HandKeptLocalizations::hideIp() const
 {
     return resolveMessage(MessageKey::HideIp);
 }
 
-std::string AppLocalizations::hidePassword() const
+std::string HandKeptLocalizations::hidePassword() const
 {
     return resolveMessage(MessageKey::HidePassword);
 }
 
-std::string AppLocalizations::hideTimeoutProxies() const
+std::string HandKeptLocalizations::hideTimeoutProxies() const
 {
     return resolveMessage(MessageKey::HideTimeoutProxies);
 }
 
-std::string AppLocalizations::hopInterval() const
+std::string HandKeptLocalizations::hopInterval() const
 {
     return resolveMessage(MessageKey::HopInterval);
 }
 
-std::string AppLocalizations::host() const
+std::string HandKeptLocalizations::host() const
 {
     return resolveMessage(MessageKey::Host);
 }
 
-std::string AppLocalizations::hostname() const
+std::string HandKeptLocalizations::hostname() const
 {
     return resolveMessage(MessageKey::Hostname);
 }
 
-std::string AppLocalizations::hotkeyConflictWith(std::string_view action) const
+std::string HandKeptLocalizations::hotkeyConflictWith(std::string_view action) const
 {
     const std::string arguments[] = {std::string(action)};
     return resolveMessage(MessageKey::HotkeyConflictWith, arguments);
 }
 
-std::string AppLocalizations::hotkeyDesc() const
+std::string HandKeptLocalizations::hotkeyDesc() const
 {
     return resolveMessage(MessageKey::HotkeyDesc);
 }
 
-std::string AppLocalizations::hotkeyManagement() const
+std::string HandKeptLocalizations::hotkeyManagement() const
 {
     return resolveMessage(MessageKey::HotkeyManagement);
 }
 
-std::string AppLocalizations::hotkeyNeedsModifier(std::string_view modifiers) const
+std::string HandKeptLocalizations::hotkeyNeedsModifier(std::string_view modifiers) const
 {
     const std::string arguments[] = {std::string(modifiers)};
     return resolveMessage(MessageKey::HotkeyNeedsModifier, arguments);
 }
 
-std::string AppLocalizations::hotkeyNotSet() const
+std::string HandKeptLocalizations::hotkeyNotSet() const
 {
     return resolveMessage(MessageKey::HotkeyNotSet);
 }
 
-std::string AppLocalizations::hotkeyUnavailable() const
+std::string HandKeptLocalizations::hotkeyUnavailable() const
 {
     return resolveMessage(MessageKey::HotkeyUnavailable);
 }
 
-std::string AppLocalizations::hours() const
+std::string HandKeptLocalizations::hours() const
 {
     return resolveMessage(MessageKey::Hours);
 }
 
-std::string AppLocalizations::hoursAgo(PluralCount hours) const
+std::string HandKeptLocalizations::hoursAgo(PluralCount hours) const
 {
     const std::string arguments[] = {hours.text()};
     return resolveMessage(MessageKey::HoursAgo, arguments, &hours);
 }
 
-std::string AppLocalizations::hoursAgoShort(PluralCount hours) const
+std::string HandKeptLocalizations::hoursAgoShort(PluralCount hours) const
 {
     const std::string arguments[] = {hours.text()};
     return resolveMessage(MessageKey::HoursAgoShort, arguments, &hours);
 }
 
-std::string AppLocalizations::http2() const
+std::string HandKeptLocalizations::http2() const
 {
     return resolveMessage(MessageKey::Http2);
 }
 
-std::string AppLocalizations::httpBodyNotKept() const
+std::string HandKeptLocalizations::httpBodyNotKept() const
 {
     return resolveMessage(MessageKey::HttpBodyNotKept);
 }
 
-std::string AppLocalizations::httpBodyProtobufGuess() const
+std::string HandKeptLocalizations::httpBodyProtobufGuess() const
 {
     return resolveMessage(MessageKey::HttpBodyProtobufGuess);
 }
 
-std::string AppLocalizations::httpBodyTruncated() const
+std::string HandKeptLocalizations::httpBodyTruncated() const
 {
     return resolveMessage(MessageKey::HttpBodyTruncated);
 }
 
-std::string AppLocalizations::httpBodyUndecoded(std::string_view encoding) const
+std::string HandKeptLocalizations::httpBodyUndecoded(std::string_view encoding) const
 {
     const std::string arguments[] = {std::string(encoding)};
     return resolveMessage(MessageKey::HttpBodyUndecoded, arguments);
 }
 
-std::string AppLocalizations::httpCapture() const
+std::string HandKeptLocalizations::httpCapture() const
 {
     return resolveMessage(MessageKey::HttpCapture);
 }
 
-std::string AppLocalizations::httpCaptureDesc() const
+std::string HandKeptLocalizations::httpCaptureDesc() const
 {
     return resolveMessage(MessageKey::HttpCaptureDesc);
 }
 
-std::string AppLocalizations::httpCaptureLimit() const
+std::string HandKeptLocalizations::httpCaptureLimit() const
 {
     return resolveMessage(MessageKey::HttpCaptureLimit);
 }
 
-std::string AppLocalizations::httpCaptureLimitDesc(std::string_view memoryLimit,
-                                                   std::string_view bodyLimit) const
+std::string HandKeptLocalizations::httpCaptureLimitDesc(std::string_view memoryLimit,
+                                                        std::string_view bodyLimit) const
 {
     const std::string arguments[] = {std::string(memoryLimit), std::string(bodyLimit)};
     return resolveMessage(MessageKey::HttpCaptureLimitDesc, arguments);
 }
 
-std::string AppLocalizations::httpCaptureNoHosts() const
+std::string HandKeptLocalizations::httpCaptureNoHosts() const
 {
     return resolveMessage(MessageKey::HttpCaptureNoHosts);
 }
 
-std::string AppLocalizations::httpCaptureOff() const
+std::string HandKeptLocalizations::httpCaptureOff() const
 {
     return resolveMessage(MessageKey::HttpCaptureOff);
 }
 
-std::string AppLocalizations::httpExportPrivate() const
+std::string HandKeptLocalizations::httpExportPrivate() const
 {
     return resolveMessage(MessageKey::HttpExportPrivate);
 }
 
-std::string AppLocalizations::httpExportPrivateTitle() const
+std::string HandKeptLocalizations::httpExportPrivateTitle() const
 {
     return resolveMessage(MessageKey::HttpExportPrivateTitle);
 }
 
-std::string AppLocalizations::httpRequestCleared() const
+std::string HandKeptLocalizations::httpRequestCleared() const
 {
     return resolveMessage(MessageKey::HttpRequestCleared);
 }
 
-std::string AppLocalizations::httpRequests() const
+std::string HandKeptLocalizations::httpRequests() const
 {
     return resolveMessage(MessageKey::HttpRequests);
 }
 
-std::string AppLocalizations::httpRequestsMissing() const
+std::string HandKeptLocalizations::httpRequestsMissing() const
 {
     return resolveMessage(MessageKey::HttpRequestsMissing);
 }
 
-std::string AppLocalizations::httpsDecryption() const
+std::string HandKeptLocalizations::httpsDecryption() const
 {
     return resolveMessage(MessageKey::HttpsDecryption);
 }
 
-std::string AppLocalizations::hue() const
+std::string HandKeptLocalizations::hue() const
 {
     return resolveMessage(MessageKey::Hue);
 }
 
-std::string AppLocalizations::icon() const
+std::string HandKeptLocalizations::icon() const
 {
     return resolveMessage(MessageKey::Icon);
 }
 
-std::string AppLocalizations::iconRecords() const
+std::string HandKeptLocalizations::iconRecords() const
 {
     return resolveMessage(MessageKey::IconRecords);
 }
 
-std::string AppLocalizations::iconSets() const
+std::string HandKeptLocalizations::iconSets() const
 {
     return resolveMessage(MessageKey::IconSets);
 }
 
-std::string AppLocalizations::iconSetsEmptyTip() const
+std::string HandKeptLocalizations::iconSetsEmptyTip() const
 {
     return resolveMessage(MessageKey::IconSetsEmptyTip);
 }
 
-std::string AppLocalizations::iconStyle() const
+std::string HandKeptLocalizations::iconStyle() const
 {
     return resolveMessage(MessageKey::IconStyle);
 }
 
-std::string AppLocalizations::iconStyleFilled() const
+std::string HandKeptLocalizations::iconStyleFilled() const
 {
     return resolveMessage(MessageKey::IconStyleFilled);
 }
 
-std::string AppLocalizations::iconStyleHidden() const
+std::string HandKeptLocalizations::iconStyleHidden() const
 {
     return resolveMessage(MessageKey::IconStyleHidden);
 }
 
-std::string AppLocalizations::iconStylePlain() const
+std::string HandKeptLocalizations::iconStylePlain() const
 {
     return resolveMessage(MessageKey::IconStylePlain);
 }
 
-std::string AppLocalizations::iconUrl() const
+std::string HandKeptLocalizations::iconUrl() const
 {
     return resolveMessage(MessageKey::IconUrl);
 }
 
-std::string AppLocalizations::ignoreBatteryOptimization() const
+std::string HandKeptLocalizations::ignoreBatteryOptimization() const
 {
     return resolveMessage(MessageKey::IgnoreBatteryOptimization);
 }
 
-std::string AppLocalizations::import() const
+std::string HandKeptLocalizations::import() const
 {
     return resolveMessage(MessageKey::Import);
 }
 
-std::string AppLocalizations::importConfigInvalid() const
+std::string HandKeptLocalizations::importConfigInvalid() const
 {
     return resolveMessage(MessageKey::ImportConfigInvalid);
 }
 
-std::string AppLocalizations::importConfigReplaceTip() const
+std::string HandKeptLocalizations::importConfigReplaceTip() const
 {
     return resolveMessage(MessageKey::ImportConfigReplaceTip);
 }
 
-std::string AppLocalizations::importFile() const
+std::string HandKeptLocalizations::importFile() const
 {
     return resolveMessage(MessageKey::ImportFile);
 }
 
-std::string AppLocalizations::importFromLink() const
+std::string HandKeptLocalizations::importFromLink() const
 {
     return resolveMessage(MessageKey::ImportFromLink);
 }
 
-std::string AppLocalizations::importUrl() const
+std::string HandKeptLocalizations::importUrl() const
 {
     return resolveMessage(MessageKey::ImportUrl);
 }
 
-std::string AppLocalizations::inProgress() const
+std::string HandKeptLocalizations::inProgress() const
 {
     return resolveMessage(MessageKey::InProgress);
 }
 
-std::string AppLocalizations::inbound() const
+std::string HandKeptLocalizations::inbound() const
 {
     return resolveMessage(MessageKey::Inbound);
 }
 
-std::string AppLocalizations::includeInterface() const
+std::string HandKeptLocalizations::includeInterface() const
 {
     return resolveMessage(MessageKey::IncludeInterface);
 }
 
-std::string AppLocalizations::includeInterfaceDesc() const
+std::string HandKeptLocalizations::includeInterfaceDesc() const
 {
     return resolveMessage(MessageKey::IncludeInterfaceDesc);
 }
 
-std::string AppLocalizations::includeUid() const
+std::string HandKeptLocalizations::includeUid() const
 {
     return resolveMessage(MessageKey::IncludeUid);
 }
 
-std::string AppLocalizations::infiniteTime() const
+std::string HandKeptLocalizations::infiniteTime() const
 {
     return resolveMessage(MessageKey::InfiniteTime);
 }
 
-std::string AppLocalizations::init() const
+std::string HandKeptLocalizations::init() const
 {
     return resolveMessage(MessageKey::Init);
 }
 
-std::string AppLocalizations::initFailed() const
+std::string HandKeptLocalizations::initFailed() const
 {
     return resolveMessage(MessageKey::InitFailed);
 }
 
-std::string AppLocalizations::initFailedTip() const
+std::string HandKeptLocalizations::initFailedTip() const
 {
     return resolveMessage(MessageKey::InitFailedTip);
 }
 
-std::string AppLocalizations::initiator() const
+std::string HandKeptLocalizations::initiator() const
 {
     return resolveMessage(MessageKey::Initiator);
 }
 
-std::string AppLocalizations::initiatorShort() const
+std::string HandKeptLocalizations::initiatorShort() const
 {
     return resolveMessage(MessageKey::InitiatorShort);
 }
 
-std::string AppLocalizations::inputProxyGroupName() const
+std::string HandKeptLocalizations::inputProxyGroupName() const
 {
     return resolveMessage(MessageKey::InputProxyGroupName);
 }
 
-std::string AppLocalizations::inputRuleContent() const
+std::string HandKeptLocalizations::inputRuleContent() const
 {
     return resolveMessage(MessageKey::InputRuleContent);
 }
 
-std::string AppLocalizations::installCertificate() const
+std::string HandKeptLocalizations::installCertificate() const
 {
     return resolveMessage(MessageKey::InstallCertificate);
 }
 
-std::string AppLocalizations::installCertificateSuccess() const
+std::string HandKeptLocalizations::installCertificateSuccess() const
 {
     return resolveMessage(MessageKey::InstallCertificateSuccess);
 }
 
-std::string AppLocalizations::installedAppsPermissionDeniedMessage() const
+std::string HandKeptLocalizations::installedAppsPermissionDeniedMessage() const
 {
     return resolveMessage(MessageKey::InstalledAppsPermissionDeniedMessage);
 }
 
-std::string AppLocalizations::installedAppsPermissionDesc() const
+std::string HandKeptLocalizations::installedAppsPermissionDesc() const
 {
     return resolveMessage(MessageKey::InstalledAppsPermissionDesc);
 }
 
-std::string AppLocalizations::installedAppsPermissionRequired() const
+std::string HandKeptLocalizations::installedAppsPermissionRequired() const
 {
     return resolveMessage(MessageKey::InstalledAppsPermissionRequired);
 }
 
-std::string AppLocalizations::installedFonts() const
+std::string HandKeptLocalizations::installedFonts() const
 {
     return resolveMessage(MessageKey::InstalledFonts);
 }
 
-std::string AppLocalizations::intelligentSelected() const
+std::string HandKeptLocalizations::intelligentSelected() const
 {
     return resolveMessage(MessageKey::IntelligentSelected);
 }
 
-std::string AppLocalizations::interfaceName() const
+std::string HandKeptLocalizations::interfaceName() const
 {
     return resolveMessage(MessageKey::InterfaceName);
 }
 
-std::string AppLocalizations::interfaceNameMode() const
+std::string HandKeptLocalizations::interfaceNameMode() const
 {
     return resolveMessage(MessageKey::InterfaceNameMode);
 }
 
-std::string AppLocalizations::interfaceNameModeClear() const
+std::string HandKeptLocalizations::interfaceNameModeClear() const
 {
     return resolveMessage(MessageKey::InterfaceNameModeClear);
 }
 
-std::string AppLocalizations::interfaceNameModeCustom() const
+std::string HandKeptLocalizations::interfaceNameModeCustom() const
 {
     return resolveMessage(MessageKey::InterfaceNameModeCustom);
 }
 
-std::string AppLocalizations::interfaceNameModeFollow() const
+std::string HandKeptLocalizations::interfaceNameModeFollow() const
 {
     return resolveMessage(MessageKey::InterfaceNameModeFollow);
 }
 
-std::string AppLocalizations::internet() const
+std::string HandKeptLocalizations::internet() const
 {
     return resolveMessage(MessageKey::Internet);
 }
 
-std::string AppLocalizations::interval() const
+std::string HandKeptLocalizations::interval() const
 {
     return resolveMessage(MessageKey::Interval);
 }
 
-std::string AppLocalizations::intranetIP() const
+std::string HandKeptLocalizations::intranetIP() const
 {
     return resolveMessage(MessageKey::IntranetIP);
 }
 
-std::string AppLocalizations::invalidBackupFile() const
+std::string HandKeptLocalizations::invalidBackupFile() const
 {
     return resolveMessage(MessageKey::InvalidBackupFile);
 }
 
-std::string AppLocalizations::invalidCidrContent() const
+std::string HandKeptLocalizations::invalidCidrContent() const
 {
     return resolveMessage(MessageKey::InvalidCidrContent);
 }
 
-std::string AppLocalizations::invalidDscpContent() const
+std::string HandKeptLocalizations::invalidDscpContent() const
 {
     return resolveMessage(MessageKey::InvalidDscpContent);
 }
 
-std::string AppLocalizations::invalidHostContent() const
+std::string HandKeptLocalizations::invalidHostContent() const
 {
     return resolveMessage(MessageKey::InvalidHostContent);
 }
 
-std::string AppLocalizations::invalidIconSet() const
+std::string HandKeptLocalizations::invalidIconSet() const
 {
     return resolveMessage(MessageKey::InvalidIconSet);
 }
 
-std::string AppLocalizations::invalidLinkTip() const
+std::string HandKeptLocalizations::invalidLinkTip() const
 {
     return resolveMessage(MessageKey::InvalidLinkTip);
 }
 
-std::string AppLocalizations::invalidListenContent() const
+std::string HandKeptLocalizations::invalidListenContent() const
 {
     return resolveMessage(MessageKey::InvalidListenContent);
 }
 
-std::string AppLocalizations::invalidNetworkContent() const
+std::string HandKeptLocalizations::invalidNetworkContent() const
 {
     return resolveMessage(MessageKey::InvalidNetworkContent);
 }
 
-std::string AppLocalizations::invalidOfCount(const MessageValue& invalid,
-                                             const MessageValue& total) const
+std::string HandKeptLocalizations::invalidOfCount(const MessageValue& invalid,
+                                                  const MessageValue& total) const
 {
     const std::string arguments[] = {invalid.text(), total.text()};
     return resolveMessage(MessageKey::InvalidOfCount, arguments);
 }
 
-std::string AppLocalizations::invalidPolicy(std::string_view name) const
+std::string HandKeptLocalizations::invalidPolicy(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::InvalidPolicy, arguments);
 }
 
-std::string AppLocalizations::invalidPortRangeContent() const
+std::string HandKeptLocalizations::invalidPortRangeContent() const
 {
     return resolveMessage(MessageKey::InvalidPortRangeContent);
 }
 
-std::string AppLocalizations::invalidProfileQrcode() const
+std::string HandKeptLocalizations::invalidProfileQrcode() const
 {
     return resolveMessage(MessageKey::InvalidProfileQrcode);
 }
 
-std::string AppLocalizations::invalidProxy(std::string_view name) const
+std::string HandKeptLocalizations::invalidProxy(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::InvalidProxy, arguments);
 }
 
-std::string AppLocalizations::invalidProxyProvider(std::string_view name) const
+std::string HandKeptLocalizations::invalidProxyProvider(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::InvalidProxyProvider, arguments);
 }
 
-std::string AppLocalizations::invalidRangeContent() const
+std::string HandKeptLocalizations::invalidRangeContent() const
 {
     return resolveMessage(MessageKey::InvalidRangeContent);
 }
 
-std::string AppLocalizations::invalidRuleSet(std::string_view name) const
+std::string HandKeptLocalizations::invalidRuleSet(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::InvalidRuleSet, arguments);
 }
 
-std::string AppLocalizations::invalidSubRule(std::string_view name) const
+std::string HandKeptLocalizations::invalidSubRule(std::string_view name) const
 {
     const std::string arguments[] = {std::string(name)};
     return resolveMessage(MessageKey::InvalidSubRule, arguments);
 }
 
-std::string AppLocalizations::ipAddress() const
+std::string HandKeptLocalizations::ipAddress() const
 {
     return resolveMessage(MessageKey::IpAddress);
 }
 
-std::string AppLocalizations::ipAsn() const
+std::string HandKeptLocalizations::ipAsn() const
 {
     return resolveMessage(MessageKey::IpAsn);
 }
 
-std::string AppLocalizations::ipFlagAbuser() const
+std::string HandKeptLocalizations::ipFlagAbuser() const
 {
     return resolveMessage(MessageKey::IpFlagAbuser);
 }
 
-std::string AppLocalizations::ipFlagProxy() const
+std::string HandKeptLocalizations::ipFlagProxy() const
 {
     return resolveMessage(MessageKey::IpFlagProxy);
 }
 
-std::string AppLocalizations::ipFlagTor() const
+std::string HandKeptLocalizations::ipFlagTor() const
 {
     return resolveMessage(MessageKey::IpFlagTor);
 }
 
-std::string AppLocalizations::ipFlagVpn() const
+std::string HandKeptLocalizations::ipFlagVpn() const
 {
     return resolveMessage(MessageKey::IpFlagVpn);
 }
 
-std::string AppLocalizations::ipFlags() const
+std::string HandKeptLocalizations::ipFlags() const
 {
     return resolveMessage(MessageKey::IpFlags);
 }
 
-std::string AppLocalizations::ipOrganization() const
+std::string HandKeptLocalizations::ipOrganization() const
 {
     return resolveMessage(MessageKey::IpOrganization);
 }
 
-std::string AppLocalizations::ipQualityFailed() const
+std::string HandKeptLocalizations::ipQualityFailed() const
 {
     return resolveMessage(MessageKey::IpQualityFailed);
 }
 
-std::string AppLocalizations::ipQualityGood() const
+std::string HandKeptLocalizations::ipQualityGood() const
 {
     return resolveMessage(MessageKey::IpQualityGood);
 }
 
-std::string AppLocalizations::ipQualityLevel() const
+std::string HandKeptLocalizations::ipQualityLevel() const
 {
     return resolveMessage(MessageKey::IpQualityLevel);
 }
 
-std::string AppLocalizations::ipQualityNormal() const
+std::string HandKeptLocalizations::ipQualityNormal() const
 {
     return resolveMessage(MessageKey::IpQualityNormal);
 }
 
-std::string AppLocalizations::ipQualityRetry() const
+std::string HandKeptLocalizations::ipQualityRetry() const
 {
     return resolveMessage(MessageKey::IpQualityRetry);
 }
 
-std::string AppLocalizations::ipQualityRisky() const
+std::string HandKeptLocalizations::ipQualityRisky() const
 {
     return resolveMessage(MessageKey::IpQualityRisky);
 }
 
-std::string AppLocalizations::ipQualityShort() const
+std::string HandKeptLocalizations::ipQualityShort() const
 {
     return resolveMessage(MessageKey::IpQualityShort);
 }
 
-std::string AppLocalizations::ipQualitySource() const
+std::string HandKeptLocalizations::ipQualitySource() const
 {
     return resolveMessage(MessageKey::IpQualitySource);
 }
 
-std::string AppLocalizations::ipQualitySources() const
+std::string HandKeptLocalizations::ipQualitySources() const
 {
     return resolveMessage(MessageKey::IpQualitySources);
 }
 
-std::string AppLocalizations::ipSourceIpMismatch() const
+std::string HandKeptLocalizations::ipSourceIpMismatch() const
 {
     return resolveMessage(MessageKey::IpSourceIpMismatch);
 }
 
-std::string AppLocalizations::ipSourceNoType() const
+std::string HandKeptLocalizations::ipSourceNoType() const
 {
     return resolveMessage(MessageKey::IpSourceNoType);
 }
 
-std::string AppLocalizations::ipSourceRateLimited() const
+std::string HandKeptLocalizations::ipSourceRateLimited() const
 {
     return resolveMessage(MessageKey::IpSourceRateLimited);
 }
 
-std::string AppLocalizations::ipType() const
+std::string HandKeptLocalizations::ipType() const
 {
     return resolveMessage(MessageKey::IpType);
 }
 
-std::string AppLocalizations::ipTypeBusiness() const
+std::string HandKeptLocalizations::ipTypeBusiness() const
 {
     return resolveMessage(MessageKey::IpTypeBusiness);
 }
 
-std::string AppLocalizations::ipTypeHosting() const
+std::string HandKeptLocalizations::ipTypeHosting() const
 {
     return resolveMessage(MessageKey::IpTypeHosting);
 }
 
-std::string AppLocalizations::ipTypeMobile() const
+std::string HandKeptLocalizations::ipTypeMobile() const
 {
     return resolveMessage(MessageKey::IpTypeMobile);
 }
 
-std::string AppLocalizations::ipTypeResidential() const
+std::string HandKeptLocalizations::ipTypeResidential() const
 {
     return resolveMessage(MessageKey::IpTypeResidential);
 }
 
-std::string AppLocalizations::ipTypeUnknown() const
+std::string HandKeptLocalizations::ipTypeUnknown() const
 {
     return resolveMessage(MessageKey::IpTypeUnknown);
 }
 
-std::string AppLocalizations::ipVersion() const
+std::string HandKeptLocalizations::ipVersion() const
 {
     return resolveMessage(MessageKey::IpVersion);
 }
 
-std::string AppLocalizations::ipv6Desc() const
+std::string HandKeptLocalizations::ipv6Desc() const
 {
     return resolveMessage(MessageKey::Ipv6Desc);
 }
 
-std::string AppLocalizations::ipv6Timeout() const
+std::string HandKeptLocalizations::ipv6Timeout() const
 {
     return resolveMessage(MessageKey::Ipv6Timeout);
 }
 
-std::string AppLocalizations::itemsCount(PluralCount count) const
+std::string HandKeptLocalizations::itemsCount(PluralCount count) const
 {
     const std::string arguments[] = {count.text()};
     return resolveMessage(MessageKey::ItemsCount, arguments, &count);
 }
 
-std::string AppLocalizations::ja() const
+std::string HandKeptLocalizations::ja() const
 {
     return resolveMessage(MessageKey::Ja);
 }
 
-std::string AppLocalizations::justNow() const
+std::string HandKeptLocalizations::justNow() const
 {
     return resolveMessage(MessageKey::JustNow);
 }
 
-std::string AppLocalizations::keepAliveIdle() const
+std::string HandKeptLocalizations::keepAliveIdle() const
 {
     return resolveMessage(MessageKey::KeepAliveIdle);
 }
 
-std::string AppLocalizations::keepAliveIntervalDesc() const
+std::string HandKeptLocalizations::keepAliveIntervalDesc() const
 {
     return resolveMessage(MessageKey::KeepAliveIntervalDesc);
 }
 
-std::string AppLocalizations::key() const
+std::string HandKeptLocalizations::key() const
 {
     return resolveMessage(MessageKey::Key);
 }
 
-std::string AppLocalizations::ko() const
+std::string HandKeptLocalizations::ko() const
 {
     return resolveMessage(MessageKey::Ko);
 }
 
-std::string AppLocalizations::label() const
+std::string HandKeptLocalizations::label() const
 {
     return resolveMessage(MessageKey::Label);
 }
 
-std::string AppLocalizations::language() const
+std::string HandKeptLocalizations::language() const
 {
     return resolveMessage(MessageKey::Language);
 }
 
-std::string AppLocalizations::large() const
+std::string HandKeptLocalizations::large() const
 {
     return resolveMessage(MessageKey::Large);
 }
 
-std::string AppLocalizations::lastUpdated() const
+std::string HandKeptLocalizations::lastUpdated() const
 {
     return resolveMessage(MessageKey::LastUpdated);
 }
 
-std::string AppLocalizations::launchInterrupted() const
+std::string HandKeptLocalizations::launchInterrupted() const
 {
     return resolveMessage(MessageKey::LaunchInterrupted);
 }
 
-std::string AppLocalizations::launchInterruptedTip() const
+std::string HandKeptLocalizations::launchInterruptedTip() const
 {
     return resolveMessage(MessageKey::LaunchInterruptedTip);
 }
 
-std::string AppLocalizations::layout() const
+std::string HandKeptLocalizations::layout() const
 {
     return resolveMessage(MessageKey::Layout);
 }
 
-std::string AppLocalizations::light() const
+std::string HandKeptLocalizations::light() const
 {
     return resolveMessage(MessageKey::Light);
 }
 
-std::string AppLocalizations::lineIssueTip(const MessageValue& line, std::string_view problem) const
+std::string HandKeptLocalizations::lineIssueTip(const MessageValue& line,
+                                                std::string_view problem) const
 {
     const std::string arguments[] = {line.text(), std::string(problem)};
     return resolveMessage(MessageKey::LineIssueTip, arguments);
 }
 
-std::string AppLocalizations::lineWrap() const
+std::string HandKeptLocalizations::lineWrap() const
 {
     return resolveMessage(MessageKey::LineWrap);
 }
 
-std::string AppLocalizations::link() const
+std::string HandKeptLocalizations::link() const
 {
     return resolveMessage(MessageKey::Link);
 }
 
-std::string AppLocalizations::liquidGlass() const
+std::string HandKeptLocalizations::liquidGlass() const
 {
     return resolveMessage(MessageKey::LiquidGlass);
 }
 
-std::string AppLocalizations::list() const
+std::string HandKeptLocalizations::list() const
 {
     return resolveMessage(MessageKey::List);
 }
 
-std::string AppLocalizations::listen() const
+std::string HandKeptLocalizations::listen() const
 {
     return resolveMessage(MessageKey::Listen);
 }
 
-std::string AppLocalizations::listenRoutingMark() const
+std::string HandKeptLocalizations::listenRoutingMark() const
 {
     return resolveMessage(MessageKey::ListenRoutingMark);
 }
 
-std::string AppLocalizations::listenRoutingMarkDesc() const
+std::string HandKeptLocalizations::listenRoutingMarkDesc() const
 {
     return resolveMessage(MessageKey::ListenRoutingMarkDesc);
 }
 
-std::string AppLocalizations::liveConnections() const
+std::string HandKeptLocalizations::liveConnections() const
 {
     return resolveMessage(MessageKey::LiveConnections);
 }
 
-std::string AppLocalizations::loading() const
+std::string HandKeptLocalizations::loading() const
 {
     return resolveMessage(MessageKey::Loading);
 }
 
-std::string AppLocalizations::local() const
+std::string HandKeptLocalizations::local() const
 {
     return resolveMessage(MessageKey::Local);
 }
 
-std::string AppLocalizations::localImage() const
+std::string HandKeptLocalizations::localImage() const
 {
     return resolveMessage(MessageKey::LocalImage);
 }
 
-std::string AppLocalizations::localNetworkDeniedTip() const
+std::string HandKeptLocalizations::localNetworkDeniedTip() const
 {
     return resolveMessage(MessageKey::LocalNetworkDeniedTip);
 }
 
-std::string AppLocalizations::localProxies() const
+std::string HandKeptLocalizations::localProxies() const
 {
     return resolveMessage(MessageKey::LocalProxies);
 }
 
-std::string AppLocalizations::locationPermission() const
+std::string HandKeptLocalizations::locationPermission() const
 {
     return resolveMessage(MessageKey::LocationPermission);
 }
 
-std::string AppLocalizations::locationPermissionDeniedMessage() const
+std::string HandKeptLocalizations::locationPermissionDeniedMessage() const
 {
     return resolveMessage(MessageKey::LocationPermissionDeniedMessage);
 }
 
-std::string AppLocalizations::locationPermissionDesc() const
+std::string HandKeptLocalizations::locationPermissionDesc() const
 {
     return resolveMessage(MessageKey::LocationPermissionDesc);
 }
 
-std::string AppLocalizations::locationPermissionGuide(std::string_view appName) const
+std::string HandKeptLocalizations::locationPermissionGuide(std::string_view appName) const
 {
     const std::string arguments[] = {std::string(appName)};
     return resolveMessage(MessageKey::LocationPermissionGuide, arguments);
 }
 
-std::string AppLocalizations::locationPermissionRequired() const
+std::string HandKeptLocalizations::locationPermissionRequired() const
 {
     return resolveMessage(MessageKey::LocationPermissionRequired);
 }
 
-std::string AppLocalizations::log() const
+std::string HandKeptLocalizations::log() const
 {
     return resolveMessage(MessageKey::Log);
 }
 
-std::string AppLocalizations::logLevel() const
+std::string HandKeptLocalizations::logLevel() const
 {
     return resolveMessage(MessageKey::LogLevel);
 }
 
-std::string AppLocalizations::logcat() const
+std::string HandKeptLocalizations::logcat() const
 {
     return resolveMessage(MessageKey::Logcat);
 }
 
-std::string AppLocalizations::logcatDesc() const
+std::string HandKeptLocalizations::logcatDesc() const
 {
     return resolveMessage(MessageKey::LogcatDesc);
 }
 
-std::string AppLocalizations::logs() const
+std::string HandKeptLocalizations::logs() const
 {
     return resolveMessage(MessageKey::Logs);
 }
 
-std::string AppLocalizations::logsAndDiagnostics() const
+std::string HandKeptLocalizations::logsAndDiagnostics() const
 {
     return resolveMessage(MessageKey::LogsAndDiagnostics);
 }
 
-std::string AppLocalizations::logsTest() const
+std::string HandKeptLocalizations::logsTest() const
 {
     return resolveMessage(MessageKey::LogsTest);
 }
 
-std::string AppLocalizations::loopback() const
+std::string HandKeptLocalizations::loopback() const
 {
     return resolveMessage(MessageKey::Loopback);
 }
 
-std::string AppLocalizations::loose() const
+std::string HandKeptLocalizations::loose() const
 {
     return resolveMessage(MessageKey::Loose);
 }
 
-std::string AppLocalizations::mapLocal() const
+std::string HandKeptLocalizations::mapLocal() const
 {
     return resolveMessage(MessageKey::MapLocal);
 }
 
-std::string AppLocalizations::matchCase() const
+std::string HandKeptLocalizations::matchCase() const
 {
     return resolveMessage(MessageKey::MatchCase);
 }
 
-std::string AppLocalizations::matchSourceIp() const
+std::string HandKeptLocalizations::matchSourceIp() const
 {
     return resolveMessage(MessageKey::MatchSourceIp);
 }
 
-std::string AppLocalizations::matchTarget() const
+std::string HandKeptLocalizations::matchTarget() const
 {
     return resolveMessage(MessageKey::MatchTarget);
 }
 
-std::string AppLocalizations::matchedRules() const
+std::string HandKeptLocalizations::matchedRules() const
 {
     return resolveMessage(MessageKey::MatchedRules);
 }
 
-std::string AppLocalizations::maxFailedTimes() const
+std::string HandKeptLocalizations::maxFailedTimes() const
 {
     return resolveMessage(MessageKey::MaxFailedTimes);
 }
 
-std::string AppLocalizations::maxLengthTip(std::string_view label, std::int64_t maxLength) const
+std::string HandKeptLocalizations::maxLengthTip(std::string_view label,
+                                                std::int64_t maxLength) const
 {
     const std::string arguments[] = {std::string(label), std::to_string(maxLength)};
     return resolveMessage(MessageKey::MaxLengthTip, arguments);
 }
 
-std::string AppLocalizations::maximize() const
+std::string HandKeptLocalizations::maximize() const
 {
     return resolveMessage(MessageKey::Maximize);
 }
 
-std::string AppLocalizations::memoryAppResident() const
+std::string HandKeptLocalizations::memoryAppResident() const
 {
     return resolveMessage(MessageKey::MemoryAppResident);
 }
 
-std::string AppLocalizations::memoryAppShared() const
+std::string HandKeptLocalizations::memoryAppShared() const
 {
     return resolveMessage(MessageKey::MemoryAppShared);
 }
 
-std::string AppLocalizations::memoryCoreHeapIdle() const
+std::string HandKeptLocalizations::memoryCoreHeapIdle() const
 {
     return resolveMessage(MessageKey::MemoryCoreHeapIdle);
 }
 
-std::string AppLocalizations::memoryCoreHeapInuse() const
+std::string HandKeptLocalizations::memoryCoreHeapInuse() const
 {
     return resolveMessage(MessageKey::MemoryCoreHeapInuse);
 }
 
-std::string AppLocalizations::memoryCoreNotRunning() const
+std::string HandKeptLocalizations::memoryCoreNotRunning() const
 {
     return resolveMessage(MessageKey::MemoryCoreNotRunning);
 }
 
-std::string AppLocalizations::memoryCoreRuntime() const
+std::string HandKeptLocalizations::memoryCoreRuntime() const
 {
     return resolveMessage(MessageKey::MemoryCoreRuntime);
 }
 
-std::string AppLocalizations::memoryCoreStack() const
+std::string HandKeptLocalizations::memoryCoreStack() const
 {
     return resolveMessage(MessageKey::MemoryCoreStack);
 }
 
-std::string AppLocalizations::memoryEstimateDesc() const
+std::string HandKeptLocalizations::memoryEstimateDesc() const
 {
     return resolveMessage(MessageKey::MemoryEstimateDesc);
 }
 
-std::string AppLocalizations::memoryEstimateSharedDesc() const
+std::string HandKeptLocalizations::memoryEstimateSharedDesc() const
 {
     return resolveMessage(MessageKey::MemoryEstimateSharedDesc);
 }
 
-std::string AppLocalizations::memoryInfo() const
+std::string HandKeptLocalizations::memoryInfo() const
 {
     return resolveMessage(MessageKey::MemoryInfo);
 }
 
-std::string AppLocalizations::memoryInfoDesc() const
+std::string HandKeptLocalizations::memoryInfoDesc() const
 {
     return resolveMessage(MessageKey::MemoryInfoDesc);
 }
 
-std::string AppLocalizations::memoryReleased() const
+std::string HandKeptLocalizations::memoryReleased() const
 {
     return resolveMessage(MessageKey::MemoryReleased);
 }
 
-std::string AppLocalizations::memoryReleasedSize(std::string_view amount) const
+std::string HandKeptLocalizations::memoryReleasedSize(std::string_view amount) const
 {
     const std::string arguments[] = {std::string(amount)};
     return resolveMessage(MessageKey::MemoryReleasedSize, arguments);
 }
 
-std::string AppLocalizations::messageTest() const
+std::string HandKeptLocalizations::messageTest() const
 {
     return resolveMessage(MessageKey::MessageTest);
 }
 
-std::string AppLocalizations::messageTestTip() const
+std::string HandKeptLocalizations::messageTestTip() const
 {
     return resolveMessage(MessageKey::MessageTestTip);
 }
 
-std::string AppLocalizations::method() const
+std::string HandKeptLocalizations::method() const
 {
     return resolveMessage(MessageKey::Method);
 }
 
-std::string AppLocalizations::minimize() const
+std::string HandKeptLocalizations::minimize() const
 {
     return resolveMessage(MessageKey::Minimize);
 }
 
-std::string AppLocalizations::minimizeOnExit() const
+std::string HandKeptLocalizations::minimizeOnExit() const
 {
     return resolveMessage(MessageKey::MinimizeOnExit);
 }
 
-std::string AppLocalizations::minutes() const
+std::string HandKeptLocalizations::minutes() const
 {
     return resolveMessage(MessageKey::Minutes);
 }
 
-std::string AppLocalizations::minutesAgo(PluralCount minutes) const
+std::string HandKeptLocalizations::minutesAgo(PluralCount minutes) const
 {
     const std::string arguments[] = {minutes.text()};
     return resolveMessage(MessageKey::MinutesAgo, arguments, &minutes);
 }
 
-std::string AppLocalizations::minutesAgoShort(PluralCount minutes) const
+std::string HandKeptLocalizations::minutesAgoShort(PluralCount minutes) const
 {
     const std::string arguments[] = {minutes.text()};
     return resolveMessage(MessageKey::MinutesAgoShort, arguments, &minutes);
 }
 
-std::string AppLocalizations::mitm() const
+std::string HandKeptLocalizations::mitm() const
 {
     return resolveMessage(MessageKey::Mitm);
 }
 
-std::string AppLocalizations::mitmAddLocalFile() const
+std::string HandKeptLocalizations::mitmAddLocalFile() const
 {
     return resolveMessage(MessageKey::MitmAddLocalFile);
 }
 
-std::string AppLocalizations::mitmAddMapLocalRule() const
+std::string HandKeptLocalizations::mitmAddMapLocalRule() const
 {
     return resolveMessage(MessageKey::MitmAddMapLocalRule);
 }
 
-std::string AppLocalizations::mitmAddRejectRule() const
+std::string HandKeptLocalizations::mitmAddRejectRule() const
 {
     return resolveMessage(MessageKey::MitmAddRejectRule);
 }
 
-std::string AppLocalizations::mitmAttachments() const
+std::string HandKeptLocalizations::mitmAttachments() const
 {
     return resolveMessage(MessageKey::MitmAttachments);
 }
 
-std::string AppLocalizations::mitmAttachmentsDesc() const
+std::string HandKeptLocalizations::mitmAttachmentsDesc() const
 {
     return resolveMessage(MessageKey::MitmAttachmentsDesc);
 }
 
-std::string AppLocalizations::mitmCertificateAndroidReadyTip() const
+std::string HandKeptLocalizations::mitmCertificateAndroidReadyTip() const
 {
     return resolveMessage(MessageKey::MitmCertificateAndroidReadyTip);
 }
 
-std::string AppLocalizations::mitmCertificateExportTip() const
+std::string HandKeptLocalizations::mitmCertificateExportTip() const
 {
     return resolveMessage(MessageKey::MitmCertificateExportTip);
 }
 
-std::string AppLocalizations::mitmCertificateLinuxTip() const
+std::string HandKeptLocalizations::mitmCertificateLinuxTip() const
 {
     return resolveMessage(MessageKey::MitmCertificateLinuxTip);
 }
 
-std::string AppLocalizations::mitmCertificateSavedTip(std::string_view fileName) const
+std::string HandKeptLocalizations::mitmCertificateSavedTip(std::string_view fileName) const
 {
     const std::string arguments[] = {std::string(fileName)};
     return resolveMessage(MessageKey::MitmCertificateSavedTip, arguments);
 }
 
-std::string AppLocalizations::mitmCertutilMissing(std::string_view hint) const
+std::string HandKeptLocalizations::mitmCertutilMissing(std::string_view hint) const
 {
     const std::string arguments[] = {std::string(hint)};
     return resolveMessage(MessageKey::MitmCertutilMissing, arguments);
 }
 
-std::string AppLocalizations::mitmClientRefusedCertificate() const
+std::string HandKeptLocalizations::mitmClientRefusedCertificate() const
 {
     return resolveMessage(MessageKey::MitmClientRefusedCertificate);
 }
 
-std::string AppLocalizations::mitmDecryptHost() const
+std::string HandKeptLocalizations::mitmDecryptHost() const
 {
     return resolveMessage(MessageKey::MitmDecryptHost);
 }
 
-std::string AppLocalizations::mitmDecryptHostTip(std::string_view host) const
+std::string HandKeptLocalizations::mitmDecryptHostTip(std::string_view host) const
 {
     const std::string arguments[] = {std::string(host)};
     return resolveMessage(MessageKey::MitmDecryptHostTip, arguments);
 }
 
-std::string AppLocalizations::mitmEnableTip() const
+std::string HandKeptLocalizations::mitmEnableTip() const
 {
     return resolveMessage(MessageKey::MitmEnableTip);
 }
 
-std::string AppLocalizations::mitmExcludeHost() const
+std::string HandKeptLocalizations::mitmExcludeHost() const
 {
     return resolveMessage(MessageKey::MitmExcludeHost);
 }
 
-std::string AppLocalizations::mitmExcludeHostTip(std::string_view host) const
+std::string HandKeptLocalizations::mitmExcludeHostTip(std::string_view host) const
 {
     const std::string arguments[] = {std::string(host)};
     return resolveMessage(MessageKey::MitmExcludeHostTip, arguments);
 }
 
-std::string AppLocalizations::mitmFileTooLarge(std::int64_t limitMb) const
+std::string HandKeptLocalizations::mitmFileTooLarge(std::int64_t limitMb) const
 {
     const std::string arguments[] = {std::to_string(limitMb)};
     return resolveMessage(MessageKey::MitmFileTooLarge, arguments);
 }
 
-std::string AppLocalizations::mitmHostnameDesc() const
+std::string HandKeptLocalizations::mitmHostnameDesc() const
 {
     return resolveMessage(MessageKey::MitmHostnameDesc);
 }
 
-std::string AppLocalizations::mitmIgnoredLines() const
+std::string HandKeptLocalizations::mitmIgnoredLines() const
 {
     return resolveMessage(MessageKey::MitmIgnoredLines);
 }
 
-std::string AppLocalizations::mitmInstallSystemCaTip() const
+std::string HandKeptLocalizations::mitmInstallSystemCaTip() const
 {
     return resolveMessage(MessageKey::MitmInstallSystemCaTip);
 }
 
-std::string AppLocalizations::mitmInstallUserCaTip() const
+std::string HandKeptLocalizations::mitmInstallUserCaTip() const
 {
     return resolveMessage(MessageKey::MitmInstallUserCaTip);
 }
 
-std::string AppLocalizations::mitmMissingStores(std::string_view stores) const
+std::string HandKeptLocalizations::mitmMissingStores(std::string_view stores) const
 {
     const std::string arguments[] = {std::string(stores)};
     return resolveMessage(MessageKey::MitmMissingStores, arguments);
 }
 
-std::string AppLocalizations::mitmModule() const
+std::string HandKeptLocalizations::mitmModule() const
 {
     return resolveMessage(MessageKey::MitmModule);
 }
 
-std::string AppLocalizations::mitmModuleInvalid() const
+std::string HandKeptLocalizations::mitmModuleInvalid() const
 {
     return resolveMessage(MessageKey::MitmModuleInvalid);
 }
 
-std::string AppLocalizations::mitmModuleRulesDesc() const
+std::string HandKeptLocalizations::mitmModuleRulesDesc() const
 {
     return resolveMessage(MessageKey::MitmModuleRulesDesc);
 }
 
-std::string AppLocalizations::mitmModuleScriptsChanged(std::string_view module) const
+std::string HandKeptLocalizations::mitmModuleScriptsChanged(std::string_view module) const
 {
     const std::string arguments[] = {std::string(module)};
     return resolveMessage(MessageKey::MitmModuleScriptsChanged, arguments);
 }
 
-std::string AppLocalizations::mitmModuleSystemTip(std::string_view system) const
+std::string HandKeptLocalizations::mitmModuleSystemTip(std::string_view system) const
 {
     const std::string arguments[] = {std::string(system)};
     return resolveMessage(MessageKey::MitmModuleSystemTip, arguments);
 }
 
-std::string AppLocalizations::mitmModules() const
+std::string HandKeptLocalizations::mitmModules() const
 {
     return resolveMessage(MessageKey::MitmModules);
 }
 
-std::string AppLocalizations::mitmNewModule() const
+std::string HandKeptLocalizations::mitmNewModule() const
 {
     return resolveMessage(MessageKey::MitmNewModule);
 }
 
-std::string AppLocalizations::mitmOldCertificateLeftTip(std::string_view certificate) const
+std::string HandKeptLocalizations::mitmOldCertificateLeftTip(std::string_view certificate) const
 {
     const std::string arguments[] = {std::string(certificate)};
     return resolveMessage(MessageKey::MitmOldCertificateLeftTip, arguments);
 }
 
-std::string AppLocalizations::mitmOldSystemCertificateLeftTip(std::string_view certificate) const
+std::string
+HandKeptLocalizations::mitmOldSystemCertificateLeftTip(std::string_view certificate) const
 {
     const std::string arguments[] = {std::string(certificate)};
     return resolveMessage(MessageKey::MitmOldSystemCertificateLeftTip, arguments);
 }
 
-std::string AppLocalizations::mitmRemoveOldCertificateTip(std::string_view certificate) const
+std::string HandKeptLocalizations::mitmRemoveOldCertificateTip(std::string_view certificate) const
 {
     const std::string arguments[] = {std::string(certificate)};
     return resolveMessage(MessageKey::MitmRemoveOldCertificateTip, arguments);
 }
 
-std::string AppLocalizations::mitmRootPendingReboot() const
+std::string HandKeptLocalizations::mitmRootPendingReboot() const
 {
     return resolveMessage(MessageKey::MitmRootPendingReboot);
 }
 
-std::string AppLocalizations::mitmRootUntilReboot() const
+std::string HandKeptLocalizations::mitmRootUntilReboot() const
 {
     return resolveMessage(MessageKey::MitmRootUntilReboot);
 }
 
-std::string AppLocalizations::mitmRoutingRules() const
+std::string HandKeptLocalizations::mitmRoutingRules() const
 {
     return resolveMessage(MessageKey::MitmRoutingRules);
 }
 
-std::string AppLocalizations::mitmRuleCopiedForOverride() const
+std::string HandKeptLocalizations::mitmRuleCopiedForOverride() const
 {
     return resolveMessage(MessageKey::MitmRuleCopiedForOverride);
 }
 
-std::string AppLocalizations::mitmRunScript() const
+std::string HandKeptLocalizations::mitmRunScript() const
 {
     return resolveMessage(MessageKey::MitmRunScript);
 }
 
-std::string AppLocalizations::mitmScriptNoOutput() const
+std::string HandKeptLocalizations::mitmScriptNoOutput() const
 {
     return resolveMessage(MessageKey::MitmScriptNoOutput);
 }
 
-std::string AppLocalizations::mitmScriptRisk() const
+std::string HandKeptLocalizations::mitmScriptRisk() const
 {
     return resolveMessage(MessageKey::MitmScriptRisk);
 }
 
-std::string AppLocalizations::mitmScriptRiskTitle() const
+std::string HandKeptLocalizations::mitmScriptRiskTitle() const
 {
     return resolveMessage(MessageKey::MitmScriptRiskTitle);
 }
 
-std::string AppLocalizations::mitmSkipConditional() const
+std::string HandKeptLocalizations::mitmSkipConditional() const
 {
     return resolveMessage(MessageKey::MitmSkipConditional);
 }
 
-std::string AppLocalizations::mitmSkipDisabled() const
+std::string HandKeptLocalizations::mitmSkipDisabled() const
 {
     return resolveMessage(MessageKey::MitmSkipDisabled);
 }
 
-std::string AppLocalizations::mitmSkipEvent() const
+std::string HandKeptLocalizations::mitmSkipEvent() const
 {
     return resolveMessage(MessageKey::MitmSkipEvent);
 }
 
-std::string AppLocalizations::mitmSkipJq() const
+std::string HandKeptLocalizations::mitmSkipJq() const
 {
     return resolveMessage(MessageKey::MitmSkipJq);
 }
 
-std::string AppLocalizations::mitmSkipJsonBody() const
+std::string HandKeptLocalizations::mitmSkipJsonBody() const
 {
     return resolveMessage(MessageKey::MitmSkipJsonBody);
 }
 
-std::string AppLocalizations::mitmSkipNotDownloaded() const
+std::string HandKeptLocalizations::mitmSkipNotDownloaded() const
 {
     return resolveMessage(MessageKey::MitmSkipNotDownloaded);
 }
 
-std::string AppLocalizations::mitmSkipPolicy() const
+std::string HandKeptLocalizations::mitmSkipPolicy() const
 {
     return resolveMessage(MessageKey::MitmSkipPolicy);
 }
 
-std::string AppLocalizations::mitmSkipRawHeader() const
+std::string HandKeptLocalizations::mitmSkipRawHeader() const
 {
     return resolveMessage(MessageKey::MitmSkipRawHeader);
 }
 
-std::string AppLocalizations::mitmSkipRelativeData() const
+std::string HandKeptLocalizations::mitmSkipRelativeData() const
 {
     return resolveMessage(MessageKey::MitmSkipRelativeData);
 }
 
-std::string AppLocalizations::mitmSkipRule() const
+std::string HandKeptLocalizations::mitmSkipRule() const
 {
     return resolveMessage(MessageKey::MitmSkipRule);
 }
 
-std::string AppLocalizations::mitmSkipScriptType() const
+std::string HandKeptLocalizations::mitmSkipScriptType() const
 {
     return resolveMessage(MessageKey::MitmSkipScriptType);
 }
 
-std::string AppLocalizations::mitmSkipSection(std::string_view section) const
+std::string HandKeptLocalizations::mitmSkipSection(std::string_view section) const
 {
     const std::string arguments[] = {std::string(section)};
     return resolveMessage(MessageKey::MitmSkipSection, arguments);
 }
 
-std::string AppLocalizations::mitmSkipSetting() const
+std::string HandKeptLocalizations::mitmSkipSetting() const
 {
     return resolveMessage(MessageKey::MitmSkipSetting);
 }
 
-std::string AppLocalizations::mitmSkipUnreadable() const
+std::string HandKeptLocalizations::mitmSkipUnreadable() const
 {
     return resolveMessage(MessageKey::MitmSkipUnreadable);
 }
 
-std::string AppLocalizations::mitmSystemStoreFailed() const
+std::string HandKeptLocalizations::mitmSystemStoreFailed() const
 {
     return resolveMessage(MessageKey::MitmSystemStoreFailed);
 }
 
-std::string AppLocalizations::mitmTrustChecking() const
+std::string HandKeptLocalizations::mitmTrustChecking() const
 {
     return resolveMessage(MessageKey::MitmTrustChecking);
 }
 
-std::string AppLocalizations::mitmTrustNotInstalled() const
+std::string HandKeptLocalizations::mitmTrustNotInstalled() const
 {
     return resolveMessage(MessageKey::MitmTrustNotInstalled);
 }
 
-std::string AppLocalizations::mitmTrustReady() const
+std::string HandKeptLocalizations::mitmTrustReady() const
 {
     return resolveMessage(MessageKey::MitmTrustReady);
 }
 
-std::string AppLocalizations::mitmTrustUntrusted() const
+std::string HandKeptLocalizations::mitmTrustUntrusted() const
 {
     return resolveMessage(MessageKey::MitmTrustUntrusted);
 }
 
-std::string AppLocalizations::mixedPort() const
+std::string HandKeptLocalizations::mixedPort() const
 {
     return resolveMessage(MessageKey::MixedPort);
 }
 
-std::string AppLocalizations::mode() const
+std::string HandKeptLocalizations::mode() const
 {
     return resolveMessage(MessageKey::Mode);
 }
 
-std::string AppLocalizations::monochromeIcon() const
+std::string HandKeptLocalizations::monochromeIcon() const
 {
     return resolveMessage(MessageKey::MonochromeIcon);
 }
 
-std::string AppLocalizations::monochromeScheme() const
+std::string HandKeptLocalizations::monochromeScheme() const
 {
     return resolveMessage(MessageKey::MonochromeScheme);
 }
 
-std::string AppLocalizations::monthsAgo(PluralCount months) const
+std::string HandKeptLocalizations::monthsAgo(PluralCount months) const
 {
     const std::string arguments[] = {months.text()};
     return resolveMessage(MessageKey::MonthsAgo, arguments, &months);
 }
 
-std::string AppLocalizations::monthsAgoShort(PluralCount months) const
+std::string HandKeptLocalizations::monthsAgoShort(PluralCount months) const
 {
     const std::string arguments[] = {months.text()};
     return resolveMessage(MessageKey::MonthsAgoShort, arguments, &months);
 }
 
-std::string AppLocalizations::more() const
+std::string HandKeptLocalizations::more() const
 {
     return resolveMessage(MessageKey::More);
 }
 
-std::string AppLocalizations::name() const
+std::string HandKeptLocalizations::name() const
 {
     return resolveMessage(MessageKey::Name);
 }
 
-std::string AppLocalizations::nameserverDesc() const
+std::string HandKeptLocalizations::nameserverDesc() const
 {
     return resolveMessage(MessageKey::NameserverDesc);
 }
 
-std::string AppLocalizations::nameserverPolicyDesc() const
+std::string HandKeptLocalizations::nameserverPolicyDesc() const
 {
     return resolveMessage(MessageKey::NameserverPolicyDesc);
 }
 
-std::string AppLocalizations::navigationBarStyle() const
+std::string HandKeptLocalizations::navigationBarStyle() const
 {
     return resolveMessage(MessageKey::NavigationBarStyle);
 }
 
-std::string AppLocalizations::network() const
+std::string HandKeptLocalizations::network() const
 {
     return resolveMessage(MessageKey::Network);
 }
 
-std::string AppLocalizations::networkAccessDeniedError(std::int64_t statusCode) const
+std::string HandKeptLocalizations::networkAccessDeniedError(std::int64_t statusCode) const
 {
     const std::string arguments[] = {std::to_string(statusCode)};
     return resolveMessage(MessageKey::NetworkAccessDeniedError, arguments);
 }
 
-std::string AppLocalizations::networkBadResponseError(std::int64_t statusCode) const
+std::string HandKeptLocalizations::networkBadResponseError(std::int64_t statusCode) const
 {
     const std::string arguments[] = {std::to_string(statusCode)};
     return resolveMessage(MessageKey::NetworkBadResponseError, arguments);
 }
 
-std::string AppLocalizations::networkCancelledError() const
+std::string HandKeptLocalizations::networkCancelledError() const
 {
     return resolveMessage(MessageKey::NetworkCancelledError);
 }
 
-std::string AppLocalizations::networkConnectionError() const
+std::string HandKeptLocalizations::networkConnectionError() const
 {
     return resolveMessage(MessageKey::NetworkConnectionError);
 }
 
-std::string AppLocalizations::networkHostLookupError() const
+std::string HandKeptLocalizations::networkHostLookupError() const
 {
     return resolveMessage(MessageKey::NetworkHostLookupError);
 }
 
-std::string AppLocalizations::networkName() const
+std::string HandKeptLocalizations::networkName() const
 {
     return resolveMessage(MessageKey::NetworkName);
 }
 
-std::string AppLocalizations::networkNotFoundError(std::int64_t statusCode) const
+std::string HandKeptLocalizations::networkNotFoundError(std::int64_t statusCode) const
 {
     const std::string arguments[] = {std::to_string(statusCode)};
     return resolveMessage(MessageKey::NetworkNotFoundError, arguments);
 }
 
-std::string AppLocalizations::networkRateLimitedError() const
+std::string HandKeptLocalizations::networkRateLimitedError() const
 {
     return resolveMessage(MessageKey::NetworkRateLimitedError);
 }
 
-std::string AppLocalizations::networkRequestFailed(std::string_view error) const
+std::string HandKeptLocalizations::networkRequestFailed(std::string_view error) const
 {
     const std::string arguments[] = {std::string(error)};
     return resolveMessage(MessageKey::NetworkRequestFailed, arguments);
 }
 
-std::string AppLocalizations::networkSecret() const
+std::string HandKeptLocalizations::networkSecret() const
 {
     return resolveMessage(MessageKey::NetworkSecret);
 }
 
-std::string AppLocalizations::networkServerError(std::int64_t statusCode) const
+std::string HandKeptLocalizations::networkServerError(std::int64_t statusCode) const
 {
     const std::string arguments[] = {std::to_string(statusCode)};
     return resolveMessage(MessageKey::NetworkServerError, arguments);
 }
 
-std::string AppLocalizations::networkSpeed() const
+std::string HandKeptLocalizations::networkSpeed() const
 {
     return resolveMessage(MessageKey::NetworkSpeed);
 }
 
-std::string AppLocalizations::networkTakeover() const
+std::string HandKeptLocalizations::networkTakeover() const
 {
     return resolveMessage(MessageKey::NetworkTakeover);
 }
 
-std::string AppLocalizations::networkTimeoutError() const
+std::string HandKeptLocalizations::networkTimeoutError() const
 {
     return resolveMessage(MessageKey::NetworkTimeoutError);
 }
 
-std::string AppLocalizations::networkTlsError() const
+std::string HandKeptLocalizations::networkTlsError() const
 {
     return resolveMessage(MessageKey::NetworkTlsError);
 }
 
-std::string AppLocalizations::networkType() const
+std::string HandKeptLocalizations::networkType() const
 {
     return resolveMessage(MessageKey::NetworkType);
 }
 
-std::string AppLocalizations::nextMatch() const
+std::string HandKeptLocalizations::nextMatch() const
 {
     return resolveMessage(MessageKey::NextMatch);
 }
 
-std::string AppLocalizations::no() const
+std::string HandKeptLocalizations::no() const
 {
     return resolveMessage(MessageKey::No);
 }
 
-std::string AppLocalizations::noData() const
+std::string HandKeptLocalizations::noData() const
 {
     return resolveMessage(MessageKey::NoData);
 }
 
-std::string AppLocalizations::noInfo() const
+std::string HandKeptLocalizations::noInfo() const
 {
     return resolveMessage(MessageKey::NoInfo);
 }
 
-std::string AppLocalizations::noLongerRemind() const
+std::string HandKeptLocalizations::noLongerRemind() const
 {
     return resolveMessage(MessageKey::NoLongerRemind);
 }
 
-std::string AppLocalizations::noNetwork() const
+std::string HandKeptLocalizations::noNetwork() const
 {
     return resolveMessage(MessageKey::NoNetwork);
 }
 
-std::string AppLocalizations::noNetworkApp() const
+std::string HandKeptLocalizations::noNetworkApp() const
 {
     return resolveMessage(MessageKey::NoNetworkApp);
 }
 
-std::string AppLocalizations::noResolve() const
+std::string HandKeptLocalizations::noResolve() const
 {
     return resolveMessage(MessageKey::NoResolve);
 }
 
-std::string AppLocalizations::noResolveHostname() const
+std::string HandKeptLocalizations::noResolveHostname() const
 {
     return resolveMessage(MessageKey::NoResolveHostname);
 }
 
-std::string AppLocalizations::noSearchResults() const
+std::string HandKeptLocalizations::noSearchResults() const
 {
     return resolveMessage(MessageKey::NoSearchResults);
 }
 
-std::string AppLocalizations::nodes() const
+std::string HandKeptLocalizations::nodes() const
 {
     return resolveMessage(MessageKey::Nodes);
 }
 
-std::string AppLocalizations::nonTextProviderFile() const
+std::string HandKeptLocalizations::nonTextProviderFile() const
 {
     return resolveMessage(MessageKey::NonTextProviderFile);
 }
 
-std::string AppLocalizations::none() const
+std::string HandKeptLocalizations::none() const
 {
     return resolveMessage(MessageKey::None);
 }
 
-std::string AppLocalizations::notRunning() const
+std::string HandKeptLocalizations::notRunning() const
 {
     return resolveMessage(MessageKey::NotRunning);
 }
 
-std::string AppLocalizations::notSelectedTip() const
+std::string HandKeptLocalizations::notSelectedTip() const
 {
     return resolveMessage(MessageKey::NotSelectedTip);
 }
 
-std::string AppLocalizations::ntpInterval() const
+std::string HandKeptLocalizations::ntpInterval() const
 {
     return resolveMessage(MessageKey::NtpInterval);
 }
 
-std::string AppLocalizations::nullProfileDesc() const
+std::string HandKeptLocalizations::nullProfileDesc() const
 {
     return resolveMessage(MessageKey::NullProfileDesc);
 }
 
-std::string AppLocalizations::nullTip(std::string_view label) const
+std::string HandKeptLocalizations::nullTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::NullTip, arguments);
 }
 
-std::string AppLocalizations::numberRangeTip(std::string_view label, std::string_view min,
-                                             std::string_view max) const
+std::string HandKeptLocalizations::numberRangeTip(std::string_view label, std::string_view min,
+                                                  std::string_view max) const
 {
     const std::string arguments[] = {std::string(label), std::string(min), std::string(max)};
     return resolveMessage(MessageKey::NumberRangeTip, arguments);
 }
 
-std::string AppLocalizations::numberTip(std::string_view label) const
+std::string HandKeptLocalizations::numberTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::NumberTip, arguments);
 }
 
-std::string AppLocalizations::obfs() const
+std::string HandKeptLocalizations::obfs() const
 {
     return resolveMessage(MessageKey::Obfs);
 }
 
-std::string AppLocalizations::obfsHost() const
+std::string HandKeptLocalizations::obfsHost() const
 {
     return resolveMessage(MessageKey::ObfsHost);
 }
 
-std::string AppLocalizations::obfsMode() const
+std::string HandKeptLocalizations::obfsMode() const
 {
     return resolveMessage(MessageKey::ObfsMode);
 }
 
-std::string AppLocalizations::obfsParam() const
+std::string HandKeptLocalizations::obfsParam() const
 {
     return resolveMessage(MessageKey::ObfsParam);
 }
 
-std::string AppLocalizations::obfsPassword() const
+std::string HandKeptLocalizations::obfsPassword() const
 {
     return resolveMessage(MessageKey::ObfsPassword);
 }
 
-std::string AppLocalizations::onDemand() const
+std::string HandKeptLocalizations::onDemand() const
 {
     return resolveMessage(MessageKey::OnDemand);
 }
 
-std::string AppLocalizations::onlyStatisticsProxy() const
+std::string HandKeptLocalizations::onlyStatisticsProxy() const
 {
     return resolveMessage(MessageKey::OnlyStatisticsProxy);
 }
 
-std::string AppLocalizations::openSettings() const
+std::string HandKeptLocalizations::openSettings() const
 {
     return resolveMessage(MessageKey::OpenSettings);
 }
 
-std::string AppLocalizations::optional() const
+std::string HandKeptLocalizations::optional() const
 {
     return resolveMessage(MessageKey::Optional);
 }
 
-std::string AppLocalizations::options() const
+std::string HandKeptLocalizations::options() const
 {
     return resolveMessage(MessageKey::Options);
 }
 
-std::string AppLocalizations::originalUrl() const
+std::string HandKeptLocalizations::originalUrl() const
 {
     return resolveMessage(MessageKey::OriginalUrl);
 }
 
-std::string AppLocalizations::other() const
+std::string HandKeptLocalizations::other() const
 {
     return resolveMessage(MessageKey::Other);
 }
 
-std::string AppLocalizations::otherContributors() const
+std::string HandKeptLocalizations::otherContributors() const
 {
     return resolveMessage(MessageKey::OtherContributors);
 }
 
-std::string AppLocalizations::outbound() const
+std::string HandKeptLocalizations::outbound() const
 {
     return resolveMessage(MessageKey::Outbound);
 }
 
-std::string AppLocalizations::outboundExit() const
+std::string HandKeptLocalizations::outboundExit() const
 {
     return resolveMessage(MessageKey::OutboundExit);
 }
 
-std::string AppLocalizations::outboundIp() const
+std::string HandKeptLocalizations::outboundIp() const
 {
     return resolveMessage(MessageKey::OutboundIp);
 }
 
-std::string AppLocalizations::outboundMode() const
+std::string HandKeptLocalizations::outboundMode() const
 {
     return resolveMessage(MessageKey::OutboundMode);
 }
 
-std::string AppLocalizations::overrideDestination() const
+std::string HandKeptLocalizations::overrideDestination() const
 {
     return resolveMessage(MessageKey::OverrideDestination);
 }
 
-std::string AppLocalizations::overrideEntries() const
+std::string HandKeptLocalizations::overrideEntries() const
 {
     return resolveMessage(MessageKey::OverrideEntries);
 }
 
-std::string AppLocalizations::overview() const
+std::string HandKeptLocalizations::overview() const
 {
     return resolveMessage(MessageKey::Overview);
 }
 
-std::string AppLocalizations::parsePureIp() const
+std::string HandKeptLocalizations::parsePureIp() const
 {
     return resolveMessage(MessageKey::ParsePureIp);
 }
 
-std::string AppLocalizations::password() const
+std::string HandKeptLocalizations::password() const
 {
     return resolveMessage(MessageKey::Password);
 }
 
-std::string AppLocalizations::paste() const
+std::string HandKeptLocalizations::paste() const
 {
     return resolveMessage(MessageKey::Paste);
 }
 
-std::string AppLocalizations::peers() const
+std::string HandKeptLocalizations::peers() const
 {
     return resolveMessage(MessageKey::Peers);
 }
 
-std::string AppLocalizations::pickFromAlbum() const
+std::string HandKeptLocalizations::pickFromAlbum() const
 {
     return resolveMessage(MessageKey::PickFromAlbum);
 }
 
-std::string AppLocalizations::pinWindow() const
+std::string HandKeptLocalizations::pinWindow() const
 {
     return resolveMessage(MessageKey::PinWindow);
 }
 
-std::string AppLocalizations::pleaseBindWebDAV() const
+std::string HandKeptLocalizations::pleaseBindWebDAV() const
 {
     return resolveMessage(MessageKey::PleaseBindWebDAV);
 }
 
-std::string AppLocalizations::pleaseEnterScriptName() const
+std::string HandKeptLocalizations::pleaseEnterScriptName() const
 {
     return resolveMessage(MessageKey::PleaseEnterScriptName);
 }
 
-std::string AppLocalizations::pleaseUploadValidQrcode() const
+std::string HandKeptLocalizations::pleaseUploadValidQrcode() const
 {
     return resolveMessage(MessageKey::PleaseUploadValidQrcode);
 }
 
-std::string AppLocalizations::plugin() const
+std::string HandKeptLocalizations::plugin() const
 {
     return resolveMessage(MessageKey::Plugin);
 }
 
-std::string AppLocalizations::pluginCipher() const
+std::string HandKeptLocalizations::pluginCipher() const
 {
     return resolveMessage(MessageKey::PluginCipher);
 }
 
-std::string AppLocalizations::pluginHost() const
+std::string HandKeptLocalizations::pluginHost() const
 {
     return resolveMessage(MessageKey::PluginHost);
 }
 
-std::string AppLocalizations::pluginMode() const
+std::string HandKeptLocalizations::pluginMode() const
 {
     return resolveMessage(MessageKey::PluginMode);
 }
 
-std::string AppLocalizations::pluginPassword() const
+std::string HandKeptLocalizations::pluginPassword() const
 {
     return resolveMessage(MessageKey::PluginPassword);
 }
 
-std::string AppLocalizations::pluginPath() const
+std::string HandKeptLocalizations::pluginPath() const
 {
     return resolveMessage(MessageKey::PluginPath);
 }
 
-std::string AppLocalizations::pluginUsername() const
+std::string HandKeptLocalizations::pluginUsername() const
 {
     return resolveMessage(MessageKey::PluginUsername);
 }
 
-std::string AppLocalizations::port() const
+std::string HandKeptLocalizations::port() const
 {
     return resolveMessage(MessageKey::Port);
 }
 
-std::string AppLocalizations::portConflictTip() const
+std::string HandKeptLocalizations::portConflictTip() const
 {
     return resolveMessage(MessageKey::PortConflictTip);
 }
 
-std::string AppLocalizations::portHopping() const
+std::string HandKeptLocalizations::portHopping() const
 {
     return resolveMessage(MessageKey::PortHopping);
 }
 
-std::string AppLocalizations::portTip(std::string_view label) const
+std::string HandKeptLocalizations::portTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::PortTip, arguments);
 }
 
-std::string AppLocalizations::portValue(const MessageValue& port) const
+std::string HandKeptLocalizations::portValue(const MessageValue& port) const
 {
     const std::string arguments[] = {port.text()};
     return resolveMessage(MessageKey::PortValue, arguments);
 }
 
-std::string AppLocalizations::ports() const
+std::string HandKeptLocalizations::ports() const
 {
     return resolveMessage(MessageKey::Ports);
 }
 
-std::string AppLocalizations::preSharedKey() const
+std::string HandKeptLocalizations::preSharedKey() const
 {
     return resolveMessage(MessageKey::PreSharedKey);
 }
 
-std::string AppLocalizations::preferred() const
+std::string HandKeptLocalizations::preferred() const
 {
     return resolveMessage(MessageKey::Preferred);
 }
 
-std::string AppLocalizations::prerequisites() const
+std::string HandKeptLocalizations::prerequisites() const
 {
     return resolveMessage(MessageKey::Prerequisites);
 }
 
-std::string AppLocalizations::pressKeyboard() const
+std::string HandKeptLocalizations::pressKeyboard() const
 {
     return resolveMessage(MessageKey::PressKeyboard);
 }
 
-std::string AppLocalizations::preview() const
+std::string HandKeptLocalizations::preview() const
 {
     return resolveMessage(MessageKey::Preview);
 }
 
-std::string AppLocalizations::previousMatch() const
+std::string HandKeptLocalizations::previousMatch() const
 {
     return resolveMessage(MessageKey::PreviousMatch);
 }
 
-std::string AppLocalizations::privateKey() const
+std::string HandKeptLocalizations::privateKey() const
 {
     return resolveMessage(MessageKey::PrivateKey);
 }
 
-std::string AppLocalizations::privateKeyPassphrase() const
+std::string HandKeptLocalizations::privateKeyPassphrase() const
 {
     return resolveMessage(MessageKey::PrivateKeyPassphrase);
 }
 
-std::string AppLocalizations::process() const
+std::string HandKeptLocalizations::process() const
 {
     return resolveMessage(MessageKey::Process);
 }
 
-std::string AppLocalizations::profile() const
+std::string HandKeptLocalizations::profile() const
 {
     return resolveMessage(MessageKey::Profile);
 }
 
-std::string AppLocalizations::profileAutoUpdateIntervalInvalidValidationDesc() const
+std::string HandKeptLocalizations::profileAutoUpdateIntervalInvalidValidationDesc() const
 {
     return resolveMessage(MessageKey::ProfileAutoUpdateIntervalInvalidValidationDesc);
 }
 
-std::string AppLocalizations::profileAutoUpdateIntervalNullValidationDesc() const
+std::string HandKeptLocalizations::profileAutoUpdateIntervalNullValidationDesc() const
 {
     return resolveMessage(MessageKey::ProfileAutoUpdateIntervalNullValidationDesc);
 }
 
-std::string AppLocalizations::profileDaysLeft(PluralCount daysLeft) const
+std::string HandKeptLocalizations::profileDaysLeft(PluralCount daysLeft) const
 {
     const std::string arguments[] = {daysLeft.text()};
     return resolveMessage(MessageKey::ProfileDaysLeft, arguments, &daysLeft);
 }
 
-std::string AppLocalizations::profileExpiresIn(std::string_view date, PluralCount daysLeft) const
+std::string HandKeptLocalizations::profileExpiresIn(std::string_view date,
+                                                    PluralCount daysLeft) const
 {
     const std::string arguments[] = {std::string(date), daysLeft.text()};
     return resolveMessage(MessageKey::ProfileExpiresIn, arguments, &daysLeft);
 }
 
-std::string AppLocalizations::profileHasUpdate() const
+std::string HandKeptLocalizations::profileHasUpdate() const
 {
     return resolveMessage(MessageKey::ProfileHasUpdate);
 }
 
-std::string AppLocalizations::profileNameNullValidationDesc() const
+std::string HandKeptLocalizations::profileNameNullValidationDesc() const
 {
     return resolveMessage(MessageKey::ProfileNameNullValidationDesc);
 }
 
-std::string AppLocalizations::profileSettingsDesc() const
+std::string HandKeptLocalizations::profileSettingsDesc() const
 {
     return resolveMessage(MessageKey::ProfileSettingsDesc);
 }
 
-std::string AppLocalizations::profileTunSettingsDesc() const
+std::string HandKeptLocalizations::profileTunSettingsDesc() const
 {
     return resolveMessage(MessageKey::ProfileTunSettingsDesc);
 }
 
-std::string AppLocalizations::profileUpdatedAt(std::string_view time) const
+std::string HandKeptLocalizations::profileUpdatedAt(std::string_view time) const
 {
     const std::string arguments[] = {std::string(time)};
     return resolveMessage(MessageKey::ProfileUpdatedAt, arguments);
 }
 
-std::string AppLocalizations::profileUrlInvalidValidationDesc() const
+std::string HandKeptLocalizations::profileUrlInvalidValidationDesc() const
 {
     return resolveMessage(MessageKey::ProfileUrlInvalidValidationDesc);
 }
 
-std::string AppLocalizations::profileUrlNullValidationDesc() const
+std::string HandKeptLocalizations::profileUrlNullValidationDesc() const
 {
     return resolveMessage(MessageKey::ProfileUrlNullValidationDesc);
 }
 
-std::string AppLocalizations::profiles() const
+std::string HandKeptLocalizations::profiles() const
 {
     return resolveMessage(MessageKey::Profiles);
 }
 
-std::string AppLocalizations::profilesSort() const
+std::string HandKeptLocalizations::profilesSort() const
 {
     return resolveMessage(MessageKey::ProfilesSort);
 }
 
-std::string AppLocalizations::project() const
+std::string HandKeptLocalizations::project() const
 {
     return resolveMessage(MessageKey::Project);
 }
 
-std::string AppLocalizations::protocol() const
+std::string HandKeptLocalizations::protocol() const
 {
     return resolveMessage(MessageKey::Protocol);
 }
 
-std::string AppLocalizations::protocolParam() const
+std::string HandKeptLocalizations::protocolParam() const
 {
     return resolveMessage(MessageKey::ProtocolParam);
 }
 
-std::string AppLocalizations::protocolVersion() const
+std::string HandKeptLocalizations::protocolVersion() const
 {
     return resolveMessage(MessageKey::ProtocolVersion);
 }
 
-std::string AppLocalizations::providerInUse(std::string_view provider,
-                                            std::string_view profiles) const
+std::string HandKeptLocalizations::providerInUse(std::string_view provider,
+                                                 std::string_view profiles) const
 {
     const std::string arguments[] = {std::string(provider), std::string(profiles)};
     return resolveMessage(MessageKey::ProviderInUse, arguments);
 }
 
-std::string AppLocalizations::providerUrlTip() const
+std::string HandKeptLocalizations::providerUrlTip() const
 {
     return resolveMessage(MessageKey::ProviderUrlTip);
 }
 
-std::string AppLocalizations::providers() const
+std::string HandKeptLocalizations::providers() const
 {
     return resolveMessage(MessageKey::Providers);
 }
 
-std::string AppLocalizations::proxies() const
+std::string HandKeptLocalizations::proxies() const
 {
     return resolveMessage(MessageKey::Proxies);
 }
 
-std::string AppLocalizations::proxiesCount(PluralCount count, std::string_view countText) const
+std::string HandKeptLocalizations::proxiesCount(PluralCount count, std::string_view countText) const
 {
     const std::string arguments[] = {count.text(), std::string(countText)};
     return resolveMessage(MessageKey::ProxiesCount, arguments, &count);
 }
 
-std::string AppLocalizations::proxiesProfileLabel(std::string_view firstProxy,
-                                                  std::int64_t count) const
+std::string HandKeptLocalizations::proxiesProfileLabel(std::string_view firstProxy,
+                                                       std::int64_t count) const
 {
     const std::string arguments[] = {std::string(firstProxy), std::to_string(count)};
     return resolveMessage(MessageKey::ProxiesProfileLabel, arguments);
 }
 
-std::string AppLocalizations::proxiesRemovedTip(std::string_view names) const
+std::string HandKeptLocalizations::proxiesRemovedTip(std::string_view names) const
 {
     const std::string arguments[] = {std::string(names)};
     return resolveMessage(MessageKey::ProxiesRemovedTip, arguments);
 }
 
-std::string AppLocalizations::proxiesReplacedTip(std::string_view deletedNames,
-                                                 std::string_view addedNames) const
+std::string HandKeptLocalizations::proxiesReplacedTip(std::string_view deletedNames,
+                                                      std::string_view addedNames) const
 {
     const std::string arguments[] = {std::string(deletedNames), std::string(addedNames)};
     return resolveMessage(MessageKey::ProxiesReplacedTip, arguments);
 }
 
-std::string AppLocalizations::proxyChains() const
+std::string HandKeptLocalizations::proxyChains() const
 {
     return resolveMessage(MessageKey::ProxyChains);
 }
 
-std::string AppLocalizations::proxyGroup() const
+std::string HandKeptLocalizations::proxyGroup() const
 {
     return resolveMessage(MessageKey::ProxyGroup);
 }
 
-std::string AppLocalizations::proxyGroupEmpty() const
+std::string HandKeptLocalizations::proxyGroupEmpty() const
 {
     return resolveMessage(MessageKey::ProxyGroupEmpty);
 }
 
-std::string AppLocalizations::proxyGroupInUse(std::string_view groups) const
+std::string HandKeptLocalizations::proxyGroupInUse(std::string_view groups) const
 {
     const std::string arguments[] = {std::string(groups)};
     return resolveMessage(MessageKey::ProxyGroupInUse, arguments);
 }
 
-std::string AppLocalizations::proxyGroupsAfterStart() const
+std::string HandKeptLocalizations::proxyGroupsAfterStart() const
 {
     return resolveMessage(MessageKey::ProxyGroupsAfterStart);
 }
 
-std::string AppLocalizations::proxyGroupsCount(PluralCount count, std::string_view countText) const
+std::string HandKeptLocalizations::proxyGroupsCount(PluralCount count,
+                                                    std::string_view countText) const
 {
     const std::string arguments[] = {count.text(), std::string(countText)};
     return resolveMessage(MessageKey::ProxyGroupsCount, arguments, &count);
 }
 
-std::string AppLocalizations::proxyProviders() const
+std::string HandKeptLocalizations::proxyProviders() const
 {
     return resolveMessage(MessageKey::ProxyProviders);
 }
 
-std::string AppLocalizations::proxyServerNameserverDesc() const
+std::string HandKeptLocalizations::proxyServerNameserverDesc() const
 {
     return resolveMessage(MessageKey::ProxyServerNameserverDesc);
 }
 
-std::string AppLocalizations::proxyServerNameserverPolicyDesc() const
+std::string HandKeptLocalizations::proxyServerNameserverPolicyDesc() const
 {
     return resolveMessage(MessageKey::ProxyServerNameserverPolicyDesc);
 }
 
-std::string AppLocalizations::proxyType() const
+std::string HandKeptLocalizations::proxyType() const
 {
     return resolveMessage(MessageKey::ProxyType);
 }
 
-std::string AppLocalizations::pruneCache() const
+std::string HandKeptLocalizations::pruneCache() const
 {
     return resolveMessage(MessageKey::PruneCache);
 }
 
-std::string AppLocalizations::publicKey() const
+std::string HandKeptLocalizations::publicKey() const
 {
     return resolveMessage(MessageKey::PublicKey);
 }
 
-std::string AppLocalizations::pureBlack() const
+std::string HandKeptLocalizations::pureBlack() const
 {
     return resolveMessage(MessageKey::PureBlack);
 }
 
-std::string AppLocalizations::pureBlackMode() const
+std::string HandKeptLocalizations::pureBlackMode() const
 {
     return resolveMessage(MessageKey::PureBlackMode);
 }
 
-std::string AppLocalizations::qrcode() const
+std::string HandKeptLocalizations::qrcode() const
 {
     return resolveMessage(MessageKey::Qrcode);
 }
 
-std::string AppLocalizations::qrcodeDesc() const
+std::string HandKeptLocalizations::qrcodeDesc() const
 {
     return resolveMessage(MessageKey::QrcodeDesc);
 }
 
-std::string AppLocalizations::qrcodeTooLongTip() const
+std::string HandKeptLocalizations::qrcodeTooLongTip() const
 {
     return resolveMessage(MessageKey::QrcodeTooLongTip);
 }
 
-std::string AppLocalizations::quickActions() const
+std::string HandKeptLocalizations::quickActions() const
 {
     return resolveMessage(MessageKey::QuickActions);
 }
 
-std::string AppLocalizations::quickEdit() const
+std::string HandKeptLocalizations::quickEdit() const
 {
     return resolveMessage(MessageKey::QuickEdit);
 }
 
-std::string AppLocalizations::recentRequests() const
+std::string HandKeptLocalizations::recentRequests() const
 {
     return resolveMessage(MessageKey::RecentRequests);
 }
 
-std::string AppLocalizations::recommendedIcons() const
+std::string HandKeptLocalizations::recommendedIcons() const
 {
     return resolveMessage(MessageKey::RecommendedIcons);
 }
 
-std::string AppLocalizations::recordType() const
+std::string HandKeptLocalizations::recordType() const
 {
     return resolveMessage(MessageKey::RecordType);
 }
 
-std::string AppLocalizations::redirPort() const
+std::string HandKeptLocalizations::redirPort() const
 {
     return resolveMessage(MessageKey::RedirPort);
 }
 
-std::string AppLocalizations::redo() const
+std::string HandKeptLocalizations::redo() const
 {
     return resolveMessage(MessageKey::Redo);
 }
 
-std::string AppLocalizations::regenerateCertificate() const
+std::string HandKeptLocalizations::regenerateCertificate() const
 {
     return resolveMessage(MessageKey::RegenerateCertificate);
 }
 
-std::string AppLocalizations::regenerateCertificateTip() const
+std::string HandKeptLocalizations::regenerateCertificateTip() const
 {
     return resolveMessage(MessageKey::RegenerateCertificateTip);
 }
 
-std::string AppLocalizations::regex() const
+std::string HandKeptLocalizations::regex() const
 {
     return resolveMessage(MessageKey::Regex);
 }
 
-std::string AppLocalizations::releaseMemory() const
+std::string HandKeptLocalizations::releaseMemory() const
 {
     return resolveMessage(MessageKey::ReleaseMemory);
 }
 
-std::string AppLocalizations::releaseMemoryFailed() const
+std::string HandKeptLocalizations::releaseMemoryFailed() const
 {
     return resolveMessage(MessageKey::ReleaseMemoryFailed);
 }
 
-std::string AppLocalizations::remote() const
+std::string HandKeptLocalizations::remote() const
 {
     return resolveMessage(MessageKey::Remote);
 }
 
-std::string AppLocalizations::remoteDestination() const
+std::string HandKeptLocalizations::remoteDestination() const
 {
     return resolveMessage(MessageKey::RemoteDestination);
 }
 
-std::string AppLocalizations::remoteDnsResolve() const
+std::string HandKeptLocalizations::remoteDnsResolve() const
 {
     return resolveMessage(MessageKey::RemoteDnsResolve);
 }
 
-std::string AppLocalizations::remove() const
+std::string HandKeptLocalizations::remove() const
 {
     return resolveMessage(MessageKey::Remove);
 }
 
-std::string AppLocalizations::rename() const
+std::string HandKeptLocalizations::rename() const
 {
     return resolveMessage(MessageKey::Rename);
 }
 
-std::string AppLocalizations::replace() const
+std::string HandKeptLocalizations::replace() const
 {
     return resolveMessage(MessageKey::Replace);
 }
 
-std::string AppLocalizations::replaceAll() const
+std::string HandKeptLocalizations::replaceAll() const
 {
     return resolveMessage(MessageKey::ReplaceAll);
 }
 
-std::string AppLocalizations::request() const
+std::string HandKeptLocalizations::request() const
 {
     return resolveMessage(MessageKey::Request);
 }
 
-std::string AppLocalizations::requestBody() const
+std::string HandKeptLocalizations::requestBody() const
 {
     return resolveMessage(MessageKey::RequestBody);
 }
 
-std::string AppLocalizations::requestHeaders() const
+std::string HandKeptLocalizations::requestHeaders() const
 {
     return resolveMessage(MessageKey::RequestHeaders);
 }
 
-std::string AppLocalizations::requests() const
+std::string HandKeptLocalizations::requests() const
 {
     return resolveMessage(MessageKey::Requests);
 }
 
-std::string AppLocalizations::requestsAndUpdates() const
+std::string HandKeptLocalizations::requestsAndUpdates() const
 {
     return resolveMessage(MessageKey::RequestsAndUpdates);
 }
 
-std::string AppLocalizations::required() const
+std::string HandKeptLocalizations::required() const
 {
     return resolveMessage(MessageKey::Required);
 }
 
-std::string AppLocalizations::reset() const
+std::string HandKeptLocalizations::reset() const
 {
     return resolveMessage(MessageKey::Reset);
 }
 
-std::string AppLocalizations::resetPageChangesTip() const
+std::string HandKeptLocalizations::resetPageChangesTip() const
 {
     return resolveMessage(MessageKey::ResetPageChangesTip);
 }
 
-std::string AppLocalizations::resetTip() const
+std::string HandKeptLocalizations::resetTip() const
 {
     return resolveMessage(MessageKey::ResetTip);
 }
 
-std::string AppLocalizations::resourceUpdateInterval() const
+std::string HandKeptLocalizations::resourceUpdateInterval() const
 {
     return resolveMessage(MessageKey::ResourceUpdateInterval);
 }
 
-std::string AppLocalizations::resourceUpdateIntervalTip() const
+std::string HandKeptLocalizations::resourceUpdateIntervalTip() const
 {
     return resolveMessage(MessageKey::ResourceUpdateIntervalTip);
 }
 
-std::string AppLocalizations::resources() const
+std::string HandKeptLocalizations::resources() const
 {
     return resolveMessage(MessageKey::Resources);
 }
 
-std::string AppLocalizations::respectRules() const
+std::string HandKeptLocalizations::respectRules() const
 {
     return resolveMessage(MessageKey::RespectRules);
 }
 
-std::string AppLocalizations::respectRulesDesc() const
+std::string HandKeptLocalizations::respectRulesDesc() const
 {
     return resolveMessage(MessageKey::RespectRulesDesc);
 }
 
-std::string AppLocalizations::response() const
+std::string HandKeptLocalizations::response() const
 {
     return resolveMessage(MessageKey::Response);
 }
 
-std::string AppLocalizations::responseBody() const
+std::string HandKeptLocalizations::responseBody() const
 {
     return resolveMessage(MessageKey::ResponseBody);
 }
 
-std::string AppLocalizations::responseCode() const
+std::string HandKeptLocalizations::responseCode() const
 {
     return resolveMessage(MessageKey::ResponseCode);
 }
 
-std::string AppLocalizations::responseHeaders() const
+std::string HandKeptLocalizations::responseHeaders() const
 {
     return resolveMessage(MessageKey::ResponseHeaders);
 }
 
-std::string AppLocalizations::restart() const
+std::string HandKeptLocalizations::restart() const
 {
     return resolveMessage(MessageKey::Restart);
 }
 
-std::string AppLocalizations::restartCoreTip() const
+std::string HandKeptLocalizations::restartCoreTip() const
 {
     return resolveMessage(MessageKey::RestartCoreTip);
 }
 
-std::string AppLocalizations::restore() const
+std::string HandKeptLocalizations::restore() const
 {
     return resolveMessage(MessageKey::Restore);
 }
 
-std::string AppLocalizations::restoreAllData() const
+std::string HandKeptLocalizations::restoreAllData() const
 {
     return resolveMessage(MessageKey::RestoreAllData);
 }
 
-std::string AppLocalizations::restoreOnlyConfig() const
+std::string HandKeptLocalizations::restoreOnlyConfig() const
 {
     return resolveMessage(MessageKey::RestoreOnlyConfig);
 }
 
-std::string AppLocalizations::restoreStrategy() const
+std::string HandKeptLocalizations::restoreStrategy() const
 {
     return resolveMessage(MessageKey::RestoreStrategy);
 }
 
-std::string AppLocalizations::restoreStrategyCompatible() const
+std::string HandKeptLocalizations::restoreStrategyCompatible() const
 {
     return resolveMessage(MessageKey::RestoreStrategyCompatible);
 }
 
-std::string AppLocalizations::restoreStrategyOverride() const
+std::string HandKeptLocalizations::restoreStrategyOverride() const
 {
     return resolveMessage(MessageKey::RestoreStrategyOverride);
 }
 
-std::string AppLocalizations::restoreSuccess() const
+std::string HandKeptLocalizations::restoreSuccess() const
 {
     return resolveMessage(MessageKey::RestoreSuccess);
 }
 
-std::string AppLocalizations::result() const
+std::string HandKeptLocalizations::result() const
 {
     return resolveMessage(MessageKey::Result);
 }
 
-std::string AppLocalizations::retry() const
+std::string HandKeptLocalizations::retry() const
 {
     return resolveMessage(MessageKey::Retry);
 }
 
-std::string AppLocalizations::root() const
+std::string HandKeptLocalizations::root() const
 {
     return resolveMessage(MessageKey::Root);
 }
 
-std::string AppLocalizations::routeAddress() const
+std::string HandKeptLocalizations::routeAddress() const
 {
     return resolveMessage(MessageKey::RouteAddress);
 }
 
-std::string AppLocalizations::routeExcludeAddress() const
+std::string HandKeptLocalizations::routeExcludeAddress() const
 {
     return resolveMessage(MessageKey::RouteExcludeAddress);
 }
 
-std::string AppLocalizations::routingMark() const
+std::string HandKeptLocalizations::routingMark() const
 {
     return resolveMessage(MessageKey::RoutingMark);
 }
 
-std::string AppLocalizations::ru() const
+std::string HandKeptLocalizations::ru() const
 {
     return resolveMessage(MessageKey::Ru);
 }
 
-std::string AppLocalizations::rule() const
+std::string HandKeptLocalizations::rule() const
 {
     return resolveMessage(MessageKey::Rule);
 }
 
-std::string AppLocalizations::ruleActionAndDesc() const
+std::string HandKeptLocalizations::ruleActionAndDesc() const
 {
     return resolveMessage(MessageKey::RuleActionAndDesc);
 }
 
-std::string AppLocalizations::ruleActionDomainDesc() const
+std::string HandKeptLocalizations::ruleActionDomainDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDomainDesc);
 }
 
-std::string AppLocalizations::ruleActionDomainKeywordDesc() const
+std::string HandKeptLocalizations::ruleActionDomainKeywordDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDomainKeywordDesc);
 }
 
-std::string AppLocalizations::ruleActionDomainRegexDesc() const
+std::string HandKeptLocalizations::ruleActionDomainRegexDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDomainRegexDesc);
 }
 
-std::string AppLocalizations::ruleActionDomainSuffixDesc() const
+std::string HandKeptLocalizations::ruleActionDomainSuffixDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDomainSuffixDesc);
 }
 
-std::string AppLocalizations::ruleActionDomainWildcardDesc() const
+std::string HandKeptLocalizations::ruleActionDomainWildcardDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDomainWildcardDesc);
 }
 
-std::string AppLocalizations::ruleActionDscpDesc() const
+std::string HandKeptLocalizations::ruleActionDscpDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDscpDesc);
 }
 
-std::string AppLocalizations::ruleActionDstPortDesc() const
+std::string HandKeptLocalizations::ruleActionDstPortDesc() const
 {
     return resolveMessage(MessageKey::RuleActionDstPortDesc);
 }
 
-std::string AppLocalizations::ruleActionGeoipDesc() const
+std::string HandKeptLocalizations::ruleActionGeoipDesc() const
 {
     return resolveMessage(MessageKey::RuleActionGeoipDesc);
 }
 
-std::string AppLocalizations::ruleActionGeositeDesc() const
+std::string HandKeptLocalizations::ruleActionGeositeDesc() const
 {
     return resolveMessage(MessageKey::RuleActionGeositeDesc);
 }
 
-std::string AppLocalizations::ruleActionInNameDesc() const
+std::string HandKeptLocalizations::ruleActionInNameDesc() const
 {
     return resolveMessage(MessageKey::RuleActionInNameDesc);
 }
 
-std::string AppLocalizations::ruleActionInPortDesc() const
+std::string HandKeptLocalizations::ruleActionInPortDesc() const
 {
     return resolveMessage(MessageKey::RuleActionInPortDesc);
 }
 
-std::string AppLocalizations::ruleActionInTypeDesc() const
+std::string HandKeptLocalizations::ruleActionInTypeDesc() const
 {
     return resolveMessage(MessageKey::RuleActionInTypeDesc);
 }
 
-std::string AppLocalizations::ruleActionInUserDesc() const
+std::string HandKeptLocalizations::ruleActionInUserDesc() const
 {
     return resolveMessage(MessageKey::RuleActionInUserDesc);
 }
 
-std::string AppLocalizations::ruleActionIpAsnDesc() const
+std::string HandKeptLocalizations::ruleActionIpAsnDesc() const
 {
     return resolveMessage(MessageKey::RuleActionIpAsnDesc);
 }
 
-std::string AppLocalizations::ruleActionIpCidr6Desc() const
+std::string HandKeptLocalizations::ruleActionIpCidr6Desc() const
 {
     return resolveMessage(MessageKey::RuleActionIpCidr6Desc);
 }
 
-std::string AppLocalizations::ruleActionIpCidrDesc() const
+std::string HandKeptLocalizations::ruleActionIpCidrDesc() const
 {
     return resolveMessage(MessageKey::RuleActionIpCidrDesc);
 }
 
-std::string AppLocalizations::ruleActionIpSuffixDesc() const
+std::string HandKeptLocalizations::ruleActionIpSuffixDesc() const
 {
     return resolveMessage(MessageKey::RuleActionIpSuffixDesc);
 }
 
-std::string AppLocalizations::ruleActionMatchDesc() const
+std::string HandKeptLocalizations::ruleActionMatchDesc() const
 {
     return resolveMessage(MessageKey::RuleActionMatchDesc);
 }
 
-std::string AppLocalizations::ruleActionNetworkDesc() const
+std::string HandKeptLocalizations::ruleActionNetworkDesc() const
 {
     return resolveMessage(MessageKey::RuleActionNetworkDesc);
 }
 
-std::string AppLocalizations::ruleActionNotDesc() const
+std::string HandKeptLocalizations::ruleActionNotDesc() const
 {
     return resolveMessage(MessageKey::RuleActionNotDesc);
 }
 
-std::string AppLocalizations::ruleActionOrDesc() const
+std::string HandKeptLocalizations::ruleActionOrDesc() const
 {
     return resolveMessage(MessageKey::RuleActionOrDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessNameDesc() const
+std::string HandKeptLocalizations::ruleActionProcessNameDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessNameDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessNameRegexDesc() const
+std::string HandKeptLocalizations::ruleActionProcessNameRegexDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessNameRegexDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessNameWildcardDesc() const
+std::string HandKeptLocalizations::ruleActionProcessNameWildcardDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessNameWildcardDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessPathDesc() const
+std::string HandKeptLocalizations::ruleActionProcessPathDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessPathDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessPathRegexDesc() const
+std::string HandKeptLocalizations::ruleActionProcessPathRegexDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessPathRegexDesc);
 }
 
-std::string AppLocalizations::ruleActionProcessPathWildcardDesc() const
+std::string HandKeptLocalizations::ruleActionProcessPathWildcardDesc() const
 {
     return resolveMessage(MessageKey::RuleActionProcessPathWildcardDesc);
 }
 
-std::string AppLocalizations::ruleActionRematchNameDesc() const
+std::string HandKeptLocalizations::ruleActionRematchNameDesc() const
 {
     return resolveMessage(MessageKey::RuleActionRematchNameDesc);
 }
 
-std::string AppLocalizations::ruleActionRuleSetDesc() const
+std::string HandKeptLocalizations::ruleActionRuleSetDesc() const
 {
     return resolveMessage(MessageKey::RuleActionRuleSetDesc);
 }
 
-std::string AppLocalizations::ruleActionSrcGeoipDesc() const
+std::string HandKeptLocalizations::ruleActionSrcGeoipDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSrcGeoipDesc);
 }
 
-std::string AppLocalizations::ruleActionSrcIpAsnDesc() const
+std::string HandKeptLocalizations::ruleActionSrcIpAsnDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSrcIpAsnDesc);
 }
 
-std::string AppLocalizations::ruleActionSrcIpCidrDesc() const
+std::string HandKeptLocalizations::ruleActionSrcIpCidrDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSrcIpCidrDesc);
 }
 
-std::string AppLocalizations::ruleActionSrcIpSuffixDesc() const
+std::string HandKeptLocalizations::ruleActionSrcIpSuffixDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSrcIpSuffixDesc);
 }
 
-std::string AppLocalizations::ruleActionSrcPortDesc() const
+std::string HandKeptLocalizations::ruleActionSrcPortDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSrcPortDesc);
 }
 
-std::string AppLocalizations::ruleActionSubRuleDesc() const
+std::string HandKeptLocalizations::ruleActionSubRuleDesc() const
 {
     return resolveMessage(MessageKey::RuleActionSubRuleDesc);
 }
 
-std::string AppLocalizations::ruleActionUidDesc() const
+std::string HandKeptLocalizations::ruleActionUidDesc() const
 {
     return resolveMessage(MessageKey::RuleActionUidDesc);
 }
 
-std::string AppLocalizations::ruleEmpty() const
+std::string HandKeptLocalizations::ruleEmpty() const
 {
     return resolveMessage(MessageKey::RuleEmpty);
 }
 
-std::string AppLocalizations::ruleListInvalid() const
+std::string HandKeptLocalizations::ruleListInvalid() const
 {
     return resolveMessage(MessageKey::RuleListInvalid);
 }
 
-std::string AppLocalizations::rulePresetBittorrentDirect() const
+std::string HandKeptLocalizations::rulePresetBittorrentDirect() const
 {
     return resolveMessage(MessageKey::RulePresetBittorrentDirect);
 }
 
-std::string AppLocalizations::rulePresetBlockDot() const
+std::string HandKeptLocalizations::rulePresetBlockDot() const
 {
     return resolveMessage(MessageKey::RulePresetBlockDot);
 }
 
-std::string AppLocalizations::rulePresetBlockLoopback() const
+std::string HandKeptLocalizations::rulePresetBlockLoopback() const
 {
     return resolveMessage(MessageKey::RulePresetBlockLoopback);
 }
 
-std::string AppLocalizations::rulePresetBlockQuic() const
+std::string HandKeptLocalizations::rulePresetBlockQuic() const
 {
     return resolveMessage(MessageKey::RulePresetBlockQuic);
 }
 
-std::string AppLocalizations::rulePresetBlockStun() const
+std::string HandKeptLocalizations::rulePresetBlockStun() const
 {
     return resolveMessage(MessageKey::RulePresetBlockStun);
 }
 
-std::string AppLocalizations::rulePresetLanDirect() const
+std::string HandKeptLocalizations::rulePresetLanDirect() const
 {
     return resolveMessage(MessageKey::RulePresetLanDirect);
 }
 
-std::string AppLocalizations::rulePresetSystemServicesDirect() const
+std::string HandKeptLocalizations::rulePresetSystemServicesDirect() const
 {
     return resolveMessage(MessageKey::RulePresetSystemServicesDirect);
 }
 
-std::string AppLocalizations::ruleProviders() const
+std::string HandKeptLocalizations::ruleProviders() const
 {
     return resolveMessage(MessageKey::RuleProviders);
 }
 
-std::string AppLocalizations::ruleSet() const
+std::string HandKeptLocalizations::ruleSet() const
 {
     return resolveMessage(MessageKey::RuleSet);
 }
 
-std::string AppLocalizations::ruleSetEmptyTip() const
+std::string HandKeptLocalizations::ruleSetEmptyTip() const
 {
     return resolveMessage(MessageKey::RuleSetEmptyTip);
 }
 
-std::string AppLocalizations::ruleSetInvalidTip() const
+std::string HandKeptLocalizations::ruleSetInvalidTip() const
 {
     return resolveMessage(MessageKey::RuleSetInvalidTip);
 }
 
-std::string AppLocalizations::ruleSetMixedTip() const
+std::string HandKeptLocalizations::ruleSetMixedTip() const
 {
     return resolveMessage(MessageKey::RuleSetMixedTip);
 }
 
-std::string AppLocalizations::ruleTarget() const
+std::string HandKeptLocalizations::ruleTarget() const
 {
     return resolveMessage(MessageKey::RuleTarget);
 }
 
-std::string AppLocalizations::ruleTextInvalid() const
+std::string HandKeptLocalizations::ruleTextInvalid() const
 {
     return resolveMessage(MessageKey::RuleTextInvalid);
 }
 
-std::string AppLocalizations::rules() const
+std::string HandKeptLocalizations::rules() const
 {
     return resolveMessage(MessageKey::Rules);
 }
 
-std::string AppLocalizations::rulesCount(PluralCount count, std::string_view countText) const
+std::string HandKeptLocalizations::rulesCount(PluralCount count, std::string_view countText) const
 {
     const std::string arguments[] = {count.text(), std::string(countText)};
     return resolveMessage(MessageKey::RulesCount, arguments, &count);
 }
 
-std::string AppLocalizations::runTime() const
+std::string HandKeptLocalizations::runTime() const
 {
     return resolveMessage(MessageKey::RunTime);
 }
 
-std::string AppLocalizations::running() const
+std::string HandKeptLocalizations::running() const
 {
     return resolveMessage(MessageKey::Running);
 }
 
-std::string AppLocalizations::runtimeConfig() const
+std::string HandKeptLocalizations::runtimeConfig() const
 {
     return resolveMessage(MessageKey::RuntimeConfig);
 }
 
-std::string AppLocalizations::safeMode() const
+std::string HandKeptLocalizations::safeMode() const
 {
     return resolveMessage(MessageKey::SafeMode);
 }
 
-std::string AppLocalizations::safeModeAppTitle(std::string_view appName) const
+std::string HandKeptLocalizations::safeModeAppTitle(std::string_view appName) const
 {
     const std::string arguments[] = {std::string(appName)};
     return resolveMessage(MessageKey::SafeModeAppTitle, arguments);
 }
 
-std::string AppLocalizations::saturation() const
+std::string HandKeptLocalizations::saturation() const
 {
     return resolveMessage(MessageKey::Saturation);
 }
 
-std::string AppLocalizations::save() const
+std::string HandKeptLocalizations::save() const
 {
     return resolveMessage(MessageKey::Save);
 }
 
-std::string AppLocalizations::saveChanges() const
+std::string HandKeptLocalizations::saveChanges() const
 {
     return resolveMessage(MessageKey::SaveChanges);
 }
 
-std::string AppLocalizations::script() const
+std::string HandKeptLocalizations::script() const
 {
     return resolveMessage(MessageKey::Script);
 }
 
-std::string AppLocalizations::scriptModeDesc() const
+std::string HandKeptLocalizations::scriptModeDesc() const
 {
     return resolveMessage(MessageKey::ScriptModeDesc);
 }
 
-std::string AppLocalizations::scrollToSelected() const
+std::string HandKeptLocalizations::scrollToSelected() const
 {
     return resolveMessage(MessageKey::ScrollToSelected);
 }
 
-std::string AppLocalizations::search() const
+std::string HandKeptLocalizations::search() const
 {
     return resolveMessage(MessageKey::Search);
 }
 
-std::string AppLocalizations::seconds() const
+std::string HandKeptLocalizations::seconds() const
 {
     return resolveMessage(MessageKey::Seconds);
 }
 
-std::string AppLocalizations::secondsCount(PluralCount seconds) const
+std::string HandKeptLocalizations::secondsCount(PluralCount seconds) const
 {
     const std::string arguments[] = {seconds.text()};
     return resolveMessage(MessageKey::SecondsCount, arguments, &seconds);
 }
 
-std::string AppLocalizations::secretKey() const
+std::string HandKeptLocalizations::secretKey() const
 {
     return resolveMessage(MessageKey::SecretKey);
 }
 
-std::string AppLocalizations::sectionsInEffect(std::int64_t count) const
+std::string HandKeptLocalizations::sectionsInEffect(std::int64_t count) const
 {
     const std::string arguments[] = {std::to_string(count)};
     return resolveMessage(MessageKey::SectionsInEffect, arguments);
 }
 
-std::string AppLocalizations::select() const
+std::string HandKeptLocalizations::select() const
 {
     return resolveMessage(MessageKey::Select);
 }
 
-std::string AppLocalizations::selectAll() const
+std::string HandKeptLocalizations::selectAll() const
 {
     return resolveMessage(MessageKey::SelectAll);
 }
 
-std::string AppLocalizations::selectRuleSet() const
+std::string HandKeptLocalizations::selectRuleSet() const
 {
     return resolveMessage(MessageKey::SelectRuleSet);
 }
 
-std::string AppLocalizations::selectSplitStrategy() const
+std::string HandKeptLocalizations::selectSplitStrategy() const
 {
     return resolveMessage(MessageKey::SelectSplitStrategy);
 }
 
-std::string AppLocalizations::send() const
+std::string HandKeptLocalizations::send() const
 {
     return resolveMessage(MessageKey::Send);
 }
 
-std::string AppLocalizations::sendFromPhone() const
+std::string HandKeptLocalizations::sendFromPhone() const
 {
     return resolveMessage(MessageKey::SendFromPhone);
 }
 
-std::string AppLocalizations::sendFromPhoneConfirmTitle() const
+std::string HandKeptLocalizations::sendFromPhoneConfirmTitle() const
 {
     return resolveMessage(MessageKey::SendFromPhoneConfirmTitle);
 }
 
-std::string AppLocalizations::sendFromPhoneNoNetwork() const
+std::string HandKeptLocalizations::sendFromPhoneNoNetwork() const
 {
     return resolveMessage(MessageKey::SendFromPhoneNoNetwork);
 }
 
-std::string AppLocalizations::sendFromPhonePageHint() const
+std::string HandKeptLocalizations::sendFromPhonePageHint() const
 {
     return resolveMessage(MessageKey::SendFromPhonePageHint);
 }
 
-std::string AppLocalizations::sendFromPhonePageSent() const
+std::string HandKeptLocalizations::sendFromPhonePageSent() const
 {
     return resolveMessage(MessageKey::SendFromPhonePageSent);
 }
 
-std::string AppLocalizations::sendFromPhonePageTitle() const
+std::string HandKeptLocalizations::sendFromPhonePageTitle() const
 {
     return resolveMessage(MessageKey::SendFromPhonePageTitle);
 }
 
-std::string AppLocalizations::sendFromPhonePermissionDenied() const
+std::string HandKeptLocalizations::sendFromPhonePermissionDenied() const
 {
     return resolveMessage(MessageKey::SendFromPhonePermissionDenied);
 }
 
-std::string AppLocalizations::sendFromPhoneTip() const
+std::string HandKeptLocalizations::sendFromPhoneTip() const
 {
     return resolveMessage(MessageKey::SendFromPhoneTip);
 }
 
-std::string AppLocalizations::server() const
+std::string HandKeptLocalizations::server() const
 {
     return resolveMessage(MessageKey::Server);
 }
 
-std::string AppLocalizations::serviceAbnormalCount(PluralCount count) const
+std::string HandKeptLocalizations::serviceAbnormalCount(PluralCount count) const
 {
     const std::string arguments[] = {count.text()};
     return resolveMessage(MessageKey::ServiceAbnormalCount, arguments, &count);
 }
 
-std::string AppLocalizations::serviceAllAvailable() const
+std::string HandKeptLocalizations::serviceAllAvailable() const
 {
     return resolveMessage(MessageKey::ServiceAllAvailable);
 }
 
-std::string AppLocalizations::serviceAvailable() const
+std::string HandKeptLocalizations::serviceAvailable() const
 {
     return resolveMessage(MessageKey::ServiceAvailable);
 }
 
-std::string AppLocalizations::serviceBlocked() const
+std::string HandKeptLocalizations::serviceBlocked() const
 {
     return resolveMessage(MessageKey::ServiceBlocked);
 }
 
-std::string AppLocalizations::serviceCheckAll() const
+std::string HandKeptLocalizations::serviceCheckAll() const
 {
     return resolveMessage(MessageKey::ServiceCheckAll);
 }
 
-std::string AppLocalizations::serviceComingSoon() const
+std::string HandKeptLocalizations::serviceComingSoon() const
 {
     return resolveMessage(MessageKey::ServiceComingSoon);
 }
 
-std::string AppLocalizations::serviceDisallowedIsp() const
+std::string HandKeptLocalizations::serviceDisallowedIsp() const
 {
     return resolveMessage(MessageKey::ServiceDisallowedIsp);
 }
 
-std::string AppLocalizations::serviceFailed() const
+std::string HandKeptLocalizations::serviceFailed() const
 {
     return resolveMessage(MessageKey::ServiceFailed);
 }
 
-std::string AppLocalizations::serviceManage() const
+std::string HandKeptLocalizations::serviceManage() const
 {
     return resolveMessage(MessageKey::ServiceManage);
 }
 
-std::string AppLocalizations::serviceOriginalsOnly() const
+std::string HandKeptLocalizations::serviceOriginalsOnly() const
 {
     return resolveMessage(MessageKey::ServiceOriginalsOnly);
 }
 
-std::string AppLocalizations::servicePending() const
+std::string HandKeptLocalizations::servicePending() const
 {
     return resolveMessage(MessageKey::ServicePending);
 }
 
-std::string AppLocalizations::serviceRestricted() const
+std::string HandKeptLocalizations::serviceRestricted() const
 {
     return resolveMessage(MessageKey::ServiceRestricted);
 }
 
-std::string AppLocalizations::serviceShownOnDashboard() const
+std::string HandKeptLocalizations::serviceShownOnDashboard() const
 {
     return resolveMessage(MessageKey::ServiceShownOnDashboard);
 }
 
-std::string AppLocalizations::serviceStatus() const
+std::string HandKeptLocalizations::serviceStatus() const
 {
     return resolveMessage(MessageKey::ServiceStatus);
 }
 
-std::string AppLocalizations::serviceUnavailable() const
+std::string HandKeptLocalizations::serviceUnavailable() const
 {
     return resolveMessage(MessageKey::ServiceUnavailable);
 }
 
-std::string AppLocalizations::serviceUnsupportedRegion() const
+std::string HandKeptLocalizations::serviceUnsupportedRegion() const
 {
     return resolveMessage(MessageKey::ServiceUnsupportedRegion);
 }
 
-std::string AppLocalizations::settingEntries() const
+std::string HandKeptLocalizations::settingEntries() const
 {
     return resolveMessage(MessageKey::SettingEntries);
 }
 
-std::string AppLocalizations::settings() const
+std::string HandKeptLocalizations::settings() const
 {
     return resolveMessage(MessageKey::Settings);
 }
 
-std::string AppLocalizations::settingsCount(PluralCount count) const
+std::string HandKeptLocalizations::settingsCount(PluralCount count) const
 {
     const std::string arguments[] = {count.text()};
     return resolveMessage(MessageKey::SettingsCount, arguments, &count);
 }
 
-std::string AppLocalizations::shareLinkUnreadable(std::string_view link) const
+std::string HandKeptLocalizations::shareLinkUnreadable(std::string_view link) const
 {
     const std::string arguments[] = {std::string(link)};
     return resolveMessage(MessageKey::ShareLinkUnreadable, arguments);
 }
 
-std::string AppLocalizations::shareLinksInvalid() const
+std::string HandKeptLocalizations::shareLinksInvalid() const
 {
     return resolveMessage(MessageKey::ShareLinksInvalid);
 }
 
-std::string AppLocalizations::shareQrcodeTip() const
+std::string HandKeptLocalizations::shareQrcodeTip() const
 {
     return resolveMessage(MessageKey::ShareQrcodeTip);
 }
 
-std::string AppLocalizations::show() const
+std::string HandKeptLocalizations::show() const
 {
     return resolveMessage(MessageKey::Show);
 }
 
-std::string AppLocalizations::showLess() const
+std::string HandKeptLocalizations::showLess() const
 {
     return resolveMessage(MessageKey::ShowLess);
 }
 
-std::string AppLocalizations::showMore() const
+std::string HandKeptLocalizations::showMore() const
 {
     return resolveMessage(MessageKey::ShowMore);
 }
 
-std::string AppLocalizations::showNotificationStopAction() const
+std::string HandKeptLocalizations::showNotificationStopAction() const
 {
     return resolveMessage(MessageKey::ShowNotificationStopAction);
 }
 
-std::string AppLocalizations::showPassword() const
+std::string HandKeptLocalizations::showPassword() const
 {
     return resolveMessage(MessageKey::ShowPassword);
 }
 
-std::string AppLocalizations::sidebar() const
+std::string HandKeptLocalizations::sidebar() const
 {
     return resolveMessage(MessageKey::Sidebar);
 }
 
-std::string AppLocalizations::silentLaunch() const
+std::string HandKeptLocalizations::silentLaunch() const
 {
     return resolveMessage(MessageKey::SilentLaunch);
 }
 
-std::string AppLocalizations::singleImport() const
+std::string HandKeptLocalizations::singleImport() const
 {
     return resolveMessage(MessageKey::SingleImport);
 }
 
-std::string AppLocalizations::singleShareLinkOnly() const
+std::string HandKeptLocalizations::singleShareLinkOnly() const
 {
     return resolveMessage(MessageKey::SingleShareLinkOnly);
 }
 
-std::string AppLocalizations::singleValueTip(std::string_view label) const
+std::string HandKeptLocalizations::singleValueTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::SingleValueTip, arguments);
 }
 
-std::string AppLocalizations::size() const
+std::string HandKeptLocalizations::size() const
 {
     return resolveMessage(MessageKey::Size);
 }
 
-std::string AppLocalizations::skipCertVerify() const
+std::string HandKeptLocalizations::skipCertVerify() const
 {
     return resolveMessage(MessageKey::SkipCertVerify);
 }
 
-std::string AppLocalizations::skipDomain() const
+std::string HandKeptLocalizations::skipDomain() const
 {
     return resolveMessage(MessageKey::SkipDomain);
 }
 
-std::string AppLocalizations::skipDstAddress() const
+std::string HandKeptLocalizations::skipDstAddress() const
 {
     return resolveMessage(MessageKey::SkipDstAddress);
 }
 
-std::string AppLocalizations::skipServerCertVerify() const
+std::string HandKeptLocalizations::skipServerCertVerify() const
 {
     return resolveMessage(MessageKey::SkipServerCertVerify);
 }
 
-std::string AppLocalizations::skipSrcAddress() const
+std::string HandKeptLocalizations::skipSrcAddress() const
 {
     return resolveMessage(MessageKey::SkipSrcAddress);
 }
 
-std::string AppLocalizations::slide() const
+std::string HandKeptLocalizations::slide() const
 {
     return resolveMessage(MessageKey::Slide);
 }
 
-std::string AppLocalizations::sliders() const
+std::string HandKeptLocalizations::sliders() const
 {
     return resolveMessage(MessageKey::Sliders);
 }
 
-std::string AppLocalizations::sniffProtocols() const
+std::string HandKeptLocalizations::sniffProtocols() const
 {
     return resolveMessage(MessageKey::SniffProtocols);
 }
 
-std::string AppLocalizations::sniffer() const
+std::string HandKeptLocalizations::sniffer() const
 {
     return resolveMessage(MessageKey::Sniffer);
 }
 
-std::string AppLocalizations::socksPort() const
+std::string HandKeptLocalizations::socksPort() const
 {
     return resolveMessage(MessageKey::SocksPort);
 }
 
-std::string AppLocalizations::softStyle() const
+std::string HandKeptLocalizations::softStyle() const
 {
     return resolveMessage(MessageKey::SoftStyle);
 }
 
-std::string AppLocalizations::sort() const
+std::string HandKeptLocalizations::sort() const
 {
     return resolveMessage(MessageKey::Sort);
 }
 
-std::string AppLocalizations::source() const
+std::string HandKeptLocalizations::source() const
 {
     return resolveMessage(MessageKey::Source);
 }
 
-std::string AppLocalizations::sourceIp() const
+std::string HandKeptLocalizations::sourceIp() const
 {
     return resolveMessage(MessageKey::SourceIp);
 }
 
-std::string AppLocalizations::specialProxy() const
+std::string HandKeptLocalizations::specialProxy() const
 {
     return resolveMessage(MessageKey::SpecialProxy);
 }
 
-std::string AppLocalizations::specialRules() const
+std::string HandKeptLocalizations::specialRules() const
 {
     return resolveMessage(MessageKey::SpecialRules);
 }
 
-std::string AppLocalizations::spectrum() const
+std::string HandKeptLocalizations::spectrum() const
 {
     return resolveMessage(MessageKey::Spectrum);
 }
 
-std::string AppLocalizations::speedStatistics() const
+std::string HandKeptLocalizations::speedStatistics() const
 {
     return resolveMessage(MessageKey::SpeedStatistics);
 }
 
-std::string AppLocalizations::splitStrategy() const
+std::string HandKeptLocalizations::splitStrategy() const
 {
     return resolveMessage(MessageKey::SplitStrategy);
 }
 
-std::string AppLocalizations::splitStrategyNotEmpty() const
+std::string HandKeptLocalizations::splitStrategyNotEmpty() const
 {
     return resolveMessage(MessageKey::SplitStrategyNotEmpty);
 }
 
-std::string AppLocalizations::ssidsEmpty() const
+std::string HandKeptLocalizations::ssidsEmpty() const
 {
     return resolveMessage(MessageKey::SsidsEmpty);
 }
 
-std::string AppLocalizations::stackMode() const
+std::string HandKeptLocalizations::stackMode() const
 {
     return resolveMessage(MessageKey::StackMode);
 }
 
-std::string AppLocalizations::stackTrace() const
+std::string HandKeptLocalizations::stackTrace() const
 {
     return resolveMessage(MessageKey::StackTrace);
 }
 
-std::string AppLocalizations::standard() const
+std::string HandKeptLocalizations::standard() const
 {
     return resolveMessage(MessageKey::Standard);
 }
 
-std::string AppLocalizations::standardModeDesc() const
+std::string HandKeptLocalizations::standardModeDesc() const
 {
     return resolveMessage(MessageKey::StandardModeDesc);
 }
 
-std::string AppLocalizations::start() const
+std::string HandKeptLocalizations::start() const
 {
     return resolveMessage(MessageKey::Start);
 }
 
-std::string AppLocalizations::startFromScratch() const
+std::string HandKeptLocalizations::startFromScratch() const
 {
     return resolveMessage(MessageKey::StartFromScratch);
 }
 
-std::string AppLocalizations::startVpn() const
+std::string HandKeptLocalizations::startVpn() const
 {
     return resolveMessage(MessageKey::StartVpn);
 }
 
-std::string AppLocalizations::startupAndBackground() const
+std::string HandKeptLocalizations::startupAndBackground() const
 {
     return resolveMessage(MessageKey::StartupAndBackground);
 }
 
-std::string AppLocalizations::status() const
+std::string HandKeptLocalizations::status() const
 {
     return resolveMessage(MessageKey::Status);
 }
 
-std::string AppLocalizations::statusDesc() const
+std::string HandKeptLocalizations::statusDesc() const
 {
     return resolveMessage(MessageKey::StatusDesc);
 }
 
-std::string AppLocalizations::stop() const
+std::string HandKeptLocalizations::stop() const
 {
     return resolveMessage(MessageKey::Stop);
 }
 
-std::string AppLocalizations::stopUpdateDownloadTip() const
+std::string HandKeptLocalizations::stopUpdateDownloadTip() const
 {
     return resolveMessage(MessageKey::StopUpdateDownloadTip);
 }
 
-std::string AppLocalizations::stopVpn() const
+std::string HandKeptLocalizations::stopVpn() const
 {
     return resolveMessage(MessageKey::StopVpn);
 }
 
-std::string AppLocalizations::strategy() const
+std::string HandKeptLocalizations::strategy() const
 {
     return resolveMessage(MessageKey::Strategy);
 }
 
-std::string AppLocalizations::strictRoute() const
+std::string HandKeptLocalizations::strictRoute() const
 {
     return resolveMessage(MessageKey::StrictRoute);
 }
 
-std::string AppLocalizations::strictRouteDesc() const
+std::string HandKeptLocalizations::strictRouteDesc() const
 {
     return resolveMessage(MessageKey::StrictRouteDesc);
 }
 
-std::string AppLocalizations::style() const
+std::string HandKeptLocalizations::style() const
 {
     return resolveMessage(MessageKey::Style);
 }
 
-std::string AppLocalizations::submit() const
+std::string HandKeptLocalizations::submit() const
 {
     return resolveMessage(MessageKey::Submit);
 }
 
-std::string AppLocalizations::subscriptionInfo() const
+std::string HandKeptLocalizations::subscriptionInfo() const
 {
     return resolveMessage(MessageKey::SubscriptionInfo);
 }
 
-std::string AppLocalizations::sudoPasswordTitle() const
+std::string HandKeptLocalizations::sudoPasswordTitle() const
 {
     return resolveMessage(MessageKey::SudoPasswordTitle);
 }
 
-std::string AppLocalizations::suspended() const
+std::string HandKeptLocalizations::suspended() const
 {
     return resolveMessage(MessageKey::Suspended);
 }
 
-std::string AppLocalizations::switchProfile() const
+std::string HandKeptLocalizations::switchProfile() const
 {
     return resolveMessage(MessageKey::SwitchProfile);
 }
 
-std::string AppLocalizations::sync() const
+std::string HandKeptLocalizations::sync() const
 {
     return resolveMessage(MessageKey::Sync);
 }
 
-std::string AppLocalizations::system() const
+std::string HandKeptLocalizations::system() const
 {
     return resolveMessage(MessageKey::System);
 }
 
-std::string AppLocalizations::systemApp() const
+std::string HandKeptLocalizations::systemApp() const
 {
     return resolveMessage(MessageKey::SystemApp);
 }
 
-std::string AppLocalizations::systemProxy() const
+std::string HandKeptLocalizations::systemProxy() const
 {
     return resolveMessage(MessageKey::SystemProxy);
 }
 
-std::string AppLocalizations::tab() const
+std::string HandKeptLocalizations::tab() const
 {
     return resolveMessage(MessageKey::Tab);
 }
 
-std::string AppLocalizations::tabAnimation() const
+std::string HandKeptLocalizations::tabAnimation() const
 {
     return resolveMessage(MessageKey::TabAnimation);
 }
 
-std::string AppLocalizations::tapIconToRetry() const
+std::string HandKeptLocalizations::tapIconToRetry() const
 {
     return resolveMessage(MessageKey::TapIconToRetry);
 }
 
-std::string AppLocalizations::tapToAuthorize() const
+std::string HandKeptLocalizations::tapToAuthorize() const
 {
     return resolveMessage(MessageKey::TapToAuthorize);
 }
 
-std::string AppLocalizations::target() const
+std::string HandKeptLocalizations::target() const
 {
     return resolveMessage(MessageKey::Target);
 }
 
-std::string AppLocalizations::tcpConcurrent() const
+std::string HandKeptLocalizations::tcpConcurrent() const
 {
     return resolveMessage(MessageKey::TcpConcurrent);
 }
 
-std::string AppLocalizations::testInterval() const
+std::string HandKeptLocalizations::testInterval() const
 {
     return resolveMessage(MessageKey::TestInterval);
 }
 
-std::string AppLocalizations::testUrl() const
+std::string HandKeptLocalizations::testUrl() const
 {
     return resolveMessage(MessageKey::TestUrl);
 }
 
-std::string AppLocalizations::testWhenUsed() const
+std::string HandKeptLocalizations::testWhenUsed() const
 {
     return resolveMessage(MessageKey::TestWhenUsed);
 }
 
-std::string AppLocalizations::textScale() const
+std::string HandKeptLocalizations::textScale() const
 {
     return resolveMessage(MessageKey::TextScale);
 }
 
-std::string AppLocalizations::textScalePreview() const
+std::string HandKeptLocalizations::textScalePreview() const
 {
     return resolveMessage(MessageKey::TextScalePreview);
 }
 
-std::string AppLocalizations::theme() const
+std::string HandKeptLocalizations::theme() const
 {
     return resolveMessage(MessageKey::Theme);
 }
 
-std::string AppLocalizations::themeColor() const
+std::string HandKeptLocalizations::themeColor() const
 {
     return resolveMessage(MessageKey::ThemeColor);
 }
 
-std::string AppLocalizations::themeMode() const
+std::string HandKeptLocalizations::themeMode() const
 {
     return resolveMessage(MessageKey::ThemeMode);
 }
 
-std::string AppLocalizations::tight() const
+std::string HandKeptLocalizations::tight() const
 {
     return resolveMessage(MessageKey::Tight);
 }
 
-std::string AppLocalizations::time() const
+std::string HandKeptLocalizations::time() const
 {
     return resolveMessage(MessageKey::Time);
 }
 
-std::string AppLocalizations::timeToFirstByte() const
+std::string HandKeptLocalizations::timeToFirstByte() const
 {
     return resolveMessage(MessageKey::TimeToFirstByte);
 }
 
-std::string AppLocalizations::timeout() const
+std::string HandKeptLocalizations::timeout() const
 {
     return resolveMessage(MessageKey::Timeout);
 }
 
-std::string AppLocalizations::tintedStyle() const
+std::string HandKeptLocalizations::tintedStyle() const
 {
     return resolveMessage(MessageKey::TintedStyle);
 }
 
-std::string AppLocalizations::tip() const
+std::string HandKeptLocalizations::tip() const
 {
     return resolveMessage(MessageKey::Tip);
 }
 
-std::string AppLocalizations::toggle() const
+std::string HandKeptLocalizations::toggle() const
 {
     return resolveMessage(MessageKey::Toggle);
 }
 
-std::string AppLocalizations::tolerance() const
+std::string HandKeptLocalizations::tolerance() const
 {
     return resolveMessage(MessageKey::Tolerance);
 }
 
-std::string AppLocalizations::tools() const
+std::string HandKeptLocalizations::tools() const
 {
     return resolveMessage(MessageKey::Tools);
 }
 
-std::string AppLocalizations::torch() const
+std::string HandKeptLocalizations::torch() const
 {
     return resolveMessage(MessageKey::Torch);
 }
 
-std::string AppLocalizations::total() const
+std::string HandKeptLocalizations::total() const
 {
     return resolveMessage(MessageKey::Total);
 }
 
-std::string AppLocalizations::totalDownload() const
+std::string HandKeptLocalizations::totalDownload() const
 {
     return resolveMessage(MessageKey::TotalDownload);
 }
 
-std::string AppLocalizations::totalTraffic() const
+std::string HandKeptLocalizations::totalTraffic() const
 {
     return resolveMessage(MessageKey::TotalTraffic);
 }
 
-std::string AppLocalizations::totalUpload() const
+std::string HandKeptLocalizations::totalUpload() const
 {
     return resolveMessage(MessageKey::TotalUpload);
 }
 
-std::string AppLocalizations::tproxyPort() const
+std::string HandKeptLocalizations::tproxyPort() const
 {
     return resolveMessage(MessageKey::TproxyPort);
 }
 
-std::string AppLocalizations::traffic() const
+std::string HandKeptLocalizations::traffic() const
 {
     return resolveMessage(MessageKey::Traffic);
 }
 
-std::string AppLocalizations::trafficPeak(std::string_view rate) const
+std::string HandKeptLocalizations::trafficPeak(std::string_view rate) const
 {
     const std::string arguments[] = {std::string(rate)};
     return resolveMessage(MessageKey::TrafficPeak, arguments);
 }
 
-std::string AppLocalizations::trafficTotal(std::string_view amount) const
+std::string HandKeptLocalizations::trafficTotal(std::string_view amount) const
 {
     const std::string arguments[] = {std::string(amount)};
     return resolveMessage(MessageKey::TrafficTotal, arguments);
 }
 
-std::string AppLocalizations::trafficUsage() const
+std::string HandKeptLocalizations::trafficUsage() const
 {
     return resolveMessage(MessageKey::TrafficUsage);
 }
 
-std::string AppLocalizations::transport() const
+std::string HandKeptLocalizations::transport() const
 {
     return resolveMessage(MessageKey::Transport);
 }
 
-std::string AppLocalizations::transportHeaders(std::string_view transport) const
+std::string HandKeptLocalizations::transportHeaders(std::string_view transport) const
 {
     const std::string arguments[] = {std::string(transport)};
     return resolveMessage(MessageKey::TransportHeaders, arguments);
 }
 
-std::string AppLocalizations::trustCertificate() const
+std::string HandKeptLocalizations::trustCertificate() const
 {
     return resolveMessage(MessageKey::TrustCertificate);
 }
 
-std::string AppLocalizations::tun() const
+std::string HandKeptLocalizations::tun() const
 {
     return resolveMessage(MessageKey::Tun);
 }
 
-std::string AppLocalizations::tunAuthorizationFailed() const
+std::string HandKeptLocalizations::tunAuthorizationFailed() const
 {
     return resolveMessage(MessageKey::TunAuthorizationFailed);
 }
 
-std::string AppLocalizations::tunDesc() const
+std::string HandKeptLocalizations::tunDesc() const
 {
     return resolveMessage(MessageKey::TunDesc);
 }
 
-std::string AppLocalizations::tunOverrideDesc() const
+std::string HandKeptLocalizations::tunOverrideDesc() const
 {
     return resolveMessage(MessageKey::TunOverrideDesc);
 }
 
-std::string AppLocalizations::turnOff() const
+std::string HandKeptLocalizations::turnOff() const
 {
     return resolveMessage(MessageKey::TurnOff);
 }
 
-std::string AppLocalizations::turnOn() const
+std::string HandKeptLocalizations::turnOn() const
 {
     return resolveMessage(MessageKey::TurnOn);
 }
 
-std::string AppLocalizations::udpRelayMode() const
+std::string HandKeptLocalizations::udpRelayMode() const
 {
     return resolveMessage(MessageKey::UdpRelayMode);
 }
 
-std::string AppLocalizations::udpTimeout() const
+std::string HandKeptLocalizations::udpTimeout() const
 {
     return resolveMessage(MessageKey::UdpTimeout);
 }
 
-std::string AppLocalizations::udpTimeoutDesc() const
+std::string HandKeptLocalizations::udpTimeoutDesc() const
 {
     return resolveMessage(MessageKey::UdpTimeoutDesc);
 }
 
-std::string AppLocalizations::ultra() const
+std::string HandKeptLocalizations::ultra() const
 {
     return resolveMessage(MessageKey::Ultra);
 }
 
-std::string AppLocalizations::undo() const
+std::string HandKeptLocalizations::undo() const
 {
     return resolveMessage(MessageKey::Undo);
 }
 
-std::string AppLocalizations::unifiedDelay() const
+std::string HandKeptLocalizations::unifiedDelay() const
 {
     return resolveMessage(MessageKey::UnifiedDelay);
 }
 
-std::string AppLocalizations::unknown() const
+std::string HandKeptLocalizations::unknown() const
 {
     return resolveMessage(MessageKey::Unknown);
 }
 
-std::string AppLocalizations::unknownNetworkError() const
+std::string HandKeptLocalizations::unknownNetworkError() const
 {
     return resolveMessage(MessageKey::UnknownNetworkError);
 }
 
-std::string AppLocalizations::unmaximize() const
+std::string HandKeptLocalizations::unmaximize() const
 {
     return resolveMessage(MessageKey::Unmaximize);
 }
 
-std::string AppLocalizations::unnamed() const
+std::string HandKeptLocalizations::unnamed() const
 {
     return resolveMessage(MessageKey::Unnamed);
 }
 
-std::string AppLocalizations::unpinWindow() const
+std::string HandKeptLocalizations::unpinWindow() const
 {
     return resolveMessage(MessageKey::UnpinWindow);
 }
 
-std::string AppLocalizations::update() const
+std::string HandKeptLocalizations::update() const
 {
     return resolveMessage(MessageKey::Update);
 }
 
-std::string AppLocalizations::updateDownloadFailed() const
+std::string HandKeptLocalizations::updateDownloadFailed() const
 {
     return resolveMessage(MessageKey::UpdateDownloadFailed);
 }
 
-std::string AppLocalizations::updateDownloadStarted() const
+std::string HandKeptLocalizations::updateDownloadStarted() const
 {
     return resolveMessage(MessageKey::UpdateDownloadStarted);
 }
 
-std::string AppLocalizations::updateDownloadTest() const
+std::string HandKeptLocalizations::updateDownloadTest() const
 {
     return resolveMessage(MessageKey::UpdateDownloadTest);
 }
 
-std::string AppLocalizations::updateFailed() const
+std::string HandKeptLocalizations::updateFailed() const
 {
     return resolveMessage(MessageKey::UpdateFailed);
 }
 
-std::string AppLocalizations::updateInstallFailed() const
+std::string HandKeptLocalizations::updateInstallFailed() const
 {
     return resolveMessage(MessageKey::UpdateInstallFailed);
 }
 
-std::string AppLocalizations::updateNotVerified() const
+std::string HandKeptLocalizations::updateNotVerified() const
 {
     return resolveMessage(MessageKey::UpdateNotVerified);
 }
 
-std::string AppLocalizations::updateReady() const
+std::string HandKeptLocalizations::updateReady() const
 {
     return resolveMessage(MessageKey::UpdateReady);
 }
 
-std::string AppLocalizations::updateReadyTip() const
+std::string HandKeptLocalizations::updateReadyTip() const
 {
     return resolveMessage(MessageKey::UpdateReadyTip);
 }
 
-std::string AppLocalizations::updateRestartTip() const
+std::string HandKeptLocalizations::updateRestartTip() const
 {
     return resolveMessage(MessageKey::UpdateRestartTip);
 }
 
-std::string AppLocalizations::upload() const
+std::string HandKeptLocalizations::upload() const
 {
     return resolveMessage(MessageKey::Upload);
 }
 
-std::string AppLocalizations::uploadBandwidth() const
+std::string HandKeptLocalizations::uploadBandwidth() const
 {
     return resolveMessage(MessageKey::UploadBandwidth);
 }
 
-std::string AppLocalizations::url() const
+std::string HandKeptLocalizations::url() const
 {
     return resolveMessage(MessageKey::Url);
 }
 
-std::string AppLocalizations::urlRewrite() const
+std::string HandKeptLocalizations::urlRewrite() const
 {
     return resolveMessage(MessageKey::UrlRewrite);
 }
 
-std::string AppLocalizations::urlTip(std::string_view label) const
+std::string HandKeptLocalizations::urlTip(std::string_view label) const
 {
     const std::string arguments[] = {std::string(label)};
     return resolveMessage(MessageKey::UrlTip, arguments);
 }
 
-std::string AppLocalizations::useHosts() const
+std::string HandKeptLocalizations::useHosts() const
 {
     return resolveMessage(MessageKey::UseHosts);
 }
 
-std::string AppLocalizations::useSystemHosts() const
+std::string HandKeptLocalizations::useSystemHosts() const
 {
     return resolveMessage(MessageKey::UseSystemHosts);
 }
 
-std::string AppLocalizations::usedShort() const
+std::string HandKeptLocalizations::usedShort() const
 {
     return resolveMessage(MessageKey::UsedShort);
 }
 
-std::string AppLocalizations::usedTraffic() const
+std::string HandKeptLocalizations::usedTraffic() const
 {
     return resolveMessage(MessageKey::UsedTraffic);
 }
 
-std::string AppLocalizations::userAgent() const
+std::string HandKeptLocalizations::userAgent() const
 {
     return resolveMessage(MessageKey::UserAgent);
 }
 
-std::string AppLocalizations::username() const
+std::string HandKeptLocalizations::username() const
 {
     return resolveMessage(MessageKey::Username);
 }
 
-std::string AppLocalizations::validUntil(std::string_view date) const
+std::string HandKeptLocalizations::validUntil(std::string_view date) const
 {
     const std::string arguments[] = {std::string(date)};
     return resolveMessage(MessageKey::ValidUntil, arguments);
 }
 
-std::string AppLocalizations::value() const
+std::string HandKeptLocalizations::value() const
 {
     return resolveMessage(MessageKey::Value);
 }
 
-std::string AppLocalizations::view() const
+std::string HandKeptLocalizations::view() const
 {
     return resolveMessage(MessageKey::View);
 }
 
-std::string AppLocalizations::viewAll() const
+std::string HandKeptLocalizations::viewAll() const
 {
     return resolveMessage(MessageKey::ViewAll);
 }
 
-std::string AppLocalizations::virtualIpv4() const
+std::string HandKeptLocalizations::virtualIpv4() const
 {
     return resolveMessage(MessageKey::VirtualIpv4);
 }
 
-std::string AppLocalizations::vividStyle() const
+std::string HandKeptLocalizations::vividStyle() const
 {
     return resolveMessage(MessageKey::VividStyle);
 }
 
-std::string AppLocalizations::vpnConfigChangeDetected() const
+std::string HandKeptLocalizations::vpnConfigChangeDetected() const
 {
     return resolveMessage(MessageKey::VpnConfigChangeDetected);
 }
 
-std::string AppLocalizations::webDAVConfiguration() const
+std::string HandKeptLocalizations::webDAVConfiguration() const
 {
     return resolveMessage(MessageKey::WebDAVConfiguration);
 }
 
-std::string AppLocalizations::whitelistMode() const
+std::string HandKeptLocalizations::whitelistMode() const
 {
     return resolveMessage(MessageKey::WhitelistMode);
 }
 
-std::string AppLocalizations::writeToSystem() const
+std::string HandKeptLocalizations::writeToSystem() const
 {
     return resolveMessage(MessageKey::WriteToSystem);
 }
 
-std::string AppLocalizations::writeToSystemDesc() const
+std::string HandKeptLocalizations::writeToSystemDesc() const
 {
     return resolveMessage(MessageKey::WriteToSystemDesc);
 }
 
-std::string AppLocalizations::yearsAgo(PluralCount years) const
+std::string HandKeptLocalizations::yearsAgo(PluralCount years) const
 {
     const std::string arguments[] = {years.text()};
     return resolveMessage(MessageKey::YearsAgo, arguments, &years);
 }
 
-std::string AppLocalizations::yearsAgoShort(PluralCount years) const
+std::string HandKeptLocalizations::yearsAgoShort(PluralCount years) const
 {
     const std::string arguments[] = {years.text()};
     return resolveMessage(MessageKey::YearsAgoShort, arguments, &years);
 }
 
-std::string AppLocalizations::yes() const
+std::string HandKeptLocalizations::yes() const
 {
     return resolveMessage(MessageKey::Yes);
 }
 
-std::string AppLocalizations::zhCN() const
+std::string HandKeptLocalizations::zhCN() const
 {
     return resolveMessage(MessageKey::ZhCN);
 }

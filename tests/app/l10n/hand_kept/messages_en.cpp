@@ -1,4 +1,4 @@
-#include "app/l10n/intl/messages_en.h"
+#include "tests/app/l10n/hand_kept/hand_kept.h"
 
 #include "app/l10n/intl/message_lookup.h"
 
@@ -1091,7 +1091,7 @@ constexpr CatalogEntry kEntries[] = {
 
 } // namespace
 
-const MessageLookup& messagesEn()
+const MessageLookup& handKeptEn()
 {
     static constexpr MessageLookup lookup("en", kEntries);
     return lookup;

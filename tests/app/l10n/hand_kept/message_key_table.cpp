@@ -1,4 +1,4 @@
-#include "app/l10n/intl/message_key_table.h"
+#include "tests/app/l10n/hand_kept/hand_kept.h"
 
 #include <array>
 
@@ -1091,12 +1091,12 @@ constexpr std::array<MessageKeyInfo, kMessageKeyCount> kKeys{{
 
 } // namespace
 
-std::span<const MessageKeyInfo> messageKeyTable()
+std::span<const MessageKeyInfo> handKeptKeyTable()
 {
     return kKeys;
 }
 
-const MessageKeyInfo& messageKeyInfo(MessageKey key)
+const MessageKeyInfo& handKeptKeyInfo(MessageKey key)
 {
     return kKeys[static_cast<std::size_t>(key)];
 }

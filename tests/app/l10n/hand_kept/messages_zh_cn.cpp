@@ -1,4 +1,4 @@
-#include "app/l10n/intl/messages_zh_cn.h"
+#include "tests/app/l10n/hand_kept/hand_kept.h"
 
 #include "app/l10n/intl/message_lookup.h"
 
@@ -1091,7 +1091,7 @@ constexpr CatalogEntry kEntries[] = {
 
 } // namespace
 
-const MessageLookup& messagesZhCn()
+const MessageLookup& handKeptZhCn()
 {
     static constexpr MessageLookup lookup("zh_CN", kEntries);
     return lookup;
