@@ -9,6 +9,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,9 @@ const MessageLookup& messagesZhCn()
     return *findExactCatalog("zh_CN");
 }
 
-const std::vector<const MessageLookup*>& allCatalogs()
+std::span<const MessageLookup* const> allCatalogs()
 {
-    static const std::vector<const MessageLookup*> catalogs{&messagesEn(), &messagesEs(),
-                                                            &messagesZhCn()};
-    return catalogs;
+    return generatedCatalogs();
 }
 
 std::size_t codePoints(std::string_view text)
@@ -155,6 +154,12 @@ TEST(MessageCatalogs, EntriesTakeTheArgumentsOfTheirKey)
                 continue;
             }
             std::set<int> used = placeholders(entry.text);
+            for (const std::string_view form : {entry.zero, entry.two, entry.few, entry.many}) {
+                if (!form.empty()) {
+                    ASSERT_GE(info.selector, 0);
+                    used.merge(placeholders(form));
+                }
+            }
             if (!entry.one.empty()) {
                 ASSERT_GE(info.selector, 0);
                 // A one-form shows the count itself, so that no language shows "1" for 0.
