@@ -37,6 +37,7 @@ public:
     // Returns whether the event was input the view took.
     bool handle(QEvent* event);
     [[nodiscard]] InputMethodBridge& inputMethod() { return m_inputMethod; }
+    [[nodiscard]] const InputMethodBridge& inputMethod() const { return m_inputMethod; }
 
 private:
     bool handleMouse(QMouseEvent& event);

@@ -78,7 +78,7 @@ HostWidget::~HostWidget()
 
 QVariant HostWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return const_cast<EventIntake&>(m_intake).inputMethod().query(query);
+    return m_intake.inputMethod().query(query);
 }
 
 void HostWidget::textInputChanged()

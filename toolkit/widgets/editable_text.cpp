@@ -121,7 +121,7 @@ private:
     [[nodiscard]] bool canSelectAll() const;
 
     // Context menu.
-    [[nodiscard]] ContextMenuRequest menuRequest(std::optional<QPointF> at) const;
+    [[nodiscard]] ContextMenuRequest menuRequest(std::optional<QPointF> at);
     void showMenu(std::optional<QPointF> at);
     void refreshMenu();
     void hideMenu();
@@ -683,25 +683,25 @@ void EditableTextState::selectAll(ChangeCause cause)
 
 // Context menu.
 
-ContextMenuRequest EditableTextState::menuRequest(std::optional<QPointF> at) const
+ContextMenuRequest EditableTextState::menuRequest(std::optional<QPointF> at)
 {
     ContextMenuRequest request;
-    const auto close = [this](std::function<void()> action) {
-        return [this, action = std::move(action)] {
-            action();
-            const_cast<EditableTextState*>(this)->hideMenu();
+    // Choosing an edit closes the menu; select all keeps it up, changed, for the next choice.
+    const auto close = [this](void (EditableTextState::*action)()) {
+        return [this, action] {
+            (this->*action)();
+            hideMenu();
         };
     };
-    auto* self = const_cast<EditableTextState*>(this);
     if (canCut())
-        request.items.push_back({ContextMenuAction::Cut, close([self] { self->cut(); })});
+        request.items.push_back({ContextMenuAction::Cut, close(&EditableTextState::cut)});
     if (canCopy())
-        request.items.push_back({ContextMenuAction::Copy, close([self] { self->copy(); })});
+        request.items.push_back({ContextMenuAction::Copy, close(&EditableTextState::copy)});
     if (canPaste())
-        request.items.push_back({ContextMenuAction::Paste, close([self] { self->paste(); })});
+        request.items.push_back({ContextMenuAction::Paste, close(&EditableTextState::paste)});
     if (canSelectAll())
         request.items.push_back(
-            {ContextMenuAction::SelectAll, [self] { self->selectAll(ChangeCause::Pointer); }});
+            {ContextMenuAction::SelectAll, [this] { selectAll(ChangeCause::Pointer); }});
     const QTransform toView = m_render ? m_render->transformTo(nullptr) : QTransform();
     const TextSelection selection = controller().selection();
     if (at) {
