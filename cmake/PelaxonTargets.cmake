@@ -35,6 +35,16 @@ function(pelaxon_add_test name)
     TIMEOUT 300)
 endfunction()
 
+# pelaxon_add_sanitized_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN])
+# A test whose own sources (and the headers they include) are built under the address and
+# undefined-behaviour sanitizers: lifetime faults that a plain build runs through silently.
+function(pelaxon_add_sanitized_test name)
+  pelaxon_add_test(${name} ${ARGN})
+  set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(${name} PRIVATE ${flags})
+  target_link_options(${name} PRIVATE ${flags})
+endfunction()
+
 # pelaxon_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # Outside a Release build a benchmark is only kept compiling, so it is compiled unoptimised and
 # linked without debug information: the cheapest build that still catches one that rots.

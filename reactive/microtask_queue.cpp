@@ -8,11 +8,6 @@
 
 namespace reactive {
 
-MicrotaskQueue::~MicrotaskQueue()
-{
-    *m_alive = false;
-}
-
 void MicrotaskQueue::post(std::function<void()> task)
 {
     Q_ASSERT(QCoreApplication::instance() &&
@@ -23,8 +18,8 @@ void MicrotaskQueue::post(std::function<void()> task)
     m_drainRequested = true;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [this, alive = m_alive] {
-            if (*alive)
+        [this, lifetime = m_lifetime.watch()] {
+            if (lifetime.isAlive())
                 drain();
         },
         Qt::QueuedConnection);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "reactive/lifetime_token.h"
+
 #include <deque>
 #include <functional>
-#include <memory>
 
 namespace reactive {
 
@@ -15,7 +16,7 @@ public:
     MicrotaskQueue() = default;
     MicrotaskQueue(const MicrotaskQueue&) = delete;
     MicrotaskQueue& operator=(const MicrotaskQueue&) = delete;
-    ~MicrotaskQueue();
+    ~MicrotaskQueue() = default;
 
     void post(std::function<void()> task);
     // Runs every queued task now; tests use it instead of spinning the event loop.
@@ -28,7 +29,7 @@ public:
 private:
     std::deque<std::function<void()>> m_tasks;
     bool m_drainRequested = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeToken m_lifetime;
 };
 
 } // namespace reactive

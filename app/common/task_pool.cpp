@@ -1,7 +1,6 @@
 #include "app/common/task_pool.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "reactive/microtask_queue.h"
 
 #include <cassert>
 
@@ -33,12 +32,11 @@ void TaskPool::release(State& state)
         --state.running;
         return;
     }
-    // The slot passes to the waiter without the count dropping. It resumes from the event
-    // loop rather than inside the finishing job, so long queues never nest calls.
+    // The slot passes to the waiter without the count dropping. Like every awaiter, it resumes
+    // from the microtask queue rather than inside the finishing job, so long queues never nest.
     const std::coroutine_handle<> next = state.waiting.front();
     state.waiting.pop_front();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [next] { next.resume(); }, Qt::QueuedConnection);
+    reactive::MicrotaskQueue::main().post([next] { next.resume(); });
 }
 
 } // namespace common

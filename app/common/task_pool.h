@@ -14,7 +14,7 @@ namespace common {
 
 // Bounds how many asynchronous jobs run at once. Waiting jobs start in arrival order: a
 // finishing job hands its slot straight to the first waiter, so the running count never drops
-// while jobs wait. Lives on the main thread; waiters resume from the event loop.
+// while jobs wait. Lives on the main thread; waiters resume from the microtask queue.
 class TaskPool final {
 public:
     explicit TaskPool(int maxConcurrency);

@@ -28,6 +28,11 @@ records::Json readSpilled(const SpillRead& read)
     return SpillFiles::readSpilledResponse(read.path, read.method);
 }
 
+CoreMethodException closedError()
+{
+    return CoreMethodException("transport_disconnected", "Core RPC client is closed");
+}
+
 std::string timedOutText(CoreMethod method)
 {
     return "Core method " + std::string(wireName(method)) + " timed out";
@@ -58,20 +63,21 @@ CoreRpcClient::CoreRpcClient(DesktopCoreTransportBinding& binding, reactive::Tim
 
 CoreRpcClient::~CoreRpcClient()
 {
-    failAll(CoreMethodException("transport_disconnected", "Core RPC client is closed"));
+    failAll(closedError());
 }
 
 QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Json arguments,
                                                  std::optional<reactive::Milliseconds> timeout)
 {
     if (m_closed)
-        throw CoreMethodException("transport_disconnected", "Core RPC client is closed");
+        throw closedError();
     auto entry = std::make_shared<Pending>();
     entry->id = std::to_string(++m_nextId);
     entry->method = method;
     entry->started = m_timers.now();
     entry->timeout = timeout.value_or(kDefaultCoreCallTimeout);
     m_pending.emplace(entry->id, entry);
+    const reactive::LifetimeToken::Watch lifetime = m_lifetime.watch();
     try {
         if (m_binding.state() != DesktopTransportState::Connected) {
             reactive::spawn(
@@ -87,6 +93,8 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
                 "Core connection wait");
             auto connected = entry->connected.future();
             co_await std::move(connected);
+            if (!lifetime.isAlive())
+                throw closedError();
         }
         if (!entry->result.isCompleted()) {
             if (m_timers.now() - entry->started >= entry->timeout)
@@ -99,6 +107,8 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
         auto result = entry->result.future();
         co_return co_await std::move(result);
     } catch (const CoreTimeoutException&) {
+        if (!lifetime.isAlive())
+            throw;
         const auto elapsed = m_timers.now() - entry->started;
         common::commonPrint().log(timedOutText(method) + " after " +
                                       std::to_string(elapsed.count()) + "ms",
@@ -106,10 +116,12 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
         forget(entry->id, entry);
         throw;
     } catch (const CoreMethodException&) {
-        forget(entry->id, entry);
+        if (lifetime.isAlive())
+            forget(entry->id, entry);
         throw;
     } catch (const std::exception& error) {
-        forget(entry->id, entry);
+        if (lifetime.isAlive())
+            forget(entry->id, entry);
         throw CoreMethodException("transport_error",
                                   "Unable to send " + std::string(wireName(method)) + " to Core",
                                   records::Json(error.what()));
@@ -294,7 +306,7 @@ QCoro::Task<void> CoreRpcClient::close()
 {
     if (!m_closed) {
         m_closed = true;
-        failAll(CoreMethodException("transport_disconnected", "Core RPC client is closed"));
+        failAll(closedError());
         m_binding.disconnect(this);
     }
     co_return;

@@ -5,6 +5,7 @@
 #include "app/core/desktop_transport_event.h"
 #include "app/core/spill_files.h"
 #include "app/models/record/json_codec.h"
+#include "reactive/lifetime_token.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 
@@ -68,6 +69,7 @@ private:
     std::int64_t m_nextId = 0;
     bool m_closed = false;
     reactive::Milliseconds m_lastActivity;
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace core

@@ -171,10 +171,7 @@ QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)
     m_pending.push_back(command);
     if (target == Target::Closed)
         m_closeResult = command.done;
-    // Waiters on the old signal resume from the event loop, not inside this call.
-    QTimer::singleShot(0, this, [changed = std::exchange(m_intentChanged, {})]() mutable {
-        changed.complete(true);
-    });
+    std::exchange(m_intentChanged, {}).complete(true);
     ensureWorker();
     return command.done.future();
 }
