@@ -50,8 +50,8 @@ void XBoardSDK::ensureInitialized() const
 QCoro::Task<void> XBoardSDK::initialize(InitializeOptions options)
 {
     if (!m_initialization)
-        m_initialization = SharedCompletion<void>::start(setUp(std::move(options)));
-    const SharedCompletion<void> initialization = *m_initialization;
+        m_initialization = reactive::SharedCompleter<void>::start(setUp(std::move(options)));
+    const reactive::SharedCompleter<void> initialization = *m_initialization;
     std::exception_ptr failure;
     try {
         co_await initialization;

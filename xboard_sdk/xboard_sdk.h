@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reactive/shared_completer.h"
 #include "xboard_sdk/api/api_factory.h"
 #include "xboard_sdk/api/interfaces/auth_api.h"
 #include "xboard_sdk/api/interfaces/content_apis.h"
@@ -9,7 +10,6 @@
 #include "xboard_sdk/api/interfaces/plan_api.h"
 #include "xboard_sdk/api/interfaces/subscription_api.h"
 #include "xboard_sdk/api/interfaces/user_api.h"
-#include "xboard_sdk/core/async/shared_completion.h"
 #include "xboard_sdk/core/auth/auth_session.h"
 #include "xboard_sdk/core/http/http_config.h"
 #include "xboard_sdk/core/http/http_service.h"
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<HttpService> m_httpService;
     std::unique_ptr<ApiFactory> m_apiFactory;
     std::optional<PanelType> m_panelType;
-    std::optional<SharedCompletion<void>> m_initialization;
+    std::optional<reactive::SharedCompleter<void>> m_initialization;
     bool m_initialized = false;
 
     std::shared_ptr<AuthApi> m_auth;

@@ -49,8 +49,8 @@ QCoro::Task<XBoardOrderAdapter::OrderList> XBoardOrderAdapter::refreshOrders()
     const long long generation = ++m_generation;
     m_kept.reset();
     m_inFlight.reset();
-    auto refresh = SharedCompletion<OrderList>::start(fetch(generation));
-    if (!refresh.isDone())
+    auto refresh = reactive::SharedCompleter<OrderList>::start(fetch(generation));
+    if (!refresh.isCompleted())
         m_inFlight = refresh;
     const OrderList list = co_await refresh;
     if (m_inFlight && *m_inFlight == refresh)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "reactive/shared_completer.h"
 #include "xboard_sdk/api/interfaces/order_api.h"
-#include "xboard_sdk/core/async/shared_completion.h"
 #include "xboard_sdk/panels/xboard/apis/xboard_coupon_api.h"
 #include "xboard_sdk/panels/xboard/apis/xboard_order_api.h"
 
@@ -37,7 +37,7 @@ private:
     XBoardOrderApi m_orders;
     XBoardCouponApi m_coupons;
     std::optional<OrderList> m_kept;
-    std::optional<SharedCompletion<OrderList>> m_inFlight;
+    std::optional<reactive::SharedCompleter<OrderList>> m_inFlight;
     long long m_generation = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/core/async/shared_completion.h"
+#include "reactive/shared_completer.h"
 
 #include <functional>
 #include <type_traits>
@@ -11,27 +11,28 @@ namespace xboard {
 // failed operation fails only its own caller; the queue goes on.
 class SerialQueue final {
 public:
-    explicit SerialQueue(SharedCompletion<void> head) : m_tail(std::move(head)) {}
+    explicit SerialQueue(reactive::SharedCompleter<void> head) : m_tail(std::move(head)) {}
 
     template <typename T>
     QCoro::Task<T> run(std::function<QCoro::Task<T>()> operation)
     {
-        SharedCompletion<void> previous = m_tail;
-        SharedCompletion<void> mine;
+        reactive::SharedCompleter<void> previous = m_tail;
+        reactive::SharedCompleter<void> mine;
         m_tail = mine;
         return runAfter<T>(std::move(previous), std::move(mine), std::move(operation));
     }
 
 private:
     template <typename T>
-    static QCoro::Task<T> runAfter(SharedCompletion<void> previous, SharedCompletion<void> mine,
+    static QCoro::Task<T> runAfter(reactive::SharedCompleter<void> previous,
+                                   reactive::SharedCompleter<void> mine,
                                    std::function<QCoro::Task<T>()> operation)
     {
         // Settles without failing: every link completes whatever its operation did, and the
         // head is an operation that handles its own failures.
         co_await previous;
         struct Release {
-            SharedCompletion<void> completion;
+            reactive::SharedCompleter<void> completion;
             ~Release() { completion.complete(); }
         } release{mine};
         if constexpr (std::is_void_v<T>)
@@ -40,7 +41,7 @@ private:
             co_return co_await operation();
     }
 
-    SharedCompletion<void> m_tail;
+    reactive::SharedCompleter<void> m_tail;
 };
 
 } // namespace xboard

@@ -6,7 +6,7 @@
 namespace xboard {
 
 SharedPreferencesTokenStorage::SharedPreferencesTokenStorage(std::shared_ptr<PreferenceStore> store)
-    : m_store(std::move(store)), m_ready(SharedCompletion<void>::start(load(m_store)))
+    : m_store(std::move(store)), m_ready(reactive::SharedCompleter<void>::start(load(m_store)))
 {}
 
 QCoro::Task<void> SharedPreferencesTokenStorage::load(std::shared_ptr<PreferenceStore> store)

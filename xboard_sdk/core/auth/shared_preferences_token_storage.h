@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/core/async/shared_completion.h"
+#include "reactive/shared_completer.h"
 #include "xboard_sdk/core/auth/token_storage.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ private:
     static QCoro::Task<void> load(std::shared_ptr<PreferenceStore> store);
 
     std::shared_ptr<PreferenceStore> m_store;
-    SharedCompletion<void> m_ready;
+    reactive::SharedCompleter<void> m_ready;
 };
 
 } // namespace xboard

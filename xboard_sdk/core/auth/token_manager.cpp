@@ -37,7 +37,7 @@ std::string toText(AuthSessionChangeReason reason)
 
 TokenManager::TokenManager(std::shared_ptr<TokenStorage> storage) : m_storage(std::move(storage))
 {
-    m_ready = SharedCompletion<void>::start(initializeTokenState());
+    m_ready = reactive::SharedCompleter<void>::start(initializeTokenState());
     m_operations = std::make_unique<SerialQueue>(m_ready);
 }
 

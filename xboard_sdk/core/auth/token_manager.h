@@ -21,7 +21,7 @@ public:
     ~TokenManager() override;
 
     // Completes when the stored token has been loaded (never fails).
-    [[nodiscard]] SharedCompletion<void> ready() const { return m_ready; }
+    [[nodiscard]] reactive::SharedCompleter<void> ready() const { return m_ready; }
     [[nodiscard]] const AuthSessionSnapshot& snapshot() const { return m_snapshot; }
     [[nodiscard]] AuthState state() const { return m_snapshot.state; }
 
@@ -49,7 +49,7 @@ private:
     std::shared_ptr<TokenStorage> m_storage;
     std::optional<std::string> m_token;
     AuthSessionSnapshot m_snapshot;
-    SharedCompletion<void> m_ready;
+    reactive::SharedCompleter<void> m_ready;
     std::unique_ptr<SerialQueue> m_operations;
 };
 

@@ -37,7 +37,7 @@ public:
     QCoro::Task<std::optional<std::string>> readToken() override { co_return std::nullopt; }
     QCoro::Task<void> writeToken(std::string) override { co_await gate; }
     QCoro::Task<void> deleteToken() override { co_return; }
-    SharedCompletion<void> gate;
+    reactive::SharedCompleter<void> gate;
 };
 
 class HttpServiceTest : public ::testing::Test {

@@ -73,8 +73,9 @@ QCoro::Task<ApiResponse<InviteCode>> XBoardInviteApi::generateInviteCode()
         m_inFlight.reset();
     }
     if (!m_inFlight) {
-        auto generation = SharedCompletion<ApiResponse<InviteCode>>::start(generate(revision));
-        if (generation.isDone())
+        auto generation =
+            reactive::SharedCompleter<ApiResponse<InviteCode>>::start(generate(revision));
+        if (generation.isCompleted())
             co_return co_await generation;
         m_inFlight = generation;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "reactive/shared_completer.h"
 #include "xboard_sdk/api/models/invite_models.h"
-#include "xboard_sdk/core/async/shared_completion.h"
 #include "xboard_sdk/core/http/api_response.h"
 
 #include <QCoroTask>
@@ -34,7 +34,7 @@ private:
     HttpService& m_http;
     std::optional<long long> m_seenRevision;
     bool m_saveSubmitted = false;
-    std::optional<SharedCompletion<ApiResponse<InviteCode>>> m_inFlight;
+    std::optional<reactive::SharedCompleter<ApiResponse<InviteCode>>> m_inFlight;
 };
 
 class XBoardBalanceApi final {
