@@ -151,7 +151,7 @@ struct HelperClient::Request {
     QUrlQuery query;
     QByteArray body;
     reactive::Milliseconds receiveTimeout;
-    std::shared_ptr<network::CancelToken> cancel;
+    reactive::CancelToken cancel;
 };
 
 HelperClientSetup HelperClientSetup::forApplication(QString applicationDirectory,
@@ -233,13 +233,13 @@ QCoro::Task<HelperReadiness> HelperClient::ping(LogFailure logFailure,
 {
     if (timeout && timeout->count() <= 0)
         co_return HelperReadiness::NotReady;
-    auto cancel = std::make_shared<network::CancelToken>();
+    reactive::CancelToken cancel;
     auto deadlinePassed = std::make_shared<bool>(false);
     reactive::TimerHandle deadline;
     if (timeout)
         deadline = m_timers.schedule(*timeout, [cancel, deadlinePassed] {
             *deadlinePassed = true;
-            cancel->cancel();
+            cancel.cancel("deadline");
         });
 
     const std::string digest = coreSha256();

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QTimer>
@@ -48,13 +50,6 @@ bool isRedirect(int status)
 
 } // namespace
 
-void CancelToken::cancel()
-{
-    m_cancelled = true;
-    if (m_reply)
-        m_reply->abort();
-}
-
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.scheme().toLower() == b.scheme().toLower() &&
@@ -63,7 +58,7 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
 
 QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, HttpRequestSpec spec)
 {
-    if (spec.cancel && spec.cancel->isCancelled())
+    if (spec.cancel.isCancelled())
         throw HttpClientException(HttpFailureType::Cancelled, "The request was cancelled");
     QNetworkRequest request(spec.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -74,8 +69,11 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
     QByteArray body;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
         manager.sendCustomRequest(request, spec.method, spec.body));
-    if (spec.cancel)
-        spec.cancel->m_reply = reply.get();
+    const int cancelListener = spec.cancel.onCancel([raw = QPointer<QNetworkReply>(reply.get())] {
+        if (raw)
+            raw->abort();
+    });
+    const auto forgetCancel = qScopeGuard([&] { spec.cancel.removeListener(cancelListener); });
     if (spec.progress)
         QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), spec.progress);
     if (spec.untrusted == UntrustedCertificates::FollowOverrides) {
@@ -113,9 +111,9 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0)
-        throw HttpClientException::fromReply(*reply, spec.cancel && spec.cancel->isCancelled());
+        throw HttpClientException::fromReply(*reply, spec.cancel.isCancelled());
     if (reply->error() == QNetworkReply::OperationCanceledError)
-        throw HttpClientException::fromReply(*reply, spec.cancel && spec.cancel->isCancelled());
+        throw HttpClientException::fromReply(*reply, spec.cancel.isCancelled());
 
     HttpResponse response;
     response.statusCode = status.toInt();

@@ -1,31 +1,17 @@
 #pragma once
 
 #include "app/common/network/http_response.h"
+#include "reactive/cancel_token.h"
 
 #include <QCoroTask>
-#include <QPointer>
 #include <QUrl>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace network {
-
-// Lets the owner of a download stop it; the download then fails as cancelled.
-class CancelToken final {
-public:
-    void cancel();
-    [[nodiscard]] bool isCancelled() const { return m_cancelled; }
-
-private:
-    friend class HttpExchange;
-    bool m_cancelled = false;
-    QPointer<QNetworkReply> m_reply;
-};
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
@@ -45,7 +31,8 @@ struct HttpRequestSpec {
     HttpHeaders headers;
     QByteArray body;
     std::chrono::milliseconds silence{20000};
-    std::shared_ptr<CancelToken> cancel;
+    // Cancelling it aborts the request, which then fails as cancelled.
+    reactive::CancelToken cancel;
     ProgressCallback progress;
     // Keep it the same for every request of one manager: Qt reuses a connection whose
     // certificate was once accepted.

@@ -92,7 +92,7 @@ QCoro::Task<std::optional<records::Json>> ReleaseUpdater::checkForUpdate()
     co_return release;
 }
 
-QCoro::Task<std::string> ReleaseUpdater::downloadRelease(std::shared_ptr<CancelToken> cancel,
+QCoro::Task<std::string> ReleaseUpdater::downloadRelease(reactive::CancelToken cancel,
                                                          std::string directory,
                                                          std::string assetName, std::string tag,
                                                          ProgressCallback progress)

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<records::Json>> checkForUpdate();
     // The path of the downloaded asset once it matches its SHA256SUMS line. The asset name and
     // tag must be plain names; a partial file is removed on failure.
-    [[nodiscard]] QCoro::Task<std::string> downloadRelease(std::shared_ptr<CancelToken> cancel,
+    [[nodiscard]] QCoro::Task<std::string> downloadRelease(reactive::CancelToken cancel,
                                                            std::string directory,
                                                            std::string assetName, std::string tag,
                                                            ProgressCallback progress);

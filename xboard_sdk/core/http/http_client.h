@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/core/async/cancel_token.h"
+#include "reactive/cancel_token.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -59,7 +59,7 @@ public:
     virtual ~HttpClient() = default;
     // Asked when a TLS certificate fails verification; true accepts it anyway.
     virtual void setBadCertificateCallback(std::function<bool()> accept) = 0;
-    virtual QCoro::Task<HttpReply> send(HttpRequest request, CancelToken cancel) = 0;
+    virtual QCoro::Task<HttpReply> send(HttpRequest request, reactive::CancelToken cancel) = 0;
 };
 
 // Creates the native connector; the host application may route it through its proxy.

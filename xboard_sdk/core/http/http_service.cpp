@@ -174,7 +174,7 @@ QCoro::Task<Json> HttpService::request(std::string method, std::string path, Jso
 
     try {
         if (context->recovery && context->recoverable) {
-            auto send = [this, context](std::string base, CancelToken cancel,
+            auto send = [this, context](std::string base, reactive::CancelToken cancel,
                                         std::chrono::milliseconds timeout) {
                 return this->send(context, std::move(base), std::move(cancel), timeout);
             };
@@ -186,7 +186,7 @@ QCoro::Task<Json> HttpService::request(std::string method, std::string path, Jso
         if (context->recovery && !context->absolute &&
             !context->recovery->isCandidateEndpoint(startBase))
             throw RequestNotDispatchedException("API配置已更新，本次请求尚未发送，请稍后重试。");
-        co_return co_await send(context, startBase, CancelToken(), kSingleAttemptTimeout);
+        co_return co_await send(context, startBase, reactive::CancelToken(), kSingleAttemptTimeout);
     } catch (const HttpFailure& failure) {
         std::rethrow_exception(toXBoardException(failure));
     } catch (const XBoardException&) {
@@ -197,7 +197,7 @@ QCoro::Task<Json> HttpService::request(std::string method, std::string path, Jso
 }
 
 QCoro::Task<Json> HttpService::send(std::shared_ptr<const RequestContext> context,
-                                    std::string attemptBase, CancelToken cancel,
+                                    std::string attemptBase, reactive::CancelToken cancel,
                                     std::chrono::milliseconds timeout)
 {
     if (!isCurrent(*context))

@@ -87,7 +87,7 @@ private:
     [[nodiscard]] bool isCurrent(const RequestContext& context) const;
     [[nodiscard]] ValidityPredicate currentValidity() const;
     QCoro::Task<Json> send(std::shared_ptr<const RequestContext> context, std::string attemptBase,
-                           CancelToken cancel, std::chrono::milliseconds timeout);
+                           reactive::CancelToken cancel, std::chrono::milliseconds timeout);
     QCoro::Task<Json> perform(RequestOptions options);
     QCoro::Task<Json> performOnce(RequestOptions& options);
     [[nodiscard]] HttpFailure readErrorResponse(const RequestOptions& options,

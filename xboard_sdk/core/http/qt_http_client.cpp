@@ -55,7 +55,8 @@ HttpReply failure(TransportFailureKind kind, std::string message)
     return reply;
 }
 
-HttpReply classify(QNetworkReply& reply, const ReplyWatch& watch, const CancelToken& cancel)
+HttpReply classify(QNetworkReply& reply, const ReplyWatch& watch,
+                   const reactive::CancelToken& cancel)
 {
     const QNetworkReply::NetworkError error = reply.error();
     if (watch.timedOut)
@@ -119,7 +120,7 @@ void QtHttpClient::setBadCertificateCallback(std::function<bool()> accept)
     *m_acceptBadCertificate = std::move(accept);
 }
 
-QCoro::Task<HttpReply> QtHttpClient::send(HttpRequest request, CancelToken cancel)
+QCoro::Task<HttpReply> QtHttpClient::send(HttpRequest request, reactive::CancelToken cancel)
 {
     if (cancel.isCancelled())
         co_return failure(TransportFailureKind::Cancelled, cancel.reason());

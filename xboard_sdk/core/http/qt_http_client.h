@@ -21,7 +21,7 @@ public:
     ~QtHttpClient() override;
 
     void setBadCertificateCallback(std::function<bool()> accept) override;
-    QCoro::Task<HttpReply> send(HttpRequest request, CancelToken cancel) override;
+    QCoro::Task<HttpReply> send(HttpRequest request, reactive::CancelToken cancel) override;
 
 private:
     reactive::TimerService& m_timers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/core/async/cancel_token.h"
+#include "reactive/cancel_token.h"
 #include "xboard_sdk/core/json.h"
 
 #include <QByteArray>
@@ -31,7 +31,7 @@ struct RequestOptions {
     Json extras = Json::object();
     QList<std::pair<QByteArray, QByteArray>> headers;
     std::optional<Json> body;
-    CancelToken cancel;
+    reactive::CancelToken cancel;
     std::chrono::milliseconds timeout{5000};
 
     [[nodiscard]] bool flag(const char* key) const

@@ -73,7 +73,7 @@ bool ApiRecovery::isCandidateEndpoint(const std::string& url) const
 void ApiRecovery::cancelInFlight(const std::string& reason)
 {
     auto tokens = std::exchange(m_inFlight, {});
-    for (CancelToken& token : tokens)
+    for (reactive::CancelToken& token : tokens)
         token.cancel(reason);
 }
 
@@ -161,7 +161,7 @@ QCoro::Task<Json> ApiRecovery::run(std::string method, std::string path, Send se
         SdkLogger::debug("[ApiRecovery] attempt=" + std::to_string(index + 1) + "/" +
                          std::to_string(order.size()));
 
-        CancelToken token;
+        reactive::CancelToken token;
         m_inFlight.push_back(token);
         auto outOfBudget = std::make_shared<bool>(false);
         reactive::TimerHandle budget = m_clock.schedule(timeout, [token, outOfBudget]() mutable {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xboard_sdk/core/async/cancel_token.h"
+#include "reactive/cancel_token.h"
 #include "xboard_sdk/core/http/http_failure.h"
 #include "xboard_sdk/core/json.h"
 
@@ -26,7 +26,7 @@ class ApiRecovery final : public std::enable_shared_from_this<ApiRecovery> {
 public:
     using CandidateSource = std::function<std::vector<std::string>()>;
     using AnsweredCallback = std::function<void(const std::string& baseUrl)>;
-    using Send = std::function<QCoro::Task<Json>(std::string baseUrl, CancelToken cancel,
+    using Send = std::function<QCoro::Task<Json>(std::string baseUrl, reactive::CancelToken cancel,
                                                  std::chrono::milliseconds timeout)>;
 
     static constexpr std::chrono::milliseconds kBudget{30'000};
@@ -61,7 +61,7 @@ private:
     long long m_generation = 0;
     std::map<std::string, std::chrono::milliseconds> m_endpointCoolDowns;
     std::map<std::pair<std::string, std::string>, std::chrono::milliseconds> m_routeCoolDowns;
-    std::vector<CancelToken> m_inFlight;
+    std::vector<reactive::CancelToken> m_inFlight;
 };
 
 } // namespace xboard

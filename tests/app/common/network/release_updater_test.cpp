@@ -80,7 +80,7 @@ TEST(ReleaseUpdater, FindsANewerReleaseAndDownloadsTheVerifiedInstaller)
 
     QTemporaryDir dir;
     const std::string path = resultOf(updater.downloadRelease(
-        nullptr, dir.path().toStdString(), "Ombrel-1.3.0-linux.bin", "v1.3.0", {}));
+        {}, dir.path().toStdString(), "Ombrel-1.3.0-linux.bin", "v1.3.0", {}));
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), installer);
@@ -88,9 +88,9 @@ TEST(ReleaseUpdater, FindsANewerReleaseAndDownloadsTheVerifiedInstaller)
     for (const char* asset :
          {"Ombrel-bad.bin", "Ombrel-missing.bin", "../Ombrel-1.3.0-linux.bin"}) {
         SCOPED_TRACE(asset);
-        EXPECT_THROW(resultOf(updater.downloadRelease(nullptr, dir.path().toStdString(), asset,
-                                                      "v1.3.0", {})),
-                     network::ReleaseNotVerifiedException);
+        EXPECT_THROW(
+            resultOf(updater.downloadRelease({}, dir.path().toStdString(), asset, "v1.3.0", {})),
+            network::ReleaseNotVerifiedException);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("Ombrel-bad.bin")));
 }

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace xboard {
+namespace reactive {
 
-// A cancellation signal shared between whoever may cancel a request and the transport that
-// aborts it. Copies share one state; listeners run once, on cancel().
+// A cancellation signal shared between whoever may cancel work and the code that stops it (a
+// transport aborting its request). Copies share one state; listeners run once, on cancel().
+// Main thread only.
 class CancelToken final {
 public:
     CancelToken();
@@ -27,4 +28,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-} // namespace xboard
+} // namespace reactive

@@ -1,8 +1,8 @@
-#include "xboard_sdk/core/async/cancel_token.h"
+#include "reactive/cancel_token.h"
 
 #include <utility>
 
-namespace xboard {
+namespace reactive {
 
 struct CancelToken::State {
     bool cancelled = false;
@@ -50,4 +50,4 @@ void CancelToken::removeListener(int id)
     std::erase_if(m_state->listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-} // namespace xboard
+} // namespace reactive
