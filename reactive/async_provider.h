@@ -65,7 +65,7 @@ protected:
     {
         // Waiters of a load that a newer build overtook get the newer result.
         if (m_completer.isCompleted())
-            m_completer = SharedCompleter<T>();
+            m_completer = SharedCompleter<T>(kResumption);
         const AsyncValue<T>* current = this->valueIfAny();
         this->assign(current ? current->reloading() : AsyncValue<T>::loading());
         drive(m_build(ref), this->scope());
@@ -106,8 +106,14 @@ private:
         }
     }
 
+    // The completer is completed only from the graph's completion step, once the wave has
+    // settled and outside any element's call: that step is already the deferred point, and a
+    // second deferral would put a turn of the event loop between a holder's data and its
+    // awaiters.
+    static constexpr Resumption kResumption = Resumption::Inline;
+
     Build m_build;
-    SharedCompleter<T> m_completer;
+    SharedCompleter<T> m_completer{kResumption};
 };
 
 } // namespace detail

@@ -237,7 +237,7 @@ QCoro::Task<HelperReadiness> HelperClient::ping(LogFailure logFailure,
     auto deadlinePassed = std::make_shared<bool>(false);
     reactive::TimerHandle deadline;
     if (timeout)
-        deadline = m_timers.schedule(*timeout, [cancel, deadlinePassed] {
+        deadline = m_timers.schedule(*timeout, [cancel, deadlinePassed]() mutable {
             *deadlinePassed = true;
             cancel.cancel("deadline");
         });
@@ -318,7 +318,7 @@ QCoro::Task<HelperStartResponse> HelperClient::startCore(std::string address, st
                         {},
                         QByteArray::fromStdString(body.dump()),
                         kStartReplyLimit,
-                        nullptr};
+                        {}};
         response = co_await send(std::move(request));
     } catch (const network::HttpClientException& error) {
         throw transportFailure(error, "start");
@@ -348,7 +348,7 @@ QCoro::Task<HelperStopResponse> HelperClient::stopCore(std::string sessionId)
                         {},
                         QByteArray::fromStdString(body.dump()),
                         kStopReplyLimit,
-                        nullptr};
+                        {}};
         response = co_await send(std::move(request));
     } catch (const network::HttpClientException& error) {
         throw transportFailure(error, "stop");

@@ -186,7 +186,10 @@ TEST(CoreRpcClient, SurvivesACallerReplacingTheTransportOnResumingFromAReply)
     core.send(R"({"id":"2","result":4})");
     processUntil([&] { return first->done && second->done; });
     EXPECT_EQ(*first->value, 7);
-    EXPECT_EQ(methodError(second).code(), "transport_error");
+    // Callers resume after the read that answered them: the second reply, read before the
+    // transport was replaced, still answers its call.
+    ASSERT_FALSE(second->error);
+    EXPECT_EQ(*second->value, 4);
 }
 
 TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
