@@ -48,6 +48,13 @@ const QRegularExpression& whitespaces()
     return pattern;
 }
 
+// The full-width comma of CJK input methods separates entries like ",".
+const QRegularExpression& listSeparator()
+{
+    static const QRegularExpression pattern(QStringLiteral("[,\uFF0C]"));
+    return pattern;
+}
+
 QString unquoteQ(const QString& text)
 {
     if (text.size() < 2)
@@ -73,6 +80,41 @@ bool isRuleLine(const QString& text)
     const qsizetype comma = text.indexOf(u',');
     return comma > 0 &&
            models::ruleActionOfKeyword(text.left(comma).trimmed().toUpper().toStdString());
+}
+
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// A line that opens with a quote and holds that quote again only as its last character is
+// one entry, commas and all; `"a", "b"` holds it earlier and stays a list of two.
+bool isOneQuotedEntry(const QString& line)
+{
+    return line.size() >= 2 && isQuote(line.front()) &&
+           line.indexOf(line.front(), 1) == line.size() - 1;
+}
+
+QStringList listLineEntries(const QString& stripped)
+{
+    if (isOneQuotedEntry(stripped))
+        return {unquoteQ(stripped)};
+    const QString unquoted = unquoteQ(stripped);
+    if (isRuleLine(unquoted))
+        return {unquoted};
+    QStringList entries;
+    for (const QString& piece : stripped.split(listSeparator()))
+        entries.push_back(unquoteQ(piece.trimmed()));
+    return entries;
+}
+
+// Whether the list parser reads the entry, written alone on a line, as something else.
+bool needsQuotes(const QString& entry)
+{
+    const bool splits = entry.contains(listSeparator()) && !isRuleLine(entry);
+    const bool quoted =
+        entry.size() >= 2 && isQuote(entry.front()) && entry.back() == entry.front();
+    return splits || quoted || entry.startsWith(QLatin1String("- ")) || entry.endsWith(u',');
 }
 
 std::optional<std::pair<QString, QString>> splitKeyValueQ(const QString& line)
@@ -136,18 +178,12 @@ ParsedInput<std::string> parseListEntries(const std::string& text,
                                           const std::function<bool(const std::string&)>& isValid,
                                           std::optional<int> maxLength)
 {
-    static const QRegularExpression listSeparator(QStringLiteral("[,\uFF0C]"));
     ParsedInput<std::string> parsed;
     QSet<QString> seen;
     int lineNumber = 0;
     for (const QString& line : splitLines(toQ(text))) {
         ++lineNumber;
-        const QString stripped = stripMarkerQ(line);
-        const QString unquoted = unquoteQ(stripped);
-        const QStringList entries =
-            isRuleLine(unquoted) ? QStringList{unquoted} : stripped.split(listSeparator);
-        for (const QString& raw : entries) {
-            const QString entry = unquoteQ(raw.trimmed());
+        for (const QString& entry : listLineEntries(stripMarkerQ(line))) {
             if (entry.isEmpty())
                 continue;
             const std::string value = entry.toStdString();
@@ -192,11 +228,11 @@ ParsedInput<KeyValue> parseMapEntries(const std::string& text,
                 {lineNumber, value.toStdString(), InputIssueKind::ValueTooLong});
             continue;
         }
-        if (caseInsensitiveKeys == CaseInsensitiveKeys::Yes)
-            key = key.toLower();
-        if (seenKeys.contains(key))
+        const QString seenKey =
+            caseInsensitiveKeys == CaseInsensitiveKeys::Yes ? key.toLower() : key;
+        if (seenKeys.contains(seenKey))
             continue;
-        seenKeys.insert(key);
+        seenKeys.insert(seenKey);
         parsed.values.emplace_back(key.toStdString(), value.toStdString());
     }
     return parsed;
@@ -245,6 +281,15 @@ ParsedInput<std::string> parseUrlEntries(const std::string& text,
 bool isShareLink(const std::string& text)
 {
     return isShareLinkQ(toQ(text));
+}
+
+std::string listEntryText(const std::string& entry)
+{
+    const QString text = toQ(entry);
+    if (!needsQuotes(text))
+        return entry;
+    const char quote = text.contains(u'"') ? '\'' : '"';
+    return quote + entry + quote;
 }
 
 } // namespace common

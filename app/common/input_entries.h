@@ -38,13 +38,23 @@ using KeyValue = std::pair<std::string, std::string>;
 // Drops a leading "- " list marker and a trailing comma.
 [[nodiscard]] std::string stripListItemMarker(const std::string& text);
 
+// One entry per line, or several separated by "," or "，". A rule line ("DOMAIN,a.com,DIRECT")
+// and a line that is one quoted entry ("'a, b'") stay whole.
 [[nodiscard]] ParsedInput<std::string>
 parseListEntries(const std::string& text,
                  const std::function<bool(const std::string&)>& isValid = {},
                  std::optional<int> maxLength = std::nullopt);
 
+// The entry as a line that parseListEntries reads back as exactly this entry: wrapped in a
+// quote it does not hold when it would otherwise split at its commas, lose a list marker or a
+// trailing comma, or lose its own surrounding quotes. An entry holding both quote kinds and
+// a comma has no such form.
+[[nodiscard]] std::string listEntryText(const std::string& entry);
+
 enum class CaseInsensitiveKeys { No, Yes };
 
+// Keys stay as typed; with CaseInsensitiveKeys::Yes a later key differing only in case is
+// dropped as a repeat.
 [[nodiscard]] ParsedInput<KeyValue> parseMapEntries(const std::string& text,
                                                     CaseInsensitiveKeys caseInsensitiveKeys,
                                                     int maxKeyLength, int maxValueLength);

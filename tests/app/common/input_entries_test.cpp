@@ -1,6 +1,11 @@
 #include "app/common/input_entries.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace common {
 namespace {
@@ -44,6 +49,94 @@ TEST(InputEntries, ListEntriesKeepRuleLinesWholeAndSplitCommaLists)
     EXPECT_EQ(parsed.skipped, 0);
 }
 
+TEST(InputEntries, ALineThatIsOneQuotedEntryKeepsItsCommas)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        Texts values;
+    };
+    const Case cases[] = {
+        {"double quotes",
+         "\"Mozilla/5.0 (KHTML, like Gecko)\"",
+         {"Mozilla/5.0 (KHTML, like Gecko)"}},
+        {"single quotes after a marker", "- 'a, b',", {"a, b"}},
+        {"full-width comma", "'a\uFF0Cb'", {"a\uFF0Cb"}},
+        {"unquoted once only", "\"'x'\"", {"'x'"}},
+        {"quote again inside", "\"a\", \"b\"", {"a", "b"}},
+        {"quote kinds differ", "'a\", b", {"'a\"", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseListEntries(c.line).values, c.values);
+    }
+}
+
+TEST(InputEntries, ListEntryTextQuotesOnlyWhatTheParserWouldChange)
+{
+    struct Case {
+        const char* name;
+        std::string entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", "a b", "a b"},
+        {"comma", "a, b", "\"a, b\""},
+        {"comma and double quote", "say \"hi\", bye", "'say \"hi\", bye'"},
+        {"rule line", "DOMAIN,a.com,DIRECT", "DOMAIN,a.com,DIRECT"},
+        {"rule line with trailing comma", "DOMAIN,a.com,", "\"DOMAIN,a.com,\""},
+        {"list marker", "- x", "\"- x\""},
+        {"own quotes", "'x'", "\"'x'\""},
+        {"one quote", "'x", "'x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listEntryText(c.entry), c.text);
+    }
+}
+
+// Seeded lists of trimmed entries built from the characters the parser treats specially must
+// come back unchanged from the text the editor writes for them.
+TEST(InputEntries, WrittenListEntriesReadBackUnchanged)
+{
+    const std::vector<std::string> pieces = {"a", "b", " ", ",", "\uFF0C", "\"", "'", "-", "- "};
+    std::mt19937 random(50);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const auto makeEntry = [&] {
+        std::string entry = pick(6) == 0 ? "DOMAIN," : "";
+        const std::size_t length = 1 + pick(7);
+        for (std::size_t i = 0; i < length; ++i)
+            entry += pieces[pick(pieces.size())];
+        return QString::fromStdString(entry).trimmed().toStdString();
+    };
+    const auto carriable = [](const std::string& entry) {
+        const auto holds = [&](std::string_view part) {
+            return entry.find(part) != std::string::npos;
+        };
+        const bool bothQuotes = holds("\"") && holds("'");
+        const bool comma = holds(",") || holds("\uFF0C");
+        return !entry.empty() && !(bothQuotes && comma);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        Texts entries;
+        const std::size_t count = 1 + pick(5);
+        while (entries.size() < count) {
+            const std::string entry = makeEntry();
+            if (carriable(entry) && std::ranges::find(entries, entry) == entries.end())
+                entries.push_back(entry);
+        }
+        std::string text;
+        for (const std::string& entry : entries)
+            text += listEntryText(entry) + "\n";
+        SCOPED_TRACE(text);
+        const auto parsed = parseListEntries(text);
+        ASSERT_EQ(parsed.values, entries);
+        ASSERT_TRUE(parsed.issues.empty());
+    }
+}
+
 TEST(InputEntries, ListEntriesReportLongAndInvalidValuesWithTheirLines)
 {
     const auto isValid = [](const std::string& value) { return value != "bad"; };
@@ -77,7 +170,7 @@ TEST(InputEntries, SplitsKeyValueLines)
     }
 }
 
-TEST(InputEntries, MapEntriesFoldKeysAndReportProblems)
+TEST(InputEntries, MapEntriesDropKeysRepeatedInAnotherCaseAndReportProblems)
 {
     const auto parsed = parseMapEntries("- Host: a.example\n"
                                         "host: b.example\n"
@@ -88,7 +181,7 @@ TEST(InputEntries, MapEntriesFoldKeysAndReportProblems)
                                             "\n"
                                             "Other = 1",
                                         CaseInsensitiveKeys::Yes, 10, 10);
-    EXPECT_EQ(parsed.values, (std::vector<KeyValue>{{"host", "a.example"}, {"other", "1"}}));
+    EXPECT_EQ(parsed.values, (std::vector<KeyValue>{{"Host", "a.example"}, {"Other", "1"}}));
     EXPECT_EQ(parsed.issues,
               (std::vector<InputIssue>{{3, "key:value", InputIssueKind::MissingValue},
                                        {4, "averyverylongkey", InputIssueKind::KeyTooLong},
