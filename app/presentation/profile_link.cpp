@@ -1,11 +1,10 @@
 #include "app/presentation/profile_link.h"
 
+#include "app/common/input_entries.h"
+
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <algorithm>
-#include <array>
 
 namespace presentation {
 
@@ -13,27 +12,13 @@ namespace {
 
 bool isWebLink(const QString& text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == "http" || scheme == "https" || scheme == "ftp") &&
-           !url.host().isEmpty();
-}
-
-bool isShareLink(const QString& text)
-{
-    static constexpr std::array<const char*, 16> kSchemes{
-        "hysteria",  "hysteria2", "hy2",    "hysteria2+realm",
-        "hy2+realm", "tuic",      "trojan", "vless",
-        "vmess",     "ss",        "ssr",    "socks",
-        "socks5",    "socks5h",   "anytls", "mierus"};
-    if (text.contains(u'\n') || text.contains(u'\r'))
-        return false;
-    const qsizetype separator = text.indexOf(QStringLiteral("://"));
-    if (separator <= 0 || separator + 3 >= text.size())
-        return false;
-    const QString scheme = text.left(separator);
-    return std::any_of(kSchemes.begin(), kSchemes.end(),
-                       [&](const char* known) { return scheme == QLatin1String(known); });
+    const auto webLink = [](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == "http" || scheme == "https" || scheme == "ftp") &&
+               !url.host().isEmpty();
+    };
+    // Pasted links often carry characters a strict parse refuses (blanks, brackets).
+    return webLink(QUrl(text, QUrl::StrictMode)) || webLink(QUrl(text, QUrl::TolerantMode));
 }
 
 std::optional<QString> installConfigLink(const QString& text, const QString& appUrlScheme)
@@ -58,12 +43,17 @@ std::optional<std::string> profileLinkOf(const std::vector<std::string>& values,
         const QString text = QString::fromStdString(value).trimmed();
         if (text.isEmpty())
             continue;
-        if (isWebLink(text) || isShareLink(text))
+        if (isWebLink(text) || common::isShareLink(text.toStdString()))
             return text.toStdString();
         if (const auto embedded = installConfigLink(text, ownScheme))
             return embedded->toStdString();
     }
     return std::nullopt;
+}
+
+bool isWebLink(const std::string& text)
+{
+    return isWebLink(QString::fromStdString(text));
 }
 
 } // namespace presentation

@@ -12,4 +12,7 @@ namespace presentation {
 [[nodiscard]] std::optional<std::string> profileLinkOf(const std::vector<std::string>& values,
                                                        const std::string& appUrlScheme);
 
+// An http, https or ftp link with a host, read strictly or, failing that, leniently.
+[[nodiscard]] bool isWebLink(const std::string& text);
+
 } // namespace presentation

@@ -39,6 +39,8 @@ TEST(ProfileLinkTest, TakesTheFirstUsableValue)
         {"share link on two lines", {"trojan://a\nb"}, std::nullopt},
         {"share link without body", {"ss://"}, std::nullopt},
         {"realm scheme", {"hy2+realm://x"}, "hy2+realm://x"},
+        {"scheme in capitals", {"VMESS://eyJhZGQiOiJ4In0="}, "VMESS://eyJhZGQiOiJ4In0="},
+        {"web link with a blank", {"https://sub.example/a b.yaml"}, "https://sub.example/a b.yaml"},
         {"install link",
          {"app.example.pelaxon://install-config?url=%20https%3A%2F%2Fs.example%2Fa%20"},
          "https://s.example/a"},
