@@ -1,0 +1,16 @@
+#include "app/features/form/custom_rule_check.h"
+
+#include "app/common/rule_lines.h"
+#include "app/l10n/app_localizations.h"
+
+namespace form {
+
+std::optional<std::string> customRuleIssue(const l10n::AppLocalizations& messages,
+                                           const models::Rule& rule)
+{
+    if (rule.ruleAction == models::RuleAction::SubRule && !rule.unknownKeyword)
+        return messages.invalidSubRule(rule.subRule.value_or(""));
+    return common::validateRule(messages, rule);
+}
+
+} // namespace form

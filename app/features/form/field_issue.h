@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace form {
+
+// A form's error: the field it belongs to (that row is marked) and the message shown.
+template <typename Field>
+struct FieldIssue {
+    Field field{};
+    std::string message;
+
+    friend bool operator==(const FieldIssue&, const FieldIssue&) = default;
+};
+
+} // namespace form

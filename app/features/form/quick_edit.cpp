@@ -1,0 +1,49 @@
+#include "app/features/form/quick_edit.h"
+
+#include "app/common/rule_lines.h"
+#include "app/l10n/app_localizations.h"
+#include "app/models/record/yaml_reader.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
+
+namespace form {
+
+bool isParseFailure(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const records::YamlError&) {
+        return true;
+    } catch (const common::RuleLineException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QCoro::Task<bool> saveQuickEdit(QuickEdit quickEdit, std::string text)
+{
+    if (text == quickEdit.initialText)
+        co_return true;
+    std::exception_ptr failure;
+    try {
+        co_await quickEdit.apply(std::move(text));
+        co_return true;
+    } catch (const QuickEditCancelled&) {
+        co_return false;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto messages = presentation::currentMessages();
+    const std::string reason = quickEdit.invalidMessage && isParseFailure(failure)
+                                   ? *quickEdit.invalidMessage
+                                   : presentation::localizedErrorText(failure, *messages);
+    presentation::Confirmation question{reason + "\n\n" + messages->discardChanges(), std::nullopt,
+                                        std::nullopt, std::nullopt, true};
+    const std::optional<bool> discard =
+        co_await presentation::dialogs().confirm(std::move(question));
+    co_return discard == true;
+}
+
+} // namespace form

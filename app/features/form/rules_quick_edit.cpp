@@ -1,0 +1,62 @@
+#include "app/features/form/rules_quick_edit.h"
+
+#include "app/common/rule_lines.h"
+#include "app/common/snowflake.h"
+#include "app/features/form/custom_rule_check.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/message_exception.h"
+
+namespace form {
+
+EditedRules applyRulesQuickEdit(const std::string& text, const std::vector<models::Rule>& current,
+                                const std::function<std::int64_t()>& nextId,
+                                const l10n::AppLocalizations& messages)
+{
+    EditedRules edited;
+    for (common::ParsedRuleLine& parsed : common::parseRulesText(text, current, nextId)) {
+        if (parsed.rule.ruleAction == models::RuleAction::SubRule && !parsed.rule.unknownKeyword) {
+            ++edited.droppedSubRules;
+            continue;
+        }
+        if (const auto issue = customRuleIssue(messages, parsed.rule))
+            throw presentation::MessageException(messages.lineIssueTip(parsed.line, *issue));
+        edited.rules.push_back(std::move(parsed.rule));
+    }
+    return edited;
+}
+
+std::optional<std::string> droppedSubRulesNotice(int count, const l10n::AppLocalizations& messages)
+{
+    if (count == 0)
+        return std::nullopt;
+    return messages.customImportDroppedSubRules(count, std::to_string(count));
+}
+
+namespace {
+
+QCoro::Task<void> applyAndSave(std::string text, std::vector<models::Rule> current,
+                               std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
+{
+    const auto messages = presentation::currentMessages();
+    EditedRules edited = applyRulesQuickEdit(
+        text, current, [] { return common::snowflake().id(); }, *messages);
+    co_await save(std::move(edited.rules));
+    if (const auto notice = droppedSubRulesNotice(edited.droppedSubRules, *messages))
+        presentation::dialogs().showBanner(*notice);
+}
+
+} // namespace
+
+QuickEdit rulesQuickEdit(std::vector<models::Rule> current,
+                         std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
+{
+    std::string text = common::rulesToYamlText(current);
+    auto apply = [current = std::move(current), save = std::move(save)](std::string edited) {
+        return applyAndSave(std::move(edited), current, save);
+    };
+    return {std::move(text), std::move(apply), presentation::currentMessages()->ruleListInvalid()};
+}
+
+} // namespace form

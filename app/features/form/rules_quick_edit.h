@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/features/form/quick_edit.h"
+#include "app/models/quelt_config/rule.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace l10n {
+class AppLocalizations;
+}
+
+namespace form {
+
+// The rules of a custom profile read back from their quick-edit text.
+struct EditedRules {
+    std::vector<models::Rule> rules;
+    // SUB-RULE lines left out: custom profiles have no sub-rules.
+    int droppedSubRules = 0;
+};
+
+// Reads the rules text (common::rulesToYamlText writes it): lines equal to a current rule
+// keep its id, others take one from nextId. Throws common::RuleLineException for a line that
+// is no rule, and a presentation::MessageException "Line N: <reason>" for the first rule the
+// custom-rule check refuses.
+[[nodiscard]] EditedRules applyRulesQuickEdit(const std::string& text,
+                                              const std::vector<models::Rule>& current,
+                                              const std::function<std::int64_t()>& nextId,
+                                              const l10n::AppLocalizations& messages);
+
+// The notice that tells how many SUB-RULE lines were left out; none when there were none.
+[[nodiscard]] std::optional<std::string>
+droppedSubRulesNotice(int count, const l10n::AppLocalizations& messages);
+
+// The quick edit of a custom profile's rules: the rules as a YAML list; an applied text is
+// handed to save, and then the user is told of any SUB-RULE lines left out.
+[[nodiscard]] QuickEdit
+rulesQuickEdit(std::vector<models::Rule> current,
+               std::function<QCoro::Task<void>(std::vector<models::Rule>)> save);
+
+} // namespace form
