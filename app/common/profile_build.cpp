@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <string_view>
 
 namespace common {
@@ -332,11 +331,6 @@ std::int64_t listLength(const Json& config, std::string_view key)
 }
 
 } // namespace
-
-models::MitmModuleLists refuseMitmModule(const models::MitmModuleSource&)
-{
-    throw std::logic_error("Rewrite modules cannot be read by this build");
-}
 
 models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
                                         const MitmModuleParser& parseModule)

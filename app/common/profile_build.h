@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/mitm/mitm_module_reader.h"
 #include "app/models/core/make_real_profile_state.h"
 #include "app/models/quelt_config/mitm_rules.h"
 
@@ -12,10 +13,6 @@ namespace common {
 // Reads one rewrite module into the lists the configuration takes from it.
 using MitmModuleParser = std::function<models::MitmModuleLists(const models::MitmModuleSource&)>;
 
-// For builds that have no module reader: any module given to them fails the build rather than
-// being left out unnoticed.
-[[nodiscard]] models::MitmModuleLists refuseMitmModule(const models::MitmModuleSource& module);
-
 // The core configuration of a profile: its own configuration with the user's settings,
 // overrides, rules, groups, providers and modules laid over it, written as YAML. Keys keep the
 // profile's order, followed by the ones it lacks. Touches no file: the provider files of this
@@ -24,12 +21,12 @@ using MitmModuleParser = std::function<models::MitmModuleLists(const models::Mit
 // shapes it cannot build on.
 [[nodiscard]] models::MadeRealProfile
 makeRealProfile(const models::MakeRealProfileState& state,
-                const MitmModuleParser& parseModule = refuseMitmModule);
+                const MitmModuleParser& parseModule = readMitmModule);
 
 // makeRealProfile on a background worker, for callers on the interface thread; makes the
 // provider file moves once the build is back.
 [[nodiscard]] QCoro::Task<models::MadeRealProfile>
 makeRealProfileTask(models::MakeRealProfileState state,
-                    MitmModuleParser parseModule = refuseMitmModule);
+                    MitmModuleParser parseModule = readMitmModule);
 
 } // namespace common

@@ -455,7 +455,7 @@ TEST(ProfileBuild, AProfilesProviderWinsOverAnInjectedOneInTheInjectedPlace)
     EXPECT_EQ(providers["extra"]["path"], "/keep/me");
 }
 
-TEST(ProfileBuild, ModuleRulesGoFirstThroughTheParser)
+TEST(ProfileBuild, ModuleRulesGoFirstThroughTheModuleReader)
 {
     MakeRealProfileState state = stateOf("rules: ['MATCH,DIRECT']\n");
     state.realPatchConfig.mitm.hostname = {"own.example"};
@@ -470,7 +470,9 @@ TEST(ProfileBuild, ModuleRulesGoFirstThroughTheParser)
     EXPECT_EQ(config["rules"], Json::array({"DOMAIN,ads.example,REJECT", "MATCH,DIRECT"}));
     EXPECT_EQ(config["mitm"]["hostname"], Json::array({"own.example", "module.example"}));
 
-    EXPECT_THROW((void)makeRealProfile(state), std::logic_error);
+    state.mitmModules = {models::MitmModuleSource{
+        "[MITM]\nhostname = module.example\n[Rule]\nDOMAIN,ads.example,REJECT\n", {}, {}}};
+    EXPECT_EQ(records::readYaml(makeRealProfile(state).yaml), config);
 }
 
 TEST(ProfileBuild, ShapesItCannotBuildOnFail)

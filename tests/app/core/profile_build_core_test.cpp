@@ -66,5 +66,45 @@ TEST(ProfileBuildThroughCore, TheCoreAcceptsAndRunsTheBuiltConfiguration)
     EXPECT_EQ(listing["proxies"]["yes"]["type"], "socks5");
 }
 
+TEST(ProfileBuildThroughCore, TheCoreAcceptsTheLinesOfRewriteModules)
+{
+    StandinCore core;
+    models::MakeRealProfileState state = customProfile(core.home);
+    state.realPatchConfig.mitm.hostname = {"own.example"};
+    const models::MitmModuleSource surge{
+        "#!name=Surge\n[Rule]\nDOMAIN-SUFFIX,ads.example,REJECT\n"
+        "[URL Rewrite]\n^https://a.example/ad reject\n"
+        "[MITM]\nhostname = %APPEND% a.example\nhostname = %INSERT% first.example\n"
+        "[Script]\nAd = type=http-response,pattern=^https://a.example/api,"
+        "script-path=https://x.example/a.js\n",
+        {},
+        {{"https://x.example/a.js", "a1.js"}}};
+    const models::MitmModuleSource stash{
+        "http:\n  mitm: ['b.example:*']\n"
+        "  url-rewrite: ['^https://b.example/ad - reject']\n"
+        "  header-rewrite: ['^https://b.example/ request-del Cookie']\n"
+        "rules: ['IP-CIDR,10.1.0.1,DIRECT,no-resolve']\n",
+        {},
+        {}};
+    state.mitmModules = {surge, stash};
+    const models::MadeRealProfile made = resultOf(common::makeRealProfileTask(state));
+    const QString path = writeConfig(core.home, made.yaml);
+
+    EXPECT_TRUE(core.call(CoreMethod::ConfigValidate, {{"path", path.toStdString()}}).is_null());
+    const Json read = core.call(CoreMethod::ConfigRead, {{"path", path.toStdString()}});
+    EXPECT_EQ(read["mitm"]["hostname"],
+              Json::array({"own.example", "first.example", "a.example", "b.example"}));
+    EXPECT_EQ(read["mitm"]["url-rewrite"],
+              Json::array({"^https://a.example/ad reject", "^https://b.example/ad reject"}));
+    EXPECT_EQ(read["mitm"]["header-rewrite"],
+              Json::array({"http-request ^https://b.example/ header-del Cookie"}));
+    EXPECT_EQ(read["mitm"]["script"],
+              Json::array({"Ad = type=http-response,pattern=^https://a.example/api,"
+                           "script-path=a1.js"}));
+    EXPECT_EQ(read["rules"], Json::array({"DOMAIN-SUFFIX,ads.example,REJECT",
+                                          "IP-CIDR,10.1.0.1/32,DIRECT,no-resolve",
+                                          "RULE-SET,ads,REJECT", "MATCH,Choice"}));
+}
+
 } // namespace
 } // namespace core
