@@ -14,7 +14,7 @@
 namespace common::mitm {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kFilterTypes{{
+constexpr TextTable<6> kFilterTypes{{
     {"host", "DOMAIN"},
     {"host-suffix", "DOMAIN-SUFFIX"},
     {"host-keyword", "DOMAIN-KEYWORD"},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kFilterTy
     {"ip6-cidr", "IP-CIDR6"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kMockTypes{{
+constexpr TextTable<9> kMockTypes{{
     {"text", "text/plain; charset=utf-8"},
     {"json", "application/json"},
     {"html", "text/html; charset=utf-8"},
@@ -34,18 +34,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kMockType
     {"jpg", "image/jpeg"},
     {"gif", "image/gif"},
 }};
-
-template <std::size_t N>
-std::optional<std::string_view>
-lookUp(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
-       std::string_view key)
-{
-    for (const auto& [from, to] : table) {
-        if (from == key)
-            return to;
-    }
-    return std::nullopt;
-}
 
 bool isRedirect(std::string_view action)
 {

@@ -4,10 +4,12 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The lexical pieces every module format shares: lines, quoting, tokens and the comma splits.
@@ -25,6 +27,21 @@ using Params = records::OrderedMap<std::string, std::string>;
 [[nodiscard]] bool contains(std::string_view text, std::string_view part);
 [[nodiscard]] std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 [[nodiscard]] std::string join(const std::vector<std::string>& parts, std::string_view separator);
+
+template <std::size_t N>
+using TextTable = std::array<std::pair<std::string_view, std::string_view>, N>;
+
+// The text a table gives key, or nothing when the table lacks it.
+template <std::size_t N>
+[[nodiscard]] std::optional<std::string_view> lookUp(const TextTable<N>& table,
+                                                     std::string_view key)
+{
+    for (const auto& [from, to] : table) {
+        if (from == key)
+            return to;
+    }
+    return std::nullopt;
+}
 
 // The groups of a whole match of pattern on text (group 0 first), or nothing.
 [[nodiscard]] std::optional<std::vector<std::string>> matchOf(const QRegularExpression& pattern,

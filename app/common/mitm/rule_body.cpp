@@ -14,7 +14,7 @@ namespace {
 // Deeper logical rules are refused rather than followed without bound.
 constexpr int kMaxLogicalDepth = 16;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kRejectActions{{
+constexpr TextTable<8> kRejectActions{{
     {"REJECT", "reject"},
     {"REJECT-DROP", "reject"},
     {"REJECT-NO-DROP", "reject"},
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kRejectAc
     {"REJECT-200", "reject-200"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRuleTypes{{
+constexpr TextTable<13> kRuleTypes{{
     {"DOMAIN", "DOMAIN"},
     {"DOMAIN-SUFFIX", "DOMAIN-SUFFIX"},
     {"DOMAIN-KEYWORD", "DOMAIN-KEYWORD"},
@@ -40,18 +40,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRuleTyp
     {"IN-PORT", "IN-PORT"},
     {"PROCESS-NAME", "PROCESS-NAME"},
 }};
-
-template <std::size_t N>
-std::optional<std::string_view>
-lookUp(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
-       std::string_view key)
-{
-    for (const auto& [from, to] : table) {
-        if (from == key)
-            return to;
-    }
-    return std::nullopt;
-}
 
 bool isLogical(std::string_view type)
 {
