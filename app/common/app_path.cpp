@@ -1,5 +1,6 @@
 #include "app/common/app_path.h"
 
+#include "app/common/installed_service.h"
 #include "app/common/unique_suffix.h"
 
 #include <QDir>
@@ -142,8 +143,7 @@ QString AppPath::downloadDirPath()
 
 AppPath& appPath()
 {
-    static AppPath instance(PlatformFolders::system());
-    return instance;
+    return installed<AppPath>();
 }
 
 } // namespace common

@@ -61,7 +61,7 @@ private:
     ResolveOnce<std::optional<QString>> m_downloadDir;
 };
 
-// The process-wide paths of the running platform, created on first use.
+// The installed paths (AppServices owns it; tests install their own through common::Installation).
 [[nodiscard]] AppPath& appPath();
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "app/common/boot_guard.h"
 
+#include "app/common/installed_service.h"
+
 namespace common {
 
 QCoro::Task<BootDecision> BootGuard::decide(std::optional<std::int64_t> currentProfileId)
@@ -16,8 +18,7 @@ QCoro::Task<void> BootGuard::markHealthy()
 
 BootGuard& bootGuard()
 {
-    static BootGuard guard;
-    return guard;
+    return installed<BootGuard>();
 }
 
 QCoro::Task<BootSettings> migrateSettingsAndDecide(SettingsMigration& migration, BootGuard& guard)

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] QCoro::Task<void> markHealthy();
 };
 
-// The process-wide guard, created on first use.
+// The installed guard (AppServices owns it; tests install their own through common::Installation).
 [[nodiscard]] BootGuard& bootGuard();
 
 // What start-up begins with: the migrated settings and the guard's decision on them.

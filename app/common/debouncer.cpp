@@ -1,5 +1,7 @@
 #include "app/common/debouncer.h"
 
+#include "app/common/installed_service.h"
+
 namespace common {
 
 void Debouncer::call(FunctionTag tag, DeferredCall function, reactive::Milliseconds duration)
@@ -27,8 +29,7 @@ void Debouncer::fire(FunctionTag tag)
 
 Debouncer& debouncer()
 {
-    static Debouncer instance(reactive::TimerService::system());
-    return instance;
+    return installed<Debouncer>();
 }
 
 } // namespace common

@@ -37,7 +37,8 @@ private:
     std::map<FunctionTag, Pending> m_pending;
 };
 
-// The process-wide debouncer on the system clock.
+// The installed debouncer (AppServices owns it; tests install their own through
+// common::Installation).
 [[nodiscard]] Debouncer& debouncer();
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "app/common/local_address.h"
 
+#include "app/common/installed_service.h"
+
 #include <QNetworkInterface>
 
 #include <algorithm>
@@ -31,12 +33,6 @@ std::vector<NetworkInterfaceInfo> systemInterfaces(IncludeLoopback includeLoopba
     return result;
 }
 
-InterfaceLister& currentLister()
-{
-    static InterfaceLister lister = systemInterfaces;
-    return lister;
-}
-
 bool isPreferredName(const std::string& name)
 {
     const QString lower = QString::fromStdString(name).toLower();
@@ -55,17 +51,9 @@ bool hasIPv4(const NetworkInterfaceInfo& info)
 
 std::vector<NetworkInterfaceInfo> listNetworkInterfaces(IncludeLoopback includeLoopback)
 {
-    return currentLister()(includeLoopback);
-}
-
-void setNetworkInterfaceLister(InterfaceLister lister)
-{
-    currentLister() = std::move(lister);
-}
-
-void resetNetworkInterfaceLister()
-{
-    currentLister() = systemInterfaces;
+    if (const InterfaceLister* lister = Installation<InterfaceLister>::current())
+        return (*lister)(includeLoopback);
+    return systemInterfaces(includeLoopback);
 }
 
 std::string getLocalIpAddress()

@@ -26,12 +26,10 @@ enum class IncludeLoopback { No, Yes };
 
 using InterfaceLister = std::function<std::vector<NetworkInterfaceInfo>(IncludeLoopback)>;
 
-// The machine's interfaces with their addresses of both families. Tests replace the lister.
+// The machine's interfaces with their addresses of both families, through the installed
+// lister (common::Installation) where there is one, else from the operating system.
 [[nodiscard]] std::vector<NetworkInterfaceInfo>
 listNetworkInterfaces(IncludeLoopback includeLoopback = IncludeLoopback::No);
-void setNetworkInterfaceLister(InterfaceLister lister);
-// Restores the lister that asks the operating system.
-void resetNetworkInterfaceLister();
 
 // The intranet address to show: a wireless or first wired interface first, IPv4 first;
 // "" when no interface has an address.

@@ -2,6 +2,7 @@
 
 #include "app/common/app_path.h"
 #include "app/common/common_print.h"
+#include "app/common/installed_service.h"
 
 #include <QCoroFuture>
 
@@ -112,9 +113,7 @@ QCoro::Task<void> Preferences::clearPreferences()
 
 Preferences& preferences()
 {
-    static AtomicFilePreferencesStore store(appPath().preferencesFilePath());
-    static Preferences instance(store);
-    return instance;
+    return installed<Preferences>();
 }
 
 } // namespace common

@@ -53,7 +53,8 @@ private:
     std::unique_ptr<PreferenceCache> m_cache;
 };
 
-// The process-wide settings gateway over the preferences file of appPath().
+// The installed settings gateway over the preferences file of appPath() (AppServices owns it; tests
+// install their own through common::Installation).
 [[nodiscard]] Preferences& preferences();
 
 } // namespace common

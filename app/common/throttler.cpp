@@ -1,5 +1,7 @@
 #include "app/common/throttler.h"
 
+#include "app/common/installed_service.h"
+
 #include <optional>
 
 namespace common {
@@ -25,8 +27,7 @@ bool Throttler::call(FunctionTag tag, DeferredCall function, reactive::Milliseco
 
 Throttler& throttler()
 {
-    static Throttler instance(reactive::TimerService::system());
-    return instance;
+    return installed<Throttler>();
 }
 
 } // namespace common

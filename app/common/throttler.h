@@ -29,7 +29,8 @@ private:
     std::map<FunctionTag, reactive::TimerHandle> m_windows;
 };
 
-// The process-wide throttler on the system clock.
+// The installed throttler (AppServices owns it; tests install their own through
+// common::Installation).
 [[nodiscard]] Throttler& throttler();
 
 } // namespace common

@@ -1,6 +1,7 @@
 #include "app/core/core_event_manager.h"
 
 #include "app/common/common_print.h"
+#include "app/common/installed_service.h"
 #include "app/core/core_event_listener.h"
 
 #include <QMetaObject>
@@ -92,8 +93,7 @@ void CoreEventManager::dispatch(const models::CoreEvent& event)
 
 CoreEventManager& coreEventManager()
 {
-    static CoreEventManager manager;
-    return manager;
+    return common::installed<CoreEventManager>();
 }
 
 } // namespace core

@@ -33,7 +33,8 @@ private:
     bool m_drainScheduled = false;
 };
 
-// The process-wide manager, created on first use.
+// The installed manager (AppServices owns it; tests install their own through
+// common::Installation).
 [[nodiscard]] CoreEventManager& coreEventManager();
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "app/core/core_service.h"
 
+#include "app/common/installed_service.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_launchers.h"
 #include "app/core/core_rpc_client.h"
@@ -9,27 +10,11 @@
 #include "app/core/spill_files.h"
 #include "helper/include/helper_wire.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace core {
-
-namespace {
-
-QString randomPipeName()
-{
-    QString suffix;
-    for (int i = 0; i < 2; ++i)
-        suffix +=
-            QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
-    return QString::fromLatin1(helper_wire::kCorePipePrefix.data(),
-                               static_cast<qsizetype>(helper_wire::kCorePipePrefix.size())) +
-           suffix;
-}
-
-} // namespace
 
 CoreService::CoreService(std::unique_ptr<DesktopCoreLifecycle> lifecycle,
                          std::unique_ptr<CoreRpcClient> rpcClient, CoreEventManager& events)
@@ -91,9 +76,8 @@ QCoro::Task<void> CoreService::closeAll(reactive::SharedCompleter<CoreLifecycleR
         done.complete(*result);
 }
 
-CoreServicePaths CoreServicePaths::installed()
+CoreServicePaths CoreServicePaths::inFolder(const QString& directory)
 {
-    const QString directory = QCoreApplication::applicationDirPath();
     return CoreServicePaths{directory,
                             QDir(directory).filePath(QString::fromLatin1(
                                 helper_wire::kCoreExecutableName.data(),
@@ -120,11 +104,20 @@ std::unique_ptr<CoreService> createCoreService(CoreServicePaths paths, HelperCli
     return std::make_unique<CoreService>(std::move(lifecycle), std::move(client), events);
 }
 
+QString randomCorePipeName()
+{
+    QString suffix;
+    for (int i = 0; i < 2; ++i)
+        suffix +=
+            QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
+    return QString::fromLatin1(helper_wire::kCorePipePrefix.data(),
+                               static_cast<qsizetype>(helper_wire::kCorePipePrefix.size())) +
+           suffix;
+}
+
 CoreService& coreService()
 {
-    static const std::unique_ptr<CoreService> service = createCoreService(
-        CoreServicePaths::installed(), helperClient(), coreEventManager(), randomPipeName());
-    return *service;
+    return common::installed<CoreService>();
 }
 
 } // namespace core

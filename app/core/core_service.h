@@ -49,8 +49,12 @@ struct CoreServicePaths {
     QString coreExecutable;
     QString dataDirectory;
 
-    [[nodiscard]] static CoreServicePaths installed();
+    // The layout with the application in applicationDirectory.
+    [[nodiscard]] static CoreServicePaths inFolder(const QString& applicationDirectory);
 };
+
+// A fresh pipe name for the core: the pipe prefix and 128 random bits.
+[[nodiscard]] QString randomCorePipeName();
 
 // Builds the object graph: launchers over the helper client, the lifecycle on the pipe name,
 // the RPC client over its binding, and the service over both.
@@ -59,7 +63,7 @@ struct CoreServicePaths {
                                                              CoreEventManager& events,
                                                              QString pipeName);
 
-// The process-wide service, built on first use for the installed layout.
+// The installed service (AppServices builds it once the data folder is open).
 [[nodiscard]] CoreService& coreService();
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "app/core/helper_client.h"
 
 #include "app/common/common_print.h"
+#include "app/common/installed_service.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 #include "app/common/network/http_response.h"
@@ -377,9 +378,7 @@ void HelperClient::warn(const std::string& text, LogFailure logFailure)
 
 HelperClient& helperClient()
 {
-    static HelperClient client(HelperClientSetup::forApplication(
-        QCoreApplication::applicationDirPath(), HelperLocation::system()));
-    return client;
+    return common::installed<HelperClient>();
 }
 
 } // namespace core

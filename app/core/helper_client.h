@@ -83,7 +83,7 @@ private:
     std::optional<std::string> m_cachedCoreSha256;
 };
 
-// The application's one client, built on first use for the installed layout.
+// The installed client (AppServices owns it; tests install their own through common::Installation).
 [[nodiscard]] HelperClient& helperClient();
 
 } // namespace core

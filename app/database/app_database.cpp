@@ -1,14 +1,10 @@
 #include "app/database/app_database.h"
 
+#include "app/common/installed_service.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/stores/rule_keyword_column.h"
-
-#include "app/common/app_path.h"
-
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace database {
 
@@ -59,16 +55,7 @@ std::unique_ptr<Executor> makeAppDatabase(const std::string& path)
 
 Executor& appDatabase()
 {
-    // Owned by the application object, so it closes while Qt's event machinery still exists,
-    // rather than among the static destructors after it is gone.
-    static QPointer<Executor> database;
-    if (!database)
-        database = new Executor(
-            [path = common::appPath().databasePath().toStdString()] {
-                return openAppDatabase(path);
-            },
-            QCoreApplication::instance());
-    return *database;
+    return common::installed<Executor>();
 }
 
 } // namespace database

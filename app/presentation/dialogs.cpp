@@ -1,6 +1,7 @@
 #include "app/presentation/dialogs.h"
 
 #include "app/common/common_print.h"
+#include "app/common/installed_service.h"
 #include "app/presentation/current_messages.h"
 
 #include <algorithm>
@@ -106,8 +107,7 @@ Dialogs::groupFailures(const std::vector<models::UpdatingMessage>& failures)
 
 Dialogs& dialogs()
 {
-    static Dialogs instance;
-    return instance;
+    return common::installed<Dialogs>();
 }
 
 } // namespace presentation

@@ -51,7 +51,8 @@ private:
     std::shared_ptr<DialogPresenter> m_presenter;
 };
 
-// The process-wide dialogs, created on first use. UI thread only.
+// The installed dialogs (AppServices owns it; tests install their own through common::Installation)
+// UI thread only.
 [[nodiscard]] Dialogs& dialogs();
 
 } // namespace presentation

@@ -1,6 +1,7 @@
 #include "app/presentation/error_text.h"
 
 #include "app/common/background_failure.h"
+#include "app/common/installed_service.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
 #include "app/common/network/release_updater.h"
@@ -18,10 +19,11 @@ namespace presentation {
 
 namespace {
 
-CoreStartInspection& installedInspection()
+const CoreStartInspection& installedInspection()
 {
-    static CoreStartInspection inspection;
-    return inspection;
+    static const CoreStartInspection none;
+    const CoreStartInspection* inspection = common::Installation<CoreStartInspection>::current();
+    return inspection ? *inspection : none;
 }
 
 // Codes with which Windows refuses to run an unsigned program under an app control policy.
@@ -75,11 +77,6 @@ std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizati
 }
 
 } // namespace
-
-void setCoreStartInspection(CoreStartInspection inspection)
-{
-    installedInspection() = std::move(inspection);
-}
 
 std::optional<std::int64_t> launchFailureOsError(const std::optional<records::Json>& details,
                                                  const std::string& message)

@@ -15,8 +15,9 @@ class AppLocalizations;
 namespace presentation {
 
 // What the error texts read of core control, which knows how a start of the core failed and
-// whether the platform's app control policy is on. Installed by core control at start-up;
-// until then no start is reported as refused.
+// whether the platform's app control policy is on. Reached through its installation
+// (common::Installation); while none is installed, or its functions are empty, no start is
+// reported as refused.
 struct CoreStartInspection {
     // The operating system's error code of a failed core start (a process-start failure, a
     // helper "processLaunchFailed" or a core-start failure wrapping either), none otherwise.
@@ -24,8 +25,6 @@ struct CoreStartInspection {
     // Smart App Control is on or evaluating.
     std::function<bool()> smartAppControlActive;
 };
-
-void setCoreStartInspection(CoreStartInspection inspection);
 
 // The operating system's error code of a helper "processLaunchFailed" reply: the details'
 // integer "osError", else the number after "os error " in the message.

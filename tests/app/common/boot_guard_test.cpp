@@ -1,5 +1,6 @@
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/boot_guard.h"
+#include "app/common/installed_service.h"
 #include "app/common/preferences.h"
 #include "app/common/stored_password.h"
 #include "tests/support/await_task.h"
@@ -18,6 +19,8 @@ using test_support::resultOf;
 
 TEST(BootGuard, AlwaysLetsTheStartGoOn)
 {
+    common::BootGuard own;
+    const common::Installation<common::BootGuard> installed(own);
     common::BootGuard& guard = common::bootGuard();
     EXPECT_FALSE(guard.isEnabled());
     const BootDecision decision = resultOf(guard.decide(42));
@@ -45,7 +48,8 @@ protected:
         common::AtomicFilePreferencesStore store(path());
         common::Preferences preferences(store);
         common::SettingsMigration migration(preferences, common::storedPasswordForm(), {});
-        co_return co_await common::migrateSettingsAndDecide(migration, common::bootGuard());
+        common::BootGuard guard;
+        co_return co_await common::migrateSettingsAndDecide(migration, guard);
     }
 
     QTemporaryDir m_dir;

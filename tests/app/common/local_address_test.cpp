@@ -1,6 +1,10 @@
 #include "app/common/local_address.h"
 
+#include "app/common/installed_service.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace common {
 namespace {
@@ -9,12 +13,15 @@ using Family = InterfaceAddress::Family;
 
 class LocalAddress : public ::testing::Test {
 protected:
-    void TearDown() override { resetNetworkInterfaceLister(); }
-
     void givenInterfaces(std::vector<NetworkInterfaceInfo> interfaces)
     {
-        setNetworkInterfaceLister([interfaces](IncludeLoopback) { return interfaces; });
+        m_lister = [interfaces](IncludeLoopback) { return interfaces; };
+        m_installed.emplace(m_lister);
     }
+
+private:
+    InterfaceLister m_lister;
+    std::optional<Installation<InterfaceLister>> m_installed;
 };
 
 TEST_F(LocalAddress, PrefersWirelessAndWiredInterfacesAndIPv4)

@@ -1,5 +1,6 @@
 #include "app/presentation/error_text.h"
 
+#include "app/common/installed_service.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
 #include "app/core/core_method_exception.h"
@@ -19,8 +20,6 @@ using network::HttpFailureType;
 
 class ErrorTextTest : public ::testing::Test {
 protected:
-    void TearDown() override { setCoreStartInspection({}); }
-
     std::shared_ptr<const l10n::AppLocalizations> messages =
         l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
 };
@@ -64,16 +63,17 @@ TEST_F(ErrorTextTest, GivesTheFirstMatchingSentence)
 TEST_F(ErrorTextTest, NamesTheBlockingPolicyOfARefusedCoreStart)
 {
     bool smartAppControl = false;
-    setCoreStartInspection({[](const std::exception_ptr& e) -> std::optional<std::int64_t> {
-                                try {
-                                    std::rethrow_exception(e);
-                                } catch (const std::system_error& start) {
-                                    return start.code().value();
-                                } catch (...) {
-                                    return std::nullopt;
-                                }
-                            },
-                            [&] { return smartAppControl; }});
+    CoreStartInspection inspection{[](const std::exception_ptr& e) -> std::optional<std::int64_t> {
+                                       try {
+                                           std::rethrow_exception(e);
+                                       } catch (const std::system_error& start) {
+                                           return start.code().value();
+                                       } catch (...) {
+                                           return std::nullopt;
+                                       }
+                                   },
+                                   [&] { return smartAppControl; }};
+    const common::Installation<CoreStartInspection> installed(inspection);
     const auto refused = [](int code) {
         return error(std::system_error(code, std::system_category(), "start"));
     };

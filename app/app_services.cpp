@@ -1,0 +1,155 @@
+#include "app/app_services.h"
+
+#include "app/common/app_path.h"
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/boot_guard.h"
+#include "app/common/debouncer.h"
+#include "app/common/installed_service.h"
+#include "app/common/preferences.h"
+#include "app/common/throttler.h"
+#include "app/core/core_event_manager.h"
+#include "app/core/core_service.h"
+#include "app/core/helper_client.h"
+#include "app/database/app_database.h"
+#include "app/database/sql/executor.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
+
+#include "reactive/timer_service.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace app {
+
+// What needs no file of the data folder. Members end in reverse order: the installations
+// first, then the services they name.
+struct AppServices::Base {
+    explicit Base(const AppServicesSetup& setup)
+        : appPath(setup.folders), debouncer(reactive::TimerService::system()),
+          throttler(reactive::TimerService::system()),
+          helperClient(core::HelperClientSetup::forApplication(setup.applicationDirectory,
+                                                               setup.helperLocation))
+    {}
+
+    common::AppPath appPath;
+    common::Debouncer debouncer;
+    common::Throttler throttler;
+    common::BootGuard bootGuard;
+    presentation::Dialogs dialogs;
+    presentation::CoreStartInspection coreStartInspection;
+    core::CoreEventManager coreEvents;
+    core::HelperClient helperClient;
+
+    common::Installation<common::AppPath> appPathInstalled{appPath};
+    common::Installation<common::Debouncer> debouncerInstalled{debouncer};
+    common::Installation<common::Throttler> throttlerInstalled{throttler};
+    common::Installation<common::BootGuard> bootGuardInstalled{bootGuard};
+    common::Installation<presentation::Dialogs> dialogsInstalled{dialogs};
+    common::Installation<presentation::CoreStartInspection> inspectionInstalled{
+        coreStartInspection};
+    common::Installation<core::CoreEventManager> coreEventsInstalled{coreEvents};
+    common::Installation<core::HelperClient> helperClientInstalled{helperClient};
+};
+
+// What reads or writes the data folder, built once the single-instance lock is held.
+struct AppServices::DataFolder {
+    DataFolder(const AppServicesSetup& setup, Base& base)
+        : preferencesStore(base.appPath.preferencesFilePath()), preferences(preferencesStore),
+          database(database::makeAppDatabase(base.appPath.databasePath().toStdString())),
+          coreService(core::createCoreService(
+              core::CoreServicePaths::inFolder(setup.applicationDirectory), base.helperClient,
+              base.coreEvents, core::randomCorePipeName()))
+    {}
+
+    common::AtomicFilePreferencesStore preferencesStore;
+    common::Preferences preferences;
+    std::unique_ptr<database::Executor> database;
+    std::unique_ptr<core::CoreService> coreService;
+
+    common::Installation<common::Preferences> preferencesInstalled{preferences};
+    common::Installation<database::Executor> databaseInstalled{*database};
+    common::Installation<core::CoreService> coreServiceInstalled{*coreService};
+};
+
+AppServices::AppServices(AppServicesSetup setup) : m_setup(std::move(setup))
+{
+    if (!QCoreApplication::instance())
+        throw std::logic_error("AppServices needs the application object to exist first");
+    if (m_setup.applicationDirectory.isEmpty())
+        m_setup.applicationDirectory = QCoreApplication::applicationDirPath();
+    m_base = std::make_unique<Base>(m_setup);
+}
+
+AppServices::~AppServices()
+{
+    m_dataFolder.reset();
+    m_base.reset();
+}
+
+void AppServices::openDataFolder()
+{
+    if (m_dataFolder)
+        throw std::logic_error("AppServices opened the data folder twice");
+    m_dataFolder = std::make_unique<DataFolder>(m_setup, *m_base);
+}
+
+AppServices::DataFolder& AppServices::dataFolder() const
+{
+    if (!m_dataFolder)
+        throw std::logic_error("AppServices reached the data folder before it was opened");
+    return *m_dataFolder;
+}
+
+common::AppPath& AppServices::appPath() const
+{
+    return m_base->appPath;
+}
+
+common::Debouncer& AppServices::debouncer() const
+{
+    return m_base->debouncer;
+}
+
+common::Throttler& AppServices::throttler() const
+{
+    return m_base->throttler;
+}
+
+common::BootGuard& AppServices::bootGuard() const
+{
+    return m_base->bootGuard;
+}
+
+presentation::Dialogs& AppServices::dialogs() const
+{
+    return m_base->dialogs;
+}
+
+core::CoreEventManager& AppServices::coreEvents() const
+{
+    return m_base->coreEvents;
+}
+
+core::HelperClient& AppServices::helperClient() const
+{
+    return m_base->helperClient;
+}
+
+common::Preferences& AppServices::preferences() const
+{
+    return dataFolder().preferences;
+}
+
+database::Executor& AppServices::database() const
+{
+    return *dataFolder().database;
+}
+
+core::CoreService& AppServices::coreService() const
+{
+    return *dataFolder().coreService;
+}
+
+} // namespace app

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/common/platform_folders.h"
+#include "app/core/helper_endpoint.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace reactive {
+class Container;
+}
+namespace common {
+class AppPath;
+class BootGuard;
+class Debouncer;
+class Preferences;
+class Throttler;
+} // namespace common
+namespace core {
+class CoreEventManager;
+class CoreService;
+class HelperClient;
+} // namespace core
+namespace database {
+class Executor;
+}
+namespace presentation {
+class Dialogs;
+}
+
+namespace app {
+
+// What the services are built over; the defaults are the installed application's. Tests give
+// folders of their own.
+struct AppServicesSetup {
+    common::PlatformFolders folders = common::PlatformFolders::system();
+    // Where the helper, the core and "manifest.json" are; empty for the running program's.
+    QString applicationDirectory;
+    core::HelperLocation helperLocation = core::HelperLocation::system();
+};
+
+// The composition root: owns the services that live for the whole run and installs each, so
+// that the thin accessors (common::appPath(), presentation::dialogs(), core::coreService() …)
+// read these. Built after the application object and destroyed before it, so that no Qt object
+// it owns outlives the event machinery; the installations end before the services they name.
+//
+// Building touches no file of the data folder: a second start that finds the single-instance
+// lock held exits having opened nothing there. What reads or writes the data folder (the
+// preferences store, the database, the core service and its spill files) comes with
+// openDataFolder, which start-up calls once the lock is held. The state container is received
+// from start-up, never created or disposed here. Main thread only.
+class AppServices final {
+public:
+    explicit AppServices(AppServicesSetup setup = {});
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    // Builds and installs the services over the data folder. Once, after the lock is held.
+    void openDataFolder();
+    [[nodiscard]] bool isDataFolderOpen() const { return m_dataFolder != nullptr; }
+
+    // The container start-up created and keeps; these services only read it.
+    void receiveContainer(reactive::Container& container) { m_container = &container; }
+    // Null until received.
+    [[nodiscard]] reactive::Container* container() const { return m_container; }
+
+    [[nodiscard]] common::AppPath& appPath() const;
+    [[nodiscard]] common::Debouncer& debouncer() const;
+    [[nodiscard]] common::Throttler& throttler() const;
+    [[nodiscard]] common::BootGuard& bootGuard() const;
+    [[nodiscard]] presentation::Dialogs& dialogs() const;
+    [[nodiscard]] core::CoreEventManager& coreEvents() const;
+    [[nodiscard]] core::HelperClient& helperClient() const;
+    // These three throw std::logic_error before openDataFolder.
+    [[nodiscard]] common::Preferences& preferences() const;
+    [[nodiscard]] database::Executor& database() const;
+    [[nodiscard]] core::CoreService& coreService() const;
+
+private:
+    struct Base;
+    struct DataFolder;
+
+    [[nodiscard]] DataFolder& dataFolder() const;
+
+    AppServicesSetup m_setup;
+    std::unique_ptr<Base> m_base;
+    std::unique_ptr<DataFolder> m_dataFolder;
+    reactive::Container* m_container = nullptr;
+};
+
+} // namespace app

@@ -1,0 +1,183 @@
+#include "app/app_services.h"
+
+#include "app/common/app_path.h"
+#include "app/common/boot_guard.h"
+#include "app/common/debouncer.h"
+#include "app/common/preferences.h"
+#include "app/common/throttler.h"
+#include "app/core/core_event_manager.h"
+#include "app/core/core_service.h"
+#include "app/core/helper_client.h"
+#include "app/database/app_database.h"
+#include "app/presentation/dialogs.h"
+
+#include "reactive/container.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
+
+namespace app {
+namespace {
+
+constexpr const char* kSecondStartVariable = "PELAXON_SECOND_START_DATA";
+constexpr const char* kLockName = "Pelaxon.lock";
+
+AppServicesSetup setupIn(const QString& data, const QString& cache)
+{
+    AppServicesSetup setup;
+    setup.folders.applicationSupport = [data] { return std::optional<QString>(data); };
+    setup.folders.applicationCache = [cache] { return std::optional<QString>(cache); };
+    setup.folders.downloads = [] { return std::optional<QString>(); };
+    setup.helperLocation = core::HelperLocation{(cache + "/helper").toStdString(), ::getuid()};
+    return setup;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Opens the lock file for appending and locks it without waiting: true when this process
+// now holds it. The descriptor stays open, as a held lock does.
+bool tryLock(const QString& data)
+{
+    const int fd = ::open(QDir(data).filePath(kLockName).toLocal8Bit().constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    ::close(fd);
+    return false;
+}
+
+class AppServicesTest : public ::testing::Test {
+protected:
+    QTemporaryDir data;
+    QTemporaryDir cache;
+};
+
+TEST_F(AppServicesTest, BuildingTouchesNoFileOfTheDataFolder)
+{
+    AppServices services(setupIn(data.path(), cache.path()));
+    EXPECT_TRUE(entriesOf(data.path()).isEmpty())
+        << entriesOf(data.path()).join(", ").toStdString();
+    EXPECT_FALSE(services.isDataFolderOpen());
+    EXPECT_THROW((void)common::preferences(), std::logic_error);
+    EXPECT_THROW((void)database::appDatabase(), std::logic_error);
+    EXPECT_THROW((void)core::coreService(), std::logic_error);
+    EXPECT_THROW((void)services.preferences(), std::logic_error);
+}
+
+TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
+{
+    {
+        AppServices services(setupIn(data.path(), cache.path()));
+        services.openDataFolder();
+        EXPECT_EQ(&common::appPath(), &services.appPath());
+        EXPECT_EQ(&common::debouncer(), &services.debouncer());
+        EXPECT_EQ(&common::throttler(), &services.throttler());
+        EXPECT_EQ(&common::bootGuard(), &services.bootGuard());
+        EXPECT_EQ(&presentation::dialogs(), &services.dialogs());
+        EXPECT_EQ(&core::coreEventManager(), &services.coreEvents());
+        EXPECT_EQ(&core::helperClient(), &services.helperClient());
+        EXPECT_EQ(&common::preferences(), &services.preferences());
+        EXPECT_EQ(&database::appDatabase(), &services.database());
+        EXPECT_EQ(&core::coreService(), &services.coreService());
+        EXPECT_EQ(common::appPath().preferencesFilePath(),
+                  QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
+        EXPECT_THROW(services.openDataFolder(), std::logic_error);
+    }
+    EXPECT_THROW((void)common::appPath(), std::logic_error);
+    EXPECT_THROW((void)presentation::dialogs(), std::logic_error);
+    EXPECT_THROW((void)core::helperClient(), std::logic_error);
+    EXPECT_THROW((void)database::appDatabase(), std::logic_error);
+    EXPECT_THROW((void)core::coreService(), std::logic_error);
+}
+
+TEST_F(AppServicesTest, ReceivesTheContainerAndLeavesItToItsOwner)
+{
+    auto container = std::make_unique<reactive::Container>();
+    {
+        AppServices services(setupIn(data.path(), cache.path()));
+        EXPECT_EQ(services.container(), nullptr);
+        services.receiveContainer(*container);
+        EXPECT_EQ(services.container(), container.get());
+    }
+    container.reset();
+}
+
+TEST_F(AppServicesTest, LeavesNoObjectUnderTheApplicationObject)
+{
+    const auto before = QCoreApplication::instance()->children().size();
+    {
+        AppServices services(setupIn(data.path(), cache.path()));
+        services.openDataFolder();
+    }
+    EXPECT_EQ(QCoreApplication::instance()->children().size(), before);
+}
+
+// Run as a child by the test below: a second start that finds the lock held builds the
+// services, tries the lock and leaves without opening the data folder.
+TEST(AppServicesSecondStart, ExitsWithoutOpeningTheDataFolder)
+{
+    const QString data = qEnvironmentVariable(kSecondStartVariable);
+    if (data.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the second-start test";
+    QTemporaryDir cache;
+    AppServices services(setupIn(data, cache.path()));
+    if (tryLock(data))
+        services.openDataFolder();
+}
+
+TEST_F(AppServicesTest, ASecondStartWithTheLockHeldOpensNothingButTheLockFile)
+{
+    const QString binary = qEnvironmentVariable("PELAXON_TEST_BINARY");
+    if (binary.isEmpty())
+        GTEST_SKIP() << "PELAXON_TEST_BINARY is not set";
+    ASSERT_TRUE(tryLock(data.path()));
+
+    // Every open of a file in the data folder, by anyone, while the child runs.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(
+        ::inotify_add_watch(watch, data.path().toLocal8Bit().constData(), IN_OPEN | IN_CREATE), 0);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kSecondStartVariable, data.path());
+    child.setProcessEnvironment(environment);
+    child.start(binary, {"--gtest_filter=AppServicesSecondStart.*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    std::set<std::string> opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opened.insert(event->len ? event->name : ".");
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(opened, (std::set<std::string>{kLockName}));
+    EXPECT_EQ(entriesOf(data.path()), QStringList{kLockName});
+}
+
+} // namespace
+} // namespace app
