@@ -4,7 +4,7 @@
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/boot_guard.h"
 #include "app/common/debouncer.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/preferences.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
@@ -59,8 +59,9 @@ struct AppServices::DataFolder {
         : preferencesStore(base.appPath.preferencesFilePath()), preferences(preferencesStore),
           database(database::makeAppDatabase(base.appPath.databasePath().toStdString())),
           coreService(core::createCoreService(
-              core::CoreServicePaths::inFolder(setup.applicationDirectory), base.helperClient,
-              base.coreEvents, core::randomCorePipeName()))
+              core::CoreServicePaths::inFolders(setup.applicationDirectory,
+                                                base.appPath.dataDirPath()),
+              base.helperClient, base.coreEvents, core::randomCorePipeName()))
     {}
 
     common::AtomicFilePreferencesStore preferencesStore;

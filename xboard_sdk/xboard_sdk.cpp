@@ -13,6 +13,10 @@
 #include "xboard_sdk/core/exceptions/xboard_exception.h"
 #include "xboard_sdk/core/logging/sdk_logger.h"
 
+#include <QCoreApplication>
+
+#include <stdexcept>
+
 namespace xboard {
 namespace {
 
@@ -27,18 +31,16 @@ std::unique_ptr<XBoardSDK>& instanceSlot()
 XBoardSDK& XBoardSDK::instance()
 {
     auto& slot = instanceSlot();
-    if (!slot)
-        slot.reset(new XBoardSDK());
+    if (!slot) {
+        if (!QCoreApplication::instance())
+            throw std::logic_error("XBoardSDK::instance needs the application object first");
+        slot = std::make_unique<XBoardSDK>();
+        qAddPostRoutine([] { instanceSlot().reset(); });
+    }
     return *slot;
 }
 
-void XBoardSDK::resetForTests()
-{
-    instanceSlot().reset();
-    TokenManager::resetRevisionCounter();
-    SdkLogger::reset();
-}
-
+XBoardSDK::XBoardSDK() = default;
 XBoardSDK::~XBoardSDK() = default;
 
 void XBoardSDK::ensureInitialized() const

@@ -39,14 +39,18 @@ struct InitializeOptions {
     TransportPorts ports;
 };
 
-// The panel client's single entry point, one per process, initialised once.
+// The panel client's single entry point, initialised once. The application reaches its one
+// object through instance(); tests build their own.
 class XBoardSDK final {
 public:
+    // Created on first use, which needs the application object, and destroyed with it, so that
+    // none of its Qt objects outlives the event machinery.
     static XBoardSDK& instance();
-    // Forgets the instance, the session revision counter and the logger hooks; tests only.
-    static void resetForTests();
 
+    XBoardSDK();
     ~XBoardSDK();
+    XBoardSDK(const XBoardSDK&) = delete;
+    XBoardSDK& operator=(const XBoardSDK&) = delete;
 
     // Concurrent calls share one set-up; after a success later calls change nothing; after a
     // failure the next call starts over.
@@ -91,7 +95,6 @@ public:
     [[nodiscard]] std::shared_ptr<AppUpdateApi> appVersion();
 
 private:
-    XBoardSDK() = default;
     QCoro::Task<void> setUp(InitializeOptions options);
     template <typename Interface, typename Adapter>
     std::shared_ptr<Interface> cached(std::shared_ptr<Interface>& slot);

@@ -1,6 +1,6 @@
 #include "app/common/app_path.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/unique_suffix.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/common/boot_guard.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 
 namespace common {
 

@@ -2,7 +2,7 @@
 
 #include "app/common/app_path.h"
 #include "app/common/common_print.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 
 #include <QCoroFuture>
 

@@ -1,6 +1,6 @@
 #include "app/common/throttler.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 
 #include <optional>
 

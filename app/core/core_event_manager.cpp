@@ -1,7 +1,7 @@
 #include "app/core/core_event_manager.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/core/core_event_listener.h"
 
 #include <QMetaObject>

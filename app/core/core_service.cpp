@@ -1,6 +1,6 @@
 #include "app/core/core_service.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_launchers.h"
 #include "app/core/core_rpc_client.h"
@@ -11,7 +11,6 @@
 #include "helper/include/helper_wire.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace core {
@@ -76,13 +75,16 @@ QCoro::Task<void> CoreService::closeAll(reactive::SharedCompleter<CoreLifecycleR
         done.complete(*result);
 }
 
-CoreServicePaths CoreServicePaths::inFolder(const QString& directory)
+CoreServicePaths CoreServicePaths::inFolders(const QString& applicationDirectory,
+                                             const QString& dataDirectory)
 {
-    return CoreServicePaths{directory,
-                            QDir(directory).filePath(QString::fromLatin1(
-                                helper_wire::kCoreExecutableName.data(),
-                                static_cast<qsizetype>(helper_wire::kCoreExecutableName.size()))),
-                            QFileInfo(SpillFiles::defaultDirectory()).absolutePath()};
+    return CoreServicePaths{
+        applicationDirectory,
+        QDir(applicationDirectory)
+            .filePath(QString::fromLatin1(
+                helper_wire::kCoreExecutableName.data(),
+                static_cast<qsizetype>(helper_wire::kCoreExecutableName.size()))),
+        dataDirectory};
 }
 
 std::unique_ptr<CoreService> createCoreService(CoreServicePaths paths, HelperClient& helper,

@@ -49,8 +49,10 @@ struct CoreServicePaths {
     QString coreExecutable;
     QString dataDirectory;
 
-    // The layout with the application in applicationDirectory.
-    [[nodiscard]] static CoreServicePaths inFolder(const QString& applicationDirectory);
+    // The layout with the application in applicationDirectory and the data folder in
+    // dataDirectory.
+    [[nodiscard]] static CoreServicePaths inFolders(const QString& applicationDirectory,
+                                                    const QString& dataDirectory);
 };
 
 // A fresh pipe name for the core: the pipe prefix and 128 random bits.

@@ -1,7 +1,7 @@
 #include "app/core/helper_client.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 #include "app/common/network/http_response.h"

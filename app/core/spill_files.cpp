@@ -1,6 +1,5 @@
 #include "app/core/spill_files.h"
 
-#include "app/common/app_path.h"
 #include "app/core/tracker_infos.h"
 #include "app/models/record/json_parse.h"
 
@@ -36,11 +35,6 @@ QString normalised(const QString& path)
 } // namespace
 
 SpillFiles::SpillFiles(QString directory) : m_directory(normalised(directory)) {}
-
-QString SpillFiles::defaultDirectory()
-{
-    return QDir(common::appPath().dataDirPath()).filePath(QStringLiteral("responses"));
-}
 
 bool SpillFiles::isSpillFile(const QString& path) const
 {

@@ -16,9 +16,6 @@ class SpillFiles final {
 public:
     explicit SpillFiles(QString directory);
 
-    // The spill folder of the application's data folder.
-    [[nodiscard]] static QString defaultDirectory();
-
     [[nodiscard]] const QString& directory() const { return m_directory; }
     // Whether path lies directly in the spill folder, after resolving "." and "..".
     [[nodiscard]] bool isSpillFile(const QString& path) const;

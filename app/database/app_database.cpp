@@ -1,6 +1,6 @@
 #include "app/database/app_database.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/database_exception.h"

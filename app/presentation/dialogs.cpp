@@ -1,7 +1,7 @@
 #include "app/presentation/dialogs.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/presentation/current_messages.h"
 
 #include <algorithm>

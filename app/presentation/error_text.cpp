@@ -1,7 +1,7 @@
 #include "app/presentation/error_text.h"
 
 #include "app/common/background_failure.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
 #include "app/common/network/release_updater.h"

@@ -15,19 +15,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <unistd.h>
-
-#include <set>
-#include <string>
 
 namespace app {
 namespace {
@@ -99,7 +98,7 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_EQ(&database::appDatabase(), &services.database());
         EXPECT_EQ(&core::coreService(), &services.coreService());
         EXPECT_EQ(common::appPath().preferencesFilePath(),
-                  QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
+                  QDir::toNativeSeparators(data.path() + "/preferences.json"));
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
     EXPECT_THROW((void)common::appPath(), std::logic_error);
@@ -144,39 +143,43 @@ TEST(AppServicesSecondStart, ExitsWithoutOpeningTheDataFolder)
         services.openDataFolder();
 }
 
-TEST_F(AppServicesTest, ASecondStartWithTheLockHeldOpensNothingButTheLockFile)
+TEST_F(AppServicesTest, ASecondStartWithTheLockHeldTouchesNothingButTheLockFile)
 {
     const QString binary = qEnvironmentVariable("PELAXON_TEST_BINARY");
-    if (binary.isEmpty())
-        GTEST_SKIP() << "PELAXON_TEST_BINARY is not set";
-    ASSERT_TRUE(tryLock(data.path()));
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (binary.isEmpty() || strace.isEmpty())
+        GTEST_SKIP() << "needs strace and PELAXON_TEST_BINARY";
+    const QString folder = QFileInfo(data.path()).canonicalFilePath();
+    ASSERT_TRUE(tryLock(folder));
 
-    // Every open of a file in the data folder, by anyone, while the child runs.
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(
-        ::inotify_add_watch(watch, data.path().toLocal8Bit().constData(), IN_OPEN | IN_CREATE), 0);
-
+    // Every call that names a file, or works on a descriptor shown with its path, by any
+    // thread of the child.
+    const QString trace = QDir(cache.path()).filePath("trace.txt");
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kSecondStartVariable, data.path());
+    environment.insert(kSecondStartVariable, folder);
     child.setProcessEnvironment(environment);
-    child.start(binary, {"--gtest_filter=AppServicesSecondStart.*"});
+    child.start(strace, {"-f", "-y", "-qq", "-o", trace, "-e", "trace=%file,%desc", binary,
+                         "--gtest_filter=AppServicesSecondStart.*"});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    if (child.exitCode() != 0 && errors.contains("ptrace", Qt::CaseInsensitive))
+        GTEST_SKIP() << "strace cannot trace here: " << errors.toStdString();
+    ASSERT_EQ(child.exitCode(), 0)
+        << child.readAllStandardOutput().toStdString() << errors.toStdString();
 
-    std::set<std::string> opened;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
-        for (char* at = buffer; at < buffer + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            opened.insert(event->len ? event->name : ".");
-            at += sizeof(inotify_event) + event->len;
-        }
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    const QString lockFile = QDir(folder).filePath(kLockName);
+    QStringList touched;
+    for (const QString& line : lines) {
+        if (line.contains(folder) && !line.contains(lockFile))
+            touched << line;
     }
-    ::close(watch);
-    EXPECT_EQ(opened, (std::set<std::string>{kLockName}));
-    EXPECT_EQ(entriesOf(data.path()), QStringList{kLockName});
+    EXPECT_TRUE(lines.filter(lockFile).size() > 0) << "the child never tried the lock";
+    EXPECT_TRUE(touched.isEmpty()) << touched.join('\n').toStdString();
+    EXPECT_EQ(entriesOf(folder), QStringList{kLockName});
 }
 
 } // namespace

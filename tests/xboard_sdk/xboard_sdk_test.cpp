@@ -11,9 +11,6 @@ using testing::resultOf;
 
 class XBoardSdkTest : public ::testing::Test {
 protected:
-    void SetUp() override { XBoardSDK::resetForTests(); }
-    void TearDown() override { XBoardSDK::resetForTests(); }
-
     static InitializeOptions memoryOptions(std::string baseUrl)
     {
         InitializeOptions options;
@@ -22,7 +19,10 @@ protected:
         return options;
     }
 
-    static XBoardSDK& sdk() { return XBoardSDK::instance(); }
+    XBoardSDK& sdk() { return m_sdk; }
+
+private:
+    XBoardSDK m_sdk;
 };
 
 TEST_F(XBoardSdkTest, RefusesUseBeforeInitialisationButRunsGuardedBodies)

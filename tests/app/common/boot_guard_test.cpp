@@ -1,6 +1,6 @@
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/boot_guard.h"
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/preferences.h"
 #include "app/common/stored_password.h"
 #include "tests/support/await_task.h"

@@ -1,6 +1,6 @@
 #include "app/presentation/error_text.h"
 
-#include "app/common/installed_service.h"
+#include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
 #include "app/core/core_method_exception.h"

@@ -1,0 +1,136 @@
+// Builds the services over temporary folders, puts each to work once, destroys them and then the
+// application object, and fails when a Qt object made meanwhile is still alive afterwards: such
+// an object would be destroyed among the static destructors, after the event machinery is gone.
+// The program is built under the address and undefined-behaviour sanitizers, so that a use after
+// free or undefined behaviour on the way down fails it as well.
+
+#include "app/app_services.h"
+
+#include "app/common/app_path.h"
+#include "app/common/preferences.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "reactive/container.h"
+#include "tests/support/await_task.h"
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <unordered_set>
+
+// Qt's table of hooks for tools, exported by Qt Core: the functions in the two slots below are
+// called by every QObject constructor and destructor.
+extern quintptr qtHookData[];
+
+namespace app {
+namespace {
+
+constexpr std::size_t kAddObjectHook = 3;
+constexpr std::size_t kRemoveObjectHook = 4;
+
+// The QObjects made since tracking began and not yet destroyed, from any thread.
+class LiveObjects final {
+public:
+    static LiveObjects& instance()
+    {
+        static LiveObjects objects;
+        return objects;
+    }
+
+    void start()
+    {
+        qtHookData[kAddObjectHook] = reinterpret_cast<quintptr>(&added);
+        qtHookData[kRemoveObjectHook] = reinterpret_cast<quintptr>(&removed);
+    }
+
+    void stop()
+    {
+        qtHookData[kAddObjectHook] = 0;
+        qtHookData[kRemoveObjectHook] = 0;
+    }
+
+    [[nodiscard]] std::unordered_set<QObject*> objects()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_objects;
+    }
+
+private:
+    static void added(QObject* object)
+    {
+        const std::lock_guard lock(instance().m_mutex);
+        instance().m_objects.insert(object);
+    }
+
+    static void removed(QObject* object)
+    {
+        const std::lock_guard lock(instance().m_mutex);
+        instance().m_objects.erase(object);
+    }
+
+    std::mutex m_mutex;
+    std::unordered_set<QObject*> m_objects;
+};
+
+AppServicesSetup setupIn(const QString& data, const QString& cache)
+{
+    AppServicesSetup setup;
+    setup.folders.applicationSupport = [data] { return std::optional<QString>(data); };
+    setup.folders.applicationCache = [cache] { return std::optional<QString>(cache); };
+    setup.folders.downloads = [] { return std::optional<QString>(); };
+    setup.helperLocation = core::HelperLocation{(cache + "/helper").toStdString(), ::getuid()};
+    return setup;
+}
+
+TEST(AppServicesLifetime, EveryServiceWorksAndEndsWithTheServices)
+{
+    QTemporaryDir data;
+    QTemporaryDir cache;
+    reactive::Container container;
+    AppServices services(setupIn(data.path(), cache.path()));
+    services.receiveContainer(container);
+    services.openDataFolder();
+
+    const int answer =
+        test_support::resultOf(services.database().run([](database::Connection&) { return 42; }));
+    EXPECT_EQ(answer, 42);
+    test_support::resultOf(services.preferences().clearPreferences());
+    EXPECT_EQ(services.appPath().dataDirPath(), QDir::toNativeSeparators(data.path()));
+}
+
+TEST(AppServicesLifetime, ThePanelClientEndsWithTheApplicationObject)
+{
+    xboard::InitializeOptions options;
+    options.baseUrl = "https://panel.example";
+    options.useMemoryStorage = true;
+    test_support::resultOf(xboard::XBoardSDK::instance().initialize(std::move(options)));
+    EXPECT_TRUE(xboard::XBoardSDK::instance().isInitialized());
+}
+
+} // namespace
+} // namespace app
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    int result = 0;
+    {
+        QCoreApplication application(argc, argv);
+        app::LiveObjects::instance().start();
+        result = RUN_ALL_TESTS();
+    }
+    const std::unordered_set<QObject*> survivors = app::LiveObjects::instance().objects();
+    app::LiveObjects::instance().stop();
+    for (QObject* object : survivors)
+        std::fprintf(stderr, "A %s outlived the application object\n",
+                     object->metaObject()->className());
+    return survivors.empty() ? result : 1;
+}
