@@ -3,6 +3,7 @@
 #include "app/features/form/quick_edit.h"
 #include "app/features/form/rules_quick_edit.h"
 
+#include "app/common/installation.h"
 #include "app/common/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -45,9 +46,8 @@ protected:
     FormDialogsTest()
     {
         messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
-        presentation::dialogs().setPresenter(presenter);
+        dialogs.setPresenter(presenter);
     }
-    ~FormDialogsTest() override { presentation::dialogs().setPresenter(nullptr); }
 
     std::string failureOf(const std::function<void()>& apply)
     {
@@ -62,6 +62,8 @@ protected:
 
     std::shared_ptr<const l10n::AppLocalizations> messages;
     std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
+    presentation::Dialogs dialogs;
+    common::Installation<presentation::Dialogs> installedDialogs{dialogs};
 };
 
 QuickEdit throwing(std::exception_ptr error, std::optional<std::string> invalidMessage = {})
