@@ -66,13 +66,9 @@ function(pelaxon_app_library name)
   set_property(GLOBAL APPEND PROPERTY PELAXON_APP_LIBRARIES ${name})
 endfunction()
 
-# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] [DEPENDS <files...>]
-#                       CORPUS <dir>)
-# A libFuzzer target built with clang under the address and undefined sanitizers, and a test
-# that runs it for a bounded time from the seeds in CORPUS. New inputs go to the build tree,
-# never to the seeds. Without a clang whose libFuzzer links, neither is added.
-function(pelaxon_add_fuzz_test name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK;DEPENDS" ${ARGN})
+# Sets PELAXON_CLANGXX, and PELAXON_LIBFUZZER_WORKS to whether that clang links a libFuzzer
+# target here; probed once a build tree.
+function(pelaxon_find_libfuzzer)
   find_program(PELAXON_CLANGXX clang++)
   if(PELAXON_CLANGXX AND NOT DEFINED PELAXON_LIBFUZZER_WORKS)
     set(probe "${CMAKE_BINARY_DIR}/fuzz_probe.cpp")
@@ -88,6 +84,16 @@ function(pelaxon_add_fuzz_test name)
       set(PELAXON_LIBFUZZER_WORKS OFF CACHE INTERNAL "")
     endif()
   endif()
+endfunction()
+
+# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] [DEPENDS <files...>]
+#                       CORPUS <dir>)
+# A libFuzzer target built with clang under the address and undefined sanitizers, and a test
+# that runs it for a bounded time from the seeds in CORPUS. New inputs go to the build tree,
+# never to the seeds. Without a clang whose libFuzzer links, neither is added.
+function(pelaxon_add_fuzz_test name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK;DEPENDS" ${ARGN})
+  pelaxon_find_libfuzzer()
   if(NOT PELAXON_LIBFUZZER_WORKS)
     return()
   endif()
