@@ -34,15 +34,29 @@ void PointerDispatcher::deliver(const Path& path, const PointerEvent& event)
     }
 }
 
+void PointerDispatcher::cancelPointer(PointerId pointer)
+{
+    const auto last = m_lastEvents.find(pointer);
+    if (last == m_lastEvents.end())
+        return;
+    PointerEvent cancel = last->second;
+    cancel.type = PointerEventType::Cancel;
+    cancel.delta = QPointF();
+    dispatch(cancel);
+    m_cancelled.insert(pointer);
+}
+
 void PointerDispatcher::dispatch(const PointerEvent& event)
 {
     const bool isMouse = event.kind == PointerDeviceKind::Mouse;
     switch (event.type) {
     case PointerEventType::Down: {
+        m_cancelled.erase(event.pointer);
         const HitTestResult hits = hitTest(event.position);
         if (isMouse)
             m_mouse.update(event, hits);
         m_downPaths[event.pointer] = pathOf(hits);
+        m_lastEvents[event.pointer] = event;
         deliver(m_downPaths[event.pointer], event);
         m_gestures.router().route(event);
         m_gestures.arena().close(event.pointer);
@@ -54,12 +68,22 @@ void PointerDispatcher::dispatch(const PointerEvent& event)
         if (isMouse)
             m_mouse.update(event, hitTest(event.position));
         const auto path = m_downPaths.find(event.pointer);
-        if (path != m_downPaths.end())
+        if (path == m_downPaths.end()) {
+            // Cancelled earlier: the gesture is over for everyone.
+            if (m_cancelled.contains(event.pointer)) {
+                if (event.type != PointerEventType::Move)
+                    m_cancelled.erase(event.pointer);
+                return;
+            }
+        } else {
             deliver(path->second, event);
+            m_lastEvents[event.pointer] = event;
+        }
         m_gestures.router().route(event);
         if (event.type != PointerEventType::Move) {
             m_gestures.arena().sweep(event.pointer);
             m_downPaths.erase(event.pointer);
+            m_lastEvents.erase(event.pointer);
         }
         return;
     }

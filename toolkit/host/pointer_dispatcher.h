@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace toolkit {
@@ -28,6 +29,9 @@ public:
 
     [[nodiscard]] MouseTracker& mouseTracker() { return m_mouse; }
     [[nodiscard]] bool hasPointersDown() const { return !m_downPaths.empty(); }
+    // Sends a cancel for a pointer that is down, at its last position; its later events reach
+    // nobody until the next down.
+    void cancelPointer(PointerId pointer);
 
 private:
     struct Target {
@@ -45,6 +49,8 @@ private:
     RenderBox& m_root;
     MouseTracker m_mouse;
     std::map<PointerId, Path> m_downPaths;
+    std::map<PointerId, PointerEvent> m_lastEvents;
+    std::set<PointerId> m_cancelled;
     std::map<PointerId, PointerSignalResolver::Handler> m_pans;
 };
 

@@ -14,9 +14,9 @@ namespace toolkit {
 
 ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
     : m_scheduler(scheduler), m_facts(facts),
-      m_gestures(scheduler.timers()), m_services{&m_gestures,   &m_focus,       &m_keyboard,
-                                                 &m_lifecycle,  nullptr,        &m_textInput,
-                                                 &m_tapRegions, &m_contextMenus},
+      m_gestures(scheduler.timers()), m_services{&m_gestures,   &m_focus,        &m_keyboard,
+                                                 &m_lifecycle,  nullptr,         &m_textInput,
+                                                 &m_tapRegions, &m_contextMenus, {}},
       m_pipeline([this] { m_scheduler.scheduleFrame(); }),
       m_buildOwner(scheduler, [this] { m_scheduler.scheduleFrame(); }),
       m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
@@ -24,6 +24,7 @@ ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
     m_gestures.setSettings(m_facts.gestureSettings);
     m_pipeline.setRoot(&m_view);
     m_view.attach(m_pipeline);
+    m_services.cancelPointer = [this](PointerId pointer) { m_pointers.cancelPointer(pointer); };
     m_frameCallbackId = m_scheduler.addPersistentFrameCallback([this](FrameTime) { drawFrame(); });
 }
 

@@ -55,4 +55,25 @@ private:
     Animation<Parent>& m_parent;
 };
 
+// An animation that never moves: a fixed value, for a place that wants an animation when
+// nothing runs (a route without a next one).
+class StoppedAnimation final : public Animation<double> {
+public:
+    explicit StoppedAnimation(double value = 0.0,
+                              AnimationStatus status = AnimationStatus::Dismissed)
+        : m_value(value), m_status(status)
+    {}
+
+    [[nodiscard]] double value() const override { return m_value; }
+    [[nodiscard]] AnimationStatus status() const override { return m_status; }
+    [[nodiscard]] ListenerId addListener(std::function<void()>) override { return 0; }
+    void removeListener(ListenerId) override {}
+    [[nodiscard]] ListenerId addStatusListener(std::function<void()>) override { return 0; }
+    void removeStatusListener(ListenerId) override {}
+
+private:
+    double m_value;
+    AnimationStatus m_status;
+};
+
 } // namespace toolkit

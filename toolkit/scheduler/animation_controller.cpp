@@ -18,8 +18,11 @@ double toSeconds(FrameTime time)
 } // namespace
 
 AnimationController::AnimationController(FrameScheduler& scheduler,
-                                         AnimationControllerOptions options)
-    : m_options(options), m_ticker(scheduler, [this](FrameTime elapsed) { tick(elapsed); }),
+                                         AnimationControllerOptions options,
+                                         std::shared_ptr<TickerEnabled> tickerEnabled)
+    : m_options(options),
+      m_ticker(
+          scheduler, [this](FrameTime elapsed) { tick(elapsed); }, std::move(tickerEnabled)),
       m_value(std::clamp(options.value, options.lowerBound, options.upperBound))
 {
     settleStatus();

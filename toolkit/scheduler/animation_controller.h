@@ -27,7 +27,9 @@ struct AnimationControllerOptions {
 // listeners, and the status listeners when the status changes. A zero duration jumps at once.
 class AnimationController final : public Animation<double> {
 public:
-    AnimationController(FrameScheduler& scheduler, AnimationControllerOptions options = {});
+    // A controller built through a place in the tree (ticker_mode.h) follows its ticker mode.
+    AnimationController(FrameScheduler& scheduler, AnimationControllerOptions options = {},
+                        std::shared_ptr<TickerEnabled> tickerEnabled = nullptr);
 
     [[nodiscard]] double value() const override { return m_value; }
     [[nodiscard]] AnimationStatus status() const override { return m_status; }
@@ -35,6 +37,7 @@ public:
     // Units per second: the simulation's own velocity, or the change over the last frame.
     [[nodiscard]] double velocity() const;
     [[nodiscard]] bool isRunning() const { return m_ticker.isActive(); }
+    [[nodiscard]] Ticker& ticker() { return m_ticker; }
 
     [[nodiscard]] std::chrono::milliseconds duration() const { return m_options.duration; }
     void setDuration(std::chrono::milliseconds duration) { m_options.duration = duration; }

@@ -42,9 +42,16 @@ public:
     // The time stamp of the frame being run, or of the last one.
     [[nodiscard]] FrameTime currentFrameTimeStamp() const { return m_timeStamp; }
     [[nodiscard]] int frameCount() const { return m_frameCount; }
+    // How many tickers are started and not yet stopped, muted ones included: whether any
+    // animation on this scheduler still runs.
+    [[nodiscard]] int activeTickerCount() const { return m_activeTickers; }
     [[nodiscard]] reactive::TimerService& timers() const { return m_timers; }
 
 private:
+    friend class Ticker;
+    void tickerStarted() { ++m_activeTickers; }
+    void tickerStopped() { --m_activeTickers; }
+
     reactive::TimerService& m_timers;
     reactive::TimerHandle m_pendingFrame;
     std::map<int, FrameCallback> m_transient;
@@ -55,6 +62,7 @@ private:
     FrameTime m_timeStamp{0};
     std::optional<FrameTime> m_lastFrameStart;
     int m_frameCount = 0;
+    int m_activeTickers = 0;
 };
 
 } // namespace toolkit

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "toolkit/foundation/value_notifier.h"
+#include "toolkit/gestures/pointer_event.h"
 #include "toolkit/widgets/app_lifecycle.h"
 #include "toolkit/widgets/inherited_component.h"
+
+#include <functional>
 
 namespace toolkit {
 
@@ -25,6 +28,9 @@ struct ViewServices {
     TextInput* textInput = nullptr;
     TapRegionRegistry* tapRegions = nullptr;
     ContextMenuController* contextMenus = nullptr;
+    // Ends a pointer's gesture early: its listeners and recognisers are told it was cancelled
+    // and it reaches nobody until it goes down again.
+    std::function<void(PointerId)> cancelPointer;
 };
 
 // Publishes the view's services to its tree.

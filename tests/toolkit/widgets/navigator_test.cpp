@@ -1,0 +1,358 @@
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/overlay.h"
+#include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/ticker_mode.h"
+
+#include "tests/support/await_task.h"
+#include "tests/toolkit/widgets/route_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::filled;
+using testing::LoggedPage;
+using testing::NavigatorView;
+using testing::pageOf;
+using testing::popupOf;
+
+void drainMicrotasks()
+{
+    reactive::MicrotaskQueue::main().drain();
+}
+
+std::optional<int> intResult(const RouteResult& result)
+{
+    if (!result)
+        return std::nullopt;
+    return std::any_cast<int>(*result);
+}
+
+TEST(Navigator, PushCompletesWithThePoppedValueOnlyAfterPopReturns)
+{
+    NavigatorView nav(pageOf(Color(0xFFFF0000)));
+    auto pending = test_support::start(nav.navigator().push(pageOf(Color(0xFF0000FF))));
+    nav.settle();
+    nav.navigator().pop(std::any(42));
+    EXPECT_FALSE(pending->done) << "the awaiter resumed inside pop()";
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_EQ(intResult(pending->get()), 42);
+
+    // A dropped task changes nothing for the route or the navigator.
+    (void)nav.navigator().push(pageOf(Color(0xFF00FF00)));
+    nav.settle();
+    nav.navigator().pop(std::any(7));
+    drainMicrotasks();
+    nav.settle();
+    EXPECT_EQ(nav.navigator().history().size(), 1u);
+
+    // A route taken out without a value completes with none.
+    auto removed = pageOf(Color(0xFF00FF00));
+    auto pendingRemoved = test_support::start(nav.navigator().push(removed));
+    nav.settle();
+    nav.navigator().removeRoute(*removed);
+    drainMicrotasks();
+    ASSERT_TRUE(pendingRemoved->done);
+    EXPECT_FALSE(pendingRemoved->get().has_value());
+    EXPECT_EQ(nav.navigator().history().size(), 1u);
+}
+
+TEST(Navigator, BarrierTapAndEscapeCloseOnlyADismissibleModal)
+{
+    struct Case {
+        const char* name;
+        Dismissible dismissible;
+        bool byEscape;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"dismissible, tap", Dismissible::Yes, false, true},
+        {"dismissible, Escape", Dismissible::Yes, true, true},
+        {"not dismissible, tap", Dismissible::No, false, false},
+        {"not dismissible, Escape", Dismissible::No, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        NavigatorView nav(pageOf(Color(0xFFFF0000)));
+        auto popup = popupOf(row.dismissible);
+        auto pending = test_support::start(nav.navigator().push(popup));
+        nav.settle();
+        if (row.byEscape)
+            EXPECT_TRUE(nav.view->pressKey(Qt::Key_Escape)) << "Escape went unhandled";
+        else
+            nav.view->tap(QPointF(20, 20));
+        nav.settle();
+        drainMicrotasks();
+        EXPECT_EQ(popup->isActive(), !row.closes);
+        EXPECT_EQ(pending->done, row.closes);
+        if (pending->done) {
+            EXPECT_FALSE(pending->get().has_value());
+        }
+        // A tap on the popup itself never closes it.
+        if (!row.closes) {
+            nav.view->tap(QPointF(200, 200));
+            nav.settle();
+            EXPECT_TRUE(popup->isActive());
+        }
+    }
+}
+
+TEST(Navigator, HooksRunInOrderAndTheSecondaryAnimationFollowsTheNextRoute)
+{
+    std::vector<std::string> log;
+    auto builder = [](BuildContext&) { return filled(); };
+    auto a = std::make_shared<LoggedPage>("A", log, builder);
+    auto b = std::make_shared<LoggedPage>("B", log, builder);
+    NavigatorView nav(a);
+    log.clear();
+
+    (void)nav.navigator().push(b);
+    EXPECT_EQ(log, (std::vector<std::string>{"B pushed", "A next changed"}));
+    nav.view->advance(milliseconds(150));
+    EXPECT_GT(b->animation().value(), 0.0);
+    EXPECT_LT(b->animation().value(), 1.0);
+    EXPECT_DOUBLE_EQ(a->secondaryAnimation().value(), b->animation().value());
+    nav.settle();
+    EXPECT_DOUBLE_EQ(a->secondaryAnimation().value(), 1.0);
+
+    log.clear();
+    nav.navigator().pop();
+    EXPECT_EQ(log, (std::vector<std::string>{"B popped", "A route above popped"}));
+    nav.view->advance(milliseconds(150));
+    EXPECT_DOUBLE_EQ(a->secondaryAnimation().value(), b->animation().value());
+    nav.settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"B popped", "A route above popped", "A next changed",
+                                             "B disposed"}));
+    EXPECT_DOUBLE_EQ(a->secondaryAnimation().value(), 0.0);
+}
+
+TEST(Navigator, LocalHistoryAndGuardsKeepTheRouteAndGateThePopGesture)
+{
+    auto first = pageOf(Color(0xFFFF0000));
+    NavigatorView nav(first);
+    EXPECT_FALSE(first->popGestureEnabled()) << "the first route cannot be dragged away";
+
+    auto page = pageOf(Color(0xFF0000FF));
+    (void)nav.navigator().push(page);
+    nav.settle();
+    EXPECT_TRUE(page->popGestureEnabled());
+
+    int removed = 0;
+    page->addLocalHistoryEntry(std::make_shared<LocalHistoryEntry>([&] { ++removed; }));
+    EXPECT_FALSE(page->popGestureEnabled());
+    EXPECT_TRUE(nav.navigator().maybePop());
+    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(page->isCurrent());
+    EXPECT_TRUE(page->popGestureEnabled());
+
+    std::vector<bool> invoked;
+    auto guard = std::make_shared<PopEntry>(PopEntry{
+        [] { return false; }, [&](bool didPop, const RouteResult&) { invoked.push_back(didPop); }});
+    page->registerPopEntry(guard);
+    EXPECT_FALSE(page->popGestureEnabled());
+    EXPECT_TRUE(nav.navigator().maybePop());
+    nav.settle();
+    EXPECT_TRUE(page->isCurrent());
+    EXPECT_EQ(invoked, std::vector<bool>{false});
+
+    page->unregisterPopEntry(*guard);
+    EXPECT_TRUE(nav.navigator().maybePop());
+    EXPECT_FALSE(page->isActive());
+    EXPECT_EQ(invoked, std::vector<bool>{false}) << "an unregistered guard is not told";
+    // The first route leaves the request to whoever is above the navigator.
+    nav.settle();
+    EXPECT_FALSE(nav.navigator().maybePop());
+}
+
+TEST(Navigator, EscapePopsTheInnerNavigatorFirst)
+{
+    GlobalKey innerKey;
+    auto outerPage = std::make_shared<PageRoute>([&](BuildContext&) -> ComponentPtr {
+        NavigatorOptions options;
+        options.initialRouteObject = pageOf(Color(0xFF00FF00));
+        return std::make_shared<Navigator>(options, innerKey.key());
+    });
+    NavigatorView nav(pageOf(Color(0xFFFF0000)));
+    (void)nav.navigator().push(outerPage);
+    nav.settle();
+    auto& inner = *innerKey.currentState<NavigatorState>();
+    EXPECT_EQ(Navigator::of(inner.context()), &nav.navigator());
+    EXPECT_EQ(Navigator::of(inner.context(), NavigatorLookup::Root), &nav.navigator());
+
+    auto innerRoute = pageOf(Color(0xFF0000FF));
+    auto pending = test_support::start(inner.push(innerRoute));
+    nav.settle();
+    EXPECT_TRUE(nav.view->pressKey(Qt::Key_Escape));
+    nav.settle();
+    drainMicrotasks();
+    EXPECT_TRUE(pending->done);
+    EXPECT_TRUE(outerPage->isCurrent());
+
+    // The inner navigator has nothing left to pop: the outer one takes the next Escape.
+    EXPECT_TRUE(nav.view->pressKey(Qt::Key_Escape));
+    nav.settle();
+    EXPECT_FALSE(outerPage->isActive());
+    // And the back request reaches the same place.
+    (void)nav.navigator().push(pageOf(Color(0xFF0000FF)));
+    nav.settle();
+    EXPECT_TRUE(nav.navigator().handleBackRequest());
+    nav.settle();
+    EXPECT_EQ(nav.navigator().history().size(), 1u);
+}
+
+TEST(Navigator, FocusMovesIntoAPushedRouteAndBackUnlessTheRouteAsksForNone)
+{
+    FocusNode field("field");
+    auto first = std::make_shared<PageRoute>([&](BuildContext&) -> ComponentPtr {
+        FocusOptions options;
+        options.node = &field;
+        return std::make_shared<Focus>(options, filled());
+    });
+    NavigatorView nav(first);
+    field.requestFocus();
+    nav.view->pump();
+    ASSERT_TRUE(field.hasPrimaryFocus());
+
+    auto page = pageOf(Color(0xFF0000FF));
+    (void)nav.navigator().push(page);
+    nav.settle();
+    EXPECT_FALSE(field.hasFocus());
+    EXPECT_TRUE(page->focusScopeNode().hasFocus());
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_TRUE(field.hasPrimaryFocus());
+
+    auto quiet = popupOf(Dismissible::Yes, RequestFocus::No);
+    (void)nav.navigator().push(quiet);
+    nav.settle();
+    EXPECT_TRUE(field.hasPrimaryFocus());
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_TRUE(field.hasPrimaryFocus());
+}
+
+TEST(Navigator, APushCancelsPressesHeldInsideItUnlessHandedBack)
+{
+    struct Case {
+        const char* name;
+        bool release;
+        bool handBack;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"held", false, false, true},
+        {"released before the push", true, false, false},
+        {"handed back", false, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> seen;
+        auto first = std::make_shared<PageRoute>([&](BuildContext&) -> ComponentPtr {
+            PointerListenerCallbacks callbacks;
+            callbacks.onCancel = [&](const PointerEvent&) { seen.push_back("cancel"); };
+            callbacks.onMove = [&](const PointerEvent&) { seen.push_back("move"); };
+            return std::make_shared<Listener>(callbacks, filled());
+        });
+        NavigatorView nav(first);
+        nav.view->pointerDown(QPointF(50, 50));
+        if (row.release)
+            nav.view->pointerUp(QPointF(50, 50));
+        if (row.handBack) {
+            const auto pointers = nav.navigator().trackedPointers();
+            ASSERT_EQ(pointers.size(), 1u);
+            nav.navigator().releasePointer(*pointers.begin());
+        }
+        (void)nav.navigator().push(popupOf(Dismissible::Yes));
+        nav.view->pointerMove(QPointF(60, 60));
+        EXPECT_EQ(seen.size() == 1 && seen[0] == "cancel", row.cancelled);
+        if (row.handBack) {
+            EXPECT_EQ(seen, std::vector<std::string>{"move"}) << "the press keeps driving";
+        }
+        nav.view->pointerUp(QPointF(60, 60));
+    }
+}
+
+// A box whose state runs a ticker made through its context for as long as it lives.
+class TickingBox final : public StatefulComponent {
+public:
+    explicit TickingBox(Ticker*& ticker) : m_ticker(ticker) {}
+    [[nodiscard]] std::unique_ptr<State> createState() const override;
+    Ticker*& m_ticker;
+};
+
+class TickingBoxState final : public StateOf<TickingBox> {
+public:
+    ComponentPtr build(BuildContext&) override { return filled(Color(0xFFFF0000)); }
+
+protected:
+    void initState() override
+    {
+        m_ticker = TickerMode::createTicker(context(), [](FrameTime) {});
+        m_ticker->start();
+        component().m_ticker = m_ticker.get();
+    }
+    void dispose() override { component().m_ticker = nullptr; }
+
+private:
+    std::unique_ptr<Ticker> m_ticker;
+};
+
+std::unique_ptr<State> TickingBox::createState() const
+{
+    return std::make_unique<TickingBoxState>();
+}
+
+TEST(Navigator, AFinishedOpaqueRouteHidesAndMutesThePageBelowButAPopupDoesNot)
+{
+    Ticker* ticker = nullptr;
+    auto first = std::make_shared<PageRoute>(
+        [&](BuildContext&) { return std::make_shared<TickingBox>(ticker); });
+    NavigatorView nav(first);
+    ASSERT_TRUE(ticker);
+
+    auto popup = popupOf(Dismissible::Yes);
+    (void)nav.navigator().push(popup);
+    nav.settle();
+    EXPECT_FALSE(first->isOffstage());
+    EXPECT_TRUE(ticker->isTicking());
+    const QColor dimmed = nav.view->render().pixelColor(10, 10);
+    EXPECT_NEAR(dimmed.red(), 0x80, 2) << "the page below paints under the barrier";
+    EXPECT_EQ(dimmed.blue(), 0);
+    nav.navigator().pop();
+    nav.settle();
+
+    auto page = pageOf(Color(0xFF0000FF));
+    (void)nav.navigator().push(page);
+    nav.view->advance(milliseconds(100));
+    EXPECT_FALSE(first->isOffstage()) << "the page below shows while the page above comes in";
+    nav.settle();
+    EXPECT_TRUE(first->isOffstage());
+    EXPECT_TRUE(ticker->isMuted());
+    EXPECT_EQ(nav.view->scheduler().activeTickerCount(), 1);
+
+    nav.navigator().pop();
+    nav.view->pump();
+    EXPECT_FALSE(first->isOffstage());
+    EXPECT_TRUE(ticker->isTicking());
+}
+
+TEST(Navigator, NothingIsPendingOnceAPushOrPopSettles)
+{
+    NavigatorView nav(pageOf(Color(0xFFFF0000)));
+    EXPECT_TRUE(nav.view->isIdle());
+    (void)nav.navigator().push(popupOf(Dismissible::Yes));
+    EXPECT_FALSE(nav.view->isIdle());
+    nav.settle();
+    EXPECT_TRUE(nav.view->isIdle());
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_TRUE(nav.view->isIdle());
+    EXPECT_EQ(nav.view->scheduler().activeTickerCount(), 0);
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,28 @@
+#include "toolkit/widgets/visibility.h"
+
+#include "toolkit/rendering/render_offstage.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/ticker_mode.h"
+
+namespace toolkit {
+
+std::unique_ptr<RenderBox> Offstage::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderOffstage>(m_offstage);
+}
+
+void Offstage::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderOffstage&>(box).setOffstage(m_offstage);
+}
+
+ComponentPtr Visibility::build(BuildContext&) const
+{
+    if (m_keepState == KeepState::Yes) {
+        return std::make_shared<Offstage>(!m_visible,
+                                          std::make_shared<TickerMode>(m_visible, m_child));
+    }
+    return m_visible ? m_child : ConstrainedBox::sized(0.0, 0.0);
+}
+
+} // namespace toolkit
