@@ -26,6 +26,12 @@ void PaintingContext::repaintCompositedChild(RenderBox& boundary)
     boundary.paint(context, QPointF());
 }
 
+void PaintingContext::record(ContainerLayer& into, const PaintFunction& painter)
+{
+    PaintingContext context(into);
+    painter(context, QPointF());
+}
+
 Canvas& PaintingContext::canvas()
 {
     if (!m_canvas) {

@@ -22,6 +22,8 @@ public:
 
     // Records a repaint boundary's painting afresh into its own layer.
     static void repaintCompositedChild(RenderBox& boundary);
+    // Records the painter into a layer that is not part of the frame (a snapshot's image).
+    static void record(ContainerLayer& into, const PaintFunction& painter);
 
     PaintingContext(const PaintingContext&) = delete;
     PaintingContext& operator=(const PaintingContext&) = delete;
