@@ -1,5 +1,6 @@
 #include "toolkit/gallery/gallery_scenes.h"
 #include "toolkit/gallery/input_scenes.h"
+#include "toolkit/gallery/navigation_scenes.h"
 #include "toolkit/gallery/text_scenes.h"
 #include "toolkit/host/headless_view.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     std::map<QString, toolkit::gallery::InputScene> inputScenes = toolkit::gallery::inputScenes();
     inputScenes.insert(toolkit::gallery::textScenes().begin(),
                        toolkit::gallery::textScenes().end());
+    inputScenes.insert(toolkit::gallery::navigationScenes().begin(),
+                       toolkit::gallery::navigationScenes().end());
     if (parser.isSet(list)) {
         QTextStream stdoutStream(stdout);
         for (const auto& [name, make] : scenes)

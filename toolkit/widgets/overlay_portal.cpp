@@ -61,11 +61,12 @@ protected:
         if (portal().placement() == PortalPlacement::Overlay)
             enterOverlay();
         else
-            leaveOverlay();
+            leaveOverlay(TellParent::Yes);
     }
     void unmount() override
     {
-        leaveOverlay();
+        // The parent is going too: it needs no word of the box coming back.
+        leaveOverlay(TellParent::No);
         ComponentElement::unmount();
     }
     void childRenderBoxChanged() override
@@ -99,7 +100,9 @@ private:
         overlay->insert(m_entry);
     }
 
-    void leaveOverlay()
+    enum class TellParent { No, Yes };
+
+    void leaveOverlay(TellParent tellParent)
     {
         if (!m_entry)
             return;
@@ -108,7 +111,8 @@ private:
         m_entry->remove();
         m_entry.reset();
         m_link.reset();
-        ComponentElement::childRenderBoxChanged();
+        if (tellParent == TellParent::Yes)
+            ComponentElement::childRenderBoxChanged();
     }
 
     std::shared_ptr<PortalLink> m_link;
