@@ -12,6 +12,11 @@ public:
     explicit Canvas(DisplayList& list) : m_list(list) {}
 
     void save() { m_list.append(DisplayList::Save{}); }
+    // Opens a group over `bounds` that restore() composites at `opacity`.
+    void saveLayer(const QRectF& bounds, double opacity)
+    {
+        m_list.append(DisplayList::SaveLayer{bounds, opacity});
+    }
     void restore() { m_list.append(DisplayList::Restore{}); }
     void translate(QPointF offset)
     {

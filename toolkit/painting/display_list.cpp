@@ -1,6 +1,7 @@
 #include "toolkit/painting/display_list.h"
 
 #include "toolkit/painting/gaussian_blur.h"
+#include "toolkit/painting/offscreen_group.h"
 
 #include <cmath>
 
@@ -43,8 +44,31 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 
 void DisplayList::replay(QPainter& painter) const
 {
+    // A Restore without its Save ends a level that was never opened; it is skipped rather than
+    // allowed to pop state that belongs to whoever replays this list.
+    std::size_t next = 0;
+    while (next < m_commands.size())
+        next = replayLevel(painter, next);
+}
+
+std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
+{
     int depth = 0;
-    for (const Command& command : m_commands) {
+    std::size_t index = begin;
+    while (index < m_commands.size()) {
+        const Command& command = m_commands[index++];
+        if (const auto* layer = std::get_if<SaveLayer>(&command)) {
+            std::size_t after = m_commands.size();
+            painter.save();
+            painter.setOpacity(painter.opacity() * layer->opacity);
+            composeOffscreen(
+                painter, layer->bounds, [&](QPainter& group) { after = replayLevel(group, index); },
+                [](QImage&, QPoint) {});
+            painter.restore();
+            // An empty group area draws nothing, but its commands must still be passed over.
+            index = after == m_commands.size() ? skipLevel(index) : after;
+            continue;
+        }
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -52,7 +76,8 @@ void DisplayList::replay(QPainter& painter) const
                     painter.save();
                     ++depth;
                 } else if constexpr (std::is_same_v<T, Restore>) {
-                    painter.restore();
+                    if (depth > 0)
+                        painter.restore();
                     --depth;
                 } else if constexpr (std::is_same_v<T, Transform>) {
                     painter.setTransform(c.matrix, true);
@@ -75,10 +100,26 @@ void DisplayList::replay(QPainter& painter) const
                 }
             },
             command);
+        if (depth < 0)
+            return index;
     }
     // An unbalanced list must not leak its state into whoever replays after it.
     for (; depth > 0; --depth)
         painter.restore();
+    return index;
+}
+
+std::size_t DisplayList::skipLevel(std::size_t begin) const
+{
+    int depth = 0;
+    for (std::size_t index = begin; index < m_commands.size(); ++index) {
+        const Command& command = m_commands[index];
+        if (std::holds_alternative<Save>(command) || std::holds_alternative<SaveLayer>(command))
+            ++depth;
+        else if (std::holds_alternative<Restore>(command) && --depth < 0)
+            return index + 1;
+    }
+    return m_commands.size();
 }
 
 } // namespace toolkit

@@ -19,6 +19,13 @@ namespace toolkit {
 class DisplayList final {
 public:
     struct Save {};
+    // Like Save, but what is drawn until the matching Restore is drawn into a transparent group
+    // over `bounds` (in the current coordinates) and composited at `opacity` when it closes, so
+    // that overlapping strokes inside do not darken and clear blending erases only the group.
+    struct SaveLayer {
+        QRectF bounds;
+        double opacity = 1.0;
+    };
     struct Restore {};
     struct Transform {
         QTransform matrix;
@@ -52,8 +59,8 @@ public:
         QGlyphRun glyphs;
         QColor color;
     };
-    using Command = std::variant<Save, Restore, Transform, ClipPath, FillPath, StrokePath,
-                                 DrawImage, DrawShadow, DrawGlyphRun>;
+    using Command = std::variant<Save, SaveLayer, Restore, Transform, ClipPath, FillPath,
+                                 StrokePath, DrawImage, DrawShadow, DrawGlyphRun>;
 
     void append(Command command) { m_commands.push_back(std::move(command)); }
     [[nodiscard]] const std::vector<Command>& commands() const { return m_commands; }
@@ -62,6 +69,12 @@ public:
     void replay(QPainter& painter) const;
 
 private:
+    // Replays commands from `begin` up to the Restore that closes the level it starts at (or the
+    // end); returns the index after that Restore.
+    std::size_t replayLevel(QPainter& painter, std::size_t begin) const;
+    // The index after the Restore that closes the level starting at `begin`.
+    [[nodiscard]] std::size_t skipLevel(std::size_t begin) const;
+
     std::vector<Command> m_commands;
 };
 

@@ -42,6 +42,28 @@ TEST(Layers, OpacityAppliesToTheGroupNotToEachStroke)
     EXPECT_NEAR(qAlpha(image.pixel(5, 5)), 128, 1);
 }
 
+TEST(Layers, ASavedLayerGroupsItsStrokesAndErasesOnlyInsideItself)
+{
+    const auto layer = picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(0, 0, 40, 10), Color(0xFF0000FF));
+        canvas.saveLayer(QRectF(0, 0, 40, 40), 0.5);
+        canvas.fillRect(QRectF(0, 0, 30, 30), Color(0xFFFF0000));
+        canvas.fillRect(QRectF(10, 10, 30, 30), Color(0xFFFF0000));
+        QPainterPath hole;
+        hole.addRect(QRectF(0, 0, 6, 6));
+        canvas.fillPath(hole, QBrush(Qt::black), QPainter::CompositionMode_Clear);
+        canvas.restore();
+        canvas.fillRect(QRectF(36, 36, 4, 4), Color(0xFF00FF00));
+    });
+    const QImage image = composeAt(*layer);
+    // Overlaps inside the group are no darker, and the group fades as a whole.
+    EXPECT_EQ(image.pixel(20, 20), image.pixel(33, 33));
+    EXPECT_NEAR(qAlpha(image.pixel(20, 20)), 128, 1);
+    // The erased corner shows what lay below the group; after the restore drawing is plain.
+    EXPECT_EQ(image.pixel(2, 2), 0xFF0000FFu);
+    EXPECT_EQ(image.pixel(38, 38), 0xFF00FF00u);
+}
+
 TEST(Layers, EvenOddFillLeavesTheInnerRingEmpty)
 {
     QPainterPath rings;
