@@ -1,0 +1,23 @@
+#include "lumiq_ui/font_substitutions.h"
+
+#include <array>
+
+namespace lumiq {
+
+std::span<const FontSubstitution> fontSubstitutions()
+{
+    // The set-up script installs exactly these families, so renders depend on nothing else.
+    // Twemoji's own colour font draws nothing through this Qt, hence Noto Color Emoji.
+    static constexpr std::array<FontSubstitution, 7> kPairs{{
+        {"Segoe UI", "DejaVu Sans"},
+        {"Microsoft YaHei UI", "Noto Sans CJK SC"},
+        {"Microsoft JhengHei UI", "Noto Sans CJK TC"},
+        {"Yu Gothic UI", "Noto Sans CJK JP"},
+        {"Meiryo UI", "Noto Sans CJK JP"},
+        {"Malgun Gothic", "Noto Sans CJK KR"},
+        {"Twemoji", "Noto Color Emoji"},
+    }};
+    return kPairs;
+}
+
+} // namespace lumiq
