@@ -1,0 +1,66 @@
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/ui/kit_ui_localizations.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace l10n {
+namespace {
+
+class Reader final : public toolkit::StatelessComponent {
+public:
+    explicit Reader(std::function<void(toolkit::BuildContext&)> onBuild)
+        : m_onBuild(std::move(onBuild))
+    {}
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        m_onBuild(context);
+        return toolkit::ConstrainedBox::sized(10, 10);
+    }
+
+private:
+    std::function<void(toolkit::BuildContext&)> m_onBuild;
+};
+
+TEST(KitUiLocalizations, TheKitReadsEnglishWithoutAScopeAndTheCatalogThroughIt)
+{
+    toolkit::HeadlessView view({100, 100});
+    int builds = 0;
+    QStringList words;
+    const auto reader = std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+        ++builds;
+        const lumiq::UiLocalizations& kit = lumiq::UiLocalizations::of(context);
+        words = {kit.close(), kit.cancel(), kit.selectAll(), kit.showMore()};
+    });
+    view.setContent(reader);
+    view.pump();
+    EXPECT_EQ(words, (QStringList{"Close", "Cancel", "Select all", "Expand"}));
+
+    const auto show = [&](const std::shared_ptr<const lumiq::UiLocalizations>& kit) {
+        view.setContent(std::make_shared<lumiq::UiLocalizationsScope>(kit, reader));
+        view.pump();
+    };
+    const auto spanish = KitUiLocalizations::load(Locale{"es", std::nullopt, std::nullopt});
+    show(spanish);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(words[0], "Cerrar");
+    EXPECT_EQ(words[1], "Cancelar");
+    show(spanish);
+    EXPECT_EQ(builds, 2);
+
+    // A locale change hands the scope new words, and its readers rebuild with them.
+    show(KitUiLocalizations::load(Locale{"zh", std::nullopt, "CN"}));
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(words[0], QString::fromUtf8("关闭"));
+    EXPECT_EQ(words[1], QString::fromUtf8("取消"));
+}
+
+} // namespace
+} // namespace l10n
