@@ -1,0 +1,35 @@
+#include "lumiq_ui/gallery/gallery_scenes.h"
+
+#include "lumiq_ui/gallery/glyph_scene.h"
+#include "lumiq_ui/gallery/typography_scene.h"
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+
+namespace lumiq::gallery {
+
+const std::map<QString, Scene>& scenes()
+{
+    static const std::map<QString, Scene> kScenes{
+        {"typography", {typographyScene, {520, 370}}},
+        {"glyphs", {glyphScene, {280, 310}}},
+    };
+    return kScenes;
+}
+
+std::shared_ptr<const ThemeData> galleryTheme(Brightness brightness, Argb seed)
+{
+    return ThemeData::create({.colorScheme = ColorScheme::fromSeed(brightness, seed)});
+}
+
+toolkit::ComponentPtr inTheme(std::shared_ptr<const ThemeData> theme, toolkit::ComponentPtr scene)
+{
+    const toolkit::Color background(theme->scaffoldBackgroundColor());
+    return std::make_shared<Theme>(
+        std::move(theme), toolkit::DecoratedBox::colored(
+                              background, std::make_shared<toolkit::Padding>(
+                                              toolkit::EdgeInsets::all(16), std::move(scene))));
+}
+
+} // namespace lumiq::gallery

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lumiq_ui/theme_data.h"
+
+#include "toolkit/widgets/component.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace lumiq::gallery {
+
+struct Scene {
+    std::function<toolkit::ComponentPtr()> build;
+    // The logical size the scene is laid out for.
+    QSizeF size;
+};
+
+// The kit's scenes by name; every kit part adds its own.
+[[nodiscard]] const std::map<QString, Scene>& scenes();
+
+// The theme the gallery shows a scene in: the scheme of a seed colour in one brightness.
+[[nodiscard]] std::shared_ptr<const ThemeData> galleryTheme(Brightness brightness, Argb seed);
+
+// A scene on the theme's page background, under that theme.
+[[nodiscard]] toolkit::ComponentPtr inTheme(std::shared_ptr<const ThemeData> theme,
+                                            toolkit::ComponentPtr scene);
+
+constexpr Argb kDefaultSeed = 0xFF6750A4;
+
+} // namespace lumiq::gallery
