@@ -4,9 +4,9 @@
 #include "app/ui/language_option_label.h"
 #include "app/ui/localizations_scope.h"
 
+#include "tests/support/build_probe.h"
+
 #include "toolkit/host/headless_view.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/stateless_component.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +18,6 @@ namespace {
 
 const Locale kEnglish{"en", std::nullopt, std::nullopt};
 const Locale kChinese{"zh", std::nullopt, "CN"};
-
-// A leaf that runs a callback each time it builds, the way a screen reads its texts.
-class Reader final : public toolkit::StatelessComponent {
-public:
-    explicit Reader(std::function<void(toolkit::BuildContext&)> onBuild)
-        : m_onBuild(std::move(onBuild))
-    {}
-
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        m_onBuild(context);
-        return toolkit::ConstrainedBox::sized(10, 10);
-    }
-
-private:
-    std::function<void(toolkit::BuildContext&)> m_onBuild;
-};
 
 class AppLocalizationsOf : public ::testing::Test {
 protected:
@@ -48,7 +31,7 @@ protected:
     int builds = 0;
     std::string title;
     const toolkit::ComponentPtr reader =
-        std::make_shared<Reader>([this](toolkit::BuildContext& context) {
+        pelaxon::testing::probe([this](toolkit::BuildContext& context) {
             ++builds;
             title = requestFeedTitle(AppLocalizations::of(context), models::RequestFeed::Live);
         });
@@ -80,7 +63,7 @@ TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)
     const auto english = AppLocalizations::load(kEnglish);
     const AppLocalizations* withoutScope = english.get();
     const AppLocalizations* kitWordsOnly = english.get();
-    view.setContent(std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+    view.setContent(pelaxon::testing::probe([&](toolkit::BuildContext& context) {
         withoutScope = AppLocalizations::maybeOf(context);
         EXPECT_THROW((void)AppLocalizations::of(context), std::logic_error);
     }));
@@ -90,7 +73,7 @@ TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)
     view.setContent(std::make_shared<LocalizationsScope>(
         kEnglish,
         LocalizationsScope::Resources().add(std::make_shared<const AppUiLocalizations>(english)),
-        std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+        pelaxon::testing::probe([&](toolkit::BuildContext& context) {
             kitWordsOnly = AppLocalizations::maybeOf(context);
             EXPECT_NE(LocalizationsScope::resourceOf<AppUiLocalizations>(context), nullptr);
         })));
@@ -104,7 +87,7 @@ TEST_F(AppLocalizationsOf, LabelsTheLanguageOptionsThroughTheScope)
     const auto english = AppLocalizations::load(kEnglish);
     view.setContent(std::make_shared<LocalizationsScope>(
         kEnglish, LocalizationsScope::Resources().add(english),
-        std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+        pelaxon::testing::probe([&](toolkit::BuildContext& context) {
             labels = {languageOptionLabel(context, std::nullopt),
                       languageOptionLabel(context, kChinese)};
         })));

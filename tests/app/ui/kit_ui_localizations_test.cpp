@@ -2,9 +2,9 @@
 #include "app/l10n/locale.h"
 #include "app/ui/kit_ui_localizations.h"
 
+#include "tests/support/build_probe.h"
+
 #include "toolkit/host/headless_view.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/stateless_component.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +13,12 @@
 namespace l10n {
 namespace {
 
-class Reader final : public toolkit::StatelessComponent {
-public:
-    explicit Reader(std::function<void(toolkit::BuildContext&)> onBuild)
-        : m_onBuild(std::move(onBuild))
-    {}
-
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        m_onBuild(context);
-        return toolkit::ConstrainedBox::sized(10, 10);
-    }
-
-private:
-    std::function<void(toolkit::BuildContext&)> m_onBuild;
-};
-
 TEST(KitUiLocalizations, TheKitReadsEnglishWithoutAScopeAndTheCatalogThroughIt)
 {
     toolkit::HeadlessView view({100, 100});
     int builds = 0;
     QStringList words;
-    const auto reader = std::make_shared<Reader>([&](toolkit::BuildContext& context) {
+    const auto reader = pelaxon::testing::probe([&](toolkit::BuildContext& context) {
         ++builds;
         const lumiq::UiLocalizations& kit = lumiq::UiLocalizations::of(context);
         words = {kit.close(), kit.cancel(), kit.selectAll(), kit.showMore()};

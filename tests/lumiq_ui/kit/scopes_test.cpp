@@ -3,7 +3,7 @@
 #include "lumiq_ui/sheet_provider.h"
 #include "lumiq_ui/view_scope.h"
 
-#include "tests/lumiq_ui/kit/probe.h"
+#include "tests/support/build_probe.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/stack_components.h"
@@ -15,7 +15,7 @@
 namespace lumiq {
 namespace {
 
-using testing::probe;
+using pelaxon::testing::probe;
 
 struct Extents {
     double toolbar = 0;

@@ -2,7 +2,7 @@
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
 
-#include "tests/lumiq_ui/kit/probe.h"
+#include "tests/support/build_probe.h"
 
 #include "toolkit/host/headless_view.h"
 
@@ -11,7 +11,7 @@
 namespace lumiq {
 namespace {
 
-using testing::probe;
+using pelaxon::testing::probe;
 
 TEST(Measure, KeepsLineHeightsAndEmptiesTheSizeCacheWhenFull)
 {

@@ -2,7 +2,7 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
-#include "tests/lumiq_ui/kit/probe.h"
+#include "tests/support/build_probe.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/icon_theme_scope.h"
@@ -12,7 +12,7 @@
 namespace lumiq {
 namespace {
 
-using testing::probe;
+using pelaxon::testing::probe;
 
 TEST(Theme, WithoutAThemeEveryLookupGetsTheOneWindowsFallback)
 {

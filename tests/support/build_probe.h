@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace lumiq::testing {
+namespace pelaxon::testing {
 
 // A leaf that runs a callback on each build, the way a component reads what it depends on.
 class Probe final : public toolkit::StatelessComponent {
@@ -30,4 +30,4 @@ probe(std::function<void(toolkit::BuildContext&)> onBuild)
     return std::make_shared<Probe>(std::move(onBuild));
 }
 
-} // namespace lumiq::testing
+} // namespace pelaxon::testing
