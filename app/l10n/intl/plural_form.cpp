@@ -13,7 +13,12 @@ std::string_view pluralForm(const CatalogEntry& entry, const PluralCount* count,
         return entry.text;
     if (count->isOne() && !entry.one.empty())
         return entry.one;
-    const std::string_view form = entry.form(pluralCategory(pluralLocale, count->value()));
+    const std::string category = pluralCategory(pluralLocale, count->value());
+    std::string_view form = entry.form(category);
+    // Catalogs write no two-forms; where a language has a dual, its plural for small numbers
+    // is the nearer fit than the general form.
+    if (form.empty() && category == "two")
+        form = entry.few;
     return form.empty() ? entry.text : form;
 }
 

@@ -16,6 +16,7 @@ TEST(PluralForm, TakesTheFormOfTheCountsCategory)
     constexpr CatalogEntry russian{
         .key = "k", .text = "other", .one = "one", .few = "few", .many = "many"};
     constexpr CatalogEntry arabic{.key = "k", .text = "other", .zero = "zero", .two = "two"};
+    constexpr CatalogEntry slovenian{.key = "k", .text = "other", .one = "one", .few = "few"};
     constexpr CatalogEntry plain{.key = "k", .text = "text"};
     struct Case {
         const char* name;
@@ -39,6 +40,7 @@ TEST(PluralForm, TakesTheFormOfTheCountsCategory)
         {"Arabic zero", arabic, "ar", 0, "zero"},
         {"Arabic two", arabic, "ar", 2, "two"},
         {"Arabic one has no form", arabic, "ar", 1, "other"},
+        {"two takes few before other", slovenian, "sl", 2, "few"},
         {"entry without forms", plain, "ru", 5, "text"},
     };
     for (const Case& c : cases) {
