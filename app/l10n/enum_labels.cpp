@@ -39,6 +39,18 @@ std::string interfaceNameModeLabel(const AppLocalizations& messages, models::Int
     return messages.interfaceNameModeClear();
 }
 
+std::string takeoverSwitchLabel(const AppLocalizations& messages,
+                                models::TakeoverSwitch takeoverSwitch)
+{
+    switch (takeoverSwitch) {
+    case models::TakeoverSwitch::Tun:
+        return messages.tun();
+    case models::TakeoverSwitch::SystemProxy:
+        break;
+    }
+    return messages.systemProxy();
+}
+
 std::string proxyCardTypeLabel(const AppLocalizations& messages, models::ProxyCardType type)
 {
     switch (type) {
@@ -57,6 +69,28 @@ std::string snifferKeySection(const AppLocalizations& messages, models::SnifferO
     // A dotted wire name ("sniff.TLS") is an entry of the nested protocol map.
     const bool nested = records::toWire(key).find('.') != std::string_view::npos;
     return nested ? messages.sniffProtocols() : messages.options();
+}
+
+std::string groupOptionSection(const AppLocalizations& messages, models::GroupOption option)
+{
+    switch (option) {
+    case models::GroupOption::Url:
+    case models::GroupOption::Interval:
+    case models::GroupOption::Timeout:
+    case models::GroupOption::MaxFailedTimes:
+    case models::GroupOption::Lazy:
+    case models::GroupOption::ExpectedStatus:
+    case models::GroupOption::Tolerance:
+        return messages.healthCheck();
+    case models::GroupOption::EmptyFallback:
+    case models::GroupOption::DefaultSelected:
+    case models::GroupOption::Strategy:
+    case models::GroupOption::HashKey:
+    case models::GroupOption::Hidden:
+    case models::GroupOption::DisableUdp:
+        break;
+    }
+    return messages.other();
 }
 
 } // namespace l10n

@@ -37,6 +37,9 @@ TEST(MessageChoosers, GiveOneMessagePerEnumerationValue)
         {"interface follow", interfaceNameModeLabel(en, InterfaceNameMode::Follow),
          "Follow config"},
         {"interface custom", interfaceNameModeLabel(en, InterfaceNameMode::Custom), "Custom"},
+        {"takeover system proxy", takeoverSwitchLabel(en, TakeoverSwitch::SystemProxy),
+         "System proxy"},
+        {"takeover tun", takeoverSwitchLabel(en, TakeoverSwitch::Tun), "TUN"},
         {"card loose", proxyCardTypeLabel(en, ProxyCardType::Loose), "Loose"},
         {"card standard", proxyCardTypeLabel(en, ProxyCardType::Standard), "Standard"},
         {"card compact", proxyCardTypeLabel(en, ProxyCardType::Compact), "Compact"},
@@ -54,6 +57,20 @@ TEST(MessageChoosers, GiveOneMessagePerEnumerationValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.text, c.expected);
+    }
+}
+
+TEST(MessageChoosers, FileEveryGroupOptionUnderHealthCheckOrOther)
+{
+    const auto messages = english();
+    using enum models::GroupOption;
+    const std::set<models::GroupOption> healthCheck{Url,  Interval,       Timeout,  MaxFailedTimes,
+                                                    Lazy, ExpectedStatus, Tolerance};
+    for (int value = 0; value <= static_cast<int>(DisableUdp); ++value) {
+        const auto option = static_cast<models::GroupOption>(value);
+        SCOPED_TRACE(value);
+        EXPECT_EQ(groupOptionSection(*messages, option),
+                  healthCheck.contains(option) ? "Health check" : "Other");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/features/form/account_row_entry.h"
 #include "app/features/form/input_validators.h"
 #include "app/features/form/text_row_entry.h"
 
@@ -109,6 +110,16 @@ TEST(TextRowEntry, ChecksTheTransformedEntry)
     EXPECT_EQ(row.issue(" bad ", english()), "refused");
     EXPECT_EQ(row.issue(" eth0 ", english()), std::nullopt);
     EXPECT_EQ(trimmedRow(AllowEmpty::Yes).issue("  ", english()), std::nullopt);
+}
+
+TEST(AccountRowEntry, DropsEndSpacesAndColonsBeforeChecking)
+{
+    const TextRowEntry row = accountRowEntry(english());
+    EXPECT_EQ(row.transformed(" user:name "), "username");
+    EXPECT_EQ(row.transformed("a: b"), "a b");
+    EXPECT_EQ(row.issue(":", english()), "Account cannot be empty");
+    EXPECT_EQ(row.issue(" alice ", english()), std::nullopt);
+    EXPECT_EQ(row.write(" :alice: ", "alice"), std::nullopt);
 }
 
 TEST(TextRowEntry, WritesOnlyAChangedValue)

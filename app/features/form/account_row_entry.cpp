@@ -1,0 +1,24 @@
+#include "app/features/form/account_row_entry.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/models/common/trimmed_text.h"
+
+#include <algorithm>
+
+namespace form {
+
+std::string accountInput(const std::string& entered)
+{
+    std::string account = models::trimmed(entered);
+    std::erase(account, ':');
+    return account;
+}
+
+TextRowEntry accountRowEntry(const l10n::AppLocalizations& messages)
+{
+    return {messages.account(), {}, [](const std::string& entered) -> std::optional<std::string> {
+                return accountInput(entered);
+            }};
+}
+
+} // namespace form
