@@ -27,7 +27,6 @@ std::span<const std::string_view> catalogLocaleNames()
     return kCatalogLocaleNames;
 }
 
-// A locale among the names above whose catalog file is not there yet shows the English texts.
 const MessageLookup* findExactCatalog(std::string_view localeName)
 {
     for (const MessageLookup* catalog : generatedCatalogs()) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace l10n {
@@ -54,6 +55,14 @@ TEST(LocaleDisplayName, NamesSupportedLocalesInTheCurrentLanguage)
 
     AppLocalizationDelegate::load({"es", std::nullopt, std::nullopt});
     EXPECT_EQ(localeDisplayName({"en", std::nullopt, std::nullopt}), "Inglés");
+
+    // Each language names itself in its own catalog.
+    const std::pair<const char*, const char*> ownNames[] = {
+        {"fr", "Français"}, {"ja", "日本語"}, {"ko", "한국어"}, {"ru", "Русский"}};
+    for (const auto& [language, name] : ownNames) {
+        AppLocalizationDelegate::load({language, std::nullopt, std::nullopt});
+        EXPECT_EQ(localeDisplayName({language, std::nullopt, std::nullopt}), name) << language;
+    }
 }
 
 } // namespace

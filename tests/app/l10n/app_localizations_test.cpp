@@ -44,9 +44,12 @@ TEST(AppLocalizations, LoadMatchesTheLocaleToACatalog)
         {"Chinese script only", locale("zh", std::nullopt, "Hans"), "zh_Hans", "About", "Exit"},
         {"Spanish with empty country", locale("es", ""), "es", "Acerca de", "Salir"},
         {"Spanish of Mexico", locale("es", "MX"), "es_MX", "Acerca de", "Salir"},
+        {"Japanese of Japan", locale("ja", "JP"), "ja_JP", "アプリについて", "終了"},
+        {"Korean of Korea", locale("ko", "KR"), "ko_KR", "정보", "종료"},
+        {"Russian of Russia", locale("ru", "RU"), "ru_RU", "О программе", "Выход"},
         {"German", locale("de", "DE"), "de_DE", "About", "Exit"},
         {"posix locale", locale("C"), "en_ISO", "About", "Exit"},
-        {"French before its catalog exists", locale("fr"), "fr", "About", "Exit"},
+        {"French of Canada", locale("fr", "CA"), "fr_CA", "À propos", "Quitter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,13 +236,14 @@ TEST(AppLocalizations, ParameterisedMessagesInSpanish)
 // covers 0: the one-form shows the count rather than a spelled-out 1.
 TEST(AppLocalizations, OneFormShowsTheCountWhereOneCoversZero)
 {
-    const Locale fr = locale("fr");
+    // Portuguese has no catalog, so English answers under rules that file 0 under one.
+    const Locale pt = locale("pt");
     expectMessages({
-        {"zero under one", fr, [](const AppLocalizations& m) { return m.itemsCount(0); }, "0 item"},
-        {"one", fr, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 item"},
-        {"count, not display text", fr,
+        {"zero under one", pt, [](const AppLocalizations& m) { return m.itemsCount(0); }, "0 item"},
+        {"one", pt, [](const AppLocalizations& m) { return m.itemsCount(1); }, "1 item"},
+        {"count, not display text", pt,
          [](const AppLocalizations& m) { return m.rulesCount(0, "none"); }, "0 rule"},
-        {"many", fr, [](const AppLocalizations& m) { return m.itemsCount(2); }, "2 items"},
+        {"many", pt, [](const AppLocalizations& m) { return m.itemsCount(2); }, "2 items"},
     });
 }
 

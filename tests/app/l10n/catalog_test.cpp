@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace l10n {
@@ -75,16 +77,6 @@ std::map<std::string_view, std::vector<std::string_view>> sharedTexts(const Mess
     return byText;
 }
 
-std::vector<std::string_view> keysEqualToEnglish(const MessageLookup& catalog)
-{
-    std::vector<std::string_view> keys;
-    for (const auto& [key, value] : plainTexts(catalog)) {
-        if (value == text(messagesEn(), key))
-            keys.push_back(key);
-    }
-    return keys;
-}
-
 std::set<std::string_view> distinctTexts(const MessageLookup& catalog)
 {
     std::set<std::string_view> texts;
@@ -103,6 +95,66 @@ std::vector<std::string_view> keysWithLineBreaks(const MessageLookup& catalog)
     for (const auto& [key, value] : plainTexts(catalog)) {
         if (value.find('\n') != std::string_view::npos)
             keys.push_back(key);
+    }
+    return keys;
+}
+
+// Keys whose text, for a parameterised key its template, is the English one.
+std::vector<std::string_view> keysWithEnglishText(const MessageLookup& catalog)
+{
+    std::vector<std::string_view> keys;
+    for (const MessageKeyInfo& info : messageKeyTable()) {
+        if (text(catalog, info.name) == text(messagesEn(), info.name))
+            keys.push_back(info.name);
+    }
+    return keys;
+}
+
+// The code points of UTF-8 text; the catalogs are checked valid UTF-8 by the generator.
+std::u32string codePointsOf(std::string_view text)
+{
+    std::u32string result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        result.push_back(point);
+        i += length;
+    }
+    return result;
+}
+
+bool isCyrillic(char32_t c)
+{
+    return c >= 0x0400 && c <= 0x04FF;
+}
+
+bool isHangul(char32_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) ||
+           (c >= 0x3130 && c <= 0x318F);
+}
+
+bool isKanaOrHan(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+// Keys none of whose forms holds a character of the language's own script.
+std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
+                                                bool (*inScript)(char32_t))
+{
+    std::vector<std::string_view> keys;
+    for (const CatalogEntry& entry : catalog.entries()) {
+        const bool any = std::ranges::any_of(
+            std::array{entry.text, entry.one, entry.few, entry.many}, [&](std::string_view form) {
+                return std::ranges::any_of(codePointsOf(form), inScript);
+            });
+        if (!any)
+            keys.push_back(entry.key);
     }
     return keys;
 }
@@ -162,8 +214,11 @@ TEST(MessageCatalogs, EntriesTakeTheArgumentsOfTheirKey)
             }
             if (!entry.one.empty()) {
                 ASSERT_GE(info.selector, 0);
-                // A one-form shows the count itself, so that no language shows "1" for 0.
-                EXPECT_TRUE(placeholders(entry.one).contains(info.selector));
+                // A one-form shows the number through an argument, as the count or as the
+                // arguments of the other form, so that no language shows "1" for 0.
+                const std::set<int> shown = placeholders(entry.one);
+                EXPECT_TRUE(shown.contains(info.selector) ||
+                            std::ranges::includes(shown, placeholders(entry.text)));
                 used.merge(placeholders(entry.one));
             }
             for (int index = 0; index < info.argumentCount; ++index) {
@@ -224,6 +279,157 @@ TEST(MessageCatalogs, TextsKeepTheirExactCharacters)
     }
 }
 
+TEST(MessageCatalogs, KeepOnlyTheListedTextsAsInEnglish)
+{
+    // Any other text equal to the English one is an entry left untranslated.
+    using Keys = std::vector<std::string_view>;
+    const std::map<std::string_view, Keys> expected{
+        {"es",
+         {"actionTun",
+          "app",
+          "color",
+          "error",
+          "failedItem",
+          "general",
+          "geoResources",
+          "global",
+          "hex",
+          "host",
+          "http2",
+          "internet",
+          "ipAsn",
+          "ipFlagProxy",
+          "ipFlagTor",
+          "ipFlagVpn",
+          "ipQualityNormal",
+          "liquidGlass",
+          "local",
+          "logcat",
+          "matchTarget",
+          "mitm",
+          "no",
+          "proxies",
+          "proxiesCount",
+          "restoreStrategyCompatible",
+          "root",
+          "script",
+          "sniffer",
+          "total",
+          "tun",
+          "ultra",
+          "url",
+          "userAgent"}},
+        {"fr",
+         {"action",
+          "actionTun",
+          "app",
+          "arguments",
+          "auto",
+          "cache",
+          "compact",
+          "destination",
+          "direct",
+          "geoResources",
+          "global",
+          "hex",
+          "http2",
+          "internet",
+          "ipAsn",
+          "ipFlagProxy",
+          "ipFlagTor",
+          "ipFlagVpn",
+          "ipQualitySources",
+          "ipType",
+          "liquidGlass",
+          "local",
+          "logcat",
+          "matchTarget",
+          "minutes",
+          "mitm",
+          "mitmModule",
+          "mitmModules",
+          "mode",
+          "monochromeScheme",
+          "obfs",
+          "options",
+          "plugin",
+          "port",
+          "portValue",
+          "ports",
+          "regex",
+          "restoreStrategyCompatible",
+          "root",
+          "saturation",
+          "script",
+          "sniffer",
+          "source",
+          "standard",
+          "style",
+          "total",
+          "trafficTotal",
+          "transport",
+          "tun",
+          "ultra",
+          "url",
+          "userAgent"}},
+        {"ja",
+         {"actionTun", "fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor", "ipFlagVpn",
+          "matchTarget", "mitm", "root", "tun", "url", "userAgent"}},
+        {"ko",
+         {"actionTun", "failedItem", "fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor",
+          "ipFlagVpn", "liquidGlass", "logcat", "matchTarget", "mitm", "root", "tun", "url",
+          "userAgent"}},
+        {"ru",
+         {"actionTun", "failedItem", "geoResources", "hex", "http2", "ipAsn", "ipFlagTor",
+          "ipFlagVpn", "matchTarget", "mitm", "root", "tun", "url", "userAgent"}},
+        {"zh_CN",
+         {"fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor", "ipFlagVpn", "matchTarget",
+          "mitm", "root", "url"}},
+    };
+    for (const MessageLookup* catalog : allCatalogs()) {
+        if (catalog == &messagesEn())
+            continue;
+        SCOPED_TRACE(std::string(catalog->localeName()));
+        const auto row = expected.find(catalog->localeName());
+        ASSERT_NE(row, expected.end()) << "every catalog needs its row";
+        EXPECT_EQ(keysWithEnglishText(*catalog), row->second);
+    }
+}
+
+TEST(MessageCatalogs, ListTheTextsWithoutTheirLanguagesScript)
+{
+    struct Case {
+        std::string_view locale;
+        bool (*inScript)(char32_t);
+        std::vector<std::string_view> keys;
+    };
+    const Case cases[] = {
+        {"ja",
+         isKanaOrHan,
+         {"actionTun", "confirm", "failedItem", "fakeipTtl", "geoResources", "http2", "ipAsn",
+          "ipFlagTor", "ipFlagVpn", "matchTarget", "mitm", "root", "tun", "url", "userAgent"}},
+        {"ko",
+         isHangul,
+         {"actionTun", "failedItem", "fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor",
+          "ipFlagVpn", "liquidGlass", "logcat", "matchTarget", "mitm", "root", "tun", "url",
+          "userAgent"}},
+        {"ru",
+         isCyrillic,
+         {"actionTun", "failedItem", "geoResources", "hex", "http2", "ipAsn", "ipFlagTor",
+          "ipFlagVpn", "matchTarget", "mitm", "root", "tun", "url", "userAgent"}},
+        {"zh_CN",
+         isKanaOrHan,
+         {"failedItem", "fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor", "ipFlagVpn",
+          "matchTarget", "mitm", "root", "url"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale));
+        const MessageLookup* catalog = findExactCatalog(c.locale);
+        ASSERT_NE(catalog, nullptr);
+        EXPECT_EQ(keysWithoutScript(*catalog, c.inScript), c.keys);
+    }
+}
+
 TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
 {
     using Keys = std::vector<std::string_view>;
@@ -250,14 +456,6 @@ TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
     };
     EXPECT_EQ(sharedTexts(messagesZhCn()), expected);
     EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 955u);
-}
-
-TEST(ChineseCatalog, KeepsTenTextsInEnglish)
-{
-    EXPECT_EQ(
-        keysEqualToEnglish(messagesZhCn()),
-        (std::vector<std::string_view>{"fakeipTtl", "geoResources", "http2", "ipAsn", "ipFlagTor",
-                                       "ipFlagVpn", "matchTarget", "mitm", "root", "url"}));
 }
 
 TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
@@ -303,20 +501,6 @@ TEST(SpanishCatalog, SharesTextsOnlyInItsTenGroups)
     };
     EXPECT_EQ(sharedTexts(messagesEs()), expected);
     EXPECT_EQ(distinctTexts(messagesEs()).size(), 965u);
-}
-
-TEST(SpanishCatalog, KeepsThirtyTwoTextsAsInEnglish)
-{
-    EXPECT_EQ(keysEqualToEnglish(messagesEs()),
-              (std::vector<std::string_view>{
-                  "actionTun",   "app",          "color",     "error",
-                  "general",     "geoResources", "global",    "hex",
-                  "host",        "http2",        "internet",  "ipAsn",
-                  "ipFlagProxy", "ipFlagTor",    "ipFlagVpn", "ipQualityNormal",
-                  "liquidGlass", "local",        "logcat",    "matchTarget",
-                  "mitm",        "no",           "proxies",   "restoreStrategyCompatible",
-                  "root",        "script",       "sniffer",   "total",
-                  "tun",         "ultra",        "url",       "userAgent"}));
 }
 
 TEST(SpanishCatalog, FollowsItsWritingConventions)

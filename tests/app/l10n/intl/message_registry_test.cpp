@@ -30,6 +30,10 @@ TEST(MessageRegistry, RegistersTheMatchedCatalogUnderItsOwnName)
         {"script dropped", "zh_Hans_CN", "zh_CN", "zh_CN"},
         {"language alone", "es", "es", "es"},
         {"posix locale", "en_ISO", "en", "en"},
+        {"French of France", "fr_FR", "fr", "fr"},
+        {"Japanese of Japan", "ja_JP", "ja", "ja"},
+        {"Korean of Korea", "ko_KR", "ko", "ko"},
+        {"Russian of Russia", "ru_RU", "ru", "ru"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,15 +45,6 @@ TEST(MessageRegistry, RegistersTheMatchedCatalogUnderItsOwnName)
         ASSERT_NE(catalog, nullptr);
         EXPECT_EQ(catalog->localeName(), c.catalog);
     }
-}
-
-TEST(MessageRegistry, LanguageWithoutBuiltCatalogInstallsButRegistersNothing)
-{
-    MessageRegistry registry;
-    EXPECT_TRUE(initializeMessages(registry, "fr_FR"));
-    EXPECT_TRUE(registry.isInstalled());
-    EXPECT_FALSE(registry.hasLocale("fr"));
-    EXPECT_EQ(registry.catalogFor("fr_FR"), nullptr);
 }
 
 TEST(MessageRegistry, CatalogRegisteredLaterServesANameAskedForBefore)
@@ -69,7 +64,7 @@ TEST(MessageRegistry, FindsOnlyTheCatalogsThatExist)
     EXPECT_EQ(catalogLocaleNames().size(), 7u);
     EXPECT_EQ(findExactCatalog("zh_CN")->localeName(), "zh_CN");
     EXPECT_EQ(findExactCatalog("zh"), nullptr);
-    EXPECT_EQ(findExactCatalog("ko"), nullptr);
+    EXPECT_EQ(findExactCatalog("ko")->localeName(), "ko");
     EXPECT_EQ(findGeneratedMessagesFor("zh_Hans_CN")->localeName(), "zh_CN");
     EXPECT_EQ(findGeneratedMessagesFor("pt_BR"), nullptr);
 }
