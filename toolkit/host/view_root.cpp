@@ -107,7 +107,7 @@ void ViewRoot::handlePointerEvent(const PointerEvent& event)
 {
     if (event.isDown()) {
         m_focus.setHighlightMode(FocusHighlightMode::Pointer);
-        std::vector<RenderBox*> path;
+        std::vector<RenderObject*> path;
         const HitTestResult hits = hitTest(event.position);
         for (const HitTestEntry& entry : hits.path())
             path.push_back(entry.target);

@@ -6,20 +6,20 @@
 
 namespace toolkit {
 
-class RenderBox;
+class RenderObject;
 
-// One box that a hit test went through, with the position in its own coordinates.
+// One render node that a hit test went through, with the position in its own coordinates.
 struct HitTestEntry {
-    RenderBox* target;
+    RenderObject* target;
     QPointF localPosition;
 };
 
-// The boxes under a position, deepest first, as a hit test found them.
+// The render nodes under a position, deepest first, as a hit test found them.
 class HitTestResult final {
 public:
     void add(HitTestEntry entry) { m_path.push_back(entry); }
     [[nodiscard]] const std::vector<HitTestEntry>& path() const { return m_path; }
-    [[nodiscard]] bool contains(const RenderBox* target) const
+    [[nodiscard]] bool contains(const RenderObject* target) const
     {
         for (const auto& entry : m_path) {
             if (entry.target == target)

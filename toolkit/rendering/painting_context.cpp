@@ -5,7 +5,7 @@
 #include "toolkit/painting/opacity_layer.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/transform_layer.h"
-#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_object.h"
 
 namespace toolkit {
 
@@ -16,7 +16,7 @@ PaintingContext::~PaintingContext()
     stopRecording();
 }
 
-void PaintingContext::repaintCompositedChild(RenderBox& boundary)
+void PaintingContext::repaintCompositedChild(RenderObject& boundary)
 {
     if (!boundary.m_layer)
         boundary.m_layer = std::make_shared<OffsetLayer>();
@@ -51,7 +51,7 @@ void PaintingContext::stopRecording()
     m_recording.reset();
 }
 
-void PaintingContext::paintChild(RenderBox& child, QPointF offset)
+void PaintingContext::paintChild(RenderObject& child, QPointF offset)
 {
     if (!child.isRepaintBoundary()) {
         child.m_needsPaint = false;

@@ -11,9 +11,9 @@
 namespace toolkit {
 
 class ContainerLayer;
-class RenderBox;
+class RenderObject;
 
-// Where a render box paints: a canvas recording into the current layer, and ways to push a
+// Where a render node paints: a canvas recording into the current layer, and ways to push a
 // child layer (opacity, transform, clip, colour filter) around part of the painting. Repaint
 // boundaries are painted into their own retained layer and only re-recorded when marked.
 class PaintingContext final {
@@ -21,7 +21,7 @@ public:
     using PaintFunction = std::function<void(PaintingContext& context, QPointF offset)>;
 
     // Records a repaint boundary's painting afresh into its own layer.
-    static void repaintCompositedChild(RenderBox& boundary);
+    static void repaintCompositedChild(RenderObject& boundary);
     // Records the painter into a layer that is not part of the frame (a snapshot's image).
     static void record(ContainerLayer& into, const PaintFunction& painter);
 
@@ -30,7 +30,7 @@ public:
     ~PaintingContext();
 
     [[nodiscard]] Canvas& canvas();
-    void paintChild(RenderBox& child, QPointF offset);
+    void paintChild(RenderObject& child, QPointF offset);
 
     void pushLayer(std::shared_ptr<ContainerLayer> layer, const PaintFunction& painter,
                    QPointF offset);

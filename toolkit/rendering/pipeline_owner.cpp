@@ -1,7 +1,7 @@
 #include "toolkit/rendering/pipeline_owner.h"
 
 #include "toolkit/rendering/painting_context.h"
-#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_object.h"
 
 #include <algorithm>
 
@@ -11,22 +11,22 @@ PipelineOwner::PipelineOwner(std::function<void()> onNeedVisualUpdate)
     : m_onNeedVisualUpdate(std::move(onNeedVisualUpdate))
 {}
 
-void PipelineOwner::scheduleLayout(RenderBox& box)
+void PipelineOwner::scheduleLayout(RenderObject& node)
 {
-    m_needingLayout.push_back(&box);
+    m_needingLayout.push_back(&node);
     requestVisualUpdate();
 }
 
-void PipelineOwner::schedulePaint(RenderBox& box)
+void PipelineOwner::schedulePaint(RenderObject& node)
 {
-    m_needingPaint.push_back(&box);
+    m_needingPaint.push_back(&node);
     requestVisualUpdate();
 }
 
-void PipelineOwner::forget(RenderBox& box)
+void PipelineOwner::forget(RenderObject& node)
 {
-    std::erase(m_needingLayout, &box);
-    std::erase(m_needingPaint, &box);
+    std::erase(m_needingLayout, &node);
+    std::erase(m_needingPaint, &node);
 }
 
 void PipelineOwner::requestVisualUpdate()
@@ -41,11 +41,11 @@ void PipelineOwner::flushLayout()
     while (!m_needingLayout.empty()) {
         auto dirty = std::exchange(m_needingLayout, {});
         std::sort(dirty.begin(), dirty.end(),
-                  [](RenderBox* a, RenderBox* b) { return a->depth() < b->depth(); });
+                  [](RenderObject* a, RenderObject* b) { return a->depth() < b->depth(); });
         dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
-        for (RenderBox* box : dirty) {
-            if (box->needsLayout() && box->owner() == this && box->m_hasConstraints)
-                box->layoutWithoutResize();
+        for (RenderObject* node : dirty) {
+            if (node->needsLayout() && node->owner() == this && node->m_hasConstraints)
+                node->layoutWithoutResize();
         }
     }
 }
@@ -54,14 +54,14 @@ std::vector<QRectF> PipelineOwner::flushPaint()
 {
     auto dirty = std::exchange(m_needingPaint, {});
     std::sort(dirty.begin(), dirty.end(),
-              [](RenderBox* a, RenderBox* b) { return a->depth() > b->depth(); });
+              [](RenderObject* a, RenderObject* b) { return a->depth() > b->depth(); });
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
     std::vector<QRectF> areas;
-    for (RenderBox* box : dirty) {
-        if (!box->needsPaint() || box->owner() != this)
+    for (RenderObject* node : dirty) {
+        if (!node->needsPaint() || node->owner() != this)
             continue;
-        PaintingContext::repaintCompositedChild(*box);
-        areas.push_back(box->transformTo(nullptr).mapRect(box->paintBounds()));
+        PaintingContext::repaintCompositedChild(*node);
+        areas.push_back(node->transformTo(nullptr).mapRect(node->paintBounds()));
     }
     return areas;
 }

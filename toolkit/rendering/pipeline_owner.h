@@ -7,9 +7,9 @@
 
 namespace toolkit {
 
-class RenderBox;
+class RenderObject;
 
-// Keeps the render boxes that owe layout or paint and settles them once per frame: layout of
+// Keeps the render nodes that owe layout or paint and settles them once per frame: layout of
 // the marked relayout boundaries from the top down, then a fresh recording of each marked
 // repaint boundary's layer.
 class PipelineOwner final {
@@ -17,8 +17,8 @@ public:
     // Called when something needs a frame.
     explicit PipelineOwner(std::function<void()> onNeedVisualUpdate = {});
 
-    void setRoot(RenderBox* root) { m_root = root; }
-    [[nodiscard]] RenderBox* root() const { return m_root; }
+    void setRoot(RenderObject* root) { m_root = root; }
+    [[nodiscard]] RenderObject* root() const { return m_root; }
 
     void flushLayout();
     // Re-records the marked repaint boundaries; returns the area each covered, in the root's
@@ -31,17 +31,17 @@ public:
     }
 
 private:
-    friend class RenderBox;
+    friend class RenderObject;
 
-    void scheduleLayout(RenderBox& box);
-    void schedulePaint(RenderBox& box);
-    void forget(RenderBox& box);
+    void scheduleLayout(RenderObject& node);
+    void schedulePaint(RenderObject& node);
+    void forget(RenderObject& node);
     void requestVisualUpdate();
 
     std::function<void()> m_onNeedVisualUpdate;
-    RenderBox* m_root = nullptr;
-    std::vector<RenderBox*> m_needingLayout;
-    std::vector<RenderBox*> m_needingPaint;
+    RenderObject* m_root = nullptr;
+    std::vector<RenderObject*> m_needingLayout;
+    std::vector<RenderObject*> m_needingPaint;
 };
 
 } // namespace toolkit

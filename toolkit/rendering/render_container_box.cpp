@@ -6,14 +6,15 @@
 
 namespace toolkit {
 
-void RenderContainerBox::visitChildren(const std::function<void(RenderBox&)>& visitor)
+void RenderContainerBox::visitChildren(const std::function<void(RenderObject&)>& visitor)
 {
     for (RenderBox* child : m_children)
         visitor(*child);
 }
 
-void RenderContainerBox::setChildren(const std::vector<RenderBox*>& children)
+void RenderContainerBox::replaceChildren(const std::vector<RenderObject*>& nodes)
 {
+    const std::vector<RenderBox*> children = boxesOf(nodes);
     if (children == m_children)
         return;
     for (RenderBox* child : m_children) {

@@ -11,11 +11,11 @@ namespace toolkit {
 class RenderContainerBox : public RenderBox {
 public:
     [[nodiscard]] const std::vector<RenderBox*>& children() const { return m_children; }
-    void visitChildren(const std::function<void(RenderBox&)>& visitor) override;
-    void setChildren(const std::vector<RenderBox*>& children) override;
+    void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
     void paint(PaintingContext& context, QPointF offset) override;
 
 protected:
+    void replaceChildren(const std::vector<RenderObject*>& children) override;
     bool hitTestChildren(HitTestResult& result, QPointF position) override;
     // The smallest baseline among the children that have one, in this box's coordinates.
     [[nodiscard]] std::optional<double> highestChildBaseline() const;

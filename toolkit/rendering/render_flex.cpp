@@ -40,7 +40,7 @@ void RenderFlex::setOptions(const FlexOptions& options)
     markNeedsLayout();
 }
 
-void RenderFlex::setupParentData(RenderBox& child)
+void RenderFlex::setupParentData(RenderObject& child)
 {
     child.ensureParentData<FlexParentData>();
 }

@@ -33,7 +33,7 @@ public:
     void setOptions(const FlexOptions& options);
 
 protected:
-    void setupParentData(RenderBox& child) override;
+    void setupParentData(RenderObject& child) override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) override;
     void performLayout() override;
     double computeMinIntrinsicWidth(double height) override;

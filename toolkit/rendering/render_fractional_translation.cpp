@@ -23,7 +23,7 @@ void RenderFractionalTranslation::paint(PaintingContext& context, QPointF offset
         context.paintChild(*child(), offset + shift());
 }
 
-void RenderFractionalTranslation::applyPaintTransform(const RenderBox& child,
+void RenderFractionalTranslation::applyPaintTransform(const RenderObject& child,
                                                       QTransform& transform) const
 {
     RenderProxyBox::applyPaintTransform(child, transform);

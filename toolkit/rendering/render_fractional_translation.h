@@ -13,7 +13,7 @@ public:
     [[nodiscard]] QPointF translation() const { return m_translation; }
     void setTranslation(QPointF translation);
     void paint(PaintingContext& context, QPointF offset) override;
-    void applyPaintTransform(const RenderBox& child, QTransform& transform) const override;
+    void applyPaintTransform(const RenderObject& child, QTransform& transform) const override;
 
 protected:
     bool hitTestChildren(HitTestResult& result, QPointF position) override;

@@ -11,7 +11,7 @@ RenderPortalSlot::~RenderPortalSlot()
         m_onGone(*this);
 }
 
-void RenderPortalSlot::setChildren(const std::vector<RenderBox*>& children)
+void RenderPortalSlot::replaceChildren(const std::vector<RenderObject*>& children)
 {
     assert(children.empty());
     (void)children;

@@ -19,10 +19,10 @@ public:
 
     // Shows the box (none to stop); the box must have no other parent.
     void host(RenderBox* box) { setChild(box); }
-    // The slot's own element has no children: what it hosts is set only through host().
-    void setChildren(const std::vector<RenderBox*>& children) override;
 
 protected:
+    // The slot's own element has no children: what it hosts is set only through host().
+    void replaceChildren(const std::vector<RenderObject*>& children) override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) override;
     void performLayout() override;
 

@@ -13,15 +13,15 @@ void RenderSingleChildBox::setChild(RenderBox* child)
         adoptChild(*m_child);
 }
 
-void RenderSingleChildBox::visitChildren(const std::function<void(RenderBox&)>& visitor)
+void RenderSingleChildBox::visitChildren(const std::function<void(RenderObject&)>& visitor)
 {
     if (m_child)
         visitor(*m_child);
 }
 
-void RenderSingleChildBox::setChildren(const std::vector<RenderBox*>& children)
+void RenderSingleChildBox::replaceChildren(const std::vector<RenderObject*>& children)
 {
-    setChild(children.empty() ? nullptr : children.front());
+    setChild(children.empty() ? nullptr : boxesOf(children).front());
 }
 
 } // namespace toolkit

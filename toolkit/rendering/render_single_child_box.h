@@ -10,8 +10,10 @@ public:
     [[nodiscard]] RenderBox* child() const { return m_child; }
     void setChild(RenderBox* child);
 
-    void visitChildren(const std::function<void(RenderBox&)>& visitor) override;
-    void setChildren(const std::vector<RenderBox*>& children) override;
+    void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
+
+protected:
+    void replaceChildren(const std::vector<RenderObject*>& children) override;
 
 private:
     RenderBox* m_child = nullptr;

@@ -31,7 +31,7 @@ void RenderStack::setFit(StackFit fit)
     markNeedsLayout();
 }
 
-void RenderStack::setupParentData(RenderBox& child)
+void RenderStack::setupParentData(RenderObject& child)
 {
     child.ensureParentData<StackParentData>();
 }

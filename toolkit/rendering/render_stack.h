@@ -21,7 +21,7 @@ public:
     void setFit(StackFit fit);
 
 protected:
-    void setupParentData(RenderBox& child) override;
+    void setupParentData(RenderObject& child) override;
     QSizeF computeDryLayout(const BoxConstraints& constraints) override;
     void performLayout() override;
     double computeMinIntrinsicWidth(double height) override;

@@ -41,7 +41,7 @@ void RenderTransform::paint(PaintingContext& context, QPointF offset)
     });
 }
 
-void RenderTransform::applyPaintTransform(const RenderBox& child, QTransform& transform) const
+void RenderTransform::applyPaintTransform(const RenderObject& child, QTransform& transform) const
 {
     RenderProxyBox::applyPaintTransform(child, transform);
     transform *= effectiveTransform();

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] QTransform effectiveTransform() const;
 
     void paint(PaintingContext& context, QPointF offset) override;
-    void applyPaintTransform(const RenderBox& child, QTransform& transform) const override;
+    void applyPaintTransform(const RenderObject& child, QTransform& transform) const override;
 
 protected:
     bool hitTestChildren(HitTestResult& result, QPointF position) override;

@@ -17,11 +17,11 @@ void TapRegionRegistry::remove(RenderTapRegion& region)
     std::erase(m_regions, &region);
 }
 
-void TapRegionRegistry::pointerDown(const std::vector<RenderBox*>& hitPath)
+void TapRegionRegistry::pointerDown(const std::vector<RenderObject*>& hitPath)
 {
     std::set<QString> groupsHit;
-    for (RenderBox* box : hitPath) {
-        if (const auto* region = dynamic_cast<RenderTapRegion*>(box))
+    for (RenderObject* node : hitPath) {
+        if (const auto* region = dynamic_cast<RenderTapRegion*>(node))
             groupsHit.insert(region->group());
     }
     // Callbacks may add or remove regions; they run from a copy.

@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-class RenderBox;
+class RenderObject;
 class RenderTapRegion;
 
 // The tap regions of a view, by group. A press that lands outside every region of a group is a
@@ -18,7 +18,7 @@ public:
     void add(RenderTapRegion& region);
     void remove(RenderTapRegion& region);
     // Called with the boxes a press hit, before the press is dispatched.
-    void pointerDown(const std::vector<RenderBox*>& hitPath);
+    void pointerDown(const std::vector<RenderObject*>& hitPath);
 
 private:
     std::vector<RenderTapRegion*> m_regions;

@@ -8,6 +8,7 @@ namespace toolkit {
 class FrameScheduler;
 class InheritedComponent;
 class RenderBox;
+class RenderObject;
 
 // What a component's build and a state's callbacks may ask of their place in the tree.
 class BuildContext {
@@ -29,8 +30,10 @@ public:
     }
 
     [[nodiscard]] virtual bool isMounted() const = 0;
-    // The nearest render box at or below this place, once built.
-    [[nodiscard]] virtual RenderBox* findRenderBox() const = 0;
+    // The nearest render node at or below this place, once built.
+    [[nodiscard]] virtual RenderObject* findRenderObject() const = 0;
+    // That node when it is a box.
+    [[nodiscard]] RenderBox* findRenderBox() const;
     [[nodiscard]] virtual FrameScheduler& scheduler() const = 0;
 
 protected:

@@ -9,12 +9,12 @@ namespace toolkit {
 
 Element::~Element() = default;
 
-RenderBox* Element::findRenderBox() const
+RenderObject* Element::findRenderObject() const
 {
-    RenderBox* found = nullptr;
+    RenderObject* found = nullptr;
     const_cast<Element*>(this)->visitChildren([&found](Element& child) {
         if (!found)
-            found = child.findRenderBox();
+            found = child.findRenderObject();
     });
     return found;
 }
@@ -222,9 +222,9 @@ void ComponentElement::update(ComponentPtr component)
 void ComponentElement::performRebuild()
 {
     m_dirty = false;
-    RenderBox* before = m_child ? m_child->findRenderBox() : nullptr;
+    RenderObject* before = m_child ? m_child->findRenderObject() : nullptr;
     m_child = updateChild(std::move(m_child), build());
-    if (findRenderBox() != before)
+    if (findRenderObject() != before)
         childRenderBoxChanged();
 }
 

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
 
     [[nodiscard]] bool isMounted() const override { return m_mounted; }
-    [[nodiscard]] RenderBox* findRenderBox() const override;
+    [[nodiscard]] RenderObject* findRenderObject() const override;
     [[nodiscard]] FrameScheduler& scheduler() const override;
 
     virtual void visitChildren(const std::function<void(Element&)>& visitor) = 0;

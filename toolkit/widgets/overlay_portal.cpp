@@ -40,9 +40,9 @@ private:
 
 class PortalElement final : public ComponentElement {
 public:
-    [[nodiscard]] RenderBox* findRenderBox() const override
+    [[nodiscard]] RenderObject* findRenderObject() const override
     {
-        return m_entry ? nullptr : ComponentElement::findRenderBox();
+        return m_entry ? nullptr : ComponentElement::findRenderObject();
     }
 
 protected:
@@ -83,7 +83,10 @@ private:
     {
         return static_cast<const OverlayPortal&>(component());
     }
-    [[nodiscard]] RenderBox* childBox() const { return ComponentElement::findRenderBox(); }
+    [[nodiscard]] RenderBox* childBox() const
+    {
+        return dynamic_cast<RenderBox*>(ComponentElement::findRenderObject());
+    }
 
     void enterOverlay()
     {

@@ -4,13 +4,25 @@
 
 namespace toolkit {
 
-RenderComponent::RenderComponent(std::vector<ComponentPtr> children, Key key)
+RenderObjectComponent::RenderObjectComponent(std::vector<ComponentPtr> children, Key key)
     : Component(std::move(key)), m_children(std::move(children))
 {}
 
-std::unique_ptr<Element> RenderComponent::createElement() const
+std::unique_ptr<Element> RenderObjectComponent::createElement() const
 {
     return std::make_unique<RenderElement>();
+}
+
+void RenderObjectComponent::updateRenderObject(BuildContext&, RenderObject&) const {}
+
+std::unique_ptr<RenderObject> RenderComponent::createRenderObject(BuildContext& context) const
+{
+    return createRenderBox(context);
+}
+
+void RenderComponent::updateRenderObject(BuildContext& context, RenderObject& node) const
+{
+    updateRenderBox(context, static_cast<RenderBox&>(node));
 }
 
 void RenderComponent::updateRenderBox(BuildContext&, RenderBox&) const {}
@@ -23,6 +35,11 @@ std::vector<ComponentPtr> onlyChild(ComponentPtr child)
     return children;
 }
 
+RenderBox& RenderElement::renderBox() const
+{
+    return static_cast<RenderBox&>(*m_node);
+}
+
 void RenderElement::visitChildren(const std::function<void(Element&)>& visitor)
 {
     for (const auto& child : m_children)
@@ -32,7 +49,7 @@ void RenderElement::visitChildren(const std::function<void(Element&)>& visitor)
 void RenderElement::mount(Element* parent, ComponentPtr component, BuildOwner* owner)
 {
     Element::mount(parent, std::move(component), owner);
-    m_box = renderComponent().createRenderBox(*this);
+    m_node = renderComponent().createRenderObject(*this);
     m_dirty = false;
     if (takesChildrenFromComponent())
         updateChildren(renderComponent().children());
@@ -41,7 +58,7 @@ void RenderElement::mount(Element* parent, ComponentPtr component, BuildOwner* o
 void RenderElement::update(ComponentPtr component)
 {
     Element::update(std::move(component));
-    renderComponent().updateRenderBox(*this, *m_box);
+    renderComponent().updateRenderObject(*this, *m_node);
     m_dirty = false;
     if (takesChildrenFromComponent())
         updateChildren(renderComponent().children());
@@ -50,7 +67,7 @@ void RenderElement::update(ComponentPtr component)
 void RenderElement::performRebuild()
 {
     m_dirty = false;
-    renderComponent().updateRenderBox(*this, *m_box);
+    renderComponent().updateRenderObject(*this, *m_node);
 }
 
 void RenderElement::unmount()
@@ -59,7 +76,7 @@ void RenderElement::unmount()
         child->unmount();
     m_children.clear();
     Element::unmount();
-    m_box.reset();
+    m_node.reset();
 }
 
 std::unique_ptr<Element> RenderElement::forgetChild(Element& child)
@@ -86,13 +103,13 @@ void RenderElement::childRenderBoxChanged()
 
 void RenderElement::syncRenderChildren()
 {
-    std::vector<RenderBox*> boxes;
-    boxes.reserve(m_children.size());
+    std::vector<RenderObject*> nodes;
+    nodes.reserve(m_children.size());
     for (const auto& child : m_children) {
-        if (RenderBox* box = child->findRenderBox())
-            boxes.push_back(box);
+        if (RenderObject* node = child->findRenderObject())
+            nodes.push_back(node);
     }
-    m_box->setChildren(boxes);
+    m_node->setChildren(nodes);
 }
 
 void RenderElement::updateChildren(const std::vector<ComponentPtr>& components)

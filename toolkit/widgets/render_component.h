@@ -7,23 +7,39 @@
 namespace toolkit {
 
 class RenderBox;
+class RenderObject;
 
-// A component backed by a render box. Its element creates the box once, updates it from every
-// new component of the same type and places the children's boxes in it, in order.
-class RenderComponent : public Component {
+// A component backed by a render node of any layout protocol. Its element creates the node
+// once, updates it from every new component of the same type and places the children's nodes
+// in it, in order.
+class RenderObjectComponent : public Component {
 public:
-    explicit RenderComponent(std::vector<ComponentPtr> children = {}, Key key = {});
+    explicit RenderObjectComponent(std::vector<ComponentPtr> children = {}, Key key = {});
 
     [[nodiscard]] const std::vector<ComponentPtr>& children() const { return m_children; }
     [[nodiscard]] std::unique_ptr<Element> createElement() const override;
 
-    [[nodiscard]] virtual std::unique_ptr<RenderBox>
-    createRenderBox(BuildContext& context) const = 0;
-    // Copies this component's settings onto a box it (or an earlier one of its type) created.
-    virtual void updateRenderBox(BuildContext& context, RenderBox& box) const;
+    [[nodiscard]] virtual std::unique_ptr<RenderObject>
+    createRenderObject(BuildContext& context) const = 0;
+    // Copies this component's settings onto a node it (or an earlier one of its type) created.
+    virtual void updateRenderObject(BuildContext& context, RenderObject& node) const;
 
 private:
     std::vector<ComponentPtr> m_children;
+};
+
+// A component backed by a render box.
+class RenderComponent : public RenderObjectComponent {
+public:
+    using RenderObjectComponent::RenderObjectComponent;
+
+    [[nodiscard]] std::unique_ptr<RenderObject>
+    createRenderObject(BuildContext& context) const final;
+    void updateRenderObject(BuildContext& context, RenderObject& node) const final;
+
+    [[nodiscard]] virtual std::unique_ptr<RenderBox>
+    createRenderBox(BuildContext& context) const = 0;
+    virtual void updateRenderBox(BuildContext& context, RenderBox& box) const;
 };
 
 // The children list of a component with at most one child.
@@ -31,8 +47,10 @@ private:
 
 class RenderElement : public Element {
 public:
-    [[nodiscard]] RenderBox& renderBox() const { return *m_box; }
-    [[nodiscard]] RenderBox* findRenderBox() const override { return m_box.get(); }
+    [[nodiscard]] RenderObject& renderObject() const { return *m_node; }
+    // The node of an element whose component is a RenderComponent.
+    [[nodiscard]] RenderBox& renderBox() const;
+    [[nodiscard]] RenderObject* findRenderObject() const override { return m_node.get(); }
     void visitChildren(const std::function<void(Element&)>& visitor) override;
 
 protected:
@@ -54,12 +72,12 @@ protected:
 
 private:
     void syncRenderChildren();
-    [[nodiscard]] const RenderComponent& renderComponent() const
+    [[nodiscard]] const RenderObjectComponent& renderComponent() const
     {
-        return static_cast<const RenderComponent&>(component());
+        return static_cast<const RenderObjectComponent&>(component());
     }
 
-    std::unique_ptr<RenderBox> m_box;
+    std::unique_ptr<RenderObject> m_node;
     std::vector<std::unique_ptr<Element>> m_children;
     // Children not yet matched while updateChildren runs; a global key may take one away.
     std::vector<std::unique_ptr<Element>> m_unmatched;

@@ -46,11 +46,11 @@ ComponentPtr RootElement::build()
 
 void RootElement::childRenderBoxChanged()
 {
-    RenderBox* box = child() ? child()->findRenderBox() : nullptr;
-    std::vector<RenderBox*> boxes;
-    if (box)
-        boxes.push_back(box);
-    m_rootBox.setChildren(boxes);
+    RenderObject* node = child() ? child()->findRenderObject() : nullptr;
+    std::vector<RenderObject*> nodes;
+    if (node)
+        nodes.push_back(node);
+    m_rootBox.setChildren(nodes);
 }
 
 } // namespace toolkit

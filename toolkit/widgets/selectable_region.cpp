@@ -57,10 +57,10 @@ private:
         RenderBox* root = context().findRenderBox();
         if (!root)
             return result;
-        std::function<void(RenderBox&)> visit = [&](RenderBox& box) {
-            if (auto* paragraph = dynamic_cast<RenderParagraph*>(&box))
+        std::function<void(RenderObject&)> visit = [&](RenderObject& node) {
+            if (auto* paragraph = dynamic_cast<RenderParagraph*>(&node))
                 result.push_back(paragraph);
-            box.visitChildren(visit);
+            node.visitChildren(visit);
         };
         visit(*root);
         return result;

@@ -98,8 +98,8 @@ TEST(OverlayPortal, AChildMovedIntoTheOverlayAndBackKeepsItsStateAndScopes)
     view.pump();
     auto* state = probeKey.currentState<LifeProbeState>();
     ASSERT_TRUE(state);
-    RenderBox* box = probeKey.currentRenderBox()->parent();
-    RenderBox* inPlaceParent = box->parent();
+    RenderObject* box = probeKey.currentRenderBox()->parent();
+    RenderObject* inPlaceParent = box->parent();
 
     for (const PortalPlacement next : {PortalPlacement::Overlay, PortalPlacement::InPlace}) {
         placement = next;

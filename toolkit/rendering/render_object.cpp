@@ -1,0 +1,169 @@
+#include "toolkit/rendering/render_object.h"
+
+#include "toolkit/painting/offset_layer.h"
+#include "toolkit/rendering/pipeline_owner.h"
+
+#include <cassert>
+
+namespace toolkit {
+
+RenderObject::~RenderObject()
+{
+    if (m_owner)
+        m_owner->forget(*this);
+}
+
+void RenderObject::attach(PipelineOwner& owner)
+{
+    m_owner = &owner;
+    // A subtree that changed while detached still owes its layout and paint.
+    if (m_needsLayout && m_relayoutBoundary) {
+        m_needsLayout = false;
+        markNeedsLayout();
+    }
+    if (m_needsPaint && (isRepaintBoundary() || !m_parent)) {
+        m_needsPaint = false;
+        markNeedsPaint();
+    }
+    visitChildren([&owner](RenderObject& child) { child.attach(owner); });
+}
+
+void RenderObject::detach()
+{
+    if (m_owner)
+        m_owner->forget(*this);
+    m_owner = nullptr;
+    visitChildren([](RenderObject& child) { child.detach(); });
+}
+
+void RenderObject::visitChildren(const std::function<void(RenderObject&)>&) {}
+
+void RenderObject::replaceChildren(const std::vector<RenderObject*>& children)
+{
+    assert(children.empty() && "a leaf render node takes no children");
+    (void)children;
+}
+
+void RenderObject::adoptChild(RenderObject& child)
+{
+    assert(child.m_parent == nullptr);
+    setupParentData(child);
+    child.m_parent = this;
+    child.m_depth = m_depth + 1;
+    std::function<void(RenderObject&)> redepth = [&redepth](RenderObject& node) {
+        node.m_depth = node.m_parent->m_depth + 1;
+        node.visitChildren(redepth);
+    };
+    child.visitChildren(redepth);
+    if (m_owner)
+        child.attach(*m_owner);
+    markNeedsLayout();
+}
+
+void RenderObject::dropChild(RenderObject& child)
+{
+    assert(child.m_parent == this);
+    child.m_parent = nullptr;
+    child.clearInheritedRelayoutBoundary();
+    if (child.isAttached())
+        child.detach();
+    markNeedsLayout();
+}
+
+void RenderObject::setupParentData(RenderObject& child)
+{
+    child.ensureParentData<ParentData>();
+}
+
+bool RenderObject::prepareLayout(ParentUsesSize parentUsesSize, bool constraintsAreTight,
+                                 bool constraintsChanged)
+{
+    const bool isBoundary = parentUsesSize == ParentUsesSize::No || sizedByParent() ||
+                            constraintsAreTight || m_parent == nullptr;
+    RenderObject* boundary = isBoundary ? this : m_parent->m_relayoutBoundary;
+    if (!m_needsLayout && m_hasConstraints && !constraintsChanged && boundary == m_relayoutBoundary)
+        return false;
+    m_hasConstraints = true;
+    if (m_relayoutBoundary && m_relayoutBoundary != boundary)
+        visitChildren([](RenderObject& child) { child.clearInheritedRelayoutBoundary(); });
+    m_relayoutBoundary = boundary;
+    return true;
+}
+
+void RenderObject::runLayout()
+{
+    if (sizedByParent())
+        performResize();
+    layoutWithoutResize();
+}
+
+void RenderObject::layoutWithoutResize()
+{
+    performLayout();
+    m_needsLayout = false;
+    markNeedsPaint();
+}
+
+void RenderObject::clearInheritedRelayoutBoundary()
+{
+    if (m_relayoutBoundary == this || m_relayoutBoundary == nullptr)
+        return;
+    m_relayoutBoundary = nullptr;
+    visitChildren([](RenderObject& child) { child.clearInheritedRelayoutBoundary(); });
+}
+
+void RenderObject::markNeedsLayout()
+{
+    const bool hadCaches = dropLayoutCaches();
+    if (m_needsLayout && !hadCaches)
+        return;
+    m_needsLayout = true;
+    const bool parentMayListen = m_parent && !m_parent->m_inLayoutCallback;
+    if (m_relayoutBoundary == this || !m_parent) {
+        if (m_owner)
+            m_owner->scheduleLayout(*this);
+        if (hadCaches && parentMayListen)
+            m_parent->markNeedsLayout();
+        return;
+    }
+    if (parentMayListen)
+        m_parent->markNeedsLayout();
+}
+
+void RenderObject::invokeLayoutCallback(const std::function<void()>& callback)
+{
+    m_inLayoutCallback = true;
+    callback();
+    m_inLayoutCallback = false;
+}
+
+void RenderObject::paint(PaintingContext&, QPointF) {}
+
+void RenderObject::markNeedsPaint()
+{
+    if (m_needsPaint)
+        return;
+    m_needsPaint = true;
+    if (isRepaintBoundary() || !m_parent) {
+        if (m_owner)
+            m_owner->schedulePaint(*this);
+        return;
+    }
+    m_parent->markNeedsPaint();
+}
+
+void RenderObject::applyPaintTransform(const RenderObject& child, QTransform& transform) const
+{
+    const QPointF offset = child.parentData() ? child.parentData()->offset : QPointF();
+    transform *= QTransform::fromTranslate(offset.x(), offset.y());
+}
+
+QTransform RenderObject::transformTo(const RenderObject* ancestor) const
+{
+    QTransform transform;
+    for (const RenderObject* node = this; node->m_parent && node != ancestor; node = node->m_parent)
+        node->m_parent->applyPaintTransform(*node, transform);
+    return transform;
+}
+
+} // namespace toolkit
