@@ -1,0 +1,93 @@
+#include "app/xboard/config/xboard_config.h"
+
+#include "app/common/installation.h"
+#include "app/xboard/config/build_values.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+#include <algorithm>
+
+namespace xbpanel {
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
+} // namespace
+
+const XboardConfig& XboardConfig::current()
+{
+    static const XboardConfig defaultRecord;
+    const XboardConfig* installed = common::Installation<XboardConfig>::current();
+    return installed ? *installed : defaultRecord;
+}
+
+XboardConfig XboardConfig::shipped(std::optional<std::string> keyText)
+{
+    XboardConfig config;
+    config.enabled = true;
+    config.brandName = "Ombrel加速";
+    config.userAgent = "Ombrel/0.1.0 pelaxon";
+    config.apiBaseUrl = build::kPanelOrigin;
+    config.subscriptionBaseUrl = build::kPanelOrigin;
+    config.sdkLogging = false;
+    config.flavorId = build::kFlavorId;
+    config.supportChatWebsiteId = build::kSupportChatWebsiteId;
+    config.crashReportDsn = build::kCrashReportDsn;
+    config.bootstrapUrls = splitUrlList(build::kBootstrapUrls);
+    config.bootstrapAesKey = aesKeyFromBase64(keyText.value_or(build::kBootstrapAesKey));
+    return config;
+}
+
+XboardConfig XboardConfig::shippedWithSystemSettings(QSettings& settings)
+{
+    const QVariant value = settings.value(QString::fromLatin1(kBootstrapKeySetting));
+    if (!value.isValid())
+        return shipped();
+    return shipped(value.toString().toStdString());
+}
+
+XboardConfig XboardConfig::shippedForThisSystem()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ombrel"),
+                       QStringLiteral("Pelaxon"));
+    return shippedWithSystemSettings(settings);
+}
+
+bool XboardConfig::hasSupportChat() const
+{
+    return !trimmed(supportChatWebsiteId).empty();
+}
+
+bool XboardConfig::hasCrashReportDsn() const
+{
+    return !trimmed(crashReportDsn).empty();
+}
+
+std::vector<std::string> splitUrlList(const std::string& text)
+{
+    std::vector<std::string> urls;
+    for (const QString& piece : QString::fromStdString(text).split(QLatin1Char(','))) {
+        const QString url = piece.trimmed();
+        if (!url.isEmpty())
+            urls.push_back(url.toStdString());
+    }
+    return urls;
+}
+
+std::optional<AesKey> aesKeyFromBase64(const std::string& text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    AesKey key{};
+    if (!decoded || decoded.decoded.size() != qsizetype(key.size()))
+        return std::nullopt;
+    std::copy(decoded.decoded.begin(), decoded.decoded.end(), key.begin());
+    return key;
+}
+
+} // namespace xbpanel

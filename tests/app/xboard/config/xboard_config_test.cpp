@@ -1,0 +1,110 @@
+#include "app/xboard/config/xboard_config.h"
+
+#include "app/common/installation.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace xbpanel {
+namespace {
+
+std::string base64Of(int byteCount)
+{
+    return QByteArray(byteCount, '\x5a').toBase64().toStdString();
+}
+
+TEST(XboardConfig, TheDefaultRecordHoldsUntilOneIsInstalled)
+{
+    EXPECT_FALSE(XboardConfig::current().enabled);
+    EXPECT_EQ(XboardConfig::current().brandName, "MyClient");
+    EXPECT_TRUE(XboardConfig::current().sdkLogging);
+    EXPECT_TRUE(XboardConfig::current().bootstrapUrls.empty());
+    EXPECT_FALSE(XboardConfig::current().bootstrapAesKey);
+
+    XboardConfig shipped = XboardConfig::shipped(base64Of(32));
+    {
+        common::Installation<XboardConfig> installed(shipped);
+        EXPECT_EQ(XboardConfig::current(), shipped);
+    }
+    EXPECT_EQ(XboardConfig::current(), XboardConfig{});
+}
+
+TEST(XboardConfig, TheShippedRecordIsThePanelEdition)
+{
+    const XboardConfig config = XboardConfig::shipped();
+    EXPECT_TRUE(config.enabled);
+    EXPECT_EQ(config.brandName, "Ombrel加速");
+    EXPECT_EQ(config.userAgent, "Ombrel/0.1.0 pelaxon");
+    EXPECT_FALSE(config.sdkLogging);
+    EXPECT_FALSE(config.secondarySwitch);
+    EXPECT_EQ(config.furtherText, "");
+    EXPECT_EQ(config.brandColor, 0xFFD92E1Au);
+    EXPECT_EQ(XboardConfig{}.brandColor, 0xFFD92E1Au);
+    EXPECT_EQ(config.apiBaseUrl, config.subscriptionBaseUrl);
+    EXPECT_EQ(config.apiBaseUrl.rfind("https://", 0), 0u);
+    EXPECT_FALSE(config.subscriptionAesKey);
+    for (const std::string& url : config.bootstrapUrls)
+        EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+}
+
+TEST(XboardConfig, UrlListTextKeepsTrimmedNonEmptyPiecesInOrder)
+{
+    EXPECT_EQ(splitUrlList(" a , ,b,"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(splitUrlList(",,https://x/config.json ,, https://y/config.json,"),
+              (std::vector<std::string>{"https://x/config.json", "https://y/config.json"}));
+    EXPECT_TRUE(splitUrlList("").empty());
+}
+
+TEST(XboardConfig, OnlyA32ByteBase64KeyTextGivesAKey)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool hasKey;
+    };
+    const Case cases[] = {
+        {"32 bytes", base64Of(32), true},
+        {"31 bytes", base64Of(31), false},
+        {"33 bytes", base64Of(33), false},
+        {"not base64", "this is *not* base64 at all, not even close!!", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(XboardConfig::shipped(c.text).bootstrapAesKey.has_value(), c.hasKey);
+    }
+    const auto key = aesKeyFromBase64(base64Of(32));
+    ASSERT_TRUE(key);
+    EXPECT_EQ((*key)[0], 0x5a);
+    EXPECT_EQ((*key)[31], 0x5a);
+}
+
+TEST(XboardConfig, TheSystemSettingReplacesTheBuiltInKeyText)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("system.ini"), QSettings::IniFormat);
+    EXPECT_EQ(XboardConfig::shippedWithSystemSettings(settings), XboardConfig::shipped());
+
+    settings.setValue(kBootstrapKeySetting, QString::fromStdString(base64Of(32)));
+    EXPECT_EQ(XboardConfig::shippedWithSystemSettings(settings).bootstrapAesKey,
+              aesKeyFromBase64(base64Of(32)));
+
+    settings.setValue(kBootstrapKeySetting, QStringLiteral("not a key"));
+    EXPECT_FALSE(XboardConfig::shippedWithSystemSettings(settings).bootstrapAesKey);
+}
+
+TEST(XboardConfig, BlankServiceIdentifiersCountAsNotConfigured)
+{
+    XboardConfig config;
+    config.crashReportDsn = "  ";
+    config.supportChatWebsiteId = "\t";
+    EXPECT_FALSE(config.hasCrashReportDsn());
+    EXPECT_FALSE(config.hasSupportChat());
+    config.crashReportDsn = "https://0123456789abcdef0123456789abcdef@reports.example/42";
+    EXPECT_TRUE(config.hasCrashReportDsn());
+}
+
+} // namespace
+} // namespace xbpanel
