@@ -14,8 +14,12 @@
 #include "app/database/sql/executor.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
+#include "app/xboard/config/xboard_config.h"
+#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/sentry_http_runtime.h"
 
 #include "reactive/timer_service.h"
+#include "xboard_sdk/xboard_sdk.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +34,8 @@ struct AppServices::Base {
         : appPath(setup.folders), debouncer(reactive::TimerService::system()),
           throttler(reactive::TimerService::system()),
           helperClient(core::HelperClientSetup::forApplication(setup.applicationDirectory,
-                                                               setup.helperLocation))
+                                                               setup.helperLocation)),
+          panelConfig(setup.panelConfig())
     {}
 
     common::AppPath appPath;
@@ -41,6 +46,9 @@ struct AppServices::Base {
     presentation::CoreStartInspection coreStartInspection;
     core::CoreEventManager coreEvents;
     core::HelperClient helperClient;
+    xbpanel::XboardConfig panelConfig;
+    xbpanel::SentryBootstrap crashReporting{std::make_unique<xbpanel::SentryHttpRuntime>()};
+    xboard::XBoardSDK panelClient;
 
     common::Installation<common::AppPath> appPathInstalled{appPath};
     common::Installation<common::Debouncer> debouncerInstalled{debouncer};
@@ -51,6 +59,9 @@ struct AppServices::Base {
         coreStartInspection};
     common::Installation<core::CoreEventManager> coreEventsInstalled{coreEvents};
     common::Installation<core::HelperClient> helperClientInstalled{helperClient};
+    common::Installation<xbpanel::XboardConfig> panelConfigInstalled{panelConfig};
+    common::Installation<xbpanel::SentryBootstrap> crashReportingInstalled{crashReporting};
+    common::Installation<xboard::XBoardSDK> panelClientInstalled{panelClient};
 };
 
 // What reads or writes the data folder, built once the single-instance lock is held.
@@ -136,6 +147,21 @@ core::CoreEventManager& AppServices::coreEvents() const
 core::HelperClient& AppServices::helperClient() const
 {
     return m_base->helperClient;
+}
+
+const xbpanel::XboardConfig& AppServices::panelConfig() const
+{
+    return m_base->panelConfig;
+}
+
+xbpanel::SentryBootstrap& AppServices::crashReporting() const
+{
+    return m_base->crashReporting;
+}
+
+xboard::XBoardSDK& AppServices::panelClient() const
+{
+    return m_base->panelClient;
 }
 
 common::Preferences& AppServices::preferences() const

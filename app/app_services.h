@@ -2,9 +2,11 @@
 
 #include "app/common/platform_folders.h"
 #include "app/core/helper_endpoint.h"
+#include "app/xboard/config/xboard_config.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace reactive {
@@ -28,6 +30,12 @@ class Executor;
 namespace presentation {
 class Dialogs;
 }
+namespace xboard {
+class XBoardSDK;
+}
+namespace xbpanel {
+class SentryBootstrap;
+}
 
 namespace app {
 
@@ -38,6 +46,10 @@ struct AppServicesSetup {
     // Where the helper, the core and "manifest.json" are; empty for the running program's.
     QString applicationDirectory;
     core::HelperLocation helperLocation = core::HelperLocation::system();
+    // The panel configuration installed as XboardConfig::current() for the services' life,
+    // built before the settings load.
+    std::function<xbpanel::XboardConfig()> panelConfig =
+        &xbpanel::XboardConfig::shippedForThisSystem;
 };
 
 // The composition root: owns the services that live for the whole run and installs each, so
@@ -73,6 +85,11 @@ public:
     [[nodiscard]] presentation::Dialogs& dialogs() const;
     [[nodiscard]] core::CoreEventManager& coreEvents() const;
     [[nodiscard]] core::HelperClient& helperClient() const;
+    [[nodiscard]] const xbpanel::XboardConfig& panelConfig() const;
+    // The crash-report gateway the static reporting calls reach; started by the panel module.
+    [[nodiscard]] xbpanel::SentryBootstrap& crashReporting() const;
+    // The panel client, installed for xbpanel::panelClient(); initialised by the panel module.
+    [[nodiscard]] xboard::XBoardSDK& panelClient() const;
     // These three throw std::logic_error before openDataFolder.
     [[nodiscard]] common::Preferences& preferences() const;
     [[nodiscard]] database::Executor& database() const;

@@ -13,32 +13,7 @@
 #include "xboard_sdk/core/exceptions/xboard_exception.h"
 #include "xboard_sdk/core/logging/sdk_logger.h"
 
-#include <QCoreApplication>
-
-#include <stdexcept>
-
 namespace xboard {
-namespace {
-
-std::unique_ptr<XBoardSDK>& instanceSlot()
-{
-    static std::unique_ptr<XBoardSDK> slot;
-    return slot;
-}
-
-} // namespace
-
-XBoardSDK& XBoardSDK::instance()
-{
-    auto& slot = instanceSlot();
-    if (!slot) {
-        if (!QCoreApplication::instance())
-            throw std::logic_error("XBoardSDK::instance needs the application object first");
-        slot = std::make_unique<XBoardSDK>();
-        qAddPostRoutine([] { instanceSlot().reset(); });
-    }
-    return *slot;
-}
 
 XBoardSDK::XBoardSDK() = default;
 XBoardSDK::~XBoardSDK() = default;

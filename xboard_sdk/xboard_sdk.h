@@ -39,14 +39,10 @@ struct InitializeOptions {
     TransportPorts ports;
 };
 
-// The panel client's single entry point, initialised once. The application reaches its one
-// object through instance(); tests build their own.
+// The panel client's single entry point, initialised once. The application's composition root
+// owns its one object; tests build their own.
 class XBoardSDK final {
 public:
-    // Created on first use, which needs the application object, and destroyed with it, so that
-    // none of its Qt objects outlives the event machinery.
-    static XBoardSDK& instance();
-
     XBoardSDK();
     ~XBoardSDK();
     XBoardSDK(const XBoardSDK&) = delete;

@@ -10,6 +10,7 @@
 #include "app/common/preferences.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
+#include "app/xboard/sdk/panel_client.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
 #include "xboard_sdk/xboard_sdk.h"
@@ -106,13 +107,16 @@ TEST(AppServicesLifetime, EveryServiceWorksAndEndsWithTheServices)
     EXPECT_EQ(services.appPath().dataDirPath(), QDir::toNativeSeparators(data.path()));
 }
 
-TEST(AppServicesLifetime, ThePanelClientEndsWithTheApplicationObject)
+TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)
 {
+    QTemporaryDir data;
+    QTemporaryDir cache;
+    AppServices services(setupIn(data.path(), cache.path()));
     xboard::InitializeOptions options;
     options.baseUrl = "https://panel.example";
     options.useMemoryStorage = true;
-    test_support::resultOf(xboard::XBoardSDK::instance().initialize(std::move(options)));
-    EXPECT_TRUE(xboard::XBoardSDK::instance().isInitialized());
+    test_support::resultOf(xbpanel::panelClient().initialize(std::move(options)));
+    EXPECT_TRUE(services.panelClient().isInitialized());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/common/app_path.h"
 #include "app/common/boot_guard.h"
 #include "app/common/debouncer.h"
+#include "app/common/installation.h"
 #include "app/common/preferences.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
@@ -10,6 +11,8 @@
 #include "app/core/helper_client.h"
 #include "app/database/app_database.h"
 #include "app/presentation/dialogs.h"
+#include "app/xboard/sdk/panel_client.h"
+#include "app/xboard/services/sentry_bootstrap.h"
 
 #include "reactive/container.h"
 
@@ -41,6 +44,7 @@ AppServicesSetup setupIn(const QString& data, const QString& cache)
     setup.folders.applicationCache = [cache] { return std::optional<QString>(cache); };
     setup.folders.downloads = [] { return std::optional<QString>(); };
     setup.helperLocation = core::HelperLocation{(cache + "/helper").toStdString(), ::getuid()};
+    setup.panelConfig = [] { return xbpanel::XboardConfig::shipped(); };
     return setup;
 }
 
@@ -97,6 +101,11 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_EQ(&common::preferences(), &services.preferences());
         EXPECT_EQ(&database::appDatabase(), &services.database());
         EXPECT_EQ(&core::coreService(), &services.coreService());
+        EXPECT_EQ(&xbpanel::panelClient(), &services.panelClient());
+        EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
+                  &services.crashReporting());
+        EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
+        EXPECT_TRUE(xbpanel::XboardConfig::current().enabled);
         EXPECT_EQ(common::appPath().preferencesFilePath(),
                   QDir::toNativeSeparators(data.path() + "/preferences.json"));
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
@@ -106,6 +115,8 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
     EXPECT_THROW((void)core::helperClient(), std::logic_error);
     EXPECT_THROW((void)database::appDatabase(), std::logic_error);
     EXPECT_THROW((void)core::coreService(), std::logic_error);
+    EXPECT_THROW((void)xbpanel::panelClient(), std::logic_error);
+    EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
 }
 
 TEST_F(AppServicesTest, ReceivesTheContainerAndLeavesItToItsOwner)

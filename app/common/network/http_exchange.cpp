@@ -2,6 +2,7 @@
 
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_overrides.h"
+#include "app/common/network/response_too_large_exception.h"
 
 #include <QCoroSignal>
 #include <QNetworkAccessManager>
@@ -104,10 +105,23 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
             if (length > 0 && length <= kMaxReservedBody)
                 body.reserve(length);
         });
+    bool tooLarge = false;
+    const auto take = [&body, &tooLarge, limit = spec.maxBodyBytes](QNetworkReply& raw) {
+        const QByteArray chunk = raw.readAll();
+        if (tooLarge || (limit && body.size() + chunk.size() > *limit)) {
+            tooLarge = true;
+            raw.abort();
+            return;
+        }
+        body.append(chunk);
+    };
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
-                     [&body, raw = reply.get()] { body.append(raw->readAll()); });
+                     [&take, raw = reply.get()] { take(*raw); });
     if (!reply->isFinished())
         co_await qCoro(reply.get(), &QNetworkReply::finished);
+    take(*reply);
+    if (tooLarge)
+        throw ResponseTooLargeException(*spec.maxBodyBytes);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0)
@@ -121,7 +135,6 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers.append({name.toLower(), value});
-    body.append(reply->readAll());
     response.body = std::move(body);
     co_return response;
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -37,11 +38,15 @@ struct HttpRequestSpec {
     // Keep it the same for every request of one manager: Qt reuses a connection whose
     // certificate was once accepted.
     UntrustedCertificates untrusted = UntrustedCertificates::FollowOverrides;
+    // A body longer than this aborts the request with ResponseTooLargeException; exactly this
+    // many bytes are accepted.
+    std::optional<qint64> maxBodyBytes;
 };
 
 class HttpExchange final {
 public:
-    // Throws HttpClientException when no HTTP answer arrived.
+    // Throws HttpClientException when no HTTP answer arrived, ResponseTooLargeException past
+    // the body limit.
     [[nodiscard]] static QCoro::Task<HttpResponse> send(QNetworkAccessManager& manager,
                                                         HttpRequestSpec spec);
 };

@@ -1,0 +1,33 @@
+#include "app/xboard/sdk/aes_encrypted_token_cipher.h"
+
+#include "app/xboard/sdk/token_storage_error.h"
+#include "app/xboard/util/aes_gcm.h"
+
+#include <QStringDecoder>
+
+namespace xbpanel {
+
+std::string AesEncryptedSharedPrefsTokenStorage::encrypt(const std::string& token) const
+{
+    return aesGcmSealFresh(m_key, QByteArray::fromStdString(token))
+        .joined()
+        .toBase64()
+        .toStdString();
+}
+
+std::string AesEncryptedSharedPrefsTokenStorage::decrypt(const std::string& blob) const
+{
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(blob),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<SealedBox> box = decoded ? SealedBox::split(decoded.decoded) : std::nullopt;
+    const std::optional<QByteArray> plaintext = box ? aesGcmOpen(m_key, *box) : std::nullopt;
+    if (!plaintext)
+        throw TokenStorageError("token_decrypt_failed", "Stored token does not decrypt");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(*plaintext);
+    if (utf8.hasError())
+        throw TokenStorageError("token_decrypt_failed", "Stored token is not UTF-8");
+    return text.toStdString();
+}
+
+} // namespace xbpanel

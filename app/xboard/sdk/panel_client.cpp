@@ -1,0 +1,13 @@
+#include "app/xboard/sdk/panel_client.h"
+
+#include "app/common/installation.h"
+#include "xboard_sdk/xboard_sdk.h"
+
+namespace xbpanel {
+
+xboard::XBoardSDK& panelClient()
+{
+    return common::installed<xboard::XBoardSDK>();
+}
+
+} // namespace xbpanel

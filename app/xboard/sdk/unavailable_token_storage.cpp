@@ -1,0 +1,38 @@
+#include "app/xboard/sdk/unavailable_token_storage.h"
+
+#include "app/xboard/sdk/token_storage_error.h"
+
+namespace xbpanel {
+namespace {
+
+TokenStorageError unavailable()
+{
+    return TokenStorageError("token_storage_unavailable",
+                             "Token storage configuration unavailable");
+}
+
+} // namespace
+
+QCoro::Task<void> UnavailableTokenStorage::init()
+{
+    co_return;
+}
+
+QCoro::Task<std::optional<std::string>> UnavailableTokenStorage::readToken()
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> UnavailableTokenStorage::writeToken(std::string)
+{
+    throw unavailable();
+    co_return;
+}
+
+QCoro::Task<void> UnavailableTokenStorage::deleteToken()
+{
+    throw unavailable();
+    co_return;
+}
+
+} // namespace xbpanel

@@ -1,0 +1,69 @@
+#include "app/xboard/services/release_http_client.h"
+
+#include "app/common/network/http_client_exception.h"
+#include "app/common/network/http_exchange.h"
+
+#include <QNetworkAccessManager>
+
+#include <stdexcept>
+
+namespace xbpanel {
+namespace {
+
+constexpr const char* kReleaseUserAgent =
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/131.0.0.0 Safari/537.36";
+
+bool isRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+class ReleaseHttpClient final : public BoundedHttpClient {
+public:
+    QCoro::Task<network::HttpResponse> get(QUrl url, reactive::CancelToken cancel,
+                                           std::chrono::milliseconds timeout,
+                                           qint64 maxBytes) override
+    {
+        return readBoundedResponse(m_manager, std::move(url), std::move(cancel), maxBytes, timeout);
+    }
+
+private:
+    QNetworkAccessManager m_manager;
+};
+
+} // namespace
+
+QCoro::Task<network::HttpResponse>
+readBoundedResponse(QNetworkAccessManager& manager, QUrl url, reactive::CancelToken cancel,
+                    qint64 maxBytes, std::optional<std::chrono::milliseconds> receiveTimeout)
+{
+    if (maxBytes < 1)
+        throw std::invalid_argument("maxBytes must be at least 1");
+    if (cancel.isCancelled())
+        throw network::HttpClientException(network::HttpFailureType::Cancelled, cancel.reason());
+    network::HttpRequestSpec spec;
+    spec.url = std::move(url);
+    spec.headers = {{"user-agent", kReleaseUserAgent}, {"connection", "close"}};
+    spec.cancel = cancel;
+    spec.untrusted = network::UntrustedCertificates::Reject;
+    spec.maxBodyBytes = maxBytes;
+    if (receiveTimeout)
+        spec.silence = *receiveTimeout;
+    std::exception_ptr failure;
+    try {
+        co_return co_await network::fetchFollowingRedirects(
+            manager, std::move(spec), [](int status) { return !isRedirectStatus(status); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    cancel.cancel("Bounded response reader finished");
+    std::rethrow_exception(failure);
+}
+
+std::unique_ptr<BoundedHttpClient> createReleaseHttpClient()
+{
+    return std::make_unique<ReleaseHttpClient>();
+}
+
+} // namespace xbpanel
