@@ -1,0 +1,104 @@
+#include "app/xboard/providers/sentry_reporting_preference.h"
+
+#include "app/common/preference_cache.h"
+#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/sentry_errors.h"
+
+#include <QCoroFuture>
+
+#include <stdexcept>
+
+namespace xbpanel {
+
+bool SentryReportingPreferenceStore::readEnabled() const
+{
+    return m_preferences.getBool(kSentryReportingKey).value_or(true);
+}
+
+QCoro::Task<void> SentryReportingPreferenceStore::writeEnabled(bool enabled)
+{
+    bool stored = false;
+    try {
+        stored = co_await m_preferences.setBool(kSentryReportingKey, enabled);
+    } catch (const std::exception&) {
+        stored = false;
+    }
+    if (stored)
+        co_return;
+    co_await m_preferences.reload();
+    throw std::runtime_error("Could not save crash reporting preference");
+}
+
+SentryReportingPreferenceNotifier::SentryReportingPreferenceNotifier(
+    SentryReportingPreferenceStore& store, SentryBootstrap& reporting, bool configured)
+    : m_store(store), m_reporting(reporting), m_configured(configured)
+{}
+
+QCoro::Task<SentryReportingPreference> SentryReportingPreferenceNotifier::build()
+{
+    bool enabled = true;
+    if (std::optional<StartupPreferenceRead> read = m_reporting.takeStartupPreferenceRead()) {
+        if (read->error)
+            std::rethrow_exception(read->error);
+        enabled = read->value.value_or(true);
+    } else {
+        enabled = m_store.readEnabled();
+    }
+    publish({.enabled = enabled,
+             .configured = m_configured,
+             .restartRequired = m_reporting.restartRequired()});
+    co_return *m_state;
+}
+
+QCoro::Task<SentryReportingChangeResult> SentryReportingPreferenceNotifier::setEnabled(bool enabled,
+                                                                                       bool force)
+{
+    if (!m_state || !m_state->configured)
+        co_return SentryReportingChangeResult::Unavailable;
+    const SentryReportingPreference before = *m_state;
+    if (before.saving)
+        co_return SentryReportingChangeResult::Busy;
+    if (before.restartRequired || m_reporting.restartRequired()) {
+        publish({.enabled = before.enabled, .configured = true, .restartRequired = true});
+        co_return SentryReportingChangeResult::RestartRequired;
+    }
+    if (enabled == before.enabled && !before.runtimeFailed && !force)
+        co_return SentryReportingChangeResult::Success;
+    publish({.enabled = before.enabled,
+             .configured = true,
+             .saving = true,
+             .runtimeFailed = before.runtimeFailed});
+    bool persisted = true;
+    try {
+        co_await m_store.writeEnabled(enabled);
+    } catch (const std::exception&) {
+        persisted = false;
+    }
+    if (!persisted) {
+        publish(before);
+        co_return SentryReportingChangeResult::PersistenceFailed;
+    }
+    SentryReportingChangeResult result = SentryReportingChangeResult::Success;
+    try {
+        co_await m_reporting.setUserOptOut(!enabled);
+    } catch (const SentryRestartRequiredException&) {
+        result = SentryReportingChangeResult::RestartRequired;
+    } catch (const std::exception&) {
+        result = SentryReportingChangeResult::RuntimeFailed;
+    }
+    publish({.enabled = enabled,
+             .configured = true,
+             .runtimeFailed = result == SentryReportingChangeResult::RuntimeFailed,
+             .restartRequired = result == SentryReportingChangeResult::RestartRequired});
+    co_return result;
+}
+
+void SentryReportingPreferenceNotifier::publish(SentryReportingPreference state)
+{
+    const bool changed = state != m_state;
+    m_state = state;
+    if (changed && m_listener)
+        m_listener(state);
+}
+
+} // namespace xbpanel
