@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/atomic_file_preferences_store.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QCoroTask>
 #include <QFuture>
@@ -13,10 +14,12 @@
 
 namespace common {
 
-// A stored preference holds a value of another type than the one asked for.
-class PreferenceTypeError final : public std::runtime_error {
+// A stored preference holds a value of another type than the one asked for: "wrong_type".
+class PreferenceTypeError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PreferenceTypeError(const std::string& message)
+        : CodedException(message, "wrong_type", message, std::nullopt)
+    {}
 };
 
 // The typed, in-memory view of the preferences store that the application reads and writes.
@@ -29,7 +32,8 @@ public:
 // recover() then moves the damaged file aside, unchanged, and writes the changes kept.
 class PreferenceCache final {
 public:
-    PreferenceCache(AtomicFilePreferencesStore& store, const PreferencesReadResult& initial);
+    PreferenceCache(AtomicFilePreferencesStore& store,
+                    const records::Result<PreferenceValues>& initial);
 
     [[nodiscard]] std::optional<std::string> getString(const std::string& key) const;
     [[nodiscard]] std::optional<bool> getBool(const std::string& key) const;

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <stdexcept>
+#include "app/models/record/coded_exception.h"
+
 #include <string>
 
 namespace core {
 
 // The application refused or failed to start the core itself: "manifestMissing",
 // "coreUnreadable", "coreDigestMismatch" or "processLaunchFailed".
-class CoreLaunchException final : public std::runtime_error {
+class CoreLaunchException final : public records::CodedException {
 public:
     CoreLaunchException(std::string code, const std::string& message)
-        : std::runtime_error(message), m_code(std::move(code))
+        : CodedException(message, std::move(code), message, std::nullopt)
     {}
-
-    [[nodiscard]] const std::string& code() const { return m_code; }
-
-private:
-    std::string m_code;
 };
 
 } // namespace core

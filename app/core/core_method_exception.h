@@ -21,10 +21,12 @@ public:
     {}
 };
 
-// A core call ran out of time: "Core method <name> timed out".
-class CoreTimeoutException final : public std::runtime_error {
+// A core call ran out of time: "Core method <name> timed out", with the code "timeout".
+class CoreTimeoutException final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CoreTimeoutException(const std::string& message)
+        : CodedException(message, "timeout", message, std::nullopt)
+    {}
 };
 
 } // namespace core

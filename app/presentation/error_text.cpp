@@ -4,16 +4,17 @@
 #include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
-#include "app/common/network/release_updater.h"
 #include "app/core/core_method_exception.h"
 #include "app/l10n/app_localizations.h"
-#include "app/presentation/message_exception.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string_view>
 
 namespace presentation {
 
@@ -47,16 +48,31 @@ std::optional<std::string> refusedStartText(const std::exception_ptr& error,
     return messages.coreBlockedByPolicyTip(*code);
 }
 
-std::string coreCallText(const core::CoreMethodException& error,
-                         const l10n::AppLocalizations& messages)
+// The sentence for each coded failure that has one of its own. Codes are unique across error
+// types, so the code alone picks the sentence.
+struct CodedText {
+    std::string_view code;
+    std::string (*text)(const l10n::AppLocalizations& messages);
+};
+
+constexpr CodedText kCodedTexts[] = {
+    {"rule_set_empty", [](const l10n::AppLocalizations& m) { return m.ruleSetEmptyTip(); }},
+    {"rule_set_mixed", [](const l10n::AppLocalizations& m) { return m.ruleSetMixedTip(); }},
+    {"rule_set_invalid", [](const l10n::AppLocalizations& m) { return m.ruleSetInvalidTip(); }},
+    {"release_not_verified", [](const l10n::AppLocalizations& m) { return m.updateNotVerified(); }},
+    {"update_download_failed",
+     [](const l10n::AppLocalizations& m) { return m.updateDownloadFailed(); }},
+    {"age_secret_key_required",
+     [](const l10n::AppLocalizations& m) { return m.ageSecretKeyRequiredTip(); }},
+};
+
+std::optional<std::string> codedText(const records::CodedException& error,
+                                     const l10n::AppLocalizations& messages)
 {
-    if (error.code() == "rule_set_empty")
-        return messages.ruleSetEmptyTip();
-    if (error.code() == "rule_set_mixed")
-        return messages.ruleSetMixedTip();
-    if (error.code() == "rule_set_invalid")
-        return messages.ruleSetInvalidTip();
-    return error.message();
+    const auto found = std::ranges::find(kCodedTexts, error.code(), &CodedText::code);
+    if (found == std::end(kCodedTexts))
+        return std::nullopt;
+    return found->text(messages);
 }
 
 std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizations& messages)
@@ -64,13 +80,10 @@ std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizati
     try {
         std::rethrow_exception(error);
     } catch (const core::CoreMethodException& exception) {
-        return coreCallText(exception, messages);
-    } catch (const network::ReleaseNotVerifiedException&) {
-        return messages.updateNotVerified();
-    } catch (const network::UpdateDownloadException&) {
-        return messages.updateDownloadFailed();
-    } catch (const AgeSecretKeyRequiredException&) {
-        return messages.ageSecretKeyRequiredTip();
+        // The core's messages are written for the user; other errors' are not.
+        return codedText(exception, messages).value_or(exception.message());
+    } catch (const records::CodedException& exception) {
+        return codedText(exception, messages).value_or(common::errorText(error));
     } catch (...) {
         return common::errorText(error);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +14,14 @@ public:
     [[nodiscard]] std::string message() const { return what(); }
 };
 
-// Decrypting a profile encrypted with age needs a secret key the profile does not have.
-class AgeSecretKeyRequiredException final : public std::runtime_error {
+// Decrypting a profile encrypted with age needs a secret key the profile does not have:
+// "age_secret_key_required".
+class AgeSecretKeyRequiredException final : public records::CodedException {
 public:
-    AgeSecretKeyRequiredException() : std::runtime_error("An age secret key is required") {}
+    AgeSecretKeyRequiredException()
+        : CodedException("An age secret key is required", "age_secret_key_required",
+                         "An age secret key is required", std::nullopt)
+    {}
 };
 
 } // namespace presentation

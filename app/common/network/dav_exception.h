@@ -1,19 +1,21 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace network {
 
-// A WebDAV request that ended with an answer it did not accept.
-class DAVException final : public std::runtime_error {
+// A WebDAV request that ended with an answer it did not accept. Coded "httpStatus" when the
+// server answered with a status, "connection" when it did not answer.
+class DAVException final : public records::CodedException {
 public:
     DAVException(std::string method, std::string path, std::optional<int> statusCode,
                  std::optional<std::string> statusMessage)
-        : std::runtime_error("DAVException(" + method + " " + path + ", " +
-                             (statusCode ? std::to_string(*statusCode) : std::string("null")) +
-                             (statusMessage ? " " + *statusMessage : std::string()) + ")"),
+        : CodedException(textOf(method, path, statusCode, statusMessage),
+                         statusCode ? "httpStatus" : "connection",
+                         textOf(method, path, statusCode, statusMessage), std::nullopt),
           m_method(std::move(method)), m_path(std::move(path)), m_statusCode(statusCode),
           m_statusMessage(std::move(statusMessage))
     {}
@@ -27,6 +29,15 @@ public:
     }
 
 private:
+    static std::string textOf(const std::string& method, const std::string& path,
+                              std::optional<int> statusCode,
+                              const std::optional<std::string>& statusMessage)
+    {
+        return "DAVException(" + method + " " + path + ", " +
+               (statusCode ? std::to_string(*statusCode) : std::string("null")) +
+               (statusMessage ? " " + *statusMessage : std::string()) + ")";
+    }
+
     std::string m_method;
     std::string m_path;
     std::optional<int> m_statusCode;

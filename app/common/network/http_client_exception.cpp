@@ -24,9 +24,9 @@ std::string describe(HttpFailureType type, const std::string& message,
 HttpClientException::HttpClientException(HttpFailureType type, std::string message,
                                          std::optional<int> statusCode, HttpInnerCause cause,
                                          std::string causeText)
-    : std::runtime_error(describe(type, message, statusCode)), m_type(type),
-      m_message(std::move(message)), m_statusCode(statusCode), m_cause(cause),
-      m_causeText(std::move(causeText))
+    : CodedException(describe(type, message, statusCode), httpFailureTypeName(type), message,
+                     std::nullopt),
+      m_type(type), m_statusCode(statusCode), m_cause(cause), m_causeText(std::move(causeText))
 {}
 
 HttpClientException HttpClientException::fromReply(const QNetworkReply& reply,

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 class QNetworkReply;
@@ -23,9 +24,10 @@ enum class HttpFailureType {
 // The lower-level error a connection or unknown failure wraps, when there is one.
 enum class HttpInnerCause { None, Tls, WaitTimeout, Socket, HttpProtocol };
 
-// A failed request of the HTTP client: its type, the response status for a bad response, and
-// for connection and unknown failures the wrapped cause with its text.
-class HttpClientException final : public std::runtime_error {
+// A failed request of the HTTP client: its type (also its code, as httpFailureTypeName gives
+// it), the response status for a bad response, and for connection and unknown failures the
+// wrapped cause with its text.
+class HttpClientException final : public records::CodedException {
 public:
     HttpClientException(HttpFailureType type, std::string message,
                         std::optional<int> statusCode = std::nullopt,
@@ -37,14 +39,12 @@ public:
                                                        bool cancelledByCaller);
 
     [[nodiscard]] HttpFailureType type() const { return m_type; }
-    [[nodiscard]] const std::string& message() const { return m_message; }
     [[nodiscard]] std::optional<int> statusCode() const { return m_statusCode; }
     [[nodiscard]] HttpInnerCause cause() const { return m_cause; }
     [[nodiscard]] const std::string& causeText() const { return m_causeText; }
 
 private:
     HttpFailureType m_type;
-    std::string m_message;
     std::optional<int> m_statusCode;
     HttpInnerCause m_cause;
     std::string m_causeText;

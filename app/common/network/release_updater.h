@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/network/http_exchange.h"
-#include "app/models/record/json_codec.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -12,11 +12,12 @@
 
 namespace network {
 
-// The downloaded asset has no checksum line, or its digest differs.
-class ReleaseNotVerifiedException final : public std::runtime_error {
+// The downloaded asset has no checksum line, or its digest differs: "release_not_verified".
+class ReleaseNotVerifiedException final : public records::CodedException {
 public:
     explicit ReleaseNotVerifiedException(std::string assetName)
-        : std::runtime_error("Release asset not verified: " + assetName),
+        : CodedException("Release asset not verified: " + assetName, "release_not_verified",
+                         "Release asset not verified: " + assetName, std::nullopt),
           m_assetName(std::move(assetName))
     {}
     [[nodiscard]] const std::string& assetName() const { return m_assetName; }
@@ -25,10 +26,12 @@ private:
     std::string m_assetName;
 };
 
-// The downloaded installer could not be stored in the update folder.
-class UpdateDownloadException final : public std::runtime_error {
+// The downloaded installer could not be stored in the update folder: "update_download_failed".
+class UpdateDownloadException final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UpdateDownloadException(const std::string& message)
+        : CodedException(message, "update_download_failed", message, std::nullopt)
+    {}
 };
 
 // Finds newer releases on the code-hosting service and downloads a verified installer.

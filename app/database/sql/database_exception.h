@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "app/models/record/coded_exception.h"
+
 #include <string>
 
 namespace database {
@@ -8,16 +9,11 @@ namespace database {
 // A failed database operation. The code is stable: "open_failed", "statement_failed",
 // "constraint_failed", "busy", "unreadable_column", "invalid_data", "newer_version",
 // "too_many_rows", "closed"; the message says what failed and SQLite's own text.
-class DatabaseException final : public std::runtime_error {
+class DatabaseException final : public records::CodedException {
 public:
     DatabaseException(std::string code, const std::string& message)
-        : std::runtime_error(message), m_code(std::move(code))
+        : CodedException(message, std::move(code), message, std::nullopt)
     {}
-
-    [[nodiscard]] const std::string& code() const { return m_code; }
-
-private:
-    std::string m_code;
 };
 
 } // namespace database
