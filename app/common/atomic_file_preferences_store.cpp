@@ -78,72 +78,71 @@ QFuture<bool> AtomicFilePreferencesStore::clear(std::string prefix)
     });
 }
 
-QFuture<PreferencesReadResult> AtomicFilePreferencesStore::getAll(std::string prefix)
+QFuture<records::Result<PreferenceValues>> AtomicFilePreferencesStore::getAll(std::string prefix)
 {
     return enqueue([this, prefix = std::move(prefix)] {
-        PreferencesReadResult result = load();
-        if (result.values)
-            result.values = withPrefix(*result.values, prefix);
-        return result;
+        records::Result<PreferenceValues> result = load();
+        if (!result)
+            return result;
+        return records::Result<PreferenceValues>(withPrefix(result.value(), prefix));
     });
 }
 
-QFuture<PreferencesMoveResult> AtomicFilePreferencesStore::moveAside()
+QFuture<records::Result<QString>> AtomicFilePreferencesStore::moveAside()
 {
-    return enqueue([this] {
+    return enqueue([this]() -> records::Result<QString> {
         m_cache.reset();
-        PreferencesMoveResult result;
         if (!QFileInfo::exists(m_path))
-            return result;
-        result.movedTo =
+            return QString();
+        const QString movedTo =
             m_path + QStringLiteral(".damaged-") + QString::fromStdString(uniqueSuffix());
         std::error_code error;
-        std::filesystem::rename(toPath(m_path), toPath(result.movedTo), error);
-        if (error) {
-            result.movedTo.clear();
-            result.error = error.message();
-        }
-        return result;
+        std::filesystem::rename(toPath(m_path), toPath(movedTo), error);
+        if (error)
+            return records::Result<QString>::failure("move_failed", error.message());
+        return movedTo;
     });
 }
 
-PreferencesReadResult AtomicFilePreferencesStore::load()
+records::Result<PreferenceValues> AtomicFilePreferencesStore::load()
 {
+    using Read = records::Result<PreferenceValues>;
     if (m_cache)
-        return {m_cache, {}};
+        return *m_cache;
     QFile file(m_path);
     if (!file.exists()) {
         m_cache = PreferenceValues::object();
-        return {m_cache, {}};
+        return *m_cache;
     }
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                "Cannot open " + m_path.toStdString() + ": " + file.errorString().toStdString()};
+        return Read::failure("unreadable", "Cannot open " + m_path.toStdString() + ": " +
+                                               file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt,
-                "Cannot read " + m_path.toStdString() + ": " + file.errorString().toStdString()};
+        return Read::failure("unreadable", "Cannot read " + m_path.toStdString() + ": " +
+                                               file.errorString().toStdString());
     if (bytes.isEmpty()) {
         m_cache = PreferenceValues::object();
-        return {m_cache, {}};
+        return *m_cache;
     }
     try {
         PreferenceValues parsed = PreferenceValues::parse(bytes.begin(), bytes.end());
         m_cache = parsed.is_object() ? std::move(parsed) : PreferenceValues::object();
-        return {m_cache, {}};
+        return *m_cache;
     } catch (const PreferenceValues::exception& error) {
-        return {std::nullopt, error.what()};
+        return Read::failure("malformed", error.what());
     }
 }
 
 bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValues&)>& change)
 {
-    const PreferencesReadResult loaded = load();
-    if (!loaded.values) {
-        commonPrint().log("Save preferences failed: " + loaded.error, models::LogLevel::Warning);
+    const records::Result<PreferenceValues> loaded = load();
+    if (!loaded) {
+        commonPrint().log("Save preferences failed: " + loaded.error().message,
+                          models::LogLevel::Warning);
         return false;
     }
-    PreferenceValues changed = *loaded.values;
+    PreferenceValues changed = loaded.value();
     change(changed);
     if (const std::string error = write(changed.dump()); !error.empty()) {
         commonPrint().log("Save preferences failed: " + error, models::LogLevel::Warning);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/record/result.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <QString>
@@ -17,18 +19,6 @@ namespace common {
 
 // Preference values by key: a JSON object of texts, booleans, 64-bit integers and arrays.
 using PreferenceValues = nlohmann::ordered_json;
-
-// The outcome of reading the preferences file: the values, or why they could not be read.
-struct PreferencesReadResult {
-    std::optional<PreferenceValues> values;
-    std::string error;
-};
-
-// Where a damaged preferences file was moved, or why it could not be.
-struct PreferencesMoveResult {
-    QString movedTo;
-    std::string error;
-};
 
 // Keeps every preference in one JSON object file. Operations run one after another, in call
 // order, on a worker thread of the store's own; a failed operation does not hold up the next.
@@ -55,10 +45,13 @@ public:
     [[nodiscard]] QFuture<bool> remove(std::string key);
     // Removes every key that starts with prefix.
     [[nodiscard]] QFuture<bool> clear(std::string prefix = std::string(kPrefix));
-    // Every entry whose key starts with prefix.
-    [[nodiscard]] QFuture<PreferencesReadResult> getAll(std::string prefix = std::string(kPrefix));
+    // Every entry whose key starts with prefix, or why the file could not be read ("unreadable",
+    // "malformed").
+    [[nodiscard]] QFuture<records::Result<PreferenceValues>>
+    getAll(std::string prefix = std::string(kPrefix));
     // Renames the file, unchanged, to a new name beside it so that the next read starts afresh.
-    [[nodiscard]] QFuture<PreferencesMoveResult> moveAside();
+    // Gives the new name (empty when there was no file), or why it could not ("move_failed").
+    [[nodiscard]] QFuture<records::Result<QString>> moveAside();
 
 private:
     // Queues a step on the worker. The future has no runnable attached, so a caller that
@@ -77,7 +70,7 @@ private:
         return future;
     }
 
-    PreferencesReadResult load();
+    records::Result<PreferenceValues> load();
     bool update(const std::function<void(PreferenceValues&)>& change);
     // The error text of a failed write, empty on success.
     std::string write(const std::string& text);

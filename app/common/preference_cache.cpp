@@ -19,13 +19,13 @@ PreferenceTypeError wrongType(const std::string& key, const char* expected)
 } // namespace
 
 PreferenceCache::PreferenceCache(AtomicFilePreferencesStore& store,
-                                 const PreferencesReadResult& initial)
+                                 const records::Result<PreferenceValues>& initial)
     : m_store(store)
 {
-    if (initial.values)
-        m_values = withoutPrefix(*initial.values);
+    if (initial)
+        m_values = withoutPrefix(initial.value());
     else
-        m_damage = initial.error;
+        m_damage = initial.error().message;
 }
 
 const PreferenceValues* PreferenceCache::find(const std::string& key) const
@@ -127,12 +127,12 @@ QCoro::Task<bool> PreferenceCache::reload()
 {
     const std::int64_t startGeneration = m_writeGeneration;
     const std::int64_t reloadGeneration = ++m_reloadGeneration;
-    const PreferencesReadResult read = co_await m_store.getAll();
-    if (!read.values)
+    const records::Result<PreferenceValues> read = co_await m_store.getAll();
+    if (!read)
         co_return false;
     if (startGeneration < m_clearGeneration || m_reloadGeneration != reloadGeneration)
         co_return true;
-    std::map<std::string, PreferenceValues> fresh = withoutPrefix(*read.values);
+    std::map<std::string, PreferenceValues> fresh = withoutPrefix(read.value());
     std::set<std::string> keys;
     for (const auto& [key, value] : m_values)
         keys.insert(key);
@@ -156,13 +156,14 @@ QCoro::Task<bool> PreferenceCache::recover()
 {
     if (isAvailable())
         co_return true;
-    const PreferencesMoveResult moved = co_await m_store.moveAside();
-    if (!moved.error.empty()) {
-        commonPrint().log("Moving the damaged preferences file aside failed: " + moved.error,
+    const records::Result<QString> moved = co_await m_store.moveAside();
+    if (!moved) {
+        commonPrint().log("Moving the damaged preferences file aside failed: " +
+                              moved.error().message,
                           models::LogLevel::Warning);
         co_return false;
     }
-    commonPrint().log("Damaged preferences file moved to " + moved.movedTo.toStdString());
+    commonPrint().log("Damaged preferences file moved to " + moved.value().toStdString());
     PreferenceValues kept = PreferenceValues::object();
     for (const auto& [key, value] : m_values)
         kept[prefixed(key)] = value;

@@ -25,7 +25,7 @@ QCoro::Task<PreferenceCache*> Preferences::cache()
         co_return m_cache.get();
     if (!m_opening.isValid())
         m_opening = m_store.getAll();
-    const PreferencesReadResult initial = co_await m_opening;
+    const records::Result<PreferenceValues> initial = co_await m_opening;
     // Concurrent first callers all wake here; the first one builds the cache.
     if (!m_cache)
         m_cache = std::make_unique<PreferenceCache>(m_store, initial);

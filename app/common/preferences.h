@@ -49,7 +49,7 @@ private:
                                                                 std::string failurePrefix);
 
     AtomicFilePreferencesStore& m_store;
-    QFuture<PreferencesReadResult> m_opening;
+    QFuture<records::Result<PreferenceValues>> m_opening;
     std::unique_ptr<PreferenceCache> m_cache;
 };
 

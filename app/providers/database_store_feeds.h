@@ -21,6 +21,7 @@ public:
     explicit OptimisticStateFeed(database::OptimisticState<T>& state) : m_state(&state) {}
 
     [[nodiscard]] std::optional<T> current() const override { return m_state->current(); }
+    [[nodiscard]] std::exception_ptr error() const override { return m_state->error(); }
     void subscribe(QObject* context, std::function<void()> changed) override
     {
         m_state->subscribe(context, std::move(changed));

@@ -10,6 +10,8 @@ const reactive::Provider<Profiles> profilesProvider{
         StoreFeed<Profiles>& store = *ref.watch(profilesFeedProvider);
         // The subscription ends with this build, so each change rebuilds exactly once.
         store.subscribe(ref.context(), [ref] { ref.invalidateSelf(); });
+        if (std::exception_ptr error = store.error())
+            std::rethrow_exception(error);
         return store.current().value_or(Profiles{});
     },
     reactive::Lifetime::Kept};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -15,9 +16,11 @@ class StoreFeed {
 public:
     virtual ~StoreFeed() = default;
 
-    // The store's value now; none while its first read has not finished. Throws what the
-    // store's last read failed with.
+    // The store's value now; none while its first read has not finished. A failed read keeps
+    // the last value.
     [[nodiscard]] virtual std::optional<T> current() const = 0;
+    // What the store's latest read failed with, until a value arrives; null otherwise.
+    [[nodiscard]] virtual std::exception_ptr error() const = 0;
     // Calls changed, on the main thread, after every change of the value until context is
     // destroyed.
     virtual void subscribe(QObject* context, std::function<void()> changed) = 0;

@@ -15,12 +15,10 @@ template <typename T>
 void followStoreFeed(const reactive::Ref& ref, StoreFeed<T>& feed, reactive::Emitter<T> out)
 {
     const auto pushCurrent = [&feed, out] {
-        try {
-            if (std::optional<T> value = feed.current())
-                out.push(std::move(*value));
-        } catch (...) {
-            out.fail(std::current_exception());
-        }
+        if (std::exception_ptr error = feed.error())
+            out.fail(std::move(error));
+        else if (std::optional<T> value = feed.current())
+            out.push(std::move(*value));
     };
     pushCurrent();
     feed.subscribe(ref.context(), pushCurrent);

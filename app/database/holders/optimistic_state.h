@@ -43,11 +43,9 @@ public:
     [[nodiscard]] Value value() const { return m_value; }
     // The failure of the latest read, kept until a value arrives.
     [[nodiscard]] std::exception_ptr error() const { return m_error; }
-    // The value now; none while loading; throws what the latest read failed with.
+    // The value now; none while loading. A failed read keeps the last value: error() tells.
     [[nodiscard]] std::optional<T> current() const
     {
-        if (m_error)
-            std::rethrow_exception(m_error);
         return m_value ? std::optional<T>(*m_value) : std::nullopt;
     }
     // Edits start from this: the value, or an empty one while loading.

@@ -41,9 +41,9 @@ TEST(PreferencesCrash, KillDuringSaveLeavesTheLastSavedDocumentWhole)
             [&](const AfterKill& kill) {
                 AtomicFilePreferencesStore store(preferencesIn(dir.path()));
                 const auto read = store.getAll().result();
-                ASSERT_TRUE(read.values) << read.error;
-                ASSERT_TRUE(read.values->contains("pelaxon.config"));
-                const std::string saved = (*read.values)["pelaxon.config"].get<std::string>();
+                ASSERT_TRUE(read) << read.error().message;
+                ASSERT_TRUE(read.value().contains("pelaxon.config"));
+                const std::string saved = read.value()["pelaxon.config"].get<std::string>();
                 const auto n = test_support::wholeDocumentNumber(QByteArray::fromStdString(saved),
                                                                  kDocumentSize);
                 ASSERT_TRUE(n) << saved.substr(0, 20);

@@ -79,8 +79,8 @@ TEST_F(PreferencesTest, ContentThatIsNotAnObjectReadsEmpty)
         writeFile(path(), content);
         AtomicFilePreferencesStore store(path());
         const auto read = store.getAll().result();
-        ASSERT_TRUE(read.values);
-        EXPECT_TRUE(read.values->empty());
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read.value().empty());
     }
 }
 

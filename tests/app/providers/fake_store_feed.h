@@ -22,10 +22,9 @@ public:
     std::optional<T> current() const override
     {
         ++m_reads;
-        if (m_failure)
-            std::rethrow_exception(m_failure);
         return m_value;
     }
+    std::exception_ptr error() const override { return m_failure; }
     void subscribe(QObject* context, std::function<void()> changed) override
     {
         m_listeners.emplace_back(context, std::move(changed));
