@@ -167,11 +167,11 @@ QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)
     if (target == Target::Closed)
         m_closing = true;
     m_latest = Intent{++m_revision, target};
-    Pending command{m_latest, {}};
+    Pending command{m_latest, reactive::SharedCompleter<CoreLifecycleResult>()};
     m_pending.push_back(command);
     if (target == Target::Closed)
         m_closeResult = command.done;
-    std::exchange(m_intentChanged, {}).complete(true);
+    std::exchange(m_intentChanged, reactive::SharedCompleter<bool>()).complete(true);
     ensureWorker();
     return command.done.future();
 }
