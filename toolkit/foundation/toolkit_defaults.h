@@ -21,8 +21,9 @@ inline constexpr double kMaxFlingVelocity = 8000.0;
 // Used where the platform gives no double-click interval or caret flash time.
 inline constexpr std::chrono::milliseconds kDoubleTapTimeout{300};
 inline constexpr std::chrono::milliseconds kCaretFlashTime{1000};
-// How far one notch of a mouse wheel scrolls, in logical pixels.
-inline constexpr double kWheelNotchScroll = 48.0;
+// How far one line of a mouse wheel's scroll goes, in logical pixels; a notch scrolls the
+// platform's number of lines.
+inline constexpr double kWheelLinePixels = 20.0;
 // Friction of a fling in a scrollable, as a drag coefficient.
 inline constexpr double kFlingFriction = 0.015;
 // The smallest size a tap target should have, in logical pixels.

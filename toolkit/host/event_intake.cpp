@@ -3,10 +3,12 @@
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/host/view_root.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -187,8 +189,10 @@ bool EventIntake::handleTouch(QTouchEvent& qt)
 
 bool EventIntake::handleWheel(QWheelEvent& qt)
 {
+    const int lines =
+        m_wheelScrollLines.value_or(QGuiApplication::styleHints()->wheelScrollLines());
     const QPointF pixels = qt.pixelDelta().isNull() ? QPointF(qt.angleDelta()) / kWheelNotch *
-                                                          defaults::kWheelNotchScroll
+                                                          lines * defaults::kWheelLinePixels
                                                     : QPointF(qt.pixelDelta());
     // Turning the wheel away from the user moves the content down: the offset shrinks.
     const QPointF scroll = -pixels;

@@ -33,6 +33,8 @@ public:
     // Maps a touch point's position in the window to the view's; the default is for a view
     // that fills its window.
     void setSceneToView(std::function<QPointF(QPointF)> map) { m_sceneToView = std::move(map); }
+    // Lines one wheel notch scrolls; none follows the platform's setting.
+    void setWheelScrollLines(std::optional<int> lines) { m_wheelScrollLines = lines; }
 
     // Returns whether the event was input the view took.
     bool handle(QEvent* event);
@@ -60,6 +62,7 @@ private:
     std::map<PointerId, QPointF> m_lastPositions;
     std::optional<PointerId> m_panPointer;
     QPointF m_panOffset;
+    std::optional<int> m_wheelScrollLines;
 };
 
 } // namespace toolkit

@@ -60,6 +60,7 @@ HeadlessView::HeadlessView(QSizeF size, double devicePixelRatio)
       m_devices(std::make_unique<Devices>())
 {
     m_root.setWindowControl(this);
+    m_intake.setWheelScrollLines(kWheelScrollLines);
 }
 
 HeadlessView::~HeadlessView() = default;

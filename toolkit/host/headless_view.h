@@ -17,7 +17,7 @@ namespace toolkit {
 //
 // Synthetic input goes through the same intake as a window's, as the Qt events a window would
 // get, stamped with the virtual clock. The double-click interval is pinned at 300 ms and the
-// caret flash time at 1,000 ms, whatever the machine's settings.
+// caret flash time at 1,000 ms, and a wheel notch at 3 lines, whatever the machine's settings.
 class HeadlessView final : private WindowControl {
 public:
     explicit HeadlessView(QSizeF size, double devicePixelRatio = 1.0);
@@ -83,6 +83,7 @@ public:
 
 private:
     class Devices;
+    static constexpr int kWheelScrollLines = 3;
 
     bool startSystemMove() override;
     void sendTouch(QEvent::Type type, QEventPoint::State state, QPointF position, int finger);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "toolkit/foundation/text_direction.h"
+#include "toolkit/rendering/axis_direction.h"
 #include "toolkit/rendering/render_container_box.h"
 
 namespace toolkit {
 
-enum class Axis { Horizontal, Vertical };
 enum class MainAxisAlignment { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };
 enum class MainAxisSize { Min, Max };
 enum class CrossAxisAlignment { Start, End, Center, Stretch, Baseline };

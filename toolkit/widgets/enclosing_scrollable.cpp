@@ -23,4 +23,14 @@ EnclosingScrollable::pressDelay(BuildContext& context, std::chrono::milliseconds
     return scrolls ? std::optional(delay) : std::nullopt;
 }
 
+bool EnclosingScrollable::anyScrolling(BuildContext& context)
+{
+    bool moving = false;
+    visitEnclosing(context, [&moving](EnclosingScrollable& scrollable) {
+        moving = scrollable.isScrolling();
+        return !moving;
+    });
+    return moving;
+}
+
 } // namespace toolkit

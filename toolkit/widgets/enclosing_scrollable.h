@@ -19,6 +19,8 @@ public:
     [[nodiscard]] virtual bool hasContentDimensions() const = 0;
     [[nodiscard]] virtual bool acceptsUserOffset() const = 0;
     [[nodiscard]] bool canScroll() const { return hasContentDimensions() && acceptsUserOffset(); }
+    // Whether it is moving now (dragged, flung, animated).
+    [[nodiscard]] virtual bool isScrolling() const { return false; }
 
     // Visits the scrollables around the context, innermost first, until the visitor says stop.
     static void visitEnclosing(BuildContext& context,
@@ -27,6 +29,8 @@ public:
     // (the press may be the start of a scroll), none otherwise.
     [[nodiscard]] static std::optional<std::chrono::milliseconds>
     pressDelay(BuildContext& context, std::chrono::milliseconds delay);
+    // Whether any of the scrollables around the context is moving.
+    [[nodiscard]] static bool anyScrolling(BuildContext& context);
 };
 
 class ScrollableScope final : public InheritedComponent {

@@ -107,7 +107,7 @@ TEST(PointerRouting, WheelAndTrackpadPanReachOnlyTheDeepestRegisteredHandler)
     auto view = viewOf(scroller("outer", layers({placed(kBox, scroller("inner", filled()))})));
     resolver = &view->root().gestures().signalResolver();
     view->wheel(kBox.center(), QPoint(0, -120));
-    EXPECT_EQ(handled, std::vector<std::string>{"inner 48"});
+    EXPECT_EQ(handled, std::vector<std::string>{"inner 60"});
     handled.clear();
     view->trackpadScroll(kBox.center(), QPointF(0, -10), Qt::ScrollBegin);
     view->trackpadScroll(kBox.center(), QPointF(0, -5), Qt::ScrollUpdate);
@@ -116,7 +116,7 @@ TEST(PointerRouting, WheelAndTrackpadPanReachOnlyTheDeepestRegisteredHandler)
     // Outside the inner box the outer one is the deepest.
     handled.clear();
     view->wheel({20, 20}, QPoint(0, 120));
-    EXPECT_EQ(handled, std::vector<std::string>{"outer -48"});
+    EXPECT_EQ(handled, std::vector<std::string>{"outer -60"});
 }
 
 TEST(PointerRouting, HoverEnterAndExitStayPairedWhenTheRegionMovesUnderAStillMouse)

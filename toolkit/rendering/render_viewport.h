@@ -1,0 +1,80 @@
+#pragma once
+
+#include "toolkit/foundation/listenable.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/viewport_offset.h"
+
+#include <optional>
+
+namespace toolkit {
+
+class RenderSliver;
+
+// Where a viewport should scroll to show a rectangle of a descendant: the offset, and the
+// rectangle in the viewport's coordinates once scrolled there.
+struct RevealedOffset {
+    double offset = 0.0;
+    QRectF rect;
+};
+
+// A box that shows a window of its slivers, which follow each other along its main axis, at the
+// offset its ViewportOffset gives. It fills its constraints. Slivers near the window, within
+// the cache extent on both sides, are laid out (and so built) too, but not painted.
+//
+// Layout settles in the same frame: a sliver's scroll-offset correction shifts the offset and
+// lays out again, and so does the offset's refusal of the content's extents.
+class RenderViewport final : public RenderBox {
+public:
+    static constexpr double kDefaultCacheExtent = 250.0;
+    // More rounds than this means slivers and offset disagree for good; the last one stands.
+    static constexpr int kMaxLayoutRounds = 10;
+
+    explicit RenderViewport(ViewportOffset& offset,
+                            AxisDirection axisDirection = AxisDirection::Down);
+    ~RenderViewport() override;
+
+    [[nodiscard]] ViewportOffset& offset() const { return *m_offset; }
+    void setOffset(ViewportOffset& offset);
+    [[nodiscard]] AxisDirection axisDirection() const { return m_axisDirection; }
+    void setAxisDirection(AxisDirection direction);
+    [[nodiscard]] Axis axis() const { return axisOf(m_axisDirection); }
+    [[nodiscard]] double cacheExtent() const { return m_cacheExtent; }
+    void setCacheExtent(double extent);
+
+    [[nodiscard]] const std::vector<RenderSliver*>& slivers() const { return m_slivers; }
+    void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
+    void paint(PaintingContext& context, QPointF offset) override;
+
+    // The layout rounds of the last layout: one, plus one per correction or refusal.
+    [[nodiscard]] int lastLayoutRounds() const { return m_lastLayoutRounds; }
+    [[nodiscard]] double mainAxisExtent() const;
+
+    // The offset at which `rect` (in the target's coordinates; its whole box when none) sits
+    // `alignment` of the way from the leading edge (0) to the trailing edge (1). The target must
+    // be a descendant.
+    [[nodiscard]] RevealedOffset offsetToReveal(const RenderObject& target, double alignment,
+                                                std::optional<QRectF> rect = std::nullopt) const;
+
+protected:
+    void replaceChildren(const std::vector<RenderObject*>& children) override;
+    bool sizedByParent() const override { return true; }
+    QSizeF computeDryLayout(const BoxConstraints& constraints) override;
+    void performLayout() override;
+    bool hitTestChildren(HitTestResult& result, QPointF position) override;
+
+private:
+    // Lays out every sliver from the scroll offset; returns a correction when one asked for it.
+    std::optional<double> layoutSlivers(double scrollOffset);
+    void placeSliver(RenderSliver& sliver, double mainAxisPosition) const;
+    [[nodiscard]] bool hasOverflow() const;
+
+    ViewportOffset* m_offset;
+    ListenerSubscription m_offsetSubscription;
+    AxisDirection m_axisDirection;
+    double m_cacheExtent = kDefaultCacheExtent;
+    std::vector<RenderSliver*> m_slivers;
+    double m_maxScrollExtent = 0.0;
+    int m_lastLayoutRounds = 0;
+};
+
+} // namespace toolkit

@@ -1,0 +1,46 @@
+#include "toolkit/widgets/scroll_behavior.h"
+
+#include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/scroll_notification.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
+
+namespace toolkit {
+
+ScrollPhysics::Ptr ScrollBehavior::physics() const
+{
+    switch (platform) {
+    case TargetPlatform::MacOS:
+    case TargetPlatform::IOS:
+        return std::make_shared<BouncingScrollPhysics>();
+    case TargetPlatform::Windows:
+    case TargetPlatform::Linux:
+    case TargetPlatform::Android:
+        break;
+    }
+    return std::make_shared<ClampingScrollPhysics>();
+}
+
+ComponentPtr ScrollBehavior::wrap(BuildContext& context, ComponentPtr child,
+                                  const ScrollableDetails& details) const
+{
+    if (overscrollIndicatorBuilder)
+        child = overscrollIndicatorBuilder(context, std::move(child), details);
+    if (scrollbarBuilder)
+        child = scrollbarBuilder(context, std::move(child), details);
+    return child;
+}
+
+bool ScrollBehavior::notifies(const ScrollNotification& notification) const
+{
+    return notificationPredicate ? notificationPredicate(notification) : notification.depth() == 0;
+}
+
+std::shared_ptr<const ScrollBehavior> ScrollConfiguration::of(BuildContext& context)
+{
+    if (const auto* scope = context.dependOnInherited<ScrollConfiguration>())
+        return scope->behavior();
+    static const auto fallback = std::make_shared<const ScrollBehavior>();
+    return fallback;
+}
+
+} // namespace toolkit

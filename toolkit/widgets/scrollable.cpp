@@ -1,0 +1,298 @@
+#include "toolkit/widgets/scrollable.h"
+
+#include "toolkit/animation/curves.h"
+#include "toolkit/gestures/drag_gesture_recognizer.h"
+#include "toolkit/gestures/gesture_binding.h"
+#include "toolkit/rendering/render_viewport.h"
+#include "toolkit/widgets/enclosing_scrollable.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/gesture_detector.h"
+#include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/primary_scroll_controller.h"
+#include "toolkit/widgets/scroll_activity.h"
+#include "toolkit/widgets/scroll_behavior.h"
+#include "toolkit/widgets/scroll_context.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_drag_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/view_scope.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+class ScrollableState final : public StateOf<Scrollable>,
+                              public ScrollContext,
+                              public EnclosingScrollable {
+public:
+    ~ScrollableState() override { dropPosition(); }
+
+    ComponentPtr build(BuildContext& context) override
+    {
+        m_behavior = ScrollConfiguration::of(context);
+        syncPosition();
+        const bool vertical = axisOf(axisDirection()) == Axis::Vertical;
+        ComponentPtr content = component().viewportBuilder()(context, *m_position);
+        content =
+            std::make_shared<RawGestureDetector>(std::vector<GestureFactory>{dragFactory(vertical)},
+                                                 std::move(content), HitTestBehavior::Opaque);
+        PointerListenerCallbacks pointer;
+        pointer.onScroll = [this](const PointerEvent& event) { offerWheel(event); };
+        content = std::make_shared<Listener>(std::move(pointer), std::move(content));
+        FocusOptions keys;
+        keys.canRequestFocus = false;
+        keys.skipTraversal = true;
+        keys.onKeyEvent = [this](FocusNode&, const KeyEvent& event) { return handleKey(event); };
+        keys.debugLabel = "Scrollable";
+        content = std::make_shared<Focus>(std::move(keys), std::move(content));
+        content = std::make_shared<ScrollableScope>(this, std::move(content));
+        return m_behavior->wrap(context, std::move(content),
+                                ScrollableDetails{axisDirection(), m_position.get()});
+    }
+
+    BuildContext* notificationContext() override { return isMounted() ? &context() : nullptr; }
+    FrameScheduler& scheduler() const override { return State::scheduler(); }
+    AxisDirection axisDirection() const override { return component().options().axisDirection; }
+
+    bool hasContentDimensions() const override
+    {
+        return m_position && m_position->hasContentDimensions();
+    }
+    bool acceptsUserOffset() const override
+    {
+        return m_position && m_position->shouldAcceptUserOffset();
+    }
+    bool isScrolling() const override { return m_position && m_position->isScrolling(); }
+
+    void reveal(const RenderObject& target, ScrollAlignmentPolicy policy, double alignment,
+                std::chrono::milliseconds duration)
+    {
+        RenderObject* own = context().findRenderObject();
+        RenderViewport* viewport = own ? viewportUnder(*own) : nullptr;
+        if (!viewport || !m_position)
+            return;
+        double offset = m_position->pixels();
+        switch (policy) {
+        case ScrollAlignmentPolicy::Explicit:
+            offset = viewport->offsetToReveal(target, alignment).offset;
+            break;
+        case ScrollAlignmentPolicy::KeepVisibleAtStart:
+            offset = std::min(offset, viewport->offsetToReveal(target, 0.0).offset);
+            break;
+        case ScrollAlignmentPolicy::KeepVisibleAtEnd:
+            offset = std::max(offset, viewport->offsetToReveal(target, 1.0).offset);
+            break;
+        }
+        offset = std::clamp(offset, m_position->minScrollExtent(), m_position->maxScrollExtent());
+        if (offset == m_position->pixels())
+            return;
+        if (duration.count() > 0)
+            m_position->animateTo(offset, duration, curves::easeInOut());
+        else
+            m_position->jumpTo(offset);
+    }
+
+protected:
+    void didUpdateComponent(const Component& old) override
+    {
+        const auto& before = static_cast<const Scrollable&>(old).options();
+        if (before.controller != component().options().controller ||
+            before.physics != component().options().physics)
+            m_stale = true;
+    }
+    void dispose() override { dropPosition(); }
+
+private:
+    static RenderViewport* viewportUnder(RenderObject& node)
+    {
+        if (auto* viewport = dynamic_cast<RenderViewport*>(&node))
+            return viewport;
+        RenderViewport* found = nullptr;
+        node.visitChildren([&found](RenderObject& child) {
+            if (!found)
+                found = viewportUnder(child);
+        });
+        return found;
+    }
+
+    [[nodiscard]] ScrollController& controller()
+    {
+        const ScrollableOptions& options = component().options();
+        if (options.controller)
+            return *options.controller;
+        if (options.primary == Primary::Yes) {
+            if (ScrollController* primary = PrimaryScrollController::of(context()))
+                return *primary;
+        }
+        if (!m_ownController)
+            m_ownController = std::make_unique<ScrollController>();
+        return *m_ownController;
+    }
+
+    [[nodiscard]] ScrollPhysics::Ptr physics() const
+    {
+        const ScrollPhysics::Ptr& own = component().options().physics;
+        return own ? own->applyTo(m_behavior->physics()) : m_behavior->physics();
+    }
+
+    // A new controller, physics or behaviour gives a new position, which keeps the pixels.
+    void syncPosition()
+    {
+        ScrollController& wanted = controller();
+        if (m_position && &wanted == m_controller && !m_stale && m_behavior == m_positionBehavior)
+            return;
+        std::unique_ptr<ScrollPosition> old = std::move(m_position);
+        if (old && m_controller)
+            m_controller->detach(*old);
+        m_position = wanted.createScrollPosition(*this, physics(), old.get());
+        m_controller = &wanted;
+        m_controller->attach(*m_position);
+        m_positionBehavior = m_behavior;
+        m_stale = false;
+        m_hold = nullptr;
+        m_drag = nullptr;
+    }
+
+    void dropPosition()
+    {
+        if (m_position && m_controller)
+            m_controller->detach(*m_position);
+        m_hold = nullptr;
+        m_drag = nullptr;
+        m_position.reset();
+        m_controller = nullptr;
+    }
+
+    [[nodiscard]] GestureFactory dragFactory(bool vertical)
+    {
+        const DragAxis axis = vertical ? DragAxis::Vertical : DragAxis::Horizontal;
+        return GestureFactory::of<DragGestureRecognizer>(
+            [axis](GestureBinding& binding) {
+                return std::make_unique<DragGestureRecognizer>(binding, axis);
+            },
+            [this](DragGestureRecognizer& drag, BuildContext&) {
+                drag.setSupportedDevices(m_behavior->dragDevices);
+                drag.onDown = [this](const DragDownDetails&) { dragDown(); };
+                drag.onStart = [this](const DragStartDetails& details) { dragStart(details); };
+                drag.onUpdate = [this](const DragUpdateDetails& details) {
+                    if (m_drag)
+                        m_drag->update(details);
+                };
+                drag.onEnd = [this](const DragEndDetails& details) {
+                    if (auto* drag = std::exchange(m_drag, nullptr))
+                        drag->end(details);
+                };
+                drag.onCancel = [this] { dragCancel(); };
+            });
+    }
+
+    void dragDown()
+    {
+        if (!m_position || !m_position->shouldAcceptUserOffset())
+            return;
+        m_hold = &m_position->hold([this] { m_hold = nullptr; });
+    }
+
+    void dragStart(const DragStartDetails& details)
+    {
+        if (!m_position || !m_position->shouldAcceptUserOffset())
+            return;
+        m_hold = nullptr;
+        m_drag = &m_position->drag(details, [this] { m_drag = nullptr; });
+    }
+
+    void dragCancel()
+    {
+        if (auto* drag = std::exchange(m_drag, nullptr))
+            drag->cancel();
+        if (auto* hold = std::exchange(m_hold, nullptr);
+            hold && m_position && m_position->activity() == hold)
+            hold->cancel();
+    }
+
+    [[nodiscard]] double alongAxis(QPointF delta) const
+    {
+        const double along = axisOf(axisDirection()) == Axis::Vertical ? delta.y() : delta.x();
+        return isReversed(axisDirection()) ? -along : along;
+    }
+
+    void offerWheel(const PointerEvent& event)
+    {
+        if (!m_position || !m_position->shouldAcceptUserOffset())
+            return;
+        const double delta = alongAxis(event.localScrollDelta());
+        const double target =
+            std::clamp(m_position->pixels() + delta, m_position->minScrollExtent(),
+                       m_position->maxScrollExtent());
+        if (delta == 0.0 || target == m_position->pixels())
+            return;
+        ViewScope::of(context()).gestures->signalResolver().registerHandler(
+            event, [this, delta](const PointerEvent&) {
+                if (m_position)
+                    m_position->pointerScroll(delta);
+            });
+    }
+
+    KeyEventResult handleKey(const KeyEvent& event)
+    {
+        if (!m_position || !event.isDownOrRepeat() || !m_position->hasContentDimensions())
+            return KeyEventResult::Ignored;
+        const double page = m_position->viewportDimension();
+        double delta = 0.0;
+        switch (event.logicalKey) {
+        case Qt::Key_PageDown:
+            delta = page;
+            break;
+        case Qt::Key_PageUp:
+            delta = -page;
+            break;
+        case Qt::Key_Home:
+            delta = m_position->minScrollExtent() - m_position->pixels();
+            break;
+        case Qt::Key_End:
+            delta = m_position->maxScrollExtent() - m_position->pixels();
+            break;
+        default:
+            return KeyEventResult::Ignored;
+        }
+        m_position->pointerScroll(delta);
+        return KeyEventResult::Handled;
+    }
+
+    std::shared_ptr<const ScrollBehavior> m_behavior;
+    std::shared_ptr<const ScrollBehavior> m_positionBehavior;
+    std::unique_ptr<ScrollController> m_ownController;
+    ScrollController* m_controller = nullptr;
+    std::unique_ptr<ScrollPosition> m_position;
+    HoldScrollActivity* m_hold = nullptr;
+    ScrollDragController* m_drag = nullptr;
+    bool m_stale = false;
+};
+
+} // namespace
+
+std::unique_ptr<State> Scrollable::createState() const
+{
+    return std::make_unique<ScrollableState>();
+}
+
+void Scrollable::ensureVisible(BuildContext& context, ScrollAlignmentPolicy policy,
+                               double alignment, std::chrono::milliseconds duration)
+{
+    const RenderObject* target = context.findRenderObject();
+    if (!target)
+        return;
+    EnclosingScrollable::visitEnclosing(context, [&](EnclosingScrollable& scrollable) {
+        auto* state = dynamic_cast<ScrollableState*>(&scrollable);
+        if (!state)
+            return true;
+        state->reveal(*target, policy, alignment, duration);
+        return false;
+    });
+}
+
+} // namespace toolkit
