@@ -34,7 +34,7 @@ struct SystemOverlayStyle {
     friend bool operator==(const SystemOverlayStyle&, const SystemOverlayStyle&) = default;
 };
 
-// Group name to proxy name to the last delay in milliseconds, absent while unknown.
+// Test URL to proxy name to the last delay in milliseconds, absent while unknown.
 using DelayDataSource =
     records::OrderedMap<std::string, records::OrderedMap<std::string, std::optional<std::int64_t>>>;
 

@@ -1,5 +1,6 @@
 #include "app/common/proxy_groups.h"
 
+#include "app/common/common_print.h"
 #include "app/common/text_utilities.h"
 
 #include <QString>
@@ -37,8 +38,10 @@ std::optional<std::int64_t> delayOf(const DelayMap& delayMap, const std::string&
     return delay->second;
 }
 
-// The group's entry with its member names replaced by the members' own entries.
-std::optional<Group> groupOfEntry(const records::Json& entry,
+// The group's entry with its member names replaced by the members' own entries. An entry that
+// does not decode is skipped with a warning naming it: one damaged group must not blank the
+// others.
+std::optional<Group> groupOfEntry(const std::string& name, const records::Json& entry,
                                   const records::OrderedMap<std::string, records::JsonValue>& all)
 {
     if (!entry.is_object())
@@ -59,7 +62,13 @@ std::optional<Group> groupOfEntry(const records::Json& entry,
         }
     }
     expanded["all"] = std::move(members);
-    return Group::fromJson(expanded);
+    try {
+        return Group::fromJson(expanded);
+    } catch (const std::exception& error) {
+        commonPrint().log("Skipped proxy group " + name + ": " + error.what(),
+                          models::LogLevel::Warning);
+        return std::nullopt;
+    }
 }
 
 int rankOf(std::int64_t delay)
@@ -122,7 +131,7 @@ std::vector<Group> buildGroups(const models::ComputeGroupsState& state)
         const records::JsonValue* entry = proxies.find(name);
         if (!entry)
             continue;
-        if (std::optional<Group> group = groupOfEntry(entry->value, proxies))
+        if (std::optional<Group> group = groupOfEntry(name, entry->value, proxies))
             groups.push_back(std::move(*group));
     }
     switch (state.sortType) {
@@ -206,51 +215,93 @@ std::vector<Proxy> sortOfDelay(const std::vector<Group>& groups, const std::vect
     return sorted;
 }
 
+GroupsLookup::GroupsLookup(std::vector<Group> groups)
+    : m_groups(std::move(groups)), m_index(m_groups)
+{
+    for (const Group& group : m_groups) {
+        for (const Proxy& member : group.all)
+            m_types.emplace(member.name, member.type);
+    }
+}
+
+const std::string* GroupsLookup::typeOf(const std::string& name) const
+{
+    const auto type = m_types.find(name);
+    return type == m_types.end() ? nullptr : &type->second;
+}
+
 std::vector<Group> hideUnavailable(const std::vector<Group>& allGroups,
                                    const std::string& defaultTestUrl, const DelayMap& delayMap,
                                    const std::vector<Group>& groupsToFilter,
                                    const SelectedMap& selectedMap)
 {
-    std::unordered_map<std::string, std::string> typeOf;
-    for (const Group& group : allGroups) {
-        for (const Proxy& member : group.all)
-            typeOf.emplace(member.name, member.type);
-    }
-    const GroupIndex index(allGroups);
-    std::unordered_map<std::string, SelectedProxy> resolved;
-    const auto resolvedOf = [&](const std::string& name) -> const SelectedProxy& {
-        auto it = resolved.find(name);
-        if (it == resolved.end())
-            it = resolved.emplace(name, index.resolve(name, selectedMap)).first;
-        return it->second;
-    };
+    return hideUnavailable(GroupsLookup(allGroups), defaultTestUrl, delayMap, groupsToFilter,
+                           selectedMap);
+}
 
+std::vector<Group> hideUnavailable(const GroupsLookup& all, const std::string& defaultTestUrl,
+                                   const DelayMap& delayMap,
+                                   const std::vector<Group>& groupsToFilter,
+                                   const SelectedMap& selectedMap)
+{
+    const MemberMarks marks =
+        availableMembers(all, defaultTestUrl, delayMap, groupsToFilter, selectedMap);
     std::vector<Group> filtered;
     filtered.reserve(groupsToFilter.size());
-    for (const Group& group : groupsToFilter) {
-        const std::string testUrl = firstNonBlank(group.testUrl.value_or(""), {defaultTestUrl});
-        const Group* listed = index.find(group.name);
-        const std::string selected =
-            (listed ? *listed : group).currentSelection(chosenFor(selectedMap, group.name));
-        const auto keep = [&](const Proxy& member) {
-            if (member.name == selected || index.find(member.name))
-                return true;
-            const SelectedProxy& target = resolvedOf(member.name);
-            const auto type = typeOf.find(target.proxyName);
-            if (type != typeOf.end() && isUntestableType(type->second))
-                return true;
-            const auto delay =
-                delayOf(delayMap, firstNonBlank(target.testUrl, {testUrl}), target.proxyName);
-            return !delay || *delay >= 1;
-        };
-        Group kept = group;
-        kept.all.clear();
-        std::ranges::copy_if(group.all, std::back_inserter(kept.all), keep);
+    for (std::size_t index = 0; index < groupsToFilter.size(); ++index) {
+        const Group& group = groupsToFilter[index];
+        Group kept{group.type, {}, group.now, group.hidden, group.testUrl, group.icon, group.name};
+        for (std::size_t member = 0; member < group.all.size(); ++member) {
+            if (marks[index][member])
+                kept.all.push_back(group.all[member]);
+        }
         if (kept.all.empty())
             kept.all = group.all;
         filtered.push_back(std::move(kept));
     }
     return filtered;
+}
+
+MemberMarks availableMembers(const GroupsLookup& all, const std::string& defaultTestUrl,
+                             const DelayMap& delayMap, const std::vector<Group>& groupsToFilter,
+                             const SelectedMap& selectedMap)
+{
+    const GroupIndex& index = all.index();
+    // Whether a proxy name may show under a test URL, decided once per pair: most groups share
+    // the default URL, and the same members recur in many groups.
+    std::unordered_map<std::string, std::unordered_map<std::string, bool>> decided;
+    const auto available = [&](const std::string& testUrl, const std::string& name) {
+        auto& byName = decided[testUrl];
+        const auto known = byName.find(name);
+        if (known != byName.end())
+            return known->second;
+        bool keep = true;
+        if (!index.find(name)) {
+            const SelectedProxy target = index.resolve(name, selectedMap);
+            const std::string* type = all.typeOf(target.proxyName);
+            if (!type || !isUntestableType(*type)) {
+                const auto delay =
+                    delayOf(delayMap, firstNonBlank(target.testUrl, {testUrl}), target.proxyName);
+                keep = !delay || *delay >= 1;
+            }
+        }
+        byName.emplace(name, keep);
+        return keep;
+    };
+
+    MemberMarks marks;
+    marks.reserve(groupsToFilter.size());
+    for (const Group& group : groupsToFilter) {
+        const std::string testUrl = firstNonBlank(group.testUrl.value_or(""), {defaultTestUrl});
+        const Group* listed = index.find(group.name);
+        const std::string selected =
+            (listed ? *listed : group).currentSelection(chosenFor(selectedMap, group.name));
+        std::vector<std::uint8_t>& groupMarks = marks.emplace_back();
+        groupMarks.reserve(group.all.size());
+        for (const Proxy& member : group.all)
+            groupMarks.push_back(member.name == selected || available(testUrl, member.name));
+    }
+    return marks;
 }
 
 } // namespace common

@@ -3,7 +3,9 @@
 #include "app/models/core/compute_groups_state.h"
 #include "app/models/core/group.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -55,6 +57,25 @@ private:
                                               const models::SelectedMap& selectedMap,
                                               const std::string& testUrl);
 
+// What the hide filter looks up in the groups the core reported, built once per listing so that
+// filtering a search result costs in proportion to that result.
+class GroupsLookup final {
+public:
+    explicit GroupsLookup(std::vector<models::Group> groups);
+    GroupsLookup(const GroupsLookup&) = delete;
+    GroupsLookup& operator=(const GroupsLookup&) = delete;
+
+    [[nodiscard]] const std::vector<models::Group>& groups() const { return m_groups; }
+    [[nodiscard]] const GroupIndex& index() const { return m_index; }
+    // The type of the member of that name; for duplicates the first met wins.
+    [[nodiscard]] const std::string* typeOf(const std::string& name) const;
+
+private:
+    std::vector<models::Group> m_groups;
+    GroupIndex m_index;
+    std::unordered_map<std::string, std::string> m_types;
+};
+
 // groupsToFilter without the members whose last test failed, keeping the selected member,
 // members that are groups, members that never carry a delay (reject, pass, DNS...) and
 // untested ones. A group that would lose every member keeps them all.
@@ -62,5 +83,19 @@ private:
 hideUnavailable(const std::vector<models::Group>& allGroups, const std::string& defaultTestUrl,
                 const models::DelayMap& delayMap, const std::vector<models::Group>& groupsToFilter,
                 const models::SelectedMap& selectedMap);
+[[nodiscard]] std::vector<models::Group>
+hideUnavailable(const GroupsLookup& all, const std::string& defaultTestUrl,
+                const models::DelayMap& delayMap, const std::vector<models::Group>& groupsToFilter,
+                const models::SelectedMap& selectedMap);
+
+// Per group of groupsToFilter and per member, 1 where hideUnavailable keeps the member, before
+// the rule that a group losing every member keeps them all. Whether a member stays does not
+// depend on the other members, so a search can apply these marks to any subset.
+using MemberMarks = std::vector<std::vector<std::uint8_t>>;
+[[nodiscard]] MemberMarks availableMembers(const GroupsLookup& all,
+                                           const std::string& defaultTestUrl,
+                                           const models::DelayMap& delayMap,
+                                           const std::vector<models::Group>& groupsToFilter,
+                                           const models::SelectedMap& selectedMap);
 
 } // namespace common

@@ -1,26 +1,46 @@
 #pragma once
 
+#include "app/common/unused_profile_files.h"
 #include "app/models/settings/password_form.h"
 
 #include <QCoroTask>
+
+#include <cstdint>
+#include <functional>
+#include <set>
 
 namespace reactive {
 class Container;
 }
 
 namespace common {
+class AppPath;
 class Debouncer;
 class Preferences;
 } // namespace common
 
 namespace providers {
 
-// The action object for stored data: saving the settings document. Lives as long as the
+class ExitPort;
+
+// What StoreAction reaches beyond the state container: the data folder, the database and the
+// exit sequence. Operations that need a missing one throw std::logic_error.
+struct StoreActionPorts {
+    common::AppPath* paths = nullptr;
+    std::function<void()> closeDatabase{};
+    ExitPort* exit = nullptr;
+    // The ids and names the database still stores (profiles, scripts, rule providers).
+    std::function<QCoro::Task<common::ProfileFilesInUse>()> storedFiles{};
+};
+
+// The action object for stored data: saving the settings document, clearing a profile's
+// effects in the core, removing files nothing owns and wiping all data. Lives as long as the
 // program; a save still pending when it ends is dropped.
 class StoreAction final {
 public:
     StoreAction(reactive::Container& container, common::Debouncer& debouncer,
-                common::Preferences& preferences, models::PasswordForm passwordForm);
+                common::Preferences& preferences, models::PasswordForm passwordForm,
+                StoreActionPorts ports = {});
     ~StoreAction();
     StoreAction(const StoreAction&) = delete;
     StoreAction& operator=(const StoreAction&) = delete;
@@ -30,13 +50,29 @@ public:
     // runs, not when it is asked for.
     void savePreferences();
 
+    // Asks the core to drop what it keeps for the profile; a failure is logged, never raised.
+    QCoro::Task<void> clearEffect(std::int64_t profileId);
+
+    // Deletes the profile files, provider folders, rule-set files and scripts that neither the
+    // lists nor the database own.
+    QCoro::Task<void> shakeFiles();
+
+    // Wipes every profile's effects in the core, the settings, the database and the profiles,
+    // then ends the program without saving the settings. Profiles known only by their folder
+    // in the providers folder are cleared too. A failure to list that folder ends it before
+    // anything is cleared; a failure to remove the data ends it without the exit.
+    QCoro::Task<void> clearData();
+
 private:
     QCoro::Task<void> saveConfig();
+    [[nodiscard]] common::AppPath& paths() const;
+    [[nodiscard]] std::set<std::int64_t> profileIdsToClear() const;
 
     reactive::Container& m_container;
     common::Debouncer& m_debouncer;
     common::Preferences& m_preferences;
     models::PasswordForm m_passwordForm;
+    StoreActionPorts m_ports;
 };
 
 } // namespace providers

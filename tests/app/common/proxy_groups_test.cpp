@@ -1,5 +1,7 @@
 #include "app/common/proxy_groups.h"
 
+#include "app/common/common_print.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +70,30 @@ TEST(ProxyGroups, BuildsGroupsInTheCoreOrderFromGroupEntriesOnly)
     EXPECT_EQ(groups[1].all[2].type, "Direct");
     EXPECT_EQ(groups[2].type, models::GroupType::Relay);
     EXPECT_TRUE(buildGroups(ComputeGroupsState{}).empty());
+}
+
+TEST(ProxyGroups, AGroupEntryThatDoesNotDecodeIsSkippedWithOneWarning)
+{
+    ComputeGroupsState state = listing({
+        {"a", proxy()},
+        {"Broken", group("Selector", {"a"})},
+        {"Proxy", group("Selector", {"a"})},
+    });
+    Json broken = group("Selector", {"a"});
+    broken["name"] = 7;
+    state.proxiesData.proxies.set("Broken", records::JsonValue{broken});
+    std::vector<std::string> warnings;
+    common::commonPrint().setSink([&](const models::Log& log) {
+        if (log.logLevel == models::LogLevel::Warning)
+            warnings.push_back(log.payload);
+    });
+    const std::vector<Group> groups = buildGroups(state);
+    common::commonPrint().setSink({});
+
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].name, "Proxy");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Broken"), std::string::npos);
 }
 
 TEST(ProxyGroups, DelayOrderRanksMeasuredThenUntestedThenTimeoutsThenFailures)

@@ -1,10 +1,14 @@
 #include "app/providers/database_store_feeds.h"
 
+#include "app/providers/list_changed.h"
+
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/profiles_dao.h"
 #include "tests/support/await_task.h"
 
 #include "reactive/reactive.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,96 @@ TEST(DatabaseStoreFeeds, HoldersFollowTheStoredIconSetsAndProfiles)
     EXPECT_EQ(container.read(profilesProvider).front().id, 7);
     processUntil([&] { return feeds.iconSets().state().writesInFlight() == 0; });
     EXPECT_EQ(container.read(iconSetsProvider).data()->front().name, "Flags");
+}
+
+TEST(DatabaseStoreFeeds, StoredListsNotifyOnlyWhenTheListChanged)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("database.sqlite").toStdString();
+    auto executor = std::make_unique<database::Executor>([path] {
+        auto connection = database::Connection::open(path);
+        database::createSchema(*connection);
+        return connection;
+    });
+    DatabaseStoreFeeds feeds(*executor, database::logOptimisticFailure);
+    reactive::Container container(feeds.overrides());
+    std::vector<std::vector<std::string>> seen;
+    auto subscription = container.listen(
+        scriptsProvider, [&](const auto*, const reactive::AsyncValue<Scripts>& next) {
+            if (!next.hasData())
+                return;
+            std::vector<std::string> labels;
+            for (const models::Script& script : *next.data())
+                labels.push_back(script.label);
+            seen.push_back(labels);
+        });
+    processUntil([&] { return !seen.empty(); });
+
+    models::Script script;
+    script.id = 3;
+    script.label = "rewrite";
+    feeds.scripts().put(script);
+    processUntil([&] { return feeds.scripts().state().writesInFlight() == 0; });
+    ASSERT_EQ(seen.back(), std::vector<std::string>{"rewrite"});
+    const std::size_t notified = seen.size();
+    resultOf(executor->run(
+        [](database::Connection& c) { c.execute("UPDATE scripts SET label = label"); }));
+    test_support::settle();
+    EXPECT_EQ(seen.size(), notified) << "an equal re-read tells nobody";
+}
+
+TEST(DatabaseStoreFeeds, AProfilesGroupsAndTheirCountFollowItsStore)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("database.sqlite").toStdString();
+    auto executor = std::make_unique<database::Executor>([path] {
+        auto connection = database::Connection::open(path);
+        connection->execute("PRAGMA foreign_keys = ON");
+        database::createSchema(*connection);
+        return connection;
+    });
+    resultOf(executor->run([](database::Connection& c) {
+        database::ProfilesDao::upsert(c, models::Profile::create(4, std::string("custom"), {}));
+    }));
+    DatabaseStoreFeeds feeds(*executor, database::logOptimisticFailure);
+    reactive::Container container(feeds.overrides());
+    std::optional<std::int64_t> count;
+    auto counting = container.listen(profileGroupsCountProvider(4),
+                                     [&](const auto*, const auto& next) { count = next; });
+    auto groups = container.listen(proxyGroupsProvider(4), [](const auto*, const auto&) {});
+    processUntil([&] { return container.read(proxyGroupsProvider(4)).has_value(); });
+    EXPECT_TRUE(container.read(proxyGroupsProvider(4))->empty());
+
+    models::ProxyGroup group;
+    group.profileId = 4;
+    group.id = 11;
+    group.name = "Proxy";
+    group.proxies = std::vector<std::string>{"DIRECT"};
+    container.read(proxyGroupsStoreProvider(4))->put(group);
+
+    EXPECT_EQ(container.read(proxyGroupsProvider(4))->front().name, "Proxy")
+        << "the edit shows before the database has it";
+    processUntil([&] { return count == 1; });
+}
+
+TEST(ListChanged, ComparesLengthsThenPositions)
+{
+    using Labels = std::optional<std::vector<int>>;
+    struct Case {
+        const char* name;
+        Labels previous;
+        Labels next;
+        bool changed;
+    };
+    const Case cases[] = {{"both absent", {}, {}, false},
+                          {"appeared", {}, std::vector{1}, true},
+                          {"equal", std::vector{1, 2}, std::vector{1, 2}, false},
+                          {"longer", std::vector{1}, std::vector{1, 2}, true},
+                          {"reordered", std::vector{1, 2}, std::vector{2, 1}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listChanged(c.previous, c.next), c.changed);
+    }
 }
 
 } // namespace

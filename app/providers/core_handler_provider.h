@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reactive/provider.h"
+
+namespace core {
+class CoreHandlerInterface;
+}
+
+namespace providers {
+
+// The one way the state layer reaches the core: the installed core service unless the
+// container overrides it (tests give a fake).
+extern const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider;
+
+} // namespace providers

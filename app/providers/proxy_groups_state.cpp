@@ -1,0 +1,156 @@
+#include "app/providers/proxy_groups_state.h"
+
+#include "app/common/search_query.h"
+#include "app/providers/delay_data_source.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+
+namespace providers {
+namespace {
+
+models::GroupsState shared(std::vector<models::Group> groups)
+{
+    return {std::make_shared<const std::vector<models::Group>>(std::move(groups))};
+}
+
+// The members of group that match and are marked available, or every match when none of them
+// is: hiding never empties a group. None when nothing matches.
+template <typename Matches>
+std::optional<models::Group> filtered(const models::Group& group,
+                                      const std::vector<std::uint8_t>* marks, Matches matches)
+{
+    models::Group kept{group.type,    {},         group.now, group.hidden,
+                       group.testUrl, group.icon, group.name};
+    bool anyMatched = false;
+    for (std::size_t member = 0; member < group.all.size(); ++member) {
+        if (!matches(member))
+            continue;
+        anyMatched = true;
+        if (!marks || (*marks)[member])
+            kept.all.push_back(group.all[member]);
+    }
+    if (!anyMatched)
+        return std::nullopt;
+    if (kept.all.empty()) {
+        // Hiding would empty the group: it shows every match, in order.
+        for (std::size_t member = 0; member < group.all.size(); ++member) {
+            if (matches(member))
+                kept.all.push_back(group.all[member]);
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+const reactive::Provider<std::shared_ptr<const common::GroupsLookup>> groupsLookupProvider{
+    [](reactive::Ref& ref) {
+        return std::make_shared<const common::GroupsLookup>(ref.watch(groupsProvider));
+    }};
+
+const reactive::Provider<models::GroupsState> currentGroupsStateProvider{[](reactive::Ref& ref) {
+    const models::Mode mode = ref.watch(patchQueltConfigProvider.select(
+        [](const models::PatchQueltConfig& overlay) { return overlay.mode; }));
+    if (mode == models::Mode::Direct)
+        return models::GroupsState{};
+    const auto lookup = ref.watch(groupsLookupProvider);
+    std::vector<models::Group> shown;
+    shown.reserve(lookup->groups().size());
+    for (const models::Group& group : lookup->groups()) {
+        if (mode == models::Mode::Rule && group.hidden.value_or(true))
+            continue;
+        shown.push_back(group.withoutSelection());
+    }
+    return shared(std::move(shown));
+}};
+
+const reactive::Provider<std::shared_ptr<const models::DelayMap>> delaysAtLastTestBatchProvider{
+    [](reactive::Ref& ref) {
+        ref.watch(sortNumProvider);
+        ref.listen(delayDataSourceProvider.select(
+                       [](const common::DelayDataSource& delays) { return delays.empty(); }),
+                   [ref](const bool*, const bool& empty) {
+                       if (empty)
+                           ref.invalidateSelf();
+                   });
+        auto snapshot = std::make_shared<models::DelayMap>();
+        for (const auto& [url, byName] : ref.read(delayDataSourceProvider)) {
+            auto& delays = (*snapshot)[url];
+            for (const auto& [name, delay] : byName) {
+                if (delay)
+                    delays.emplace(name, *delay);
+            }
+        }
+        return std::shared_ptr<const models::DelayMap>(std::move(snapshot));
+    }};
+
+const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSearchTextsProvider{
+    [](reactive::Ref& ref) {
+        const models::GroupsState state = ref.watch(currentGroupsStateProvider);
+        auto texts = std::make_shared<GroupSearchTexts>();
+        texts->reserve(state.groups().size());
+        for (const models::Group& group : state.groups()) {
+            std::vector<std::string>& members = texts->emplace_back();
+            members.reserve(group.all.size());
+            for (const models::Proxy& member : group.all)
+                members.push_back(common::SearchQuery::haystackOf({member.name, member.type}));
+        }
+        return std::shared_ptr<const GroupSearchTexts>(std::move(texts));
+    }};
+
+const reactive::Provider<std::shared_ptr<const common::MemberMarks>> availableMembersProvider{
+    [](reactive::Ref& ref) -> std::shared_ptr<const common::MemberMarks> {
+        const bool hide = ref.watch(proxiesStyleSettingProvider.select(
+            [](const models::ProxiesStyleProps& style) { return style.hideTimeoutProxies; }));
+        if (!hide)
+            return nullptr;
+        const models::GroupsState current = ref.watch(currentGroupsStateProvider);
+        const auto lookup = ref.watch(groupsLookupProvider);
+        const auto delays = ref.watch(delaysAtLastTestBatchProvider);
+        const models::SelectedMap selections = toSelectedMap(ref.watch(selectedMapProvider));
+        const std::string defaultTestUrl = ref.watch(realTestUrlProvider(std::nullopt));
+        return std::make_shared<const common::MemberMarks>(common::availableMembers(
+            *lookup, defaultTestUrl, *delays, current.groups(), selections));
+    }};
+
+const reactive::Provider<models::GroupsState> visibleGroupsStateProvider{[](reactive::Ref& ref) {
+    const models::GroupsState current = ref.watch(currentGroupsStateProvider);
+    const auto marks = ref.watch(availableMembersProvider);
+    if (!marks)
+        return current;
+    std::vector<models::Group> shown;
+    shown.reserve(current.groups().size());
+    for (std::size_t index = 0; index < current.groups().size(); ++index) {
+        const models::Group& group = current.groups()[index];
+        if (auto kept = filtered(group, &(*marks)[index], [](std::size_t) { return true; }))
+            shown.push_back(std::move(*kept));
+        else
+            shown.push_back(group);
+    }
+    return shared(std::move(shown));
+}};
+
+const reactive::ProviderFamily<models::GroupsState, std::string> filterGroupsStateProvider{
+    [](reactive::Ref& ref, const std::string& text) {
+        const common::SearchQuery query(text);
+        if (query.isEmpty())
+            return ref.watch(visibleGroupsStateProvider);
+        const models::GroupsState current = ref.watch(currentGroupsStateProvider);
+        const auto texts = ref.watch(groupSearchTextsProvider);
+        const auto marks = ref.watch(availableMembersProvider);
+        std::vector<models::Group> matched;
+        for (std::size_t index = 0; index < current.groups().size(); ++index) {
+            const std::vector<std::string>& haystacks = (*texts)[index];
+            std::vector<char> hits(haystacks.size());
+            for (std::size_t member = 0; member < haystacks.size(); ++member)
+                hits[member] = query.matchesHaystack(haystacks[member]);
+            auto kept = filtered(current.groups()[index], marks ? &(*marks)[index] : nullptr,
+                                 [&hits](std::size_t member) { return hits[member] != 0; });
+            if (kept)
+                matched.push_back(std::move(*kept));
+        }
+        return shared(std::move(matched));
+    }};
+
+} // namespace providers

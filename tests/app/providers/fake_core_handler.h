@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/core/core_handler_interface.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace providers_test {
+
+// Answers each method from a table (null when absent) and records every call in order.
+class FakeCoreHandler final : public core::CoreHandlerInterface {
+public:
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds>) override
+    {
+        calls.emplace_back(method, arguments);
+        if (const auto failure = failures.find(method); failure != failures.end())
+            std::rethrow_exception(failure->second);
+        const auto answer = answers.find(method);
+        co_return answer == answers.end() ? records::Json() : answer->second;
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+
+    // The arguments of every call of one method.
+    [[nodiscard]] std::vector<records::Json> argumentsOf(core::CoreMethod method) const
+    {
+        std::vector<records::Json> found;
+        for (const auto& [called, arguments] : calls) {
+            if (called == method)
+                found.push_back(arguments);
+        }
+        return found;
+    }
+
+    std::map<core::CoreMethod, records::Json> answers;
+    std::map<core::CoreMethod, std::exception_ptr> failures;
+    std::vector<std::pair<core::CoreMethod, records::Json>> calls;
+};
+
+} // namespace providers_test

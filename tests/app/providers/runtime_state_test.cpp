@@ -1,0 +1,277 @@
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/delay_data_source.h"
+#include "app/providers/external_providers.h"
+#include "app/providers/loading.h"
+#include "app/providers/pending_delay_tests.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/view_mode.h"
+
+#include "reactive/reactive.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace providers {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Counts the notifications of one holder.
+template <typename Handle>
+class Notifications {
+public:
+    Notifications(reactive::Container& container, const Handle& handle)
+        : m_subscription(container.listen(handle, [this](const auto*, const auto&) { ++count; }))
+    {}
+    int count = 0;
+
+private:
+    reactive::Subscription m_subscription;
+};
+
+models::Log logLine(std::string payload)
+{
+    models::Log log;
+    log.payload = std::move(payload);
+    return log;
+}
+
+models::ExternalProvider provider(std::string name, std::int64_t count)
+{
+    models::ExternalProvider made;
+    made.name = std::move(name);
+    made.count = count;
+    return made;
+}
+
+models::Delay delay(std::string name, std::optional<std::int64_t> value)
+{
+    return models::Delay{std::move(name), "https://t", value};
+}
+
+models::TrackerInfo connection(std::string id)
+{
+    models::TrackerInfo info;
+    info.id = std::move(id);
+    return info;
+}
+
+TEST(RuntimeState, TheFiveThousandAndFirstLogDropsTheOldest)
+{
+    reactive::Container container;
+    auto logs = container.notifier(logsProvider);
+    for (int i = 0; i < 5001; ++i)
+        logs->add(logLine(std::to_string(i)));
+    const auto before = container.read(logsProvider);
+    logs->add(logLine("last"));
+    const auto after = container.read(logsProvider);
+
+    EXPECT_EQ(after.size(), 5000u);
+    EXPECT_EQ(after[0].payload, "2");
+    EXPECT_EQ(after[4999].payload, "last");
+    EXPECT_EQ(after.version(), before.version() + 1);
+}
+
+TEST(RuntimeState, TrafficOfUnknownConnectionsTellsNobody)
+{
+    reactive::Container container;
+    auto requests = container.notifier(requestsProvider);
+    requests->add(connection("a"));
+    Notifications changes(container, requestsProvider);
+
+    requests->applyTraffic({{"x", {.download = 1, .upload = 2}}});
+
+    EXPECT_EQ(changes.count, 0);
+}
+
+TEST(RuntimeState, TrafficUpdatesTheNewestEntryOfEachIdInPlace)
+{
+    reactive::Container container;
+    auto requests = container.notifier(requestsProvider);
+    models::TrackerInfo fast = connection("b");
+    fast.downloadSpeed = 900;
+    for (models::TrackerInfo info : {connection("b"), connection("a"), fast, connection("c")})
+        requests->add(info);
+    const std::uint64_t version = container.read(requestsProvider).version();
+
+    requests->applyTraffic(
+        {{"b", {.download = 10, .upload = 20}}, {"c", {.download = 30, .upload = 40}}});
+
+    const auto list = container.read(requestsProvider);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.version(), version + 1);
+    EXPECT_EQ(list[0].download, 0) << "the older entry of b stays";
+    EXPECT_EQ(list[1].id, "a");
+    EXPECT_EQ(list[2].id, "b");
+    EXPECT_EQ(list[2].download, 10);
+    EXPECT_EQ(list[2].upload, 20);
+    EXPECT_EQ(list[2].downloadSpeed, 900) << "speeds are not traffic";
+    EXPECT_EQ(list[3].id, "c");
+    EXPECT_EQ(list[3].upload, 40);
+}
+
+TEST(RuntimeState, ABusyFlagStaysUpForASecond)
+{
+    reactive::VirtualTimerService timers;
+    reactive::Container container({}, timers);
+    const auto busy = loadingProvider(models::LoadingTag::Profiles);
+    auto loading = container.notifier(busy);
+
+    loading->start();
+    timers.advance(200ms);
+    loading->stop();
+    EXPECT_TRUE(container.read(busy));
+    timers.advance(799ms);
+    EXPECT_TRUE(container.read(busy));
+    timers.advance(1ms);
+    EXPECT_FALSE(container.read(busy));
+
+    loading->start();
+    loading->stop();
+    timers.advance(500ms);
+    loading->start();
+    timers.advance(500ms);
+    EXPECT_TRUE(container.read(busy)) << "a later start outlives the earlier stop";
+    loading->stop();
+    timers.advance(500ms);
+    EXPECT_FALSE(container.read(busy));
+}
+
+TEST(RuntimeState, SortNumAnswersTheValueBeforeItsRaise)
+{
+    reactive::Container container;
+    EXPECT_EQ(container.notifier(sortNumProvider)->add(), 0);
+    EXPECT_EQ(container.read(sortNumProvider), 1);
+}
+
+TEST(RuntimeState, StartUpSeedsTheRuntimeHoldersThenTheSettings)
+{
+    const common::AppState state = common::AppState::initial(models::Brightness::Light, 10);
+    const std::vector<reactive::Override> overrides =
+        buildStartupOverrides(state, models::Config{}, false);
+    const std::vector<const reactive::detail::Definition*> expected = {
+        &initProvider,
+        &currentPageLabelProvider,
+        &packagesProvider,
+        &sortNumProvider,
+        &viewSizeProvider,
+        &sideWidthProvider,
+        &delayDataSourceProvider,
+        &groupsProvider,
+        &systemBrightnessProvider,
+        &runTimeProvider,
+        &providersProvider,
+        &localIpProvider,
+        &requestsProvider,
+        &versionProvider,
+        &logsProvider,
+        &trafficsProvider,
+        &totalTrafficProvider,
+        &authorizedTunEnableProvider,
+        &systemUiOverlayStyleStateProvider,
+        &coreStatusProvider};
+    ASSERT_EQ(overrides.size(), expected.size() + 12);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(overrides[i].definition, expected[i]) << i;
+    EXPECT_EQ(overrides.back().definition, &excludeSSIDsProvider);
+
+    reactive::Container seeded(overrides);
+    EXPECT_EQ(seeded.read(coreStatusProvider), models::CoreStatus::Connecting);
+    EXPECT_EQ(seeded.read(versionProvider), 10);
+    EXPECT_EQ(seeded.read(requestsProvider).maxLength(), 2000u);
+    EXPECT_EQ(seeded.read(logsProvider).maxLength(), 5000u);
+    EXPECT_EQ(seeded.read(trafficsProvider).maxLength(), 30u);
+    reactive::Container unseeded;
+    EXPECT_EQ(unseeded.read(coreStatusProvider), models::CoreStatus::Disconnected);
+    EXPECT_EQ(unseeded.read(dnsQueriesProvider).maxLength(), 3000u);
+}
+
+TEST(RuntimeState, ViewModeFollowsTheWidth)
+{
+    struct Case {
+        double width;
+        models::ViewMode mode;
+    };
+    const Case cases[] = {{600, models::ViewMode::Mobile},
+                          {600.5, models::ViewMode::Laptop},
+                          {840, models::ViewMode::Laptop},
+                          {840.5, models::ViewMode::Desktop},
+                          {std::numeric_limits<double>::quiet_NaN(), models::ViewMode::Desktop}};
+    reactive::Container container;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        container.notifier(viewSizeProvider)->setState({c.width, 400});
+        EXPECT_EQ(container.read(viewModeProvider), c.mode);
+        EXPECT_EQ(container.read(isMobileViewProvider), c.mode == models::ViewMode::Mobile);
+    }
+}
+
+TEST(RuntimeState, DelayTestPhasesFollowTheCounts)
+{
+    reactive::Container container;
+    auto pending = container.notifier(pendingDelayTestsProvider);
+    Notifications changes(container, pendingDelayTestsProvider);
+    const std::string a = delayTestKey("https://t", "a");
+    const std::string b = delayTestKey("https://t", "b");
+
+    pending->update({.started = {a}});
+    EXPECT_TRUE(container.read(pendingDelayTestsProvider).empty()) << "started unacquired";
+    EXPECT_EQ(changes.count, 0);
+
+    pending->update({.acquired = {a, a, b}, .started = {a}});
+    EXPECT_EQ(changes.count, 1) << "one update publishes once";
+    EXPECT_EQ(container.read(pendingDelayTestsProvider).at(a), models::DelayTestPhase::Running);
+    EXPECT_EQ(container.read(pendingDelayTestsProvider).at(b), models::DelayTestPhase::Queued);
+
+    pending->update({.finished = {a}, .released = {b}});
+    const auto phases = container.read(pendingDelayTestsProvider);
+    EXPECT_EQ(phases.at(a), models::DelayTestPhase::Queued) << "the second hold stays";
+    EXPECT_FALSE(phases.contains(b));
+    EXPECT_EQ(changes.count, 2);
+}
+
+TEST(RuntimeState, AnEqualDelayLeavesTheStateAlone)
+{
+    reactive::Container container;
+    auto delays = container.notifier(delayDataSourceProvider);
+    delays->apply({delay("a", 120), delay("b", std::nullopt)});
+    Notifications changes(container, delayDataSourceProvider);
+
+    delays->apply({delay("a", 120), delay("b", std::nullopt)});
+    EXPECT_EQ(changes.count, 0);
+    delays->apply({delay("a", -1)});
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(*container.read(delayDataSourceProvider).at("https://t").at("a"), -1);
+}
+
+TEST(RuntimeState, AProviderReplacesOnlyItsNamesake)
+{
+    reactive::Container container(
+        {providersProvider.overrideWithValue({provider("p1", 1), provider("p2", 2)})});
+    auto providers = container.notifier(providersProvider);
+
+    providers->setProvider(provider("p2", 5));
+    providers->setProvider(provider("p3", 7));
+    providers->setProvider(std::nullopt);
+
+    const auto list = container.read(providersProvider);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].count, 1);
+    EXPECT_EQ(list[1].count, 5);
+}
+
+TEST(RuntimeState, AGroupIsUnderDelayTestOnceAtATime)
+{
+    reactive::Container container;
+    auto testing = container.notifier(delayTestingGroupsProvider);
+    EXPECT_TRUE(testing->tryAdd("Proxy"));
+    EXPECT_FALSE(testing->tryAdd("Proxy"));
+    testing->remove("Proxy");
+    EXPECT_TRUE(testing->tryAdd("Proxy"));
+}
+
+} // namespace
+} // namespace providers
