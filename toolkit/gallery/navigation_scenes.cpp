@@ -95,13 +95,18 @@ ComponentPtr stripes(const Palette& palette, QSizeF size)
         std::make_shared<StripesPainter>(palette.tile, palette.stripe), nullptr, nullptr, size);
 }
 
+FlexOptions column(double spacing)
+{
+    FlexOptions options;
+    options.direction = Axis::Vertical;
+    options.crossAxisAlignment = CrossAxisAlignment::Start;
+    options.spacing = spacing;
+    return options;
+}
+
 ComponentPtr homePage()
 {
     return std::make_shared<Themed>([](const Palette& palette) {
-        FlexOptions column;
-        column.direction = Axis::Vertical;
-        column.crossAxisAlignment = CrossAxisAlignment::Start;
-        column.spacing = 10;
         std::vector<ComponentPtr> rows{label("Library", palette.ink, 22)};
         for (const QString& title : {QStringLiteral("Albums"), QStringLiteral("Playlists")}) {
             rows.push_back(
@@ -111,21 +116,18 @@ ComponentPtr homePage()
         }
         rows.push_back(std::make_shared<Blur>(3.0, stripes(palette, QSizeF(440, 60))));
         return DecoratedBox::colored(
-            palette.page,
-            std::make_shared<Padding>(EdgeInsets::all(20), std::make_shared<Flex>(column, rows)));
+            palette.page, std::make_shared<Padding>(EdgeInsets::all(20),
+                                                    std::make_shared<Flex>(column(10), rows)));
     });
 }
 
 ComponentPtr sheet()
 {
     return std::make_shared<Themed>([](const Palette& palette) {
-        FlexOptions column;
-        column.direction = Axis::Vertical;
-        column.crossAxisAlignment = CrossAxisAlignment::Start;
-        column.spacing = 12;
         auto content = std::make_shared<Flex>(
-            column, std::vector<ComponentPtr>{label("Share", palette.ink, 18),
-                                              sized(120, 8, rounded(palette.accent, nullptr, 4))});
+            column(12),
+            std::vector<ComponentPtr>{label("Share", palette.ink, 18),
+                                      sized(120, 8, rounded(palette.accent, nullptr, 4))});
         return std::make_shared<Align>(
             sized(480, 140,
                   rounded(palette.sheet, std::make_shared<Padding>(EdgeInsets::all(20), content),
@@ -174,10 +176,9 @@ ValueNotifier<int>& switcherValue()
 
 ComponentPtr captioned(const Palette& palette, const QString& caption, ComponentPtr child)
 {
-    FlexOptions column;
-    column.direction = Axis::Vertical;
-    column.spacing = 8;
-    return std::make_shared<Flex>(column,
+    FlexOptions centred = column(8);
+    centred.crossAxisAlignment = CrossAxisAlignment::Center;
+    return std::make_shared<Flex>(centred,
                                   std::vector<ComponentPtr>{child, label(caption, palette.ink)});
 }
 

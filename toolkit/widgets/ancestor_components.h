@@ -20,4 +20,16 @@ void visitAncestorComponents(BuildContext& context, const std::function<bool(con
     }
 }
 
+// The outermost component of type T above a place in the tree (a root navigator or overlay).
+template <typename T>
+[[nodiscard]] const T* outermostAncestorComponent(BuildContext& context)
+{
+    const T* outermost = nullptr;
+    visitAncestorComponents<T>(context, [&](const T& component) {
+        outermost = &component;
+        return true;
+    });
+    return outermost;
+}
+
 } // namespace toolkit

@@ -19,6 +19,13 @@ public:
     [[nodiscard]] std::unique_ptr<Element> createElement() const override;
 
     [[nodiscard]] virtual bool updateShouldNotify(const InheritedComponent& old) const = 0;
+    // A copy of this scope around another child, so that content shown elsewhere (another
+    // route, an overlay) can read the same values; none when the scope is not to be copied.
+    [[nodiscard]] virtual ComponentPtr wrap(ComponentPtr child) const
+    {
+        (void)child;
+        return nullptr;
+    }
     // Called only when updateShouldNotify said yes, for dependants that registered aspects.
     [[nodiscard]] virtual bool updateShouldNotifyDependent(const InheritedComponent& old,
                                                            const std::set<int>& aspects) const

@@ -44,12 +44,8 @@ NavigatorState* Navigator::of(BuildContext& context, NavigatorLookup lookup)
         const auto* scope = context.findInherited<NavigatorScope>();
         return scope ? scope->navigator() : nullptr;
     }
-    NavigatorState* outermost = nullptr;
-    visitAncestorComponents<NavigatorScope>(context, [&](const NavigatorScope& scope) {
-        outermost = scope.navigator();
-        return true;
-    });
-    return outermost;
+    const auto* outermost = outermostAncestorComponent<NavigatorScope>(context);
+    return outermost ? outermost->navigator() : nullptr;
 }
 
 NavigatorState::NavigatorState() : m_focusScope("navigator") {}

@@ -126,12 +126,8 @@ OverlayState* Overlay::of(BuildContext& context, OverlayLookup lookup)
         const auto* scope = context.findInherited<OverlayScope>();
         return scope ? scope->overlay() : nullptr;
     }
-    OverlayState* outermost = nullptr;
-    visitAncestorComponents<OverlayScope>(context, [&](const OverlayScope& scope) {
-        outermost = scope.overlay();
-        return true;
-    });
-    return outermost;
+    const auto* outermost = outermostAncestorComponent<OverlayScope>(context);
+    return outermost ? outermost->overlay() : nullptr;
 }
 
 OverlayState::~OverlayState()

@@ -2,40 +2,37 @@
 
 namespace toolkit {
 
-PageRoute::PageRoute(PageBuilder builder, PageRouteOptions options)
-    : ModalRoute(options.settings, options.requestFocus), m_builder(std::move(builder)),
-      m_options(std::move(options))
+BuiltRoute::BuiltRoute(PageBuilder builder, ModalRoute::TransitionBuilder transitions,
+                       std::chrono::milliseconds duration, RouteSettings settings,
+                       RequestFocus requestFocus)
+    : ModalRoute(std::move(settings), requestFocus), m_builder(std::move(builder)),
+      m_transitions(std::move(transitions)), m_duration(duration)
 {}
 
-ComponentPtr PageRoute::buildPage(BuildContext& context)
+ComponentPtr BuiltRoute::buildPage(BuildContext& context)
 {
     return m_builder(context);
 }
 
-ComponentPtr PageRoute::buildTransitions(BuildContext& context, Animation<double>& animation,
-                                         Animation<double>& secondary, ComponentPtr child)
-{
-    if (!m_options.transitions)
-        return child;
-    return m_options.transitions(context, animation, secondary, std::move(child));
-}
-
-PopupRoute::PopupRoute(PageBuilder builder, PopupRouteOptions options)
-    : ModalRoute(options.settings, options.requestFocus), m_builder(std::move(builder)),
-      m_options(std::move(options))
-{}
-
-ComponentPtr PopupRoute::buildPage(BuildContext& context)
-{
-    return m_builder(context);
-}
-
-ComponentPtr PopupRoute::buildTransitions(BuildContext& context, Animation<double>& animation,
+ComponentPtr BuiltRoute::buildTransitions(BuildContext& context, Animation<double>& animation,
                                           Animation<double>& secondary, ComponentPtr child)
 {
-    if (!m_options.transitions)
+    if (!m_transitions)
         return child;
-    return m_options.transitions(context, animation, secondary, std::move(child));
+    return m_transitions(context, animation, secondary, std::move(child));
 }
+
+PageRoute::PageRoute(PageBuilder builder, PageRouteOptions options)
+    : BuiltRoute(std::move(builder), std::move(options.transitions), options.duration,
+                 std::move(options.settings), options.requestFocus),
+      m_maintainState(options.maintainState == MaintainState::Yes)
+{}
+
+PopupRoute::PopupRoute(PageBuilder builder, PopupRouteOptions options)
+    : BuiltRoute(std::move(builder), std::move(options.transitions), options.duration,
+                 std::move(options.settings), options.requestFocus),
+      m_barrierColor(options.barrierColor), m_dismissible(options.dismissible),
+      m_barrierLabel(std::move(options.barrierLabel))
+{}
 
 } // namespace toolkit

@@ -8,9 +8,31 @@ namespace toolkit {
 
 using PageBuilder = std::function<ComponentPtr(BuildContext& context)>;
 
+// A modal route whose page and transitions come from functions rather than a subclass.
+class BuiltRoute : public ModalRoute {
+public:
+    BuiltRoute(PageBuilder builder, ModalRoute::TransitionBuilder transitions,
+               std::chrono::milliseconds duration, RouteSettings settings,
+               RequestFocus requestFocus);
+
+    [[nodiscard]] std::chrono::milliseconds transitionDuration() const override
+    {
+        return m_duration;
+    }
+    [[nodiscard]] ComponentPtr buildPage(BuildContext& context) override;
+    // The page as it is when no transitions were given.
+    [[nodiscard]] ComponentPtr buildTransitions(BuildContext& context, Animation<double>& animation,
+                                                Animation<double>& secondary,
+                                                ComponentPtr child) override;
+
+private:
+    PageBuilder m_builder;
+    ModalRoute::TransitionBuilder m_transitions;
+    std::chrono::milliseconds m_duration;
+};
+
 struct PageRouteOptions {
     RouteSettings settings;
-    // The page as it is when none is given.
     ModalRoute::TransitionBuilder transitions;
     std::chrono::milliseconds duration{300};
     RequestFocus requestFocus = RequestFocus::Yes;
@@ -18,27 +40,15 @@ struct PageRouteOptions {
 };
 
 // A full page: opaque, so the pages below stop painting and ticking once it is fully in.
-class PageRoute : public ModalRoute {
+class PageRoute : public BuiltRoute {
 public:
     explicit PageRoute(PageBuilder builder, PageRouteOptions options = {});
 
     [[nodiscard]] bool opaque() const override { return true; }
-    [[nodiscard]] bool maintainState() const override
-    {
-        return m_options.maintainState == MaintainState::Yes;
-    }
-    [[nodiscard]] std::chrono::milliseconds transitionDuration() const override
-    {
-        return m_options.duration;
-    }
-    [[nodiscard]] ComponentPtr buildPage(BuildContext& context) override;
-    [[nodiscard]] ComponentPtr buildTransitions(BuildContext& context, Animation<double>& animation,
-                                                Animation<double>& secondary,
-                                                ComponentPtr child) override;
+    [[nodiscard]] bool maintainState() const override { return m_maintainState; }
 
 private:
-    PageBuilder m_builder;
-    PageRouteOptions m_options;
+    bool m_maintainState;
 };
 
 struct PopupRouteOptions {
@@ -53,29 +63,22 @@ struct PopupRouteOptions {
 
 // A layer over the current page (a menu, a dialog): modal, behind a barrier, but not opaque, so
 // the page below keeps painting.
-class PopupRoute : public ModalRoute {
+class PopupRoute : public BuiltRoute {
 public:
     explicit PopupRoute(PageBuilder builder, PopupRouteOptions options = {});
 
     [[nodiscard]] bool opaque() const override { return false; }
-    [[nodiscard]] Color barrierColor() const override { return m_options.barrierColor; }
+    [[nodiscard]] Color barrierColor() const override { return m_barrierColor; }
     [[nodiscard]] bool barrierDismissible() const override
     {
-        return m_options.dismissible == Dismissible::Yes;
+        return m_dismissible == Dismissible::Yes;
     }
-    [[nodiscard]] QString barrierLabel() const override { return m_options.barrierLabel; }
-    [[nodiscard]] std::chrono::milliseconds transitionDuration() const override
-    {
-        return m_options.duration;
-    }
-    [[nodiscard]] ComponentPtr buildPage(BuildContext& context) override;
-    [[nodiscard]] ComponentPtr buildTransitions(BuildContext& context, Animation<double>& animation,
-                                                Animation<double>& secondary,
-                                                ComponentPtr child) override;
+    [[nodiscard]] QString barrierLabel() const override { return m_barrierLabel; }
 
 private:
-    PageBuilder m_builder;
-    PopupRouteOptions m_options;
+    Color m_barrierColor;
+    Dismissible m_dismissible;
+    QString m_barrierLabel;
 };
 
 } // namespace toolkit

@@ -1,5 +1,8 @@
+#include "toolkit/physics/spring_simulation.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/ticker_mode.h"
@@ -338,6 +341,49 @@ TEST(Navigator, AFinishedOpaqueRouteHidesAndMutesThePageBelowButAPopupDoesNot)
     nav.view->pump();
     EXPECT_FALSE(first->isOffstage());
     EXPECT_TRUE(ticker->isTicking());
+}
+
+// A popup that comes in on a spring of its own and fades the route below to half while it
+// covers it.
+class SpringPopup final : public PopupRoute {
+public:
+    SpringPopup() : PopupRoute([](BuildContext&) { return ConstrainedBox::sized(10, 10); }) {}
+
+    [[nodiscard]] TransitionBuilder delegatedTransition() const override
+    {
+        return [](BuildContext&, Animation<double>&, Animation<double>& secondary,
+                  ComponentPtr child) -> ComponentPtr {
+            Animation<double>* cover = &secondary;
+            return std::make_shared<ListenableBuilder>(secondary, [cover, child](BuildContext&) {
+                return std::make_shared<Opacity>(1.0 - 0.5 * cover->value(), child);
+            });
+        };
+    }
+
+protected:
+    std::shared_ptr<const Simulation> createSimulation(bool forward) override
+    {
+        const double target = forward ? 1.0 : 0.0;
+        return std::make_shared<SpringSimulation>(SpringDescription::withDurationAndBounce(0.3, 0),
+                                                  controller().value(), target, 0.0, Tolerance{},
+                                                  SnapToEnd::Yes);
+    }
+};
+
+TEST(Navigator, ARouteRunsItsOwnSimulationAndLendsATransitionToTheRouteBelow)
+{
+    NavigatorView nav(pageOf(Color(0xFFFF0000)));
+    auto popup = std::make_shared<SpringPopup>();
+    auto pending = test_support::start(nav.navigator().push(popup));
+    nav.settle();
+    EXPECT_TRUE(popup->animation().isCompleted());
+    EXPECT_NEAR(nav.view->render().pixelColor(300, 300).alphaF(), 0.5, 0.02);
+    nav.navigator().pop();
+    nav.settle();
+    drainMicrotasks();
+    EXPECT_TRUE(pending->done);
+    EXPECT_EQ(nav.view->render().pixelColor(300, 300), QColor(0xFF, 0, 0));
+    EXPECT_TRUE(nav.view->isIdle());
 }
 
 TEST(Navigator, NothingIsPendingOnceAPushOrPopSettles)

@@ -1,5 +1,6 @@
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/app_shell.h"
+#include "toolkit/widgets/captured_scopes.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/overlay_portal.h"
 #include "toolkit/widgets/page_route.h"
@@ -7,6 +8,7 @@
 
 #include "tests/toolkit/input_scene.h"
 #include "tests/toolkit/widgets/probes.h"
+#include "tests/toolkit/widgets/route_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,10 @@ class Mark final : public InheritedComponent {
 public:
     Mark(int value, ComponentPtr child) : InheritedComponent(std::move(child)), m_value(value) {}
     [[nodiscard]] int value() const { return m_value; }
+    [[nodiscard]] ComponentPtr wrap(ComponentPtr child) const override
+    {
+        return std::make_shared<Mark>(m_value, std::move(child));
+    }
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
     {
         return static_cast<const Mark&>(old).m_value != m_value;
@@ -115,6 +121,28 @@ TEST(OverlayPortal, AChildMovedIntoTheOverlayAndBackKeepsItsStateAndScopes)
     ASSERT_FALSE(marks.empty());
     EXPECT_TRUE(std::all_of(marks.begin(), marks.end(), [](int mark) { return mark == 7; }))
         << "the child read the scopes of the overlay instead of its own place";
+}
+
+TEST(CapturedScopes, ContentShownInAnotherRouteReadsTheScopesOfItsDeclaration)
+{
+    std::optional<CapturedScopes> captured;
+    auto first = std::make_shared<PageRoute>([&](BuildContext&) {
+        return std::make_shared<Mark>(5, std::make_shared<BuildProbe>([&](BuildContext& context) {
+                                          captured = CapturedScopes::capture(
+                                              context, &Navigator::of(context)->context());
+                                      }));
+    });
+    testing::NavigatorView nav(first);
+    ASSERT_TRUE(captured);
+    std::optional<int> seen;
+    (void)nav.navigator().push(std::make_shared<PopupRoute>([&](BuildContext&) {
+        return captured->wrap(std::make_shared<BuildProbe>([&](BuildContext& context) {
+            const Mark* mark = context.dependOnInherited<Mark>();
+            seen = mark ? std::optional<int>(mark->value()) : std::nullopt;
+        }));
+    }));
+    nav.settle();
+    EXPECT_EQ(seen, 5);
 }
 
 TEST(AppShell, RoutesComeFromTheFactoryAndSeeTheBuildersScopeRebuiltOnce)
