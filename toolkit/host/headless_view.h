@@ -1,11 +1,13 @@
 #pragma once
 
 #include "reactive/timer_service.h"
+#include "toolkit/host/accessibility_bridge.h"
 #include "toolkit/host/event_intake.h"
 #include "toolkit/host/view_root.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 
 #include <QEventPoint>
+#include <QObject>
 
 #include <chrono>
 #include <memory>
@@ -80,6 +82,13 @@ public:
     [[nodiscard]] reactive::VirtualTimerService& timers() { return m_timers; }
     [[nodiscard]] FrameScheduler& scheduler() { return m_scheduler; }
     [[nodiscard]] ViewRoot& root() { return m_root; }
+    // What assistive technology sees of the view: the interface Qt gives for the view's anchor
+    // object, made (with the semantics tree behind it) on first use.
+    [[nodiscard]] QAccessibleInterface* accessibleRoot() const
+    {
+        return m_accessibility.rootInterface();
+    }
+    [[nodiscard]] AccessibilityBridge& accessibility() { return m_accessibility; }
 
 private:
     class Devices;
@@ -96,6 +105,8 @@ private:
     FrameScheduler m_scheduler;
     ViewRoot m_root;
     EventIntake m_intake{m_root};
+    QObject m_anchor;
+    AccessibilityBridge m_accessibility{m_root, m_anchor};
     std::unique_ptr<Devices> m_devices;
     Qt::MouseButtons m_heldButtons;
     int m_systemMoves = 0;

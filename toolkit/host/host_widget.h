@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/timer_service.h"
+#include "toolkit/host/accessibility_bridge.h"
 #include "toolkit/host/event_intake.h"
 #include "toolkit/host/view_root.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -22,6 +23,9 @@ public:
 
     void setContent(ComponentPtr content);
     [[nodiscard]] ViewRoot& root() { return m_root; }
+    // Shows the tree's semantics to assistive technology once Qt asks for the widget's
+    // interface.
+    [[nodiscard]] AccessibilityBridge& accessibility() { return m_accessibility; }
     [[nodiscard]] FrameScheduler& scheduler() { return m_scheduler; }
 
     // Answers for the editable text that has the keyboard, in the widget's coordinates.
@@ -45,6 +49,7 @@ private:
     FrameScheduler m_scheduler;
     ViewRoot m_root;
     EventIntake m_intake{m_root};
+    AccessibilityBridge m_accessibility{m_root, *this};
     int m_paintEventCount = 0;
     QRegion m_lastPaintedRegion;
 };

@@ -67,6 +67,9 @@ void ViewRoot::drawFrame()
     m_view.layout(BoxConstraints::tight(m_facts.size));
     m_pipeline.flushLayout();
     std::vector<QRectF> areas = m_pipeline.flushPaint();
+    // A rebuild may change what a node means without repainting anything.
+    if (m_semantics)
+        m_onSemanticsUpdate(m_semantics->flush(m_view));
     if (areas.empty())
         return;
     // What moved may have moved under the mouse.
@@ -74,6 +77,27 @@ void ViewRoot::drawFrame()
     m_dirtyAreas.insert(m_dirtyAreas.end(), areas.begin(), areas.end());
     if (m_onFrameDrawn)
         m_onFrameDrawn();
+}
+
+void ViewRoot::enableSemantics(std::function<void(const SemanticsUpdate&)> listener)
+{
+    m_onSemanticsUpdate = std::move(listener);
+    if (m_semantics)
+        return;
+    m_semantics = std::make_unique<SemanticsOwner>();
+    // Nothing can have changed for a listener that knew nothing before.
+    (void)m_semantics->flush(m_view);
+}
+
+void ViewRoot::disableSemantics()
+{
+    m_semantics.reset();
+    m_onSemanticsUpdate = {};
+}
+
+void ViewRoot::scheduleFrame()
+{
+    m_scheduler.scheduleFrame();
 }
 
 void ViewRoot::compose(QPainter& painter) const

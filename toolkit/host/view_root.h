@@ -6,6 +6,7 @@
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/rendering/semantics_owner.h"
 #include "toolkit/rendering/tap_region_registry.h"
 #include "toolkit/widgets/build_owner.h"
 #include "toolkit/widgets/context_menu.h"
@@ -76,6 +77,13 @@ public:
     [[nodiscard]] ContextMenuController& contextMenus() { return m_contextMenus; }
     void setWindowControl(WindowControl* window) { m_services.window = window; }
 
+    // The semantics tree is kept only while someone listens: from here on, every frame refreshes
+    // it after painting and tells the listener what changed. Enabling builds it at once.
+    void enableSemantics(std::function<void(const SemanticsUpdate&)> listener);
+    void disableSemantics();
+    [[nodiscard]] SemanticsOwner* semantics() const { return m_semantics.get(); }
+    void scheduleFrame();
+
     [[nodiscard]] RenderView& renderView() { return m_view; }
     [[nodiscard]] BuildOwner& buildOwner() { return m_buildOwner; }
     [[nodiscard]] PipelineOwner& pipelineOwner() { return m_pipeline; }
@@ -100,6 +108,8 @@ private:
     PointerDispatcher m_pointers;
     std::unique_ptr<RootElement> m_root;
     ComponentPtr m_content;
+    std::unique_ptr<SemanticsOwner> m_semantics;
+    std::function<void(const SemanticsUpdate&)> m_onSemanticsUpdate;
     std::vector<QRectF> m_dirtyAreas;
     std::function<void()> m_onFrameDrawn;
     int m_frameCallbackId = 0;

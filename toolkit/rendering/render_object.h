@@ -92,7 +92,14 @@ public:
     [[nodiscard]] virtual std::shared_ptr<PointerTarget> pointerTarget() const { return nullptr; }
     [[nodiscard]] virtual std::shared_ptr<MouseRegionTarget> mouseRegion() const { return nullptr; }
 
+    // What the node itself means to assistive technology; none for most nodes.
     [[nodiscard]] virtual const SemanticsData* semantics() const { return nullptr; }
+    // The children whose meaning is announced, in paint order; a node that keeps its subtree
+    // from assistive technology (while still painting it) visits fewer or none.
+    virtual void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor)
+    {
+        visitChildren(visitor);
+    }
 
 protected:
     virtual void replaceChildren(const std::vector<RenderObject*>& children);

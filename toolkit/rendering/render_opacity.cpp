@@ -25,4 +25,10 @@ void RenderOpacity::paint(PaintingContext& context, QPointF offset)
     });
 }
 
+void RenderOpacity::visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor)
+{
+    if (m_opacity > 0.0 || m_semantics == SemanticsWhenTransparent::Kept)
+        RenderProxyBox::visitChildrenForSemantics(visitor);
+}
+
 } // namespace toolkit

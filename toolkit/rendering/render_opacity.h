@@ -4,18 +4,24 @@
 
 namespace toolkit {
 
+enum class SemanticsWhenTransparent { Dropped, Kept };
+
 // Paints its child as one group at an opacity from 0 to 1; a fully transparent child is not
-// painted at all but still takes part in layout and hit testing.
+// painted at all but still takes part in layout and hit testing. It is not announced to
+// assistive technology either, unless its semantics are kept while transparent.
 class RenderOpacity final : public RenderProxyBox {
 public:
     explicit RenderOpacity(double opacity = 1.0) : m_opacity(opacity) {}
 
     [[nodiscard]] double opacity() const { return m_opacity; }
     void setOpacity(double opacity);
+    void setSemanticsWhenTransparent(SemanticsWhenTransparent value) { m_semantics = value; }
     void paint(PaintingContext& context, QPointF offset) override;
+    void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor) override;
 
 private:
     double m_opacity;
+    SemanticsWhenTransparent m_semantics = SemanticsWhenTransparent::Dropped;
 };
 
 } // namespace toolkit

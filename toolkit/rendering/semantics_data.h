@@ -7,19 +7,53 @@
 
 namespace toolkit {
 
-// What a node means to assistive technology. Kept as plain data on render boxes until a bridge
-// to the platform's accessibility exists; tests read it from the render tree.
+// What a node means to assistive technology: its texts, the facts that decide its role and
+// states, and the actions a screen reader may run. An unset fact is not announced at all, which
+// differs from a fact that is false (a switch that is off still reports "not toggled").
 struct SemanticsData {
     QString label;
     QString value;
+    // What the value becomes after the increase or the decrease action.
+    QString increasedValue;
+    QString decreasedValue;
     QString hint;
+    QString tooltip;
+
     std::optional<bool> isButton;
+    std::optional<bool> isSlider;
+    std::optional<bool> isTextField;
+    std::optional<bool> isHeader;
     std::optional<bool> isEnabled;
     std::optional<bool> isSelected;
     std::optional<bool> isFocused;
-    std::optional<bool> isHeader;
+    std::optional<bool> isToggled;
+    std::optional<bool> isChecked;
+    // A check box neither checked nor unchecked.
+    std::optional<bool> isCheckStateMixed;
+    std::optional<bool> isExpanded;
+    std::optional<bool> isObscured;
+    std::optional<bool> isReadOnly;
+    // Groups what lies below it as one node of its own.
+    bool isContainer = false;
+    // One of several options of which at most one is selected.
+    bool isInMutuallyExclusiveGroup = false;
     bool excludesChildren = false;
+
+    // Text fields: the limit and the current length in user-perceived characters, and the
+    // caret and selection as UTF-16 offsets of the value (equal ends: a caret).
+    std::optional<int> maxValueLength;
+    std::optional<int> currentValueLength;
+    std::optional<int> selectionBase;
+    std::optional<int> selectionExtent;
+
     std::function<void()> onTap;
+    std::function<void()> onLongPress;
+    std::function<void()> onIncrease;
+    std::function<void()> onDecrease;
+    // Asks for the keyboard focus.
+    std::function<void()> onFocus;
+    std::function<void()> onDidGainAccessibilityFocus;
+    std::function<void()> onDidLoseAccessibilityFocus;
 };
 
 } // namespace toolkit

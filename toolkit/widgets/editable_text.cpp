@@ -8,6 +8,7 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/selection_style.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/tap_region.h"
 #include "toolkit/widgets/text_input.h"
 #include "toolkit/widgets/view_scope.h"
@@ -83,6 +84,8 @@ private:
     }
     [[nodiscard]] TextInputFormatters userFormatters() const;
     [[nodiscard]] TextSpan shownText() const;
+    [[nodiscard]] QString obscuredText() const;
+    [[nodiscard]] SemanticsData semantics();
 
     // Changes.
     void controllerChanged();
@@ -227,10 +230,13 @@ TextInputFormatters EditableTextState::userFormatters() const
 TextSpan EditableTextState::shownText() const
 {
     if (options().obscureText)
-        return {options().obscuringCharacter.left(1).repeated(controller().text().size()),
-                options().style,
-                {}};
+        return {obscuredText(), options().style, {}};
     return controller().buildTextSpan(options().style);
+}
+
+QString EditableTextState::obscuredText() const
+{
+    return options().obscuringCharacter.left(1).repeated(controller().text().size());
 }
 
 ComponentPtr EditableTextState::build(BuildContext& context)
@@ -271,7 +277,35 @@ ComponentPtr EditableTextState::build(BuildContext& context)
     focus.node = &focusNode();
     focus.autofocus = options().autofocus;
     focus.onKeyEvent = [this](FocusNode&, const KeyEvent& event) { return handleKey(event); };
-    return std::make_shared<Focus>(std::move(focus), std::move(body));
+    return std::make_shared<Semantics>(semantics(),
+                                       std::make_shared<Focus>(std::move(focus), std::move(body)));
+}
+
+SemanticsData EditableTextState::semantics()
+{
+    SemanticsData data;
+    data.isTextField = true;
+    // An obscured field announces what it shows, never the text.
+    data.value = options().obscureText ? obscuredText() : controller().text();
+    data.isObscured = options().obscureText;
+    data.isReadOnly = options().readOnly;
+    data.isFocused = focusNode().hasFocus();
+    const TextSelection selection = controller().selection();
+    if (selection.isValid()) {
+        data.selectionBase = int(selection.base);
+        data.selectionExtent = int(selection.extent);
+    }
+    if (!options().readOnly)
+        data.onTap = [this] { focusNode().requestFocus(); };
+    data.onDidGainAccessibilityFocus = [this] {
+        if (!focusNode().hasFocus() && focusNode().canRequestFocus())
+            focusNode().requestFocus();
+    };
+    data.onDidLoseAccessibilityFocus = [this] {
+        if (focusNode().hasFocus())
+            focusNode().unfocus();
+    };
+    return data;
 }
 
 // Changes.

@@ -11,12 +11,16 @@ namespace toolkit {
 
 std::unique_ptr<RenderBox> Opacity::createRenderBox(BuildContext&) const
 {
-    return std::make_unique<RenderOpacity>(m_opacity);
+    auto box = std::make_unique<RenderOpacity>(m_opacity);
+    box->setSemanticsWhenTransparent(m_semantics);
+    return box;
 }
 
 void Opacity::updateRenderBox(BuildContext&, RenderBox& box) const
 {
-    static_cast<RenderOpacity&>(box).setOpacity(m_opacity);
+    auto& opacity = static_cast<RenderOpacity&>(box);
+    opacity.setOpacity(m_opacity);
+    opacity.setSemanticsWhenTransparent(m_semantics);
 }
 
 std::unique_ptr<RenderBox> Transform::createRenderBox(BuildContext&) const

@@ -4,6 +4,7 @@
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_matrix.h"
 #include "toolkit/painting/shape_border.h"
+#include "toolkit/rendering/render_opacity.h"
 #include "toolkit/widgets/render_component.h"
 
 #include <QTransform>
@@ -12,11 +13,16 @@
 
 namespace toolkit {
 
-// Paints its child as one group at an opacity.
+// Paints its child as one group at an opacity. A fully transparent child is not announced to
+// assistive technology unless its semantics are kept.
 class Opacity final : public RenderComponent {
 public:
     Opacity(double opacity, ComponentPtr child, Key key = {})
         : RenderComponent(onlyChild(std::move(child)), std::move(key)), m_opacity(opacity)
+    {}
+    Opacity(double opacity, SemanticsWhenTransparent semantics, ComponentPtr child, Key key = {})
+        : RenderComponent(onlyChild(std::move(child)), std::move(key)), m_opacity(opacity),
+          m_semantics(semantics)
     {}
 
     [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
@@ -24,6 +30,7 @@ public:
 
 private:
     double m_opacity;
+    SemanticsWhenTransparent m_semantics = SemanticsWhenTransparent::Dropped;
 };
 
 // Paints and hit-tests its child through a transform about an origin.

@@ -7,9 +7,12 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/semantics.h"
 
 #include "reactive/timer_service.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -98,6 +101,40 @@ TEST(HostWidget, EditsTheFocusedFieldThroughQtKeysAndInputMethodEvents)
     EXPECT_LT(caret.left(), 250.0);
     EXPECT_GE(caret.top(), 20.0);
     EXPECT_LE(caret.bottom(), 80.0);
+}
+
+// Qt finds the widget's interface through the installed factory; its children are the tree's
+// nodes, placed on the screen where the widget shows them.
+TEST(HostWidget, ShowsItsSemanticsToAssistiveTechnology)
+{
+    reactive::VirtualTimerService timers;
+    int taps = 0;
+    SemanticsData data;
+    data.label = "Connect";
+    data.isButton = true;
+    data.onTap = [&taps] { ++taps; };
+    HostWidget host(timers);
+    host.setContent(std::make_shared<Padding>(
+        EdgeInsets::all(20),
+        std::make_shared<Align>(std::make_shared<Semantics>(data, ConstrainedBox::sized(80, 30)),
+                                Alignment::topLeft)));
+    host.resize(200, 100);
+    host.show();
+    timers.advance(std::chrono::milliseconds(16));
+
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(&host);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget, host.accessibility().rootInterface());
+    ASSERT_EQ(widget->childCount(), 1);
+    QAccessibleInterface* button = widget->child(0);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Connect");
+    EXPECT_EQ(button->parent(), widget);
+    EXPECT_EQ(widget->indexOfChild(button), 0);
+    EXPECT_EQ(button->rect(), QRect(host.mapToGlobal(QPoint(20, 20)), QSize(80, 30)));
+    EXPECT_EQ(widget->childAt(button->rect().center().x(), button->rect().center().y()), button);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
