@@ -295,16 +295,25 @@ SemanticsData EditableTextState::semantics()
         data.selectionBase = int(selection.base);
         data.selectionExtent = int(selection.extent);
     }
+    // Assistive technology may run an action of a node that a rebuild outside a frame has
+    // already taken away.
+    const auto whileAlive = [this, alive = std::weak_ptr<bool>(m_alive)](
+                                void (*action)(FocusNode&)) -> std::function<void()> {
+        return [this, alive, action] {
+            if (!alive.expired())
+                action(focusNode());
+        };
+    };
     if (!options().readOnly)
-        data.onTap = [this] { focusNode().requestFocus(); };
-    data.onDidGainAccessibilityFocus = [this] {
-        if (!focusNode().hasFocus() && focusNode().canRequestFocus())
-            focusNode().requestFocus();
-    };
-    data.onDidLoseAccessibilityFocus = [this] {
-        if (focusNode().hasFocus())
-            focusNode().unfocus();
-    };
+        data.onTap = whileAlive([](FocusNode& node) { node.requestFocus(); });
+    data.onDidGainAccessibilityFocus = whileAlive([](FocusNode& node) {
+        if (!node.hasFocus() && node.canRequestFocus())
+            node.requestFocus();
+    });
+    data.onDidLoseAccessibilityFocus = whileAlive([](FocusNode& node) {
+        if (node.hasFocus())
+            node.unfocus();
+    });
     return data;
 }
 
