@@ -41,6 +41,8 @@ if ! command -v npm >/dev/null 2>&1; then
 fi
 (cd tests/node && { npm ls --depth=0 >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
 
-build_type="${PELAXON_BUILD_TYPE:-RelWithDebInfo}"
+# Debug here means unoptimised and without debug information (see CMakeLists.txt): the cheapest
+# build of the tree, which is what CI and the tests need. Figures come from a Release build.
+build_type="${PELAXON_BUILD_TYPE:-Debug}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
 cmake --build build --parallel
