@@ -136,7 +136,8 @@ SliverChildBuilderDelegate rows(const std::vector<double>& heights, RowLog& log,
                     row = std::make_shared<KeepAlive>(KeepAliveWhenAway::Yes, std::move(row));
                 return row;
             },
-            int(heights.size())};
+            int(heights.size()),
+            {}};
 }
 
 TEST(LazyList, BuildsOnlyTheVisibleRowsAndTheCacheAreaAndKeepsAliveOnlyWhoAsks)
@@ -215,7 +216,8 @@ SliverChildBuilderDelegate plainRows(int count, double height)
     return {[height](BuildContext&, int) -> ComponentPtr {
                 return ConstrainedBox::sized(std::nullopt, height, testing::filled());
             },
-            count};
+            count,
+            {}};
 }
 
 // Drags the pointer up by `distance` over `duration` in 10 ms steps, then lets go.
@@ -320,7 +322,8 @@ struct NestedScene {
                                                              return ConstrainedBox::sized(
                                                                  100, 100, testing::filled());
                                                          },
-                                                         50}),
+                                                         50,
+                                                         {}}),
             innerStops);
         ScrollViewOptions outerOptions;
         outerOptions.scrollable.controller = &outerController;
@@ -333,7 +336,8 @@ struct NestedScene {
                                    return ConstrainedBox::sized(std::nullopt, 200, innerList);
                                return ConstrainedBox::sized(std::nullopt, 100, testing::filled());
                            },
-                           50})));
+                           50,
+                           {}})));
     }
 };
 
@@ -511,7 +515,8 @@ struct RevealScene {
                                                         testing::filled(),
                                                         keys[std::size_t(index)].key());
                                                 },
-                                                1000}));
+                                                1000,
+                                                {}}));
     }
     [[nodiscard]] RenderBox& row(int index) const
     {
@@ -576,7 +581,8 @@ TEST(Keyboard, PageDownMovesOneViewportAroundTheFocus)
                                                         std::make_shared<Focus>(focus, row));
                                                 return row;
                                             },
-                                            100}));
+                                            100,
+                                            {}}));
     view->pump();
     view->pressKey(Qt::Key_PageDown);
     EXPECT_EQ(controller.offset(), 600.0);
@@ -603,8 +609,9 @@ struct PageScene {
         options.controller = &controller;
         options.tabController = tabs.get();
         view->setContent(std::make_shared<PageView>(
-            options, SliverChildBuilderDelegate{
-                         [](BuildContext&, int) -> ComponentPtr { return testing::filled(); }, 5}));
+            options,
+            SliverChildBuilderDelegate{
+                [](BuildContext&, int) -> ComponentPtr { return testing::filled(); }, 5, {}}));
         view->pump();
     }
     // Drags left by `distance` in 10 ms steps of `step` px, optionally resting before release.
