@@ -15,9 +15,10 @@ class CoreMethodException final : public records::CodedException {
 public:
     CoreMethodException(std::string code, std::string message,
                         std::optional<records::Json> details = std::nullopt)
+        // The base takes copies: its text reads the same arguments, in an unspecified order.
         : CodedException("CoreMethodException(" + code + ", " + message + ", " +
                              (details ? details->dump() : std::string("null")) + ")",
-                         code, message, std::move(details))
+                         code, message, details)
     {}
 };
 

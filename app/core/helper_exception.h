@@ -14,8 +14,8 @@ class HelperException final : public records::CodedException {
 public:
     HelperException(std::string code, std::string message,
                     std::optional<records::Json> details = std::nullopt)
-        : CodedException(textOf(code, message, details), std::move(code), std::move(message),
-                         std::move(details))
+        // The base takes copies: its text reads the same arguments, in an unspecified order.
+        : CodedException(textOf(code, message, details), code, message, details)
     {}
 
 private:

@@ -254,6 +254,11 @@ private:
         }
         if (parent.keyIsMerge && !value.is_object() && !value.is_array())
             throw errorAt("a merge key needs a mapping or a list of mappings", mark);
+        // A list that arrives whole through an alias was not checked item by item on the way.
+        if (parent.keyIsMerge && value.is_array() &&
+            !std::all_of(value.begin(), value.end(),
+                         [](const Json& item) { return item.is_object(); }))
+            throw errorAt("a merge key list may hold only mappings", mark);
         parent.entries.push_back({std::move(*parent.key), std::move(value), parent.keyIsMerge});
         parent.key.reset();
         parent.keyIsMerge = false;

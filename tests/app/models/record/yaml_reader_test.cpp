@@ -181,6 +181,8 @@ TEST(YamlReader, ErrorsNameLineAndColumn)
         {"merge of a scalar", "a: 1\nm:\n  <<: 5\n", 3, 7, "a merge key needs a mapping"},
         {"merge list with a scalar", "a: &a {x: 1}\nm: {<<: [*a, 3]}\n", 2, 14,
          "a merge key list may hold only mappings"},
+        {"merge of an aliased list with a scalar", "l: &l [1]\nm: {<<: *l}\n", 2, 9,
+         "a merge key list may hold only mappings"},
         {"list as key", "? [1, 2]\n: v\n", 1, 3, "a mapping or list cannot be a mapping key"},
         {"alias inside its own anchor", "a: &x [1, *x]\n", 1, 11,
          "the alias *x stands inside its own anchored node"},
