@@ -1,6 +1,7 @@
 #include "lumiq_ui/font_registration.h"
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "toolkit/gallery/logical_size.h"
 #include "toolkit/host/headless_view.h"
 
 #include <QCommandLineParser>
@@ -10,20 +11,6 @@
 #include <chrono>
 
 namespace {
-
-std::optional<QSizeF> parseSize(const QString& text)
-{
-    const QStringList parts = text.split('x');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool widthOk = false;
-    bool heightOk = false;
-    const double width = parts[0].toDouble(&widthOk);
-    const double height = parts[1].toDouble(&heightOk);
-    if (!widthOk || !heightOk || width <= 0 || height <= 0)
-        return std::nullopt;
-    return QSizeF(width, height);
-}
 
 std::optional<lumiq::Argb> parseSeed(const QString& text)
 {
@@ -73,8 +60,9 @@ int main(int argc, char** argv)
         err << "Unknown or missing scene; run with --list to see them.\n";
         return 2;
     }
-    const auto logicalSize =
-        parser.isSet(size) ? parseSize(parser.value(size)) : std::optional(scene->second.size);
+    const auto logicalSize = parser.isSet(size)
+                                 ? toolkit::gallery::parseLogicalSize(parser.value(size))
+                                 : std::optional(scene->second.size);
     bool ratioOk = false;
     const double ratio = parser.value(dpr).toDouble(&ratioOk);
     bool timeOk = false;

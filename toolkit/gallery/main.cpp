@@ -1,5 +1,6 @@
 #include "toolkit/gallery/gallery_scenes.h"
 #include "toolkit/gallery/input_scenes.h"
+#include "toolkit/gallery/logical_size.h"
 #include "toolkit/gallery/navigation_scenes.h"
 #include "toolkit/gallery/text_scenes.h"
 #include "toolkit/host/headless_view.h"
@@ -9,24 +10,6 @@
 #include <QTextStream>
 
 #include <chrono>
-
-namespace {
-
-std::optional<QSizeF> parseSize(const QString& text)
-{
-    const QStringList parts = text.split('x');
-    bool widthOk = false;
-    bool heightOk = false;
-    if (parts.size() != 2)
-        return std::nullopt;
-    const double width = parts[0].toDouble(&widthOk);
-    const double height = parts[1].toDouble(&heightOk);
-    if (!widthOk || !heightOk || width <= 0 || height <= 0)
-        return std::nullopt;
-    return QSizeF(width, height);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -68,7 +51,7 @@ int main(int argc, char** argv)
         err << "Unknown or missing scene; run with --list to see them.\n";
         return 2;
     }
-    const auto logicalSize = parseSize(parser.value(size));
+    const auto logicalSize = toolkit::gallery::parseLogicalSize(parser.value(size));
     bool ratioOk = false;
     const double ratio = parser.value(dpr).toDouble(&ratioOk);
     bool timeOk = false;
