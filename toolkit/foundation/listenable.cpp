@@ -1,6 +1,7 @@
 #include "toolkit/foundation/listenable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 

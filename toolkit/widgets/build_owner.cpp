@@ -3,6 +3,7 @@
 #include "toolkit/widgets/element.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 

@@ -4,6 +4,8 @@
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
+#include <QPointF>
+
 namespace toolkit {
 
 // Shifts its child by a fraction of its size, at paint time.
