@@ -13,7 +13,7 @@ packages=(
   zbar-tools qrencode
   lighttpd lighttpd-mod-webdav apache2
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
-  g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
   libglib2.0-bin gsettings-desktop-schemas
   # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the
   # download benchmark compares with curl, the file-write trace test runs under strace.
