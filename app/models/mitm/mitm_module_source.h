@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/record/ordered_map.h"
+#include "app/models/record/record_fields.h"
 
 #include <string>
 
@@ -14,6 +15,14 @@ struct MitmModuleSource {
     records::OrderedMap<std::string, std::string> values;
     // Resource name to its stored text.
     records::OrderedMap<std::string, std::string> resources;
+
+    static constexpr auto fields()
+    {
+        using R = MitmModuleSource;
+        using records::field;
+        return records::fields("MitmModuleSource", field("content", &R::content),
+                               field("values", &R::values), field("resources", &R::resources));
+    }
 
     friend bool operator==(const MitmModuleSource&, const MitmModuleSource&) = default;
 };
