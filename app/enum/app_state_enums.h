@@ -38,4 +38,8 @@ enum class QueryTag { Proxies };
 // A delay test the action holds: waiting for a free slot, or being measured.
 enum class DelayTestPhase { Queued, Running };
 
+// Where a custom profile's providers come from: other profiles (proxies) or the stored rule
+// sets (rules).
+enum class ProviderKind { Proxy, Rule };
+
 } // namespace models

@@ -2,10 +2,17 @@
 
 #include "app/core/core_service.h"
 
+#include "reactive/container.h"
+
 namespace providers {
 
 const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider{
     [](reactive::Ref&) -> core::CoreHandlerInterface* { return &core::coreService(); },
     reactive::Lifetime::Kept};
+
+core::CoreHandlerInterface& coreHandlerOf(reactive::Container& container)
+{
+    return *container.read(coreHandlerProvider);
+}
 
 } // namespace providers

@@ -12,4 +12,7 @@ namespace providers {
 // container overrides it (tests give a fake).
 extern const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider;
 
+// How screens reach the core: read once, never watched, since the handler does not change.
+[[nodiscard]] core::CoreHandlerInterface& coreHandlerOf(reactive::Container& container);
+
 } // namespace providers

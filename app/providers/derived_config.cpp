@@ -46,6 +46,18 @@ const reactive::Provider<std::optional<models::Profile>> currentProfileProvider{
         return ref.watch(profileProvider(ref.watch(currentProfileIdProvider)));
     }};
 
+const reactive::ProviderFamily<models::ExtendType, std::optional<std::int64_t>> extendTypeProvider{
+    [](reactive::Ref& ref, const std::optional<std::int64_t>& id) {
+        return ref.watch(
+            profileProvider(id).select([](const std::optional<models::Profile>& profile) {
+                return profile ? profile->extendType : models::ExtendType::Standard;
+            }));
+    }};
+
+const reactive::Provider<models::ProfilesState> profilesStateProvider{[](reactive::Ref& ref) {
+    return models::ProfilesState{ref.watch(profilesProvider), ref.watch(currentProfileIdProvider)};
+}};
+
 const reactive::Provider<records::OrderedMap<std::string, std::string>> selectedMapProvider{
     [](reactive::Ref& ref) {
         const std::optional<models::Profile> profile = ref.watch(currentProfileProvider);

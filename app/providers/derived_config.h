@@ -6,6 +6,7 @@
 #include "app/models/core/setup_patch.h"
 #include "app/models/core/update_params.h"
 #include "app/models/profile/profile.h"
+#include "app/models/profile/profiles_state.h"
 
 #include "reactive/provider.h"
 
@@ -22,6 +23,10 @@ extern const reactive::ProviderFamily<std::optional<models::Profile>, std::optio
     profileProvider;
 // The profile whose id is current; none when no profile has it.
 extern const reactive::Provider<std::optional<models::Profile>> currentProfileProvider;
+// The profile's extension mode; standard without a profile.
+extern const reactive::ProviderFamily<models::ExtendType, std::optional<std::int64_t>>
+    extendTypeProvider;
+extern const reactive::Provider<models::ProfilesState> profilesStateProvider;
 // The current profile's choices by group name; empty without a current profile.
 extern const reactive::Provider<records::OrderedMap<std::string, std::string>> selectedMapProvider;
 // The same choices in the form the group computations look them up.

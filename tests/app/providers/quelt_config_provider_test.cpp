@@ -1,0 +1,119 @@
+#include "app/providers/quelt_config_provider.h"
+
+#include "app/common/app_path.h"
+#include "app/common/installation.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/panel_enabled_provider.h"
+#include "app/providers/profiles_provider.h"
+#include "tests/app/core/standin_core_fixture.h"
+#include "tests/app/providers/fake_core_handler.h"
+
+#include "reactive/reactive.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace providers {
+namespace {
+
+using core_test::resultOf;
+
+constexpr std::int64_t kUrl = 7;
+constexpr std::int64_t kCustom = 8;
+
+// The stand-in core behind the handler interface the state layer uses.
+class RpcCoreHandler final : public core::CoreHandlerInterface {
+public:
+    explicit RpcCoreHandler(core::CoreRpcClient& client) : m_client(client) {}
+
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds> timeout) override
+    {
+        return m_client.invoke(method, std::move(arguments), timeout);
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+
+private:
+    core::CoreRpcClient& m_client;
+};
+
+Profiles profiles()
+{
+    models::Profile custom = models::Profile::create(kCustom, std::string("mine"));
+    custom.type = models::ProfileType::Custom;
+    return {models::Profile::create(kUrl, std::string("sub"), std::string("https://sub.test/x")),
+            custom};
+}
+
+class QueltConfigTest : public ::testing::Test {
+protected:
+    explicit QueltConfigTest() : m_installed(paths)
+    {
+        QDir(data.path()).mkpath(QStringLiteral("profiles"));
+        QFile file(paths.profilePath(kUrl));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("proxies:\n"
+                   "  - {name: hk, type: ss, server: 127.0.0.1, port: 1, cipher: aes-128-gcm,"
+                   " password: p}\n"
+                   "proxy-groups:\n"
+                   "  - {name: Proxy, type: select, proxies: [hk, DIRECT]}\n"
+                   "rules:\n"
+                   "  - MATCH,Proxy\n");
+    }
+    reactive::Container containerWith(core::CoreHandlerInterface& handler)
+    {
+        return reactive::Container({profilesProvider.overrideWithValue(profiles()),
+                                    panelEnabledProvider.overrideWithValue(false),
+                                    coreHandlerProvider.overrideWithValue(&handler)});
+    }
+
+    QTemporaryDir data;
+    common::AppPath paths{common::PlatformFolders{[this] { return data.path(); },
+                                                  [this] { return data.path(); },
+                                                  [this] { return data.path(); }}};
+
+private:
+    common::Installation<common::AppPath> m_installed;
+};
+
+TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)
+{
+    core_test::StandinCore core;
+    RpcCoreHandler handler(core.client);
+    reactive::Container container = containerWith(handler);
+    const models::QueltConfig config = resultOf(container.future(queltConfigProvider(kUrl)));
+    ASSERT_EQ(config.proxyGroups.size(), 1U);
+    EXPECT_EQ(config.proxyGroups.front().name, "Proxy");
+    ASSERT_EQ(config.proxies.size(), 1U);
+    EXPECT_EQ(config.proxies.front().name, "hk");
+    ASSERT_EQ(config.rules.size(), 1U);
+    EXPECT_EQ(config.rules.front().toLine(), "MATCH,Proxy");
+}
+
+TEST_F(QueltConfigTest, ACustomProfileIsEmptyAndACoreErrorFailsTheHolder)
+{
+    providers_test::FakeCoreHandler handler;
+    handler.failures[core::CoreMethod::ProfileOutbounds] =
+        std::make_exception_ptr(core::CoreMethodException("config_invalid", "bad file"));
+    reactive::Container container = containerWith(handler);
+
+    EXPECT_EQ(resultOf(container.future(queltConfigProvider(kCustom))), models::QueltConfig{});
+    EXPECT_TRUE(handler.calls.empty()) << "a custom profile's parts are not the core's";
+    try {
+        resultOf(container.future(queltConfigProvider(kUrl)));
+        ADD_FAILURE() << "the holder did not fail";
+    } catch (const core::CoreMethodException& error) {
+        EXPECT_EQ(error.code(), "config_invalid");
+    }
+}
+
+} // namespace
+} // namespace providers
