@@ -19,4 +19,9 @@ struct Locale {
     friend bool operator==(const Locale&, const Locale&) = default;
 };
 
+// The locale a stored setting names: its parts between "_" are a language; a language and a
+// country; or a language, a script and a country. None for no or an empty setting and for any other
+// number of parts, which means the platform's own locale.
+[[nodiscard]] std::optional<Locale> localeFromSetting(const std::optional<std::string>& setting);
+
 } // namespace l10n

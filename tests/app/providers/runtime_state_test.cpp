@@ -1,6 +1,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/external_providers.h"
+#include "app/providers/latest_traffic.h"
 #include "app/providers/loading.h"
 #include "app/providers/pending_delay_tests.h"
 #include "app/providers/runtime_holders.h"
@@ -73,6 +74,16 @@ TEST(RuntimeState, TheFiveThousandAndFirstLogDropsTheOldest)
     EXPECT_EQ(after[0].payload, "2");
     EXPECT_EQ(after[4999].payload, "last");
     EXPECT_EQ(after.version(), before.version() + 1);
+}
+
+TEST(RuntimeState, TheLatestTrafficIsTheNewestSampleOrZero)
+{
+    reactive::Container container;
+    EXPECT_EQ(latestTraffic(container.read(trafficsProvider)), models::Traffic{});
+    auto traffics = container.notifier(trafficsProvider);
+    traffics->add({1, 2});
+    traffics->add({3, 4});
+    EXPECT_EQ(latestTraffic(container.read(trafficsProvider)), (models::Traffic{3, 4}));
 }
 
 TEST(RuntimeState, TrafficOfUnknownConnectionsTellsNobody)
