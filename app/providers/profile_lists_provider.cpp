@@ -13,11 +13,14 @@ database::Executor& executorOf(const DatabaseAccess& access)
     return *access.executor;
 }
 
-// The state's value now, rebuilding the holder whenever the store's value changes.
+// The state's value now, rebuilding the holder whenever the store's value changes. A failed
+// read with no value before it fails the holder; after one, the last value stays.
 template <typename T>
 std::optional<T> follow(reactive::Ref& ref, database::OptimisticState<T>& state)
 {
     state.subscribe(ref.context(), [ref] { ref.invalidateSelf(); });
+    if (!state.value() && state.error())
+        std::rethrow_exception(state.error());
     return state.current();
 }
 

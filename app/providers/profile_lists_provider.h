@@ -17,7 +17,8 @@
 // profile its rules, the global rules it switches off, its proxy groups, its dialer links and
 // the number of its groups. A store is opened when its list is first watched and closed when
 // nothing watches it any more; its write operations are on the store holder beside the list.
-// Each list is none until the store's first read and rethrows a failed read.
+// Each list is none until the store's first read; a read that fails before any succeeded is
+// rethrown, a later failure keeps the last list.
 namespace providers {
 
 // Where the stores are opened; the slot is filled by DatabaseStoreFeeds.

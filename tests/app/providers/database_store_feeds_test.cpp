@@ -123,6 +123,38 @@ TEST(DatabaseStoreFeeds, AProfilesGroupsAndTheirCountFollowItsStore)
     processUntil([&] { return count == 1; });
 }
 
+TEST(DatabaseStoreFeeds, AProfileListFailsOnAFailedFirstReadUntilAWriteShowsRows)
+{
+    auto executor = std::make_unique<database::Executor>([] {
+        auto connection = database::Connection::open(":memory:");
+        database::createSchema(*connection);
+        connection->execute("ALTER TABLE proxy_dialers RENAME TO parked_dialers");
+        return connection;
+    });
+    DatabaseStoreFeeds feeds(*executor, database::logOptimisticFailure);
+    reactive::Container container(feeds.overrides());
+    auto keep = container.listen(proxyDialersProvider(4), [](const auto*, const auto&) {});
+    const auto fails = [&] {
+        try {
+            (void)container.read(proxyDialersProvider(4));
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    processUntil(fails);
+
+    resultOf(executor->run([](database::Connection& c) {
+        c.execute("ALTER TABLE parked_dialers RENAME TO proxy_dialers");
+    }));
+    const auto store = container.read(proxyDialersStoreProvider(4));
+    store->set(41, std::string("Proxy"));
+    EXPECT_EQ(container.read(proxyDialersProvider(4)), (database::DialerTargets{{41, "Proxy"}}));
+    processUntil([&] { return store->state().writesInFlight() == 0; });
+    EXPECT_EQ(container.read(proxyDialersProvider(4)), (database::DialerTargets{{41, "Proxy"}}))
+        << "the rows read back after the write";
+}
+
 TEST(ListChanged, ComparesLengthsThenPositions)
 {
     using Labels = std::optional<std::vector<int>>;
