@@ -1,22 +1,12 @@
 #pragma once
 
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_with_one_child.h"
 
 namespace toolkit {
 
-// A box that owns at most one child; subclasses decide where the child goes and how big it is.
-class RenderSingleChildBox : public RenderBox {
-public:
-    [[nodiscard]] RenderBox* child() const { return m_child; }
-    void setChild(RenderBox* child);
-
-    void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
-
-protected:
-    void replaceChildren(const std::vector<RenderObject*>& children) override;
-
-private:
-    RenderBox* m_child = nullptr;
-};
+// A box that owns at most one child box; subclasses decide where the child goes and how big it
+// is.
+using RenderSingleChildBox = RenderWithOneChild<RenderBox, RenderBox>;
 
 } // namespace toolkit

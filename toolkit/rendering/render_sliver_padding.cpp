@@ -3,7 +3,6 @@
 #include "toolkit/rendering/painting_context.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace toolkit {
 
@@ -13,26 +12,6 @@ void RenderSliverPadding::setPadding(const EdgeInsets& padding)
         return;
     m_padding = padding;
     markNeedsLayout();
-}
-
-void RenderSliverPadding::visitChildren(const std::function<void(RenderObject&)>& visitor)
-{
-    if (m_child)
-        visitor(*m_child);
-}
-
-void RenderSliverPadding::replaceChildren(const std::vector<RenderObject*>& children)
-{
-    assert(children.size() <= 1);
-    auto* child = children.empty() ? nullptr : dynamic_cast<RenderSliver*>(children.front());
-    assert((children.empty() || child) && "sliver padding holds a sliver");
-    if (child == m_child)
-        return;
-    if (m_child)
-        dropChild(*m_child);
-    m_child = child;
-    if (m_child)
-        adoptChild(*m_child);
 }
 
 double RenderSliverPadding::before() const
@@ -74,7 +53,7 @@ void RenderSliverPadding::performLayout()
     const double tail = after();
     const double headPaint = paintOffsetWithin(c, 0.0, head);
     const double headCache = cacheOffsetWithin(c, 0.0, head);
-    if (!m_child) {
+    if (!child()) {
         const double extent = head + tail;
         setGeometry(SliverGeometry::of(extent, paintOffsetWithin(c, 0.0, extent),
                                        cacheOffsetWithin(c, 0.0, extent), extent));
@@ -87,8 +66,8 @@ void RenderSliverPadding::performLayout()
     inner.remainingPaintExtent = c.remainingPaintExtent - headPaint;
     inner.remainingCacheExtent = c.remainingCacheExtent - headCache;
     inner.crossAxisExtent = std::max(0.0, c.crossAxisExtent - crossPadding);
-    m_child->layout(inner, ParentUsesSize::Yes);
-    const SliverGeometry& g = m_child->geometry();
+    child()->layout(inner, ParentUsesSize::Yes);
+    const SliverGeometry& g = child()->geometry();
     if (g.scrollOffsetCorrection) {
         setGeometry(SliverGeometry::correction(*g.scrollOffsetCorrection));
         return;
@@ -113,7 +92,7 @@ void RenderSliverPadding::performLayout()
     const double crossStart = vertical ? m_padding.left : m_padding.top;
     const double along =
         isReversed(c.axisDirection) ? geometry.paintExtent - headPaint - g.paintExtent : headPaint;
-    m_child->parentData()->offset =
+    child()->parentData()->offset =
         vertical ? QPointF(crossStart, along) : QPointF(along, crossStart);
 }
 
@@ -124,14 +103,14 @@ double RenderSliverPadding::childScrollOffset(const RenderObject&) const
 
 void RenderSliverPadding::paint(PaintingContext& context, QPointF offset)
 {
-    if (m_child && m_child->geometry().visible)
-        context.paintChild(*m_child, offset + m_child->parentData()->offset);
+    if (child() && child()->geometry().visible)
+        context.paintChild(*child(), offset + child()->parentData()->offset);
 }
 
 bool RenderSliverPadding::hitTestChildren(HitTestResult& result, QPointF position)
 {
-    return m_child && m_child->geometry().visible &&
-           m_child->hitTest(result, position - m_child->parentData()->offset);
+    return child() && child()->geometry().visible &&
+           child()->hitTest(result, position - child()->parentData()->offset);
 }
 
 } // namespace toolkit
