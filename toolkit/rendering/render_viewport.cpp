@@ -200,8 +200,9 @@ RevealedOffset RenderViewport::offsetToReveal(const RenderObject& target, double
             frame = i;
     }
     const bool vertical = axis() == Axis::Vertical;
-    const QRectF inFrame =
-        target.transformTo(path[frame]).mapRect(rect.value_or(target.paintBounds()));
+    const QRectF area = rect.value_or(target.paintBounds());
+    const QRectF inFrame = target.transformTo(path[frame]).mapRect(area);
+    const QRectF across = target.transformTo(this).mapRect(area);
     const double frameExtent =
         vertical ? path[frame]->paintBounds().height() : path[frame]->paintBounds().width();
     const double targetExtent = vertical ? inFrame.height() : inFrame.width();
@@ -214,14 +215,7 @@ RevealedOffset RenderViewport::offsetToReveal(const RenderObject& target, double
         leading += static_cast<const RenderSliver*>(path[i])->childScrollOffset(*path[i - 1]);
     leading += static_cast<const RenderSliver*>(path.back())->constraints().precedingScrollExtent;
 
-    const double extent = mainAxisExtent();
-    const double offset = leading - (extent - targetExtent) * alignment;
-    double along = leading - offset;
-    if (isReversed(m_axisDirection))
-        along = extent - along - targetExtent;
-    const QRectF placed = vertical ? QRectF(inFrame.left(), along, inFrame.width(), targetExtent)
-                                   : QRectF(along, inFrame.top(), targetExtent, inFrame.height());
-    return {offset, placed};
+    return revealAt(m_axisDirection, mainAxisExtent(), leading, targetExtent, across, alignment);
 }
 
 } // namespace toolkit

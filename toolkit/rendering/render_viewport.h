@@ -2,6 +2,7 @@
 
 #include "toolkit/foundation/listenable.h"
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/revealing_viewport.h"
 #include "toolkit/rendering/viewport_offset.h"
 
 #include <optional>
@@ -10,20 +11,13 @@ namespace toolkit {
 
 class RenderSliver;
 
-// Where a viewport should scroll to show a rectangle of a descendant: the offset, and the
-// rectangle in the viewport's coordinates once scrolled there.
-struct RevealedOffset {
-    double offset = 0.0;
-    QRectF rect;
-};
-
 // A box that shows a window of its slivers, which follow each other along its main axis, at the
 // offset its ViewportOffset gives. It fills its constraints. Slivers near the window, within
 // the cache extent on both sides, are laid out (and so built) too, but not painted.
 //
 // Layout settles in the same frame: a sliver's scroll-offset correction shifts the offset and
 // lays out again, and so does the offset's refusal of the content's extents.
-class RenderViewport final : public RenderBox {
+class RenderViewport final : public RenderBox, public RevealingViewport {
 public:
     static constexpr double kDefaultCacheExtent = 250.0;
     // More rounds than this means slivers and offset disagree for good; the last one stands.
@@ -49,11 +43,9 @@ public:
     [[nodiscard]] int lastLayoutRounds() const { return m_lastLayoutRounds; }
     [[nodiscard]] double mainAxisExtent() const;
 
-    // The offset at which `rect` (in the target's coordinates; its whole box when none) sits
-    // `alignment` of the way from the leading edge (0) to the trailing edge (1). The target must
-    // be a descendant.
-    [[nodiscard]] RevealedOffset offsetToReveal(const RenderObject& target, double alignment,
-                                                std::optional<QRectF> rect = std::nullopt) const;
+    [[nodiscard]] RevealedOffset
+    offsetToReveal(const RenderObject& target, double alignment,
+                   std::optional<QRectF> rect = std::nullopt) const override;
 
 protected:
     void replaceChildren(const std::vector<RenderObject*>& children) override;

@@ -3,7 +3,7 @@
 #include "toolkit/animation/curves.h"
 #include "toolkit/gestures/drag_gesture_recognizer.h"
 #include "toolkit/gestures/gesture_binding.h"
-#include "toolkit/rendering/render_viewport.h"
+#include "toolkit/rendering/revealing_viewport.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/gesture_detector.h"
@@ -20,10 +20,16 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
 namespace {
+
+struct Revealed {
+    const RenderObject* viewport;
+    QRectF rect;
+};
 
 class ScrollableState final : public StateOf<Scrollable>,
                               public ScrollContext,
@@ -68,32 +74,46 @@ public:
     }
     bool isScrolling() const override { return m_position && m_position->isScrolling(); }
 
-    void reveal(const RenderObject& target, ScrollAlignmentPolicy policy, double alignment,
-                std::chrono::milliseconds duration)
+    // Scrolls so that `rect` of the target (its whole box when none) shows by the policy, and
+    // returns the viewport with the rectangle the target will take in it once there: what the
+    // next scrollable out has to show.
+    std::optional<Revealed> reveal(const RenderObject& target, std::optional<QRectF> rect,
+                                   ScrollAlignmentPolicy policy, double alignment,
+                                   std::chrono::milliseconds duration)
     {
         RenderObject* own = context().findRenderObject();
-        RenderViewport* viewport = own ? viewportUnder(*own) : nullptr;
-        if (!viewport || !m_position)
-            return;
+        RenderObject* node = own ? viewportUnder(*own) : nullptr;
+        // A target shown elsewhere (through an overlay, say) is not inside this viewport.
+        if (!node || !m_position || !isInside(target, *node))
+            return std::nullopt;
+        const auto* viewport = dynamic_cast<const RevealingViewport*>(node);
+        const RevealedOffset leading = viewport->offsetToReveal(target, 0.0, rect);
         double offset = m_position->pixels();
         switch (policy) {
         case ScrollAlignmentPolicy::Explicit:
-            offset = viewport->offsetToReveal(target, alignment).offset;
+            offset = viewport->offsetToReveal(target, alignment, rect).offset;
             break;
         case ScrollAlignmentPolicy::KeepVisibleAtStart:
-            offset = std::min(offset, viewport->offsetToReveal(target, 0.0).offset);
+            offset = std::min(offset, leading.offset);
             break;
         case ScrollAlignmentPolicy::KeepVisibleAtEnd:
-            offset = std::max(offset, viewport->offsetToReveal(target, 1.0).offset);
+            offset = std::max(offset, viewport->offsetToReveal(target, 1.0, rect).offset);
             break;
         }
         offset = std::clamp(offset, m_position->minScrollExtent(), m_position->maxScrollExtent());
-        if (offset == m_position->pixels())
-            return;
-        if (duration.count() > 0)
-            m_position->animateTo(offset, duration, curves::easeInOut());
-        else
-            m_position->jumpTo(offset);
+        if (offset != m_position->pixels()) {
+            if (duration.count() > 0)
+                m_position->animateTo(offset, duration, curves::easeInOut());
+            else
+                m_position->jumpTo(offset);
+        }
+        // Scrolling forward by d moves the target d towards the leading edge.
+        double shift = leading.offset - offset;
+        if (isReversed(axisDirection()))
+            shift = -shift;
+        const QPointF by =
+            axisOf(axisDirection()) == Axis::Vertical ? QPointF(0.0, shift) : QPointF(shift, 0.0);
+        return Revealed{node, leading.rect.translated(by)};
     }
 
 protected:
@@ -107,11 +127,21 @@ protected:
     void dispose() override { dropPosition(); }
 
 private:
-    static RenderViewport* viewportUnder(RenderObject& node)
+    static bool isInside(const RenderObject& node, const RenderObject& ancestor)
     {
-        if (auto* viewport = dynamic_cast<RenderViewport*>(&node))
-            return viewport;
-        RenderViewport* found = nullptr;
+        for (const RenderObject* at = node.parent(); at; at = at->parent()) {
+            if (at == &ancestor)
+                return true;
+        }
+        return false;
+    }
+
+    // The node that scrolls: the viewport the viewport builder made, under the wrappers.
+    static RenderObject* viewportUnder(RenderObject& node)
+    {
+        if (dynamic_cast<RevealingViewport*>(&node))
+            return &node;
+        RenderObject* found = nullptr;
         node.visitChildren([&found](RenderObject& child) {
             if (!found)
                 found = viewportUnder(child);
@@ -286,12 +316,18 @@ void Scrollable::ensureVisible(BuildContext& context, ScrollAlignmentPolicy poli
     const RenderObject* target = context.findRenderObject();
     if (!target)
         return;
+    // Each scrollable out shows the part of the viewport inside it where the target will be, so
+    // the target ends up where the policy says in every one of them.
+    std::optional<QRectF> rect;
     EnclosingScrollable::visitEnclosing(context, [&](EnclosingScrollable& scrollable) {
         auto* state = dynamic_cast<ScrollableState*>(&scrollable);
         if (!state)
             return true;
-        state->reveal(*target, policy, alignment, duration);
-        return false;
+        if (const auto revealed = state->reveal(*target, rect, policy, alignment, duration)) {
+            target = revealed->viewport;
+            rect = revealed->rect;
+        }
+        return true;
     });
 }
 

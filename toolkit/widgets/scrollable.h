@@ -47,9 +47,9 @@ public:
     [[nodiscard]] const ViewportBuilder& viewportBuilder() const { return m_viewportBuilder; }
     [[nodiscard]] std::unique_ptr<State> createState() const override;
 
-    // Scrolls the nearest scrollable around the context so that the context's render node
-    // shows, by the policy (at `alignment` from 0, the leading edge, to 1, the trailing edge,
-    // for Explicit); over `duration` when it is not zero.
+    // Scrolls every scrollable around the context, innermost first, so that the context's
+    // render node shows in each by the policy (at `alignment` from 0, the leading edge, to 1,
+    // the trailing edge, for Explicit); over `duration` when it is not zero, all at once.
     static void ensureVisible(BuildContext& context,
                               ScrollAlignmentPolicy policy = ScrollAlignmentPolicy::Explicit,
                               double alignment = 0.0,

@@ -564,6 +564,83 @@ TEST(Reveal, EnsureVisibleKeepsRowsAtStartOrEnd)
     }
 }
 
+// A vertical list of 100 px rows whose row 20 is a 200 px tall horizontal list of 100 px
+// columns; column 30 is keyed.
+struct NestedRevealScene {
+    ScrollController outer;
+    ScrollController inner;
+    GlobalKey column;
+    std::unique_ptr<HeadlessView> view;
+
+    NestedRevealScene(double outerStart, double innerStart) : outer(outerStart), inner(innerStart)
+    {
+        ScrollViewOptions across;
+        across.scrollable.controller = &inner;
+        across.scrollable.axisDirection = AxisDirection::Right;
+        ComponentPtr columns = std::make_shared<ListView>(
+            across, SliverChildBuilderDelegate{[this](BuildContext&, int index) -> ComponentPtr {
+                                                   return std::make_shared<ConstrainedBox>(
+                                                       BoxConstraints::tightFor(100, std::nullopt),
+                                                       testing::filled(),
+                                                       index == 30 ? column.key() : Key{});
+                                               },
+                                               50,
+                                               {}});
+        ScrollViewOptions down;
+        down.scrollable.controller = &outer;
+        view = viewOf(std::make_shared<ListView>(
+            down, SliverChildBuilderDelegate{[columns](BuildContext&, int index) -> ComponentPtr {
+                                                 return ConstrainedBox::sized(
+                                                     std::nullopt, index == 20 ? 200 : 100,
+                                                     index == 20 ? columns : testing::filled());
+                                             },
+                                             50,
+                                             {}}));
+    }
+};
+
+TEST(Reveal, EnsureVisibleScrollsEveryEnclosingScrollable)
+{
+    struct Case {
+        const char* name;
+        double outerStart, innerStart;
+        ScrollAlignmentPolicy policy;
+        double outerExpected, innerExpected;
+        QPointF shown;
+    };
+    // Row 20 spans 2000..2200 of the outer list, column 30 3000..3100 of the inner one.
+    const Case cases[] = {
+        {"centred", 1500, 2800, ScrollAlignmentPolicy::Explicit, 1800, 2850, {150, 200}},
+        {"keep at start",
+         2100,
+         3050,
+         ScrollAlignmentPolicy::KeepVisibleAtStart,
+         2000,
+         3000,
+         {0, 0}},
+        {"keep at end",
+         1500,
+         2800,
+         ScrollAlignmentPolicy::KeepVisibleAtEnd,
+         1600,
+         2800,
+         {200, 400}},
+    };
+    for (const Case& c : cases) {
+        for (const auto duration : {0ms, 300ms}) {
+            SCOPED_TRACE(std::string(c.name) + (duration > 0ms ? ", animated" : ""));
+            NestedRevealScene scene(c.outerStart, c.innerStart);
+            Scrollable::ensureVisible(*scene.column.currentContext(), c.policy, 0.5, duration);
+            scene.view->advance(400ms);
+            EXPECT_EQ(scene.outer.offset(), c.outerExpected);
+            EXPECT_EQ(scene.inner.offset(), c.innerExpected);
+            EXPECT_EQ(scene.column.currentRenderBox()->transformTo(nullptr).map(QPointF()),
+                      c.shown);
+            EXPECT_TRUE(scene.view->isIdle());
+        }
+    }
+}
+
 TEST(Keyboard, PageDownMovesOneViewportAroundTheFocus)
 {
     ScrollController controller;
