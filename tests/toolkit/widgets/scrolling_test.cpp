@@ -1,6 +1,7 @@
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/physics/friction_simulation.h"
 #include "toolkit/rendering/render_viewport.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/keep_alive.h"
@@ -12,6 +13,7 @@
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
+#include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/tab_controller.h"
@@ -638,6 +640,51 @@ TEST(Reveal, EnsureVisibleScrollsEveryEnclosingScrollable)
                       c.shown);
             EXPECT_TRUE(scene.view->isIdle());
         }
+    }
+}
+
+TEST(SingleChildScrollView, TakesItsChildsSizeAndIntrinsicsAndScrollsWhatDoesNotFit)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        double height;
+        double maxExtent;
+    };
+    // Rows 300 × 40 in a column, at the top left of a 400 × 600 view.
+    const Case cases[] = {{"fits", 5, 200.0, 0.0}, {"too long", 30, 600.0, 600.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollController controller;
+        GlobalKey scrollView;
+        GlobalKey last;
+        std::vector<ComponentPtr> rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows.push_back(std::make_shared<ConstrainedBox>(BoxConstraints::tightFor(300, 40),
+                                                            testing::filled(),
+                                                            i == c.rows - 1 ? last.key() : Key{}));
+        FlexOptions column;
+        column.direction = Axis::Vertical;
+        column.mainAxisSize = MainAxisSize::Min;
+        ScrollableOptions options;
+        options.controller = &controller;
+        auto view = viewOf(std::make_shared<Align>(
+            std::make_shared<SingleChildScrollView>(options,
+                                                    std::make_shared<Flex>(column, std::move(rows)),
+                                                    EdgeInsets{}, scrollView.key()),
+            Alignment::topLeft));
+        RenderBox& box = *scrollView.currentRenderBox();
+        EXPECT_EQ(box.size(), QSizeF(300, c.height));
+        EXPECT_EQ(box.maxIntrinsicHeight(400), c.rows * 40.0);
+        EXPECT_EQ(box.minIntrinsicWidth(600), 300.0);
+
+        view->wheel({100, 100}, QPoint(0, -120));
+        view->pump();
+        EXPECT_EQ(controller.offset(), std::min(60.0, c.maxExtent));
+        Scrollable::ensureVisible(*last.currentContext(), ScrollAlignmentPolicy::KeepVisibleAtEnd);
+        view->pump();
+        EXPECT_EQ(controller.offset(), c.maxExtent);
+        EXPECT_EQ(last.currentRenderBox()->transformTo(nullptr).map(QPointF(0, 40)).y(), c.height);
     }
 }
 
