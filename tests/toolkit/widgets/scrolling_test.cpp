@@ -1,3 +1,4 @@
+#include "toolkit/animation/curves.h"
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/physics/friction_simulation.h"
 #include "toolkit/rendering/render_viewport.h"
@@ -16,6 +17,7 @@
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/sliver_list.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/tab_controller.h"
 
 #include "tests/toolkit/input_scene.h"
@@ -180,6 +182,43 @@ TEST(LazyList, ZeroCacheExtentBuildsOnlyVisibleRows)
     EXPECT_EQ(keysOf(log.alive), rowsWithin(heights, 1000.0, 1600.0));
 }
 
+TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
+{
+    const std::vector<double> heights(100, 48.0);
+    std::vector<int> order(100);
+    std::iota(order.begin(), order.end(), 0);
+    RowLog log;
+    const auto list = [&] {
+        SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
+                                                const int id = order[std::size_t(index)];
+                                                return std::make_shared<CountedRow>(
+                                                    id, heights[std::size_t(id)], log,
+                                                    Key::value(id));
+                                            },
+                                            int(order.size()),
+                                            [&order](const Key& key) -> std::optional<int> {
+                                                for (std::size_t i = 0; i < order.size(); ++i) {
+                                                    if (Key::value(order[i]) == key)
+                                                        return int(i);
+                                                }
+                                                return std::nullopt;
+                                            }};
+        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+    };
+    auto view = viewOf(list());
+    const std::map<int, int> before = log.alive;
+    const int serials = log.nextSerial;
+
+    // Row 5 moves to the top; the rows shown are the same ones, in another order.
+    order.erase(order.begin() + 5);
+    order.insert(order.begin(), 5);
+    view->setContent(list());
+    view->pump();
+    view->pump();
+    EXPECT_EQ(log.alive, before);
+    EXPECT_EQ(log.nextSerial, serials);
+}
+
 } // namespace
 } // namespace toolkit
 
@@ -239,12 +278,15 @@ struct FlingScene {
     NotificationLog log;
     std::unique_ptr<HeadlessView> view;
 
-    FlingScene(int rows, TargetPlatform platform, double start) : controller(start)
+    FlingScene(int rows, TargetPlatform platform, double start,
+               ScrollPhysics::Ptr physics = nullptr)
+        : controller(start)
     {
         auto behavior = std::make_shared<ScrollBehavior>();
         behavior->platform = platform;
         ScrollViewOptions options;
         options.scrollable.controller = &controller;
+        options.scrollable.physics = std::move(physics);
         view = viewOf(std::make_shared<ScrollConfiguration>(
             behavior, listening(log, std::make_shared<ListView>(options, plainRows(rows, 48.0)))));
     }
@@ -287,6 +329,56 @@ TEST(Fling, BouncingOvershootsAndComesBack)
     EXPECT_GT(scene.log.largestPixels, end + 1.0);
     EXPECT_NEAR(scene.pixels(), end, 0.01);
     EXPECT_EQ(scene.log.overscrolls, 0);
+    EXPECT_TRUE(scene.view->isIdle());
+}
+
+TEST(Physics, AlwaysScrollableTakesADragWhenTheContentFits)
+{
+    struct Case {
+        const char* name;
+        TargetPlatform platform;
+        ScrollPhysics::Ptr physics;
+        bool heard;
+        bool moved;
+    };
+    const auto always = std::make_shared<AlwaysScrollableScrollPhysics>();
+    const Case cases[] = {
+        {"clamping alone", TargetPlatform::Linux, nullptr, false, false},
+        {"clamping, always", TargetPlatform::Linux, always, true, false},
+        {"bouncing alone", TargetPlatform::IOS, nullptr, false, false},
+        {"bouncing, always", TargetPlatform::IOS, always, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlingScene scene(5, c.platform, 0.0, c.physics);
+        dragUp(*scene.view, {200, 200}, 100.0, 100ms);
+        scene.view->advance(3000ms);
+        EXPECT_EQ(!scene.log.events.empty(), c.heard);
+        EXPECT_EQ(scene.log.largestPixels > 0.0, c.moved);
+        EXPECT_EQ(scene.pixels(), 0.0);
+        EXPECT_TRUE(scene.view->isIdle());
+    }
+}
+
+TEST(AnimateTo, MovesAsOneScrollAndATouchStopsItWhereItIs)
+{
+    FlingScene scene(1000, TargetPlatform::Linux, 0.0);
+    scene.controller.animateTo(1000.0, 200ms, curves::linear());
+    scene.view->advance(300ms);
+    EXPECT_EQ(scene.pixels(), 1000.0);
+    EXPECT_EQ(scene.log.events, (std::vector<std::string>{"start@0", "update@0", "end@0"}));
+    EXPECT_TRUE(scene.view->isIdle());
+
+    scene.controller.animateTo(2000.0, 200ms, curves::linear());
+    scene.view->advance(100ms);
+    scene.view->pointerDown({200, 300}, PointerDeviceKind::Touch);
+    const double held = scene.pixels();
+    EXPECT_GT(held, 1200.0);
+    EXPECT_LT(held, 1800.0);
+    scene.view->advance(300ms);
+    scene.view->pointerUp({200, 300}, PointerDeviceKind::Touch);
+    scene.view->advance(300ms);
+    EXPECT_EQ(scene.pixels(), held);
     EXPECT_TRUE(scene.view->isIdle());
 }
 
@@ -640,6 +732,59 @@ TEST(Reveal, EnsureVisibleScrollsEveryEnclosingScrollable)
                       c.shown);
             EXPECT_TRUE(scene.view->isIdle());
         }
+    }
+}
+
+TEST(ReversedAxes, RowsStartAtTheLeadingEdgeAndADragTowardsItScrollsForward)
+{
+    struct Case {
+        AxisDirection direction;
+        QPointF row3;
+        QRectF revealed;
+        QPointF towardsLeading;
+    };
+    // Fixed 48 px rows in a 400×600 view scrolled by 100: row 3 starts 44 px past the leading
+    // edge; revealed at alignment 0, row 10 sits on that edge.
+    const Case cases[] = {
+        {AxisDirection::Down, {0, 44}, {0, 0, 400, 48}, {0, -1}},
+        {AxisDirection::Up, {0, 508}, {0, 552, 400, 48}, {0, 1}},
+        {AxisDirection::Right, {44, 0}, {0, 0, 48, 600}, {-1, 0}},
+        {AxisDirection::Left, {308, 0}, {352, 0, 48, 600}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.direction));
+        std::vector<GlobalKey> keys(1000);
+        ScrollController controller(100.0);
+        ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        options.scrollable.axisDirection = c.direction;
+        auto view = viewOf(std::make_shared<ListView>(
+            options,
+            SliverChildBuilderDelegate{[&keys](BuildContext&, int index) -> ComponentPtr {
+                                           return std::make_shared<ConstrainedBox>(
+                                               BoxConstraints{}, testing::filled(),
+                                               keys[std::size_t(index)].key());
+                                       },
+                                       1000,
+                                       {}},
+            48.0));
+        EXPECT_EQ(keys[3].currentRenderBox()->transformTo(nullptr).map(QPointF()), c.row3);
+        const RevealedOffset revealed =
+            viewportOf(*view).offsetToReveal(*keys[10].currentRenderBox(), 0.0);
+        EXPECT_EQ(revealed.offset, 480.0);
+        EXPECT_EQ(revealed.rect, c.revealed);
+
+        const QPointF from(200, 300);
+        view->pointerDown(from, PointerDeviceKind::Touch);
+        for (int i = 1; i <= 10; ++i) {
+            view->advance(10ms);
+            view->pointerMove(from + c.towardsLeading * 10.0 * i, PointerDeviceKind::Touch);
+        }
+        view->advance(300ms);
+        view->pointerMove(from + c.towardsLeading * 100.0, PointerDeviceKind::Touch);
+        view->pointerUp(from + c.towardsLeading * 100.0, PointerDeviceKind::Touch);
+        view->advance(1000ms);
+        EXPECT_EQ(controller.offset(), 200.0);
     }
 }
 
