@@ -20,4 +20,10 @@ inline const reactive::Provider<bool> isMobileViewProvider{
     [](reactive::Ref& ref) { return ref.watch(viewModeProvider) == models::ViewMode::Mobile; },
     reactive::Lifetime::Kept};
 
+// Where overlays start below the window's own title bar, in logical pixels. The title bar has
+// one height here whatever the view's size or mode and the platform's version.
+inline constexpr double kOverlayTopOffset = 91;
+inline const reactive::Provider<double> overlayTopOffsetProvider{
+    [](reactive::Ref&) { return kOverlayTopOffset; }};
+
 } // namespace providers
