@@ -2,6 +2,7 @@
 #include "toolkit/gallery/input_scenes.h"
 #include "toolkit/gallery/logical_size.h"
 #include "toolkit/gallery/navigation_scenes.h"
+#include "toolkit/gallery/scroll_scenes.h"
 #include "toolkit/gallery/text_scenes.h"
 #include "toolkit/host/headless_view.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
                        toolkit::gallery::textScenes().end());
     inputScenes.insert(toolkit::gallery::navigationScenes().begin(),
                        toolkit::gallery::navigationScenes().end());
+    inputScenes.insert(toolkit::gallery::scrollScenes().begin(),
+                       toolkit::gallery::scrollScenes().end());
     if (parser.isSet(list)) {
         QTextStream stdoutStream(stdout);
         for (const auto& [name, make] : scenes)
