@@ -63,6 +63,7 @@ struct SetupState {
             field("mitmModules", &R::mitmModules));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
+    [[nodiscard]] std::size_t hash() const { return fields().hash(*this); }
     friend bool operator==(const SetupState&, const SetupState&) = default;
 };
 

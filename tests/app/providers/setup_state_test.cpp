@@ -184,6 +184,8 @@ TEST_F(SetupStateTest, EachReadTakesTheRowsAfresh)
     const models::SetupState after = stateOf(kCustom);
     EXPECT_EQ(after.rules.size(), 2U);
     EXPECT_NE(before, after);
+    EXPECT_EQ(stateOf(kCustom).hash(), after.hash()) << "a re-read of unchanged rows is equal";
+    EXPECT_EQ(stateOf(kCustom), after);
 }
 
 TEST_F(SetupStateTest, OverridesComeFromTheOverlayOrTheCustomProfile)
