@@ -4,6 +4,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 
+#include "tests/app/providers/notifications.h"
+
 #include "reactive/reactive.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +34,6 @@ std::vector<std::string> groupNames(const models::GroupsState& state)
         names.push_back(shown.name);
     return names;
 }
-
-// Counts the settled changes of one holder.
-template <typename Handle>
-class Notifications {
-public:
-    Notifications(reactive::Container& container, const Handle& handle)
-        : m_subscription(container.listen(handle, [this](const auto*, const auto&) { ++count; }))
-    {}
-    int count = 0;
-
-private:
-    reactive::Subscription m_subscription;
-};
 
 class ProxiesPageStateTest : public ::testing::Test {
 protected:

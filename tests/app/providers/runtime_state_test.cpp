@@ -8,6 +8,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
 
+#include "tests/app/providers/notifications.h"
+
 #include "reactive/reactive.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +21,6 @@ namespace providers {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Counts the notifications of one holder.
-template <typename Handle>
-class Notifications {
-public:
-    Notifications(reactive::Container& container, const Handle& handle)
-        : m_subscription(container.listen(handle, [this](const auto*, const auto&) { ++count; }))
-    {}
-    int count = 0;
-
-private:
-    reactive::Subscription m_subscription;
-};
 
 models::Log logLine(std::string payload)
 {
