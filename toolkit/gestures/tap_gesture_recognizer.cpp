@@ -76,8 +76,10 @@ void TapGestureRecognizer::gestureRejected(PointerId pointer)
 {
     const bool ours = pointer == primaryPointer();
     PrimaryPointerGestureRecognizer::gestureRejected(pointer);
-    if (ours)
-        cancel();
+    if (!ours)
+        return;
+    cancel();
+    call(onRejected);
 }
 
 void TapGestureRecognizer::checkDown()

@@ -28,6 +28,9 @@ public:
     std::function<void(const TapDetails&)> onSecondaryTapUp;
     std::function<void()> onSecondaryTap;
     std::function<void()> onSecondaryTapCancel;
+    // Runs when the arena takes the primary pointer away (a scroll or a drag won), after the
+    // cancel, whether or not the press had been reported.
+    std::function<void()> onRejected;
 
 protected:
     bool isPointerAllowed(const PointerEvent& down) const override;

@@ -20,7 +20,9 @@ public:
 
     bool next(FocusManager& manager);
     bool previous(FocusManager& manager);
-    bool inDirection(FocusManager& manager, TraversalDirection direction);
+    // Moves focus to the nearest node in the direction inside the focused scope; says whether
+    // it moved. The kit extends it to look beyond the scope when nothing lies that way in it.
+    virtual bool inDirection(FocusManager& manager, TraversalDirection direction);
 
     // The nodes Tab visits inside a scope, in order.
     [[nodiscard]] std::vector<FocusNode*> sortedNodes(FocusNode& scope) const;
