@@ -1,0 +1,133 @@
+#pragma once
+
+#include "lumiq_ui/hct/brightness.h"
+#include "lumiq_ui/press_look.h"
+
+#include "toolkit/gestures/pointer_event.h"
+#include "toolkit/painting/shape_border.h"
+#include "toolkit/rendering/box_constraints.h"
+#include "toolkit/rendering/render_shifted_box.h"
+#include "toolkit/rendering/semantics_data.h"
+#include "toolkit/scheduler/animation.h"
+#include "toolkit/widgets/render_component.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumiq {
+
+class PressSparkles;
+
+// What a press surface hands its render box each build. The animations and the sparkle list
+// are borrowed from the press surface's state, which outlives the box.
+struct CardSurfaceOptions {
+    std::shared_ptr<const toolkit::ShapeBorder> shape;
+    // The background now and before the last style change; `transition` runs from one to the
+    // other.
+    std::optional<toolkit::Color> color;
+    std::optional<toolkit::Color> fromColor;
+    toolkit::BorderSide side = toolkit::BorderSide::none();
+    toolkit::BorderSide fromSide = toolkit::BorderSide::none();
+    toolkit::Animation<double>* transition = nullptr;
+    // 0 released, 1 pressed.
+    toolkit::Animation<double>* press = nullptr;
+    toolkit::Color hoverTint;
+    PressSparkles* sparkles = nullptr;
+    toolkit::Color inkColor;
+    PressLook pressLook = PressLook::Ink;
+    Brightness brightness = Brightness::Light;
+    toolkit::EdgeInsets padding;
+    toolkit::BoxConstraints constraints;
+    // The least size of the hit area; the shape keeps its own size, centred in it.
+    QSizeF minTapSize;
+    bool enabled = true;
+    bool selected = false;
+    bool tightChild = false;
+    bool clipChild = false;
+    std::function<void()> onActivate;
+    std::function<void(const toolkit::PointerEvent&)> onPointerDown;
+    std::function<void(const toolkit::PointerEvent&)> onPointerEnd;
+    std::function<void(bool)> onHover;
+};
+
+// Lays out, hit-tests and paints a press surface from its animations every frame, without
+// rebuilding anything: the background and side of a style change, hover tint, ink or tint of a
+// press, and the sparkles, all inside a retained layer of its own.
+class RenderCardSurface final : public toolkit::RenderShiftedBox {
+public:
+    explicit RenderCardSurface(CardSurfaceOptions options);
+    ~RenderCardSurface() override;
+
+    void setOptions(CardSurfaceOptions options);
+    void setTextDirection(toolkit::TextDirection direction);
+
+    // Where the shape is painted inside the box.
+    [[nodiscard]] QRectF surfaceRect() const { return m_surfaceRect; }
+    [[nodiscard]] bool isEnabled() const { return m_options.enabled; }
+    [[nodiscard]] bool isTinted() const { return m_tinted; }
+    [[nodiscard]] double pressValue() const;
+    [[nodiscard]] const PressSparkles* sparkles() const { return m_options.sparkles; }
+    // How often the surface painted; a press frame must repaint only the pressed surface.
+    [[nodiscard]] int paintCount() const { return m_paintCount; }
+
+    bool hitTest(toolkit::HitTestResult& result, QPointF position) override;
+    void paint(toolkit::PaintingContext& context, QPointF offset) override;
+    [[nodiscard]] bool isRepaintBoundary() const override { return true; }
+    [[nodiscard]] std::shared_ptr<toolkit::PointerTarget> pointerTarget() const override;
+    [[nodiscard]] std::shared_ptr<toolkit::MouseRegionTarget> mouseRegion() const override;
+    [[nodiscard]] const toolkit::SemanticsData* semantics() const override { return &m_semantics; }
+
+protected:
+    QSizeF computeDryLayout(const toolkit::BoxConstraints& constraints) override;
+    void performLayout() override;
+    double computeMinIntrinsicWidth(double height) override;
+    double computeMaxIntrinsicWidth(double height) override;
+    double computeMinIntrinsicHeight(double width) override;
+    double computeMaxIntrinsicHeight(double width) override;
+
+private:
+    class Input;
+    struct Geometry {
+        QSizeF box;
+        QRectF surface;
+        QPointF child;
+    };
+    Geometry measure(const toolkit::BoxConstraints& incoming, bool layoutChild);
+    double intrinsic(double extent, bool width, bool maximum);
+    void listen();
+    void updateTinted();
+    void updateSemantics();
+    void setHovered(bool hovered);
+    void paintSurface(toolkit::PaintingContext& context, QPointF offset);
+
+    CardSurfaceOptions m_options;
+    toolkit::TextDirection m_direction = toolkit::TextDirection::LeftToRight;
+    QRectF m_surfaceRect;
+    bool m_innerClaimed = false;
+    bool m_tinted = false;
+    bool m_hovered = false;
+    int m_paintCount = 0;
+    toolkit::SemanticsData m_semantics;
+    std::shared_ptr<Input> m_input;
+    toolkit::ListenerSubscription m_transitionSubscription;
+    toolkit::ListenerSubscription m_pressSubscription;
+    toolkit::ListenerSubscription m_sparkleSubscription;
+};
+
+// The component of RenderCardSurface; see CardSurfaceOptions.
+class CardSurface final : public toolkit::RenderComponent {
+public:
+    CardSurface(CardSurfaceOptions options, toolkit::ComponentPtr child)
+        : RenderComponent(toolkit::onlyChild(std::move(child))), m_options(std::move(options))
+    {}
+
+    [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
+    createRenderBox(toolkit::BuildContext& context) const override;
+    void updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const override;
+
+private:
+    CardSurfaceOptions m_options;
+};
+
+} // namespace lumiq

@@ -1,0 +1,15 @@
+#include "lumiq_ui/input_decoration_theme.h"
+
+#include "toolkit/widgets/build_context.h"
+
+namespace lumiq {
+
+const InputDecorationThemeData& InputDecorationTheme::of(toolkit::BuildContext& context)
+{
+    if (const auto* scope = context.dependOnInherited<InputDecorationTheme>())
+        return *scope->m_data;
+    static const InputDecorationThemeData kDefault{.border = AppInputBorder::kitDefault()};
+    return kDefault;
+}
+
+} // namespace lumiq

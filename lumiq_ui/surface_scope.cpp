@@ -1,0 +1,60 @@
+#include "lumiq_ui/surface_scope.h"
+
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/inherited_component.h"
+
+namespace lumiq {
+namespace {
+
+class SurfaceLevelScope final : public toolkit::InheritedComponent {
+public:
+    SurfaceLevelScope(SurfaceLevel level, toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_level(level)
+    {}
+
+    [[nodiscard]] SurfaceLevel level() const { return m_level; }
+
+    [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
+    {
+        return static_cast<const SurfaceLevelScope&>(old).m_level != m_level;
+    }
+
+private:
+    SurfaceLevel m_level;
+};
+
+} // namespace
+
+toolkit::ComponentPtr SurfaceScope::build(toolkit::BuildContext&) const
+{
+    return std::make_shared<SurfaceLevelScope>(m_level, m_child);
+}
+
+SurfaceLevel surfaceLevelOf(toolkit::BuildContext& context)
+{
+    const auto* scope = context.dependOnInherited<SurfaceLevelScope>();
+    return scope ? scope->level() : SurfaceLevel::Page;
+}
+
+SurfaceLevel raisedSurfaceLevelOf(toolkit::BuildContext& context)
+{
+    switch (surfaceLevelOf(context)) {
+    case SurfaceLevel::Page:
+        return SurfaceLevel::Card;
+    case SurfaceLevel::Card:
+        return SurfaceLevel::Block;
+    case SurfaceLevel::Block:
+    case SurfaceLevel::Inset:
+        break;
+    }
+    return SurfaceLevel::Inset;
+}
+
+Argb pageSurfaceColorOf(toolkit::BuildContext& context)
+{
+    return colorIn(SurfaceLevel::Page, colorSchemeOf(context));
+}
+
+} // namespace lumiq

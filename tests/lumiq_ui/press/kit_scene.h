@@ -1,0 +1,78 @@
+#pragma once
+
+#include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/theme.h"
+
+#include "tests/support/build_probe.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stack_components.h"
+
+#include <memory>
+
+namespace lumiq::testing {
+
+inline constexpr toolkit::Color kPage{0xFFFFFFFF};
+
+[[nodiscard]] inline std::shared_ptr<const ThemeData>
+kitTheme(Brightness brightness = Brightness::Light,
+         TargetPlatform platform = TargetPlatform::Windows)
+{
+    return ThemeData::create(
+        {.colorScheme = ColorScheme::fromSeed(brightness, 0xFF6750A4), .platform = platform});
+}
+
+// The child with its top-left at `at` on a white page, under a kit theme.
+[[nodiscard]] inline toolkit::ComponentPtr
+onPage(QPointF at, toolkit::ComponentPtr child, std::shared_ptr<const ThemeData> theme = kitTheme())
+{
+    toolkit::Positioned::Edges edges;
+    edges.left = at.x();
+    edges.top = at.y();
+    return std::make_shared<Theme>(
+        std::move(theme),
+        toolkit::DecoratedBox::colored(
+            kPage, std::make_shared<toolkit::Stack>(std::vector<toolkit::ComponentPtr>{
+                       std::make_shared<toolkit::Positioned>(edges, std::move(child))})));
+}
+
+[[nodiscard]] inline std::shared_ptr<const toolkit::ShapeBorder>
+square(toolkit::BorderSide side = toolkit::BorderSide::none())
+{
+    return std::make_shared<toolkit::RoundedSuperellipseBorder>(toolkit::BorderRadius{}, side);
+}
+
+// A 10 × 10 leaf that hands out the card surface it sits in, once built.
+class SurfaceFinder final {
+public:
+    [[nodiscard]] toolkit::ComponentPtr leaf()
+    {
+        return pelaxon::testing::probe(
+            [this](toolkit::BuildContext& context) { m_context = &context; });
+    }
+    [[nodiscard]] RenderCardSurface* surface() const
+    {
+        for (toolkit::RenderObject* at = m_context ? m_context->findRenderObject() : nullptr; at;
+             at = at->parent()) {
+            if (auto* surface = dynamic_cast<RenderCardSurface*>(at))
+                return surface;
+        }
+        return nullptr;
+    }
+
+private:
+    toolkit::BuildContext* m_context = nullptr;
+};
+
+[[nodiscard]] inline bool near(QRgb actual, QRgb expected, int tolerance = 2)
+{
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(actual) - qBlue(expected)) <= tolerance &&
+           std::abs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
+}
+
+} // namespace lumiq::testing

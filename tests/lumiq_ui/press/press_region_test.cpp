@@ -1,0 +1,142 @@
+#include "lumiq_ui/press_region.h"
+
+#include "tests/lumiq_ui/press/kit_scene.h"
+
+#include "toolkit/widgets/pointer_components.h"
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::kPage;
+using testing::near;
+using testing::onPage;
+using toolkit::Color;
+using toolkit::PointerDeviceKind;
+using S = InteractionState;
+
+TEST(StateOverlayColours, ResolveByStateFlagsAndBrightness)
+{
+    const struct {
+        const char* name;
+        StateOverlay overlay;
+        InteractionStateSet states;
+        Brightness brightness;
+        std::optional<Color> expected;
+    } cases[] = {
+        {"focus shows whatever the flags",
+         {false, false},
+         {S::Focused},
+         Brightness::Light,
+         Color(0x1F000000)},
+        {"no flags, hovered", {false, false}, {S::Hovered}, Brightness::Light, std::nullopt},
+        {"pressed wins",
+         {true, true},
+         {S::Hovered, S::Pressed},
+         Brightness::Light,
+         Color(0x66BCBCBC)},
+        {"hover stays while pressing",
+         {true, false},
+         {S::Hovered, S::Pressed},
+         Brightness::Light,
+         Color(0x0A000000)},
+        {"pressed over focus, dark",
+         {true, true},
+         {S::Pressed, S::Focused},
+         Brightness::Dark,
+         Color(0x40CCCCCC)},
+        {"focus, dark",
+         {true, true},
+         {S::Focused, S::Hovered},
+         Brightness::Dark,
+         Color(0x1FFFFFFF)},
+        {"hover, dark", {true, false}, {S::Hovered}, Brightness::Dark, Color(0x0AFFFFFF)},
+        {"nothing", {true, true}, {}, Brightness::Dark, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.overlay.resolve(c.states, c.brightness), c.expected);
+    }
+}
+
+class PressRegionTest : public ::testing::Test {
+protected:
+    void show(PressRegionOptions options)
+    {
+        view.setContent(
+            onPage({0, 0}, std::make_shared<PressRegion>(std::move(options),
+                                                         toolkit::ConstrainedBox::sized(40, 40))));
+        view.pump();
+    }
+
+    toolkit::HeadlessView view{{100, 100}};
+};
+
+TEST_F(PressRegionTest, OverlaysCrossFadeInFiftyMilliseconds)
+{
+    std::vector<bool> pressed;
+    show({.onTap = [] {},
+          .onPressedChanged = [&pressed](bool value) { pressed.push_back(value); },
+          .overlayColor = StateOverlay{}});
+    view.pointerDown({20, 20}, PointerDeviceKind::Touch);
+    EXPECT_EQ(pressed, std::vector<bool>{true});
+    EXPECT_EQ(view.render().pixel(20, 20), kPage.argb()) << "the fade starts from nothing";
+    // The fade starts at the next frames, a little after the press.
+    view.advance(milliseconds(40));
+    const QRgb half = view.render().pixel(20, 20);
+    EXPECT_NE(half, kPage.argb());
+    view.advance(milliseconds(60));
+    // 0x66BCBCBC over white.
+    const QRgb full = view.render().pixel(20, 20);
+    EXPECT_TRUE(near(full, qRgb(228, 228, 228))) << std::hex << full;
+    EXPECT_LT(qRed(full), qRed(half));
+
+    view.pointerUp({20, 20}, PointerDeviceKind::Touch);
+    EXPECT_EQ(pressed, (std::vector<bool>{true, false}));
+    view.advance(milliseconds(40));
+    EXPECT_GT(qRed(view.render().pixel(20, 20)), qRed(full));
+    view.advance(milliseconds(60));
+    EXPECT_EQ(view.render().pixel(20, 20), kPage.argb());
+    EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(PressRegionTest, TheHoverColourReplacesTheOverlayOnlyWhenHoveredAlone)
+{
+    show({.onTap = [] {}, .overlayColor = StateOverlay{}, .hoverColor = Color(0xFF00FF00)});
+    view.hover({20, 20});
+    view.advance(milliseconds(100));
+    EXPECT_EQ(view.render().pixel(20, 20), 0xFF00FF00);
+    view.pointerDown({20, 20});
+    view.advance(milliseconds(100));
+    EXPECT_TRUE(near(view.render().pixel(20, 20), qRgb(228, 228, 228)));
+    view.pointerUp({20, 20});
+    view.mouseLeave();
+    view.advance(milliseconds(60));
+}
+
+TEST_F(PressRegionTest, ADisabledRegionDefersTheCursorTakesNoTapAndStillPaintsItsBackground)
+{
+    std::vector<bool> pressed;
+    view.setContent(onPage(
+        {0, 0}, std::make_shared<toolkit::MouseRegion>(
+                    toolkit::MouseRegionCallbacks{}, toolkit::MouseCursor::Grab,
+                    std::make_shared<PressRegion>(
+                        PressRegionOptions{.onPressedChanged =
+                                               [&pressed](bool value) { pressed.push_back(value); },
+                                           .color = Color(0xFF00FF00),
+                                           .overlayColor = StateOverlay{}},
+                        toolkit::ConstrainedBox::sized(40, 40)))));
+    view.pump();
+    view.hover({20, 20});
+    view.pump();
+    EXPECT_EQ(view.cursor(), toolkit::MouseCursor::Grab);
+    view.tap({20, 20});
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(view.render().pixel(20, 20), 0xFF00FF00);
+    view.mouseLeave();
+}
+
+} // namespace
+} // namespace lumiq

@@ -1,0 +1,219 @@
+#include "lumiq_ui/interaction_states.h"
+#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/remote_focus_adapter.h"
+
+#include "tests/lumiq_ui/press/kit_scene.h"
+
+#include "toolkit/widgets/scroll_view.h"
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::near;
+using testing::onPage;
+using toolkit::Color;
+using toolkit::PointerDeviceKind;
+
+constexpr Color kGrey{0xFF808080};
+
+// Records every state the surface reports, and whether pressed was ever seen.
+struct StateLog {
+    StateLog()
+    {
+        subscription = toolkit::ListenerSubscription(
+            controller, [this] { everPressed = everPressed || has(InteractionState::Pressed); });
+    }
+    [[nodiscard]] bool has(InteractionState state) const
+    {
+        return controller.states().contains(state);
+    }
+
+    InteractionStatesController controller;
+    bool everPressed = false;
+    toolkit::ListenerSubscription subscription;
+};
+
+class PressSurfaceTest : public ::testing::Test {
+protected:
+    PressSurfaceOptions options(PressLook look)
+    {
+        return {.color = kGrey,
+                .shape = testing::square(),
+                .pressLook = look,
+                .constraints = toolkit::BoxConstraints::tight({40, 40}),
+                .onPressed = [this] { ++invocations; },
+                .statesController = &log.controller};
+    }
+
+    toolkit::ComponentPtr surface(PressSurfaceOptions options)
+    {
+        return std::make_shared<PressSurface>(std::move(options), finder.leaf());
+    }
+
+    void show(toolkit::ComponentPtr content)
+    {
+        view.setContent(std::make_shared<RemoteFocusAdapter>(RemoteFocus::Off,
+                                                             onPage({0, 0}, std::move(content))));
+        view.pump();
+    }
+
+    // A scrollable list whose first item is the surface.
+    toolkit::ComponentPtr inList(toolkit::ComponentPtr item)
+    {
+        toolkit::SliverChildBuilderDelegate items;
+        items.childCount = 20;
+        items.builder = [item](toolkit::BuildContext&, int index) {
+            return index == 0 ? item : toolkit::ConstrainedBox::sized(40, 40);
+        };
+        return toolkit::ConstrainedBox::sized(
+            100, 100, std::make_shared<toolkit::ListView>(toolkit::ScrollViewOptions{}, items));
+    }
+
+    [[nodiscard]] double pressValue() const { return finder.surface()->pressValue(); }
+
+    StateLog log;
+    int invocations = 0;
+    testing::SurfaceFinder finder;
+    toolkit::HeadlessView view{{100, 100}};
+};
+
+TEST_F(PressSurfaceTest, InsideAScrollableAPressShowsAfterItsDelayAndNotWhenAScrollWins)
+{
+    show(inList(surface(options(PressLook::Tint))));
+    view.pointerDown({20, 20}, PointerDeviceKind::Touch);
+    view.advance(milliseconds(140));
+    EXPECT_FALSE(log.everPressed);
+    view.advance(milliseconds(20));
+    EXPECT_TRUE(log.has(InteractionState::Pressed));
+    EXPECT_EQ(pressValue(), 1.0);
+    view.pointerUp({20, 20}, PointerDeviceKind::Touch);
+    view.advance(milliseconds(300));
+    EXPECT_FALSE(log.has(InteractionState::Pressed));
+    EXPECT_EQ(invocations, 1);
+
+    log.everPressed = false;
+    view.pointerDown({20, 20}, PointerDeviceKind::Touch);
+    view.advance(milliseconds(20));
+    for (int y = 18; y >= -40; y -= 6) {
+        view.pointerMove({20, double(y)}, PointerDeviceKind::Touch);
+        view.advance(milliseconds(10));
+    }
+    view.pointerUp({20, -40}, PointerDeviceKind::Touch);
+    // Long enough for the fling and the scrollbar to settle.
+    view.advance(milliseconds(5000));
+    EXPECT_FALSE(log.everPressed) << "the scroll took the pointer before the delay ran out";
+    EXPECT_EQ(invocations, 1);
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame());
+}
+
+TEST_F(PressSurfaceTest, AMouseInkPressShowsFromTheDownAndFadesOutAfterTheClick)
+{
+    show(surface(options(PressLook::Ink)));
+    view.pointerDown({20, 20});
+    EXPECT_TRUE(log.has(InteractionState::Pressed));
+    // Frames fall every 16 ms, so the linear ramps are checked a frame loose.
+    view.advance(milliseconds(100));
+    EXPECT_NEAR(pressValue(), 0.5, 0.15);
+    view.advance(milliseconds(150));
+    EXPECT_EQ(pressValue(), 1.0);
+    view.pointerUp({20, 20});
+    EXPECT_EQ(invocations, 1);
+    view.advance(milliseconds(100));
+    EXPECT_NEAR(pressValue(), 0.5, 0.15);
+    EXPECT_TRUE(log.has(InteractionState::Pressed));
+    view.advance(milliseconds(140));
+    EXPECT_EQ(pressValue(), 0.0);
+    EXPECT_FALSE(log.has(InteractionState::Pressed));
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame());
+}
+
+TEST_F(PressSurfaceTest, ASecondColourChangeStartsFromTheColourShown)
+{
+    PressSurfaceOptions look = options(PressLook::None);
+    look.color = Color(0xFF000000);
+    show(surface(look));
+    look.color = Color(0xFFFFFFFF);
+    show(surface(look));
+    view.advance(milliseconds(60));
+    const QRgb shown = view.render().pixel(5, 5);
+    EXPECT_GT(qRed(shown), 0);
+    EXPECT_LT(qRed(shown), 255);
+    look.color = Color(0xFF0000FF);
+    show(surface(look));
+    EXPECT_TRUE(near(view.render().pixel(5, 5), shown)) << "no jump back to black";
+    view.advance(milliseconds(300));
+    EXPECT_EQ(view.render().pixel(5, 5), 0xFF0000FF);
+    EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(PressSurfaceTest, ASecondPointerIsIgnored)
+{
+    show(surface(options(PressLook::Tint)));
+    view.pointerDown({10, 10}, PointerDeviceKind::Touch, 0);
+    view.pointerDown({30, 30}, PointerDeviceKind::Touch, 1);
+    view.pointerUp({30, 30}, PointerDeviceKind::Touch, 1);
+    EXPECT_EQ(invocations, 0);
+    EXPECT_TRUE(log.has(InteractionState::Pressed));
+    view.pointerUp({10, 10}, PointerDeviceKind::Touch, 0);
+    EXPECT_EQ(invocations, 1);
+    view.advance(milliseconds(300));
+    EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(PressSurfaceTest, OnlyTheInnermostEnabledSurfaceReacts)
+{
+    for (const bool innerEnabled : {true, false}) {
+        SCOPED_TRACE(innerEnabled ? "inner enabled" : "inner disabled");
+        int inner = 0;
+        invocations = 0;
+        PressSurfaceOptions outer = options(PressLook::Tint);
+        outer.constraints = toolkit::BoxConstraints::tight({80, 80});
+        PressSurfaceOptions nested = options(PressLook::Tint);
+        nested.statesController = nullptr;
+        nested.onPressed = [&inner] { ++inner; };
+        nested.disabled = !innerEnabled;
+        show(std::make_shared<PressSurface>(
+            outer, std::make_shared<PressSurface>(nested, toolkit::ConstrainedBox::sized(10, 10))));
+        log.everPressed = false;
+        view.tap({40, 40}, PointerDeviceKind::Touch);
+        view.advance(milliseconds(300));
+        EXPECT_EQ(inner, innerEnabled ? 1 : 0);
+        EXPECT_EQ(invocations, innerEnabled ? 0 : 1);
+        EXPECT_EQ(log.everPressed, !innerEnabled);
+    }
+}
+
+TEST_F(PressSurfaceTest, ADisabledSurfaceNeitherPressesNorInvokesButTakesFocusOnlyWhenDirectional)
+{
+    for (const auto mode :
+         {toolkit::NavigationMode::Directional, toolkit::NavigationMode::Traditional}) {
+        const bool directional = mode == toolkit::NavigationMode::Directional;
+        SCOPED_TRACE(directional ? "directional" : "traditional");
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        facts.navigationMode = mode;
+        view.setMediaFacts(facts);
+        StateLog states;
+        PressSurfaceOptions disabled = options(PressLook::Tint);
+        disabled.disabled = true;
+        disabled.statesController = &states.controller;
+        show(surface(disabled));
+        EXPECT_TRUE(states.has(InteractionState::Disabled));
+        view.tap({20, 20});
+        view.pressKey(Qt::Key_Tab);
+        view.pressKey(Qt::Key_Return);
+        view.pump();
+        EXPECT_FALSE(states.everPressed);
+        EXPECT_EQ(invocations, 0);
+        EXPECT_EQ(states.has(InteractionState::Focused), directional);
+        view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+        view.pump();
+    }
+}
+
+} // namespace
+} // namespace lumiq
