@@ -1,6 +1,8 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
 #include "lumiq_ui/gallery/glyph_scene.h"
+#include "lumiq_ui/gallery/press_scene.h"
+#include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
 #include "lumiq_ui/theme.h"
 
@@ -14,6 +16,8 @@ const std::map<QString, Scene>& scenes()
     static const std::map<QString, Scene> kScenes{
         {"typography", {typographyScene, {520, 370}}},
         {"glyphs", {glyphScene, {280, 310}}},
+        {"surfaces", {surfaceScene, {480, 344}}},
+        {"press", {pressScene, {440, 80}, pressAll, {0, 50, 100, 200, 400}}},
     };
     return kScenes;
 }

@@ -9,6 +9,11 @@
 
 #include <functional>
 #include <map>
+#include <vector>
+
+namespace toolkit {
+class HeadlessView;
+}
 
 namespace lumiq::gallery {
 
@@ -16,6 +21,10 @@ struct Scene {
     std::function<toolkit::ComponentPtr()> build;
     // The logical size the scene is laid out for.
     QSizeF size;
+    // Input given once the scene is shown (a press), for scenes about interaction; and the
+    // moments after it (in milliseconds) that show it, as a filmstrip. A still scene has none.
+    std::function<void(toolkit::HeadlessView&)> act = {};
+    std::vector<int> filmstrip = {};
 };
 
 // The kit's scenes by name; every kit part adds its own.

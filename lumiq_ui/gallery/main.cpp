@@ -85,6 +85,8 @@ int main(int argc, char** argv)
     view.setMediaFacts(facts);
     view.setContent(lumiq::gallery::inTheme(lumiq::gallery::galleryTheme(brightness, *seedColour),
                                             scene->second.build()));
+    if (scene->second.act)
+        scene->second.act(view);
     const QImage image = view.renderAt(std::chrono::milliseconds(milliseconds));
     const QString file = parser.isSet(out) ? parser.value(out) : scene->first + ".png";
     if (!image.save(file, "PNG")) {

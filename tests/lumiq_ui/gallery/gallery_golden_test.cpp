@@ -10,16 +10,23 @@
 namespace lumiq::gallery {
 namespace {
 
+using std::chrono::milliseconds;
+
+// Renders a scene at a moment after its input; whether anything still runs is checked once the
+// scene has had a second to settle.
 struct Render {
     QImage image;
     bool idle;
 };
 
-Render render(const Scene& scene, Brightness brightness)
+Render render(const Scene& scene, Brightness brightness, int time = 0)
 {
     toolkit::HeadlessView view(scene.size);
     view.setContent(inTheme(galleryTheme(brightness, kDefaultSeed), scene.build()));
-    Render result{view.render(), false};
+    if (scene.act)
+        scene.act(view);
+    Render result{view.renderAt(milliseconds(time)), false};
+    view.advance(milliseconds(1000));
     result.idle = view.isIdle();
     return result;
 }
@@ -29,10 +36,16 @@ TEST(KitGallery, ScenesMatchTheirGoldensInLightAndDarkAndRestIdle)
     for (const auto& [name, scene] : scenes()) {
         for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
             const QString variant = name + (brightness == Brightness::Dark ? "_dark" : "_light");
-            SCOPED_TRACE(variant.toStdString());
-            const Render result = render(scene, brightness);
-            EXPECT_TRUE(result.idle);
-            EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + variant));
+            const std::vector<int> moments =
+                scene.filmstrip.empty() ? std::vector<int>{-1} : scene.filmstrip;
+            for (const int moment : moments) {
+                const QString frame =
+                    moment < 0 ? variant : variant + "_" + QString::number(moment);
+                SCOPED_TRACE(frame.toStdString());
+                const Render result = render(scene, brightness, std::max(moment, 0));
+                EXPECT_TRUE(result.idle);
+                EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
+            }
         }
     }
 }
@@ -49,6 +62,20 @@ TEST(KitGallery, PixelsProbeAsTheSchemesRoles)
         EXPECT_EQ(glyphs.pixel(4, 4), colorIn(SurfaceLevel::Page, scheme));
         EXPECT_EQ(glyphs.pixel(211, 55), scheme.onSurface);
         EXPECT_EQ(glyphs.pixel(25, 292), scheme.primary);
+
+        // Each nested container of the surfaces scene, probed just inside its left edge below
+        // its caption: 10 px of padding per level from the scene's 16 px frame.
+        const QImage surfaces = render(scenes().at("surfaces"), brightness).image;
+        const struct {
+            SurfaceLevel level;
+            int x;
+        } probes[] = {{SurfaceLevel::Page, 8},
+                      {SurfaceLevel::Card, 20},
+                      {SurfaceLevel::Block, 30},
+                      {SurfaceLevel::Inset, 40},
+                      {SurfaceLevel::Inset, 50}};
+        for (const auto& probe : probes)
+            EXPECT_EQ(surfaces.pixel(probe.x, 130), colorIn(probe.level, scheme)) << probe.x;
     }
 }
 
