@@ -1,0 +1,133 @@
+#include "bench/offscreen_application.h"
+#include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/surface.h"
+#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/host/render_view.h"
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace lumiq;
+
+// A page of 40 rows on card surfaces, each with a block surface holding 20 controls: 500 press
+// surfaces and 300 press regions in all, or the same tree of plain boxes.
+constexpr int kRows = 40;
+constexpr int kPerRow = 20;
+constexpr int kSurfaces = 500;
+constexpr QSizeF kControl{40, 30};
+
+enum class Tree { Kit, Plain };
+
+const std::shared_ptr<const toolkit::ShapeBorder>& rounded()
+{
+    static const std::shared_ptr<const toolkit::ShapeBorder> kShape =
+        std::make_shared<toolkit::RoundedSuperellipseBorder>(toolkit::BorderRadius::circular(8));
+    return kShape;
+}
+
+toolkit::ComponentPtr control(Tree tree, int index)
+{
+    const toolkit::Color fill(0xFFE0E0E0);
+    if (tree == Tree::Plain) {
+        return toolkit::DecoratedBox::colored(
+            fill, toolkit::ConstrainedBox::sized(kControl.width(), kControl.height()));
+    }
+    if (index < kSurfaces) {
+        return std::make_shared<PressSurface>(
+            PressSurfaceOptions{.color = fill,
+                                .shape = rounded(),
+                                .pressLook = PressLook::Tint,
+                                .constraints = toolkit::BoxConstraints::tight(kControl),
+                                .onPressed = [] {}},
+            nullptr);
+    }
+    return toolkit::ConstrainedBox::sized(
+        kControl.width(), kControl.height(),
+        std::make_shared<PressRegion>(
+            PressRegionOptions{.onTap = [] {}, .shape = rounded(), .overlayColor = StateOverlay{}},
+            nullptr));
+}
+
+toolkit::ComponentPtr level(Tree tree, SurfaceLevel at, toolkit::ComponentPtr child)
+{
+    if (tree == Tree::Plain)
+        return toolkit::DecoratedBox::colored(toolkit::Color(0xFFF0F0F0), std::move(child));
+    return std::make_shared<Surface>(SurfaceOptions{.color = toolkit::Color(0xFFF0F0F0)},
+                                     std::make_shared<SurfaceScope>(at, std::move(child)));
+}
+
+toolkit::ComponentPtr page(Tree tree)
+{
+    std::vector<toolkit::ComponentPtr> rows;
+    for (int row = 0; row < kRows; ++row) {
+        std::vector<toolkit::ComponentPtr> controls;
+        for (int column = 0; column < kPerRow; ++column)
+            controls.push_back(control(tree, row * kPerRow + column));
+        rows.push_back(
+            level(tree, SurfaceLevel::Card,
+                  level(tree, SurfaceLevel::Block, toolkit::Flex::row(std::move(controls), {}))));
+    }
+    return std::make_shared<Theme>(ThemeData::create(), toolkit::Flex::column(std::move(rows), {}));
+}
+
+void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
+{
+    offscreenApplication();
+    toolkit::HeadlessView view({kPerRow * kControl.width(), kRows * kControl.height()});
+    view.setContent(page(tree));
+    view.pump();
+    for (auto _ : state) {
+        view.setContent(page(tree));
+        view.pump();
+    }
+}
+BENCHMARK_CAPTURE(rebuildLayOutAndPaint, kit, Tree::Kit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rebuildLayOutAndPaint, plainBoxes, Tree::Plain)->Unit(benchmark::kMillisecond);
+
+int surfacePaints(toolkit::RenderObject& node)
+{
+    int count = 0;
+    if (const auto* surface = dynamic_cast<const RenderCardSurface*>(&node))
+        count += surface->paintCount();
+    node.visitChildren([&count](toolkit::RenderObject& child) { count += surfacePaints(child); });
+    return count;
+}
+
+// The frame of a press on one surface (timed), then its release and fade (not timed); counts
+// the surfaces that the press frame painted.
+void pressFrame(benchmark::State& state)
+{
+    offscreenApplication();
+    toolkit::HeadlessView view({kPerRow * kControl.width(), kRows * kControl.height()});
+    view.setContent(page(Tree::Kit));
+    view.pump();
+    const QPointF first(kControl.width() / 2, kControl.height() / 2);
+    int painted = 0;
+    int presses = 0;
+    int before = surfacePaints(view.root().renderView());
+    for (auto _ : state) {
+        view.pointerDown(first, toolkit::PointerDeviceKind::Touch);
+        view.pump();
+        state.PauseTiming();
+        painted += surfacePaints(view.root().renderView()) - before;
+        ++presses;
+        view.pointerUp(first, toolkit::PointerDeviceKind::Touch);
+        view.advance(std::chrono::milliseconds(300));
+        before = surfacePaints(view.root().renderView());
+        state.ResumeTiming();
+    }
+    state.counters["surfacesPaintedPerPress"] = double(painted) / presses;
+}
+BENCHMARK(pressFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
