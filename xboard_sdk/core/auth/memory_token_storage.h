@@ -8,7 +8,11 @@ namespace xboard {
 class MemoryTokenStorage final : public TokenStorage {
 public:
     QCoro::Task<void> init() override { co_return; }
-    QCoro::Task<std::optional<std::string>> readToken() override { co_return m_token; }
+    // A copy: GCC 12 moves from a data member named alone in co_return.
+    QCoro::Task<std::optional<std::string>> readToken() override
+    {
+        co_return std::optional<std::string>(m_token);
+    }
     QCoro::Task<void> writeToken(std::string token) override
     {
         m_token = std::move(token);

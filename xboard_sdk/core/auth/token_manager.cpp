@@ -84,8 +84,11 @@ void TokenManager::transition(AuthState state, AuthSessionChangeReason reason)
 
 QCoro::Task<std::optional<std::string>> TokenManager::getToken()
 {
+    // A copy: GCC 12 moves from a data member named alone in co_return.
     return m_operations->run<std::optional<std::string>>(
-        [this]() -> QCoro::Task<std::optional<std::string>> { co_return m_token; });
+        [this]() -> QCoro::Task<std::optional<std::string>> {
+            co_return std::optional<std::string>(m_token);
+        });
 }
 
 QCoro::Task<AuthRequestCredentials> TokenManager::credentials()

@@ -47,6 +47,10 @@ TEST_F(TokenManagerTest, StoresTheTokenWithoutOneBearerPrefix)
         ASSERT_TRUE(resultOf(tokens.setTokenIfCurrent(c.given, tokens.snapshot().revision)));
         EXPECT_EQ(resultOf(storage->readToken()), c.stored);
         EXPECT_EQ(resultOf(tokens.getToken()), c.stored);
+        // Reads hand out copies: the next request still carries the token.
+        EXPECT_EQ(resultOf(tokens.getToken()), c.stored);
+        EXPECT_EQ(resultOf(storage->readToken()), c.stored);
+        EXPECT_EQ(resultOf(tokens.credentials()).token, c.stored);
     }
 }
 
