@@ -42,6 +42,19 @@ Json plan()
                 {"updated_at", 1700000000}};
 }
 
+// A plan outside every group, as a real panel allows; it sells once and has no period prices.
+Json ungroupedPlan()
+{
+    Json ungrouped = plan();
+    ungrouped["id"] = 2;
+    ungrouped["group_id"] = nullptr;
+    ungrouped["name"] = "流量包";
+    ungrouped["onetime_price"] = 990;
+    for (const char* key : {"month_price", "quarter_price", "year_price", "reset_price"})
+        ungrouped[key] = nullptr;
+    return ungrouped;
+}
+
 Json order(const std::string& tradeNo)
 {
     return Json{
@@ -104,7 +117,8 @@ const std::map<std::string, Json>& defaults()
              {"subscribe_url", "https://sub.example.com/api/v1/client/subscribe?token=sub-token"},
              {"reset_day", 12}})},
         // A bare "success" envelope.
-        {"GET /api/v1/user/plan/fetch", Json{{"success", true}, {"data", Json::array({plan()})}}},
+        {"GET /api/v1/user/plan/fetch",
+         Json{{"success", true}, {"data", Json::array({plan(), ungroupedPlan()})}}},
         {"GET /api/v1/user/order/fetch",
          Json{{"status", "success"},
               {"data", Json::array({order("T1001"), order("T1002")})},
@@ -183,6 +197,8 @@ const std::map<std::string, Json>& defaults()
                                               {"is_invite_force", 0},
                                               {"email_whitelist_suffix", {"gmail.com", "qq.com"}},
                                               {"is_captcha", 0},
+                                              // As a panel sends it once its settings are saved.
+                                              {"recaptcha_v3_score_threshold", "0.5"},
                                               {"app_description", "面板"},
                                               {"app_url", "https://panel.example.com"}})},
         {"GET /api/v1/guest/app/version",

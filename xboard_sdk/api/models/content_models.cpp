@@ -122,8 +122,9 @@ ConfigData ConfigData::fromJson(const Json& json)
     config.captchaType = textOr(json, "captcha_type", "");
     config.recaptchaSiteKey = optString(json, "recaptcha_site_key");
     config.recaptchaV3SiteKey = optString(json, "recaptcha_v3_site_key");
+    // A panel whose settings were saved sends the threshold as text ("0.5").
     config.recaptchaV3ScoreThreshold =
-        optDouble(json, "recaptcha_v3_score_threshold").value_or(0.5);
+        numberOrNumericText(json, "recaptcha_v3_score_threshold").value_or(0.5);
     config.turnstileSiteKey = optString(json, "turnstile_site_key");
     config.appDescription = textOr(json, "app_description", "");
     config.appUrl = textOr(json, "app_url", "");

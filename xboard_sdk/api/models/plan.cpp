@@ -34,7 +34,7 @@ Plan Plan::fromJson(const Json& json)
     object(json, "plan");
     Plan plan;
     plan.id = requireInt(json, "id");
-    plan.groupId = requireInt(json, "group_id");
+    plan.groupId = nullableInt(json, "group_id");
     plan.transferEnable = requireDouble(json, "transfer_enable");
     plan.name = requireString(json, "name");
     plan.tags = optStringList(json, "tags");
@@ -65,7 +65,7 @@ Json Plan::toJson() const
 {
     using json_write::optional;
     return Json{{"id", id},
-                {"group_id", groupId},
+                {"group_id", optional(groupId)},
                 {"transfer_enable", transferEnable},
                 {"name", name},
                 {"tags", optional(tags)},

@@ -12,7 +12,8 @@ namespace xboard {
 // One purchasable plan as the panel sends it. Prices arrive in cents and are held in yuan.
 struct Plan {
     long long id = 0;
-    long long groupId = 0;
+    // None for a plan outside every group, which the panel allows.
+    std::optional<long long> groupId;
     double transferEnable = 0;
     std::string name;
     std::optional<std::vector<std::string>> tags;

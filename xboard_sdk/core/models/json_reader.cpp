@@ -1,5 +1,6 @@
 #include "xboard_sdk/core/models/json_reader.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
@@ -69,6 +70,13 @@ std::optional<long long> optInt(const Json& object, const std::string& key)
     if (!value.is_number())
         throw JsonTypeError(key, "number", value);
     return truncated(value);
+}
+
+std::optional<long long> nullableInt(const Json& object, const std::string& key)
+{
+    if (!object.is_object() || !object.contains(key))
+        throw JsonTypeError(key, "number or null", Json());
+    return optInt(object, key);
 }
 
 long long requireInt(const Json& object, const std::string& key)
@@ -186,6 +194,22 @@ std::optional<double> looseNumber(const Json& value)
             return number;
     }
     return std::nullopt;
+}
+
+std::optional<double> numberOrNumericText(const Json& object, const std::string& key)
+{
+    const Json& value = member(object, key);
+    if (value.is_null() || value.is_number())
+        return optDouble(object, key);
+    if (!value.is_string())
+        throw JsonTypeError(key, "number", value);
+    const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    const double number = text.toDouble();
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 } // namespace json_read

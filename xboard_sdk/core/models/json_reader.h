@@ -28,6 +28,9 @@ const Json& object(const Json& value, const std::string& what);
 const Json& list(const Json& value, const std::string& what);
 [[nodiscard]] long long requireInt(const Json& object, const std::string& key);
 [[nodiscard]] std::optional<long long> optInt(const Json& object, const std::string& key);
+// A key that must be present but may hold null: the number, none for null, a type error when
+// the key is missing or holds another type.
+[[nodiscard]] std::optional<long long> nullableInt(const Json& object, const std::string& key);
 [[nodiscard]] double requireDouble(const Json& object, const std::string& key);
 [[nodiscard]] std::optional<double> optDouble(const Json& object, const std::string& key);
 [[nodiscard]] std::string requireString(const Json& object, const std::string& key);
@@ -44,6 +47,9 @@ const Json& list(const Json& value, const std::string& what);
 [[nodiscard]] QDateTime requireDate(const Json& object, const std::string& key);
 // Loose number reading: a number, or a trimmed decimal text; anything else none.
 [[nodiscard]] std::optional<double> looseNumber(const Json& value);
+// A number, or a text that holds a finite decimal number after trimming; null, an absent key
+// and any other text give none; another JSON type is a type error.
+[[nodiscard]] std::optional<double> numberOrNumericText(const Json& object, const std::string& key);
 
 } // namespace json_read
 

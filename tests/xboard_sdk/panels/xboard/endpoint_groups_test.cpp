@@ -7,6 +7,7 @@
 #include "xboard_sdk/adapters/xboard/xboard_payment_adapter.h"
 #include "xboard_sdk/adapters/xboard/xboard_plan_adapter.h"
 #include "xboard_sdk/adapters/xboard/xboard_user_adapters.h"
+#include "xboard_sdk/core/models/json_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +333,11 @@ TEST_F(EndpointGroupsTest, ReadsTheAccountTheSubscriptionAndTheInviteFigures)
 TEST_F(EndpointGroupsTest, ReadsPlansAndPaymentMethodsWithTheirConversions)
 {
     const auto plans = resultOf(XBoardPlanAdapter(http).getPlans());
-    ASSERT_EQ(plans.size(), 1u);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[0].groupId, 1);
+    EXPECT_EQ(plans[1].groupId, std::nullopt);
+    EXPECT_EQ(plans[1].toJson()["group_id"], nullptr);
+    EXPECT_NE(plans[1].text().find("groupId: null"), std::string::npos);
     EXPECT_EQ(plans[0].priceFor(PlanPeriod::Monthly), 15.0);
     EXPECT_EQ(plans[0].priceFor(PlanPeriod::ResetTraffic), 5.0);
     EXPECT_EQ(plans[0].toJson()["month_price"], 1500);
@@ -361,8 +366,9 @@ TEST_F(EndpointGroupsTest, ReadsTheContentGroups)
               "id=4&language=zh-CN");
     EXPECT_EQ(resultOf(XBoardKnowledgeListAdapter(http).getKnowledgeList()).size(), 1u);
     EXPECT_TRUE(resultOf(XBoardShareLinkAdapter(http).getShareLink()).enabled);
-    EXPECT_EQ(resultOf(XBoardConfigAdapter(http).getConfig()).emailWhitelistSuffix,
-              (std::vector<std::string>{"gmail.com", "qq.com"}));
+    const ConfigModel config = resultOf(XBoardConfigAdapter(http).getConfig());
+    EXPECT_EQ(config.emailWhitelistSuffix, (std::vector<std::string>{"gmail.com", "qq.com"}));
+    EXPECT_TRUE(config.isEmailVerify);
     const auto update = resultOf(XBoardAppVersionAdapter(http).checkVersion("x64", 42, "windows"));
     ASSERT_TRUE(update);
     EXPECT_EQ(update->versionCode, 43);
@@ -397,6 +403,28 @@ TEST(ContentModels, ReadFlagsSuffixesAndDownloadAddresses)
     EXPECT_FALSE(config.isRecaptcha);
     EXPECT_EQ(config.recaptchaV3ScoreThreshold, 0.5);
     EXPECT_EQ(config.toJson()["email_whitelist_suffix"], 0);
+
+    struct Threshold {
+        const char* name;
+        Json value;
+        double expected;
+    };
+    const Threshold thresholds[] = {
+        {"number", 0.3, 0.3},
+        {"null", nullptr, 0.5},
+        {"text", "0.7", 0.7},
+        {"padded text", " 0.9 ", 0.9},
+        {"word", "high", 0.5},
+        {"empty text", "", 0.5},
+        {"infinite text", "1e999", 0.5},
+    };
+    for (const Threshold& t : thresholds) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(ConfigData::fromJson(Json{{"recaptcha_v3_score_threshold", t.value}})
+                      .recaptchaV3ScoreThreshold,
+                  t.expected);
+    }
+    EXPECT_THROW(ConfigData::fromJson(Json{{"recaptcha_v3_score_threshold", true}}), JsonTypeError);
 
     AppUpdateModel update;
     update.region = "cn";

@@ -67,7 +67,7 @@ TEST(ModelText, NamesTheTypeAndListsEveryFieldInDeclarationOrder)
          "handlingAmount: null, period: null, status: null, createdAt: null, orderPlan: null)], "
          "total: 1)"},
         {"plan model", plan.text(),
-         "PlanModel(id: 2, groupId: 0, transferEnable: 0.0, name: , tags: [a, b], speedLimit: "
+         "PlanModel(id: 2, groupId: null, transferEnable: 0.0, name: , tags: [a, b], speedLimit: "
          "null, show: false, content: null, onetimePrice: null, monthPrice: 10.0, quarterPrice: "
          "null, halfYearPrice: null, yearPrice: null, twoYearPrice: null, threeYearPrice: null, "
          "resetPrice: null, capacityLimit: {\"x\":1}, deviceLimit: null, sell: true, renew: "
