@@ -1,0 +1,142 @@
+#include "app/xboard/util/subscription_cache.h"
+
+#include "app/common/preference_cache.h"
+#include "app/xboard/util/user_id_hash.h"
+#include "reactive/shared_completer.h"
+
+#include <QCoroFuture>
+#include <QStringList>
+
+#include <map>
+#include <stdexcept>
+
+namespace xbpanel {
+namespace {
+
+using Tail = reactive::SharedCompleter<void>;
+
+// The last queued step of each user, across every cache object: a tail never fails, and is
+// dropped once it ends while still the user's last.
+std::map<std::string, Tail>& ownerWrites()
+{
+    static std::map<std::string, Tail> chain;
+    return chain;
+}
+
+QCoro::Task<void> afterPrevious(std::optional<Tail> previous,
+                                std::function<QCoro::Task<void>()> step)
+{
+    if (previous)
+        co_await *previous;
+    co_await step();
+}
+
+QCoro::Task<void> settleTail(std::string ownerHash, reactive::SharedCompleter<void> operation,
+                             Tail tail)
+{
+    try {
+        co_await operation;
+    } catch (const std::exception&) {
+        // The caller of the step sees its error; the chain goes on.
+    }
+    tail.complete();
+    auto& chain = ownerWrites();
+    const auto last = chain.find(ownerHash);
+    if (last != chain.end() && last->second == tail)
+        chain.erase(last);
+}
+
+void requireStored(bool stored)
+{
+    if (!stored)
+        throw std::runtime_error("The subscription cache entry did not reach the preferences file");
+}
+
+} // namespace
+
+SubscriptionCache::SubscriptionCache(common::PreferenceCache& preferences)
+    : m_preferences(preferences)
+{}
+
+std::string SubscriptionCache::keyFor(const std::string& ownerHash)
+{
+    return "xb_subscription_cache_v1_" + ownerHash;
+}
+
+std::optional<std::string> SubscriptionCache::storedText(const std::string& ownerHash) const
+{
+    return m_preferences.getString(keyFor(ownerHash));
+}
+
+QCoro::Task<void> SubscriptionCache::serialised(std::string ownerHash,
+                                                std::function<QCoro::Task<void>()> step)
+{
+    auto& chain = ownerWrites();
+    const auto last = chain.find(ownerHash);
+    std::optional<Tail> previous;
+    if (last != chain.end())
+        previous = last->second;
+    const auto operation =
+        reactive::SharedCompleter<void>::start(afterPrevious(previous, std::move(step)));
+    const Tail tail;
+    chain.insert_or_assign(ownerHash, tail);
+    settleTail(ownerHash, operation, tail);
+    co_await operation;
+}
+
+QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
+                                           std::function<bool()> isCurrent,
+                                           std::optional<std::string> accessToken)
+{
+    const std::string ownerHash = userIdHashOf(accessToken);
+    const std::string text = xboard::dumpJson(maskedSubscription(std::move(subscription)).toJson());
+    common::PreferenceCache& preferences = m_preferences;
+    const std::string key = keyFor(ownerHash);
+    auto step = [&preferences, key, text, isCurrent]() -> QCoro::Task<void> {
+        if (!isCurrent())
+            co_return;
+        const bool stored = co_await preferences.setString(key, text);
+        if (!isCurrent()) {
+            co_await preferences.remove(key);
+            co_return;
+        }
+        requireStored(stored);
+    };
+    co_await serialised(ownerHash, std::move(step));
+}
+
+QCoro::Task<void> SubscriptionCache::clearOwner(std::string ownerHash)
+{
+    common::PreferenceCache& preferences = m_preferences;
+    const std::string key = keyFor(ownerHash);
+    // A removal takes effect in memory at once, even where the file cannot follow.
+    auto step = [&preferences, key]() -> QCoro::Task<void> { co_await preferences.remove(key); };
+    co_await serialised(std::move(ownerHash), std::move(step));
+}
+
+std::string maskEmail(const std::string& email)
+{
+    const QStringList parts = QString::fromStdString(email).split(QLatin1Char('@'));
+    if (parts.size() == 2 && parts[0].size() >= 2)
+        return (parts[0].left(2) + QStringLiteral("***@") + parts[1]).toStdString();
+    if (parts.size() >= 2)
+        return "***@" + parts[1].toStdString();
+    return "***@***";
+}
+
+std::string maskUuid(const std::string& uuid)
+{
+    const QString text = QString::fromStdString(uuid);
+    if (text.size() < 8)
+        return "***";
+    return (text.left(8) + QStringLiteral("***")).toStdString();
+}
+
+XbDomainSubscription maskedSubscription(XbDomainSubscription subscription)
+{
+    subscription.email = maskEmail(subscription.email);
+    subscription.uuid = maskUuid(subscription.uuid);
+    return subscription;
+}
+
+} // namespace xbpanel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/xboard/models/xb_domain_subscription.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace common {
+class PreferenceCache;
+}
+
+namespace xbpanel {
+
+// Keeps a masked copy of each panel user's plan summary in the preferences, one entry per user
+// id hash. Writes and removals of one user run strictly in call order, each after the previous
+// has ended, failed or not; users do not wait for each other. The order holds across every
+// cache object of the process. Main thread only.
+class SubscriptionCache final {
+public:
+    explicit SubscriptionCache(common::PreferenceCache& preferences);
+
+    // Stores the masked copy under the token's user. When isCurrent fails before the store
+    // nothing is stored; when it fails after, the entry is removed again, so a session that
+    // ended meanwhile leaves nothing behind. Store errors reach the caller.
+    QCoro::Task<void> write(XbDomainSubscription subscription, std::function<bool()> isCurrent,
+                            std::optional<std::string> accessToken);
+    // Removes the user's entry once every earlier write for that user has ended.
+    QCoro::Task<void> clearOwner(std::string ownerHash);
+
+    // "xb_subscription_cache_v1_" and the user id hash.
+    [[nodiscard]] static std::string keyFor(const std::string& ownerHash);
+    // The entry's text for a user, if any.
+    [[nodiscard]] std::optional<std::string> storedText(const std::string& ownerHash) const;
+
+private:
+    QCoro::Task<void> serialised(std::string ownerHash, std::function<QCoro::Task<void>()> step);
+
+    common::PreferenceCache& m_preferences;
+};
+
+// "ab***@example.com"; "***@example.com" for a shorter local part, "***@***" without a domain.
+[[nodiscard]] std::string maskEmail(const std::string& email);
+// The first 8 characters and "***"; "***" for a shorter uuid.
+[[nodiscard]] std::string maskUuid(const std::string& uuid);
+[[nodiscard]] XbDomainSubscription maskedSubscription(XbDomainSubscription subscription);
+
+} // namespace xbpanel
