@@ -73,6 +73,8 @@ public:
     void configureRecovery(ApiRecovery::CandidateSource candidates,
                            ApiRecovery::AnsweredCallback answered);
     void endpointCandidatesChanged();
+    // Whether failed requests already move to other endpoints here, so callers need not.
+    [[nodiscard]] bool hasEndpointRecovery() const { return m_recovery != nullptr; }
     void resetEndpointHealth();
     [[nodiscard]] bool isEndpointAvailable(const std::string& url) const;
     void confirmEndpointReachable(const std::string& url);
