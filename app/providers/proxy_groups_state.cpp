@@ -6,6 +6,10 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
 namespace providers {
 namespace {
 
@@ -14,31 +18,25 @@ models::GroupsState shared(std::vector<models::Group> groups)
     return {std::make_shared<const std::vector<models::Group>>(std::move(groups))};
 }
 
-// The members of group that match and are marked available, or every match when none of them
-// is: hiding never empties a group. None when nothing matches.
-template <typename Matches>
-std::optional<models::Group> filtered(const models::Group& group,
-                                      const std::vector<std::uint8_t>* marks, Matches matches)
+// Narrows the matching positions to the members marked available, unless none of them is:
+// hiding never empties a group.
+void keepAvailable(std::vector<std::uint32_t>& positions, const std::vector<std::uint8_t>* marks)
+{
+    if (!marks)
+        return;
+    const auto unavailable = [marks](std::uint32_t member) { return (*marks)[member] == 0; };
+    if (!std::ranges::all_of(positions, unavailable))
+        std::erase_if(positions, unavailable);
+}
+
+// The group with the members at positions, in order.
+models::Group withMembers(const models::Group& group, const std::vector<std::uint32_t>& positions)
 {
     models::Group kept{group.type,    {},         group.now, group.hidden,
                        group.testUrl, group.icon, group.name};
-    bool anyMatched = false;
-    for (std::size_t member = 0; member < group.all.size(); ++member) {
-        if (!matches(member))
-            continue;
-        anyMatched = true;
-        if (!marks || (*marks)[member])
-            kept.all.push_back(group.all[member]);
-    }
-    if (!anyMatched)
-        return std::nullopt;
-    if (kept.all.empty()) {
-        // Hiding would empty the group: it shows every match, in order.
-        for (std::size_t member = 0; member < group.all.size(); ++member) {
-            if (matches(member))
-                kept.all.push_back(group.all[member]);
-        }
-    }
+    kept.all.reserve(positions.size());
+    for (const std::uint32_t member : positions)
+        kept.all.push_back(group.all[member]);
     return kept;
 }
 
@@ -121,12 +119,13 @@ const reactive::Provider<models::GroupsState> visibleGroupsStateProvider{[](reac
         return current;
     std::vector<models::Group> shown;
     shown.reserve(current.groups().size());
+    std::vector<std::uint32_t> positions;
     for (std::size_t index = 0; index < current.groups().size(); ++index) {
         const models::Group& group = current.groups()[index];
-        if (auto kept = filtered(group, &(*marks)[index], [](std::size_t) { return true; }))
-            shown.push_back(std::move(*kept));
-        else
-            shown.push_back(group);
+        positions.resize(group.all.size());
+        std::iota(positions.begin(), positions.end(), 0u);
+        keepAvailable(positions, &(*marks)[index]);
+        shown.push_back(withMembers(group, positions));
     }
     return shared(std::move(shown));
 }};
@@ -140,15 +139,18 @@ const reactive::ProviderFamily<models::GroupsState, std::string> filterGroupsSta
         const auto texts = ref.watch(groupSearchTextsProvider);
         const auto marks = ref.watch(availableMembersProvider);
         std::vector<models::Group> matched;
+        std::vector<std::uint32_t> positions;
         for (std::size_t index = 0; index < current.groups().size(); ++index) {
             const std::vector<std::string>& haystacks = (*texts)[index];
-            std::vector<char> hits(haystacks.size());
-            for (std::size_t member = 0; member < haystacks.size(); ++member)
-                hits[member] = query.matchesHaystack(haystacks[member]);
-            auto kept = filtered(current.groups()[index], marks ? &(*marks)[index] : nullptr,
-                                 [&hits](std::size_t member) { return hits[member] != 0; });
-            if (kept)
-                matched.push_back(std::move(*kept));
+            positions.clear();
+            for (std::uint32_t member = 0; member < haystacks.size(); ++member) {
+                if (query.matchesHaystack(haystacks[member]))
+                    positions.push_back(member);
+            }
+            if (positions.empty())
+                continue;
+            keepAvailable(positions, marks ? &(*marks)[index] : nullptr);
+            matched.push_back(withMembers(current.groups()[index], positions));
         }
         return shared(std::move(matched));
     }};
