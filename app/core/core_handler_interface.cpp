@@ -116,6 +116,39 @@ QCoro::Task<void> CoreHandlerInterface::coreCrash()
     return invokeVoid(CoreMethod::CoreCrash);
 }
 
+QCoro::Task<void> CoreHandlerInterface::coreInit(models::InitParams params)
+{
+    return invokeVoid(CoreMethod::CoreInit, params.toJson());
+}
+
+QCoro::Task<void> CoreHandlerInterface::configSetup(models::SetupParams params)
+{
+    return invokeVoid(CoreMethod::ConfigSetup, params.toJson());
+}
+
+QCoro::Task<void> CoreHandlerInterface::configUpdate(models::UpdateParams params)
+{
+    return invokeVoid(CoreMethod::ConfigUpdate, params.toJson());
+}
+
+QCoro::Task<models::ProfileBase> CoreHandlerInterface::profileBase(std::string path)
+{
+    return invokeConverted<models::ProfileBase>(
+        CoreMethod::ProfileBase, &resultRecord<models::ProfileBase>, {{"path", path}});
+}
+
+QCoro::Task<std::string> CoreHandlerInterface::profileBuild(models::SetupBase base)
+{
+    return invokeConverted<std::string>(CoreMethod::ProfileBuild, &resultText, base.toJson());
+}
+
+QCoro::Task<std::string> CoreHandlerInterface::configDecrypt(std::string path,
+                                                             std::string ageSecretKey)
+{
+    return invokeConverted<std::string>(CoreMethod::ConfigDecrypt, &resultText,
+                                        {{"path", path}, {"age-secret-key", ageSecretKey}});
+}
+
 QCoro::Task<std::optional<std::string>> CoreHandlerInterface::configValidate(std::string path)
 {
     return invokeTyped<std::string>(CoreMethod::ConfigValidate, &resultText, {{"path", path}});

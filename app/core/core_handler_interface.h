@@ -9,12 +9,17 @@
 #include "app/models/core/core_memory_stats.h"
 #include "app/models/core/delay.h"
 #include "app/models/core/external_provider.h"
+#include "app/models/core/init_params.h"
 #include "app/models/core/outbound_ip.h"
+#include "app/models/core/profile_base.h"
 #include "app/models/core/proxies_data.h"
 #include "app/models/core/proxy_selection.h"
 #include "app/models/core/route_hit.h"
 #include "app/models/core/route_snapshot.h"
 #include "app/models/core/service_check.h"
+#include "app/models/core/setup_base.h"
+#include "app/models/core/setup_params.h"
+#include "app/models/core/update_params.h"
 #include "app/models/mitm/mitm_exchange.h"
 #include "app/models/record/json_codec.h"
 #include "reactive/timer_service.h"
@@ -63,6 +68,16 @@ public:
     QCoro::Task<void> coreGc();
     QCoro::Task<models::CoreMemoryStats> coreMemory();
     QCoro::Task<void> coreCrash();
+    // The calls that prepare the core, hand it a profile and push settings to it.
+    QCoro::Task<void> coreInit(models::InitParams params);
+    QCoro::Task<void> configSetup(models::SetupParams params);
+    QCoro::Task<void> configUpdate(models::UpdateParams params);
+    // What the core found in the base file at path.
+    QCoro::Task<models::ProfileBase> profileBase(std::string path);
+    // The path of the spill file that holds the built profile.
+    QCoro::Task<std::string> profileBuild(models::SetupBase base);
+    // The decrypted text of the profile file at path.
+    QCoro::Task<std::string> configDecrypt(std::string path, std::string ageSecretKey);
     QCoro::Task<std::optional<std::string>> configValidate(std::string path);
     QCoro::Task<records::Json> configRead(std::string path);
     QCoro::Task<records::Json> profileOutbounds(std::string path);

@@ -47,7 +47,7 @@ TEST(CoreSetupCalls, ReadBuildAndApplyAProfileThroughTheCore)
     StandinCore core;
     const std::string path = writeProfile(core.home).toStdString();
 
-    const models::ProfileBase base = resultOf(profileBase(core.client, path));
+    const models::ProfileBase base = resultOf(core.handler.profileBase(path));
     EXPECT_EQ(base.proxies, 2);
     EXPECT_EQ(base.proxyGroups, 1);
     EXPECT_EQ(base.rules, 2);
@@ -55,16 +55,16 @@ TEST(CoreSetupCalls, ReadBuildAndApplyAProfileThroughTheCore)
     EXPECT_FALSE(base.digest.empty());
 
     const models::SetupBase setupBase{path, "mode: rule\n"};
-    const QString built = QString::fromStdString(resultOf(profileBuild(core.client, setupBase)));
+    const QString built = QString::fromStdString(resultOf(core.handler.profileBuild(setupBase)));
     EXPECT_NE(resultOf(core.client.readSpilledText(built)).find("Tokyo"), std::string::npos);
 
     models::SetupParams params;
     params.base = setupBase;
     params.selectedMap.set("G", "b");
-    resultOf(configSetup(core.client, params));
+    resultOf(core.handler.configSetup(params));
     EXPECT_EQ(core.call(CoreMethod::ProxyList)["proxies"]["G"]["now"], "b");
 
-    EXPECT_EQ(resultOf(configDecrypt(core.client, path, "AGE-SECRET-KEY-1TEST")),
+    EXPECT_EQ(resultOf(core.handler.configDecrypt(path, "AGE-SECRET-KEY-1TEST")),
               kProfile.toStdString());
 }
 
@@ -73,11 +73,11 @@ TEST(CoreSetupCalls, AnUpdateReachesTheRunningProxy)
     StandinCore core;
     models::SetupParams params;
     params.base = models::SetupBase{writeProfile(core.home).toStdString(), ""};
-    resultOf(configSetup(core.client, params));
+    resultOf(core.handler.configSetup(params));
 
     models::PatchQueltConfig overlay;
     overlay.mixedPort = freePort();
-    resultOf(configUpdate(core.client, models::toUpdateParams(overlay, {"user:secret"}, {})));
+    resultOf(core.handler.configUpdate(models::toUpdateParams(overlay, {"user:secret"}, {})));
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(overlay.mixedPort));
@@ -107,14 +107,14 @@ TEST(CoreSetupCalls, AnswersOfTheWrongShapeFailAsTheirCodes)
         const std::string method =
             QString::fromLatin1(row.forcedResult).section(u'=', 0, 0).toStdString();
         const auto error =
-            method == "profile.build"    ? methodError(profileBuild(core.client, {path, ""}))
-            : method == "config.decrypt" ? methodError(configDecrypt(core.client, path, "k"))
-                                         : methodError(profileBase(core.client, path));
+            method == "profile.build"    ? methodError(core.handler.profileBuild({path, ""}))
+            : method == "config.decrypt" ? methodError(core.handler.configDecrypt(path, "k"))
+                                         : methodError(core.handler.profileBase(path));
         EXPECT_EQ(error.code(), row.code);
         EXPECT_NE(error.message().find(method), std::string::npos) << error.message();
     }
     StandinCore core;
-    EXPECT_EQ(methodError(profileBase(core.client, "/nonexistent")).code(), "config_rejected");
+    EXPECT_EQ(methodError(core.handler.profileBase("/nonexistent")).code(), "config_rejected");
 }
 
 TEST(CoreSetupCalls, InitialisationPlacesTheGeoFilesBeforeTellingTheCore)
@@ -127,14 +127,14 @@ TEST(CoreSetupCalls, InitialisationPlacesTheGeoFilesBeforeTellingTheCore)
         file.write("placeholder");
     }
     const QString home = core.home.filePath(QStringLiteral("data/home"));
-    resultOf(initializeCore(core.client, home, assets.path(), 19045));
+    resultOf(initializeCore(core.handler, home, assets.path(), 19045));
     for (const std::string_view name : common::kGeoDataFiles)
         EXPECT_TRUE(
             QFile::exists(home + u'/' + QString::fromUtf8(name.data(), qsizetype(name.size()))));
     EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
 
     QTemporaryDir empty;
-    EXPECT_THROW(resultOf(initializeCore(core.client, core.home.filePath(QStringLiteral("other")),
+    EXPECT_THROW(resultOf(initializeCore(core.handler, core.home.filePath(QStringLiteral("other")),
                                          empty.path(), 1)),
                  common::CoreHomeException);
 }

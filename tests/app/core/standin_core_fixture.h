@@ -2,6 +2,7 @@
 
 #include "tests/app/core/core_test_support.h"
 
+#include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 
 #include <QFile>
@@ -10,6 +11,29 @@
 #include <gtest/gtest.h>
 
 namespace core_test {
+
+// The handler's typed calls straight over an RPC client, without a lifecycle.
+class ClientHandler final : public core::CoreHandlerInterface {
+public:
+    explicit ClientHandler(core::CoreRpcClient& client) : m_client(client) {}
+
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds> timeout) override
+    {
+        return m_client.invoke(method, std::move(arguments), timeout);
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+
+private:
+    core::CoreRpcClient& m_client;
+};
 
 // The application's side with the real stand-in core connected to it.
 class StandinCore : public ClientSide {
@@ -53,6 +77,7 @@ public:
     }
 
     QProcess process;
+    ClientHandler handler{client};
 };
 
 // The CoreMethodException task fails with.
