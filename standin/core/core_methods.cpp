@@ -194,8 +194,13 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         return spill(YAML::Dump(YAML::Load(config.dump())));
     }
     if (method == "profile.clearEffect" || method == "provider.update" ||
-        method == "connection.reset" || method == "listener.start")
+        method == "connection.reset")
         return nullptr;
+    if (method == "listener.start") {
+        m_listening = true;
+        listen();
+        return nullptr;
+    }
     if (method == "proxy.list")
         return proxiesData();
     if (method == "proxy.select") {
@@ -313,6 +318,7 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         return nullptr;
     }
     if (method == "listener.stop") {
+        m_listening = false;
         m_proxy.stop();
         return nullptr;
     }
@@ -340,8 +346,15 @@ Json CoreMethods::readConfig(const QString& path) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CoreError("config_rejected", "unable to read " + path.toStdString());
+    return configOf(file.readAll().toStdString());
+}
+
+// A document without content is an empty configuration, as an empty file is.
+Json CoreMethods::configOf(const std::string& yaml)
+{
     try {
-        Json config = yamlToJson(YAML::Load(file.readAll().toStdString()));
+        const YAML::Node document = YAML::Load(yaml);
+        Json config = document.IsNull() ? Json::object() : yamlToJson(document);
         if (!config.is_object())
             throw CoreError("config_rejected", "configuration is not a mapping");
         const Json port = config.value("mixed-port", Json(0));
@@ -353,10 +366,26 @@ Json CoreMethods::readConfig(const QString& path) const
     }
 }
 
+// With a base, the overlay's top-level keys replace the base file's; without one, the
+// application wrote the whole configuration as "config.yaml" in the home folder.
+Json CoreMethods::setupConfig(const Json& arguments) const
+{
+    const Json base = arguments.is_object() ? arguments.value("base", Json()) : Json();
+    if (!base.is_object())
+        return readConfig(QDir(m_homeDir).filePath(QStringLiteral("config.yaml")));
+    Json config = readConfig(QString::fromStdString(text(base, "path")));
+    const Json overlay = base.value("overlay", Json());
+    if (overlay.is_string()) {
+        const Json laid = configOf(overlay.get<std::string>());
+        for (const auto& [key, value] : laid.items())
+            config[key] = value;
+    }
+    return config;
+}
+
 void CoreMethods::setup(const Json& arguments)
 {
-    const Json base = arguments.value("base", Json::object());
-    m_config = readConfig(QString::fromStdString(text(base, "path")));
+    m_config = setupConfig(arguments);
     const Json selected = arguments.value("selected-map", Json::object());
     for (const auto& [group, proxy] : selected.items())
         if (proxy.is_string())
@@ -372,6 +401,12 @@ void CoreMethods::update(const Json& arguments)
         m_config["mixed-port"] = arguments["mixed-port"];
     if (arguments.contains("authentication"))
         m_config["authentication"] = arguments["authentication"];
+    if (m_listening)
+        listen();
+}
+
+void CoreMethods::listen()
+{
     ProxyRules rules;
     for (const Json& pair : m_config.value("authentication", Json::array()))
         if (pair.is_string())

@@ -45,7 +45,11 @@ private:
     void compileRuleSet(const Json& arguments, Reply reply);
     void setup(const Json& arguments);
     void update(const Json& arguments);
+    // Opens the mixed port of the current configuration.
+    void listen();
+    Json setupConfig(const Json& arguments) const;
     Json readConfig(const QString& path) const;
+    static Json configOf(const std::string& yaml);
     Json proxiesData() const;
     Json spill(const std::string& text) const;
     void routeChanged();
@@ -53,6 +57,8 @@ private:
     QString m_homeDir;
     bool m_initialized = false;
     bool m_logging = false;
+    // The listeners are on until the application stops them.
+    bool m_listening = true;
     Json m_config = Json::object();
     std::map<std::string, std::string> m_selected;
     std::int64_t m_coreEpoch = 1;

@@ -4,7 +4,10 @@
 #include "app/core/core_method_exception.h"
 #include "app/models/record/json_parse.h"
 
+#include "tests/support/test_files.h"
+
 #include <QFile>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@ namespace core {
 namespace {
 
 using namespace core_test;
+using test_support::writeFile;
 
 const QByteArray kConfig = "mixed-port: 0\n"
                            "proxies:\n  - {name: a, type: ss, server: 127.0.0.1, port: 1}\n"
@@ -41,6 +45,56 @@ TEST(StandinCore, AnswersFromItsStateAndSpillsTheBuiltProfile)
                                              {{"base", {{"path", "/nonexistent.yaml"}}}}))
                   .code(),
               "config_rejected");
+}
+
+// What a client on port learns first: the proxy's answer, or nothing when nobody listens.
+QByteArray greetingOf(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write("CONNECT 127.0.0.1:1 HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n");
+    return readSome(socket, 12).left(12);
+}
+
+TEST(StandinCore, SetupLaysTheOverlayOverTheBaseOrReadsTheWrittenConfiguration)
+{
+    StandinCore core;
+    const QString base = core.home.filePath("base.yaml");
+    writeFile(base, kConfig + "authentication: []\n");
+    const quint16 port = freePort();
+    const std::string overlay = "mixed-port: " + std::to_string(port) +
+                                "\nauthentication: [\"u:p\"]\n"
+                                "proxy-groups:\n  - {name: H, type: select, proxies: [a]}\n";
+    core.call(CoreMethod::ConfigSetup,
+              {{"base", {{"path", base.toStdString()}, {"overlay", overlay}}}});
+    const records::Json listed = core.call(CoreMethod::ProxyList);
+    EXPECT_TRUE(listed["proxies"].contains("a")) << "the base's proxies stay";
+    EXPECT_TRUE(listed["proxies"].contains("H")) << "the overlay's groups replace the base's";
+    EXPECT_FALSE(listed["proxies"].contains("G"));
+    EXPECT_EQ(greetingOf(port), "HTTP/1.1 407") << "the overlay's authentication applies";
+
+    writeFile(core.home.filePath("config.yaml"), "");
+    core.call(CoreMethod::ConfigSetup, {{"selected-map", records::Json::object()}});
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"], records::Json::array({"DIRECT"}));
+    writeFile(core.home.filePath("config.yaml"), kConfig);
+    core.call(CoreMethod::ConfigSetup, records::Json::object());
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 3u);
+}
+
+TEST(StandinCore, ListenersStayStoppedUntilStartedAgain)
+{
+    ProxiedCore core;
+    EXPECT_EQ(greetingOf(core.port), "HTTP/1.1 502");
+
+    core.call(CoreMethod::ListenerStop);
+    EXPECT_EQ(greetingOf(core.port), "");
+    core.setup("mixed-port: " + QByteArray::number(core.port) + "\n");
+    EXPECT_EQ(greetingOf(core.port), "") << "a new configuration leaves them stopped";
+
+    core.call(CoreMethod::ListenerStart);
+    EXPECT_EQ(greetingOf(core.port), "HTTP/1.1 502");
 }
 
 TEST(StandinCore, SpilledRepliesArriveWholeAndLeaveNoFiles)
