@@ -1,5 +1,7 @@
 #include "app/models/quelt_config/custom_profile_issues.h"
 
+#include "app/models/quelt_config/dialer_graph.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,180 +16,6 @@ const std::vector<std::string>& membersOf(const ProxyGroup& group)
     return group.proxies ? *group.proxies : kNoMembers;
 }
 
-bool isEmpty(const std::optional<std::string>& text)
-{
-    return !text || text->empty();
-}
-
-// Whether a group takes every dialed proxy as an implicit member.
-bool takesAllDialed(const ProxyGroup& group)
-{
-    return group.includeAllProxies == true && isEmpty(group.filter) &&
-           isEmpty(group.excludeFilter) && isEmpty(group.excludeType);
-}
-
-// Tarjan's algorithm without recursion: each node's component, numbered in completion order.
-std::vector<int> stronglyConnected(const std::vector<std::vector<int>>& successors)
-{
-    const auto count = successors.size();
-    std::vector<int> index(count, -1), low(count, 0), component(count, -1);
-    std::vector<int> stack;
-    std::vector<std::pair<int, std::size_t>> calls;
-    int nextIndex = 0;
-    int nextComponent = 0;
-    for (std::size_t start = 0; start < count; ++start) {
-        if (index[start] != -1)
-            continue;
-        const auto enter = [&](int node) {
-            index[node] = low[node] = nextIndex++;
-            stack.push_back(node);
-            calls.emplace_back(node, 0);
-        };
-        enter(static_cast<int>(start));
-        while (!calls.empty()) {
-            const int node = calls.back().first;
-            const std::size_t edge = calls.back().second;
-            if (edge < successors[node].size()) {
-                ++calls.back().second;
-                const int next = successors[node][edge];
-                if (index[next] == -1)
-                    enter(next);
-                else if (component[next] == -1)
-                    low[node] = std::min(low[node], index[next]);
-                continue;
-            }
-            if (low[node] == index[node]) {
-                int popped = -1;
-                while (popped != node) {
-                    popped = stack.back();
-                    stack.pop_back();
-                    component[popped] = nextComponent;
-                }
-                ++nextComponent;
-            }
-            calls.pop_back();
-            if (!calls.empty())
-                low[calls.back().first] = std::min(low[calls.back().first], low[node]);
-        }
-    }
-    return component;
-}
-
-// Names numbered in first-seen order, with their forward edges.
-class NameGraph {
-public:
-    int node(const std::string& name)
-    {
-        const auto [it, added] = m_numbers.try_emplace(name, static_cast<int>(m_edges.size()));
-        if (added)
-            m_edges.emplace_back();
-        return it->second;
-    }
-    [[nodiscard]] std::optional<int> find(const std::string& name) const
-    {
-        const auto it = m_numbers.find(name);
-        return it == m_numbers.end() ? std::nullopt : std::optional(it->second);
-    }
-    void setEdges(int from, std::vector<int> to) { m_edges[from] = std::move(to); }
-    [[nodiscard]] const std::vector<std::vector<int>>& edges() const { return m_edges; }
-
-private:
-    std::unordered_map<std::string, int> m_numbers;
-    std::vector<std::vector<int>> m_edges;
-};
-
-// Dialer links that lead back to their own proxy through groups and other links, and the
-// groups on such a cycle. A link P -> T loops when T reaches P; a group G is on its cycle when
-// T reaches G and G reaches P, that is when G lies in the component of P and T.
-struct DialLoops {
-    std::unordered_set<std::string> looping;
-    std::unordered_map<std::string, std::vector<CustomIssue>> issues;
-};
-
-DialLoops dialLoopsOf(const std::vector<const ProxyGroup*>& groups,
-                      const records::OrderedMap<std::string, std::string>& dialers)
-{
-    DialLoops loops;
-    std::unordered_set<std::string> members;
-    for (const ProxyGroup* group : groups)
-        members.insert(membersOf(*group).begin(), membersOf(*group).end());
-    std::vector<std::pair<std::string, std::string>> links;
-    for (const auto& [proxy, target] : dialers) {
-        if (members.contains(proxy))
-            links.emplace_back(proxy, target);
-    }
-    if (links.empty())
-        return loops;
-
-    records::OrderedMap<std::string, std::vector<std::string>> successors;
-    for (const auto& [proxy, target] : links)
-        successors.set(proxy, {target});
-    std::vector<std::string> groupNames;
-    std::unordered_set<std::string> seenGroups;
-    for (const ProxyGroup* group : groups) {
-        std::vector<std::string> next = membersOf(*group);
-        if (takesAllDialed(*group)) {
-            for (const auto& link : links)
-                next.push_back(link.first);
-        }
-        successors.set(group->name, std::move(next));
-        if (seenGroups.insert(group->name).second)
-            groupNames.push_back(group->name);
-    }
-    NameGraph graph;
-    for (const auto& [name, next] : successors) {
-        graph.node(name);
-        for (const auto& successor : next)
-            graph.node(successor);
-    }
-    for (const auto& [name, next] : successors) {
-        std::vector<int> edges;
-        edges.reserve(next.size());
-        for (const auto& successor : next)
-            edges.push_back(*graph.find(successor));
-        graph.setEdges(*graph.find(name), std::move(edges));
-    }
-    const std::vector<int> component = stronglyConnected(graph.edges());
-
-    // Looping links by the component of their cycle; links to themselves by their proxy.
-    std::unordered_map<int, std::vector<std::size_t>> cycleLinks;
-    std::unordered_map<std::string, std::vector<std::size_t>> selfLinks;
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const auto& [proxy, target] = links[i];
-        if (proxy == target) {
-            loops.looping.insert(proxy);
-            selfLinks[proxy].push_back(i);
-            continue;
-        }
-        const auto targetNode = graph.find(target);
-        const int proxyComponent = component[*graph.find(proxy)];
-        if (targetNode && component[*targetNode] == proxyComponent) {
-            loops.looping.insert(proxy);
-            cycleLinks[proxyComponent].push_back(i);
-        }
-    }
-    for (const auto& name : groupNames) {
-        std::vector<std::size_t> found;
-        if (const auto it = cycleLinks.find(component[*graph.find(name)]); it != cycleLinks.end())
-            found = it->second;
-        if (const auto it = selfLinks.find(name); it != selfLinks.end())
-            found.insert(found.end(), it->second.begin(), it->second.end());
-        std::ranges::sort(found);
-        for (const std::size_t i : found)
-            loops.issues[name].push_back(CustomIssue::dialerLoop(links[i].first, links[i].second));
-    }
-    return loops;
-}
-
-std::vector<const ProxyGroup*> pointersTo(const std::vector<ProxyGroup>& groups)
-{
-    std::vector<const ProxyGroup*> pointers;
-    pointers.reserve(groups.size());
-    for (const auto& group : groups)
-        pointers.push_back(&group);
-    return pointers;
-}
-
 // What the checks of one snapshot share, computed once.
 struct ProfileIndex {
     records::OrderedSet<std::string> usedProxies;
@@ -199,7 +27,7 @@ struct ProfileIndex {
 
     explicit ProfileIndex(const CustomProfileData& data)
         : usedProxies(proxyNames(data)),
-          dialLoops(dialLoopsOf(pointersTo(data.proxyGroups), data.dialers))
+          dialLoops(dialLoopsOf(groupPointers(data.proxyGroups), data.dialers))
     {
         for (const auto& group : data.proxyGroups) {
             ++groupsByName[group.name];
@@ -220,7 +48,7 @@ struct ProfileIndex {
             }
             graph.setEdges(from, std::move(edges));
         }
-        const std::vector<int> component = stronglyConnected(graph.edges());
+        const std::vector<int> component = findStronglyConnected(graph.edges());
         std::unordered_map<int, int> sizes;
         for (const int c : component)
             ++sizes[c];
@@ -350,7 +178,7 @@ std::vector<CustomIssue> dialerIssuesIn(const CustomProxy& proxy,
     } else {
         auto dialers = data.dialers;
         dialers.set(name, *target);
-        loops = dialLoopsOf(pointersTo(data.proxyGroups), dialers).looping.contains(name);
+        loops = dialLoopsOf(groupPointers(data.proxyGroups), dialers).looping.contains(name);
     }
     if (loops)
         return {CustomIssue::dialerLoop(name, *target)};
