@@ -52,4 +52,9 @@ bool isNoAnswerFailure(std::exception_ptr error)
     return error && (isTimeout(error) || hasCode(error, {"no_response", "core_unavailable"}));
 }
 
+bool isCoreGoneFailure(std::exception_ptr error)
+{
+    return isNoAnswerFailure(error) || (error && hasCode(error, {"service_refused"}));
+}
+
 } // namespace core

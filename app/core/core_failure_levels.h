@@ -13,5 +13,7 @@ namespace core {
 [[nodiscard]] bool isTransportFailure(std::exception_ptr error);
 // The core did not answer at all.
 [[nodiscard]] bool isNoAnswerFailure(std::exception_ptr error);
+// The core is gone: it did not answer, or the helper refused to run it.
+[[nodiscard]] bool isCoreGoneFailure(std::exception_ptr error);
 
 } // namespace core

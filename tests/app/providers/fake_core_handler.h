@@ -22,13 +22,26 @@ public:
     }
     QCoro::Task<core::CoreLifecycleResult> start() override
     {
-        co_return core::CoreLifecycleResult{};
+        ++starts;
+        if (lifecycleFailure)
+            std::rethrow_exception(lifecycleFailure);
+        co_return lifecycle;
     }
     QCoro::Task<core::CoreLifecycleResult> restart() override
     {
-        co_return core::CoreLifecycleResult{};
+        ++restarts;
+        if (lifecycleFailure)
+            std::rethrow_exception(lifecycleFailure);
+        co_return lifecycle;
     }
 
+    [[nodiscard]] std::vector<core::CoreMethod> methods() const
+    {
+        std::vector<core::CoreMethod> found;
+        for (const auto& [called, arguments] : calls)
+            found.push_back(called);
+        return found;
+    }
     // The arguments of every call of one method.
     [[nodiscard]] std::vector<records::Json> argumentsOf(core::CoreMethod method) const
     {
@@ -43,6 +56,11 @@ public:
     std::map<core::CoreMethod, records::Json> answers;
     std::map<core::CoreMethod, std::exception_ptr> failures;
     std::vector<std::pair<core::CoreMethod, records::Json>> calls;
+    // What every lifecycle request answers, and how often each was made.
+    core::CoreLifecycleResult lifecycle;
+    std::exception_ptr lifecycleFailure;
+    int starts = 0;
+    int restarts = 0;
 };
 
 } // namespace providers_test

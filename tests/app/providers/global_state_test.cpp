@@ -6,6 +6,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/settings_holders.h"
 
+#include "tests/app/providers/recording_presenter.h"
 #include "tests/support/await_task.h"
 
 #include "reactive/reactive.h"
@@ -19,30 +20,8 @@ namespace providers {
 namespace {
 
 using namespace std::chrono_literals;
+using providers_test::RecordingPresenter;
 using test_support::resultOf;
-
-class RecordingPresenter final : public presentation::DialogPresenter {
-public:
-    QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override
-    {
-        alerts.push_back(std::move(dialog));
-        co_return true;
-    }
-    QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
-    bool showBanner(presentation::Banner banner) override
-    {
-        banners.push_back(std::move(banner));
-        return true;
-    }
-    void showFailureDetails(presentation::FailureDetails details) override
-    {
-        this->details.push_back(std::move(details));
-    }
-
-    std::vector<presentation::AlertDialog> alerts;
-    std::vector<presentation::Banner> banners;
-    std::vector<presentation::FailureDetails> details;
-};
 
 class GlobalStateTest : public ::testing::Test {
 protected:

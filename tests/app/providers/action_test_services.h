@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/common/debouncer.h"
+#include "app/common/installation.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
+#include "tests/app/providers/fake_core_handler.h"
+#include "tests/app/providers/recording_presenter.h"
+#include "tests/support/await_task.h"
+
+#include "reactive/timer_service.h"
+
+#include <memory>
+
+namespace providers_test {
+
+// What every action test stands on: the English messages, recorded dialogs, a virtual clock
+// with its debouncer and a fake core. Test fixtures derive from it first, so that all of it
+// outlives their containers and actions.
+class ActionTestServices {
+public:
+    ActionTestServices()
+    {
+        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        dialogs.setPresenter(presenter);
+    }
+
+    // Runs the task on the event loop until it ends, so that queued steps get their turns.
+    template <typename T>
+    static auto outcome(QCoro::Task<T> task)
+    {
+        auto pending = test_support::start(std::move(task));
+        test_support::processUntil([&] { return pending->done; });
+        return pending;
+    }
+
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    presentation::Dialogs dialogs;
+    common::Installation<presentation::Dialogs> installed{dialogs};
+    reactive::VirtualTimerService timers;
+    common::Debouncer debouncer{timers};
+    FakeCoreHandler core;
+};
+
+} // namespace providers_test
