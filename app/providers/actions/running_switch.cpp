@@ -12,6 +12,7 @@
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/providers/vpn_options_provider.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
@@ -32,11 +33,19 @@ QCoro::Task<void> switchListeners(core::CoreHandlerInterface& handler, RunIntent
     return intent == RunIntent::Start ? handler.listenerStart() : handler.listenerStop();
 }
 
+RunningSwitchPorts withDefaults(RunningSwitchPorts ports, reactive::Container& container)
+{
+    if (!ports.vpnOptions)
+        ports.vpnOptions = [&container] { return container.future(vpnOptionsProvider); };
+    return ports;
+}
+
 } // namespace
 
 RunningSwitch::RunningSwitch(reactive::Container& container, common::Debouncer& debouncer,
                              GlobalState& global, RunningSwitchPorts ports)
-    : m_container(container), m_debouncer(debouncer), m_global(global), m_ports(std::move(ports))
+    : m_container(container), m_debouncer(debouncer), m_global(global),
+      m_ports(withDefaults(std::move(ports), container))
 {
     m_visible =
         container.listen(appVisibleProvider, [this](const bool*, const bool&) { startTicker(); });

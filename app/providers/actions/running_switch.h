@@ -36,7 +36,8 @@ using VpnOptionsSource = std::function<QCoro::Task<models::VpnOptions>()>;
 struct RunningSwitchPorts {
     ProfileApplier& applier;
     TrafficPort& traffic;
-    VpnOptionsSource vpnOptions;
+    // vpnOptionsProvider when none is given.
+    VpnOptionsSource vpnOptions{};
 };
 
 // Whether the core's listeners are on, as the whole interface shows it: the start time, the

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app/common/profile_files.h"
+#include "app/core/helper_authorization.h"
+#include "app/models/core/setup_params.h"
+#include "app/models/core/setup_state.h"
+#include "app/models/profile/profile.h"
+#include "app/models/quelt_config/overlay_enums.h"
+#include "app/models/quelt_config/patch_quelt_config.h"
+#include "app/models/settings/network_props.h"
+#include "app/providers/actions/profile_applier.h"
+#include "app/providers/actions/profile_build_step.h"
+#include "app/providers/actions/serial_task_scheduler.h"
+
+#include "reactive/lifetime_token.h"
+#include "reactive/timer_service.h"
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace common {
+class AppPath;
+class Debouncer;
+} // namespace common
+
+namespace providers {
+
+class GlobalState;
+class ProfileFilesPort;
+class ProxiesPort;
+
+// Where a setup reads a profile's setup state; setupStateProvider when none is given.
+using SetupStateSource =
+    std::function<QCoro::Task<models::SetupState>(std::optional<std::int64_t> profileId)>;
+
+struct SetupActionPorts {
+    common::AppPath& paths;
+    ProxiesPort& proxies;
+    ProfileFilesPort& profileFiles;
+    RuleSetsPort& ruleSets;
+    // Makes sure the helper can start the core: ready already, installed just now, unusable.
+    std::function<QCoro::Task<core::AuthorizeCode>()> authorizeCore;
+    // The core restart a run hands over to once TUN was authorised just now.
+    std::function<QCoro::Task<bool>()> restartCore;
+    common::SubscriptionDownloader download;
+    // Stores a downloaded profile's row.
+    std::function<void(const models::Profile&)> putProfile;
+    // The native library's evaluator when none is given.
+    ScriptEvaluator evaluateScript{};
+    SetupStateSource setupState{};
+};
+
+// Turns the current profile and the settings into the configuration the core runs. A run makes
+// sure TUN is authorised when wanted, builds the configuration on a worker, skips the push when
+// the digest is the one the core runs (unless forced), and otherwise writes "config.yaml" (for
+// profiles without a base), makes the provider folders and sends "config.setup". Runs never
+// overlap. A failed build still pushes: the core then runs the empty configuration. Lives as
+// long as the program.
+class SetupAction final : public ProfileApplier {
+public:
+    SetupAction(reactive::Container& container, common::Debouncer& debouncer, GlobalState& global,
+                SetupActionPorts ports);
+    ~SetupAction() override;
+    SetupAction(const SetupAction&) = delete;
+    SetupAction& operator=(const SetupAction&) = delete;
+
+    QCoro::Task<bool> applyProfile(ApplyRequest request) override;
+    // Waits as long as the last run took, 2 s to 10 s, so a burst of changes is one run.
+    void scheduleApplyProfile(Force force) override;
+    void cancelScheduledApply() override;
+    // A change of the selected proxies alone never counts; one of the core options does.
+    QCoro::Task<bool> isSetupCurrent() override;
+
+    // Pushes the settings the core changes while running, without a build.
+    QCoro::Task<void> updateConfig();
+    void scheduleUpdateConfig();
+    // After the current frame, applies unless the setup is current.
+    void reapplyIfChanged();
+    void reapplyStandardProfile();
+    // Clears the runtime lists and applies with force; true at once before initialisation.
+    QCoro::Task<bool> fullSetup();
+    // The core learns the mode from the configuration update that follows the change.
+    void changeMode(models::Mode mode);
+
+private:
+    enum class SetupResult { Completed, Failed, HandoffToCoreRestart };
+
+    // What a run applied or confirmed; equal inputs give an equal snapshot.
+    struct Snapshot {
+        models::SetupState state;
+        models::PatchQueltConfig patch;
+        models::NetworkProps network;
+        models::SetupParams key;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+    struct Push {
+        models::SetupParams params;
+        std::string yaml;
+        std::string md5;
+        models::ConfigCounts counts;
+        std::optional<Snapshot> snapshot;
+        std::optional<std::int64_t> profileId;
+        std::function<QCoro::Task<void>()> preloadInvoke;
+    };
+
+    QCoro::Task<SetupResult> setup(ApplyRequest request);
+    QCoro::Task<std::optional<models::Profile>> currentProfile();
+    QCoro::Task<models::Profile> download(models::Profile profile);
+    QCoro::Task<bool> authorizeTunIfNeeded(bool tunEnabled);
+    QCoro::Task<BuiltProfile>
+    buildRemembering(models::PatchQueltConfig realPatch, std::optional<std::int64_t> profileId,
+                     std::shared_ptr<std::optional<models::SetupState>> read);
+    QCoro::Task<void> pushKeeping(Push push, std::shared_ptr<std::exception_ptr> failure);
+    QCoro::Task<void> push(Push push);
+    QCoro::Task<void> sendSetup(models::SetupParams params,
+                                std::function<QCoro::Task<void>()> preloadInvoke);
+    QCoro::Task<void> afterStep();
+    QCoro::Task<bool> handOff();
+    QCoro::Task<void> guardedUpdateConfig();
+    QCoro::Task<void> reapplyUnlessCurrent();
+    void makeProviderFolders(std::int64_t profileId);
+    [[nodiscard]] models::PatchQueltConfig realPatchConfig() const;
+    [[nodiscard]] models::SetupParams parametersKey() const;
+
+    reactive::Container& m_container;
+    common::Debouncer& m_debouncer;
+    GlobalState& m_global;
+    SetupActionPorts m_ports;
+    ProfileBuildStep m_build;
+    SerialTaskScheduler m_setupScheduler;
+    std::optional<Snapshot> m_lastSetupSnapshot;
+    reactive::Milliseconds m_lastSetupDuration{0};
+    bool m_pendingForce = false;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace providers
