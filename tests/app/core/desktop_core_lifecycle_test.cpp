@@ -149,6 +149,9 @@ TEST(DesktopCoreLifecycle, StartsTheVerifiedCoreItselfWhenTheHelperIsAbsent)
     auto resolver = std::make_shared<HelperLauncherResolver>(
         directLauncher(), std::make_shared<HelperLauncher>(helper, &isProcessAlive),
         [&helper] { return helper.ping(LogFailure::No); });
+    const std::shared_ptr<CoreProcessLauncher> first = resultOf(resolver->resolve());
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(resultOf(resolver->resolve()), first);
     AppSide app([resolver] { return resolver->resolve(); });
 
     EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
