@@ -1,0 +1,28 @@
+#include "app/widgets/proxy/delay_label.h"
+
+#include "lumiq_ui/hct/color_scheme.h"
+
+namespace widgets {
+namespace {
+
+constexpr std::int64_t kSlowFrom = 600;
+
+} // namespace
+
+std::string delayText(std::int64_t delay)
+{
+    if (delay == -1)
+        return "Timeout";
+    if (delay < 1)
+        return "Failed";
+    return std::to_string(delay) + " ms";
+}
+
+lumiq::Argb delayColor(const lumiq::ColorScheme& scheme, std::int64_t delay)
+{
+    if (delay < 0)
+        return scheme.error;
+    return delay >= kSlowFrom ? scheme.warning() : scheme.success();
+}
+
+} // namespace widgets
