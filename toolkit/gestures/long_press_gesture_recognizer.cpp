@@ -4,15 +4,6 @@
 
 namespace toolkit {
 
-namespace {
-
-TapDetails detailsOf(const PointerEvent& event)
-{
-    return {event.position, event.localPosition(), event.kind};
-}
-
-} // namespace
-
 LongPressGestureRecognizer::LongPressGestureRecognizer(GestureBinding& binding)
     : PrimaryPointerGestureRecognizer(binding)
 {
@@ -35,7 +26,7 @@ void LongPressGestureRecognizer::handlePrimaryPointer(const PointerEvent& event)
         m_deadlinePassed = false;
     } else if (event.isUp()) {
         if (m_longPressAccepted && onLongPressEnd)
-            onLongPressEnd(detailsOf(event));
+            onLongPressEnd(TapDetails::of(event));
         else
             resolve(GestureDisposition::Rejected);
         m_longPressAccepted = false;
@@ -46,7 +37,7 @@ void LongPressGestureRecognizer::handlePrimaryPointer(const PointerEvent& event)
         m_longPressAccepted = false;
     } else if (event.type == PointerEventType::Move && m_longPressAccepted &&
                onLongPressMoveUpdate) {
-        onLongPressMoveUpdate(detailsOf(event));
+        onLongPressMoveUpdate(TapDetails::of(event));
     }
 }
 
@@ -76,7 +67,7 @@ void LongPressGestureRecognizer::start()
         return;
     m_longPressAccepted = true;
     if (onLongPressStart)
-        onLongPressStart(detailsOf(m_latest));
+        onLongPressStart(TapDetails::of(m_latest));
 }
 
 } // namespace toolkit

@@ -6,11 +6,6 @@ namespace toolkit {
 
 namespace {
 
-TapDetails detailsOf(const PointerEvent& event)
-{
-    return {event.position, event.localPosition(), event.kind};
-}
-
 template <typename... Args, typename F>
 void call(const F& callback, const Args&... args)
 {
@@ -87,7 +82,7 @@ void TapGestureRecognizer::checkDown()
     if (m_sentTapDown)
         return;
     m_sentTapDown = true;
-    call(isSecondary() ? onSecondaryTapDown : onTapDown, detailsOf(initialDown()));
+    call(isSecondary() ? onSecondaryTapDown : onTapDown, TapDetails::of(initialDown()));
 }
 
 void TapGestureRecognizer::checkUp()
@@ -98,7 +93,7 @@ void TapGestureRecognizer::checkUp()
     const PointerEvent up = *m_up;
     const bool secondary = isSecondary();
     reset();
-    call(secondary ? onSecondaryTapUp : onTapUp, detailsOf(up));
+    call(secondary ? onSecondaryTapUp : onTapUp, TapDetails::of(up));
     call(secondary ? onSecondaryTap : onTap);
 }
 

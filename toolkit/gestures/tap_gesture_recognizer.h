@@ -10,6 +10,11 @@ struct TapDetails {
     QPointF globalPosition;
     QPointF localPosition;
     PointerDeviceKind kind = PointerDeviceKind::Mouse;
+
+    [[nodiscard]] static TapDetails of(const PointerEvent& event)
+    {
+        return {event.position, event.localPosition(), event.kind};
+    }
 };
 
 // A press and release in about one place, with the primary or the secondary button. The press

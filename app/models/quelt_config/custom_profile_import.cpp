@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,31 +28,12 @@ constexpr std::string_view kImportKeys[] = {
     "dns",     "ntp",          "sniffer"};
 constexpr std::string_view kReservedProxyNames[] = {
     "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
-constexpr std::string_view kGroupTextKeys[] = {"name",           "url",
-                                               "filter",         "exclude-filter",
-                                               "exclude-type",   "expected-status",
-                                               "hash-key",       "default-selected",
-                                               "empty-fallback", "icon"};
-
-std::string textForm(const Json& value)
-{
-    return scalarText(value).value_or(value.dump());
-}
 
 // The text of map[key], or empty when absent or null.
 std::string textAt(const Json& map, std::string_view key)
 {
     const auto it = map.find(key);
     return it == map.end() || it->is_null() ? std::string() : textForm(*it);
-}
-
-std::optional<std::int64_t> integerOfText(const std::string& text)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 // A text that compares maps by their entries whatever their order.

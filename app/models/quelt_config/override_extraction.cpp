@@ -28,7 +28,7 @@ std::string_view prefixOf(std::string_view wireName)
     return dot == std::string_view::npos ? std::string_view() : wireName.substr(0, dot);
 }
 
-std::string textForm(const records::Json& value)
+std::string entryText(const records::Json& value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -125,12 +125,12 @@ records::Json joinPolicyValues(const records::Json& value)
     records::Json joined = records::Json::object();
     for (const auto& [key, entry] : value.items()) {
         if (!entry.is_array()) {
-            joined[key] = textForm(entry);
+            joined[key] = entryText(entry);
             continue;
         }
         std::string text;
         for (std::size_t i = 0; i < entry.size(); ++i)
-            text += (i > 0 ? ", " : "") + textForm(entry[i]);
+            text += (i > 0 ? ", " : "") + entryText(entry[i]);
         joined[key] = text;
     }
     return joined;

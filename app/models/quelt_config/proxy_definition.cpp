@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 
 namespace models {
 namespace {
@@ -121,6 +122,20 @@ std::optional<std::string> scalarText(const records::Json& value)
     if (value.is_number_float())
         return records::numberText(value.get<double>());
     return std::nullopt;
+}
+
+std::string textForm(const records::Json& value)
+{
+    return scalarText(value).value_or(value.dump());
+}
+
+std::optional<std::int64_t> integerOfText(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 bool isUnnamed(std::string_view name)

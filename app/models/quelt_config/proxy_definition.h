@@ -2,6 +2,7 @@
 
 #include "app/models/record/json_codec.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,10 @@ using KeyPath = std::span<const std::string_view>;
 // The text form of a scalar: texts as they are, numbers and booleans as written; none for
 // null, lists and maps.
 [[nodiscard]] std::optional<std::string> scalarText(const records::Json& value);
+// The scalar text of value, or its JSON text when it is null, a list or a map.
+[[nodiscard]] std::string textForm(const records::Json& value);
+// The whole text read as a decimal integer; none for anything else.
+[[nodiscard]] std::optional<std::int64_t> integerOfText(std::string_view text);
 
 // Link decoding and imports leave some proxies without a real name: an empty one, or "-"
 // followed by digits.

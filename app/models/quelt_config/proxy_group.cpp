@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,30 +18,9 @@ using records::Json;
 constexpr std::string_view kTypeNames[] = {"Selector", "URLTest", "Fallback", "LoadBalance",
                                            "Relay"};
 
-// Keys whose typed values the quick edit turns into text.
-constexpr std::string_view kTextKeys[] = {"name",           "url",
-                                          "filter",         "exclude-filter",
-                                          "exclude-type",   "expected-status",
-                                          "hash-key",       "default-selected",
-                                          "empty-fallback", "icon"};
-
 // The stored row keeps these in columns of their own.
 constexpr std::string_view kColumnKeys[] = {"profileId", "id",  "name", "type",
                                             "proxies",   "use", "order"};
-
-std::string textForm(const Json& value)
-{
-    return scalarText(value).value_or(value.dump());
-}
-
-std::optional<std::int64_t> integerOfText(const std::string& text)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 bool hasText(const std::optional<std::string>& text)
 {
@@ -194,7 +172,7 @@ ProxyGroup ProxyGroup::applyYaml(std::string_view text) const
     }
     for (const auto& [key, value] : parsed.items())
         map[key] = value;
-    for (const std::string_view key : kTextKeys) {
+    for (const std::string_view key : kGroupTextKeys) {
         const auto it = map.find(key);
         if (it != map.end() && !it->is_null() && !it->is_string())
             *it = textForm(*it);

@@ -50,6 +50,13 @@ inline constexpr std::string_view kReservedOutbounds[] = {"DIRECT",     "REJECT"
                                                           "COMPATIBLE", "PASS",   "PASS-RULE"};
 [[nodiscard]] bool isReservedOutbound(std::string_view name);
 
+// Group keys kept as text whatever type a quick edit or an import wrote them with.
+inline constexpr std::string_view kGroupTextKeys[] = {"name",           "url",
+                                                      "filter",         "exclude-filter",
+                                                      "exclude-type",   "expected-status",
+                                                      "hash-key",       "default-selected",
+                                                      "empty-fallback", "icon"};
+
 // A proxy group of a custom profile: an outbound the core resolves among listed proxies,
 // provider proxies and filtered sets.
 struct ProxyGroup {

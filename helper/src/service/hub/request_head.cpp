@@ -1,5 +1,7 @@
 #include "helper/src/service/hub/request_head.h"
 
+#include "helper/src/service/hub/http_grammar.h"
+
 #include <algorithm>
 
 namespace helper {
@@ -11,15 +13,6 @@ char asciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The next CRLF-ended line; none when the rest holds no CRLF.
 std::optional<std::string_view> nextLine(std::string_view& rest)
 {
@@ -29,17 +22,6 @@ std::optional<std::string_view> nextLine(std::string_view& rest)
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end + 2);
     return line;
-}
-
-bool isTokenCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
-bool isToken(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
 }
 
 bool isTarget(std::string_view text)

@@ -1,6 +1,7 @@
 #include "helper/src/service/hub/request_input.h"
 
 #include "helper/include/helper_wire.h"
+#include "helper/src/service/hub/http_grammar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,26 +78,6 @@ std::optional<std::array<std::string, N>> decodeRecord(std::string_view body,
         values[i] = value->get<std::string>();
     }
     return values;
-}
-
-bool isTokenCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
-bool isToken(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool isQuotedString(std::string_view text)
