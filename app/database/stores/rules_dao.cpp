@@ -14,7 +14,7 @@ namespace database {
 
 namespace {
 
-constexpr const char* kOrdered = " ORDER BY \"order\" ASC NULLS LAST";
+constexpr const char* kOrderClause = " ORDER BY \"order\" ASC NULLS LAST";
 
 // Logic rules are the only ones whose content can name a rule set. The pattern only narrows
 // the rows: "%" and "_" in a name act as wildcards, so the exact check runs afterwards.
@@ -76,7 +76,7 @@ std::vector<models::Rule> readRules(const SqlRows& rows)
 }
 
 Query<std::vector<models::Rule>> rulesWhere(std::string condition, SqlParams params,
-                                            std::string orderBy = kOrdered)
+                                            std::string orderBy = kOrderClause)
 {
     return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), readRules};
 }
@@ -155,7 +155,7 @@ Query<std::vector<models::Rule>> RulesDao::globalRules()
 
 Query<std::vector<models::Rule>> RulesDao::allRules()
 {
-    return {std::string("SELECT * FROM rules") + kOrdered, {}, readRules};
+    return {std::string("SELECT * FROM rules") + kOrderClause, {}, readRules};
 }
 
 Query<std::vector<models::Rule>> RulesDao::rulesOfProfile(std::int64_t profileId)

@@ -1,5 +1,6 @@
 #include "app/features/connection/dashboard_columns.h"
 
+#include "app/features/connection/tracker_sort_keys.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/ascii_case.h"
 
@@ -57,14 +58,6 @@ std::function<SortKey(const DnsQuery&)> initiatorKey(const l10n::AppLocalization
 SortKey sourceKey(const TrackerInfo& info)
 {
     return models::lowerAscii(info.metadata.process);
-}
-SortKey targetKey(const TrackerInfo& info)
-{
-    return models::lowerAscii(info.hostOrIp());
-}
-SortKey startKey(const TrackerInfo& info)
-{
-    return info.start.nanoseconds / 1000;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/features/connection/tracker_info_columns.h"
 
+#include "app/features/connection/tracker_sort_keys.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/ascii_case.h"
 
@@ -47,10 +48,6 @@ SortKey processKey(const TrackerInfo& info)
 {
     return models::lowerAscii(info.processText());
 }
-SortKey targetKey(const TrackerInfo& info)
-{
-    return models::lowerAscii(info.hostOrIp());
-}
 SortKey networkKey(const TrackerInfo& info)
 {
     return models::lowerAscii(info.metadata.network);
@@ -62,10 +59,6 @@ SortKey ruleKey(const TrackerInfo& info)
 SortKey exitKey(const TrackerInfo& info)
 {
     return info.exitSortKey();
-}
-SortKey startKey(const TrackerInfo& info)
-{
-    return info.start.nanoseconds / 1000;
 }
 // Longest-running first when descending, like the durations shown.
 SortKey negatedStartKey(const TrackerInfo& info)

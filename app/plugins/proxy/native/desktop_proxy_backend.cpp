@@ -10,8 +10,6 @@
 namespace plugins {
 namespace {
 
-const QString kLoopback = QStringLiteral("127.0.0.1");
-
 ProxySettingKey keyOf(const QString& path)
 {
     for (const ProxySettingKey& key : proxy_keys::all()) {
@@ -39,7 +37,7 @@ ProxySettingWrites enabledValues(int port, const QStringList& bypassList)
             value = gvariant::integer(key.schema.endsWith(QLatin1String(".ftp")) ? 0 : port);
         else
             value = gvariant::string(key.schema.endsWith(QLatin1String(".ftp")) ? QString()
-                                                                                : kLoopback);
+                                                                                : kLoopbackHost);
         values.emplace_back(key, value);
     }
     values.emplace_back(proxy_keys::kMode, gvariant::string(QStringLiteral("manual")));

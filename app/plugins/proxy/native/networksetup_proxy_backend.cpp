@@ -11,7 +11,6 @@ namespace plugins {
 namespace {
 
 const QString kTool = QStringLiteral("networksetup");
-const QString kLoopback = QStringLiteral("127.0.0.1");
 const QString kEmptyList = QStringLiteral("Empty");
 
 // The three manual proxies, by the word their networksetup commands share.
@@ -101,7 +100,7 @@ QList<QStringList> enableCommands(const QStringList& services, int port,
         commands.append(withList({QStringLiteral("-setproxybypassdomains"), service}, domains));
         for (const QString& kind : kProxyKinds)
             commands.append(
-                {QStringLiteral("-set") + kind, service, kLoopback, QString::number(port)});
+                {QStringLiteral("-set") + kind, service, kLoopbackHost, QString::number(port)});
     }
     return commands;
 }

@@ -7,6 +7,9 @@
 
 namespace plugins {
 
+// Where the system proxy points: the core listens on this machine only.
+inline const QString kLoopbackHost = QStringLiteral("127.0.0.1");
+
 // A system proxy whose settings are saved to a snapshot file before the first change. A failed
 // enable writes the saved settings back; disable writes them back and then removes the file.
 // Each system says only how its settings are read, pointed at the core and written back.
