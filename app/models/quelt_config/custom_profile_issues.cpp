@@ -9,13 +9,6 @@
 namespace models {
 namespace {
 
-const std::vector<std::string> kNoMembers;
-
-const std::vector<std::string>& membersOf(const ProxyGroup& group)
-{
-    return group.proxies ? *group.proxies : kNoMembers;
-}
-
 // What the checks of one snapshot share, computed once.
 struct ProfileIndex {
     records::OrderedSet<std::string> usedProxies;
@@ -31,7 +24,7 @@ struct ProfileIndex {
     {
         for (const auto& group : data.proxyGroups) {
             ++groupsByName[group.name];
-            membersByName[group.name] = &membersOf(group);
+            membersByName[group.name] = &group.listedProxies();
         }
         NameGraph graph;
         for (const auto& [name, members] : membersByName)
@@ -71,8 +64,8 @@ std::vector<CustomIssue> groupIssuesIn(const ProxyGroup& group, const CustomProf
                                        const ProfileIndex& index)
 {
     const std::string& name = group.name;
-    const auto& members = membersOf(group);
-    const auto& uses = group.use ? *group.use : kNoMembers;
+    const auto& members = group.listedProxies();
+    const auto& uses = group.listedProviders();
 
     bool hasSource = !members.empty() || !uses.empty() || group.includeAllProxies == true;
     if (!hasSource && group.includeAllProviders == true) {
@@ -191,7 +184,7 @@ std::size_t groupWork(const CustomProfileData& data)
 {
     std::size_t work = 0;
     for (const auto& group : data.proxyGroups)
-        work += membersOf(group).size();
+        work += group.listedProxies().size();
     return work;
 }
 

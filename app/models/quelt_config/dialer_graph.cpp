@@ -5,13 +5,6 @@
 namespace models {
 namespace {
 
-const std::vector<std::string> kNoMembers;
-
-const std::vector<std::string>& membersOf(const ProxyGroup& group)
-{
-    return group.proxies ? *group.proxies : kNoMembers;
-}
-
 bool isEmpty(const std::optional<std::string>& text)
 {
     return !text || text->empty();
@@ -98,7 +91,7 @@ DialerGraph::DialerGraph(const std::vector<const ProxyGroup*>& groups,
                          const records::OrderedMap<std::string, std::string>& dialers)
 {
     for (const ProxyGroup* group : groups)
-        members.insert(membersOf(*group).begin(), membersOf(*group).end());
+        members.insert(group->listedProxies().begin(), group->listedProxies().end());
     for (const auto& [proxy, target] : dialers) {
         if (!members.contains(proxy))
             continue;
@@ -107,7 +100,7 @@ DialerGraph::DialerGraph(const std::vector<const ProxyGroup*>& groups,
     }
     std::unordered_set<std::string> seenGroups;
     for (const ProxyGroup* group : groups) {
-        std::vector<std::string> next = membersOf(*group);
+        std::vector<std::string> next = group->listedProxies();
         if (takesAllDialed(*group)) {
             for (const auto& link : memberLinks)
                 next.push_back(link.first);
@@ -249,7 +242,7 @@ customProxyDefinitions(const std::vector<CustomProxy>& proxies,
 {
     std::unordered_set<std::string> members;
     for (const ProxyGroup& group : groups)
-        members.insert(membersOf(group).begin(), membersOf(group).end());
+        members.insert(group.listedProxies().begin(), group.listedProxies().end());
     records::OrderedMap<std::string, std::string> dialers;
     for (const CustomProxy& proxy : proxies) {
         const std::string name = proxy.name();

@@ -132,6 +132,22 @@ std::string ProxyGroup::toYaml() const
     return records::toYaml(toCoreMap());
 }
 
+namespace {
+
+const std::vector<std::string> kNoNames;
+
+} // namespace
+
+const std::vector<std::string>& ProxyGroup::listedProxies() const
+{
+    return proxies ? *proxies : kNoNames;
+}
+
+const std::vector<std::string>& ProxyGroup::listedProviders() const
+{
+    return use ? *use : kNoNames;
+}
+
 std::optional<records::OrderedMap<std::string, std::int64_t>> ProxyGroup::usePositions() const
 {
     if (!use || !usePosition)

@@ -137,6 +137,9 @@ struct ProxyGroup {
     // that go after the last proxy. Absent when none is left.
     [[nodiscard]] std::optional<records::OrderedMap<std::string, std::int64_t>>
     usePositions() const;
+    // The listed proxies and providers, empty where none are listed.
+    [[nodiscard]] const std::vector<std::string>& listedProxies() const;
+    [[nodiscard]] const std::vector<std::string>& listedProviders() const;
     [[nodiscard]] std::string effectiveEmptyFallback() const;
 
     // The quick edit: the group as the YAML mapping the user typed. Keys shown in the core map
