@@ -1,8 +1,6 @@
 #include "app/xboard/sdk/xboard_service_impl.h"
 
-#include "app/xboard/services/sentry_bootstrap.h"
 #include "app/xboard/util/user_id_hash.h"
-#include "reactive/stack_trace.h"
 #include "xboard_sdk/api/models/subscription_info.h"
 
 #include <QString>
@@ -14,11 +12,6 @@ namespace {
 std::string normalizedEmail(const std::string& email)
 {
     return QString::fromStdString(email).toLower().trimmed().toStdString();
-}
-
-void reportSwallowed(std::exception_ptr error, const std::string& where)
-{
-    SentryBootstrap::captureSwallowed(error, reactive::StackTrace::capture().text(), where);
 }
 
 template <typename T>

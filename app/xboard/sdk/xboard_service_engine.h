@@ -12,6 +12,9 @@ namespace xbpanel {
 
 inline constexpr char kMutationBusyMessage[] = "上一项操作仍在处理或核对，请勿重复提交。";
 
+// Hands a failure the service goes on without to crash reporting, with where it happened.
+void reportSwallowed(std::exception_ptr error, const std::string& where);
+
 template <typename T>
 QCoro::Task<XbResult<T>> XboardServiceImpl::execute(std::string label, Call<T> call,
                                                     IsActive isActive,

@@ -31,11 +31,6 @@ std::string textFormOf(std::exception_ptr error)
     }
 }
 
-void reportSwallowed(std::exception_ptr error, const std::string& where)
-{
-    SentryBootstrap::captureSwallowed(error, reactive::StackTrace::capture().text(), where);
-}
-
 XbDomainError byExceptionClass(std::exception_ptr error, const std::string& label)
 {
     try {
@@ -59,6 +54,11 @@ XbDomainError byExceptionClass(std::exception_ptr error, const std::string& labe
 }
 
 } // namespace
+
+void reportSwallowed(std::exception_ptr error, const std::string& where)
+{
+    SentryBootstrap::captureSwallowed(error, reactive::StackTrace::capture().text(), where);
+}
 
 std::shared_ptr<XboardServiceImpl> XboardServiceImpl::create(Setup setup)
 {
