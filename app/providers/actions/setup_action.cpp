@@ -353,7 +353,7 @@ void SetupAction::makeProviderFolders(std::int64_t profileId)
 {
     const QString root =
         m_ports.paths.profilesPath() + QStringLiteral("/providers/") + QString::number(profileId);
-    for (const QString leaf : {QStringLiteral("proxies"), QStringLiteral("rules")}) {
+    for (const QString& leaf : {QStringLiteral("proxies"), QStringLiteral("rules")}) {
         const QString folder = root + u'/' + leaf;
         if (!QDir().mkpath(folder))
             common::commonPrint().log("provider directories unavailable: cannot create " +
