@@ -22,29 +22,6 @@ using core_test::resultOf;
 constexpr std::int64_t kUrl = 7;
 constexpr std::int64_t kCustom = 8;
 
-// The stand-in core behind the handler interface the state layer uses.
-class RpcCoreHandler final : public core::CoreHandlerInterface {
-public:
-    explicit RpcCoreHandler(core::CoreRpcClient& client) : m_client(client) {}
-
-    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
-                                      std::optional<reactive::Milliseconds> timeout) override
-    {
-        return m_client.invoke(method, std::move(arguments), timeout);
-    }
-    QCoro::Task<core::CoreLifecycleResult> start() override
-    {
-        co_return core::CoreLifecycleResult{};
-    }
-    QCoro::Task<core::CoreLifecycleResult> restart() override
-    {
-        co_return core::CoreLifecycleResult{};
-    }
-
-private:
-    core::CoreRpcClient& m_client;
-};
-
 Profiles profiles()
 {
     models::Profile custom = models::Profile::create(kCustom, std::string("mine"));
@@ -87,7 +64,7 @@ private:
 TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)
 {
     core_test::StandinCore core;
-    RpcCoreHandler handler(core.client);
+    core_test::ClientHandler handler(core.client);
     reactive::Container container = containerWith(handler);
     const models::QueltConfig config = resultOf(container.future(queltConfigProvider(kUrl)));
     ASSERT_EQ(config.proxyGroups.size(), 1U);
