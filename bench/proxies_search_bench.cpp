@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,13 @@ std::string memberName(int index)
     return std::string(kRegions[index % kRegions.size()]) + " " + number + " Premium";
 }
 
+enum class Warm { No, Yes };
+
 // A container holding the groups, a latency batch in which every tenth proxy timed out and the
-// hiding of timed-out proxies switched on, with the search's inputs kept built.
+// hiding of timed-out proxies switched on; warm, it keeps the search's inputs built.
 class ProxiesPage {
 public:
-    ProxiesPage()
+    explicit ProxiesPage(Warm warm)
         : m_container(
               {profilesProvider.overrideWithValue({}), groupsProvider.overrideWithValue(groups())})
     {
@@ -54,6 +57,8 @@ public:
             delays.push_back({memberName(member), kTestUrl, member % 10 == 0 ? -1 : 100});
         m_container.notifier(delayDataSourceProvider)->apply(delays);
         (void)m_container.notifier(sortNumProvider)->add();
+        if (warm == Warm::No)
+            return;
         const auto keep = [](const auto*, const auto&) {};
         m_kept.push_back(m_container.listen(groupSearchTextsProvider, keep));
         m_kept.push_back(m_container.listen(availableMembersProvider, keep));
@@ -89,7 +94,7 @@ private:
 
 ProxiesPage& page()
 {
-    static ProxiesPage shared;
+    static ProxiesPage shared(Warm::Yes);
     return shared;
 }
 
@@ -101,12 +106,29 @@ void BM_ProxiesSearchPerKeystroke(benchmark::State& state)
     for (auto _ : state) {
         const models::GroupsState result = container.read(
             filterGroupsStateProvider(kKeystrokes[keystroke++ % kKeystrokes.size()]));
-        shown += result.groups().size();
+        shown += result.size();
         benchmark::DoNotOptimize(result);
     }
     benchmark::DoNotOptimize(shown);
 }
 BENCHMARK(BM_ProxiesSearchPerKeystroke)->Unit(benchmark::kMillisecond);
+
+// The first keystroke after the groups arrive builds the shown listing, the search texts and the
+// availability marks.
+void BM_ProxiesFirstSearch(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = std::make_unique<ProxiesPage>(Warm::No);
+        state.ResumeTiming();
+        const models::GroupsState result = cold->container().read(filterGroupsStateProvider("h"));
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        cold.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProxiesFirstSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: the same pre-lowered texts scanned for the same terms, nothing built.
 void BM_BareSubstringScanPerKeystroke(benchmark::State& state)

@@ -50,7 +50,7 @@ const reactive::Provider<std::vector<NavigationItem>> navigationItemsStateProvid
         const bool hasProxies =
             ref.watch(initProvider)
                 ? ref.watch(currentGroupsStateProvider.select(
-                      [](const models::GroupsState& state) { return !state.groups().empty(); }))
+                      [](const models::GroupsState& state) { return !state.empty(); }))
                 : ref.watch(profilesProvider.select(
                       [](const Profiles& profiles) { return !profiles.empty(); }));
         return navigationItemsOf(*builder, hasProxies, openLogs);

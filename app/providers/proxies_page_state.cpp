@@ -49,9 +49,9 @@ const reactive::Provider<models::ProxiesTabControllerState> proxiesTabController
     [](reactive::Ref& ref) {
         const models::ProxiesTabState tabs = ref.watch(proxiesTabStateProvider);
         models::ProxiesTabControllerState state{{}, tabs.currentGroupName};
-        state.groupNames.reserve(tabs.groups.groups().size());
-        for (const models::Group& group : tabs.groups.groups())
-            state.groupNames.push_back(group.name);
+        state.groupNames.reserve(tabs.groups.size());
+        for (const models::GroupView group : tabs.groups)
+            state.groupNames.push_back(group.name());
         return state;
     }};
 

@@ -13,11 +13,6 @@
 namespace providers {
 namespace {
 
-models::GroupsState shared(std::vector<models::Group> groups)
-{
-    return {std::make_shared<const std::vector<models::Group>>(std::move(groups))};
-}
-
 // Narrows the matching positions to the members marked available, unless none of them is:
 // hiding never empties a group.
 void keepAvailable(std::vector<std::uint32_t>& positions, const std::vector<std::uint8_t>* marks)
@@ -29,15 +24,15 @@ void keepAvailable(std::vector<std::uint32_t>& positions, const std::vector<std:
         std::erase_if(positions, unavailable);
 }
 
-// The group with the members at positions, in order.
-models::Group withMembers(const models::Group& group, const std::vector<std::uint32_t>& positions)
+// The group at index showing the members at positions; a group showing all its members needs no
+// list of its own.
+models::GroupsState::Shown shownOf(const models::GroupsState& current, std::size_t index,
+                                   const std::vector<std::uint32_t>& positions)
 {
-    models::Group kept{group.type,    {},         group.now, group.hidden,
-                       group.testUrl, group.icon, group.name};
-    kept.all.reserve(positions.size());
-    for (const std::uint32_t member : positions)
-        kept.all.push_back(group.all[member]);
-    return kept;
+    models::GroupsState::Shown shown{static_cast<std::uint32_t>(index), std::nullopt};
+    if (positions.size() != current.listing()[index].all.size())
+        shown.members = positions;
+    return shown;
 }
 
 } // namespace
@@ -60,7 +55,7 @@ const reactive::Provider<models::GroupsState> currentGroupsStateProvider{[](reac
             continue;
         shown.push_back(group.withoutSelection());
     }
-    return shared(std::move(shown));
+    return models::GroupsState(std::move(shown));
 }};
 
 const reactive::Provider<std::shared_ptr<const models::DelayMap>> delaysAtLastTestBatchProvider{
@@ -87,8 +82,8 @@ const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSearchTex
     [](reactive::Ref& ref) {
         const models::GroupsState state = ref.watch(currentGroupsStateProvider);
         auto texts = std::make_shared<GroupSearchTexts>();
-        texts->reserve(state.groups().size());
-        for (const models::Group& group : state.groups()) {
+        texts->reserve(state.listing().size());
+        for (const models::Group& group : state.listing()) {
             std::vector<std::string>& members = texts->emplace_back();
             members.reserve(group.all.size());
             for (const models::Proxy& member : group.all)
@@ -109,7 +104,7 @@ const reactive::Provider<std::shared_ptr<const common::MemberMarks>> availableMe
         const models::SelectedMap selections = toSelectedMap(ref.watch(selectedMapProvider));
         const std::string defaultTestUrl = ref.watch(realTestUrlProvider(std::nullopt));
         return std::make_shared<const common::MemberMarks>(common::availableMembers(
-            *lookup, defaultTestUrl, *delays, current.groups(), selections));
+            *lookup, defaultTestUrl, *delays, current.listing(), selections));
     }};
 
 const reactive::Provider<models::GroupsState> visibleGroupsStateProvider{[](reactive::Ref& ref) {
@@ -117,19 +112,20 @@ const reactive::Provider<models::GroupsState> visibleGroupsStateProvider{[](reac
     const auto marks = ref.watch(availableMembersProvider);
     if (!marks)
         return current;
-    std::vector<models::Group> shown;
-    shown.reserve(current.groups().size());
+    std::vector<models::GroupsState::Shown> shown;
+    shown.reserve(current.listing().size());
     std::vector<std::uint32_t> positions;
-    for (std::size_t index = 0; index < current.groups().size(); ++index) {
-        const models::Group& group = current.groups()[index];
-        positions.resize(group.all.size());
+    for (std::size_t index = 0; index < current.listing().size(); ++index) {
+        positions.resize(current.listing()[index].all.size());
         std::iota(positions.begin(), positions.end(), 0u);
         keepAvailable(positions, &(*marks)[index]);
-        shown.push_back(withMembers(group, positions));
+        shown.push_back(shownOf(current, index, positions));
     }
-    return shared(std::move(shown));
+    return current.select(std::move(shown));
 }};
 
+// Groups and members keep their positions in the current listing, which the search texts and
+// the availability marks share.
 const reactive::ProviderFamily<models::GroupsState, std::string> filterGroupsStateProvider{
     [](reactive::Ref& ref, const std::string& text) {
         const common::SearchQuery query(text);
@@ -138,9 +134,9 @@ const reactive::ProviderFamily<models::GroupsState, std::string> filterGroupsSta
         const models::GroupsState current = ref.watch(currentGroupsStateProvider);
         const auto texts = ref.watch(groupSearchTextsProvider);
         const auto marks = ref.watch(availableMembersProvider);
-        std::vector<models::Group> matched;
+        std::vector<models::GroupsState::Shown> shown;
         std::vector<std::uint32_t> positions;
-        for (std::size_t index = 0; index < current.groups().size(); ++index) {
+        for (std::size_t index = 0; index < current.listing().size(); ++index) {
             const std::vector<std::string>& haystacks = (*texts)[index];
             positions.clear();
             for (std::uint32_t member = 0; member < haystacks.size(); ++member) {
@@ -150,9 +146,9 @@ const reactive::ProviderFamily<models::GroupsState, std::string> filterGroupsSta
             if (positions.empty())
                 continue;
             keepAvailable(positions, marks ? &(*marks)[index] : nullptr);
-            matched.push_back(withMembers(current.groups()[index], positions));
+            shown.push_back(shownOf(current, index, positions));
         }
-        return shared(std::move(matched));
+        return current.select(std::move(shown));
     }};
 
 } // namespace providers

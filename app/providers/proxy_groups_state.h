@@ -26,7 +26,7 @@ extern const reactive::Provider<models::GroupsState> currentGroupsStateProvider;
 extern const reactive::Provider<std::shared_ptr<const models::DelayMap>>
     delaysAtLastTestBatchProvider;
 
-// Per group and member of currentGroupsStateProvider, the lower-cased name and type the search
+// Per group and member of the current listing, the lower-cased name and type the search
 // matches; built once per group list, so that each keystroke only scans.
 using GroupSearchTexts = std::vector<std::vector<std::string>>;
 extern const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSearchTextsProvider;

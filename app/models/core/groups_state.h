@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/models/core/group.h"
+#include "app/models/core/group_view.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,18 +13,88 @@
 
 namespace models {
 
-// Groups as a proxies view lists them. The list is shared, never changed in place: views of
-// tens of thousands of members pass it along without copying, and two states compare equal
-// when they hold the same list or equal ones.
-struct GroupsState {
-    std::shared_ptr<const std::vector<Group>> value = std::make_shared<const std::vector<Group>>();
+// Groups as a proxies view shows them: a listing shared by every view of it and never changed
+// in place, and which of its groups and members this view shows. A search over tens of
+// thousands of members so costs a list of positions per group kept, not a copy of members.
+// Two states compare equal when they show equal groups with equal members.
+class GroupsState final {
+public:
+    // A group of the listing by position, and the positions of its members shown in the order
+    // shown; none shows every member.
+    struct Shown {
+        std::uint32_t group = 0;
+        std::optional<std::vector<std::uint32_t>> members;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    class Iterator;
 
-    [[nodiscard]] const std::vector<Group>& groups() const { return *value; }
-    friend bool operator==(const GroupsState& a, const GroupsState& b)
-    {
-        return a.value == b.value || *a.value == *b.value;
-    }
+    // Nothing listed.
+    GroupsState();
+    // Every group and member of listing.
+    explicit GroupsState(std::vector<Group> listing);
+
+    // A view of the same listing showing only shown, in that order. Positions must lie within
+    // the listing.
+    [[nodiscard]] GroupsState select(std::vector<Shown> shown) const;
+
+    // Every group as listed, whatever this view shows.
+    [[nodiscard]] const std::vector<Group>& listing() const { return *m_listing; }
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    [[nodiscard]] GroupView operator[](std::size_t index) const;
+    [[nodiscard]] Iterator begin() const;
+    [[nodiscard]] Iterator end() const;
+
+    friend bool operator==(const GroupsState& a, const GroupsState& b);
+
+private:
+    GroupsState(std::shared_ptr<const std::vector<Group>> listing,
+                std::shared_ptr<const std::vector<Shown>> shown);
+
+    std::shared_ptr<const std::vector<Group>> m_listing;
+    // Null shows the whole listing.
+    std::shared_ptr<const std::vector<Shown>> m_shown;
 };
+
+class GroupsState::Iterator final {
+public:
+    using iterator_concept = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
+    using value_type = GroupView;
+    using difference_type = std::ptrdiff_t;
+    using reference = GroupView;
+
+    Iterator() = default;
+    Iterator(const GroupsState& state, std::size_t index) : m_state(&state), m_index(index) {}
+
+    [[nodiscard]] GroupView operator*() const { return (*m_state)[m_index]; }
+    Iterator& operator++()
+    {
+        ++m_index;
+        return *this;
+    }
+    Iterator operator++(int)
+    {
+        Iterator before = *this;
+        ++m_index;
+        return before;
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_index == b.m_index; }
+
+private:
+    const GroupsState* m_state = nullptr;
+    std::size_t m_index = 0;
+};
+
+inline GroupsState::Iterator GroupsState::begin() const
+{
+    return {*this, 0};
+}
+
+inline GroupsState::Iterator GroupsState::end() const
+{
+    return {*this, size()};
+}
 
 // Where a proxy or group name leads once the groups' selections are followed.
 struct SelectedProxyState {

@@ -40,10 +40,10 @@ Group group(std::string name, GroupType type, std::vector<std::string> members,
     return made;
 }
 
-std::vector<std::string> namesOf(const Group& shown)
+std::vector<std::string> namesOf(const models::GroupView& shown)
 {
     std::vector<std::string> names;
-    for (const Proxy& member : shown.all)
+    for (const Proxy& member : shown)
         names.push_back(member.name);
     return names;
 }
@@ -171,7 +171,7 @@ TEST_F(DerivedStateTest, TheModeDecidesWhichGroupsShow)
     for (const Case c : {Case{models::Mode::Direct, 0}, Case{models::Mode::Rule, 1},
                          Case{models::Mode::Global, 3}}) {
         changeOverlay([&](models::PatchQueltConfig& overlay) { overlay.mode = c.mode; });
-        EXPECT_EQ(state().read(currentGroupsStateProvider).groups().size(), c.shown);
+        EXPECT_EQ(state().read(currentGroupsStateProvider).size(), c.shown);
     }
 }
 
@@ -188,16 +188,16 @@ TEST_F(DerivedStateTest, TimedOutMembersHideUntilTheBatchEnds)
             models::Delay{"block", kDefaultUrl, -1}, models::Delay{"x", kDefaultUrl, -1}});
     container.notifier(sortNumProvider)->add();
 
-    const auto shown = state().read(visibleGroupsStateProvider).groups();
+    const models::GroupsState shown = state().read(visibleGroupsStateProvider);
     EXPECT_EQ(namesOf(shown[0]), (std::vector<std::string>{"b", "c", "Auto", "block"}))
         << "the chosen member, untested ones, groups and reject types stay";
     EXPECT_EQ(namesOf(shown[2]), (std::vector<std::string>{"x"})) << "nothing left: all stay";
 
     report({models::Delay{"c", kDefaultUrl, -1}});
-    EXPECT_EQ(namesOf(state().read(visibleGroupsStateProvider).groups()[0]).size(), 4u)
+    EXPECT_EQ(namesOf(state().read(visibleGroupsStateProvider)[0]).size(), 4u)
         << "a result during the batch waits";
     container.notifier(sortNumProvider)->add();
-    EXPECT_EQ(namesOf(state().read(visibleGroupsStateProvider).groups()[0]),
+    EXPECT_EQ(namesOf(state().read(visibleGroupsStateProvider)[0]),
               (std::vector<std::string>{"b", "Auto", "block"}));
 }
 
@@ -206,10 +206,13 @@ TEST_F(DerivedStateTest, SearchKeepsMembersMatchingEveryTermInAnyCase)
     Group proxy = group("Proxy", GroupType::Selector, {"HK Node 1", "hk-relay", "JP node"});
     proxy.all[1].type = "NodeRelay";
     setGroups({proxy, group("Other", GroupType::Selector, {"US"})});
+    auto shownPage = container.listen(currentGroupsStateProvider, [](const auto*, const auto&) {});
 
-    const auto found = state().read(filterGroupsStateProvider("hK  NODE")).groups();
+    const models::GroupsState found = state().read(filterGroupsStateProvider("hK  NODE"));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(namesOf(found[0]), (std::vector<std::string>{"HK Node 1", "hk-relay"}));
+    EXPECT_EQ(&found.listing(), &state().read(currentGroupsStateProvider).listing())
+        << "a search copies no group";
     EXPECT_EQ(state().read(filterGroupsStateProvider("  ")),
               state().read(visibleGroupsStateProvider));
 }

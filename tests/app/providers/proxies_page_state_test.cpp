@@ -30,8 +30,8 @@ models::Group group(std::string name, std::vector<std::string> members)
 std::vector<std::string> groupNames(const models::GroupsState& state)
 {
     std::vector<std::string> names;
-    for (const models::Group& shown : state.groups())
-        names.push_back(shown.name);
+    for (const models::GroupView shown : state)
+        names.push_back(shown.name());
     return names;
 }
 
