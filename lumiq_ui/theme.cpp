@@ -38,11 +38,16 @@ const ThemeData& fallbackTheme()
     return *entry;
 }
 
+toolkit::Color platformIconColor(const ColorScheme& scheme)
+{
+    return toolkit::Color(scheme.isDark() ? 0xFFFFFFFF : 0xDD000000);
+}
+
 } // namespace
 
 toolkit::ComponentPtr Theme::build(toolkit::BuildContext&) const
 {
-    const toolkit::Color iconColor(m_data->colorScheme().isDark() ? 0xFFFFFFFF : 0xDD000000);
+    const toolkit::Color iconColor = platformIconColor(m_data->colorScheme());
     return std::make_shared<InheritedTheme>(
         m_data, std::make_shared<toolkit::IconThemeScope>(
                     toolkit::IconThemeData{.color = iconColor}, m_child));
@@ -52,6 +57,17 @@ const ThemeData& Theme::of(toolkit::BuildContext& context)
 {
     const auto* scope = context.dependOnInherited<InheritedTheme>();
     return scope ? scope->data() : fallbackTheme();
+}
+
+toolkit::IconThemeData explicitIconThemeOf(toolkit::BuildContext& context)
+{
+    const auto* scope = context.dependOnInherited<toolkit::IconThemeScope>();
+    toolkit::IconThemeData data = scope ? scope->data() : toolkit::IconThemeData{};
+    if (data.color == platformIconColor(colorSchemeOf(context)))
+        data.color.reset();
+    if (data.size == 24.0)
+        data.size.reset();
+    return data;
 }
 
 } // namespace lumiq

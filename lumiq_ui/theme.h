@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/theme_data.h"
 
+#include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/stateless_component.h"
 
 namespace lumiq {
@@ -23,6 +24,11 @@ private:
     std::shared_ptr<const ThemeData> m_data;
     toolkit::ComponentPtr m_child;
 };
+
+// The icon theme above the context as set by kit code, without the defaults a Theme installs
+// (black at 87 % or white for its brightness, size 24), so that controls can tell a colour that
+// was asked for from the platform default. The context becomes its dependant.
+[[nodiscard]] toolkit::IconThemeData explicitIconThemeOf(toolkit::BuildContext& context);
 
 [[nodiscard]] inline const ColorScheme& colorSchemeOf(toolkit::BuildContext& context)
 {

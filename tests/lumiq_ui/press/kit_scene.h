@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/remote_focus_adapter.h"
 #include "lumiq_ui/theme.h"
 
 #include "tests/support/build_probe.h"
@@ -66,6 +67,36 @@ public:
 private:
     toolkit::BuildContext* m_context = nullptr;
 };
+
+// The first render node of type T in the tree below `node`, in paint order.
+template <typename T>
+[[nodiscard]] T* findRender(toolkit::RenderObject& node)
+{
+    if (auto* found = dynamic_cast<T*>(&node))
+        return found;
+    T* result = nullptr;
+    node.visitChildren([&result](toolkit::RenderObject& child) {
+        if (!result)
+            result = findRender<T>(child);
+    });
+    return result;
+}
+
+// Shows the content at (20, 20) on the page at a text scale and navigation mode, with the
+// remote focus off, and lets any colour fade from an earlier scene end.
+inline void showOnPage(toolkit::HeadlessView& view, toolkit::ComponentPtr content,
+                       double textScale = 1.0,
+                       toolkit::NavigationMode mode = toolkit::NavigationMode::Traditional)
+{
+    toolkit::MediaFacts facts = view.root().mediaFacts();
+    facts.textScale = textScale;
+    facts.navigationMode = mode;
+    view.setMediaFacts(facts);
+    view.setContent(std::make_shared<RemoteFocusAdapter>(RemoteFocus::Off,
+                                                         onPage({20, 20}, std::move(content))));
+    view.pump();
+    view.advance(std::chrono::milliseconds(300));
+}
 
 [[nodiscard]] inline bool near(QRgb actual, QRgb expected, int tolerance = 2)
 {

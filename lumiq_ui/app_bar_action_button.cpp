@@ -1,0 +1,36 @@
+#include "lumiq_ui/app_bar_action_button.h"
+
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/kit_slots.h"
+#include "lumiq_ui/theme.h"
+
+namespace lumiq {
+namespace {
+
+// The icon size of a bar's tonal buttons.
+constexpr double kBarIconSize = 24;
+
+} // namespace
+
+toolkit::ComponentPtr AppBarActionButton::build(toolkit::BuildContext& context) const
+{
+    IconButtonOptions options;
+    if (m_data.isLoading) {
+        options.icon = activityIndicator(kBarIconSize);
+    } else {
+        if (m_data.onPressed)
+            options.onPressed = [callback = m_data.onPressed] { (*callback)(); };
+        options.icon = barItemGlyph(m_icon ? m_icon : std::make_shared<GlyphIcon>(m_data.glyph));
+    }
+    if (m_data.isSelected.value_or(false)) {
+        const ColorScheme& scheme = colorSchemeOf(context);
+        options.style = styleFrom({.foregroundColor = toolkit::Color(scheme.onPrimary),
+                                   .backgroundColor = toolkit::Color(scheme.primary)});
+    }
+    options.isSelected = m_data.isSelected;
+    options.tooltip = m_data.tooltip;
+    return std::make_shared<IconButton>(std::move(options));
+}
+
+} // namespace lumiq

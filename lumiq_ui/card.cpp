@@ -1,0 +1,194 @@
+#include "lumiq_ui/card.h"
+
+#include "lumiq_ui/button_theme.h"
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/kit_slots.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/ancestor_components.h"
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/focus_traversal_policy.h"
+#include "toolkit/widgets/icon_theme_scope.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <algorithm>
+
+namespace lumiq {
+namespace {
+
+constexpr double kDefaultRadius = 16;
+constexpr double kDisabledContent = 0.38;
+constexpr double kCardIconSize = 20;
+
+struct CardLook {
+    toolkit::Color background;
+    toolkit::Color icon;
+    toolkit::Color text;
+};
+
+CardLook lookOf(const CardOptions& options, SurfaceLevel raised, const ColorScheme& scheme)
+{
+    const bool filled = options.selected && options.fillSelected;
+    CardLook look;
+    look.background = toolkit::Color(options.error ? scheme.errorContainer
+                                     : filled      ? scheme.primary
+                                                   : colorIn(raised, scheme));
+    if (!options.onTap && !options.readOnly) {
+        look.icon = look.text = toolkit::Color(scheme.onSurface).withAlpha(kDisabledContent);
+    } else if (options.error) {
+        look.icon = look.text = toolkit::Color(scheme.onErrorContainer);
+    } else if (filled) {
+        look.icon = look.text = toolkit::Color(scheme.onPrimary);
+    } else {
+        look.icon = toolkit::Color(scheme.primary);
+        look.text = toolkit::Color(scheme.onSurfaceVariant);
+    }
+    return look;
+}
+
+// Depth first, children before their parent.
+toolkit::FocusNode* firstSkippedFocusable(toolkit::FocusNode& node)
+{
+    for (toolkit::FocusNode* child : node.children()) {
+        if (toolkit::FocusNode* found = firstSkippedFocusable(*child))
+            return found;
+        if (child->skipTraversal() && child->canRequestFocus())
+            return child;
+    }
+    return nullptr;
+}
+
+bool insideIconButton(toolkit::BuildContext& context)
+{
+    bool inside = false;
+    toolkit::visitAncestorComponents<IconButton>(context, [&inside](const IconButton&) {
+        inside = true;
+        return false;
+    });
+    return inside;
+}
+
+} // namespace
+
+toolkit::ComponentPtr Card::build(toolkit::BuildContext& context) const
+{
+    const ThemeData& theme = Theme::of(context);
+    const ColorScheme& scheme = theme.colorScheme();
+    const SurfaceLevel raised = raisedSurfaceLevelOf(context);
+    const CardLook look = lookOf(m_options, raised, scheme);
+    const bool filled = m_options.selected && m_options.fillSelected;
+
+    toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
+    text.color = look.text;
+    toolkit::DefaultTextStyle::Data textData;
+    textData.style = std::move(text);
+    toolkit::ComponentPtr content = std::make_shared<toolkit::DefaultTextStyle>(
+        std::move(textData),
+        toolkit::IconThemeScope::merge(
+            context, toolkit::IconThemeData{.color = look.icon, .size = kCardIconSize},
+            std::make_shared<SurfaceScope>(raised, m_child)));
+
+    const InteractiveSize tapSize = theme.minInteractiveSize();
+    PressSurfaceOptions surface;
+    surface.color = look.background;
+    surface.shape =
+        m_options.shape
+            ? m_options.shape
+            : std::make_shared<toolkit::RoundedSuperellipseBorder>(
+                  toolkit::BorderRadius::circular(m_options.radius.value_or(kDefaultRadius)));
+    surface.pressLook = PressLook::Ink;
+    if (m_options.error)
+        surface.focusColor = toolkit::Color(scheme.error);
+    if (filled)
+        surface.inkColor = look.text;
+    surface.padding = densityPaddingOf(context, m_options.padding.value_or(toolkit::EdgeInsets{}));
+    surface.constraints = buttonConstraintsOf(context);
+    surface.minTapSize = QSizeF(tapSize.width, tapSize.height);
+    surface.onPressed = m_options.onTap;
+    surface.disabled = m_options.readOnly;
+    surface.selected = m_options.selected;
+    surface.statesController = m_options.statesController;
+    surface.reportsHover = false;
+    if (m_options.enterActionOnRight)
+        surface.onKeyEvent = enterActionOnRight;
+    return std::make_shared<PressSurface>(std::move(surface), std::move(content));
+}
+
+toolkit::KeyEventResult enterActionOnRight(toolkit::FocusNode& node, const toolkit::KeyEvent& event)
+{
+    using toolkit::KeyEventResult;
+    if (event.type != toolkit::KeyEventType::Down || event.logicalKey != Qt::Key_Right)
+        return KeyEventResult::Ignored;
+    toolkit::FocusManager* manager = node.manager();
+    toolkit::FocusNode* primary = manager ? manager->primaryFocus() : nullptr;
+    if (!primary || !primary->context())
+        return KeyEventResult::Ignored;
+    if (toolkit::FocusNode* action = firstSkippedFocusable(*primary)) {
+        action->requestFocus();
+        return KeyEventResult::Handled;
+    }
+    if (primary->skipTraversal() || insideIconButton(*primary->context()))
+        return KeyEventResult::Ignored;
+    return manager->traversalPolicy().next(*manager) ? KeyEventResult::Handled
+                                                     : KeyEventResult::Ignored;
+}
+
+toolkit::ComponentPtr InfoHeader::build(toolkit::BuildContext& context) const
+{
+    const ColorScheme& scheme = colorSchemeOf(context);
+    const double scale = std::min(halfTextScaleOf(context), 1.0);
+    const double gap = 16 * scale;
+    const double edge = 32 * scale;
+    const bool withActions = !m_actions.empty();
+    const toolkit::EdgeInsets padding{edge, withActions ? edge - gap : edge, edge,
+                                      withActions ? edge - gap : edge};
+
+    double actionHeight = Measure::of(context).headlineHeight();
+    if (m_info.glyph)
+        actionHeight =
+            std::max(actionHeight, toolkit::IconThemeScope::of(context).size.value_or(24));
+
+    toolkit::TextStyle headline = resolveTextStyle(AppTextStyle::Headline, context);
+    headline.color = toolkit::Color(scheme.onSurfaceVariant).withAlpha(0.8);
+    std::vector<toolkit::ComponentPtr> title;
+    if (m_info.glyph) {
+        title.push_back(std::make_shared<GlyphIcon>(
+            m_info.glyph, GlyphIconOptions{.color = toolkit::Color(scheme.onSurfaceVariant)}));
+        title.push_back(toolkit::ConstrainedBox::sized(12, std::nullopt));
+    }
+    toolkit::TextOptions twoLines;
+    twoLines.maxLines = 2;
+    twoLines.overflow = toolkit::TextOverflow::Ellipsis;
+    title.push_back(std::make_shared<toolkit::Flexible>(
+        tooltipText(std::make_shared<toolkit::Text>(m_info.title, std::move(headline), twoLines))));
+
+    toolkit::FlexOptions titleRow;
+    titleRow.mainAxisSize = toolkit::MainAxisSize::Min;
+    std::vector<toolkit::ComponentPtr> row{
+        std::make_shared<toolkit::Flexible>(toolkit::Flex::row(std::move(title), titleRow)),
+        toolkit::ConstrainedBox::sized(8, std::nullopt)};
+    if (withActions) {
+        toolkit::FlexOptions actions;
+        actions.mainAxisSize = toolkit::MainAxisSize::Min;
+        actions.mainAxisAlignment = toolkit::MainAxisAlignment::End;
+        actions.spacing = 4;
+        row.push_back(toolkit::ConstrainedBox::sized(std::nullopt, actionHeight + 2 * gap,
+                                                     toolkit::Flex::row(m_actions, actions)));
+    }
+    toolkit::FlexOptions header;
+    header.mainAxisAlignment = toolkit::MainAxisAlignment::SpaceBetween;
+    return std::make_shared<toolkit::Padding>(padding, toolkit::Flex::row(std::move(row), header));
+}
+
+} // namespace lumiq

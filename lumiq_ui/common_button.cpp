@@ -1,0 +1,360 @@
+#include "lumiq_ui/common_button.h"
+
+#include "lumiq_ui/button_theme.h"
+#include "lumiq_ui/interaction_states.h"
+#include "lumiq_ui/kit_slots.h"
+#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/direction_scope.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/stateful_component.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumiq {
+namespace {
+
+constexpr double kDisabledForeground = 97 / 255.0;
+constexpr double kDisabledBackground = 31 / 255.0;
+constexpr double kBaseFontSize = 14.0;
+
+using ColorValue = StateValue<toolkit::Color>;
+
+const std::shared_ptr<const toolkit::ShapeBorder>& capsule()
+{
+    static const std::shared_ptr<const toolkit::ShapeBorder> kCapsule =
+        std::make_shared<toolkit::RoundedSuperellipseBorder>(toolkit::BorderRadius::circular(1000));
+    return kCapsule;
+}
+
+toolkit::Color role(Argb argb)
+{
+    return toolkit::Color(argb);
+}
+
+// A colour for enabled controls with its disabled form.
+ColorValue enabledOr(toolkit::Color enabled, toolkit::Color disabled)
+{
+    return ColorValue::firstOf({{{InteractionState::Disabled}, disabled}, {{}, enabled}});
+}
+
+struct StyledButtonConfig {
+    std::optional<ButtonStyle> style;
+    std::optional<ButtonStyle> themeStyle;
+    ButtonStyle defaultStyle;
+    std::function<void()> onPressed;
+    bool selected = false;
+    std::optional<QString> tooltip;
+};
+
+// Turns a chain of three styles and the live interaction states into one press surface. The
+// press surface reports its states into this button's controller, so every state-dependent
+// value follows hover, focus and presses.
+class StyledButton final : public toolkit::StatefulComponent {
+public:
+    StyledButton(StyledButtonConfig config, toolkit::ComponentPtr child)
+        : m_config(std::move(config)), m_child(std::move(child))
+    {}
+
+    [[nodiscard]] const StyledButtonConfig& config() const { return m_config; }
+    [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    StyledButtonConfig m_config;
+    toolkit::ComponentPtr m_child;
+};
+
+class StyledButtonState final : public toolkit::StateOf<StyledButton> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const StyledButtonConfig& config = component().config();
+        const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
+                                     config.themeStyle ? &*config.themeStyle : nullptr,
+                                     config.defaultStyle);
+        const InteractionStateSet& states = m_states.states();
+
+        const auto density = chain.plain(&ButtonStyle::visualDensity);
+        const auto padding = chain.plain(&ButtonStyle::padding);
+        const auto tapTargetSize = chain.plain(&ButtonStyle::tapTargetSize);
+        const auto pressLook = chain.plain(&ButtonStyle::pressLook);
+        const auto ringStandsOff = chain.plain(&ButtonStyle::ringStandsOff);
+        const auto shape = chain.shape();
+        Q_ASSERT(density && padding && tapTargetSize && pressLook && ringStandsOff && shape);
+        const VisualDensity::Offset adjustment = density->baseSizeAdjustment();
+
+        toolkit::ComponentPtr content = std::make_shared<toolkit::Padding>(
+            densityPadding(padding->resolve(toolkit::DirectionScope::of(context)), *density),
+            std::make_shared<toolkit::Align>(component().child(), toolkit::Alignment::center, 1.0,
+                                             1.0));
+        const ButtonBackgroundBuilder* background = chain.backgroundBuilder();
+        if (background)
+            content = (*background)(context, states, std::move(content));
+        if (config.tooltip)
+            content = withTooltip(*config.tooltip, std::move(content));
+
+        InteractionStateSet hovered = states;
+        hovered.set(InteractionState::Hovered, true);
+        const auto hoverOverlay = chain.resolve(&ButtonStyle::overlayColor, hovered);
+
+        PressSurfaceOptions surface;
+        surface.color = backgroundColor(chain, states);
+        surface.shape = shape;
+        surface.pressLook = *pressLook;
+        surface.side =
+            chain.resolve(&ButtonStyle::side, states).value_or(toolkit::BorderSide::none());
+        surface.ringStandsOff = *ringStandsOff;
+        surface.foregroundColor = chain.resolve(&ButtonStyle::foregroundColor, states);
+        surface.iconSize = chain.plain(&ButtonStyle::iconSize);
+        surface.textStyle = chain.plain(&ButtonStyle::textStyle);
+        surface.constraints = constraints(chain, *density);
+        surface.minTapSize = *tapTargetSize == TapTargetSize::ShrinkWrap
+                                 ? QSizeF()
+                                 : QSizeF(48 + adjustment.dx, 48 + adjustment.dy);
+        surface.onPressed = config.onPressed;
+        surface.selected = config.selected;
+        surface.statesController = &m_states;
+        surface.reportsHover = true;
+        surface.showHoverTint = !(hoverOverlay && hoverOverlay->alpha() > 0);
+        surface.tightChild = true;
+        surface.clipChild = background != nullptr;
+        return std::make_shared<PressSurface>(std::move(surface), std::move(content));
+    }
+
+protected:
+    void initState() override
+    {
+        sync();
+        m_subscription = toolkit::ListenerSubscription(m_states, [this] { setState(); });
+    }
+    void didUpdateComponent(const toolkit::Component&) override { sync(); }
+    void dispose() override { m_subscription.reset(); }
+
+private:
+    void sync()
+    {
+        m_states.update(InteractionState::Disabled, !component().config().onPressed);
+        m_states.update(InteractionState::Selected, component().config().selected);
+    }
+
+    static toolkit::Color backgroundColor(const ButtonStyleChain& chain,
+                                          const InteractionStateSet& states)
+    {
+        const toolkit::Color background =
+            chain.resolve(&ButtonStyle::backgroundColor, states).value_or(toolkit::Color(0));
+        const auto overlay = chain.resolve(&ButtonStyle::overlayColor, states);
+        if (overlay && overlay->alpha() > 0)
+            return toolkit::Color::alphaBlend(*overlay, background);
+        return background;
+    }
+
+    static toolkit::BoxConstraints constraints(const ButtonStyleChain& chain,
+                                               const VisualDensity& density)
+    {
+        const QSizeF minimum = chain.plain(&ButtonStyle::minimumSize).value_or(QSizeF());
+        const QSizeF maximum = chain.plain(&ButtonStyle::maximumSize)
+                                   .value_or(QSizeF(toolkit::kInfinity, toolkit::kInfinity));
+        toolkit::BoxConstraints constraints = effectiveConstraints(
+            {minimum.width(), maximum.width(), minimum.height(), maximum.height()}, density);
+        if (const auto fixed = chain.plain(&ButtonStyle::fixedSize)) {
+            const QSizeF size = constraints.constrain(*fixed);
+            if (std::isfinite(fixed->width()))
+                constraints.minWidth = constraints.maxWidth = size.width();
+            if (std::isfinite(fixed->height()))
+                constraints.minHeight = constraints.maxHeight = size.height();
+        }
+        return constraints;
+    }
+
+    InteractionStatesController m_states;
+    toolkit::ListenerSubscription m_subscription;
+};
+
+std::unique_ptr<toolkit::State> StyledButton::createState() const
+{
+    return std::make_unique<StyledButtonState>();
+}
+
+double interpolate(double from, double to, double t)
+{
+    return from + (to - from) * t;
+}
+
+DirectionalInsets interpolate(const DirectionalInsets& from, const DirectionalInsets& to, double t)
+{
+    return {interpolate(from.start, to.start, t), interpolate(from.top, to.top, t),
+            interpolate(from.end, to.end, t), interpolate(from.bottom, to.bottom, t)};
+}
+
+DirectionalInsets labelPadding(ButtonKind kind, bool withIcon, double scale)
+{
+    using I = DirectionalInsets;
+    if (kind == ButtonKind::Text) {
+        return withIcon
+                   ? scaledPadding({12, 8, 16, 8}, I::symmetric(4, 0), I::symmetric(4, 0), scale)
+                   : scaledPadding(I::symmetric(12, 8), I::symmetric(8, 0), I::symmetric(4, 0),
+                                   scale);
+    }
+    return withIcon
+               ? scaledPadding({16, 0, 24, 0}, {8, 0, 12, 0}, {4, 0, 6, 0}, scale)
+               : scaledPadding(I::symmetric(24, 0), I::symmetric(12, 0), I::symmetric(6, 0), scale);
+}
+
+ButtonStyle labelDefaultStyle(toolkit::BuildContext& context, ButtonKind kind, bool withIcon)
+{
+    const ThemeData& theme = Theme::of(context);
+    const ColorScheme& scheme = theme.colorScheme();
+    const toolkit::Color disabledForeground = role(scheme.onSurface).withAlpha(kDisabledForeground);
+    const toolkit::Color disabledFill = role(scheme.onSurface).withAlpha(kDisabledBackground);
+    const toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
+    const double scale = toolkit::MediaScope::textScaleOf(context) *
+                         text.fontSize.value_or(kBaseFontSize) / kBaseFontSize;
+
+    ButtonStyle style;
+    const bool filled = kind == ButtonKind::Filled;
+    style.foregroundColor =
+        enabledOr(role(filled ? scheme.onPrimary : scheme.primary), disabledForeground);
+    style.backgroundColor =
+        filled ? enabledOr(role(scheme.primary), disabledFill) : ColorValue::all(toolkit::Color(0));
+    style.side = kind == ButtonKind::Outlined
+                     ? StateValue<toolkit::BorderSide>::firstOf(
+                           {{{InteractionState::Disabled}, toolkit::BorderSide{disabledFill, 1.0}},
+                            {{}, toolkit::BorderSide{role(scheme.outline), 1.0}}})
+                     : StateValue<toolkit::BorderSide>::all(toolkit::BorderSide::none());
+    style.ringStandsOff = filled ? RingStandsOff::Yes : RingStandsOff::No;
+    style.textStyle = text;
+    style.shape = capsule();
+    style.padding = labelPadding(kind, withIcon, scale);
+    style.minimumSize = QSizeF(64, 40);
+    style.maximumSize = QSizeF(toolkit::kInfinity, toolkit::kInfinity);
+    style.iconSize = 18;
+    style.visualDensity = theme.visualDensity();
+    style.tapTargetSize = theme.tapTargetSize();
+    style.pressLook = PressLook::Tint;
+    return style;
+}
+
+ButtonStyle iconDefaultStyle(toolkit::BuildContext& context, bool filled)
+{
+    const ThemeData& theme = Theme::of(context);
+    const ColorScheme& scheme = theme.colorScheme();
+    const toolkit::Color disabledForeground = role(scheme.onSurface).withAlpha(kDisabledForeground);
+    const toolkit::Color disabledFill = role(scheme.onSurface).withAlpha(kDisabledBackground);
+    const toolkit::Color primary = role(scheme.primary);
+    const toolkit::Color onPrimary = role(scheme.onPrimary);
+    const toolkit::Color variant = role(scheme.onSurfaceVariant);
+
+    ButtonStyle style;
+    style.foregroundColor = ColorValue::from([=](const InteractionStateSet& states) {
+        if (states.contains(InteractionState::Disabled))
+            return disabledForeground;
+        if (filled)
+            return onPrimary;
+        return states.contains(InteractionState::Selected) ? primary : variant;
+    });
+    style.backgroundColor =
+        filled ? enabledOr(primary, disabledFill) : ColorValue::all(toolkit::Color(0));
+    style.shape = capsule();
+    style.padding = DirectionalInsets::symmetric(8, 8);
+    style.minimumSize = QSizeF(40, 40);
+    style.maximumSize = QSizeF(toolkit::kInfinity, toolkit::kInfinity);
+    style.iconSize = 24;
+    style.visualDensity = VisualDensity{};
+    style.tapTargetSize = theme.tapTargetSize();
+    style.pressLook = PressLook::Tint;
+    style.ringStandsOff = RingStandsOff::No;
+    return style;
+}
+
+std::optional<ButtonStyle> themeStyleOf(const ButtonThemeData& theme, ButtonKind kind)
+{
+    switch (kind) {
+    case ButtonKind::Text:
+        return theme.text;
+    case ButtonKind::Filled:
+        return theme.filled;
+    case ButtonKind::Outlined:
+        return theme.outlined;
+    case ButtonKind::Icon:
+        return theme.icon;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DirectionalInsets scaledPadding(const DirectionalInsets& atOne, const DirectionalInsets& atTwo,
+                                const DirectionalInsets& atThree, double scale)
+{
+    if (scale <= 1)
+        return atOne;
+    if (scale < 2)
+        return interpolate(atOne, atTwo, scale - 1);
+    if (scale < 3)
+        return interpolate(atTwo, atThree, scale - 2);
+    return atThree;
+}
+
+ButtonStyle defaultButtonStyle(toolkit::BuildContext& context, ButtonKind kind, bool withIcon,
+                               bool iconFilled)
+{
+    return kind == ButtonKind::Icon ? iconDefaultStyle(context, iconFilled)
+                                    : labelDefaultStyle(context, kind, withIcon);
+}
+
+toolkit::ComponentPtr LabelButton::build(toolkit::BuildContext& context) const
+{
+    toolkit::ComponentPtr content = m_label;
+    if (m_options.icon) {
+        const double fontSize = m_options.style && m_options.style->textStyle
+                                    ? m_options.style->textStyle->fontSize.value_or(kBaseFontSize)
+                                    : kBaseFontSize;
+        const double t =
+            std::clamp(toolkit::MediaScope::textScaleOf(context) * fontSize / kBaseFontSize, 1.0,
+                       2.0) -
+            1;
+        toolkit::FlexOptions row;
+        row.mainAxisSize = toolkit::MainAxisSize::Min;
+        row.spacing = interpolate(8, 4, t);
+        content =
+            toolkit::Flex::row({m_options.icon, std::make_shared<toolkit::Flexible>(m_label)}, row);
+    }
+    return std::make_shared<StyledButton>(
+        StyledButtonConfig{m_options.style, themeStyleOf(ButtonTheme::of(context), m_kind),
+                           labelDefaultStyle(context, m_kind, m_options.icon != nullptr),
+                           m_options.onPressed, false, std::nullopt},
+        std::move(content));
+}
+
+toolkit::ComponentPtr IconButton::build(toolkit::BuildContext& context) const
+{
+    std::optional<ButtonStyle> own = m_options.style;
+    if (m_options.iconSize || m_options.padding) {
+        ButtonStyle sized;
+        sized.iconSize = m_options.iconSize;
+        sized.padding = m_options.padding;
+        own = own.value_or(ButtonStyle{}).merge(sized);
+    }
+    const toolkit::IconThemeData icons = explicitIconThemeOf(context);
+    ButtonStyle ambient;
+    if (icons.color)
+        ambient.foregroundColor = ColorValue::all(*icons.color);
+    ambient.iconSize = icons.size;
+    const ButtonStyle themeStyle = themeStyleOf(ButtonTheme::of(context), ButtonKind::Icon)
+                                       .value_or(ButtonStyle{})
+                                       .merge(ambient);
+    const bool selected = m_options.isSelected.value_or(false);
+    return std::make_shared<StyledButton>(
+        StyledButtonConfig{std::move(own), themeStyle, iconDefaultStyle(context, m_options.filled),
+                           m_options.onPressed, selected, m_options.tooltip},
+        selected && m_options.selectedIcon ? m_options.selectedIcon : m_options.icon);
+}
+
+} // namespace lumiq

@@ -1,0 +1,340 @@
+#include "lumiq_ui/list_row.h"
+
+#include "lumiq_ui/button_theme.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/direction_scope.h"
+#include "toolkit/widgets/icon_theme_scope.h"
+#include "toolkit/widgets/media_scope.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumiq {
+namespace {
+
+// Leading parts narrower than this still push the title as far; trailing parts reserve at
+// least the other.
+constexpr double kMinLeadingWidth = 24;
+constexpr double kMinTrailingExtent = 32;
+// Where the title's and the subtitle's baselines sit when the row is tall enough.
+constexpr double kTitleBaseline = 32;
+constexpr double kSubtitleBaseline = 52;
+constexpr double kIconHeightCap = 56;
+
+class ListRowLayout final : public toolkit::RenderComponent {
+public:
+    ListRowLayout(ListRowGeometry geometry, std::vector<ListRowSlot> order,
+                  std::vector<toolkit::ComponentPtr> children)
+        : RenderComponent(std::move(children)), m_geometry(geometry), m_order(std::move(order))
+    {}
+
+    [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
+    createRenderBox(toolkit::BuildContext&) const override
+    {
+        auto row = std::make_unique<RenderListRow>(m_geometry);
+        row->setOrder(m_order);
+        return row;
+    }
+    void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
+    {
+        auto& row = static_cast<RenderListRow&>(box);
+        row.setGeometry(m_geometry);
+        row.setOrder(m_order);
+    }
+
+private:
+    ListRowGeometry m_geometry;
+    std::vector<ListRowSlot> m_order;
+};
+
+toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
+{
+    toolkit::DefaultTextStyle::Data data;
+    data.style = std::move(style);
+    return std::make_shared<toolkit::DefaultTextStyle>(std::move(data), std::move(child));
+}
+
+toolkit::TextStyle coloured(toolkit::TextStyle style, Argb color)
+{
+    style.color = toolkit::Color(color);
+    return style;
+}
+
+toolkit::BoxConstraints deflate(const toolkit::BoxConstraints& c, const toolkit::EdgeInsets& p)
+{
+    const double minWidth = std::max(0.0, c.minWidth - p.horizontal());
+    const double minHeight = std::max(0.0, c.minHeight - p.vertical());
+    return {minWidth, std::max(minWidth, c.maxWidth - p.horizontal()), minHeight,
+            std::max(minHeight, c.maxHeight - p.vertical())};
+}
+
+} // namespace
+
+toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
+{
+    const ThemeData& theme = Theme::of(context);
+    const ColorScheme& scheme = theme.colorScheme();
+    const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
+    const toolkit::EdgeInsets& padding = m_options.padding;
+
+    const toolkit::TextStyle caption =
+        coloured(resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant);
+    std::vector<ListRowSlot> order;
+    std::vector<toolkit::ComponentPtr> children;
+    const auto add = [&](ListRowSlot slot, const toolkit::ComponentPtr& child,
+                         const toolkit::TextStyle& style) {
+        if (!child)
+            return;
+        order.push_back(slot);
+        children.push_back(styled(style, child));
+    };
+    add(ListRowSlot::Leading, m_options.leading, caption);
+    add(ListRowSlot::Title, m_title,
+        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface));
+    add(ListRowSlot::Subtitle, m_options.subtitle,
+        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant));
+    add(ListRowSlot::Trailing, m_options.trailing, caption);
+
+    ListRowGeometry geometry;
+    geometry.padding = {std::max(safe.left, padding.left), std::max(0.0, padding.top),
+                        std::max(safe.right, padding.right), std::max(0.0, padding.bottom)};
+    geometry.density = theme.visualDensity();
+    geometry.direction = toolkit::DirectionScope::of(context);
+    geometry.gap = m_options.gap.value_or(16);
+    geometry.minVerticalPadding = m_options.minVerticalPadding;
+    geometry.minHeight = m_options.minHeight;
+    geometry.alignment = m_options.alignment;
+
+    // Buttons in a row take the row's quiet colour unless the theme above gives them one.
+    const auto& inherited = ButtonTheme::of(context);
+    const auto foregroundOf = [&](const std::optional<ButtonStyle>& style) {
+        const auto resolved = style && style->foregroundColor ? style->foregroundColor->resolve({})
+                                                              : std::optional<toolkit::Color>();
+        ButtonStyle quiet;
+        quiet.foregroundColor = StateValue<toolkit::Color>::all(
+            resolved.value_or(toolkit::Color(scheme.onSurfaceVariant)));
+        return quiet;
+    };
+    return toolkit::IconThemeScope::merge(
+        context, toolkit::IconThemeData{.color = toolkit::Color(scheme.onSurfaceVariant)},
+        std::make_shared<MergedButtonTheme>(
+            ButtonThemeData{.icon = foregroundOf(inherited.icon),
+                            .text = foregroundOf(inherited.text)},
+            std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children))));
+}
+
+void RenderListRow::setGeometry(const ListRowGeometry& geometry)
+{
+    if (geometry == m_geometry)
+        return;
+    m_geometry = geometry;
+    markNeedsLayout();
+}
+
+void RenderListRow::setOrder(std::vector<ListRowSlot> order)
+{
+    if (order == m_order)
+        return;
+    m_order = std::move(order);
+    markNeedsLayout();
+}
+
+toolkit::RenderBox* RenderListRow::child(ListRowSlot slot) const
+{
+    const auto& boxes = children();
+    for (std::size_t i = 0; i < m_order.size() && i < boxes.size(); ++i) {
+        if (m_order[i] == slot)
+            return boxes[i];
+    }
+    return nullptr;
+}
+
+double RenderListRow::effectiveGap() const
+{
+    return m_geometry.gap + 2 * m_geometry.density.horizontal;
+}
+
+RenderListRow::Measured RenderListRow::measure(const toolkit::BoxConstraints& constraints,
+                                               Mode mode)
+{
+    const toolkit::EdgeInsets& padding = m_geometry.padding;
+    const double dv = m_geometry.density.vertical;
+    const double gap = effectiveGap();
+    const double mvp = m_geometry.minVerticalPadding;
+    const toolkit::BoxConstraints content = deflate(constraints, padding);
+    const toolkit::BoxConstraints loose{0, content.maxWidth, 0, content.maxHeight};
+    toolkit::BoxConstraints icon = loose;
+    icon.maxHeight = std::min(loose.maxHeight, kIconHeightCap + 4 * dv);
+
+    const auto sizeOf = [mode](toolkit::RenderBox* box, const toolkit::BoxConstraints& c) {
+        if (!box)
+            return QSizeF();
+        if (mode == Mode::Dry)
+            return box->dryLayout(c);
+        box->layout(c, toolkit::ParentUsesSize::Yes);
+        return box->size();
+    };
+    // A dry pass knows a child's baseline only from a layout under the same constraints.
+    const auto baselineOf = [mode](toolkit::RenderBox* box, const toolkit::BoxConstraints& c,
+                                   double height) {
+        if (mode == Mode::Dry && (!box->hasSize() || !(box->constraints() == c)))
+            return height;
+        return box->distanceToBaseline().value_or(height);
+    };
+
+    toolkit::RenderBox* leading = child(ListRowSlot::Leading);
+    toolkit::RenderBox* title = child(ListRowSlot::Title);
+    toolkit::RenderBox* subtitle = child(ListRowSlot::Subtitle);
+    toolkit::RenderBox* trailing = child(ListRowSlot::Trailing);
+    const QSizeF leadingSize = sizeOf(leading, icon);
+    const QSizeF trailingSize = sizeOf(trailing, icon);
+
+    const double titleStart = leading ? std::max(leadingSize.width(), kMinLeadingWidth) + gap : 0;
+    const double trailingExtent =
+        trailing ? std::max(trailingSize.width() + gap, kMinTrailingExtent) : 0;
+    double width = loose.maxWidth;
+    if (!std::isfinite(width)) {
+        // Unbounded rows take the width their lines want.
+        double lines = title ? title->maxIntrinsicWidth(toolkit::kInfinity) : 0;
+        if (subtitle)
+            lines = std::max(lines, subtitle->maxIntrinsicWidth(toolkit::kInfinity));
+        width = titleStart + lines + trailingExtent;
+    }
+    const double textWidth = std::clamp(width - titleStart - trailingExtent, 0.0, width);
+    const toolkit::BoxConstraints text{textWidth, textWidth, 0, loose.maxHeight};
+
+    const double titleHeight = sizeOf(title, text).height();
+    double height = 0;
+    double titleTop = 0;
+    double subtitleTop = 0;
+    if (!subtitle) {
+        height = std::max(m_geometry.minHeight, titleHeight + 2 * mvp);
+        titleTop = (height - titleHeight) / 2;
+    } else {
+        const double subtitleHeight = sizeOf(subtitle, text).height();
+        const double titleTarget = kTitleBaseline - baselineOf(title, text, titleHeight);
+        const double subtitleTarget =
+            kSubtitleBaseline + 2 * dv - baselineOf(subtitle, text, subtitleHeight);
+        const double halfOverlap = std::max(titleTarget + titleHeight - subtitleTarget, 0.0) / 2;
+        const double idealTitle = titleTarget - halfOverlap;
+        const double idealSubtitle = subtitleTarget + halfOverlap;
+        if (idealTitle < mvp || idealSubtitle + subtitleHeight + mvp > m_geometry.minHeight) {
+            titleTop = mvp;
+            subtitleTop = mvp + titleHeight;
+            height = 2 * mvp + titleHeight + subtitleHeight;
+        } else {
+            titleTop = idealTitle;
+            subtitleTop = idealSubtitle;
+            height = m_geometry.minHeight;
+        }
+    }
+
+    const QSizeF contentSize = content.constrain({width, height});
+    const QSizeF size = constraints.constrain(
+        {contentSize.width() + padding.horizontal(), contentSize.height() + padding.vertical()});
+    if (mode == Mode::Place) {
+        const bool ltr = m_geometry.direction == toolkit::TextDirection::LeftToRight;
+        const QPointF origin(padding.left, padding.top);
+        const double titleX = ltr ? titleStart : trailingExtent;
+        const auto sideTop = [&](QSizeF part) {
+            return m_geometry.alignment == ListRowAlignment::Top ? mvp
+                                                                 : (height - part.height()) / 2;
+        };
+        title->parentData()->offset = origin + QPointF(titleX, titleTop);
+        if (subtitle)
+            subtitle->parentData()->offset = origin + QPointF(titleX, subtitleTop);
+        if (leading)
+            leading->parentData()->offset =
+                origin + QPointF(ltr ? 0 : width - leadingSize.width(), sideTop(leadingSize));
+        if (trailing)
+            trailing->parentData()->offset =
+                origin + QPointF(ltr ? width - trailingSize.width() : 0, sideTop(trailingSize));
+    }
+    return {size, titleTop};
+}
+
+QSizeF RenderListRow::computeDryLayout(const toolkit::BoxConstraints& constraints)
+{
+    return measure(constraints, Mode::Dry).size;
+}
+
+void RenderListRow::performLayout()
+{
+    setSize(measure(constraints(), Mode::Place).size);
+    m_contentRect = m_geometry.padding.deflate(QRectF(QPointF(), size()));
+}
+
+double RenderListRow::intrinsicWidth(double height, bool maximum)
+{
+    const toolkit::EdgeInsets& padding = m_geometry.padding;
+    const double inner = std::max(0.0, height - padding.vertical());
+    const auto widthOf = [&](toolkit::RenderBox* box, bool max) {
+        if (!box)
+            return 0.0;
+        return max ? box->maxIntrinsicWidth(inner) : box->minIntrinsicWidth(inner);
+    };
+    toolkit::RenderBox* leading = child(ListRowSlot::Leading);
+    const double start =
+        leading ? std::max(widthOf(leading, maximum), kMinLeadingWidth) + effectiveGap() : 0;
+    const double lines = std::max(widthOf(child(ListRowSlot::Title), maximum),
+                                  widthOf(child(ListRowSlot::Subtitle), maximum));
+    return start + lines + widthOf(child(ListRowSlot::Trailing), true) + padding.horizontal();
+}
+
+double RenderListRow::computeMinIntrinsicWidth(double height)
+{
+    return intrinsicWidth(height, false);
+}
+
+double RenderListRow::computeMaxIntrinsicWidth(double height)
+{
+    return intrinsicWidth(height, true);
+}
+
+double RenderListRow::computeMinIntrinsicHeight(double width)
+{
+    const toolkit::EdgeInsets& padding = m_geometry.padding;
+    const double inner = std::max(0.0, width - padding.horizontal());
+    toolkit::RenderBox* title = child(ListRowSlot::Title);
+    toolkit::RenderBox* subtitle = child(ListRowSlot::Subtitle);
+    const double lines = (title ? title->minIntrinsicHeight(inner) : 0) +
+                         (subtitle ? subtitle->minIntrinsicHeight(inner) : 0);
+    return std::max(m_geometry.minHeight, lines + 2 * m_geometry.minVerticalPadding) +
+           padding.vertical();
+}
+
+double RenderListRow::computeMaxIntrinsicHeight(double width)
+{
+    return computeMinIntrinsicHeight(width);
+}
+
+std::optional<double> RenderListRow::computeDistanceToBaseline()
+{
+    toolkit::RenderBox* title = child(ListRowSlot::Title);
+    if (!title)
+        return std::nullopt;
+    const auto baseline = title->distanceToBaseline();
+    return baseline ? std::optional(*baseline + title->parentData()->offset.y()) : std::nullopt;
+}
+
+bool RenderListRow::hitTestSelf(QPointF position)
+{
+    return position.x() >= m_contentRect.left() && position.x() < m_contentRect.right() &&
+           position.y() >= m_contentRect.top() && position.y() < m_contentRect.bottom();
+}
+
+bool RenderListRow::hitTestChildren(toolkit::HitTestResult& result, QPointF position)
+{
+    for (const ListRowSlot slot :
+         {ListRowSlot::Leading, ListRowSlot::Title, ListRowSlot::Subtitle, ListRowSlot::Trailing}) {
+        toolkit::RenderBox* box = child(slot);
+        if (box && box->hitTest(result, position - box->parentData()->offset))
+            return true;
+    }
+    return false;
+}
+
+} // namespace lumiq

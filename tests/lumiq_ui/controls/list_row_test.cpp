@@ -1,0 +1,107 @@
+#include "lumiq_ui/list_row.h"
+
+#include "tests/lumiq_ui/press/kit_scene.h"
+
+#include "toolkit/host/render_view.h"
+#include "toolkit/rendering/hit_test_result.h"
+#include "toolkit/widgets/direction_scope.h"
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using toolkit::ConstrainedBox;
+
+// Rows 300 wide on a desktop theme, whose density (-2, -2) makes the gap 16 - 4 = 12.
+class ListRowTest : public ::testing::Test {
+protected:
+    RenderListRow& show(toolkit::ComponentPtr title, ListRowOptions options = {},
+                        toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight)
+    {
+        view.setContent(testing::onPage(
+            {0, 0},
+            std::make_shared<toolkit::DirectionScope>(
+                direction, ConstrainedBox::sized(
+                               300, std::nullopt,
+                               std::make_shared<ListRow>(std::move(title), std::move(options))))));
+        view.pump();
+        return *testing::findRender<RenderListRow>(view.root().renderView());
+    }
+    // Where a part of the row sits.
+    QRectF placed(const toolkit::RenderObject& row, std::size_t index)
+    {
+        const auto& box = *static_cast<const RenderListRow&>(row).children()[index];
+        return {box.parentData()->offset, box.size()};
+    }
+
+    toolkit::HeadlessView view{{320, 200}};
+};
+
+TEST_F(ListRowTest, TheTitleCentresInTheMinimumHeightOrGrowsTheRow)
+{
+    const struct {
+        double titleHeight;
+        double rowHeight;
+        double titleTop;
+    } cases[] = {{20, 56, 18}, {50, 70, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titleHeight);
+        RenderListRow& row = show(ConstrainedBox::sized(std::nullopt, c.titleHeight));
+        EXPECT_EQ(row.size(), QSizeF(300, c.rowHeight));
+        EXPECT_EQ(placed(row, 0), QRectF(16, c.titleTop, 268, c.titleHeight));
+    }
+}
+
+TEST_F(ListRowTest, NarrowLeadingAndTrailingStillReserveTheirMinimumsAndRightToLeftMirrors)
+{
+    const auto parts = [] {
+        return ListRowOptions{.leading = ConstrainedBox::sized(10, 10),
+                              .trailing = ConstrainedBox::sized(0, 10)};
+    };
+    // Content 268 wide: the title starts after 24 + 12 and ends 32 before the end.
+    RenderListRow& ltr = show(ConstrainedBox::sized(std::nullopt, 20), parts());
+    EXPECT_EQ(placed(ltr, 0), QRectF(16, 23, 10, 10));
+    EXPECT_EQ(placed(ltr, 1), QRectF(16 + 36, 18, 268 - 36 - 32, 20));
+    EXPECT_EQ(placed(ltr, 2), QRectF(284, 23, 0, 10));
+
+    RenderListRow& rtl =
+        show(ConstrainedBox::sized(std::nullopt, 20), parts(), toolkit::TextDirection::RightToLeft);
+    EXPECT_EQ(placed(rtl, 0), QRectF(284 - 10, 23, 10, 10));
+    EXPECT_EQ(placed(rtl, 1), QRectF(16 + 32, 18, 268 - 36 - 32, 20));
+    EXPECT_EQ(placed(rtl, 2), QRectF(16, 23, 0, 10));
+}
+
+TEST_F(ListRowTest, WithoutMinimumsASubtitleStacksRightUnderTheTitle)
+{
+    RenderListRow& row = show(ConstrainedBox::sized(std::nullopt, 20),
+                              {.subtitle = ConstrainedBox::sized(std::nullopt, 16),
+                               .minVerticalPadding = 0,
+                               .minHeight = 0});
+    EXPECT_EQ(placed(row, 0).top(), 0);
+    EXPECT_EQ(placed(row, 1).top(), 20);
+    EXPECT_EQ(row.size().height(), 36);
+}
+
+TEST_F(ListRowTest, ThePaddingBandHitsTheRowOnlyThroughAChild)
+{
+    RenderListRow& row = show(ConstrainedBox::sized(std::nullopt, 20),
+                              {.leading = ConstrainedBox::sized(10, 10),
+                               .padding = toolkit::EdgeInsets::symmetric(16, 8)});
+    const struct {
+        const char* name;
+        QPointF at;
+        bool hit;
+    } cases[] = {{"padding band", {8, 30}, false},
+                 {"content, between parts", {40, 12}, true},
+                 {"top padding", {150, 4}, false},
+                 {"right padding band", {290, 30}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::HitTestResult result;
+        EXPECT_EQ(row.hitTest(result, c.at), c.hit);
+    }
+}
+
+} // namespace
+} // namespace lumiq
