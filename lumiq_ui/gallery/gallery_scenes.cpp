@@ -1,5 +1,6 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/surface_scene.h"
@@ -18,6 +19,10 @@ const std::map<QString, Scene>& scenes()
         {"glyphs", {glyphScene, {280, 310}}},
         {"surfaces", {surfaceScene, {480, 344}}},
         {"press", {pressScene, {440, 80}, pressAll, {0, 50, 100, 200, 400}}},
+        {"buttons", {buttonScene, {640, 330}}},
+        {"cards", {cardScene, {560, 300}}},
+        {"rows", {rowScene, {420, 360}}},
+        {"caption-glyphs", {captionGlyphScene, {200, 120}, selectGlyph, {0, 100, 200}}},
     };
     return kScenes;
 }

@@ -1,6 +1,7 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 #include "lumiq_ui/surface_level.h"
 
+#include "tests/lumiq_ui/press/kit_scene.h"
 #include "tests/support/golden_check.h"
 
 #include "toolkit/host/headless_view.h"
@@ -76,6 +77,32 @@ TEST(KitGallery, PixelsProbeAsTheSchemesRoles)
                       {SurfaceLevel::Inset, 50}};
         for (const auto& probe : probes)
             EXPECT_EQ(surfaces.pixel(probe.x, 130), colorIn(probe.level, scheme)) << probe.x;
+
+        // The enabled and the disabled filled button of the second row, above their labels.
+        const QImage buttons = render(scenes().at("buttons"), brightness).image;
+        const toolkit::Color page(colorIn(SurfaceLevel::Page, scheme));
+        EXPECT_EQ(buttons.pixel(40, 65), scheme.primary);
+        // The painter rounds the blend its own way, a unit off at most.
+        EXPECT_TRUE(lumiq::testing::near(
+            buttons.pixel(300, 65),
+            toolkit::Color::alphaBlend(toolkit::Color(scheme.onSurface).withAlpha(31 / 255.0), page)
+                .argb(),
+            1));
+
+        // A card, the filled and the error card above their text, and the nested cards 10 px
+        // apart from the third row's left edge.
+        const QImage cards = render(scenes().at("cards"), brightness).image;
+        EXPECT_EQ(cards.pixel(60, 20), colorIn(SurfaceLevel::Card, scheme));
+        EXPECT_EQ(cards.pixel(200, 96), scheme.primary);
+        EXPECT_EQ(cards.pixel(350, 96), scheme.errorContainer);
+        for (const auto& probe :
+             {std::pair{SurfaceLevel::Card, 20}, std::pair{SurfaceLevel::Block, 30},
+              std::pair{SurfaceLevel::Inset, 40}})
+            EXPECT_EQ(cards.pixel(probe.second, 212), colorIn(probe.first, scheme)) << probe.second;
+
+        // The rows lie on a card.
+        EXPECT_EQ(render(scenes().at("rows"), brightness).image.pixel(30, 20),
+                  colorIn(SurfaceLevel::Card, scheme));
     }
 }
 
