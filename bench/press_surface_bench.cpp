@@ -1,4 +1,5 @@
 #include "bench/offscreen_application.h"
+#include "bench/press_frames.h"
 #include "lumiq_ui/card_surface.h"
 #include "lumiq_ui/press_region.h"
 #include "lumiq_ui/press_surface.h"
@@ -94,15 +95,6 @@ void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
 BENCHMARK_CAPTURE(rebuildLayOutAndPaint, kit, Tree::Kit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuildLayOutAndPaint, plainBoxes, Tree::Plain)->Unit(benchmark::kMillisecond);
 
-int surfacePaints(toolkit::RenderObject& node)
-{
-    int count = 0;
-    if (const auto* surface = dynamic_cast<const RenderCardSurface*>(&node))
-        count += surface->paintCount();
-    node.visitChildren([&count](toolkit::RenderObject& child) { count += surfacePaints(child); });
-    return count;
-}
-
 // The frame of a press on one surface (timed), then its release and fade (not timed); counts
 // the surfaces that the press frame painted.
 void pressFrame(benchmark::State& state)
@@ -111,22 +103,8 @@ void pressFrame(benchmark::State& state)
     toolkit::HeadlessView view({kPerRow * kControl.width(), kRows * kControl.height()});
     view.setContent(page(Tree::Kit));
     view.pump();
-    const QPointF first(kControl.width() / 2, kControl.height() / 2);
-    int painted = 0;
-    int presses = 0;
-    int before = surfacePaints(view.root().renderView());
-    for (auto _ : state) {
-        view.pointerDown(first, toolkit::PointerDeviceKind::Touch);
-        view.pump();
-        state.PauseTiming();
-        painted += surfacePaints(view.root().renderView()) - before;
-        ++presses;
-        view.pointerUp(first, toolkit::PointerDeviceKind::Touch);
-        view.advance(std::chrono::milliseconds(300));
-        before = surfacePaints(view.root().renderView());
-        state.ResumeTiming();
-    }
-    state.counters["surfacesPaintedPerPress"] = double(painted) / presses;
+    bench::timePressFrames(state, view, {kControl.width() / 2, kControl.height() / 2},
+                           std::chrono::milliseconds(300));
 }
 BENCHMARK(pressFrame)->Unit(benchmark::kMillisecond);
 
