@@ -7,6 +7,28 @@
 #include <algorithm>
 
 namespace common {
+namespace {
+
+std::string lowerAsciiJoined(const std::vector<std::optional<std::string>>& texts)
+{
+    std::string joined;
+    bool first = true;
+    for (const auto& text : texts) {
+        if (!text)
+            continue;
+        if (!first)
+            joined += '\n';
+        joined += *text;
+        first = false;
+    }
+    for (char& c : joined) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return joined;
+}
+
+} // namespace
 
 SearchQuery::SearchQuery(const std::string& text)
 {
@@ -34,6 +56,13 @@ bool SearchQuery::matchesHaystack(const std::string& haystack) const
 
 std::string SearchQuery::haystackOf(const std::vector<std::optional<std::string>>& texts)
 {
+    const auto isAscii = [](const std::optional<std::string>& text) {
+        return !text || std::ranges::all_of(*text, [](char c) { return (c & 0x80) == 0; });
+    };
+    // Lowering ASCII byte by byte gives what Unicode lowering gives, and spares the members of a
+    // large proxy listing a trip through UTF-16 each.
+    if (std::ranges::all_of(texts, isAscii))
+        return lowerAsciiJoined(texts);
     QString joined;
     bool first = true;
     for (const auto& text : texts) {

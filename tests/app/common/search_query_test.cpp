@@ -45,11 +45,19 @@ TEST(SearchQuery, MatchesWhenEveryTermOccursInAnyText)
          {"\u00c4PFEL", "\u0421\u0415\u0420\u0412\u0415\u0420"},
          true},
         {"term spanning two texts", "01vmess", {"Tokyo 01", "VMess"}, false},
+        {"ASCII beside non-ASCII", "vmess \u00e4pfel", {"VMess", "\u00c4PFEL"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SearchQuery(c.query).matches(c.texts), c.matches);
     }
+}
+
+TEST(SearchQuery, HaystacksJoinThePresentTextsLowerCasedWhateverTheirScript)
+{
+    EXPECT_EQ(SearchQuery::haystackOf({"Tokyo", std::nullopt, "", "VMess"}), "tokyo\n\nvmess");
+    EXPECT_EQ(SearchQuery::haystackOf({std::nullopt, "\u00c4PFEL", "", "VMess"}),
+              "\u00e4pfel\n\nvmess");
 }
 
 TEST(SearchQuery, FiltersItemsAndCachesHaystacksOfSharedItems)
