@@ -263,6 +263,31 @@ SetupAction::buildRemembering(models::PatchQueltConfig realPatch,
     co_return co_await std::move(building);
 }
 
+QCoro::Task<std::string> SetupAction::previewProfileYaml(std::int64_t profileId)
+{
+    if (!m_container.read(profileProvider(profileId)))
+        co_return std::string();
+    auto previewing = presentation::guardedRun(preview(profileId));
+    const std::optional<std::string> text = co_await std::move(previewing);
+    co_return text.value_or(std::string());
+}
+
+// A profile with a base needs the core to lay the overlay over it.
+QCoro::Task<std::string> SetupAction::preview(std::int64_t profileId)
+{
+    const auto alive = m_lifetime.watch();
+    auto reading = m_ports.setupState(profileId);
+    models::SetupState state = co_await std::move(reading);
+    if (!alive.isAlive())
+        co_return std::string();
+    auto building = m_build.build(m_container.read(patchQueltConfigProvider), std::move(state));
+    BuiltProfile built = co_await std::move(building);
+    if (!built.base || !alive.isAlive())
+        co_return std::move(built.yaml);
+    auto merging = coreHandlerOf(m_container).profileBuild(std::move(*built.base));
+    co_return co_await std::move(merging);
+}
+
 QCoro::Task<void> SetupAction::pushKeeping(Push push, std::shared_ptr<std::exception_ptr> failure)
 {
     try {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace common {
 class AppPath;
@@ -86,6 +87,10 @@ public:
     QCoro::Task<bool> fullSetup();
     // The core learns the mode from the configuration update that follows the change.
     void changeMode(models::Mode mode);
+    // The configuration the core would run for the profile with the stored overlay as it is,
+    // without the safe-mode and TUN adjustments of a run. A failure shows as a banner and
+    // answers the empty text, as does a profile id that names no profile.
+    QCoro::Task<std::string> previewProfileYaml(std::int64_t profileId);
 
 private:
     enum class SetupResult { Completed, Failed, HandoffToCoreRestart };
@@ -115,6 +120,7 @@ private:
     QCoro::Task<BuiltProfile>
     buildRemembering(models::PatchQueltConfig realPatch, std::optional<std::int64_t> profileId,
                      std::shared_ptr<std::optional<models::SetupState>> read);
+    QCoro::Task<std::string> preview(std::int64_t profileId);
     QCoro::Task<void> pushKeeping(Push push, std::shared_ptr<std::exception_ptr> failure);
     QCoro::Task<void> push(Push push);
     QCoro::Task<void> sendSetup(models::SetupParams params,

@@ -4,6 +4,7 @@
 #include "app/common/common_print.h"
 #include "app/common/md5_hex.h"
 #include "app/core/core_method_exception.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/core_handler_provider.h"
@@ -297,6 +298,44 @@ TEST_F(SetupActionTest, AScriptAnsweringAListFailsTheBuild)
     EXPECT_FALSE(apply());
     EXPECT_EQ(presenter->bannerTexts(),
               std::vector<std::string>{"script did not return a configuration object"});
+}
+
+TEST_F(SetupActionTest, APreviewBuildsFromTheStoredOverlayAndSendsNothing)
+{
+    models::Profile url = models::Profile::create(2, "Sub", "http://127.0.0.1:1/sub");
+    makeCurrent({customProfile(1), url}, 1);
+    enableTun();
+    const std::string custom = outcome(action->previewProfileYaml(1))->get();
+    EXPECT_EQ(records::readYaml(custom)["tun"]["enable"], true) << "unauthorised TUN as stored";
+    EXPECT_TRUE(core.argumentsOf(CoreMethod::ConfigSetup).empty());
+    EXPECT_FALSE(QFileInfo::exists(paths.configFilePath()));
+
+    states = [](std::optional<std::int64_t> id) {
+        models::SetupState state;
+        state.profileId = id;
+        state.profileType = models::ProfileType::Url;
+        return state;
+    };
+    core.answers[CoreMethod::ProfileBase] = {{"config", records::Json::object()},
+                                             {"digest", "d"},
+                                             {"match-rules", records::Json::array()},
+                                             {"proxies", 0},
+                                             {"proxy-groups", 0},
+                                             {"rules", 0}};
+    core.answers[CoreMethod::ProfileBuild] = "merged: true\n";
+    EXPECT_EQ(outcome(action->previewProfileYaml(2))->get(), "merged: true\n");
+    const auto builds = core.argumentsOf(CoreMethod::ProfileBuild);
+    ASSERT_EQ(builds.size(), 1u);
+    EXPECT_EQ(builds[0]["path"], paths.profilePath(2).toStdString());
+    EXPECT_EQ(records::readYaml(builds[0]["overlay"].get<std::string>())["tun"]["enable"], true);
+
+    core.failures[CoreMethod::ProfileBase] =
+        std::make_exception_ptr(core::CoreMethodException("read_failed", "no such file"));
+    EXPECT_EQ(outcome(action->previewProfileYaml(2))->get(), "");
+    EXPECT_EQ(presenter->bannerTexts(), std::vector<std::string>{"no such file"});
+
+    EXPECT_EQ(outcome(action->previewProfileYaml(7))->get(), "") << "no such profile";
+    EXPECT_EQ(presenter->bannerTexts().size(), 1u);
 }
 
 TEST_F(SetupActionTest, ALoopingDialerIsDroppedAndAnUnlistedProxyNotWritten)
