@@ -58,6 +58,17 @@ struct QrCodeDialog {
     friend bool operator==(const QrCodeDialog&, const QrCodeDialog&) = default;
 };
 
+// One line of text to ask for. While the user types, a message from validate shows under the
+// field and keeps the confirm button from answering.
+struct TextInputDialog {
+    std::string title;
+    std::string label;
+    std::string value;
+    std::function<std::optional<std::string>(const std::string&)> validate;
+    std::string cancelText;
+    std::string confirmText;
+};
+
 // The screens' side of the dialogs: shows them over the root navigator. Dialogs decides
 // their content; a presenter only draws it and reports how it was closed.
 class DialogPresenter {
@@ -67,6 +78,8 @@ public:
     // The pressed button's result, or none when dismissed.
     virtual QCoro::Task<std::optional<bool>> showAlert(AlertDialog dialog) = 0;
     virtual QCoro::Task<void> showQrCode(QrCodeDialog dialog) = 0;
+    // The confirmed text, or none when cancelled or dismissed.
+    virtual QCoro::Task<std::optional<std::string>> showTextInput(TextInputDialog dialog) = 0;
     // False when the root navigator has no banner host.
     virtual bool showBanner(Banner banner) = 0;
     virtual void showFailureDetails(FailureDetails details) = 0;

@@ -44,6 +44,19 @@ QCoro::Task<std::optional<bool>> Dialogs::confirmDefault(std::optional<std::stri
     co_return co_await confirm(std::move(confirmation));
 }
 
+QCoro::Task<std::optional<std::string>>
+Dialogs::askText(std::string title, std::string label,
+                 std::function<std::optional<std::string>(const std::string&)> validate)
+{
+    const std::shared_ptr<DialogPresenter> presenter = m_presenter;
+    if (!presenter)
+        co_return std::nullopt;
+    const auto messages = currentMessages();
+    TextInputDialog dialog{std::move(title),    std::move(label),   {},
+                           std::move(validate), messages->cancel(), messages->confirm()};
+    co_return co_await presenter->showTextInput(std::move(dialog));
+}
+
 QCoro::Task<std::optional<bool>> Dialogs::showCommon(AlertDialog dialog)
 {
     // Held for the whole dialog, so that replacing the presenter cannot end it midway.

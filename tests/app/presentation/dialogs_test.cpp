@@ -33,6 +33,11 @@ public:
         qrCodes.push_back(std::move(dialog));
         co_return;
     }
+    QCoro::Task<std::optional<std::string>> showTextInput(TextInputDialog dialog) override
+    {
+        inputs.push_back(std::move(dialog));
+        co_return typed;
+    }
     bool showBanner(Banner banner) override
     {
         banners.push_back(std::move(banner));
@@ -44,6 +49,8 @@ public:
     bool failAlerts = false;
     std::vector<AlertDialog> alerts;
     std::vector<QrCodeDialog> qrCodes;
+    std::vector<TextInputDialog> inputs;
+    std::optional<std::string> typed;
     std::vector<Banner> banners;
     std::vector<FailureDetails> sheets;
 };

@@ -16,6 +16,10 @@ class RecordingPresenter final : public DialogPresenter {
 public:
     QCoro::Task<std::optional<bool>> showAlert(AlertDialog) override { co_return std::nullopt; }
     QCoro::Task<void> showQrCode(QrCodeDialog) override { co_return; }
+    QCoro::Task<std::optional<std::string>> showTextInput(TextInputDialog) override
+    {
+        co_return std::nullopt;
+    }
     bool showBanner(Banner banner) override
     {
         banners.push_back(std::move(banner));

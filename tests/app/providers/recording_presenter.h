@@ -2,12 +2,14 @@
 
 #include "app/presentation/dialog_presenter.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace providers_test {
 
-// Answers every dialog with its confirm button and keeps what it was asked to show.
+// Answers every alert with its confirm button, every text input from typed (cancelling once
+// it is used up), and keeps what it was asked to show.
 class RecordingPresenter final : public presentation::DialogPresenter {
 public:
     QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override
@@ -16,6 +18,16 @@ public:
         co_return true;
     }
     QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
+    QCoro::Task<std::optional<std::string>>
+    showTextInput(presentation::TextInputDialog dialog) override
+    {
+        inputs.push_back(std::move(dialog));
+        if (typed.empty())
+            co_return std::nullopt;
+        std::string text = std::move(typed.front());
+        typed.pop_front();
+        co_return text;
+    }
     bool showBanner(presentation::Banner banner) override
     {
         banners.push_back(std::move(banner));
@@ -35,6 +47,8 @@ public:
     }
 
     std::vector<presentation::AlertDialog> alerts;
+    std::vector<presentation::TextInputDialog> inputs;
+    std::deque<std::string> typed;
     std::vector<presentation::Banner> banners;
     std::vector<presentation::FailureDetails> details;
 };

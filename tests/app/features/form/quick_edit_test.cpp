@@ -29,6 +29,10 @@ public:
         co_return answer;
     }
     QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
+    QCoro::Task<std::optional<std::string>> showTextInput(presentation::TextInputDialog) override
+    {
+        co_return std::nullopt;
+    }
     bool showBanner(presentation::Banner banner) override
     {
         banners.push_back(banner.message);
