@@ -2,6 +2,8 @@
 
 #include "standin/core/core_error.h"
 #include "standin/core/rule_set_compiler.h"
+#include "standin/core/sealed_file.h"
+#include "standin/core/share_links.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -19,6 +21,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <set>
 
 namespace standin {
 
@@ -82,6 +85,22 @@ bool isLoopback(const QUrl& url)
 {
     return url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost") ||
            url.host() == QLatin1String("::1");
+}
+
+// Groups and rules name proxies, so two of one name would make either ambiguous.
+void rejectRepeatedProxyNames(const Json& proxies)
+{
+    if (!proxies.is_array())
+        return;
+    std::set<std::string> names;
+    for (const Json& proxy : proxies) {
+        const std::string name =
+            proxy.is_object() && proxy.contains("name") && proxy["name"].is_string()
+                ? proxy["name"].get<std::string>()
+                : std::string();
+        if (!name.empty() && !names.insert(name).second)
+            throw CoreError("config_rejected", "proxy " + name + " is declared twice");
+    }
 }
 
 Json traffic(std::int64_t up, std::int64_t down)
@@ -165,7 +184,10 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         QFile file(QString::fromStdString(text(arguments, "path")));
         if (!file.open(QIODevice::ReadOnly))
             throw CoreError("decrypt_failed", "unable to read " + file.fileName().toStdString());
-        return file.readAll().toStdString();
+        const auto opened = openSealedFile(file.readAll(), text(arguments, "age-secret-key"));
+        if (!opened)
+            throw CoreError("decrypt_failed", "no identity matched any of the recipients");
+        return opened->toStdString();
     }
     if (method == "config.read" || method == "profile.outbounds")
         return readConfig(QString::fromStdString(text(arguments, "path")));
@@ -234,20 +256,12 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         return links;
     }
     if (method == "proxy.convert")
-        return readConfig(QString::fromStdString(text(arguments, "path")))
-            .value("proxies", Json::array());
+        return convertProxies(QString::fromStdString(text(arguments, "path")));
     if (method == "shareLink.decode") {
         Json decoded = Json::array();
-        for (const Json& line : arguments.value("lines", Json::array())) {
-            Json proxies = Json::array();
-            const QUrl url(QString::fromStdString(line.is_string() ? line.get<std::string>() : ""));
-            if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
-                proxies.push_back({{"name", url.fragment().toStdString()},
-                                   {"type", url.scheme().toStdString()},
-                                   {"server", url.host().toStdString()},
-                                   {"port", url.port(0)}});
-            decoded.push_back(proxies);
-        }
+        for (const Json& line : arguments.value("lines", Json::array()))
+            decoded.push_back(decodeShareLink(QString::fromStdString(
+                line.is_string() ? line.get<std::string>() : std::string())));
         return decoded;
     }
     if (method == "filter.validate")
@@ -349,6 +363,20 @@ Json CoreMethods::readConfig(const QString& path) const
     return configOf(file.readAll().toStdString());
 }
 
+// The proxies of a configuration, or of a subscription body that lists share links.
+Json CoreMethods::convertProxies(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CoreError("convert_failed", "unable to read " + path.toStdString());
+    const QByteArray content = file.readAll();
+    try {
+        return configOf(content.toStdString()).value("proxies", Json::array());
+    } catch (const CoreError&) {
+        return proxiesOfShareLinks(content);
+    }
+}
+
 // A document without content is an empty configuration, as an empty file is.
 Json CoreMethods::configOf(const std::string& yaml)
 {
@@ -360,6 +388,7 @@ Json CoreMethods::configOf(const std::string& yaml)
         const Json port = config.value("mixed-port", Json(0));
         if (!port.is_number_integer() || port.get<int>() < 0 || port.get<int>() > 65535)
             throw CoreError("config_rejected", "mixed-port must be a port number");
+        rejectRepeatedProxyNames(config.value("proxies", Json::array()));
         return config;
     } catch (const YAML::Exception& error) {
         throw CoreError("config_rejected", std::string("invalid YAML: ") + error.what());

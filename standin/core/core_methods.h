@@ -49,6 +49,7 @@ private:
     void listen();
     Json setupConfig(const Json& arguments) const;
     Json readConfig(const QString& path) const;
+    Json convertProxies(const QString& path) const;
     static Json configOf(const std::string& yaml);
     Json proxiesData() const;
     Json spill(const std::string& text) const;

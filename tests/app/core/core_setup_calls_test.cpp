@@ -3,6 +3,7 @@
 #include "app/common/core_home.h"
 #include "app/core/core_setup_calls.h"
 #include "app/models/quelt_config/patch_quelt_config.h"
+#include "standin/core/sealed_file.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -63,9 +64,26 @@ TEST(CoreSetupCalls, ReadBuildAndApplyAProfileThroughTheCore)
     params.selectedMap.set("G", "b");
     resultOf(core.handler.configSetup(params));
     EXPECT_EQ(core.call(CoreMethod::ProxyList)["proxies"]["G"]["now"], "b");
+}
 
-    EXPECT_EQ(resultOf(core.handler.configDecrypt(path, "AGE-SECRET-KEY-1TEST")),
+TEST(CoreSetupCalls, DecryptingNeedsTheKeyTheFileWasSealedWith)
+{
+    StandinCore core;
+    const QString path = core.home.filePath(QStringLiteral("sealed.yaml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(standin::sealFile(kProfile, "AGE-SECRET-KEY-1TEST"));
+    file.close();
+
+    EXPECT_EQ(resultOf(core.handler.configDecrypt(path.toStdString(), "AGE-SECRET-KEY-1TEST")),
               kProfile.toStdString());
+    EXPECT_EQ(
+        methodError(core.handler.configDecrypt(path.toStdString(), "AGE-SECRET-KEY-1OTHER")).code(),
+        "decrypt_failed");
+    EXPECT_EQ(methodError(core.handler.configDecrypt(writeProfile(core.home).toStdString(),
+                                                     "AGE-SECRET-KEY-1TEST"))
+                  .code(),
+              "decrypt_failed");
 }
 
 TEST(CoreSetupCalls, AnUpdateReachesTheRunningProxy)
