@@ -89,7 +89,11 @@ class ViewSizeState final : public RuntimeValue<common::ViewSize> {};
 class SideWidth final : public RuntimeValue<double> {};
 // The blur the window plugin reported for the current theme; none when it failed.
 class WindowBlur final : public RuntimeValue<std::optional<double>> {};
-class CurrentPageLabel final : public RuntimeValue<models::PageLabel> {};
+class CurrentPageLabel final : public RuntimeValue<models::PageLabel> {
+public:
+    // Where a profile just added is listed, whatever page was shown.
+    void toProfiles() { setState(models::PageLabel::Profiles); }
+};
 // A change counter: each finished delay-test batch and each hot-key pass raise it, which makes
 // the proxy lists sort again.
 class SortNum final : public RuntimeValue<std::int64_t> {

@@ -7,10 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace core {
-class CoreHandlerInterface;
-}
-
 namespace providers {
 
 // How a downloaded profile file is judged before it replaces the profile's file.
@@ -21,17 +17,6 @@ public:
     // the file (decrypt it, convert it).
     virtual QCoro::Task<std::optional<std::string>>
     resolveProfileFile(QString path, std::string ageSecretKey) = 0;
-};
-
-// Until the profiles action installs its own: the core's validation alone.
-class CoreValidatedProfileFiles final : public ProfileFilesPort {
-public:
-    explicit CoreValidatedProfileFiles(core::CoreHandlerInterface& handler) : m_handler(handler) {}
-    QCoro::Task<std::optional<std::string>> resolveProfileFile(QString path,
-                                                               std::string ageSecretKey) override;
-
-private:
-    core::CoreHandlerInterface& m_handler;
 };
 
 } // namespace providers

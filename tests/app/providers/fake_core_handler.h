@@ -2,13 +2,15 @@
 
 #include "app/core/core_handler_interface.h"
 
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace providers_test {
 
-// Answers each method from a table (null when absent) and records every call in order.
+// Answers each method from its queue of answers while that lasts, then from a table (null when
+// absent), and records every call in order.
 class FakeCoreHandler final : public core::CoreHandlerInterface {
 public:
     QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
@@ -17,6 +19,11 @@ public:
         calls.emplace_back(method, arguments);
         if (const auto failure = failures.find(method); failure != failures.end())
             std::rethrow_exception(failure->second);
+        if (auto next = queued.find(method); next != queued.end() && !next->second.empty()) {
+            records::Json answer = std::move(next->second.front());
+            next->second.pop_front();
+            co_return answer;
+        }
         const auto answer = answers.find(method);
         co_return answer == answers.end() ? records::Json() : answer->second;
     }
@@ -53,6 +60,7 @@ public:
         return found;
     }
 
+    std::map<core::CoreMethod, std::deque<records::Json>> queued;
     std::map<core::CoreMethod, records::Json> answers;
     std::map<core::CoreMethod, std::exception_ptr> failures;
     std::vector<std::pair<core::CoreMethod, records::Json>> calls;

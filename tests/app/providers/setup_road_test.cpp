@@ -17,7 +17,7 @@
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 #include "app/plugins/proxy/proxy.h"
 #include "app/providers/actions/core_action.h"
-#include "app/providers/actions/profile_files_port.h"
+#include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/actions/running_switch.h"
 #include "app/providers/actions/setup_action.h"
@@ -219,7 +219,7 @@ protected:
                               [] { return std::string("Pelaxon/1.0"); }}};
     providers_test::RecordingProxies proxies;
     providers_test::RecordingTraffic traffic;
-    CoreValidatedProfileFiles files{recorded};
+    ProfileFileResolver files{container};
     UnpreparedRuleSets ruleSets;
     std::optional<CoreAction> coreAction;
     SetupAction setup{

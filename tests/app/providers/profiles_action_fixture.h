@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app/common/app_path.h"
+#include "app/common/common_print.h"
+#include "app/database/schema/app_schema.h"
+#include "app/presentation/picker.h"
+#include "app/providers/actions/profiles_action.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/global_state.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "tests/app/providers/action_test_services.h"
+#include "tests/app/providers/recording_ports.h"
+#include "tests/support/test_files.h"
+
+#include "reactive/reactive.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace providers_test {
+
+// Answers the file and image pickers with the paths a test sets; none means cancelled.
+class PresetFileDialogs final : public presentation::FileDialogs {
+public:
+    QCoro::Task<std::optional<std::string>> pickFile(std::string) override { co_return file; }
+    QCoro::Task<std::optional<std::string>> pickImage() override { co_return image; }
+    std::optional<std::string> file;
+    std::optional<std::string> image;
+};
+
+// A profiles action over a real profile store (SQLite in memory) and a data folder of its own,
+// with recording ports. The QR scanner reads "https://sub.test/qr" from any image.
+class ProfilesActionFixture : public ::testing::Test, protected ActionTestServices {
+protected:
+    ProfilesActionFixture()
+    {
+        common::commonPrint().setSink(
+            [this](const models::Log& log) { logs.push_back(log.payload); });
+    }
+    ~ProfilesActionFixture() override { common::commonPrint().setSink({}); }
+
+    void makeAction(core::CoreHandlerInterface& handler, common::SubscriptionDownloader download)
+    {
+        std::vector<reactive::Override> overrides = feeds.overrides();
+        overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&handler));
+        container.emplace(std::move(overrides), timers);
+        global.setContainer(*container);
+        providers::ProfilesActionPorts ports{paths,
+                                             feeds.profiles(),
+                                             applier,
+                                             providerActions,
+                                             picker,
+                                             std::move(download),
+                                             [this]() -> QCoro::Task<void> {
+                                                 ++stops;
+                                                 co_return;
+                                             },
+                                             [this] {
+                                                 pageWhenReturned = container->read(
+                                                     providers::currentPageLabelProvider);
+                                                 ++returns;
+                                             }};
+        action.emplace(*container, global, std::move(ports));
+        test_support::processUntil([&] { return feeds.profiles().state().value() != nullptr; });
+    }
+
+    void store(const std::vector<models::Profile>& list, std::optional<std::int64_t> current)
+    {
+        for (const models::Profile& profile : list)
+            feeds.profiles().put(profile);
+        container->notifier(providers::currentProfileIdProvider)->setState(current);
+    }
+    [[nodiscard]] providers::Profiles stored() { return feeds.profiles().currentOrEmpty(); }
+    [[nodiscard]] std::string fileOf(std::int64_t id)
+    {
+        return test_support::readFile(paths.profilePath(id)).toStdString();
+    }
+    // Every alert as its title, ": " and its message.
+    [[nodiscard]] std::vector<std::string> dialogMessages() const
+    {
+        std::vector<std::string> shown;
+        for (const presentation::AlertDialog& alert : presenter->alerts)
+            shown.push_back(alert.title + ": " + alert.message);
+        return shown;
+    }
+    template <typename T>
+    void run(QCoro::Task<T> task)
+    {
+        outcome(std::move(task))->get();
+    }
+
+    QTemporaryDir dir;
+    common::AppPath paths{folders()};
+    std::unique_ptr<database::Executor> executor = std::make_unique<database::Executor>([] {
+        auto connection = database::Connection::open(":memory:");
+        connection->execute("PRAGMA foreign_keys = ON");
+        database::createSchema(*connection);
+        return connection;
+    });
+    providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};
+    providers::GlobalState global;
+    RecordingApplier applier;
+    RecordingProviderActions providerActions;
+    std::shared_ptr<PresetFileDialogs> fileDialogs = std::make_shared<PresetFileDialogs>();
+    presentation::Picker picker{
+        {fileDialogs, [] { return std::string(); }, "ombrel",
+         [](const QImage&) { return std::vector<std::string>{"https://sub.test/qr"}; }}};
+    std::vector<std::string> logs;
+    int stops = 0;
+    int returns = 0;
+    std::optional<models::PageLabel> pageWhenReturned;
+    std::optional<reactive::Container> container;
+    std::optional<providers::ProfilesAction> action;
+
+private:
+    common::PlatformFolders folders() const
+    {
+        common::PlatformFolders found;
+        found.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
+        found.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
+        return found;
+    }
+};
+
+} // namespace providers_test

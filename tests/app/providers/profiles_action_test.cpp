@@ -1,0 +1,401 @@
+#include "app/providers/actions/profiles_action.h"
+
+#include "app/common/message_exception.h"
+#include "app/core/core_method_exception.h"
+#include "app/models/record/yaml_writer.h"
+#include "app/presentation/message_exception.h"
+#include "app/providers/actions/share_link_proxies.h"
+#include "app/providers/updating_keys.h"
+#include "tests/app/providers/profiles_action_fixture.h"
+
+#include "reactive/shared_completer.h"
+
+namespace providers {
+namespace {
+
+using core::CoreMethod;
+using models::Profile;
+using records::Json;
+using test_support::processUntil;
+
+constexpr const char* kAgeHead = "-----BEGIN AGE ENCRYPTED FILE-----\nsealed\n";
+
+Json proxy(const std::string& name, const std::string& server = "a.test")
+{
+    return {{"name", name}, {"type", "ss"}, {"server", server}, {"port", 443}};
+}
+
+Profile urlProfile(std::int64_t id, const std::string& label, const std::string& url)
+{
+    return Profile::create(id, label, url);
+}
+
+class ProfilesActionTest : public providers_test::ProfilesActionFixture {
+protected:
+    ProfilesActionTest() { makeAction(core, fakeDownload()); }
+
+    common::SubscriptionDownloader fakeDownload()
+    {
+        return [this](std::string url) -> QCoro::Task<common::SubscriptionResponse> {
+            downloads.push_back(url);
+            if (gate)
+                co_await gate->future();
+            const auto found = served.find(url);
+            if (found == served.end())
+                throw std::runtime_error("HTTP 404");
+            // A copy: the task takes its result by moving it.
+            common::SubscriptionResponse response = found->second;
+            co_return response;
+        };
+    }
+
+    std::map<std::string, common::SubscriptionResponse> served;
+    std::optional<reactive::SharedCompleter<void>> gate;
+    std::vector<std::string> downloads;
+};
+
+TEST_F(ProfilesActionTest, ProxiesFromLinksGetNamesOfTheirOwnClearOfTheCoresOwn)
+{
+    struct Case {
+        const char* name;
+        std::vector<Json> decoded;
+        std::vector<std::string> expected;
+    };
+    std::vector<Json> eleven(11, proxy("x"));
+    std::vector<std::string> elevenNames{"x"};
+    for (int counter = 1; counter <= 10; ++counter)
+        elevenNames.push_back(counter < 10 ? "x-0" + std::to_string(counter)
+                                           : "x-" + std::to_string(counter));
+    const Case cases[] = {
+        {"reserved and repeated",
+         {proxy("DIRECT"), proxy("hk"), proxy("hk")},
+         {"DIRECT-01", "hk", "hk-01"}},
+        {"a numbered name already taken",
+         {proxy("hk"), proxy("hk-01"), proxy("hk")},
+         {"hk", "hk-01", "hk-02"}},
+        {"unnamed ones go by server, else type",
+         {proxy("  ", "b.test"), proxy("-3", "c.test"), {{"name", ""}, {"type", "direct"}}},
+         {"b.test", "c.test", "direct"}},
+        {"counters grow past two digits", eleven, elevenNames},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> names;
+        for (const Json& named : uniquelyNamedProxies({"ss://one"}, {row.decoded}))
+            names.push_back(named["name"]);
+        EXPECT_EQ(names, row.expected);
+    }
+}
+
+TEST_F(ProfilesActionTest, ALinkThatDecodesToNothingIsNamed)
+{
+    const auto failure = [](std::vector<std::string> links,
+                            std::vector<std::vector<Json>> decoded) -> std::string {
+        try {
+            (void)uniquelyNamedProxies(links, decoded);
+        } catch (const common::MessageException& error) {
+            return error.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(failure({"ss://a"}, {{}}), "No proxy could be read from the links");
+    EXPECT_EQ(failure({"ss://a", "ss://b", "ss://c"}, {{proxy("a")}, {}, {proxy("c")}}),
+              "No proxy could be read from ss://b");
+    EXPECT_EQ(failure({"ss://a", "ss://b"}, {{proxy("a")}}), "No proxy could be read from ss://b");
+    EXPECT_EQ(failure({"ss://a"}, {{Json("not a map")}}), "No proxy could be read from the links");
+}
+
+TEST_F(ProfilesActionTest, ShareLinksBecomeAProfileLabelledByItsProxies)
+{
+    core.answers[CoreMethod::ShareLinkDecode] = {{proxy("hk")}, {proxy("hk"), proxy("jp")}};
+    run(action->addProfilesFromLinks({"ss://hk", "ss://two"}));
+
+    ASSERT_EQ(stored().size(), 1u);
+    const Profile added = stored().front();
+    EXPECT_EQ(added.label, "hk and others (3 proxies)");
+    EXPECT_EQ(added.type, models::ProfileType::File);
+    EXPECT_EQ(container->read(currentProfileIdProvider), added.id);
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ShareLinkDecode).front()["lines"],
+              Json({"ss://hk", "ss://two"}));
+    const std::string yaml = fileOf(added.id);
+    EXPECT_NE(yaml.find("\"hk-01\""), std::string::npos) << yaml;
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigValidate).size(), 1u);
+
+    core.answers[CoreMethod::ShareLinkDecode] = {{proxy("solo")}};
+    run(action->addProfileFromUrl("ss://solo"));
+    EXPECT_EQ(stored().back().label, "solo");
+    run(action->addProfileFromUrl("ss://solo", std::string("Mine")));
+    EXPECT_EQ(stored().back().label, "Mine");
+}
+
+TEST_F(ProfilesActionTest, ABatchAddsEachUrlAndTheShareLinksOnceAndReportsFailuresTogether)
+{
+    served["https://sub.test/a"] = {"mixed-port: 0\n", {}};
+    core.answers[CoreMethod::ShareLinkDecode] = {{proxy("hk")}, {proxy("jp")}, {proxy("hk")}};
+    run(action->addProfilesFromLinks(
+        {"https://sub.test/a", "ss://hk", "ss://jp", "ss://hk", "https://sub.test/missing"}));
+
+    std::vector<std::string> labels;
+    for (const Profile& profile : stored())
+        labels.push_back(profile.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"sub.test", "hk and others (3 proxies)"}));
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ShareLinkDecode).size(), 1u);
+    ASSERT_EQ(presenter->banners.size(), 1u);
+    EXPECT_EQ(presenter->banners[0].message, "https://sub.test/missing: HTTP 404");
+    EXPECT_EQ(container->read(currentPageLabelProvider), models::PageLabel::Profiles);
+}
+
+TEST_F(ProfilesActionTest, AnEncryptedSubscriptionAsksForTheKeyOnceAndACancelStoresNothing)
+{
+    served["https://sub.test/sealed"] = {kAgeHead, {}};
+    core.answers[CoreMethod::ConfigDecrypt] = "mixed-port: 0\n";
+
+    run(action->addProfileFromUrl("https://sub.test/sealed"));
+    ASSERT_EQ(presenter->inputs.size(), 1u);
+    EXPECT_EQ(presenter->inputs[0].title, "Encrypted profile");
+    EXPECT_EQ(presenter->inputs[0].label, "Age secret key");
+    EXPECT_EQ(presenter->inputs[0].validate(" "), "Age secret key cannot be empty");
+    EXPECT_EQ(presenter->inputs[0].validate("k"), std::nullopt);
+    EXPECT_TRUE(stored().empty());
+    EXPECT_TRUE(core.argumentsOf(CoreMethod::ConfigDecrypt).empty());
+    EXPECT_EQ(dialogMessages(),
+              std::vector<std::string>{"Add profile: This profile is encrypted with age and needs "
+                                       "an age secret key to decrypt"});
+
+    presenter->typed = {"  AGE-SECRET-KEY-1ABC  "};
+    run(action->addProfileFromUrl("https://sub.test/sealed"));
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored().front().ageSecretKey, "AGE-SECRET-KEY-1ABC");
+    EXPECT_EQ(fileOf(stored().front().id), "mixed-port: 0\n");
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigDecrypt).front()["age-secret-key"],
+              "AGE-SECRET-KEY-1ABC");
+
+    core.failures[CoreMethod::ConfigDecrypt] =
+        std::make_exception_ptr(core::CoreMethodException("decrypt_failed", "no identity matched"));
+    presenter->typed = {"AGE-SECRET-KEY-1WRONG", "AGE-SECRET-KEY-1AGAIN"};
+    run(action->addProfileFromUrl("https://sub.test/sealed"));
+    EXPECT_EQ(presenter->inputs.size(), 3u);
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(ProfilesActionTest, ARefusedFileKeepsTheCoresMessageUnlessItsProxiesCanBeRead)
+{
+    const std::string links = "ss://x\n";
+    const std::string proxies = records::toYaml({{"proxies", {proxy("hk")}}});
+    struct Case {
+        const char* name;
+        std::optional<Json> converted;
+        std::optional<std::string> expected;
+        std::string file;
+        std::size_t validations;
+    };
+    const Case cases[] = {
+        {"conversion fails", std::nullopt, "not a mapping", links, 1},
+        {"conversion finds nothing", Json::array(), "not a mapping", links, 1},
+        {"proxies found and then accepted", Json::array({proxy("hk")}), std::nullopt, proxies, 2},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        core.calls.clear();
+        core.queued[CoreMethod::ConfigValidate] = {"not a mapping", nullptr};
+        core.failures.erase(CoreMethod::ProxyConvert);
+        if (row.converted)
+            core.answers[CoreMethod::ProxyConvert] = *row.converted;
+        else
+            core.failures[CoreMethod::ProxyConvert] =
+                std::make_exception_ptr(core::CoreMethodException("convert_failed", "unreadable"));
+        const QString path = dir.filePath("candidate.yaml");
+        test_support::writeFile(path, QByteArray::fromStdString(links));
+
+        auto resolving = action->profileFiles().resolveProfileFile(path, "");
+        EXPECT_EQ(outcome(std::move(resolving))->get(), row.expected);
+        EXPECT_EQ(test_support::readFile(path).toStdString(), row.file);
+        EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigValidate).size(), row.validations);
+    }
+}
+
+TEST_F(ProfilesActionTest, AnEncryptedFileWithoutAKeyAsksTheCoreNothing)
+{
+    const QString path = dir.filePath("sealed.yaml");
+    test_support::writeFile(path, kAgeHead);
+    auto resolving = action->profileFiles().resolveProfileFile(path, "");
+    EXPECT_THROW(outcome(std::move(resolving))->get(), presentation::AgeSecretKeyRequiredException);
+    EXPECT_TRUE(core.calls.empty());
+}
+
+TEST_F(ProfilesActionTest, AnUpdateMergesOnlyLabelTimeAndUsageIntoTheProfileAsStoredByThen)
+{
+    Profile profile = urlProfile(1, "Home", "https://sub.test/a");
+    profile.subscriptionInfo = models::SubscriptionInfo{1, 2, 3, 4};
+    store({profile, urlProfile(2, "other", "https://sub.test/b")}, 2);
+    served["https://sub.test/a"] = {"mixed-port: 0\n",
+                                    {{"content-disposition", "attachment; filename=\"Away\""}}};
+    served["https://sub.test/b"] = {"mixed-port: 0\n", {}};
+    gate.emplace();
+
+    auto updating = test_support::start(action->updateProfile(profile, ShowLoading::Yes));
+    processUntil([&] { return !downloads.empty(); });
+    EXPECT_TRUE(container->read(isUpdatingProvider("profile_1")));
+    feeds.profiles().updateById(1, [](Profile stored) {
+        stored.autoUpdate = false;
+        stored.selectedMap.set("G", "hk");
+        return stored;
+    });
+    gate->complete();
+    processUntil([&] { return updating->done; });
+    updating->get();
+
+    const Profile merged = stored().front();
+    EXPECT_EQ(merged.label, "Home");
+    EXPECT_FALSE(merged.autoUpdate);
+    EXPECT_EQ(merged.selectedMap.at("G"), "hk");
+    EXPECT_TRUE(merged.lastUpdateDate.has_value());
+    EXPECT_EQ(merged.subscriptionInfo.value_or(models::SubscriptionInfo{9, 9, 9, 9}),
+              models::SubscriptionInfo{})
+        << "usage of a response without the header is cleared";
+    EXPECT_FALSE(container->read(isUpdatingProvider("profile_1")));
+    EXPECT_TRUE(applier.scheduled.empty());
+    ASSERT_EQ(providerActions.refreshes.size(), 1u);
+    EXPECT_EQ(providerActions.refreshes[0],
+              (providers_test::RecordingProviderActions::Refresh{
+                  models::ProviderKind::Proxy, {"Home"}, Force::Yes}));
+
+    run(action->updateProfile(stored()[1]));
+    EXPECT_EQ(applier.scheduled, std::vector<Force>{Force::No});
+}
+
+TEST_F(ProfilesActionTest, AFailedUpdateKeepsTheGivenProfileAndReleasesItsKey)
+{
+    store({urlProfile(1, "sub", "https://sub.test/a")}, 1);
+    Profile edited = stored().front();
+    edited.autoUpdate = false;
+    auto updating = action->updateProfile(edited, ShowLoading::Yes);
+    EXPECT_THROW(outcome(std::move(updating))->get(), std::runtime_error);
+    EXPECT_EQ(stored().front(), edited);
+    EXPECT_FALSE(container->read(isUpdatingProvider("profile_1")));
+}
+
+TEST_F(ProfilesActionTest, AProfileDeletedWhileDownloadingIsNotStoredAgain)
+{
+    store({urlProfile(1, "sub", "https://sub.test/a"), urlProfile(2, "b", "https://sub.test/b")},
+          2);
+    served["https://sub.test/a"] = {"mixed-port: 0\n", {}};
+    gate.emplace();
+    auto updating = test_support::start(action->updateProfile(stored().front()));
+    processUntil([&] { return !downloads.empty(); });
+    run(action->deleteProfile(1));
+    core.calls.clear();
+    gate->complete();
+    processUntil([&] { return updating->done; });
+    updating->get();
+
+    EXPECT_EQ(stored().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(paths.profilePath(1)));
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ProfileClearEffect),
+              std::vector<Json>{Json({{"profile-id", 1}})});
+    EXPECT_TRUE(providerActions.refreshes.empty());
+}
+
+TEST_F(ProfilesActionTest, DeletingPicksTheNextCurrentProfileOrStopsWithNoneLeft)
+{
+    store({urlProfile(1, "a", ""), urlProfile(2, "b", ""), urlProfile(3, "c", "")}, 2);
+    test_support::writeFile(paths.profilePath(2), "mixed-port: 0\n");
+    core.failures[CoreMethod::ProfileClearEffect] =
+        std::make_exception_ptr(core::CoreMethodException("internal_error", "core broke"));
+
+    run(action->deleteProfile(3));
+    EXPECT_EQ(container->read(currentProfileIdProvider), 2);
+    run(action->deleteProfile(2));
+    EXPECT_EQ(container->read(currentProfileIdProvider), 1);
+    EXPECT_FALSE(QFileInfo::exists(paths.profilePath(2)));
+    EXPECT_NE(std::ranges::find_if(logs,
+                                   [](const std::string& line) {
+                                       return line.find("clearEffect(2) failed: ") !=
+                                              std::string::npos;
+                                   }),
+              logs.end());
+    EXPECT_EQ(stops, 0);
+
+    run(action->deleteProfile(1));
+    EXPECT_TRUE(stored().empty());
+    EXPECT_EQ(container->read(currentProfileIdProvider), std::nullopt);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ProfilesActionTest, UpdatesTakeTheUrlProfilesThatAreDue)
+{
+    const models::DateTime now = models::DateTime::now();
+    Profile fresh = urlProfile(1, "fresh", "https://sub.test/1");
+    fresh.lastUpdateDate = models::DateTime{now.nanoseconds - 1'800'000'000'000, 0};
+    Profile off = urlProfile(2, "off", "https://sub.test/2");
+    off.autoUpdate = false;
+    Profile stale = urlProfile(3, "stale", "https://sub.test/3");
+    stale.lastUpdateDate = models::DateTime{now.nanoseconds - 90'000'000'000'000, 0};
+    Profile file = urlProfile(4, "file", "");
+    Profile never = urlProfile(5, "never", "https://sub.test/5");
+    store({fresh, off, stale, file, never}, 1);
+    served["https://sub.test/5"] = {"mixed-port: 0\n", {}};
+
+    run(action->autoUpdateProfiles());
+    EXPECT_EQ(downloads, (std::vector<std::string>{"https://sub.test/3", "https://sub.test/5"}));
+    EXPECT_TRUE(QFileInfo::exists(paths.profilePath(5)));
+
+    downloads.clear();
+    auto all = action->updateProfiles();
+    EXPECT_THROW(outcome(std::move(all))->get(), std::runtime_error);
+    EXPECT_EQ(downloads, std::vector<std::string>{"https://sub.test/1"});
+}
+
+TEST_F(ProfilesActionTest, ProvidersUsersExcludeTheProfileItselfAndCustomProfilesHaveNone)
+{
+    Profile sub = urlProfile(1, "sub", "https://sub.test/a");
+    Profile mine = Profile::create(2, std::string("mine"));
+    mine.type = models::ProfileType::Custom;
+    providerActions.users[{models::ProviderKind::Proxy, "sub"}] = {mine, sub};
+
+    const auto users = outcome(action->profilesUsingAsProvider(sub))->get();
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0].id, 2);
+    EXPECT_TRUE(outcome(action->profilesUsingAsProvider(mine))->get().empty());
+    EXPECT_EQ(providerActions.usingAsked.size(), 1u);
+}
+
+TEST_F(ProfilesActionTest, RecordingAChoiceWritesOnlyAChange)
+{
+    Profile profile = urlProfile(1, "sub", "");
+    profile.selectedMap.set("G", "hk");
+    store({profile}, 1);
+    processUntil([&] { return feeds.profiles().state().writesInFlight() == 0; });
+    action->updateCurrentSelectedMap("G", "hk");
+    EXPECT_EQ(feeds.profiles().state().writesInFlight(), 0);
+    action->updateCurrentSelectedMap("G", "jp");
+    EXPECT_EQ(stored().front().selectedMap.at("G"), "jp");
+}
+
+TEST_F(ProfilesActionTest, APickedFileIsAddedUnderItsNameAfterTheNavigatorReturned)
+{
+    const QString path = dir.filePath("Work.yaml");
+    test_support::writeFile(path, "mixed-port: 0\n");
+    fileDialogs->file = path.toStdString();
+    container->notifier(currentPageLabelProvider)->setState(models::PageLabel::Logs);
+
+    run(action->addProfileFromFile());
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(pageWhenReturned, models::PageLabel::Logs);
+    EXPECT_EQ(container->read(currentPageLabelProvider), models::PageLabel::Profiles);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored().front().label, "Work.yaml");
+    EXPECT_EQ(fileOf(stored().front().id), "mixed-port: 0\n");
+
+    fileDialogs->file.reset();
+    run(action->addProfileFromFile());
+    EXPECT_EQ(returns, 1);
+
+    fileDialogs->image = dir.filePath("qr.png").toStdString();
+    served["https://sub.test/qr"] = {"mixed-port: 0\n", {}};
+    run(action->addProfileFromQrCode());
+    EXPECT_EQ(stored().back().url, "https://sub.test/qr");
+}
+
+} // namespace
+} // namespace providers
