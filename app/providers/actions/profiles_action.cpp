@@ -18,6 +18,7 @@
 #include "app/presentation/message_exception.h"
 #include "app/presentation/picker.h"
 #include "app/providers/actions/profile_applier.h"
+#include "app/providers/actions/profile_files_port.h"
 #include "app/providers/actions/provider_action_port.h"
 #include "app/providers/actions/share_link_proxies.h"
 #include "app/providers/core_handler_provider.h"
@@ -88,7 +89,7 @@ void removeProfileFile(const QString& path)
 
 ProfilesAction::ProfilesAction(reactive::Container& container, GlobalState& global,
                                ProfilesActionPorts ports)
-    : m_container(container), m_global(global), m_ports(std::move(ports)), m_files(container)
+    : m_container(container), m_global(global), m_ports(std::move(ports))
 {}
 
 QCoro::Task<void> ProfilesAction::addProfileFromUrl(std::string url,
@@ -157,39 +158,21 @@ QCoro::Task<void> ProfilesAction::updateProfile(models::Profile profile, ShowLoa
 
 QCoro::Task<void> ProfilesAction::updateProfiles()
 {
-    const auto alive = m_lifetime.watch();
-    std::vector<std::int64_t> ids;
-    for (const models::Profile& profile : m_ports.profiles.currentOrEmpty())
-        ids.push_back(profile.id);
-    for (const std::int64_t id : ids) {
-        if (!alive.isAlive())
-            co_return;
-        const std::optional<models::Profile> profile = findProfile(id);
-        if (profile && profile->type == models::ProfileType::Url)
-            co_await updateProfile(*profile, ShowLoading::Yes);
-    }
+    auto updating = updateEach(
+        [](const models::Profile& profile) { return profile.type == models::ProfileType::Url; },
+        ShowLoading::Yes, OnFailure::Stop);
+    co_await std::move(updating);
 }
 
 QCoro::Task<void> ProfilesAction::autoUpdateProfiles()
 {
-    const auto alive = m_lifetime.watch();
-    std::vector<std::int64_t> ids;
-    for (const models::Profile& profile : m_ports.profiles.currentOrEmpty())
-        ids.push_back(profile.id);
-    for (const std::int64_t id : ids) {
-        if (!alive.isAlive())
-            co_return;
-        const std::optional<models::Profile> profile = findProfile(id);
-        if (!profile || !profile->autoUpdate || !isDue(*profile, models::DateTime::now()) ||
-            profile->type != models::ProfileType::Url)
-            continue;
-        try {
-            co_await updateProfile(*profile, ShowLoading::No);
-        } catch (...) {
-            common::commonPrint().log(presentation::describeError(std::current_exception()),
-                                      models::LogLevel::Warning);
-        }
-    }
+    auto updating = updateEach(
+        [](const models::Profile& profile) {
+            return profile.autoUpdate && isDue(profile, models::DateTime::now()) &&
+                   profile.type == models::ProfileType::Url;
+        },
+        ShowLoading::No, OnFailure::LogAndGoOn);
+    co_await std::move(updating);
 }
 
 void ProfilesAction::putProfile(const models::Profile& profile)
@@ -355,6 +338,33 @@ QCoro::Task<models::Profile> ProfilesAction::withAgeSecretKey(models::Profile pr
     co_return co_await std::move(second);
 }
 
+// One profile at a time, in list order. Each is looked up again when its turn comes, since the
+// updates before it may have taken long: a profile deleted meanwhile is passed over.
+QCoro::Task<void> ProfilesAction::updateEach(std::function<bool(const models::Profile&)> wanted,
+                                             ShowLoading showLoading, OnFailure onFailure)
+{
+    const auto alive = m_lifetime.watch();
+    std::vector<std::int64_t> ids;
+    for (const models::Profile& profile : m_ports.profiles.currentOrEmpty())
+        ids.push_back(profile.id);
+    for (const std::int64_t id : ids) {
+        if (!alive.isAlive())
+            co_return;
+        const std::optional<models::Profile> profile = findProfile(id);
+        if (!profile || !wanted(*profile))
+            continue;
+        try {
+            auto updating = updateProfile(*profile, showLoading);
+            co_await std::move(updating);
+        } catch (...) {
+            if (onFailure == OnFailure::Stop)
+                throw;
+            common::commonPrint().log(presentation::describeError(std::current_exception()),
+                                      models::LogLevel::Warning);
+        }
+    }
+}
+
 QCoro::Task<void> ProfilesAction::refreshProfile(models::Profile profile)
 {
     const auto alive = m_lifetime.watch();
@@ -420,7 +430,7 @@ std::optional<models::Profile> ProfilesAction::findProfile(std::int64_t id) cons
 common::ProfileFileCheck ProfilesAction::resolvingCheck()
 {
     return [this](QString path, std::string ageSecretKey) {
-        return m_files.resolveProfileFile(std::move(path), std::move(ageSecretKey));
+        return m_ports.files.resolveProfileFile(std::move(path), std::move(ageSecretKey));
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/common/profile_files.h"
 #include "app/models/profile/profile.h"
-#include "app/providers/actions/profile_file_resolver.h"
 
 #include "reactive/lifetime_token.h"
 
@@ -31,6 +30,7 @@ namespace providers {
 
 class GlobalState;
 class ProfileApplier;
+class ProfileFilesPort;
 class ProviderActionPort;
 
 struct ProfilesActionPorts {
@@ -38,6 +38,9 @@ struct ProfilesActionPorts {
     // The profile list; its writes show in profilesProvider.
     database::Profiles& profiles;
     ProfileApplier& applier;
+    // The check every fetched or picked profile file passes (a ProfileFileResolver, which the
+    // setup action's downloads share).
+    ProfileFilesPort& files;
     ProviderActionPort& providerActions;
     presentation::Picker& picker;
     common::SubscriptionDownloader download;
@@ -60,9 +63,6 @@ public:
     ProfilesAction(reactive::Container& container, GlobalState& global, ProfilesActionPorts ports);
     ProfilesAction(const ProfilesAction&) = delete;
     ProfilesAction& operator=(const ProfilesAction&) = delete;
-
-    // The check every fetched or picked profile file passes, the setup action's downloads too.
-    [[nodiscard]] ProfileFilesPort& profileFiles() { return m_files; }
 
     // One subscription URL or one share link. An encrypted subscription without a key asks for
     // the key once.
@@ -98,6 +98,7 @@ public:
 
 private:
     using ProfileStep = std::function<QCoro::Task<models::Profile>(models::Profile)>;
+    enum class OnFailure { Stop, LogAndGoOn };
     struct PickedFile {
         std::string name;
         QByteArray bytes;
@@ -112,6 +113,8 @@ private:
     QCoro::Task<models::Profile> profileFromShareLinks(models::Profile profile,
                                                        std::vector<std::string> links);
     QCoro::Task<models::Profile> withAgeSecretKey(models::Profile profile, ProfileStep step);
+    QCoro::Task<void> updateEach(std::function<bool(const models::Profile&)> wanted,
+                                 ShowLoading showLoading, OnFailure onFailure);
     QCoro::Task<void> refreshProfile(models::Profile profile);
     QCoro::Task<void> clearProfileData(std::int64_t id);
     QCoro::Task<void> addGuarded(QCoro::Task<models::Profile> adding);
@@ -121,7 +124,6 @@ private:
     reactive::Container& m_container;
     GlobalState& m_global;
     ProfilesActionPorts m_ports;
-    ProfileFileResolver m_files;
     reactive::LifetimeToken m_lifetime;
 };
 

@@ -4,6 +4,7 @@
 #include "app/common/common_print.h"
 #include "app/database/schema/app_schema.h"
 #include "app/presentation/picker.h"
+#include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
@@ -53,9 +54,11 @@ protected:
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&handler));
         container.emplace(std::move(overrides), timers);
         global.setContainer(*container);
+        resolver.emplace(*container);
         providers::ProfilesActionPorts ports{paths,
                                              feeds.profiles(),
                                              applier,
+                                             *resolver,
                                              providerActions,
                                              picker,
                                              std::move(download),
@@ -118,6 +121,7 @@ protected:
     int returns = 0;
     std::optional<models::PageLabel> pageWhenReturned;
     std::optional<reactive::Container> container;
+    std::optional<providers::ProfileFileResolver> resolver;
     std::optional<providers::ProfilesAction> action;
 
 private:

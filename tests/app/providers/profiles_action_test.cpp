@@ -207,7 +207,7 @@ TEST_F(ProfilesActionTest, ARefusedFileKeepsTheCoresMessageUnlessItsProxiesCanBe
         const QString path = dir.filePath("candidate.yaml");
         test_support::writeFile(path, QByteArray::fromStdString(links));
 
-        auto resolving = action->profileFiles().resolveProfileFile(path, "");
+        auto resolving = resolver->resolveProfileFile(path, "");
         EXPECT_EQ(outcome(std::move(resolving))->get(), row.expected);
         EXPECT_EQ(test_support::readFile(path).toStdString(), row.file);
         EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigValidate).size(), row.validations);
@@ -218,7 +218,7 @@ TEST_F(ProfilesActionTest, AnEncryptedFileWithoutAKeyAsksTheCoreNothing)
 {
     const QString path = dir.filePath("sealed.yaml");
     test_support::writeFile(path, kAgeHead);
-    auto resolving = action->profileFiles().resolveProfileFile(path, "");
+    auto resolving = resolver->resolveProfileFile(path, "");
     EXPECT_THROW(outcome(std::move(resolving))->get(), presentation::AgeSecretKeyRequiredException);
     EXPECT_TRUE(core.calls.empty());
 }
