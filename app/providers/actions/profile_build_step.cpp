@@ -86,9 +86,11 @@ ProfileBuildStep::ProfileBuildStep(reactive::Container& container, GlobalState& 
     : m_container(container), m_global(global), m_ports(std::move(ports))
 {}
 
-QCoro::Task<BuiltProfile> ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
-                                                  models::SetupState state)
+QCoro::Task<BuiltProfile>
+ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
+                        std::shared_ptr<const models::SetupState> setupState)
 {
+    const models::SetupState& state = *setupState;
     if (!state.profileId)
         co_return BuiltProfile{};
     const std::int64_t profileId = *state.profileId;

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -54,9 +55,10 @@ class ProfileBuildStep final {
 public:
     ProfileBuildStep(reactive::Container& container, GlobalState& global, ProfileBuildPorts ports);
 
-    // Errors of the core's reads, the script and the builder reach the caller.
+    // Errors of the core's reads, the script and the builder reach the caller. The state is
+    // shared, so a large custom profile is not copied for the caller's record of the run.
     QCoro::Task<BuiltProfile> build(models::PatchQueltConfig realPatchConfig,
-                                    models::SetupState state);
+                                    std::shared_ptr<const models::SetupState> setupState);
 
 private:
     QCoro::Task<records::Json> scriptedConfig(std::int64_t profileId, std::string script);

@@ -133,7 +133,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     const reactive::Milliseconds started = m_container.timers().now();
     const models::PatchQueltConfig realPatch = realPatchConfig();
     const models::NetworkProps network = m_container.read(networkSettingProvider);
-    auto read = std::make_shared<std::optional<models::SetupState>>();
+    auto read = std::make_shared<std::shared_ptr<const models::SetupState>>();
     presentation::GuardOptions buildGuard;
     buildGuard.title = "build profile";
     auto building = presentation::guardedRun(
@@ -148,7 +148,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     push.params.selectedMap = m_container.read(selectedMapProvider);
     push.params.options = m_container.read(coreOptionsProvider);
     if (built && *read)
-        push.snapshot = Snapshot{**read, realPatch, network, parametersKey()};
+        push.snapshot = Snapshot{*read, realPatch, network, parametersKey()};
     push.yaml = built ? built->yaml : std::string();
     push.md5 = built ? built->md5 : std::string();
     push.counts = built ? built->counts : models::ConfigCounts{};
@@ -254,12 +254,12 @@ QCoro::Task<bool> SetupAction::authorizeTunIfNeeded(bool tunEnabled)
 QCoro::Task<BuiltProfile>
 SetupAction::buildRemembering(models::PatchQueltConfig realPatch,
                               std::optional<std::int64_t> profileId,
-                              std::shared_ptr<std::optional<models::SetupState>> read)
+                              std::shared_ptr<std::shared_ptr<const models::SetupState>> read)
 {
     auto reading = m_ports.setupState(profileId);
     models::SetupState state = co_await std::move(reading);
-    *read = state;
-    auto building = m_build.build(std::move(realPatch), std::move(state));
+    *read = std::make_shared<const models::SetupState>(std::move(state));
+    auto building = m_build.build(std::move(realPatch), *read);
     co_return co_await std::move(building);
 }
 
@@ -280,7 +280,8 @@ QCoro::Task<std::string> SetupAction::preview(std::int64_t profileId)
     models::SetupState state = co_await std::move(reading);
     if (!alive.isAlive())
         co_return std::string();
-    auto building = m_build.build(m_container.read(patchQueltConfigProvider), std::move(state));
+    auto building = m_build.build(m_container.read(patchQueltConfigProvider),
+                                  std::make_shared<const models::SetupState>(std::move(state)));
     BuiltProfile built = co_await std::move(building);
     if (!built.base || !alive.isAlive())
         co_return std::move(built.yaml);
@@ -415,17 +416,18 @@ QCoro::Task<bool> SetupAction::isSetupCurrent()
         co_return false;
     const auto alive = m_lifetime.watch();
     const std::optional<std::int64_t> profileId = m_container.read(currentProfileIdProvider);
-    std::optional<models::SetupState> state;
+    std::shared_ptr<const models::SetupState> state;
     try {
         auto reading = m_ports.setupState(profileId);
-        state = co_await std::move(reading);
+        models::SetupState read = co_await std::move(reading);
+        state = std::make_shared<const models::SetupState>(std::move(read));
     } catch (const std::exception&) {
         co_return false;
     }
     if (!alive.isAlive() || !m_lastSetupSnapshot)
         co_return false;
-    const Snapshot now{*state, realPatchConfig(), m_container.read(networkSettingProvider),
-                       parametersKey()};
+    const Snapshot now{std::move(state), realPatchConfig(),
+                       m_container.read(networkSettingProvider), parametersKey()};
     co_return now == *m_lastSetupSnapshot;
 }
 

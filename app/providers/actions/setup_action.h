@@ -95,13 +95,18 @@ public:
 private:
     enum class SetupResult { Completed, Failed, HandoffToCoreRestart };
 
-    // What a run applied or confirmed; equal inputs give an equal snapshot.
+    // What a run applied or confirmed; equal inputs give an equal snapshot. The state is the
+    // one the build read, shared rather than copied, since a custom profile's rows are large.
     struct Snapshot {
-        models::SetupState state;
+        std::shared_ptr<const models::SetupState> state;
         models::PatchQueltConfig patch;
         models::NetworkProps network;
         models::SetupParams key;
-        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+        friend bool operator==(const Snapshot& a, const Snapshot& b)
+        {
+            return (a.state == b.state || *a.state == *b.state) && a.patch == b.patch &&
+                   a.network == b.network && a.key == b.key;
+        }
     };
     struct Push {
         models::SetupParams params;
@@ -119,7 +124,7 @@ private:
     QCoro::Task<bool> authorizeTunIfNeeded(bool tunEnabled);
     QCoro::Task<BuiltProfile>
     buildRemembering(models::PatchQueltConfig realPatch, std::optional<std::int64_t> profileId,
-                     std::shared_ptr<std::optional<models::SetupState>> read);
+                     std::shared_ptr<std::shared_ptr<const models::SetupState>> read);
     QCoro::Task<std::string> preview(std::int64_t profileId);
     QCoro::Task<void> pushKeeping(Push push, std::shared_ptr<std::exception_ptr> failure);
     QCoro::Task<void> push(Push push);
