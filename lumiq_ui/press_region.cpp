@@ -5,6 +5,7 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/custom_painter.h"
+#include "toolkit/rendering/render_object.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/focus_components.h"
@@ -185,8 +186,11 @@ private:
 
     void activate()
     {
-        if (component().options().onTap)
-            component().options().onTap();
+        if (!component().options().onTap)
+            return;
+        if (toolkit::RenderObject* box = context().findRenderObject())
+            box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
+        component().options().onTap();
     }
 
     InteractionStateSet m_states;

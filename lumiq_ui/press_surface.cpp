@@ -10,6 +10,7 @@
 #include "toolkit/animation/curves.h"
 #include "toolkit/gestures/gesture_binding.h"
 #include "toolkit/gestures/tap_gesture_recognizer.h"
+#include "toolkit/rendering/render_object.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/scheduler/curved_animation.h"
 #include "toolkit/widgets/actions.h"
@@ -302,8 +303,11 @@ private:
 
     void invoke()
     {
-        if (component().isEnabled())
-            component().options().onPressed();
+        if (!component().isEnabled())
+            return;
+        if (toolkit::RenderObject* box = context().findRenderObject())
+            box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
+        component().options().onPressed();
     }
 
     void ensurePress(double value)

@@ -35,6 +35,12 @@ void PipelineOwner::requestVisualUpdate()
         m_onNeedVisualUpdate();
 }
 
+void PipelineOwner::semanticsEvent(RenderObject& node, SemanticsEvent event)
+{
+    if (m_onSemanticsEvent)
+        m_onSemanticsEvent(node, event);
+}
+
 void PipelineOwner::flushLayout()
 {
     // Boundaries marked while laying out others (builders inside layout) join the next round.

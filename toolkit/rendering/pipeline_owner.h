@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/rendering/semantics_event.h"
+
 #include <QRectF>
 
 #include <functional>
@@ -25,6 +27,12 @@ public:
     // coordinates, so a host can repaint only that.
     std::vector<QRectF> flushPaint();
 
+    // Hears the semantics events boxes of this tree send, with the box that sent each.
+    void setSemanticsEventHandler(std::function<void(RenderObject&, SemanticsEvent)> handler)
+    {
+        m_onSemanticsEvent = std::move(handler);
+    }
+
     [[nodiscard]] bool hasPendingWork() const
     {
         return !m_needingLayout.empty() || !m_needingPaint.empty();
@@ -37,8 +45,10 @@ private:
     void schedulePaint(RenderObject& node);
     void forget(RenderObject& node);
     void requestVisualUpdate();
+    void semanticsEvent(RenderObject& node, SemanticsEvent event);
 
     std::function<void()> m_onNeedVisualUpdate;
+    std::function<void(RenderObject&, SemanticsEvent)> m_onSemanticsEvent;
     RenderObject* m_root = nullptr;
     std::vector<RenderObject*> m_needingLayout;
     std::vector<RenderObject*> m_needingPaint;

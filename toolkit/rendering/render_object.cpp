@@ -139,6 +139,12 @@ void RenderObject::invokeLayoutCallback(const std::function<void()>& callback)
 
 void RenderObject::paint(PaintingContext&, QPointF) {}
 
+void RenderObject::sendSemanticsEvent(SemanticsEvent event)
+{
+    if (m_owner)
+        m_owner->semanticsEvent(*this, event);
+}
+
 void RenderObject::markNeedsPaint()
 {
     if (m_needsPaint)

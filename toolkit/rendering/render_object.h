@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/rendering/parent_data.h"
+#include "toolkit/rendering/semantics_event.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -100,6 +101,9 @@ public:
     {
         visitChildren(visitor);
     }
+    // Tells whoever listens to the tree's semantics events that it happened here; nothing while
+    // detached.
+    void sendSemanticsEvent(SemanticsEvent event);
 
 protected:
     virtual void replaceChildren(const std::vector<RenderObject*>& children);

@@ -138,5 +138,22 @@ TEST_F(PressRegionTest, ADisabledRegionDefersTheCursorTakesNoTapAndStillPaintsIt
     view.mouseLeave();
 }
 
+TEST_F(PressRegionTest, ATapSendsTheTapEventBeforeItsCallbackAndADisabledRegionNone)
+{
+    std::vector<std::string> order;
+    view.root().pipelineOwner().setSemanticsEventHandler(
+        [&order](toolkit::RenderObject&, toolkit::SemanticsEvent) { order.push_back("event"); });
+    show({.onTap = [&order] { order.push_back("tap"); }});
+    view.tap({20, 20});
+    view.pressKey(Qt::Key_Tab);
+    view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "tap", "event", "tap"}));
+
+    order.clear();
+    show({.color = Color(0xFF00FF00)});
+    view.tap({20, 20});
+    EXPECT_TRUE(order.empty());
+}
+
 } // namespace
 } // namespace lumiq

@@ -6,6 +6,9 @@
 
 #include "toolkit/widgets/scroll_view.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+
 #include <gtest/gtest.h>
 
 namespace lumiq {
@@ -212,6 +215,52 @@ TEST_F(PressSurfaceTest, ADisabledSurfaceNeitherPressesNorInvokesButTakesFocusOn
         EXPECT_EQ(states.has(InteractionState::Focused), directional);
         view.setContent(toolkit::ConstrainedBox::sized(1, 1));
         view.pump();
+    }
+}
+
+TEST_F(PressSurfaceTest, EveryActivationSendsOneTapEventFromItsBoxAndADisabledSurfaceNone)
+{
+    const struct {
+        const char* name;
+        std::function<void(toolkit::HeadlessView&)> activate;
+    } ways[] = {
+        {"pointer tap",
+         [](toolkit::HeadlessView& view) {
+             view.tap({20, 20});
+         }},
+        {"activate key",
+         [](toolkit::HeadlessView& view) {
+             view.pressKey(Qt::Key_Tab);
+             view.pressKey(Qt::Key_Space);
+         }},
+        {"accessibility tap",
+         [](toolkit::HeadlessView& view) {
+             QAccessibleInterface* node = view.accessibleRoot()->child(0);
+             if (node && node->actionInterface())
+                 node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    std::vector<const toolkit::RenderObject*> origins;
+    view.root().pipelineOwner().setSemanticsEventHandler(
+        [&origins](toolkit::RenderObject& box, toolkit::SemanticsEvent event) {
+            EXPECT_EQ(event, toolkit::SemanticsEvent::Tap);
+            origins.push_back(&box);
+        });
+    for (const bool enabled : {true, false}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (enabled ? "" : ", disabled"));
+            origins.clear();
+            invocations = 0;
+            PressSurfaceOptions surfaceOptions = options(PressLook::Tint);
+            surfaceOptions.disabled = !enabled;
+            show(surface(surfaceOptions));
+            way.activate(view);
+            EXPECT_EQ(invocations, enabled ? 1 : 0);
+            EXPECT_EQ(origins, enabled ? std::vector<const toolkit::RenderObject*>{finder.surface()}
+                                       : std::vector<const toolkit::RenderObject*>{});
+            view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+            view.advance(milliseconds(300));
+        }
     }
 }
 
