@@ -60,6 +60,8 @@ public:
     {
         const PressSurfaceOptions& options = component().options();
         const ColorScheme& scheme = colorSchemeOf(context);
+        // A subtree may judge gestures by other settings than the view's.
+        m_tap->setSettings(toolkit::MediaScope::gestureSettingsOf(context));
         updateStyle({options.color, options.foregroundColor, effectiveSide(scheme)}, context);
 
         const toolkit::Color hoverTint =

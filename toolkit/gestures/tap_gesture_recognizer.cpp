@@ -18,7 +18,11 @@ void call(const F& callback, const Args&... args)
 TapGestureRecognizer::TapGestureRecognizer(GestureBinding& binding)
     : PrimaryPointerGestureRecognizer(binding)
 {
-    const GestureSettings& settings = binding.settings();
+    setSettings(binding.settings());
+}
+
+void TapGestureRecognizer::setSettings(const GestureSettings& settings)
+{
     setDeadline(settings.pressTimeout);
     setSlops(settings.touchSlop, settings.touchSlop);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/gestures/gesture_settings.h"
 #include "toolkit/gestures/primary_pointer_gesture_recognizer.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ struct TapDetails {
 class TapGestureRecognizer final : public PrimaryPointerGestureRecognizer {
 public:
     explicit TapGestureRecognizer(GestureBinding& binding);
+
+    // The press timeout and the slop; the binding's at creation. A gesture under way keeps the
+    // timeout it started with.
+    void setSettings(const GestureSettings& settings);
 
     std::function<void(const TapDetails&)> onTapDown;
     std::function<void(const TapDetails&)> onTapUp;

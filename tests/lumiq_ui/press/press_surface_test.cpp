@@ -264,5 +264,24 @@ TEST_F(PressSurfaceTest, EveryActivationSendsOneTapEventFromItsBoxAndADisabledSu
     }
 }
 
+TEST_F(PressSurfaceTest, TapsAreJudgedByTheSlopTheMediaFactsGiveNow)
+{
+    show(surface(options(PressLook::Tint)));
+    // A 30 px slide: past the default slop, within a slop of 40.
+    for (const double slop : {toolkit::defaults::kTouchSlop, 40.0}) {
+        SCOPED_TRACE(slop);
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        facts.gestureSettings.touchSlop = slop;
+        view.setMediaFacts(facts);
+        view.pump();
+        invocations = 0;
+        view.pointerDown({5, 20}, PointerDeviceKind::Touch);
+        view.pointerMove({35, 20}, PointerDeviceKind::Touch);
+        view.pointerUp({35, 20}, PointerDeviceKind::Touch);
+        EXPECT_EQ(invocations, slop > 30 ? 1 : 0);
+        view.advance(milliseconds(300));
+    }
+}
+
 } // namespace
 } // namespace lumiq
