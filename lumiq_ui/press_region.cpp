@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/gestures/tap_gesture_recognizer.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/custom_painter.h"
@@ -9,11 +10,11 @@
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/focus_components.h"
-#include "toolkit/widgets/focusable_action_detector.h"
-#include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/ticker_mode.h"
+#include "toolkit/widgets/view_scope.h"
 
 namespace lumiq {
 namespace {
@@ -66,35 +67,47 @@ private:
 
 class PressRegionState final : public toolkit::StateOf<PressRegion> {
 public:
+    // The focus node, actions, hover region and tap recogniser are wired here rather than through
+    // the general detectors: rows carry many regions, and every element a region adds is built
+    // again whenever its row is.
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const PressRegionOptions& options = component().options();
-        const bool enabled = static_cast<bool>(options.onTap);
+        const bool enabled = isEnabled();
 
-        toolkit::FocusableActionOptions focus;
-        focus.enabled = enabled;
-        focus.actions = {toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })};
-        focus.cursor = options.cursor.value_or(enabled ? toolkit::MouseCursor::Click
-                                                       : toolkit::MouseCursor::Defer);
-        focus.onShowHoverHighlight = [this](bool hovered) {
-            update(InteractionState::Hovered, hovered);
-            if (component().options().onHover)
-                component().options().onHover(hovered);
-        };
+        toolkit::PointerListenerCallbacks pointer;
+        if (enabled)
+            pointer.onDown = [this](const toolkit::PointerEvent& event) {
+                m_tap->addPointer(event);
+            };
+        toolkit::ComponentPtr region = std::make_shared<toolkit::Listener>(
+            std::move(pointer), painted(context), toolkit::HitTestBehavior::Opaque);
+
+        toolkit::MouseRegionCallbacks hover;
+        hover.onEnter = [this](const toolkit::PointerEvent&) { setHovering(true); };
+        hover.onExit = [this](const toolkit::PointerEvent&) { setHovering(false); };
+        region = std::make_shared<toolkit::MouseRegion>(
+            std::move(hover),
+            enabled ? options.cursor.value_or(toolkit::MouseCursor::Click)
+                    : toolkit::MouseCursor::Defer,
+            std::move(region), toolkit::HitTestBehavior::DeferToChild);
+
+        // A region kept out of focus keeps everything in it out too.
+        toolkit::FocusOptions focus;
+        focus.canRequestFocus = enabled && options.focusable;
+        if (!options.focusable) {
+            focus.skipTraversal = true;
+            focus.descendantsAreFocusable = false;
+        }
+        focus.debugLabel = "press region";
         focus.onFocusChange = [this](bool focused) {
             update(InteractionState::Focused, focused);
             if (component().options().onFocusChange)
                 component().options().onFocusChange(focused);
         };
-        toolkit::ComponentPtr region = std::make_shared<toolkit::FocusableActionDetector>(
-            std::move(focus), gestures(enabled, painted(context)));
-        if (!options.focusable) {
-            toolkit::FocusOptions excluded;
-            excluded.canRequestFocus = false;
-            excluded.skipTraversal = true;
-            excluded.descendantsAreFocusable = false;
-            region = std::make_shared<toolkit::Focus>(std::move(excluded), std::move(region));
-        }
+        region = std::make_shared<toolkit::Focus>(std::move(focus), std::move(region));
+        region = std::make_shared<toolkit::Actions>(enabled ? m_actions : toolkit::ActionMap{},
+                                                    std::move(region));
         if (options.excludeFromSemantics || !enabled)
             return region;
         toolkit::SemanticsData semantics;
@@ -103,20 +116,44 @@ public:
     }
 
 protected:
-    void dispose() override { m_fade.controller.reset(); }
+    void initState() override
+    {
+        m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
+            *toolkit::ViewScope::of(context()).gestures);
+        m_tap->onTap = [this] { activate(); };
+        m_tap->onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
+        m_tap->onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
+        m_tap->onTapCancel = [this] { setPressed(false); };
+        m_actions = {toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })};
+    }
+
+    // The hover look follows the region being enabled as well as the mouse.
+    void didUpdateComponent(const toolkit::Component&) override { reportHover(); }
+
+    void dispose() override
+    {
+        m_tap.reset();
+        m_fade.controller.reset();
+    }
 
 private:
-    [[nodiscard]] toolkit::ComponentPtr gestures(bool enabled, toolkit::ComponentPtr child)
+    [[nodiscard]] bool isEnabled() const { return static_cast<bool>(component().options().onTap); }
+
+    void setHovering(bool hovering)
     {
-        toolkit::GestureCallbacks callbacks;
-        if (enabled) {
-            callbacks.onTap = [this] { activate(); };
-            callbacks.onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
-            callbacks.onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
-            callbacks.onTapCancel = [this] { setPressed(false); };
-        }
-        return std::make_shared<toolkit::GestureDetector>(std::move(callbacks), std::move(child),
-                                                          toolkit::HitTestBehavior::Opaque);
+        m_hovering = hovering;
+        reportHover();
+    }
+
+    void reportHover()
+    {
+        const bool shown = m_hovering && isEnabled();
+        if (shown == m_showingHover)
+            return;
+        m_showingHover = shown;
+        update(InteractionState::Hovered, shown);
+        if (component().options().onHover)
+            component().options().onHover(shown);
     }
 
     [[nodiscard]] toolkit::ComponentPtr painted(toolkit::BuildContext& context)
@@ -193,9 +230,13 @@ private:
         component().options().onTap();
     }
 
+    std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
+    toolkit::ActionMap m_actions;
     InteractionStateSet m_states;
     OverlayFade m_fade;
     bool m_fadeStarted = false;
+    bool m_hovering = false;
+    bool m_showingHover = false;
 };
 
 } // namespace

@@ -115,10 +115,9 @@ public:
         focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
         focus.debugLabel = "press surface";
         return std::make_shared<CardSurface>(
-            std::move(surface), std::make_shared<toolkit::Actions>(
-                                    toolkit::ActionMap{toolkit::actionFor<toolkit::ActivateIntent>(
-                                        [this] { activate(); })},
-                                    std::make_shared<toolkit::Focus>(std::move(focus), content())));
+            std::move(surface),
+            std::make_shared<toolkit::Actions>(
+                m_actions, std::make_shared<toolkit::Focus>(std::move(focus), content())));
     }
 
 protected:
@@ -129,6 +128,7 @@ protected:
         m_tap->onTapDown = [this](const toolkit::TapDetails& details) { handleTapDown(details); };
         m_tap->onTap = [this] { handleTap(); };
         m_tap->onRejected = [this] { cancelPress(); };
+        m_actions = {toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })};
         report(InteractionState::Disabled, !component().isEnabled());
     }
 
@@ -406,6 +406,7 @@ private:
     }
 
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
+    toolkit::ActionMap m_actions;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;

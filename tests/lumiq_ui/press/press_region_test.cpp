@@ -155,5 +155,45 @@ TEST_F(PressRegionTest, ATapSendsTheTapEventBeforeItsCallbackAndADisabledRegionN
     EXPECT_TRUE(order.empty());
 }
 
+TEST_F(PressRegionTest, OnlyAnEnabledRegionReportsHoverAndOnlyAFocusableOneTakesKeys)
+{
+    const struct {
+        const char* name;
+        bool enabled;
+        bool focusable;
+    } cases[] = {
+        {"enabled, focusable", true, true},
+        {"enabled, kept out of focus", true, false},
+        {"disabled", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int taps = 0;
+        std::vector<bool> hovers;
+        std::vector<bool> focus;
+        PressRegionOptions options{
+            .onHover = [&hovers](bool hovered) { hovers.push_back(hovered); },
+            .onFocusChange = [&focus](bool focused) { focus.push_back(focused); },
+            .overlayColor = StateOverlay{false, false},
+            .focusable = c.focusable};
+        if (c.enabled)
+            options.onTap = [&taps] { ++taps; };
+        show(std::move(options));
+        view.hover({20, 20});
+        view.mouseLeave();
+        view.pressKey(Qt::Key_Tab);
+        view.advance(milliseconds(100));
+        // The focus overlay shows whatever the flags say: 0x1F000000 over white.
+        EXPECT_EQ(near(view.render().pixel(20, 20), qRgb(224, 224, 224)), c.enabled && c.focusable);
+        view.pressKey(Qt::Key_Return);
+        EXPECT_EQ(hovers, (c.enabled ? std::vector<bool>{true, false} : std::vector<bool>{}));
+        EXPECT_EQ(focus,
+                  (c.enabled && c.focusable ? std::vector<bool>{true} : std::vector<bool>{}));
+        EXPECT_EQ(taps, c.enabled && c.focusable ? 1 : 0);
+        view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+        view.advance(milliseconds(100));
+    }
+}
+
 } // namespace
 } // namespace lumiq
