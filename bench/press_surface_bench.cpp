@@ -67,6 +67,13 @@ toolkit::ComponentPtr level(Tree tree, SurfaceLevel at, toolkit::ComponentPtr ch
                                      std::make_shared<SurfaceScope>(at, std::move(child)));
 }
 
+// The theme is made once, as an application makes it; only the page is rebuilt.
+const std::shared_ptr<const ThemeData>& theme()
+{
+    static const std::shared_ptr<const ThemeData> kTheme = ThemeData::create();
+    return kTheme;
+}
+
 toolkit::ComponentPtr page(Tree tree)
 {
     std::vector<toolkit::ComponentPtr> rows;
@@ -78,7 +85,7 @@ toolkit::ComponentPtr page(Tree tree)
             level(tree, SurfaceLevel::Card,
                   level(tree, SurfaceLevel::Block, toolkit::Flex::row(std::move(controls), {}))));
     }
-    return std::make_shared<Theme>(ThemeData::create(), toolkit::Flex::column(std::move(rows), {}));
+    return std::make_shared<Theme>(theme(), toolkit::Flex::column(std::move(rows), {}));
 }
 
 void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
@@ -94,6 +101,24 @@ void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
 }
 BENCHMARK_CAPTURE(rebuildLayOutAndPaint, kit, Tree::Kit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuildLayOutAndPaint, plainBoxes, Tree::Plain)->Unit(benchmark::kMillisecond);
+
+// The page's first frame: every element, box and layer made, laid out and painted. Taking the
+// old page down is not timed.
+void firstFrame(benchmark::State& state, Tree tree)
+{
+    offscreenApplication();
+    toolkit::HeadlessView view({kPerRow * kControl.width(), kRows * kControl.height()});
+    for (auto _ : state) {
+        view.setContent(page(tree));
+        view.pump();
+        state.PauseTiming();
+        view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+        view.pump();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(firstFrame, kit, Tree::Kit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrame, plainBoxes, Tree::Plain)->Unit(benchmark::kMillisecond);
 
 // The frame of a press on one surface (timed), then its release and fade (not timed); counts
 // the surfaces that the press frame painted.
