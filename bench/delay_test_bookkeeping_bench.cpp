@@ -39,35 +39,47 @@ std::vector<Result> shuffledResults()
     return results;
 }
 
-// One test run as the delay tests keep it: every key acquired, the first batch running, then
-// per result a finished key, a late start and a delay, published together once per window.
+// One test run as the delay tests hand it to the holders: every key acquired with the first
+// batch running, then per publication window the results that arrived, the keys that finished
+// and the late starts. Built once, so that only the bookkeeping is measured.
+struct Run {
+    DelayTestChanges begin;
+    std::vector<DelayTestChanges> windows;
+    std::vector<std::vector<models::Delay>> delays;
+};
+
+Run runOf(const std::vector<Result>& results)
+{
+    Run run;
+    for (int i = 0; i < kProxies; ++i) {
+        run.begin.acquired.push_back(results[i].key);
+        if (i < kRunning)
+            run.begin.started.push_back(results[i].key);
+    }
+    for (int i = 0; i < kProxies; ++i) {
+        if (i % kRunning == 0) {
+            run.windows.emplace_back();
+            run.delays.emplace_back();
+        }
+        run.windows.back().finished.push_back(results[i].key);
+        if (i + kRunning < kProxies)
+            run.windows.back().started.push_back(results[i + kRunning].key);
+        run.delays.back().push_back(results[i].delay);
+    }
+    return run;
+}
+
 void BM_DelayTestBookkeeping(benchmark::State& state)
 {
-    const std::vector<Result> results = shuffledResults();
+    const Run run = runOf(shuffledResults());
     for (auto _ : state) {
         reactive::Container container;
         auto pending = container.notifier(pendingDelayTestsProvider);
         auto table = container.notifier(delayDataSourceProvider);
-        DelayTestChanges begin;
-        for (int i = 0; i < kProxies; ++i) {
-            begin.acquired.push_back(results[i].key);
-            if (i < kRunning)
-                begin.started.push_back(results[i].key);
-        }
-        pending->update(begin);
-        DelayTestChanges window;
-        std::vector<models::Delay> delays;
-        for (int i = 0; i < kProxies; ++i) {
-            window.finished.push_back(results[i].key);
-            if (i + kRunning < kProxies)
-                window.started.push_back(results[i + kRunning].key);
-            delays.push_back(results[i].delay);
-            if (delays.size() == kRunning || i + 1 == kProxies) {
-                table->apply(delays);
-                pending->update(window);
-                delays.clear();
-                window = {};
-            }
+        pending->update(run.begin);
+        for (std::size_t window = 0; window < run.windows.size(); ++window) {
+            table->apply(run.delays[window]);
+            pending->update(run.windows[window]);
         }
         benchmark::DoNotOptimize(container.read(delayDataSourceProvider));
     }

@@ -16,7 +16,7 @@ std::vector<reactive::Override> buildAppStateOverrides(const common::AppState& s
         sortNumProvider.overrideWithValue(state.sortNum),
         viewSizeProvider.overrideWithValue(state.viewSize),
         sideWidthProvider.overrideWithValue(state.sideWidth),
-        delayDataSourceProvider.overrideWithValue(state.delayDataSource),
+        delayDataSourceProvider.overrideWithValue(DelayTable::of(state.delayDataSource)),
         groupsProvider.overrideWithValue(state.groups),
         systemBrightnessProvider.overrideWithValue(state.systemBrightness),
         runTimeProvider.overrideWithValue(state.runTime),

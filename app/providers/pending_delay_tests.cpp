@@ -1,18 +1,22 @@
 #include "app/providers/pending_delay_tests.h"
 
-#include <optional>
-#include <set>
+#include <algorithm>
+#include <utility>
 
 namespace providers {
 namespace {
 
-void lower(std::map<std::string, int>& counts, const std::string& key)
+void lower(int& count)
 {
-    const auto found = counts.find(key);
-    if (found == counts.end())
-        return;
-    if (--found->second == 0)
-        counts.erase(found);
+    if (count > 0)
+        --count;
+}
+
+// Unique across holders, so that marks left in a table another holder built never match.
+std::uint64_t nextPass()
+{
+    static std::uint64_t passes = 0;
+    return ++passes;
 }
 
 } // namespace
@@ -25,57 +29,101 @@ std::string delayTestKey(std::string_view testUrl, std::string_view proxyName)
     return key;
 }
 
+std::optional<models::DelayTestPhase> DelayTestPhases::Entry::phase() const
+{
+    if (acquired == 0)
+        return std::nullopt;
+    return running > 0 ? models::DelayTestPhase::Running : models::DelayTestPhase::Queued;
+}
+
+std::optional<models::DelayTestPhase> DelayTestPhases::phaseOf(const std::string& key) const
+{
+    const auto entry = m_entries->find(key);
+    return entry == m_entries->end() ? std::nullopt : entry->second.phase();
+}
+
+bool DelayTestPhases::empty() const
+{
+    return std::none_of(m_entries->begin(), m_entries->end(),
+                        [](const auto& entry) { return entry.second.acquired > 0; });
+}
+
+std::size_t DelayTestPhases::count(models::DelayTestPhase phase) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(m_entries->begin(), m_entries->end(),
+                      [phase](const auto& entry) { return entry.second.phase() == phase; }));
+}
+
+bool operator==(const DelayTestPhases& a, const DelayTestPhases& b)
+{
+    if (a.m_entries.sharesStorage(b.m_entries))
+        return a.m_entries.isSamePublication(b.m_entries);
+    const auto sameIn = [](const DelayTestPhases& from, const DelayTestPhases& to) {
+        return std::all_of(from.m_entries->begin(), from.m_entries->end(), [&](const auto& entry) {
+            return entry.second.phase() == to.phaseOf(entry.first);
+        });
+    };
+    return sameIn(a, b) && sameIn(b, a);
+}
+
 void PendingDelayTests::update(const DelayTestChanges& changes)
 {
     if (!isMounted())
         return;
-    std::set<std::string> touched;
-    for (const std::string& key : changes.acquired) {
-        ++m_acquired[key];
-        touched.insert(key);
-    }
+    using Entry = DelayTestPhases::Entry;
+    DelayTestPhases::Entries& entries = m_writer.edit(state().m_entries);
+    const std::uint64_t pass = nextPass();
+    // Entries are held by pointer, which stays valid while the map grows; each remembers its
+    // phase from before the first change of this pass.
+    std::vector<std::pair<const std::string*, Entry*>> touched;
+    const auto touch = [&](auto& found) {
+        Entry& entry = found.second;
+        if (entry.touchedIn != pass) {
+            entry.touchedIn = pass;
+            entry.before = entry.phase();
+            touched.emplace_back(&found.first, &entry);
+        }
+        return &entry;
+    };
+    const auto existing = [&](const std::string& key) {
+        const auto found = entries.find(key);
+        return found == entries.end() ? nullptr : &*found;
+    };
+    for (const std::string& key : changes.acquired)
+        ++touch(*entries.try_emplace(key).first)->acquired;
     for (const std::string& key : changes.started) {
-        if (!m_acquired.contains(key))
-            continue;
-        ++m_running[key];
-        touched.insert(key);
+        if (auto* found = existing(key); found && found->second.acquired > 0)
+            ++touch(*found)->running;
     }
     for (const std::string& key : changes.finished) {
-        lower(m_running, key);
-        lower(m_acquired, key);
-        touched.insert(key);
+        if (auto* found = existing(key)) {
+            lower(touch(*found)->running);
+            lower(found->second.acquired);
+        }
     }
     for (const std::string& key : changes.released) {
-        lower(m_acquired, key);
-        touched.insert(key);
+        if (auto* found = existing(key))
+            lower(touch(*found)->acquired);
     }
-    std::optional<std::map<std::string, models::DelayTestPhase>> phases;
-    for (const std::string& key : touched) {
-        std::optional<models::DelayTestPhase> phase;
-        if (m_acquired.contains(key))
-            phase = m_running.contains(key) ? models::DelayTestPhase::Running
-                                            : models::DelayTestPhase::Queued;
-        const auto& current = phases ? *phases : state();
-        const auto held = current.find(key);
-        const bool same = held == current.end() ? !phase : phase && held->second == *phase;
-        if (same)
-            continue;
-        if (!phases)
-            phases = state();
-        if (phase)
-            (*phases)[key] = *phase;
-        else
-            phases->erase(key);
+    bool changed = false;
+    for (const auto& [key, entry] : touched) {
+        changed = changed || entry->phase() != entry->before;
+        if (entry->acquired == 0 && entry->running == 0)
+            entries.erase(entries.find(*key));
     }
-    if (phases)
-        setState(std::move(*phases));
+    if (changed)
+        setState(DelayTestPhases(m_writer.publish()));
 }
 
 void PendingDelayTests::clear()
 {
-    m_acquired.clear();
-    m_running.clear();
-    setState({});
+    if (!isMounted())
+        return;
+    const bool wasPending = !state().empty();
+    m_writer.edit(state().m_entries).clear();
+    if (wasPending)
+        setState(DelayTestPhases(m_writer.publish()));
 }
 
 } // namespace providers

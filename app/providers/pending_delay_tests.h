@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/common/shared_snapshot.h"
 #include "app/enum/app_state_enums.h"
 #include "app/providers/runtime_value.h"
 
-#include <map>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace providers {
@@ -25,18 +29,51 @@ struct DelayTestChanges {
     std::vector<std::string> released{};
 };
 
-// The delay tests that are queued or running, by test key. Several runs may hold one key: it
-// stays queued while any holds it and running while any measures it.
-class PendingDelayTests final : public RuntimeValue<std::map<std::string, models::DelayTestPhase>> {
+// The phase of every delay test that is queued or running, by test key. A snapshot: the holder
+// publishes a new one for every change and never changes one somebody keeps.
+class DelayTestPhases final {
+public:
+    DelayTestPhases() = default;
+
+    [[nodiscard]] std::optional<models::DelayTestPhase> phaseOf(const std::string& key) const;
+    [[nodiscard]] bool empty() const;
+    [[nodiscard]] std::size_t count(models::DelayTestPhase phase) const;
+
+    // Equal when every key is in the same phase.
+    friend bool operator==(const DelayTestPhases& a, const DelayTestPhases& b);
+
+private:
+    friend class PendingDelayTests;
+
+    // How many runs hold the key and how many measure it, and the holder's bookkeeping of one
+    // update. The phase follows from the counts alone.
+    struct Entry {
+        int acquired = 0;
+        int running = 0;
+        std::uint64_t touchedIn = 0;
+        std::optional<models::DelayTestPhase> before;
+        [[nodiscard]] std::optional<models::DelayTestPhase> phase() const;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    explicit DelayTestPhases(common::SharedSnapshot<Entries> entries)
+        : m_entries(std::move(entries))
+    {}
+
+    common::SharedSnapshot<Entries> m_entries;
+};
+
+// The delay tests that are queued or running. Several runs may hold one key: it stays queued
+// while any holds it and running while any measures it.
+class PendingDelayTests final : public RuntimeValue<DelayTestPhases> {
 public:
     // Applies the changes in the order acquired, started, finished, released and publishes at
-    // most once. A key started without being acquired is ignored.
+    // most once, when a phase changed. A key started without being acquired is ignored.
     void update(const DelayTestChanges& changes);
     void clear();
 
 private:
-    std::map<std::string, int> m_acquired;
-    std::map<std::string, int> m_running;
+    common::SnapshotWriter<DelayTestPhases::Entries> m_writer;
 };
 
 inline const reactive::NotifierProvider<PendingDelayTests> pendingDelayTestsProvider{

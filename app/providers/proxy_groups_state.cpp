@@ -61,21 +61,14 @@ const reactive::Provider<models::GroupsState> currentGroupsStateProvider{[](reac
 const reactive::Provider<std::shared_ptr<const models::DelayMap>> delaysAtLastTestBatchProvider{
     [](reactive::Ref& ref) {
         ref.watch(sortNumProvider);
-        ref.listen(delayDataSourceProvider.select(
-                       [](const common::DelayDataSource& delays) { return delays.empty(); }),
-                   [ref](const bool*, const bool& empty) {
-                       if (empty)
-                           ref.invalidateSelf();
-                   });
-        auto snapshot = std::make_shared<models::DelayMap>();
-        for (const auto& [url, byName] : ref.read(delayDataSourceProvider)) {
-            auto& delays = (*snapshot)[url];
-            for (const auto& [name, delay] : byName) {
-                if (delay)
-                    delays.emplace(name, *delay);
-            }
-        }
-        return std::shared_ptr<const models::DelayMap>(std::move(snapshot));
+        ref.listen(
+            delayDataSourceProvider.select([](const DelayTable& delays) { return delays.empty(); }),
+            [ref](const bool*, const bool& empty) {
+                if (empty)
+                    ref.invalidateSelf();
+            });
+        return std::make_shared<const models::DelayMap>(
+            delayMapOf(ref.read(delayDataSourceProvider)));
     }};
 
 const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSearchTextsProvider{

@@ -56,21 +56,15 @@ const reactive::ProviderFamily<std::optional<std::int64_t>, ProxyAndTestUrl> del
     [](reactive::Ref& ref, const ProxyAndTestUrl& target) {
         const auto [url, proxy] = delayKeyOf(ref, target);
         return ref.watch(delayDataSourceProvider.select(
-            [url, proxy](const common::DelayDataSource& delays) -> std::optional<std::int64_t> {
-                const auto* byName = delays.find(url);
-                const auto* delay = byName ? byName->find(proxy) : nullptr;
-                return delay ? *delay : std::nullopt;
-            }));
+            [url, proxy](const DelayTable& delays) { return delays.delayOf(url, proxy); }));
     }};
 
 const reactive::ProviderFamily<std::optional<models::DelayTestPhase>, ProxyAndTestUrl>
     delayTestPhaseProvider{[](reactive::Ref& ref, const ProxyAndTestUrl& target) {
         const auto [url, proxy] = delayKeyOf(ref, target);
         return ref.watch(pendingDelayTestsProvider.select(
-            [key = delayTestKey(url, proxy)](const std::map<std::string, models::DelayTestPhase>&
-                                                 phases) -> std::optional<models::DelayTestPhase> {
-                const auto phase = phases.find(key);
-                return phase == phases.end() ? std::nullopt : std::optional(phase->second);
+            [key = delayTestKey(url, proxy)](const DelayTestPhases& phases) {
+                return phases.phaseOf(key);
             }));
     }};
 

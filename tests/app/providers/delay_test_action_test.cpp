@@ -78,23 +78,15 @@ class DelayTestActionTest : public ::testing::Test {
 protected:
     DelayTestActionTest() { container.notifier(currentProfileIdProvider)->setState(1); }
 
-    std::map<std::string, models::DelayTestPhase> pending()
+    DelayTestPhases pending() { return container.read(pendingDelayTestsProvider); }
+    std::optional<models::DelayTestPhase> phaseOf(const std::string& proxy)
     {
-        return container.read(pendingDelayTestsProvider);
+        return pending().phaseOf(delayTestKey(kUrl, proxy));
     }
-    int countOf(models::DelayTestPhase phase)
-    {
-        int count = 0;
-        for (const auto& [key, held] : pending())
-            count += held == phase ? 1 : 0;
-        return count;
-    }
+    int countOf(models::DelayTestPhase phase) { return static_cast<int>(pending().count(phase)); }
     std::optional<std::int64_t> delayOf(const std::string& url, const std::string& name)
     {
-        const common::DelayDataSource& table = container.read(delayDataSourceProvider);
-        const auto* byName = table.find(url);
-        const auto* value = byName ? byName->find(name) : nullptr;
-        return value ? *value : std::nullopt;
+        return container.read(delayDataSourceProvider).delayOf(url, name);
     }
     void waitForCalls(std::size_t count)
     {
@@ -129,13 +121,12 @@ TEST_F(DelayTestActionTest, AHundredProxiesRunThirtyTwoAtOnceAndPublishOncePerWi
     core.answer(1, 130);
     waitForCalls(34);
     timers.advance(99ms);
-    EXPECT_EQ(pending().at(delayTestKey(kUrl, "p0")), models::DelayTestPhase::Running);
+    EXPECT_EQ(phaseOf("p0"), models::DelayTestPhase::Running);
     EXPECT_FALSE(delayOf(kUrl, "p0"));
     timers.advance(1ms);
-    EXPECT_FALSE(pending().contains(delayTestKey(kUrl, "p0")))
-        << "a later result does not push the window back";
-    EXPECT_FALSE(pending().contains(delayTestKey(kUrl, "p1")));
-    EXPECT_EQ(pending().at(delayTestKey(kUrl, "p33")), models::DelayTestPhase::Running);
+    EXPECT_FALSE(phaseOf("p0")) << "a later result does not push the window back";
+    EXPECT_FALSE(phaseOf("p1"));
+    EXPECT_EQ(phaseOf("p33"), models::DelayTestPhase::Running);
     EXPECT_EQ(delayOf(kUrl, "p1"), 130);
 
     for (std::size_t i = 2; i < 100; ++i) {

@@ -223,13 +223,14 @@ TEST(RuntimeState, DelayTestPhasesFollowTheCounts)
 
     pending->update({.acquired = {a, a, b}, .started = {a}});
     EXPECT_EQ(changes.count, 1) << "one update publishes once";
-    EXPECT_EQ(container.read(pendingDelayTestsProvider).at(a), models::DelayTestPhase::Running);
-    EXPECT_EQ(container.read(pendingDelayTestsProvider).at(b), models::DelayTestPhase::Queued);
+    EXPECT_EQ(container.read(pendingDelayTestsProvider).phaseOf(a),
+              models::DelayTestPhase::Running);
+    EXPECT_EQ(container.read(pendingDelayTestsProvider).phaseOf(b), models::DelayTestPhase::Queued);
 
     pending->update({.finished = {a}, .released = {b}});
     const auto phases = container.read(pendingDelayTestsProvider);
-    EXPECT_EQ(phases.at(a), models::DelayTestPhase::Queued) << "the second hold stays";
-    EXPECT_FALSE(phases.contains(b));
+    EXPECT_EQ(phases.phaseOf(a), models::DelayTestPhase::Queued) << "the second hold stays";
+    EXPECT_FALSE(phases.phaseOf(b));
     EXPECT_EQ(changes.count, 2);
 }
 
@@ -244,7 +245,33 @@ TEST(RuntimeState, AnEqualDelayLeavesTheStateAlone)
     EXPECT_EQ(changes.count, 0);
     delays->apply({delay("a", -1)});
     EXPECT_EQ(changes.count, 1);
-    EXPECT_EQ(*container.read(delayDataSourceProvider).at("https://t").at("a"), -1);
+    EXPECT_EQ(container.read(delayDataSourceProvider).delayOf("https://t", "a"), -1);
+}
+
+// The holders change their tables in place while nobody keeps one, so this guards the copy.
+TEST(RuntimeState, AKeptDelaySnapshotNeverChanges)
+{
+    reactive::Container container;
+    auto delays = container.notifier(delayDataSourceProvider);
+    auto pending = container.notifier(pendingDelayTestsProvider);
+    const std::string a = delayTestKey("https://t", "a");
+    delays->apply({delay("a", 120)});
+    pending->update({.acquired = {a}});
+    const DelayTable keptDelays = container.read(delayDataSourceProvider);
+    const DelayTestPhases keptPhases = container.read(pendingDelayTestsProvider);
+
+    delays->apply({delay("a", 90), delay("b", 40)});
+    pending->update({.started = {a}});
+    EXPECT_EQ(keptDelays.delayOf("https://t", "a"), 120);
+    EXPECT_FALSE(keptDelays.delayOf("https://t", "b"));
+    EXPECT_EQ(keptPhases.phaseOf(a), models::DelayTestPhase::Queued);
+    EXPECT_EQ(container.read(delayDataSourceProvider).delayOf("https://t", "a"), 90);
+    EXPECT_EQ(container.read(pendingDelayTestsProvider).phaseOf(a),
+              models::DelayTestPhase::Running);
+
+    pending->update({.finished = {a}});
+    EXPECT_TRUE(container.read(pendingDelayTestsProvider).empty());
+    EXPECT_EQ(keptPhases.phaseOf(a), models::DelayTestPhase::Queued);
 }
 
 TEST(RuntimeState, AProviderReplacesOnlyItsNamesake)
