@@ -5,6 +5,7 @@
 #include "app/presentation/message_exception.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/external_providers.h"
+#include "app/providers/node_group_test.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
@@ -278,6 +279,37 @@ TEST_F(ProxiesActionTest, StoringTheCurrentGroupSkipsAnUnchangedNameButNotAnUnch
     action.updateCurrentUnfoldSet({"Auto"});
     action.updateCurrentUnfoldSet({"Auto"});
     EXPECT_EQ(puts, 3);
+}
+
+TEST_F(ProxiesActionTest, TheNodeTabTestsAShownGroupAndFailsForAMissingOne)
+{
+    models::Group shown{models::GroupType::Selector,
+                        {{"hk", "Shadowsocks", {}, {}}},
+                        {},
+                        false,
+                        "https://group.test",
+                        "",
+                        kGroup};
+    container.notifier(groupsProvider)->setState({shown});
+    std::vector<std::string> tested;
+    std::optional<std::string> testedUrl;
+    const NodeTestLoop loop = [&](std::vector<models::Proxy> nodes, std::optional<std::string> url,
+                                  NodeResult) -> QCoro::Task<void> {
+        for (const models::Proxy& node : nodes)
+            tested.push_back(node.name);
+        testedUrl = url;
+        co_return;
+    };
+    EXPECT_NO_THROW(outcome(testNodeGroup(container, kGroup, {}, loop))->get());
+    EXPECT_EQ(tested, std::vector<std::string>{"hk"});
+    EXPECT_EQ(testedUrl, "https://group.test");
+
+    try {
+        outcome(testNodeGroup(container, "Missing", {}, loop))->get();
+        ADD_FAILURE() << "a missing group was tested";
+    } catch (const GroupNotFoundException& error) {
+        EXPECT_EQ(error.message(), "group not found: Missing");
+    }
 }
 
 class ProviderSideLoadTest : public ProxiesActionTest {
