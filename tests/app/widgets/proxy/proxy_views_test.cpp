@@ -1,0 +1,122 @@
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/widgets/proxy/provider_item.h"
+#include "app/widgets/proxy/proxy_card_menu.h"
+#include "app/widgets/update/update_status_button.h"
+
+#include <gtest/gtest.h>
+
+namespace widgets {
+namespace {
+
+using models::GroupType;
+
+std::shared_ptr<const l10n::AppLocalizations> english()
+{
+    return l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+}
+
+TEST(ProxyCardMenu, OffersTheChoiceTheGroupTypeTakes)
+{
+    using Items = std::vector<ProxyCardMenuItem>;
+    struct Case {
+        const char* name;
+        ProxyCardMenuContext context;
+        Items expected;
+    };
+    const Case cases[] = {
+        {"selected in a selector",
+         {GroupType::Selector, "hk", "hk", "jp", false},
+         {{ProxyCardAction::Select, "Select", true}}},
+        {"current, not selected, in a selector",
+         {GroupType::Selector, "jp", "hk", "jp", false},
+         {{ProxyCardAction::Select, "Select", false}}},
+        {"current in a URL test",
+         {GroupType::URLTest, "jp", "hk", "jp", false},
+         {{ProxyCardAction::Preferred, "Preferred", true}}},
+        {"other member of a fallback",
+         {GroupType::Fallback, "hk", "hk", "jp", false},
+         {{ProxyCardAction::Preferred, "Preferred", false}}},
+        {"load balancer", {GroupType::LoadBalance, "hk", "hk", "hk", false}, {}},
+        {"relay of a custom profile",
+         {GroupType::Relay, "hk", "", "", true},
+         {{ProxyCardAction::AddToLocalProxies, "Add to local proxies", false}}},
+        {"selector of a custom profile",
+         {GroupType::Selector, "hk", "", "", true},
+         {{ProxyCardAction::Select, "Select", false},
+          {ProxyCardAction::AddToLocalProxies, "Add to local proxies", false}}},
+    };
+    const auto messages = english();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(proxyCardMenu(c.context, *messages), c.expected);
+    }
+}
+
+TEST(ProviderItem, OffersWhatTheProviderAllowsAndNothingWhileUpdating)
+{
+    using enum ProviderItemAction;
+    models::ExternalProvider http{"sub", "Proxy", "p.yaml", 3, std::nullopt, "HTTP", {}};
+    models::ExternalProvider local = http;
+    local.vehicleType = "File";
+    models::ExternalProvider metered = local;
+    metered.subscriptionInfo = models::SubscriptionInfo{};
+    metered.subscriptionInfo->total = 1024;
+    struct Case {
+        const char* name;
+        models::ExternalProvider provider;
+        ProviderItemContext context;
+        ProviderItemModel expected;
+    };
+    const Case cases[] = {
+        {"text over HTTP", http, {}, {false, {Edit, Upload, Sync}, true}},
+        {"binary rule set from a file",
+         local,
+         {ProviderFileForm::Binary, ProviderContent::RuleSet, false, false},
+         {false, {Preview, Upload}, false}},
+        {"sync allowed by the list",
+         local,
+         {.syncAllowed = true},
+         {false, {Edit, Upload, Sync}, true}},
+        {"with a subscription total", metered, {}, {false, {Edit, Upload, SubscriptionInfo}, true}},
+        {"updating", metered, {.updating = true}, {true, {}, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(providerItem(c.provider, c.context), c.expected);
+    }
+}
+
+TEST(UpdateStatusButton, ShowsProgressOrReadinessAndAsksBeforeActing)
+{
+    const auto messages = english();
+    EXPECT_FALSE(updateStatusButton(models::UpdateDownload{}, *messages));
+
+    const auto ready = updateStatusButton(models::UpdateReady{"2.0.0", "/tmp/setup"}, *messages);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->icon, UpdateStatusIcon::CheckCircle);
+    EXPECT_EQ(ready->label, "Update ready");
+    EXPECT_TRUE(ready->filled);
+    EXPECT_EQ(
+        ready->confirmation,
+        (UpdateStatusConfirmation{"Update ready", "The update has downloaded. Tap to install it.",
+                                  "Update", false}));
+    EXPECT_EQ(ready->press, UpdateStatusPress::Install);
+
+    const auto quarter =
+        updateStatusButton(models::UpdateDownloading{"2.0.0", 512, 2048}, *messages);
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->label, "25%");
+    EXPECT_EQ(quarter->tooltip, "Downloading update");
+    EXPECT_EQ(quarter->confirmation.text, "Stop downloading the update?");
+    EXPECT_TRUE(quarter->confirmation.destructive);
+    EXPECT_EQ(quarter->press, UpdateStatusPress::CancelDownload);
+    EXPECT_EQ(updateStatusButton(models::UpdateDownloading{"2.0.0", 2047, 2048}, *messages)->label,
+              "99%")
+        << "the remainder is dropped";
+    EXPECT_EQ(updateStatusButton(models::UpdateDownloading{"2.0.0", 1536, 0}, *messages)->label,
+              "1.5KB");
+}
+
+} // namespace
+} // namespace widgets
