@@ -1,5 +1,7 @@
 #include "app/providers/delay_data_source.h"
 
+#include <algorithm>
+
 namespace providers {
 
 DelayTable DelayTable::of(const common::DelayDataSource& seed)
@@ -11,6 +13,12 @@ DelayTable DelayTable::of(const common::DelayDataSource& seed)
             names[name] = delay;
     }
     return DelayTable(common::SharedSnapshot<ByUrl>(std::move(table)));
+}
+
+bool DelayTable::holds(const std::string& url, const std::string& name) const
+{
+    const auto byName = m_snapshot->find(url);
+    return byName != m_snapshot->end() && byName->second.contains(name);
 }
 
 std::optional<std::int64_t> DelayTable::delayOf(const std::string& url,
@@ -27,21 +35,25 @@ void DelayDataSource::apply(const std::vector<models::Delay>& delays)
 {
     if (!isMounted())
         return;
-    // Taken at the first change: from then on the results go to the table to publish.
-    DelayTable::ByUrl* table = nullptr;
-    for (const models::Delay& delay : delays) {
-        const DelayTable::ByUrl& current = table ? *table : state().byUrl();
-        if (const auto byName = current.find(delay.url); byName != current.end()) {
-            const auto held = byName->second.find(delay.name);
-            if (held != byName->second.end() && held->second == delay.value)
-                continue;
+    const auto unchanged = [this](const models::Delay& delay) {
+        return state().delayOf(delay.url, delay.name) == delay.value &&
+               (delay.value || state().holds(delay.url, delay.name));
+    };
+    auto next = std::find_if_not(delays.begin(), delays.end(), unchanged);
+    if (next == delays.end())
+        return;
+    DelayTable::ByUrl& table = m_writer.edit(state().snapshot());
+    // The results of one publication nearly always share their test URL.
+    const std::string* url = nullptr;
+    DelayTable::ByName* byName = nullptr;
+    for (; next != delays.end(); ++next) {
+        if (!url || *url != next->url) {
+            url = &next->url;
+            byName = &table[next->url];
         }
-        if (!table)
-            table = &m_writer.edit(state().snapshot());
-        (*table)[delay.url][delay.name] = delay.value;
+        (*byName)[next->name] = next->value;
     }
-    if (table)
-        setState(DelayTable(m_writer.publish()));
+    setState(DelayTable(m_writer.publish()));
 }
 
 models::DelayMap delayMapOf(const DelayTable& delays)

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] const ByUrl& byUrl() const { return *m_snapshot; }
     [[nodiscard]] const common::SharedSnapshot<ByUrl>& snapshot() const { return m_snapshot; }
     [[nodiscard]] bool empty() const { return m_snapshot->empty(); }
+    // The table has an entry for the proxy, measured or not.
+    [[nodiscard]] bool holds(const std::string& url, const std::string& name) const;
     // None when unknown or when the last test measured nothing.
     [[nodiscard]] std::optional<std::int64_t> delayOf(const std::string& url,
                                                       const std::string& name) const;

@@ -74,43 +74,42 @@ void PendingDelayTests::update(const DelayTestChanges& changes)
     using Entry = DelayTestPhases::Entry;
     DelayTestPhases::Entries& entries = m_writer.edit(state().m_entries);
     const std::uint64_t pass = nextPass();
-    // Entries are held by pointer, which stays valid while the map grows; each remembers its
-    // phase from before the first change of this pass.
-    std::vector<std::pair<const std::string*, Entry*>> touched;
-    const auto touch = [&](auto& found) {
-        Entry& entry = found.second;
+    // Room for every new key first: without a rehash the iterators taken below stay valid for
+    // the whole pass. Each entry remembers its phase from before the first change of the pass.
+    entries.reserve(entries.size() + changes.acquired.size());
+    std::vector<DelayTestPhases::Entries::iterator> touched;
+    const auto touch = [&](DelayTestPhases::Entries::iterator found) {
+        Entry& entry = found->second;
         if (entry.touchedIn != pass) {
             entry.touchedIn = pass;
             entry.before = entry.phase();
-            touched.emplace_back(&found.first, &entry);
+            touched.push_back(found);
         }
         return &entry;
     };
-    const auto existing = [&](const std::string& key) {
-        const auto found = entries.find(key);
-        return found == entries.end() ? nullptr : &*found;
-    };
     for (const std::string& key : changes.acquired)
-        ++touch(*entries.try_emplace(key).first)->acquired;
+        ++touch(entries.try_emplace(key).first)->acquired;
     for (const std::string& key : changes.started) {
-        if (auto* found = existing(key); found && found->second.acquired > 0)
-            ++touch(*found)->running;
+        if (const auto found = entries.find(key);
+            found != entries.end() && found->second.acquired > 0)
+            ++touch(found)->running;
     }
     for (const std::string& key : changes.finished) {
-        if (auto* found = existing(key)) {
-            lower(touch(*found)->running);
+        if (const auto found = entries.find(key); found != entries.end()) {
+            lower(touch(found)->running);
             lower(found->second.acquired);
         }
     }
     for (const std::string& key : changes.released) {
-        if (auto* found = existing(key))
-            lower(touch(*found)->acquired);
+        if (const auto found = entries.find(key); found != entries.end())
+            lower(touch(found)->acquired);
     }
     bool changed = false;
-    for (const auto& [key, entry] : touched) {
-        changed = changed || entry->phase() != entry->before;
-        if (entry->acquired == 0 && entry->running == 0)
-            entries.erase(entries.find(*key));
+    for (const auto found : touched) {
+        const Entry& entry = found->second;
+        changed = changed || entry.phase() != entry.before;
+        if (entry.acquired == 0 && entry.running == 0)
+            entries.erase(found);
     }
     if (changed)
         setState(DelayTestPhases(m_writer.publish()));
