@@ -1,0 +1,58 @@
+#include "app/providers/actions/scripts_action.h"
+
+#include "app/common/unique_label.h"
+#include "app/database/stores/scripts.h"
+#include "app/presentation/current_messages.h"
+#include "app/providers/actions/profile_applier.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/updating_keys.h"
+
+#include "reactive/container.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace providers {
+
+ScriptsAction::ScriptsAction(reactive::Container& container, ScriptsActionPorts ports)
+    : m_container(container), m_ports(std::move(ports))
+{}
+
+std::string ScriptsAction::updatingKey(std::int64_t scriptId)
+{
+    return "script_" + std::to_string(scriptId);
+}
+
+void ScriptsAction::putScript(const models::Script& script)
+{
+    m_ports.store.put(script);
+    const auto current = m_container.read(currentProfileProvider);
+    if (current && current->extendType == models::ExtendType::Script &&
+        current->scriptId == script.id)
+        m_ports.applier.scheduleApplyProfile(Force::No);
+}
+
+QCoro::Task<void> ScriptsAction::updateScript(models::Script script)
+{
+    const std::string key = updatingKey(script.id);
+    return withUpdatingKey(m_container, key, download(std::move(script)));
+}
+
+QCoro::Task<void> ScriptsAction::download(models::Script script)
+{
+    auto updating =
+        network::updateScript(m_ports.request, std::move(script), m_ports.dataDir, m_ports.now);
+    putScript(co_await std::move(updating));
+}
+
+std::string ScriptsAction::newScriptLabel(const std::string& base) const
+{
+    const auto scripts = m_ports.store.currentOrEmpty();
+    return common::uniqueLabel(
+        base, presentation::currentMessages()->script(), [&](const std::string& label) {
+            return std::ranges::any_of(scripts,
+                                       [&](const auto& stored) { return stored.label == label; });
+        });
+}
+
+} // namespace providers
