@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/models/mitm/mitm_module_source.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// What saving a module needs to know of its text.
+struct MitmModuleSummary {
+    // No host name, rewrite, map-local or script line, no resource and no other entry.
+    bool empty = true;
+    std::optional<std::string> name;
+    std::optional<std::string> description;
+    std::optional<std::string> system;
+    std::int64_t scripts = 0;
+    // Addresses of the resources the module downloads, in the module's order.
+    std::vector<std::string> resourceUrls;
+    // Script definitions and script lines, each as written.
+    std::vector<std::string> scriptEntries;
+};
+
+// Reads one module's text for saving, beside the build's MitmModuleParser. An empty reader
+// means none is built in: every save is refused.
+using MitmModuleReader = std::function<MitmModuleSummary(const models::MitmModuleSource&)>;
+
+} // namespace common

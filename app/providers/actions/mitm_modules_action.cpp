@@ -1,0 +1,281 @@
+#include "app/providers/actions/mitm_modules_action.h"
+
+#include "app/common/background_task.h"
+#include "app/common/common_print.h"
+#include "app/common/network/request.h"
+#include "app/common/write_file_atomically.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/error_text.h"
+#include "app/presentation/message_exception.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace providers {
+namespace {
+
+bool isRemoteReference(const std::string& key)
+{
+    const QString lower = QString::fromStdString(key).toLower();
+    return lower.startsWith(QLatin1String("http://")) ||
+           lower.startsWith(QLatin1String("https://"));
+}
+
+std::optional<std::string> readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+struct ScriptCheck {
+    common::MitmModuleReader read;
+    models::MitmModuleSource after;
+    models::MitmModuleSource before;
+};
+
+bool bringsNewScripts(const ScriptCheck& check)
+{
+    const auto old = check.read(check.before).scriptEntries;
+    const std::set<std::string> known(old.begin(), old.end());
+    return std::ranges::any_of(check.read(check.after).scriptEntries,
+                               [&](const std::string& entry) { return !known.contains(entry); });
+}
+
+// A file name without the ".<digits>.tmp" an interrupted atomic write leaves behind.
+std::string withoutWriteSuffix(const QString& fileName)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.\\d+\\.tmp$"));
+    QString name = fileName;
+    name.remove(suffix);
+    return name.toStdString();
+}
+
+} // namespace
+
+MitmModulesAction::MitmModulesAction(MitmModulesActionPorts ports) : m_ports(std::move(ports)) {}
+
+void MitmModulesAction::put(const models::MitmModule& module,
+                            database::MitmModules::Placement placement)
+{
+    m_ports.store.put(module, placement);
+}
+
+std::optional<models::MitmModule> MitmModulesAction::moduleById(std::int64_t id) const
+{
+    const auto modules = m_ports.store.currentOrEmpty();
+    const auto found = std::ranges::find_if(
+        modules, [&](const models::MitmModule& module) { return module.id == id; });
+    return found == modules.end() ? std::nullopt : std::optional(*found);
+}
+
+std::string MitmModulesAction::resourceName(const std::string& url, const QByteArray& bytes)
+{
+    std::string name =
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32).toStdString();
+    static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]{1,8}$"));
+    const QString path = QUrl(QString::fromStdString(url)).path();
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && extension.match(fileName.mid(dot)).hasMatch())
+        name += fileName.mid(dot).toLower().toStdString();
+    return name;
+}
+
+QCoro::Task<models::MitmModule>
+MitmModulesAction::saveModule(models::MitmModule module, std::string text, ModuleSave kind,
+                              database::MitmModules::Placement placement)
+{
+    if (!m_ports.readModule)
+        throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+    const models::MitmModuleSource source{text, module.arguments, {}};
+    const common::MitmModuleSummary summary =
+        co_await common::runInBackground(m_ports.readModule, source);
+    if (summary.empty && kind != ModuleSave::Edited)
+        throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+
+    const auto alive = m_lifetime.watch();
+    std::vector<std::string> names{module.fileName()};
+    m_inProgress.insert(module.fileName());
+    std::exception_ptr failure;
+    models::MitmModule result = module;
+    try {
+        auto storing = store(std::move(module), std::move(text), summary, kind, placement, names);
+        result = co_await std::move(storing);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.isAlive()) {
+        for (const std::string& name : names) {
+            if (const auto held = m_inProgress.find(name); held != m_inProgress.end())
+                m_inProgress.erase(held);
+        }
+        try {
+            sweep();
+        } catch (...) {
+            common::commonPrint().log("MITM module clean: " +
+                                          presentation::describeError(std::current_exception()),
+                                      models::LogLevel::Warning);
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+QCoro::Task<models::MitmModule> MitmModulesAction::store(
+    models::MitmModule module, std::string text, common::MitmModuleSummary summary, ModuleSave kind,
+    database::MitmModules::Placement placement, std::vector<std::string>& names)
+{
+    const auto alive = m_lifetime.watch();
+    const std::optional<std::string> before =
+        kind == ModuleSave::Refresh ? readText(modulePath(module)) : std::nullopt;
+    auto fetching = fetchResources(summary.resourceUrls, module.resources, names);
+    const std::map<std::string, std::string> fetched = co_await std::move(fetching);
+    if (!alive.isAlive())
+        co_return module;
+    common::writeFileAtomically(modulePath(module), text);
+
+    const auto stored = kind == ModuleSave::Added ? std::optional(module) : moduleById(module.id);
+    if (!stored)
+        co_return module;
+    records::OrderedMap<std::string, std::string> resources;
+    for (const auto& [key, name] : stored->resources) {
+        if (!isRemoteReference(key))
+            resources.set(key, name);
+    }
+    for (const auto& [url, name] : fetched)
+        resources.set(url, name);
+
+    bool newScripts = false;
+    if (before && stored->enabled) {
+        ScriptCheck check{m_ports.readModule,
+                          {text, stored->arguments, resourceTexts(resources)},
+                          {*before, stored->arguments, resourceTexts(stored->resources)}};
+        newScripts = co_await common::runInBackground(&bringsNewScripts, std::move(check));
+    }
+    if (!alive.isAlive())
+        co_return module;
+
+    models::MitmModule saved = *stored;
+    saved.name = summary.name.value_or(stored->name);
+    saved.description = summary.description.value_or("");
+    saved.system = summary.system ? summary.system : stored->system;
+    saved.scripts = summary.scripts;
+    saved.lastUpdateTime = m_ports.now();
+    saved.resources = resources;
+    saved.enabled = kind == ModuleSave::Added
+                        ? summary.scripts == 0
+                        : stored->enabled && !newScripts && summary.scripts <= stored->scripts;
+    put(saved, placement);
+    co_return saved;
+}
+
+QCoro::Task<std::map<std::string, std::string>>
+MitmModulesAction::fetchResources(std::vector<std::string> urls,
+                                  records::OrderedMap<std::string, std::string> previous,
+                                  std::vector<std::string>& names)
+{
+    std::vector<std::pair<std::string, QCoro::Task<std::optional<std::string>>>> running;
+    for (const std::string& url : urls)
+        running.emplace_back(url, fetchResource(url, names));
+    std::map<std::string, std::string> fetched;
+    for (auto& [url, task] : running) {
+        if (const auto name = co_await std::move(task)) {
+            fetched[url] = *name;
+            continue;
+        }
+        const std::string* old = previous.find(url);
+        if (!old)
+            continue;
+        names.push_back(*old);
+        m_inProgress.insert(*old);
+        if (QFileInfo::exists(QDir(m_ports.resourcesDir).filePath(QString::fromStdString(*old))))
+            fetched[url] = *old;
+    }
+    co_return fetched;
+}
+
+QCoro::Task<std::optional<std::string>>
+MitmModulesAction::fetchResource(std::string url, std::vector<std::string>& names)
+{
+    try {
+        auto downloading = m_ports.request.getFileResponseForUrl(url);
+        const network::HttpResponse response = co_await std::move(downloading);
+        if (response.body.isEmpty() || response.body.size() > kMaxResourceBytes)
+            throw std::runtime_error("too large");
+        const std::string name = resourceName(url, response.body);
+        names.push_back(name);
+        m_inProgress.insert(name);
+        const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(name));
+        // The name is a digest of the bytes, so a file already there holds them.
+        if (!QFileInfo::exists(path))
+            common::writeFileAtomically(path, response.body.toStdString());
+        co_return name;
+    } catch (...) {
+        common::commonPrint().log("MITM resource " + url + ": " +
+                                      presentation::describeError(std::current_exception()),
+                                  models::LogLevel::Warning);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<void> MitmModulesAction::refreshModules()
+{
+    co_return;
+}
+
+void MitmModulesAction::sweep()
+{
+    std::set<std::string> moduleFiles;
+    std::set<std::string> resourceFiles;
+    for (const models::MitmModule& module : m_ports.store.currentOrEmpty()) {
+        moduleFiles.insert(module.fileName());
+        for (const auto& [reference, name] : module.resources)
+            resourceFiles.insert(name);
+    }
+    sweepFolder(m_ports.modulesDir, moduleFiles);
+    sweepFolder(m_ports.resourcesDir, resourceFiles);
+}
+
+void MitmModulesAction::sweepFolder(const QString& folder, const std::set<std::string>& referenced)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return;
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const std::string name = withoutWriteSuffix(file.fileName());
+        if (m_inProgress.contains(name) || referenced.contains(name))
+            continue;
+        if (!QFile::remove(file.filePath()))
+            throw std::runtime_error("Unable to delete " + file.filePath().toStdString());
+    }
+}
+
+QString MitmModulesAction::modulePath(const models::MitmModule& module) const
+{
+    return QDir(m_ports.modulesDir).filePath(QString::fromStdString(module.fileName()));
+}
+
+records::OrderedMap<std::string, std::string> MitmModulesAction::resourceTexts(
+    const records::OrderedMap<std::string, std::string>& resources) const
+{
+    records::OrderedMap<std::string, std::string> texts;
+    for (const auto& [reference, name] : resources) {
+        const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(name));
+        texts.set(reference, readText(path).value_or(""));
+    }
+    return texts;
+}
+
+} // namespace providers

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/common/mitm_module_reader.h"
+#include "app/common/network/script_update.h"
+#include "app/database/stores/mitm_modules.h"
+#include "app/models/common/stored_item.h"
+
+#include "reactive/lifetime_token.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace network {
+class Request;
+}
+
+namespace providers {
+
+struct MitmModulesActionPorts {
+    database::MitmModules& store;
+    network::Request& request;
+    common::MitmModuleReader readModule;
+    QString modulesDir;
+    QString resourcesDir;
+    network::Clock now = models::DateTime::now;
+};
+
+enum class ModuleSave { Refresh, Added, Edited };
+
+// Stores the HTTPS-interception modules, saves a module's text with the resources it downloads
+// and removes the module and resource files no stored module refers to. Lives as long as the
+// program.
+class MitmModulesAction final {
+public:
+    // Resources larger than this are refused.
+    static constexpr std::int64_t kMaxResourceBytes = 16'777'216;
+
+    explicit MitmModulesAction(MitmModulesActionPorts ports);
+    MitmModulesAction(const MitmModulesAction&) = delete;
+    MitmModulesAction& operator=(const MitmModulesAction&) = delete;
+
+    void put(const models::MitmModule& module,
+             database::MitmModules::Placement placement = database::MitmModules::Placement::Last);
+    [[nodiscard]] std::optional<models::MitmModule> moduleById(std::int64_t id) const;
+    // Throws presentation::MessageException ("mitmModuleInvalid") and writes nothing for a text
+    // that is no module, unless it is an edit. A resource that cannot be downloaded keeps the file
+    // it had. A stored module that gains scripts is disabled, so that no new script runs unseen.
+    QCoro::Task<models::MitmModule>
+    saveModule(models::MitmModule module, std::string text, ModuleSave kind = ModuleSave::Refresh,
+               database::MitmModules::Placement placement = database::MitmModules::Placement::Last);
+    // Never deletes a file a save is writing.
+    void sweep();
+    // Interception is not built in: nothing to bring in step.
+    QCoro::Task<void> refreshModules();
+
+    // The stored name of a resource: a digest of its bytes with the URL's extension.
+    [[nodiscard]] static std::string resourceName(const std::string& url, const QByteArray& bytes);
+
+private:
+    QCoro::Task<std::map<std::string, std::string>>
+    fetchResources(std::vector<std::string> urls,
+                   records::OrderedMap<std::string, std::string> previous,
+                   std::vector<std::string>& names);
+    QCoro::Task<std::optional<std::string>> fetchResource(std::string url,
+                                                          std::vector<std::string>& names);
+    QCoro::Task<models::MitmModule> store(models::MitmModule module, std::string text,
+                                          common::MitmModuleSummary summary, ModuleSave kind,
+                                          database::MitmModules::Placement placement,
+                                          std::vector<std::string>& names);
+    [[nodiscard]] QString modulePath(const models::MitmModule& module) const;
+    [[nodiscard]] records::OrderedMap<std::string, std::string>
+    resourceTexts(const records::OrderedMap<std::string, std::string>& resources) const;
+    void sweepFolder(const QString& folder, const std::set<std::string>& referenced);
+
+    MitmModulesActionPorts m_ports;
+    std::multiset<std::string> m_inProgress;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace providers
