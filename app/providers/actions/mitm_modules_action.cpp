@@ -98,13 +98,15 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
 {
     if (!m_ports.readModule)
         throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+    const auto alive = m_lifetime.watch();
     const models::MitmModuleSource source{text, module.arguments, {}};
     const common::MitmModuleSummary summary =
         co_await common::runInBackground(m_ports.readModule, source);
     if (summary.empty && kind != ModuleSave::Edited)
         throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+    if (!alive.isAlive())
+        co_return module;
 
-    const auto alive = m_lifetime.watch();
     std::vector<std::string> names{module.fileName()};
     m_inProgress.insert(module.fileName());
     std::exception_ptr failure;
@@ -189,9 +191,13 @@ MitmModulesAction::fetchResources(std::vector<std::string> urls,
     std::vector<std::pair<std::string, QCoro::Task<std::optional<std::string>>>> running;
     for (const std::string& url : urls)
         running.emplace_back(url, fetchResource(url, names));
+    const auto alive = m_lifetime.watch();
     std::map<std::string, std::string> fetched;
     for (auto& [url, task] : running) {
-        if (const auto name = co_await std::move(task)) {
+        const auto name = co_await std::move(task);
+        if (!alive.isAlive())
+            continue;
+        if (name) {
             fetched[url] = *name;
             continue;
         }
@@ -209,9 +215,12 @@ MitmModulesAction::fetchResources(std::vector<std::string> urls,
 QCoro::Task<std::optional<std::string>>
 MitmModulesAction::fetchResource(std::string url, std::vector<std::string>& names)
 {
+    const auto alive = m_lifetime.watch();
     try {
         auto downloading = m_ports.request.getFileResponseForUrl(url);
         const network::HttpResponse response = co_await std::move(downloading);
+        if (!alive.isAlive())
+            co_return std::nullopt;
         if (response.body.isEmpty() || response.body.size() > kMaxResourceBytes)
             throw std::runtime_error("too large");
         const std::string name = resourceName(url, response.body);
