@@ -3,10 +3,9 @@
 #include "app/common/network/request.h"
 #include "app/common/text_utilities.h"
 #include "app/database/stores/icon_sets.h"
+#include "app/models/common/trimmed_text.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/text_files.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <utility>
@@ -19,11 +18,6 @@ QCoro::Task<models::IconSetDocument> fetchIconSet(network::Request& request, std
     auto fetching = request.getTextResponseForUrl(std::move(url));
     const network::HttpResponse response = co_await std::move(fetching);
     co_return presentation::parseIconSetText(response.body.toStdString());
-}
-
-std::string trimmed(const std::string& text)
-{
-    return QString::fromStdString(text).trimmed().toStdString();
 }
 
 // The URL's last path segment without its extension, unless the only dot leads the name.
@@ -55,8 +49,8 @@ QCoro::Task<models::IconSet> IconSetsAction::addIconSet(std::string url, std::st
     models::IconSet added;
     added.id = m_ports.newId();
     for (const std::string& candidate : {name, document.name, nameFromUrl(url)}) {
-        if (!trimmed(candidate).empty()) {
-            added.name = trimmed(candidate);
+        if (!models::trimmed(candidate).empty()) {
+            added.name = models::trimmed(candidate);
             break;
         }
     }
