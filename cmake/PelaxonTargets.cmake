@@ -14,24 +14,59 @@ function(pelaxon_precompile_qt target)
   target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/qt_core_pch.h")
 endfunction()
 
-# pelaxon_add_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN])
-# One test binary linked with exactly what it uses. QT_MAIN runs the tests inside a
-# QCoreApplication so that event loops, timers and coroutines work.
+# Whole runs link the suites of one test folder into one program, which saves most of the
+# links; a developer's build keeps a program per suite, so that changing one relinks only it.
+option(PELAXON_TEST_PROGRAM_PER_FOLDER "Link the suites of a test folder into one program" OFF)
+
+# pelaxon_add_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN | GUI_MAIN | OWN_MAIN]
+#                  [ALONE])
+# A test suite linked with exactly what it uses, and its ctest entry <name>. QT_MAIN runs the
+# tests inside a QCoreApplication so that event loops, timers and coroutines work; GUI_MAIN inside
+# a headless QGuiApplication; OWN_MAIN takes the suite's own main. A suite with its own main, or
+# marked ALONE, always gets a program of its own.
 function(pelaxon_add_test name)
-  cmake_parse_arguments(ARG "QT_MAIN;GUI_MAIN" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "QT_MAIN;GUI_MAIN;OWN_MAIN;ALONE" "" "SOURCES;LIBS" ${ARGN})
   if(ARG_GUI_MAIN)
-    target_link_libraries(${name} PRIVATE test_main_gui)
+    set(kind gui)
+    set(main test_main_gui)
   elseif(ARG_QT_MAIN)
-    target_link_libraries(${name} PRIVATE test_main_qt)
+    set(kind qt)
+    set(main test_main_qt)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    set(kind plain)
+    set(main test_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_OWN_MAIN)
+    set(main "")
+    set(ARG_ALONE TRUE)
+  endif()
+  if(PELAXON_TEST_PROGRAM_PER_FOLDER AND NOT ARG_ALONE)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(MAKE_C_IDENTIFIER "${folder}_${kind}_suites" program)
+    if(NOT TARGET ${program})
+      add_executable(${program})
+    endif()
+    target_link_libraries(${program} PRIVATE ${name})
+    set(sources "")
+    foreach(source IN LISTS ARG_SOURCES)
+      get_filename_component(source "${source}" ABSOLUTE)
+      file(RELATIVE_PATH source "${PROJECT_SOURCE_DIR}" "${source}")
+      list(APPEND sources "${source}")
+    endforeach()
+    list(JOIN sources "," sources)
+    set(command ${program} "--suite-sources=${sources}")
+  else()
+    set(program ${name})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
+    set(command ${name})
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${command})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELAXON_TEST_BINARY=$<TARGET_FILE:${name}>"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELAXON_TEST_BINARY=$<TARGET_FILE:${program}>"
     TIMEOUT 300)
 endfunction()
 
@@ -39,7 +74,7 @@ endfunction()
 # A test whose own sources (and the headers they include) are built under the address and
 # undefined-behaviour sanitizers: lifetime faults that a plain build runs through silently.
 function(pelaxon_add_sanitized_test name)
-  pelaxon_add_test(${name} ${ARGN})
+  pelaxon_add_test(${name} ${ARGN} ALONE)
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(${name} PRIVATE ${flags})
   target_link_options(${name} PRIVATE ${flags})

@@ -44,5 +44,5 @@ fi
 # Debug here means unoptimised and without debug information (see CMakeLists.txt): the cheapest
 # build of the tree, which is what CI and the tests need. Figures come from a Release build.
 build_type="${PELAXON_BUILD_TYPE:-Debug}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DPELAXON_TEST_PROGRAM_PER_FOLDER=ON
 cmake --build build --parallel
