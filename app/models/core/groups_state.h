@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +25,7 @@ public:
         std::optional<std::vector<std::uint32_t>> members;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    class Iterator;
+    using Iterator = IndexedIterator<const GroupsState*, GroupView, GroupView>;
 
     // Nothing listed.
     GroupsState();
@@ -42,8 +41,8 @@ public:
     [[nodiscard]] std::size_t size() const;
     [[nodiscard]] bool empty() const { return size() == 0; }
     [[nodiscard]] GroupView operator[](std::size_t index) const;
-    [[nodiscard]] Iterator begin() const;
-    [[nodiscard]] Iterator end() const;
+    [[nodiscard]] Iterator begin() const { return {this, 0}; }
+    [[nodiscard]] Iterator end() const { return {this, size()}; }
 
     friend bool operator==(const GroupsState& a, const GroupsState& b);
 
@@ -55,46 +54,6 @@ private:
     // Null shows the whole listing.
     std::shared_ptr<const std::vector<Shown>> m_shown;
 };
-
-class GroupsState::Iterator final {
-public:
-    using iterator_concept = std::forward_iterator_tag;
-    using iterator_category = std::input_iterator_tag;
-    using value_type = GroupView;
-    using difference_type = std::ptrdiff_t;
-    using reference = GroupView;
-
-    Iterator() = default;
-    Iterator(const GroupsState& state, std::size_t index) : m_state(&state), m_index(index) {}
-
-    [[nodiscard]] GroupView operator*() const { return (*m_state)[m_index]; }
-    Iterator& operator++()
-    {
-        ++m_index;
-        return *this;
-    }
-    Iterator operator++(int)
-    {
-        Iterator before = *this;
-        ++m_index;
-        return before;
-    }
-    friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_index == b.m_index; }
-
-private:
-    const GroupsState* m_state = nullptr;
-    std::size_t m_index = 0;
-};
-
-inline GroupsState::Iterator GroupsState::begin() const
-{
-    return {*this, 0};
-}
-
-inline GroupsState::Iterator GroupsState::end() const
-{
-    return {*this, size()};
-}
 
 // Where a proxy or group name leads once the groups' selections are followed.
 struct SelectedProxyState {
