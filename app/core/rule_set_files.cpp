@@ -2,8 +2,8 @@
 
 #include "app/common/background_task.h"
 #include "app/common/safe_file_write.h"
+#include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
-#include "app/core/core_rpc_client.h"
 #include "app/models/common/stored_item_paths.h"
 
 #include <QDir>
@@ -78,13 +78,14 @@ QString writeText(TextToWrite text)
 
 } // namespace
 
-QCoro::Task<RuleSetKind> ruleSetCompile(CoreRpcClient& client, std::string name, std::string url)
+QCoro::Task<RuleSetKind> ruleSetCompile(CoreHandlerInterface& core, std::string name,
+                                        std::string url)
 {
     records::Json arguments = records::Json::object();
     arguments["name"] = std::move(name);
     arguments["url"] = std::move(url);
     const records::Json answer =
-        co_await client.invoke(CoreMethod::RuleSetCompile, std::move(arguments));
+        co_await core.invoke(CoreMethod::RuleSetCompile, std::move(arguments));
     if (answer.is_null())
         throw CoreMethodException("empty_result", "Core answered ruleSet.compile with nothing");
     if (!answer.is_object())
@@ -95,7 +96,7 @@ QCoro::Task<RuleSetKind> ruleSetCompile(CoreRpcClient& client, std::string name,
                           enumNamed<models::RuleProviderFormat>(answer, "format")};
 }
 
-QCoro::Task<models::QueltProvider> compileProvider(CoreRpcClient& client, QString dataDir,
+QCoro::Task<models::QueltProvider> compileProvider(CoreHandlerInterface& core, QString dataDir,
                                                    models::QueltProvider provider,
                                                    Download download)
 {
@@ -104,14 +105,14 @@ QCoro::Task<models::QueltProvider> compileProvider(CoreRpcClient& client, QStrin
     // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
     std::string name = provider.fileName();
     std::string url = download == Download::Yes ? provider.url : std::string();
-    const RuleSetKind kind = co_await ruleSetCompile(client, std::move(name), std::move(url));
+    const RuleSetKind kind = co_await ruleSetCompile(core, std::move(name), std::move(url));
     models::QueltProvider result = withKind(std::move(provider), kind);
     if (!result.isCompilable())
         removeIfPresent(underData(dataDir, models::compiledProviderPath(result)));
     co_return result;
 }
 
-QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QString dataDir,
+QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& core, QString dataDir,
                                                        models::QueltProvider provider,
                                                        QByteArray content)
 {
@@ -122,7 +123,7 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QS
     // The core finds the rule set by its file name in the rules folder.
     std::string name = QFileInfo(temporary.path()).fileName().toStdString();
     std::string noUrl;
-    const RuleSetKind kind = co_await ruleSetCompile(client, std::move(name), std::move(noUrl));
+    const RuleSetKind kind = co_await ruleSetCompile(core, std::move(name), std::move(noUrl));
     models::QueltProvider result = withKind(std::move(provider), kind);
     RuleSetReplacement replacement{
         .text = temporary.path(),
@@ -151,14 +152,15 @@ bool lacksCompiledFile(const QString& dataDir, const models::QueltProvider& prov
 }
 
 QCoro::Task<std::vector<models::QueltProvider>>
-compileMissing(CoreRpcClient& client, QString dataDir, std::vector<models::QueltProvider> providers)
+compileMissing(CoreHandlerInterface& core, QString dataDir,
+               std::vector<models::QueltProvider> providers)
 {
     std::vector<models::QueltProvider> compiled;
     for (models::QueltProvider& provider : providers) {
         if (!lacksCompiledFile(dataDir, provider))
             continue;
         compiled.push_back(
-            co_await compileProvider(client, dataDir, std::move(provider), Download::No));
+            co_await compileProvider(core, dataDir, std::move(provider), Download::No));
     }
     co_return compiled;
 }

@@ -14,7 +14,7 @@
 
 namespace core {
 
-class CoreRpcClient;
+class CoreHandlerInterface;
 
 // What the core found a rule set to be.
 struct RuleSetKind {
@@ -28,20 +28,20 @@ enum class Download { No, Yes };
 // Asks the core to compile the rule set named name in the providers' rules folder, after
 // downloading it there from url when url is not empty. An answer naming another behavior or
 // format fails with std::invalid_argument "No enum value with that name".
-QCoro::Task<RuleSetKind> ruleSetCompile(CoreRpcClient& client, std::string name,
+QCoro::Task<RuleSetKind> ruleSetCompile(CoreHandlerInterface& core, std::string name,
                                         std::string url = {});
 
 // The provider with the behavior and format of its rule set, compiled by the core (downloaded
 // first with Download::Yes) under dataDir. A rule set that cannot be compiled keeps no
 // compiled file.
-QCoro::Task<models::QueltProvider> compileProvider(CoreRpcClient& client, QString dataDir,
+QCoro::Task<models::QueltProvider> compileProvider(CoreHandlerInterface& core, QString dataDir,
                                                    models::QueltProvider provider,
                                                    Download download);
 
 // Makes content the provider's rule set: written beside the data file under a temporary
 // name, compiled there, and only then moved into place by installRuleSet, so that a failure
 // leaves the old rule set and no temporary file behind. The failure is passed on unchanged.
-QCoro::Task<models::QueltProvider> loadProviderContent(CoreRpcClient& client, QString dataDir,
+QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& core, QString dataDir,
                                                        models::QueltProvider provider,
                                                        QByteArray content);
 
@@ -68,7 +68,7 @@ void installRuleSet(const RuleSetReplacement& replacement);
 // Run at start: compiles again, from the text in place, each of providers that
 // lacksCompiledFile, and returns those with the kind the core found. A failure passes on.
 QCoro::Task<std::vector<models::QueltProvider>>
-compileMissing(CoreRpcClient& client, QString dataDir,
+compileMissing(CoreHandlerInterface& core, QString dataDir,
                std::vector<models::QueltProvider> providers);
 
 } // namespace core

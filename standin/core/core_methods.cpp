@@ -215,9 +215,16 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         const Json config = readConfig(QString::fromStdString(text(arguments, "path")));
         return spill(YAML::Dump(YAML::Load(config.dump())));
     }
-    if (method == "profile.clearEffect" || method == "provider.update" ||
-        method == "connection.reset")
+    if (method == "profile.clearEffect" || method == "connection.reset")
         return nullptr;
+    if (method == "provider.update") {
+        // Only a provider of the running configuration can be read again.
+        const std::string name = text(arguments, "name");
+        for (const char* kind : {"proxy-providers", "rule-providers"})
+            if (m_config.value(kind, Json::object()).contains(name))
+                return nullptr;
+        throw CoreError("provider_error", "provider " + name + " not found");
+    }
     if (method == "listener.start") {
         m_listening = true;
         listen();

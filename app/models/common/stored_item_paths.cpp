@@ -12,6 +12,11 @@ std::string compiledProviderPath(const QueltProvider& provider)
     return providerDataPath(provider) + ".mrs";
 }
 
+std::string coreProviderPath(const QueltProvider& provider)
+{
+    return provider.isCompilable() ? compiledProviderPath(provider) : providerDataPath(provider);
+}
+
 std::string scriptPath(const Script& script)
 {
     return "scripts/" + std::to_string(script.id) + ".js";

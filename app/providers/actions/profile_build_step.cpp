@@ -225,8 +225,7 @@ QCoro::Task<records::Json> ProfileBuildStep::injectedRuleProviders(const models:
         const bool compilable = provider.isCompilable();
         records::Json entry = records::Json::object();
         entry["type"] = "file";
-        entry["path"] = dataDir + (compilable ? models::compiledProviderPath(provider)
-                                              : models::providerDataPath(provider));
+        entry["path"] = dataDir + models::coreProviderPath(provider);
         entry["behavior"] =
             records::toWire(provider.behavior.value_or(models::RuleProviderBehavior::Domain));
         entry["format"] = compilable ? std::string("mrs")

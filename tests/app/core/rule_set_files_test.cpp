@@ -64,7 +64,7 @@ TEST_F(RuleSetFiles, CompilingDownloadsTheRuleSetAndTakesItsKind)
     provider.url = "http://127.0.0.1:" + std::to_string(port) + "/cidr.txt";
 
     const auto compiled =
-        resultOf(compileProvider(core.client, core.home.path(), provider, Download::Yes));
+        resultOf(compileProvider(core.handler, core.home.path(), provider, Download::Yes));
     server.stop();
     serving.join();
     EXPECT_EQ(compiled.behavior, RuleProviderBehavior::Ipcidr);
@@ -78,7 +78,7 @@ TEST_F(RuleSetFiles, CompilingAClassicalRuleSetDropsAnOldCompiledFile)
     write(dataFile(), kClassical);
     write(compiledFile(), "stale");
     const auto compiled =
-        resultOf(compileProvider(core.client, core.home.path(), provider, Download::No));
+        resultOf(compileProvider(core.handler, core.home.path(), provider, Download::No));
     EXPECT_EQ(compiled.behavior, RuleProviderBehavior::Classical);
     EXPECT_FALSE(compiled.isCompilable());
     EXPECT_FALSE(QFile::exists(compiledFile()));
@@ -102,7 +102,7 @@ TEST_F(RuleSetFiles, LoadingContentMovesItIntoPlaceWithItsCompiledForm)
         SCOPED_TRACE(row.name);
         write(compiledFile(), "left from before");
         const auto loaded =
-            resultOf(loadProviderContent(core.client, core.home.path(), provider, row.content));
+            resultOf(loadProviderContent(core.handler, core.home.path(), provider, row.content));
         EXPECT_EQ(loaded.behavior, row.behavior);
         EXPECT_EQ(loaded.format, row.format);
         EXPECT_EQ(read(dataFile()), row.content);
@@ -128,7 +128,7 @@ TEST_F(RuleSetFiles, AStartCompilesAgainOnlyATextThatLacksItsCompiledFile)
     ASSERT_FALSE(lacksCompiledFile(core.home.path(), other));
 
     const auto compiled =
-        resultOf(compileMissing(core.client, core.home.path(), {provider, other}));
+        resultOf(compileMissing(core.handler, core.home.path(), {provider, other}));
     ASSERT_EQ(compiled.size(), 1u);
     EXPECT_EQ(compiled[0].id, provider.id);
     EXPECT_EQ(compiled[0].format, RuleProviderFormat::Yaml);
@@ -150,7 +150,7 @@ TEST(RuleSetFilesFailure, AFailedLoadKeepsTheOldRuleSetAndNoTemporaryFile)
     old.close();
 
     EXPECT_EQ(
-        methodError(loadProviderContent(core.client, core.home.path(), provider, kDomains)).code(),
+        methodError(loadProviderContent(core.handler, core.home.path(), provider, kDomains)).code(),
         "rule_set_error");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
@@ -163,7 +163,7 @@ TEST(RuleSetFilesFailure, AnUnknownKindIsRefused)
     StandinCore core({QStringLiteral(
         R"(OMBREL_STANDIN_RESULT=ruleSet.compile={"behavior":"weird","format":"text"})")});
     try {
-        resultOf(ruleSetCompile(core.client, "x"));
+        resultOf(ruleSetCompile(core.handler, "x"));
         ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "No enum value with that name");
