@@ -12,6 +12,7 @@
 #include "app/presentation/error_text.h"
 #include "app/presentation/message_exception.h"
 #include "app/presentation/text_files.h"
+#include "app/providers/actions/provider_action_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"
@@ -382,6 +383,47 @@ QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvid
     if (!alive.isAlive())
         co_return;
     common::writeFileSafely(QString::fromStdString(file.string()), bytes);
+}
+
+QCoro::Task<void> ProxiesAction::updateExternalProvider(models::ExternalProvider provider)
+{
+    const auto alive = m_lifetime.watch();
+    const std::string key = provider.updatingKey();
+    const std::int64_t token =
+        m_container.notifier(updatingKeysProvider)->acquire(key, UpdatingScope::Core);
+    std::exception_ptr failure;
+    try {
+        auto renewing = renewStoredRuleSet(provider);
+        const bool renewed = co_await std::move(renewing);
+        if (alive.isAlive() && !renewed) {
+            core::CoreHandlerInterface& handler = coreHandlerOf(m_container);
+            auto updating = handler.providerUpdate(provider.name);
+            co_await std::move(updating);
+            auto reading = handler.getExternalProvider(provider.name);
+            const std::optional<models::ExternalProvider> updated = co_await std::move(reading);
+            if (alive.isAlive())
+                m_container.notifier(providersProvider)->setProvider(updated);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.isAlive())
+        m_container.notifier(updatingKeysProvider)->release(key, token);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<bool> ProxiesAction::renewStoredRuleSet(models::ExternalProvider provider)
+{
+    const auto alive = m_lifetime.watch();
+    auto finding = m_ports.providerActions.storedForCoreProvider(std::move(provider));
+    const std::optional<models::QueltProvider> stored = co_await std::move(finding);
+    if (!stored || !alive.isAlive())
+        co_return false;
+    // An unchanged rule set still goes to the core, which reads its file again.
+    auto refreshing = m_ports.providerActions.refreshRuleSet(*stored);
+    const bool unchanged = co_await std::move(refreshing);
+    co_return !unchanged;
 }
 
 } // namespace providers

@@ -33,11 +33,15 @@ class Debouncer;
 
 namespace providers {
 
+class ProviderActionPort;
+
 struct ProxiesActionPorts {
     // The core's home: provider files the core names must lie in its provider folders.
     QString dataDir;
     // Stores a profile's row, replacing the one of its id.
     std::function<void(const models::Profile&)> putProfile;
+    // The stored rule sets behind the providers the core reports.
+    ProviderActionPort& providerActions;
 };
 
 // The proxy groups the screens show and the user's choice of a proxy in each. A choice shows at
@@ -75,12 +79,18 @@ public:
     // For a provider kept in a file: the bytes must be text and the file one of the provider
     // folders; then they are loaded and written to the file.
     QCoro::Task<void> sideLoadExternalProvider(models::ExternalProvider provider, QByteArray bytes);
+    // Marks the provider as updating while its rule set is fetched again when one of ours lies
+    // behind it (new content reaches the core with the profile applied again), or else while
+    // the core updates it and it is read back. A failure is passed on.
+    QCoro::Task<void> updateExternalProvider(models::ExternalProvider provider);
 
 private:
     struct SelectionRollback;
     struct SelectionRequest;
 
     void installListeners();
+    // True when a stored rule set behind the provider had new content.
+    QCoro::Task<bool> renewStoredRuleSet(models::ExternalProvider provider);
     QCoro::Task<std::vector<models::Group>> listGroups();
     [[nodiscard]] std::shared_ptr<SelectionRequest>
     createSelectionRequest(const std::string& groupName, const std::string& proxyName);

@@ -12,6 +12,7 @@
 #include "app/providers/updating_keys.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/fake_store_feed.h"
+#include "tests/app/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"
@@ -139,9 +140,11 @@ protected:
                                   timers};
     int puts = 0;
     std::vector<std::string> logs;
-    ProxiesAction action{
-        container, debouncer,
-        ProxiesActionPorts{home.path() + "/data", [this](const models::Profile& p) { put(p); }}};
+    providers_test::RecordingProviderActions providerActions;
+    ProxiesAction action{container, debouncer,
+                         ProxiesActionPorts{home.path() + "/data",
+                                            [this](const models::Profile& p) { put(p); },
+                                            providerActions}};
 };
 
 TEST_F(ProxiesActionTest, ABurstSendsOnlyTheLastChoiceAndARefusalRestoresTheOneBeforeIt)
@@ -385,6 +388,57 @@ TEST_F(ProviderSideLoadTest, BytesThatAreNoTextNeverReachTheCore)
                                                        QByteArray("\xff\xfe\x00", 3)));
     EXPECT_THROW(run->get(), presentation::MessageException);
     EXPECT_TRUE(core.calls.empty());
+}
+
+// Updating a provider the core reports: the same list entry and core answers as a side-load.
+using ExternalProviderUpdateTest = ProviderSideLoadTest;
+
+TEST_F(ExternalProviderUpdateTest, ANewStoredRuleSetStandsInForTheCoresOwnUpdate)
+{
+    const models::QueltProvider stored{
+        4, "sub", "https://rules.test/sub.txt", std::nullopt, std::nullopt, 0};
+    struct Case {
+        const char* name;
+        bool storedBehind;
+        bool unchanged;
+        std::vector<CoreMethod> calls;
+    };
+    const Case cases[] = {
+        {"nothing of ours behind it",
+         false,
+         true,
+         {CoreMethod::ProviderUpdate, CoreMethod::ProviderGet}},
+        {"our rule set unchanged",
+         true,
+         true,
+         {CoreMethod::ProviderUpdate, CoreMethod::ProviderGet}},
+        {"our rule set renewed", true, false, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        core.calls.clear();
+        providerActions.refreshedRuleSets.clear();
+        providerActions.storedRuleSets.clear();
+        if (row.storedBehind)
+            providerActions.storedRuleSets.emplace("sub", stored);
+        providerActions.ruleSetUnchanged = row.unchanged;
+        container.notifier(providersProvider)->setState({models::ExternalProvider::fromJson(old)});
+
+        outcome(action.updateExternalProvider(provider("providers/sub.yaml")))->get();
+        EXPECT_EQ(core.methods(), row.calls);
+        EXPECT_EQ(providerActions.refreshedRuleSets.size(), row.storedBehind ? 1u : 0u);
+        EXPECT_EQ(container.read(providersProvider).at(0).count, row.calls.empty() ? 1 : 7);
+        EXPECT_TRUE(container.read(updatingKeysProvider).empty());
+    }
+}
+
+TEST_F(ExternalProviderUpdateTest, AFailedUpdateReleasesTheProviderAndReachesTheCaller)
+{
+    core.failures[CoreMethod::ProviderUpdate] =
+        std::make_exception_ptr(core::CoreMethodException("provider_error", "no provider sub"));
+    auto run = outcome(action.updateExternalProvider(provider("providers/sub.yaml")));
+    EXPECT_THROW(run->get(), core::CoreMethodException);
+    EXPECT_TRUE(container.read(updatingKeysProvider).empty());
 }
 
 } // namespace
