@@ -81,6 +81,40 @@ Json issues(const Json& list, const std::function<std::string(const Json&)>& che
     return found;
 }
 
+// The file each geo resource is kept in, by the resource's key in "geox-url".
+const std::map<QString, QString>& geoFiles()
+{
+    static const std::map<QString, QString> files = {
+        {QStringLiteral("mmdb"), QStringLiteral("GEOIP.metadb")},
+        {QStringLiteral("asn"), QStringLiteral("ASN.mmdb")},
+        {QStringLiteral("geoip"), QStringLiteral("GEOIP.dat")},
+        {QStringLiteral("geosite"), QStringLiteral("GEOSITE.dat")}};
+    return files;
+}
+
+// The outcome of a geo download: skipped when the file holds these bytes already, else the file
+// replaced, or the error.
+Json storeGeoFile(QNetworkReply& response, const QString& path)
+{
+    if (response.error() != QNetworkReply::NoError)
+        return {{"error", "download failed: " + response.errorString().toStdString()}};
+    const QByteArray bytes = response.readAll();
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return {{"skipped", true}};
+    QSaveFile saved(path);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes) < 0 || !saved.commit())
+        return {{"error", "unable to write " + path.toStdString()}};
+    return {{"skipped", false}};
+}
+
+Json geoUpdate(const std::string& type, Json outcome)
+{
+    Json data = {{"type", type}, {"updating", false}};
+    data.update(outcome);
+    return {{"type", "geoUpdate"}, {"data", data}};
+}
+
 bool isLoopback(const QUrl& url)
 {
     return url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost") ||
@@ -135,6 +169,8 @@ void CoreMethods::handle(const std::string& method, const Json& arguments, Reply
             return testDelay(arguments, std::move(reply));
         if (method == "ruleSet.compile")
             return compileRuleSet(arguments, std::move(reply));
+        if (method == "geo.update")
+            return updateGeo(arguments, std::move(reply));
         reply(dispatch(method, arguments));
     } catch (const CoreError& error) {
         reply(error);
@@ -307,13 +343,6 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
             throw CoreError("rule_set_error", "unable to read " + file.fileName().toStdString());
         return file.readAll().toStdString();
     }
-    if (method == "geo.update") {
-        const std::string type = text(arguments, "type");
-        emit event({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
-        emit event({{"type", "geoUpdate"},
-                    {"data", {{"type", type}, {"updating", false}, {"skipped", true}}}});
-        return nullptr;
-    }
     if (method == "traffic.current")
         return traffic(0, 0);
     if (method == "traffic.total")
@@ -437,6 +466,8 @@ void CoreMethods::update(const Json& arguments)
         m_config["mixed-port"] = arguments["mixed-port"];
     if (arguments.contains("authentication"))
         m_config["authentication"] = arguments["authentication"];
+    if (arguments.contains("geox-url"))
+        m_config["geox-url"] = arguments["geox-url"];
     if (m_listening)
         listen();
 }
@@ -542,6 +573,36 @@ void CoreMethods::compileRuleSet(const Json& arguments, Reply reply)
         } catch (const CoreError& error) {
             reply(error);
         }
+    });
+}
+
+// Accepts at once and reports the download through "geoUpdate" events: "skipped" when the
+// configuration names no URL for the resource or the file already holds the same bytes, an
+// "error" when the download fails. Only loopback URLs unless remote targets are allowed.
+void CoreMethods::updateGeo(const Json& arguments, Reply reply)
+{
+    const std::string type = text(arguments, "type");
+    const QString key = QString::fromStdString(type).toLower().remove(u'-');
+    const auto file = geoFiles().find(key);
+    if (file == geoFiles().end())
+        throw CoreError("invalid_arguments", "not a geo resource: " + type);
+    const Json urls = m_config.value("geox-url", Json::object());
+    const QUrl url(QString::fromStdString(urls.value(key.toStdString(), std::string())));
+    emit event({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
+    reply(nullptr);
+    if (url.isEmpty()) {
+        emit event(geoUpdate(type, {{"skipped", true}}));
+        return;
+    }
+    if (!isLoopback(url) && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
+        emit event(geoUpdate(type, {{"error", "remote downloads are off"}}));
+        return;
+    }
+    const QString path = QDir(m_homeDir).filePath(file->second);
+    QNetworkReply* response = m_network.get(QNetworkRequest(url));
+    connect(response, &QNetworkReply::finished, this, [this, response, path, type] {
+        response->deleteLater();
+        emit event(geoUpdate(type, storeGeoFile(*response, path)));
     });
 }
 

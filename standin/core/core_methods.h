@@ -43,6 +43,7 @@ private:
     Json dispatch(const std::string& method, const Json& arguments);
     void testDelay(const Json& arguments, Reply reply);
     void compileRuleSet(const Json& arguments, Reply reply);
+    void updateGeo(const Json& arguments, Reply reply);
     void setup(const Json& arguments);
     void update(const Json& arguments);
     // Opens the mixed port of the current configuration.
