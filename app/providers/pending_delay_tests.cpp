@@ -1,7 +1,10 @@
 #include "app/providers/pending_delay_tests.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace providers {
 namespace {
@@ -19,6 +22,81 @@ std::uint64_t nextPass()
     return ++passes;
 }
 
+// A key's test URL and proxy name; a key without its NUL is all URL.
+struct KeyParts {
+    std::string_view url;
+    std::string_view name;
+};
+
+KeyParts keyParts(std::string_view key)
+{
+    const std::size_t nul = key.find('\0');
+    if (nul == std::string_view::npos)
+        return {key, {}};
+    return {key.substr(0, nul), key.substr(nul + 1)};
+}
+
+// Makes room in each URL's table for the names about to be added to it; only ever grows a
+// table, since asked for less room than it has, a table would shrink and rehash every key.
+template <typename Entries>
+void reserveFor(Entries& entries, const std::vector<std::string>& keys)
+{
+    // A run tests against one URL or a few, so a list searched from its end is enough.
+    std::vector<std::pair<std::string_view, std::size_t>> added;
+    for (const std::string& key : keys) {
+        const std::string_view url = keyParts(key).url;
+        const auto same = std::find_if(added.rbegin(), added.rend(),
+                                       [&](const auto& counted) { return counted.first == url; });
+        if (same == added.rend())
+            added.emplace_back(url, 1);
+        else
+            ++same->second;
+    }
+    for (const auto& [url, count] : added) {
+        auto& byName = entries.try_emplace(std::string(url)).first->second;
+        const std::size_t needed = byName.size() + count;
+        if (static_cast<float>(needed) >
+            static_cast<float>(byName.bucket_count()) * byName.max_load_factor())
+            byName.reserve(needed);
+    }
+}
+
+// The table of one test URL, remembered while the keys keep naming that URL.
+template <typename Entries>
+class UrlCursor final {
+public:
+    using ByName = typename Entries::mapped_type;
+
+    explicit UrlCursor(Entries& entries) : m_entries(entries) {}
+
+    ByName& acquire(std::string_view url)
+    {
+        if (!m_byName || url != m_url) {
+            m_byName = &m_entries.try_emplace(std::string(url)).first->second;
+            m_url = url;
+            m_looked = true;
+        }
+        return *m_byName;
+    }
+    // Null when no key of url is held.
+    ByName* find(std::string_view url)
+    {
+        if (!m_looked || url != m_url) {
+            const auto found = m_entries.find(url);
+            m_byName = found == m_entries.end() ? nullptr : &found->second;
+            m_url = url;
+            m_looked = true;
+        }
+        return m_byName;
+    }
+
+private:
+    Entries& m_entries;
+    std::string_view m_url;
+    ByName* m_byName = nullptr;
+    bool m_looked = false;
+};
+
 } // namespace
 
 std::string delayTestKey(std::string_view testUrl, std::string_view proxyName)
@@ -29,30 +107,43 @@ std::string delayTestKey(std::string_view testUrl, std::string_view proxyName)
     return key;
 }
 
-std::optional<models::DelayTestPhase> DelayTestPhases::Entry::phase() const
+const DelayTestPhases::Entry* DelayTestPhases::find(std::string_view key) const
 {
-    if (acquired == 0)
-        return std::nullopt;
-    return running > 0 ? models::DelayTestPhase::Running : models::DelayTestPhase::Queued;
+    const auto [url, name] = keyParts(key);
+    const auto byName = m_entries->find(url);
+    if (byName == m_entries->end())
+        return nullptr;
+    const auto entry = byName->second.find(name);
+    return entry == byName->second.end() ? nullptr : &entry->second;
+}
+
+template <typename Visit>
+void DelayTestPhases::forEach(Visit visit) const
+{
+    for (const auto& [url, byName] : *m_entries)
+        for (const auto& [name, entry] : byName)
+            visit(url, name, entry);
 }
 
 std::optional<models::DelayTestPhase> DelayTestPhases::phaseOf(const std::string& key) const
 {
-    const auto entry = m_entries->find(key);
-    return entry == m_entries->end() ? std::nullopt : entry->second.phase();
+    const Entry* entry = find(key);
+    return entry ? entry->phase() : std::nullopt;
 }
 
 bool DelayTestPhases::empty() const
 {
-    return std::none_of(m_entries->begin(), m_entries->end(),
-                        [](const auto& entry) { return entry.second.acquired > 0; });
+    bool held = false;
+    forEach(
+        [&](const auto&, const auto&, const Entry& entry) { held = held || entry.acquired > 0; });
+    return !held;
 }
 
 std::size_t DelayTestPhases::count(models::DelayTestPhase phase) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(m_entries->begin(), m_entries->end(),
-                      [phase](const auto& entry) { return entry.second.phase() == phase; }));
+    std::size_t found = 0;
+    forEach([&](const auto&, const auto&, const Entry& entry) { found += entry.phase() == phase; });
+    return found;
 }
 
 bool operator==(const DelayTestPhases& a, const DelayTestPhases& b)
@@ -60,9 +151,12 @@ bool operator==(const DelayTestPhases& a, const DelayTestPhases& b)
     if (a.m_entries.sharesStorage(b.m_entries))
         return a.m_entries.isSamePublication(b.m_entries);
     const auto sameIn = [](const DelayTestPhases& from, const DelayTestPhases& to) {
-        return std::all_of(from.m_entries->begin(), from.m_entries->end(), [&](const auto& entry) {
-            return entry.second.phase() == to.phaseOf(entry.first);
+        bool same = true;
+        from.forEach([&](const std::string& url, const std::string& name,
+                         const DelayTestPhases::Entry& entry) {
+            same = same && entry.phase() == to.phaseOf(delayTestKey(url, name));
         });
+        return same;
     };
     return sameIn(a, b) && sameIn(b, a);
 }
@@ -72,45 +166,65 @@ void PendingDelayTests::update(const DelayTestChanges& changes)
     if (!isMounted())
         return;
     using Entry = DelayTestPhases::Entry;
+    using ByName = DelayTestPhases::ByName;
     DelayTestPhases::Entries& entries = m_writer.edit(state().m_entries);
     const std::uint64_t pass = nextPass();
     // Room for every new key first: without a rehash the iterators taken below stay valid for
-    // the whole pass. Each entry remembers its phase from before the first change of the pass.
-    entries.reserve(entries.size() + changes.acquired.size());
-    std::vector<DelayTestPhases::Entries::iterator> touched;
-    const auto touch = [&](DelayTestPhases::Entries::iterator found) {
+    // the whole pass.
+    reserveFor(entries, changes.acquired);
+    struct Touched {
+        ByName* byName;
+        ByName::iterator at;
+    };
+    std::vector<Touched> touched;
+    touched.reserve(changes.acquired.size() + changes.started.size() + changes.finished.size() +
+                    changes.released.size());
+    // Each entry remembers its phase from before the first change of the pass.
+    const auto touch = [&](ByName& byName, ByName::iterator found) {
         Entry& entry = found->second;
         if (entry.touchedIn != pass) {
             entry.touchedIn = pass;
             entry.before = entry.phase();
-            touched.push_back(found);
+            touched.push_back({&byName, found});
         }
         return &entry;
     };
-    for (const std::string& key : changes.acquired)
-        ++touch(entries.try_emplace(key).first)->acquired;
-    for (const std::string& key : changes.started) {
-        if (const auto found = entries.find(key);
-            found != entries.end() && found->second.acquired > 0)
-            ++touch(found)->running;
+    // The keys of one step nearly always share their test URL.
+    UrlCursor cursor(entries);
+    for (const std::string& key : changes.acquired) {
+        const auto [url, name] = keyParts(key);
+        ByName& byName = cursor.acquire(url);
+        ++touch(byName, byName.try_emplace(std::string(name)).first)->acquired;
     }
-    for (const std::string& key : changes.finished) {
-        if (const auto found = entries.find(key); found != entries.end()) {
-            lower(touch(found)->running);
-            lower(found->second.acquired);
+    const auto forFound = [&](const std::vector<std::string>& keys, auto change) {
+        for (const std::string& key : keys) {
+            const auto [url, name] = keyParts(key);
+            ByName* byName = cursor.find(url);
+            if (!byName)
+                continue;
+            if (const auto found = byName->find(name); found != byName->end())
+                change(*byName, found);
         }
-    }
-    for (const std::string& key : changes.released) {
-        if (const auto found = entries.find(key); found != entries.end())
-            lower(touch(found)->acquired);
-    }
+    };
+    forFound(changes.started, [&](ByName& byName, ByName::iterator found) {
+        if (found->second.acquired > 0)
+            ++touch(byName, found)->running;
+    });
+    forFound(changes.finished, [&](ByName& byName, ByName::iterator found) {
+        lower(touch(byName, found)->running);
+        lower(found->second.acquired);
+    });
+    forFound(changes.released, [&](ByName& byName, ByName::iterator found) {
+        lower(touch(byName, found)->acquired);
+    });
     bool changed = false;
-    for (const auto found : touched) {
-        const Entry& entry = found->second;
-        changed = changed || entry.phase() != entry.before;
-        if (entry.acquired == 0 && entry.running == 0)
-            entries.erase(found);
+    for (const Touched& entry : touched) {
+        const Entry& counts = entry.at->second;
+        changed = changed || counts.phase() != counts.before;
+        if (counts.acquired == 0 && counts.running == 0)
+            entry.byName->erase(entry.at);
     }
+    std::erase_if(entries, [](const auto& byUrl) { return byUrl.second.empty(); });
     if (changed)
         setState(DelayTestPhases(m_writer.publish()));
 }

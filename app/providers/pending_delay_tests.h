@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,13 +53,33 @@ private:
         int running = 0;
         std::uint64_t touchedIn = 0;
         std::optional<models::DelayTestPhase> before;
-        [[nodiscard]] std::optional<models::DelayTestPhase> phase() const;
+        [[nodiscard]] std::optional<models::DelayTestPhase> phase() const
+        {
+            if (acquired == 0)
+                return std::nullopt;
+            return running > 0 ? models::DelayTestPhase::Running : models::DelayTestPhase::Queued;
+        }
     };
-    using Entries = std::unordered_map<std::string, Entry>;
+    // Looked up by views of a key's parts, so that no key is copied to be found.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // By test URL, then by proxy name: the way the keys are made, and the way the delay table
+    // is kept. A proxy name is short enough to be stored without an allocation of its own.
+    using ByName = std::unordered_map<std::string, Entry, TextHash, std::equal_to<>>;
+    using Entries = std::unordered_map<std::string, ByName, TextHash, std::equal_to<>>;
 
     explicit DelayTestPhases(common::SharedSnapshot<Entries> entries)
         : m_entries(std::move(entries))
     {}
+
+    [[nodiscard]] const Entry* find(std::string_view key) const;
+    template <typename Visit>
+    void forEach(Visit visit) const;
 
     common::SharedSnapshot<Entries> m_entries;
 };

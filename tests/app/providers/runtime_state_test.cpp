@@ -234,6 +234,30 @@ TEST(RuntimeState, DelayTestPhasesFollowTheCounts)
     EXPECT_EQ(changes.count, 2);
 }
 
+// Many keys of two test URLs taken in one step, interleaved: each URL's table grows while its
+// entries are being marked, and one name under both URLs stays two tests.
+TEST(RuntimeState, InterleavedTestUrlsKeepTheirOwnPhases)
+{
+    reactive::Container container;
+    auto pending = container.notifier(pendingDelayTestsProvider);
+    DelayTestChanges start;
+    for (int i = 0; i < 300; ++i) {
+        start.acquired.push_back(delayTestKey("https://one", std::to_string(i)));
+        start.acquired.push_back(delayTestKey("https://two", std::to_string(i)));
+    }
+    start.started = {delayTestKey("https://two", "7")};
+    pending->update(start);
+    auto phases = container.read(pendingDelayTestsProvider);
+    EXPECT_EQ(phases.count(models::DelayTestPhase::Queued), 599u);
+    EXPECT_EQ(phases.phaseOf(delayTestKey("https://two", "7")), models::DelayTestPhase::Running);
+    EXPECT_EQ(phases.phaseOf(delayTestKey("https://one", "7")), models::DelayTestPhase::Queued);
+    EXPECT_FALSE(phases.phaseOf("https://two"));
+
+    pending->update({.finished = start.started, .released = start.acquired});
+    EXPECT_TRUE(container.read(pendingDelayTestsProvider).empty());
+    EXPECT_EQ(container.read(pendingDelayTestsProvider), DelayTestPhases());
+}
+
 TEST(RuntimeState, AnEqualDelayLeavesTheStateAlone)
 {
     reactive::Container container;
