@@ -24,8 +24,8 @@ struct MitmModuleSummary {
     std::vector<std::string> scriptEntries;
 };
 
-// Reads one module's text for saving, beside the build's MitmModuleParser. An empty reader
-// means none is built in: every save is refused.
+// Reads one module's text for saving, beside the build's MitmModuleParser; the module reader's
+// summarizeMitmModule by default. An empty reader refuses every save.
 using MitmModuleReader = std::function<MitmModuleSummary(const models::MitmModuleSource&)>;
 
 } // namespace common

@@ -81,6 +81,23 @@ models::MitmModuleLists readMitmModule(const models::MitmModuleSource& source)
     return parseMitmModule(source.content, source.values, source.resources).lists();
 }
 
+MitmModuleSummary summarizeMitmModule(const models::MitmModuleSource& source)
+{
+    models::MitmModuleContent content =
+        parseMitmModule(source.content, source.values, source.resources);
+    MitmModuleSummary summary;
+    summary.empty = content.isEmpty();
+    summary.name = std::move(content.name);
+    summary.description = std::move(content.desc);
+    summary.system = std::move(content.system);
+    summary.scripts = static_cast<std::int64_t>(content.scriptSources.size());
+    summary.resourceUrls.assign(content.remoteUrls.begin(), content.remoteUrls.end());
+    summary.scriptEntries = std::move(content.scriptSources);
+    summary.scriptEntries.insert(summary.scriptEntries.end(), content.scripts.begin(),
+                                 content.scripts.end());
+    return summary;
+}
+
 std::optional<records::Json> stashOverride(std::string_view text)
 {
     return stashDocument(validUtf8(text));

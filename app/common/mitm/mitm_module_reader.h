@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/mitm_module_reader.h"
 #include "app/models/mitm/mitm_module_content.h"
 #include "app/models/mitm/mitm_module_source.h"
 #include "app/models/record/json_codec.h"
@@ -25,6 +26,9 @@ using MitmTextMap = records::OrderedMap<std::string, std::string>;
 
 // The lists a configuration build takes from one enabled module.
 [[nodiscard]] models::MitmModuleLists readMitmModule(const models::MitmModuleSource& source);
+
+// What saving a module needs of its text, read with the source's values and resources.
+[[nodiscard]] MitmModuleSummary summarizeMitmModule(const models::MitmModuleSource& source);
 
 // The document of a Stash override as a map, or nothing when the text is another format: a
 // section header anywhere, YAML that does not read, or a root without any of the override's

@@ -13,7 +13,7 @@ struct MitmModuleSource {
     std::string content;
     // Argument name to the value the user chose.
     records::OrderedMap<std::string, std::string> values;
-    // Resource name to its stored text.
+    // Remote address or attachment name to the name of its stored file.
     records::OrderedMap<std::string, std::string> resources;
 
     static constexpr auto fields()

@@ -162,8 +162,8 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
     bool newScripts = false;
     if (before && stored->enabled) {
         ScriptCheck check{m_ports.readModule,
-                          {text, stored->arguments, resourceTexts(resources)},
-                          {*before, stored->arguments, resourceTexts(stored->resources)}};
+                          {text, stored->arguments, resources},
+                          {*before, stored->arguments, stored->resources}};
         newScripts = co_await common::runInBackground(&bringsNewScripts, std::move(check));
     }
     if (!alive.isAlive())
@@ -274,17 +274,6 @@ void MitmModulesAction::sweepFolder(const QString& folder, const std::set<std::s
 QString MitmModulesAction::modulePath(const models::MitmModule& module) const
 {
     return QDir(m_ports.modulesDir).filePath(QString::fromStdString(module.fileName()));
-}
-
-records::OrderedMap<std::string, std::string> MitmModulesAction::resourceTexts(
-    const records::OrderedMap<std::string, std::string>& resources) const
-{
-    records::OrderedMap<std::string, std::string> texts;
-    for (const auto& [reference, name] : resources) {
-        const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(name));
-        texts.set(reference, readText(path).value_or(""));
-    }
-    return texts;
 }
 
 } // namespace providers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/mitm_module_reader.h"
+#include "app/common/mitm/mitm_module_reader.h"
 #include "app/common/network/script_update.h"
 #include "app/database/stores/mitm_modules.h"
 #include "app/models/common/stored_item.h"
@@ -27,7 +27,7 @@ namespace providers {
 struct MitmModulesActionPorts {
     database::MitmModules& store;
     network::Request& request;
-    common::MitmModuleReader readModule;
+    common::MitmModuleReader readModule = common::summarizeMitmModule;
     QString modulesDir;
     QString resourcesDir;
     network::Clock now = models::DateTime::now;
@@ -76,8 +76,6 @@ private:
                                           database::MitmModules::Placement placement,
                                           std::vector<std::string>& names);
     [[nodiscard]] QString modulePath(const models::MitmModule& module) const;
-    [[nodiscard]] records::OrderedMap<std::string, std::string>
-    resourceTexts(const records::OrderedMap<std::string, std::string>& resources) const;
     void sweepFolder(const QString& folder, const std::set<std::string>& referenced);
 
     MitmModulesActionPorts m_ports;
