@@ -3,8 +3,10 @@
 #include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/network/request.h"
+#include "app/common/snowflake.h"
 #include "app/common/write_file_atomically.h"
 #include "app/presentation/current_messages.h"
+#include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/message_exception.h"
 
@@ -52,6 +54,34 @@ bool bringsNewScripts(const ScriptCheck& check)
                                [&](const std::string& entry) { return !known.contains(entry); });
 }
 
+std::string sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+// The lower-cased extension of the reference's path, when it is a short one of letters and digits.
+std::string extensionOf(const std::string& reference)
+{
+    static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]{1,8}$"));
+    const QUrl url(QString::fromStdString(reference));
+    const QString path = url.isValid() ? url.path() : QString::fromStdString(reference);
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || !extension.match(fileName.mid(dot)).hasMatch())
+        return {};
+    return fileName.mid(dot).toLower().toStdString();
+}
+
+bool isEdit(ModuleSave kind)
+{
+    return kind == ModuleSave::Edited || kind == ModuleSave::Created;
+}
+
+bool isNew(ModuleSave kind)
+{
+    return kind == ModuleSave::Added || kind == ModuleSave::Created;
+}
+
 // A file name without the ".<digits>.tmp" an interrupted atomic write leaves behind.
 std::string withoutWriteSuffix(const QString& fileName)
 {
@@ -81,15 +111,12 @@ std::optional<models::MitmModule> MitmModulesAction::moduleById(std::int64_t id)
 
 std::string MitmModulesAction::resourceName(const std::string& url, const QByteArray& bytes)
 {
-    std::string name =
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32).toStdString();
-    static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]{1,8}$"));
-    const QString path = QUrl(QString::fromStdString(url)).path();
-    const QString fileName = path.section(QLatin1Char('/'), -1);
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0 && extension.match(fileName.mid(dot)).hasMatch())
-        name += fileName.mid(dot).toLower().toStdString();
-    return name;
+    return sha256Hex(bytes).substr(0, 32) + extensionOf(url);
+}
+
+std::string MitmModulesAction::attachmentName(const std::string& name, const QByteArray& bytes)
+{
+    return sha256Hex(bytes) + extensionOf(name);
 }
 
 QCoro::Task<models::MitmModule>
@@ -102,7 +129,7 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
     const models::MitmModuleSource source{text, module.arguments, {}};
     const common::MitmModuleSummary summary =
         co_await common::runInBackground(m_ports.readModule, source);
-    if (summary.empty && kind != ModuleSave::Edited)
+    if (summary.empty && !isEdit(kind))
         throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
     if (!alive.isAlive())
         co_return module;
@@ -135,6 +162,90 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
     co_return result;
 }
 
+QCoro::Task<models::MitmModule> MitmModulesAction::saveEdit(MitmModuleEdit edit)
+{
+    const auto alive = m_lifetime.watch();
+    const bool created = !edit.module;
+    auto saving = saveModule(created ? newModule() : *edit.module, std::move(edit.text),
+                             created ? ModuleSave::Created : ModuleSave::Edited,
+                             created ? database::MitmModules::Placement::First
+                                     : database::MitmModules::Placement::Last);
+    models::MitmModule saved = co_await std::move(saving);
+    for (auto& [name, bytes] : edit.attachments) {
+        if (!alive.isAlive())
+            break;
+        auto attaching = saveResource(saved, name, std::move(bytes));
+        if (std::optional<models::MitmModule> stored = co_await std::move(attaching))
+            saved = std::move(*stored);
+    }
+    co_return saved;
+}
+
+QCoro::Task<std::optional<models::MitmModule>>
+MitmModulesAction::saveFromEditor(MitmModuleEdit edit, std::function<void()> saved)
+{
+    const auto alive = m_lifetime.watch();
+    auto saving =
+        m_ports.global.runWithLoading(saveEdit(std::move(edit)), models::LoadingTag::Mitm);
+    const std::optional<models::MitmModule> module = co_await std::move(saving);
+    if (!module || !alive.isAlive())
+        co_return module;
+    if (saved)
+        saved();
+    if (module->enabled)
+        co_return module;
+    const auto messages = presentation::currentMessages();
+    presentation::Confirmation question{messages->mitmScriptRisk(), messages->mitmScriptRiskTitle(),
+                                        std::nullopt, messages->turnOn()};
+    auto asking = presentation::dialogs().confirm(std::move(question));
+    const std::optional<bool> agreed = co_await std::move(asking);
+    // Read again, so that changes made while the question was open are kept and a module
+    // deleted meanwhile stays deleted.
+    std::optional<models::MitmModule> current =
+        alive.isAlive() && agreed == true ? moduleById(module->id) : std::nullopt;
+    if (!current)
+        co_return module;
+    current->enabled = true;
+    put(*current);
+    co_return current;
+}
+
+QCoro::Task<std::optional<models::MitmModule>>
+MitmModulesAction::saveResource(models::MitmModule module, std::string name, QByteArray bytes)
+{
+    if (bytes.size() > kMaxResourceBytes) {
+        throw presentation::MessageException(
+            presentation::currentMessages()->mitmFileTooLarge(kMaxResourceBytes / (1024 * 1024)));
+    }
+    const auto alive = m_lifetime.watch();
+    const std::string file = attachmentName(name, bytes);
+    m_inProgress.insert(file);
+    std::exception_ptr failure;
+    std::optional<models::MitmModule> stored;
+    try {
+        const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(file));
+        // The name is a digest of the bytes, so a file already there holds them.
+        if (!QFileInfo::exists(path)) {
+            auto writing = common::runInBackground(
+                [path](std::string text) { common::writeFileAtomically(path, text); },
+                bytes.toStdString());
+            co_await std::move(writing);
+        }
+        stored = alive.isAlive() ? moduleById(module.id) : std::nullopt;
+        if (stored) {
+            stored->resources.set(name, file);
+            put(*stored);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.isAlive())
+        m_inProgress.erase(m_inProgress.find(file));
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return stored;
+}
+
 QCoro::Task<models::MitmModule> MitmModulesAction::store(
     models::MitmModule module, std::string text, common::MitmModuleSummary summary, ModuleSave kind,
     database::MitmModules::Placement placement, std::vector<std::string>& names)
@@ -148,7 +259,7 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
         co_return module;
     common::writeFileAtomically(modulePath(module), text);
 
-    const auto stored = kind == ModuleSave::Added ? std::optional(module) : moduleById(module.id);
+    const auto stored = isNew(kind) ? std::optional(module) : moduleById(module.id);
     if (!stored)
         co_return module;
     records::OrderedMap<std::string, std::string> resources;
@@ -176,7 +287,7 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
     saved.scripts = summary.scripts;
     saved.lastUpdateTime = m_ports.now();
     saved.resources = resources;
-    saved.enabled = kind == ModuleSave::Added
+    saved.enabled = isNew(kind)
                         ? summary.scripts == 0
                         : stored->enabled && !newScripts && summary.scripts <= stored->scripts;
     put(saved, placement);
@@ -269,6 +380,17 @@ void MitmModulesAction::sweepFolder(const QString& folder, const std::set<std::s
         if (!QFile::remove(file.filePath()))
             throw std::runtime_error("Unable to delete " + file.filePath().toStdString());
     }
+}
+
+models::MitmModule MitmModulesAction::newModule() const
+{
+    models::MitmModule module;
+    module.id = common::snowflake().id();
+    module.name = presentation::currentMessages()->mitmModule();
+    module.enabled = true;
+    module.order = 0;
+    module.lastUpdateTime = m_ports.now();
+    return module;
 }
 
 QString MitmModulesAction::modulePath(const models::MitmModule& module) const
