@@ -97,7 +97,9 @@ std::unique_ptr<Element> RenderElement::forgetChild(Element& child)
 
 void RenderElement::childRenderBoxChanged()
 {
-    if (!m_holdSync)
+    if (m_holdSync)
+        m_childNodesChanged = true;
+    else
         syncRenderChildren();
 }
 
@@ -115,7 +117,9 @@ void RenderElement::syncRenderChildren()
 void RenderElement::updateChildren(const std::vector<ComponentPtr>& components)
 {
     m_holdSync = true;
-    m_unmatched = std::exchange(m_children, {});
+    m_childNodesChanged = components.size() != m_children.size();
+    // The two lists trade buffers, so that an update of the same shape allocates nothing.
+    std::swap(m_unmatched, m_children);
     m_children.reserve(components.size());
     for (std::size_t i = 0; i < components.size(); ++i) {
         const ComponentPtr& next = components[i];
@@ -123,7 +127,8 @@ void RenderElement::updateChildren(const std::vector<ComponentPtr>& components)
         const auto fits = [&](const std::unique_ptr<Element>& old) {
             return old && Component::canUpdate(old->component(), *next);
         };
-        if (i < m_unmatched.size() && fits(m_unmatched[i])) {
+        const bool inPlace = i < m_unmatched.size() && fits(m_unmatched[i]);
+        if (inPlace) {
             match = std::move(m_unmatched[i]);
         } else {
             for (auto& old : m_unmatched) {
@@ -133,16 +138,24 @@ void RenderElement::updateChildren(const std::vector<ComponentPtr>& components)
                 }
             }
         }
+        const Element* matched = match.get();
         // The slot of a taken child stays empty so later indices still line up.
         m_children.push_back(updateChild(std::move(match), next));
+        if (!inPlace || m_children.back().get() != matched)
+            m_childNodesChanged = true;
     }
-    for (auto& old : std::exchange(m_unmatched, {})) {
-        if (old)
+    for (auto& old : m_unmatched) {
+        if (old) {
             deactivateChild(std::move(old));
+            m_childNodesChanged = true;
+        }
     }
+    m_unmatched.clear();
     std::erase(m_children, nullptr);
     m_holdSync = false;
-    syncRenderChildren();
+    // Children kept in place with their nodes leave the render node's children as they are.
+    if (m_childNodesChanged)
+        syncRenderChildren();
 }
 
 void RenderElement::setSingleChild(ComponentPtr component)

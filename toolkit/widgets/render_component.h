@@ -82,6 +82,8 @@ private:
     // Children not yet matched while updateChildren runs; a global key may take one away.
     std::vector<std::unique_ptr<Element>> m_unmatched;
     bool m_holdSync = false;
+    // Whether a child's render node changed while the sync was held.
+    bool m_childNodesChanged = false;
 };
 
 } // namespace toolkit
