@@ -222,8 +222,16 @@ void ComponentElement::update(ComponentPtr component)
 void ComponentElement::performRebuild()
 {
     m_dirty = false;
+    ComponentPtr next = build();
+    // A child updated in place stays reachable while it updates, so any change of the render
+    // node below it reaches the render parent as it happens; only a new child is compared.
+    if (m_child && next && Component::canUpdate(m_child->component(), *next)) {
+        if (m_child->componentPtr() != next)
+            m_child->update(std::move(next));
+        return;
+    }
     RenderObject* before = m_child ? m_child->findRenderObject() : nullptr;
-    m_child = updateChild(std::move(m_child), build());
+    m_child = updateChild(std::move(m_child), std::move(next));
     if (findRenderObject() != before)
         childRenderBoxChanged();
 }
