@@ -6,6 +6,8 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 namespace reactive {
 
 namespace detail {
@@ -98,8 +100,12 @@ private:
         const AsyncValue<T>& current = this->value();
         SharedCompleter<T> completer = m_completer;
         if (data) {
-            this->assign(AsyncValue<T>::withData(*data));
-            this->graph().post([completer, data]() mutable { completer.complete(*data); });
+            // The holder keeps the data and the completer keeps one copy for its waiters; a large
+            // value (a profile's setup state) is copied no more than that.
+            auto result = std::make_shared<T>(*data);
+            this->assign(AsyncValue<T>::withData(std::move(*data)));
+            this->graph().post(
+                [completer, result]() mutable { completer.complete(std::move(*result)); });
         } else {
             this->assign(current.failed(error));
             this->graph().post([completer, error]() mutable { completer.fail(error); });
