@@ -47,6 +47,9 @@ std::string StringListConverter::toSql(const Value& value)
 
 StringSetConverter::Value StringSetConverter::fromSql(const std::string& text)
 {
+    // Most rows store an empty set, which needs no JSON parse.
+    if (text == "[]")
+        return {};
     return decodeGuarded<Value>("string set", text);
 }
 

@@ -92,11 +92,12 @@ SqlValue valueToSql(const T& value)
 }
 
 template <typename R, typename M, typename Converter>
-void readColumn(const SqlRow& row, const std::string& prefix, const std::string& table,
-                const RowColumn<R, M, Converter>& column, R& record)
+void readColumn(const SqlRow& row, std::size_t position, const std::string& prefix,
+                const std::string& table, const RowColumn<R, M, Converter>& column, R& record)
 {
-    const std::string label = prefix + std::string(column.name);
-    const SqlValue* value = row.find(label);
+    const std::string prefixed = prefix.empty() ? std::string() : prefix + std::string(column.name);
+    const std::string_view label = prefix.empty() ? column.name : std::string_view(prefixed);
+    const SqlValue* value = row.find(label, position);
     if constexpr (IsOptional<M>::value) {
         if (!value || isNull(*value))
             record.*column.member = std::nullopt;
@@ -137,9 +138,12 @@ template <typename R>
     const std::string prefix = tablePrefix.empty() ? std::string() : std::string(tablePrefix) + ".";
     const std::string& table = RowCodec<R>::table().name;
     R record{};
+    // A whole-table read lists the columns in the record's order, so each is looked for at its
+    // own position first.
+    std::size_t position = 0;
     std::apply(
         [&](const auto&... column) {
-            (detail::readColumn(row, prefix, table, column, record), ...);
+            (detail::readColumn(row, position++, prefix, table, column, record), ...);
         },
         RowCodec<R>::columns());
     return record;

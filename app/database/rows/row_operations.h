@@ -52,7 +52,7 @@ void reportUnreadableRow(const std::string& table, const std::exception& error);
 // as R and passed through map. A row that cannot be read or mapped is left out with a
 // warning, so one damaged row never hides the others.
 template <typename R, typename T>
-[[nodiscard]] Query<std::vector<T>> selectMapped(std::function<T(const R&)> map, Filter filter = {},
+[[nodiscard]] Query<std::vector<T>> selectMapped(std::function<T(R)> map, Filter filter = {},
                                                  std::string orderBy = {})
 {
     const TableDefinition& table = RowCodec<R>::table();
@@ -78,8 +78,7 @@ template <typename R, typename T>
 template <typename R>
 [[nodiscard]] Query<std::vector<R>> selectRows(Filter filter = {}, std::string orderBy = {})
 {
-    return selectMapped<R, R>([](const R& row) { return row; }, std::move(filter),
-                              std::move(orderBy));
+    return selectMapped<R, R>([](R row) { return row; }, std::move(filter), std::move(orderBy));
 }
 
 } // namespace database

@@ -14,6 +14,14 @@ const SqlValue* SqlRow::find(std::string_view label) const
     return nullptr;
 }
 
+const SqlValue* SqlRow::find(std::string_view label, std::size_t position) const
+{
+    const auto& labels = *m_labels;
+    if (position < labels.size() && labels[position] == label)
+        return &m_values[position];
+    return find(label);
+}
+
 const SqlValue& SqlRow::require(std::string_view label) const
 {
     const SqlValue* value = find(label);

@@ -26,6 +26,9 @@ public:
 
     // The value under label, or none when the result has no such column.
     [[nodiscard]] const SqlValue* find(std::string_view label) const;
+    // find, looking at position first: callers that know where the column usually is skip the
+    // search.
+    [[nodiscard]] const SqlValue* find(std::string_view label, std::size_t position) const;
 
     // Typed reads of a column that must be present; a missing label, or a NULL where a value is
     // required, throws DatabaseException("unreadable_column").

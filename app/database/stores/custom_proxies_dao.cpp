@@ -15,12 +15,12 @@ RawCustomProxy toRaw(const models::CustomProxy& proxy, std::optional<std::string
             std::move(names)};
 }
 
-models::CustomProxy fromRaw(const RawCustomProxy& row)
+models::CustomProxy fromRaw(RawCustomProxy row)
 {
     models::CustomProxy proxy;
     proxy.id = row.id;
-    proxy.definition = records::JsonValue{row.definition};
-    proxy.order = row.order;
+    proxy.definition = records::JsonValue{std::move(row.definition)};
+    proxy.order = std::move(row.order);
     if (row.emptyOptions)
         proxy.emptyOptions = models::emptyOptionsFromNames(
             std::vector<std::string>(row.emptyOptions->begin(), row.emptyOptions->end()));

@@ -17,7 +17,7 @@ namespace database {
 [[nodiscard]] RawCustomProxy toRaw(const models::CustomProxy& proxy,
                                    std::optional<std::string> order = std::nullopt);
 // Empty-option names that match no field are dropped.
-[[nodiscard]] models::CustomProxy fromRaw(const RawCustomProxy& row);
+[[nodiscard]] models::CustomProxy fromRaw(RawCustomProxy row);
 
 // The custom_proxies table: every proxy in key order, keyless proxies last; a row that cannot
 // be read is left out with a warning.

@@ -124,18 +124,18 @@ std::optional<std::string> lastKey(Connection& connection, std::optional<std::in
 
 models::Rule rowToRule(const SqlRow& row)
 {
-    const RawRule raw = readRow<RawRule>(row);
+    RawRule raw = readRow<RawRule>(row);
     models::Rule rule;
     rule.id = raw.id;
     rule.profileId = raw.profileId;
     rule.ruleAction = records::fromWire<models::RuleAction>(raw.ruleAction);
-    rule.content = raw.content;
-    rule.ruleTarget = raw.ruleTarget;
-    rule.ruleProvider = raw.ruleProvider;
-    rule.subRule = raw.subRule;
+    rule.content = std::move(raw.content);
+    rule.ruleTarget = std::move(raw.ruleTarget);
+    rule.ruleProvider = std::move(raw.ruleProvider);
+    rule.subRule = std::move(raw.subRule);
     rule.noResolve = raw.noResolve;
     rule.src = raw.src;
-    rule.order = raw.order;
+    rule.order = std::move(raw.order);
     if (const SqlValue* keyword = row.find("unknown_keyword"); keyword && !isNull(*keyword))
         rule.unknownKeyword = std::get<std::string>(*keyword);
     return rule;
