@@ -104,11 +104,11 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
     std::optional<models::ProfileBase> base;
     records::Json rawConfig = records::Json::object();
     if (custom) {
-        const models::ProxyDefinitions proxies =
+        models::ProxyDefinitions proxies =
             models::customProxyDefinitions(state.appProxies, state.proxyDialers, state.proxyGroups);
         for (const models::DroppedDialer& dropped : proxies.dropped)
             common::commonPrint().log(dropped.logLine(), models::LogLevel::Warning);
-        rawConfig["proxies"] = records::Json(proxies.definitions);
+        rawConfig["proxies"] = records::Json(std::move(proxies.definitions));
     } else if (!runsScript) {
         auto reading = coreHandlerOf(m_container).profileBase(profileFile(profileId));
         base = co_await std::move(reading);

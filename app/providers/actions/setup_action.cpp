@@ -139,7 +139,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     auto building = presentation::guardedRun(
         buildRemembering(realPatch, profile ? std::optional(profile->id) : std::nullopt, read),
         std::move(buildGuard));
-    const std::optional<BuiltProfile> built = co_await std::move(building);
+    std::optional<BuiltProfile> built = co_await std::move(building);
     if (!alive.isAlive())
         co_return SetupResult::Failed;
 
@@ -149,7 +149,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     push.params.options = m_container.read(coreOptionsProvider);
     if (built && *read)
         push.snapshot = Snapshot{*read, realPatch, network, parametersKey()};
-    push.yaml = built ? built->yaml : std::string();
+    push.yaml = built ? std::move(built->yaml) : std::string();
     push.md5 = built ? built->md5 : std::string();
     push.counts = built ? built->counts : models::ConfigCounts{};
     push.profileId = profile ? std::optional(profile->id) : std::nullopt;
