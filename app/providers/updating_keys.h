@@ -51,11 +51,12 @@ inline const reactive::ProviderFamily<bool, std::string> isUpdatingProvider{
             [key](const std::set<std::string>& keys) { return keys.contains(key); }));
     }};
 
-// Holds key (local scope) while task runs, also when it fails.
+// Holds key while task runs, also when it fails.
 template <typename T>
-QCoro::Task<T> withUpdatingKey(reactive::Container& container, std::string key, QCoro::Task<T> task)
+QCoro::Task<T> withUpdatingKey(reactive::Container& container, std::string key, QCoro::Task<T> task,
+                               UpdatingScope scope = UpdatingScope::Local)
 {
-    const std::int64_t token = container.notifier(updatingKeysProvider)->acquire(key);
+    const std::int64_t token = container.notifier(updatingKeysProvider)->acquire(key, scope);
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(task);

@@ -345,26 +345,22 @@ QCoro::Task<void> ProxiesAction::endConnections(std::shared_ptr<SelectionRequest
 
 QCoro::Task<void> ProxiesAction::sideLoad(models::ExternalProvider provider, std::string text)
 {
+    std::string key = provider.updatingKey();
+    return withUpdatingKey(m_container, std::move(key),
+                           loadInCore(std::move(provider.name), std::move(text)),
+                           UpdatingScope::Core);
+}
+
+QCoro::Task<void> ProxiesAction::loadInCore(std::string name, std::string text)
+{
     const auto alive = m_lifetime.watch();
-    const std::string key = provider.updatingKey();
-    const std::int64_t token =
-        m_container.notifier(updatingKeysProvider)->acquire(key, UpdatingScope::Core);
-    std::exception_ptr failure;
-    try {
-        core::CoreHandlerInterface& handler = coreHandlerOf(m_container);
-        auto loading = handler.providerSideLoad(provider.name, std::move(text));
-        co_await std::move(loading);
-        auto reading = handler.getExternalProvider(provider.name);
-        const std::optional<models::ExternalProvider> loaded = co_await std::move(reading);
-        if (alive.isAlive())
-            m_container.notifier(providersProvider)->setProvider(loaded);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    core::CoreHandlerInterface& handler = coreHandlerOf(m_container);
+    auto loading = handler.providerSideLoad(name, std::move(text));
+    co_await std::move(loading);
+    auto reading = handler.getExternalProvider(name);
+    const std::optional<models::ExternalProvider> loaded = co_await std::move(reading);
     if (alive.isAlive())
-        m_container.notifier(updatingKeysProvider)->release(key, token);
-    if (failure)
-        std::rethrow_exception(failure);
+        m_container.notifier(providersProvider)->setProvider(loaded);
 }
 
 QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvider provider,
@@ -387,30 +383,26 @@ QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvid
 
 QCoro::Task<void> ProxiesAction::updateExternalProvider(models::ExternalProvider provider)
 {
+    std::string key = provider.updatingKey();
+    return withUpdatingKey(m_container, std::move(key), update(std::move(provider)),
+                           UpdatingScope::Core);
+}
+
+QCoro::Task<void> ProxiesAction::update(models::ExternalProvider provider)
+{
     const auto alive = m_lifetime.watch();
-    const std::string key = provider.updatingKey();
-    const std::int64_t token =
-        m_container.notifier(updatingKeysProvider)->acquire(key, UpdatingScope::Core);
-    std::exception_ptr failure;
-    try {
-        auto renewing = renewStoredRuleSet(provider);
-        const bool renewed = co_await std::move(renewing);
-        if (alive.isAlive() && !renewed) {
-            core::CoreHandlerInterface& handler = coreHandlerOf(m_container);
-            auto updating = handler.providerUpdate(provider.name);
-            co_await std::move(updating);
-            auto reading = handler.getExternalProvider(provider.name);
-            const std::optional<models::ExternalProvider> updated = co_await std::move(reading);
-            if (alive.isAlive())
-                m_container.notifier(providersProvider)->setProvider(updated);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::string name = provider.name;
+    auto renewing = renewStoredRuleSet(std::move(provider));
+    const bool renewed = co_await std::move(renewing);
+    if (!alive.isAlive() || renewed)
+        co_return;
+    core::CoreHandlerInterface& handler = coreHandlerOf(m_container);
+    auto updating = handler.providerUpdate(name);
+    co_await std::move(updating);
+    auto reading = handler.getExternalProvider(name);
+    const std::optional<models::ExternalProvider> updated = co_await std::move(reading);
     if (alive.isAlive())
-        m_container.notifier(updatingKeysProvider)->release(key, token);
-    if (failure)
-        std::rethrow_exception(failure);
+        m_container.notifier(providersProvider)->setProvider(updated);
 }
 
 QCoro::Task<bool> ProxiesAction::renewStoredRuleSet(models::ExternalProvider provider)

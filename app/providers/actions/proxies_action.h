@@ -89,6 +89,8 @@ private:
     struct SelectionRequest;
 
     void installListeners();
+    QCoro::Task<void> loadInCore(std::string name, std::string text);
+    QCoro::Task<void> update(models::ExternalProvider provider);
     // True when a stored rule set behind the provider had new content.
     QCoro::Task<bool> renewStoredRuleSet(models::ExternalProvider provider);
     QCoro::Task<std::vector<models::Group>> listGroups();
