@@ -11,7 +11,11 @@ void MitmModules::put(const models::MitmModule& module, Placement placement)
         return;
     }
     if (placement == Placement::First) {
-        next.insert(next.begin(), module);
+        // Renumbering writes only rows whose order changes; a new row must be written whatever
+        // order it came with.
+        models::MitmModule first = module;
+        first.order.reset();
+        next.insert(next.begin(), std::move(first));
         renumber(std::move(next));
         return;
     }

@@ -191,6 +191,9 @@ TEST_F(ResourceHoldersTest, ModulesGoFirstOrLastAndStayInPlaceWhenKnown)
          1},
         {{module(1, 0), module(2, 1)}, module(2, 5), P::First, {1, 2}, {0, 5}, 1},
         {{}, module(9), P::First, {9}, {0}, 1},
+        // A new module that already carries the first position is written all the same.
+        {{module(1, 0), module(2, 1)}, module(9, 0), P::First, {9, 1, 2}, {0, 1, 2}, 3},
+        {{module(1, 1)}, module(9, 0), P::First, {9, 1}, {0, 1}, 1},
     };
     for (const Case& c : cases) {
         execute("DELETE FROM mitm_modules");
