@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace database {
 namespace {
@@ -17,6 +19,43 @@ namespace {
 using Scripts = std::vector<RawScript>;
 using test_support::processUntil;
 using test_support::resultOf;
+
+// While closed, a read of the holder's query waits on the worker, so that a test can queue work
+// behind a read that has already seen the table.
+class ReadGate {
+public:
+    void close()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_closed = true;
+    }
+    void open()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_closed = false;
+        }
+        m_opened.notify_all();
+    }
+    [[nodiscard]] bool holdsARead()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_waiting;
+    }
+    void pass()
+    {
+        std::unique_lock lock(m_mutex);
+        m_waiting = m_closed;
+        m_opened.wait(lock, [this] { return !m_closed; });
+        m_waiting = false;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_closed = false;
+    bool m_waiting = false;
+};
 
 RawScript script(std::int64_t id, std::string label = "s")
 {
@@ -37,13 +76,19 @@ protected:
                 warnings.push_back(log.payload);
         });
     }
-    ~OptimisticStateTest() override { common::commonPrint().setSink({}); }
+    ~OptimisticStateTest() override
+    {
+        // A test that fails with the gate closed must not leave the worker waiting.
+        gate->open();
+        common::commonPrint().setSink({});
+    }
 
     // The scripts in order; counts the reads that reach the database.
     Query<Scripts> scriptsQuery()
     {
         Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
-        query.map = [inner = query.map, reads = reads](const SqlRows& rows) {
+        query.map = [inner = query.map, reads = reads, gate = gate](const SqlRows& rows) {
+            gate->pass();
             ++*reads;
             return inner(rows);
         };
@@ -82,6 +127,7 @@ protected:
 
     Executor executor;
     std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<ReadGate> gate = std::make_shared<ReadGate>();
     std::vector<Scripts> shown;
     std::vector<std::string> warnings;
     int failures = 0;
@@ -113,14 +159,17 @@ TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
     processUntil([&] { return state->value() != nullptr; });
     const int readsBefore = *reads;
 
-    // A change made elsewhere makes the watch read while the edit is in flight.
+    // A change made elsewhere makes the watch read; the read has seen the table without the
+    // edit and is held until the edit is in flight.
+    gate->close();
     auto elsewhere = test_support::start(executor.run([](Connection& c) {
         upsertRow(c, Companion::of(RawScript{3, "other", 0, {}, 3}));
     }));
-    processUntil([&] { return elsewhere->done; });
+    processUntil([&] { return gate->holdsARead(); });
     Scripts next = state->currentOrEmpty();
     next[0].label = "edited";
     auto write = test_support::start(state->enqueueWrite(next, save(next[0])));
+    gate->open();
     processUntil([&] { return write->done; });
     test_support::settle(std::chrono::milliseconds(50));
 
