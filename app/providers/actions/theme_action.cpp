@@ -23,9 +23,8 @@ void ThemeAction::updateBrightness()
 
 void ThemeAction::updateViewSize(common::ViewSize size)
 {
-    m_container.runAfterFrame([&container = m_container, size] {
-        container.notifier(viewSizeProvider)->setState(size);
-    });
+    m_container.runAfterFrame(
+        [&container = m_container, size] { container.notifier(viewSizeProvider)->setState(size); });
 }
 
 } // namespace providers
