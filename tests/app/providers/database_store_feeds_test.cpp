@@ -4,6 +4,7 @@
 
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/profiles_dao.h"
+#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
 
 #include "reactive/reactive.h"
@@ -18,19 +19,9 @@ namespace {
 using test_support::processUntil;
 using test_support::resultOf;
 
-std::unique_ptr<database::Executor> emptyDatabase()
-{
-    return std::make_unique<database::Executor>([] {
-        auto connection = database::Connection::open(":memory:");
-        connection->execute("PRAGMA foreign_keys = ON");
-        database::createSchema(*connection);
-        return connection;
-    });
-}
-
 TEST(DatabaseStoreFeeds, HoldersFollowTheStoredIconSetsAndProfiles)
 {
-    auto executor = emptyDatabase();
+    auto executor = providers_test::emptyDatabase();
     DatabaseStoreFeeds feeds(*executor, database::logOptimisticFailure);
     reactive::Container container(feeds.overrides());
     std::vector<std::size_t> iconSetCounts;

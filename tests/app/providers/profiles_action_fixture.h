@@ -12,6 +12,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/action_test_services.h"
+#include "tests/app/providers/empty_database.h"
 #include "tests/app/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
@@ -102,12 +103,7 @@ protected:
 
     QTemporaryDir dir;
     common::AppPath paths{folders()};
-    std::unique_ptr<database::Executor> executor = std::make_unique<database::Executor>([] {
-        auto connection = database::Connection::open(":memory:");
-        connection->execute("PRAGMA foreign_keys = ON");
-        database::createSchema(*connection);
-        return connection;
-    });
+    std::unique_ptr<database::Executor> executor = emptyDatabase();
     providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};
     providers::GlobalState global;
     RecordingApplier applier;

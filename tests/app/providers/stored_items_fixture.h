@@ -4,6 +4,7 @@
 #include "app/database/schema/app_schema.h"
 #include "app/providers/database_store_feeds.h"
 #include "tests/app/common/network/local_http_server.h"
+#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
 
 #include <memory>
@@ -32,12 +33,7 @@ public:
         });
     }
 
-    std::unique_ptr<database::Executor> executor = std::make_unique<database::Executor>([] {
-        auto connection = database::Connection::open(":memory:");
-        connection->execute("PRAGMA foreign_keys = ON");
-        database::createSchema(*connection);
-        return connection;
-    });
+    std::unique_ptr<database::Executor> executor = emptyDatabase();
     providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};
     network_test::LocalHttpServer server;
     network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
