@@ -18,6 +18,8 @@ packages=(
   # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the
   # download benchmark compares with curl, the file-write trace test runs under strace.
   unzip curl strace
+  # Protobuf test fixtures are encoded, and read back for comparison, with protoc.
+  protobuf-compiler
   # The bootstrap cipher is checked against NIST's AES-GCM vectors and cross-checked with a
   # second implementation.
   python3-cryptography python3-cryptography-vectors

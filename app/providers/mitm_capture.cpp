@@ -101,7 +101,7 @@ const reactive::AsyncFamily<std::optional<models::MitmBodyContent>, MitmBodyKey>
 const reactive::Provider<std::shared_ptr<const MitmBodyDecoding>> mitmBodyDecodingProvider{
     [](reactive::Ref&) {
         return std::make_shared<const MitmBodyDecoding>(
-            MitmBodyDecoding{common::binaryMitmBodyReader(), core::transcodeCharset});
+            MitmBodyDecoding{common::mitmBodyReader(), core::transcodeCharset});
     },
     reactive::Lifetime::Kept};
 

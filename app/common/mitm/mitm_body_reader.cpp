@@ -1,26 +1,15 @@
 #include "app/common/mitm/mitm_body_reader.h"
 
-#include <QByteArray>
-
-#include <stdexcept>
+#include "app/common/mitm/mitm_body.h"
 
 namespace common {
 
-MitmBodyReader binaryMitmBodyReader()
+MitmBodyReader mitmBodyReader()
 {
-    return {[](const MitmBodyInput& input) {
-                const QByteArray data = QByteArray::fromStdString(input.body.data);
-                auto decoded =
-                    QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
-                if (!decoded)
-                    throw std::invalid_argument("the body is not Base64");
-                models::MitmBodyContent content;
-                content.bytes = decoded.decoded.toStdString();
-                content.truncated = input.body.truncated;
-                content.encoding = input.body.encoding;
-                return content;
-            },
-            [](const MitmCharsetInput& input) { return input.content; }};
+    return {[](const MitmBodyInput& input) { return readMitmBody(input.body, input.contentType); },
+            [](const MitmCharsetInput& input) {
+                return readMitmCharsetText(input.content, input.converted, input.contentType);
+            }};
 }
 
 } // namespace common

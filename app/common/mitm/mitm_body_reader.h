@@ -30,7 +30,7 @@ struct MitmBodyReader {
     std::function<models::MitmBodyContent(const MitmCharsetInput&)> readCharsetText;
 };
 
-// The reader while no inspector is built in: every body is binary, shown as its bytes.
-[[nodiscard]] MitmBodyReader binaryMitmBodyReader();
+// The reader of the inspector: text, images, Protobuf dumps and binary data.
+[[nodiscard]] MitmBodyReader mitmBodyReader();
 
 } // namespace common

@@ -24,7 +24,7 @@ struct MitmBodyContent {
     Language language = Language::Text;
     bool truncated = false;
     // The content coding the core could not undo, when it kept the body binary.
-    std::string encoding;
+    std::string undecodedEncoding;
     MitmBodyFormat format = MitmBodyFormat::Plain;
     // A character set the bytes are still to be converted from; never a UTF-8 or ASCII label.
     std::string charset;

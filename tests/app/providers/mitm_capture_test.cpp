@@ -178,6 +178,41 @@ TEST_F(MitmCaptureTest, ABodyIsReadAndConvertedFromItsCharsetWhenThatWorks)
               (std::vector<std::pair<std::string, core::Lossy>>{{"gbk", core::Lossy::No}}));
 }
 
+TEST_F(MitmCaptureTest, ForeignCharsetsReadAsTheirTextThroughTheNativeTranscoder)
+{
+    reactive::Container decoding{
+        {coreHandlerProvider.overrideWithValue(&core), mitmFeatureProvider.overrideWithValue(true)},
+        timers};
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::string contentType;
+        models::MitmBodyKind kind;
+        std::string text;
+        std::string charset;
+    };
+    const QByteArray cyrillic = "<meta charset=windows-1251><p>\xCF\xF0\xE8\xE2\xE5\xF2</p>";
+    const Case cases[] = {
+        {"gbk", "\xC4\xE3\xBA\xC3", "text/plain; charset=GBK", models::MitmBodyKind::Text, "你好",
+         ""},
+        {"windows-1251 from markup", cyrillic, "text/html", models::MitmBodyKind::Text,
+         "<meta charset=windows-1251><p>Привет</p>", ""},
+        {"converted but still no text", "\x01\x02\xC0", "text/plain; charset=windows-1251",
+         models::MitmBodyKind::Binary, "", "windows-1251"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core.answers[CoreMethod::MitmBody] = Json{{"data", c.bytes.toBase64().toStdString()}};
+        const auto content =
+            outcome(decoding.future(mitmBodyProvider({9, c.contentType, true})))->get();
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->kind, c.kind);
+        EXPECT_EQ(content->text, c.text);
+        EXPECT_EQ(content->charset, c.charset);
+        EXPECT_EQ(content->bytes, c.bytes.toStdString());
+    }
+}
+
 TEST_F(MitmCaptureTest, ACharsetThatCannotBeConvertedLeavesTheBodyAsRead)
 {
     const common::MitmBodyReader reader = labellingReader();
@@ -205,15 +240,15 @@ TEST_F(MitmCaptureTest, ACharsetThatCannotBeConvertedLeavesTheBodyAsRead)
     EXPECT_TRUE(logs[0].ends_with("Reading klingon failed: no such charset")) << logs[0];
 }
 
-TEST(MitmBodyReader, WithoutAnInspectorABodyIsItsBytes)
+TEST(MitmBodyReader, ACodedBodyStaysItsBytes)
 {
-    const common::MitmBodyReader reader = common::binaryMitmBodyReader();
+    const common::MitmBodyReader reader = common::mitmBodyReader();
     const models::MitmBodyContent content =
         reader.read({{"aGk=", true, "br"}, "text/html; charset=utf-8"});
     EXPECT_EQ(content.kind, models::MitmBodyKind::Binary);
     EXPECT_EQ(content.bytes, "hi");
     EXPECT_TRUE(content.truncated);
-    EXPECT_EQ(content.encoding, "br");
+    EXPECT_EQ(content.undecodedEncoding, "br");
     EXPECT_THROW(reader.read({{"not base64!", false, ""}, ""}), std::invalid_argument);
 }
 
