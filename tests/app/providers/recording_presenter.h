@@ -8,14 +8,14 @@
 
 namespace providers_test {
 
-// Answers every alert with its confirm button, every text input from typed (cancelling once
-// it is used up), and keeps what it was asked to show.
+// Answers every alert with alertAnswer (its confirm button unless changed), every text input from
+// typed (cancelling once it is used up), and keeps what it was asked to show.
 class RecordingPresenter final : public presentation::DialogPresenter {
 public:
     QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override
     {
         alerts.push_back(std::move(dialog));
-        co_return true;
+        co_return alertAnswer;
     }
     QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
     QCoro::Task<std::optional<std::string>>
@@ -47,6 +47,7 @@ public:
     }
 
     std::vector<presentation::AlertDialog> alerts;
+    std::optional<bool> alertAnswer = true;
     std::vector<presentation::TextInputDialog> inputs;
     std::deque<std::string> typed;
     std::vector<presentation::Banner> banners;
