@@ -6,8 +6,7 @@
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/quelt_config/proxy_definition.h"
-#include "app/models/quelt_config/proxy_field_rules.h"
-#include "app/models/quelt_config/unique_names.h"
+#include "app/models/quelt_config/proxy_definition_merge.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/models/record/yaml_writer.h"
 
@@ -26,49 +25,12 @@ using records::Json;
 constexpr std::string_view kImportKeys[] = {
     "proxies", "proxy-groups", "proxy-providers", "rule-providers", "rules",
     "dns",     "ntp",          "sniffer"};
-constexpr std::string_view kReservedProxyNames[] = {
-    "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
 
 // The text of map[key], or empty when absent or null.
 std::string textAt(const Json& map, std::string_view key)
 {
     const auto it = map.find(key);
     return it == map.end() || it->is_null() ? std::string() : textForm(*it);
-}
-
-// A text that compares maps by their entries whatever their order.
-std::string canonicalText(const Json& value)
-{
-    if (value.is_object()) {
-        std::vector<std::pair<std::string, std::string>> entries;
-        for (const auto& [key, entry] : value.items())
-            entries.emplace_back(key, canonicalText(entry));
-        std::ranges::sort(entries);
-        std::string text = "{";
-        for (const auto& [key, entry] : entries)
-            text += Json(key).dump() + ":" + entry + ",";
-        return text + "}";
-    }
-    if (value.is_array()) {
-        std::string text = "[";
-        for (const auto& entry : value)
-            text += canonicalText(entry) + ",";
-        return text + "]";
-    }
-    return value.dump();
-}
-
-std::string fingerprintOf(const Json& definition)
-{
-    return canonicalText(comparableForm(withoutName(withoutDialerProxy(definition))));
-}
-
-std::optional<std::string> identityOf(const Json& definition)
-{
-    const auto key = proxyIdentityKey(definition);
-    if (!key)
-        return std::nullopt;
-    return canonicalText(Json(*key));
 }
 
 void stringify(Json& map, std::initializer_list<std::string_view> keys)
@@ -192,102 +154,6 @@ ProviderImport importProviders(const Json& section, const std::set<std::string>&
             existing = label;
         }
         result.renames[key] = *existing;
-    }
-    return result;
-}
-
-struct ProxyImport {
-    std::vector<Json> proxies;
-    records::OrderedMap<std::string, std::string> dialers;
-    std::vector<std::string> groupNames;
-    RenameMap renames;
-};
-
-ProxyImport importProxiesAndGroups(const std::vector<const Json*>& proxyMaps,
-                                   const CustomImportContext& context,
-                                   const std::vector<const Json*>& groupMaps)
-{
-    ProxyImport result;
-    std::unordered_map<std::string, std::string> existingByFingerprint;
-    std::unordered_set<std::string> identities;
-    std::unordered_set<std::string> existingNames;
-    for (const auto& definition : context.proxies) {
-        const std::string name = textAt(definition, "name");
-        existingNames.insert(name);
-        if (name.empty())
-            continue;
-        existingByFingerprint.try_emplace(fingerprintOf(definition), name);
-        if (auto identity = identityOf(definition))
-            identities.insert(std::move(*identity));
-    }
-    // A proxy may keep a name that no one holds; a group also one that only other profiles'
-    // groups hold, since groups belong to one profile while custom proxies are shared.
-    const auto isReserved = [](const std::string& name) {
-        return std::ranges::find(kReservedProxyNames, name) != std::end(kReservedProxyNames);
-    };
-    std::unordered_set<std::string> freeForProxies;
-    std::unordered_set<std::string> freeForGroups;
-    for (const Json* map : proxyMaps) {
-        const std::string name = proxyDisplayName(*map);
-        if (!existingNames.contains(name) && !context.groupNames.contains(name) &&
-            !isReserved(name))
-            freeForProxies.insert(name);
-    }
-    for (const Json* map : groupMaps) {
-        const std::string name = trimmed(textAt(*map, "name"));
-        if (!existingNames.contains(name))
-            freeForGroups.insert(name);
-    }
-    std::unordered_set<std::string> taken;
-    for (const std::string_view name : kReservedProxyNames)
-        taken.emplace(name);
-    taken.insert(existingNames.begin(), existingNames.end());
-    taken.insert(context.groupNames.begin(), context.groupNames.end());
-    taken.insert(freeForProxies.begin(), freeForProxies.end());
-    taken.insert(freeForGroups.begin(), freeForGroups.end());
-    UniqueNames names(std::move(taken));
-    std::unordered_set<std::string> claimed;
-    const auto claim = [&](const std::string& name, const std::unordered_set<std::string>& free) {
-        if (free.contains(name) && claimed.insert(name).second)
-            return name;
-        return names.take(name);
-    };
-
-    // Created in this import: (name, fingerprint) to the final name.
-    std::map<std::pair<std::string, std::string>, std::string> created;
-    std::vector<std::string> finalNames;
-    for (const Json* map : proxyMaps) {
-        const std::string name = proxyDisplayName(*map);
-        Json candidate = withoutDialerProxy(*map);
-        candidate["name"] = name;
-        const std::string fingerprint = fingerprintOf(candidate);
-        std::string finalName;
-        if (const auto it = existingByFingerprint.find(fingerprint);
-            it != existingByFingerprint.end()) {
-            finalName = it->second;
-        } else if (const auto identity = identityOf(candidate);
-                   identity && identities.contains(*identity)) {
-            finalName = name;
-        } else if (const auto it = created.find({name, fingerprint}); it != created.end()) {
-            finalName = it->second;
-        } else {
-            finalName = claim(name, freeForProxies);
-            candidate["name"] = finalName;
-            result.proxies.push_back(std::move(candidate));
-            created.emplace(std::pair{name, fingerprint}, finalName);
-        }
-        result.renames.try_emplace(textAt(*map, "name"), finalName);
-        finalNames.push_back(std::move(finalName));
-    }
-    for (const Json* map : groupMaps) {
-        const std::string finalName = claim(trimmed(textAt(*map, "name")), freeForGroups);
-        result.renames.try_emplace(textAt(*map, "name"), finalName);
-        result.groupNames.push_back(finalName);
-    }
-    for (std::size_t i = 0; i < proxyMaps.size(); ++i) {
-        const std::string dialer = textAt(*proxyMaps[i], "dialer-proxy");
-        if (!dialer.empty() && !result.dialers.contains(finalNames[i]))
-            result.dialers.set(finalNames[i], renamed(result.renames, dialer));
     }
     return result;
 }
@@ -470,6 +336,15 @@ std::vector<const Json*> mapsIn(const Json& section)
     return maps;
 }
 
+std::vector<Json> copiesOf(const std::vector<const Json*>& maps)
+{
+    std::vector<Json> copies;
+    copies.reserve(maps.size());
+    for (const Json* map : maps)
+        copies.push_back(*map);
+    return copies;
+}
+
 constexpr std::string_view kIssueNames[] = {"unreadable", "ruleType", "entry"};
 
 } // namespace
@@ -521,8 +396,10 @@ CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
 
     const auto groupMaps = mapsIn(sectionOf(document, "proxy-groups"));
     result.keysLeftOut = keysLeftOut(groupMaps, proxyProviders);
-    ProxyImport proxies =
-        importProxiesAndGroups(mapsIn(sectionOf(document, "proxies")), context, groupMaps);
+    ProxyMerge proxies =
+        mergeProxyDefinitions(copiesOf(mapsIn(sectionOf(document, "proxies"))), context.proxies,
+                              context.groupNames, copiesOf(groupMaps));
+    const std::size_t firstGroup = proxies.finalNames.size() - groupMaps.size();
 
     if (const Json& rules = sectionOf(document, "rules"); rules.is_array()) {
         result.rules.reserve(rules.size());
@@ -535,13 +412,13 @@ CustomProfileImport readCustomProfileImport(const CustomImportContext& context,
         }
     }
     for (std::size_t i = 0; i < groupMaps.size(); ++i) {
-        result.proxyGroups.push_back(
-            importGroup(*groupMaps[i], proxies.groupNames[i], proxies.renames, providers.renames));
+        result.proxyGroups.push_back(importGroup(*groupMaps[i], proxies.finalNames[firstGroup + i],
+                                                 proxies.renames, providers.renames));
     }
     result.overrides = readImportedOverrides(
         document, proxies.renames, importProviderOptions(proxyProviders, providers.renames),
         ruleProviders.renames);
-    result.proxies = std::move(proxies.proxies);
+    result.proxies = std::move(proxies.added);
     result.dialers = std::move(proxies.dialers);
     return result;
 }
