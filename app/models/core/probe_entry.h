@@ -17,6 +17,8 @@ struct ProbeAnswer {
     std::optional<std::int64_t> coreEpoch;
     std::optional<std::int64_t> routeVersion;
     std::vector<RouteHit> hits;
+
+    friend bool operator==(const ProbeAnswer&, const ProbeAnswer&) = default;
 };
 
 // The route an answer was obtained over.
@@ -56,6 +58,7 @@ struct ProbeEntry {
         return {isUsable(answer.value) ? ProbePhase::Fresh : ProbePhase::Failed, answer.value,
                 std::move(stamp)};
     }
+    friend bool operator==(const ProbeEntry&, const ProbeEntry&) = default;
 
 private:
     static bool isUsable(const std::optional<T>& value)
