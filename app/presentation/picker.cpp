@@ -1,12 +1,14 @@
 #include "app/presentation/picker.h"
 
 #include "app/common/background_task.h"
+#include "app/common/write_file_atomically.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/message_exception.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -36,6 +38,25 @@ QCoro::Task<std::optional<std::string>> Picker::pickerConfigQRCode()
     if (auto link = profileLinkOf(values, m_options.appUrlScheme))
         co_return link;
     throw MessageException(currentMessages()->pleaseUploadValidQrcode());
+}
+
+QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, QByteArray bytes)
+{
+    const std::string start = m_options.downloadFolder ? m_options.downloadFolder() : "";
+    auto choosing = m_options.fileDialogs->saveFile(std::move(fileName), bytes, start);
+    std::optional<std::string> location = co_await std::move(choosing);
+    if (!location)
+        co_return std::nullopt;
+    const QUrl url(QString::fromStdString(*location));
+    if (url.isLocalFile()) {
+        auto write = [](std::pair<QString, QByteArray> file) {
+            common::writeFileAtomically(
+                file.first,
+                std::string_view(file.second.constData(), std::size_t(file.second.size())));
+        };
+        co_await common::runInBackground(write, std::pair{url.toLocalFile(), std::move(bytes)});
+    }
+    co_return location;
 }
 
 QCoro::Task<QByteArray> Picker::readPickedFileBytes(std::string path)

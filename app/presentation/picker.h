@@ -18,6 +18,9 @@ public:
     virtual ~FileDialogs() = default;
     virtual QCoro::Task<std::optional<std::string>> pickFile(std::string startFolder) = 0;
     virtual QCoro::Task<std::optional<std::string>> pickImage() = 0;
+    // The location chosen to save bytes under the suggested name, as a URI.
+    virtual QCoro::Task<std::optional<std::string>> saveFile(std::string fileName, QByteArray bytes,
+                                                             std::string startFolder) = 0;
 };
 
 // Choosing a file, and reading a profile link from a QR-code image.
@@ -38,6 +41,11 @@ public:
     // The profile link in a picked QR-code image; none when cancelled. Throws MessageException
     // with the "pleaseUploadValidQrcode" text when the image holds no such link.
     [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerConfigQRCode();
+    // Asks where to save bytes, starting in the downloads folder, and writes them there when
+    // the location is a file (replacing it whole, making missing folders). Answers the chosen
+    // location, or none when cancelled. A failed write throws std::runtime_error.
+    [[nodiscard]] QCoro::Task<std::optional<std::string>> saveFile(std::string fileName,
+                                                                   QByteArray bytes);
     // The picked file's content, read on a background worker.
     [[nodiscard]] static QCoro::Task<QByteArray> readPickedFileBytes(std::string path);
 

@@ -6,8 +6,10 @@
 #include "app/presentation/profile_link.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/test_files.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
@@ -65,8 +67,17 @@ public:
         co_return image;
     }
     QCoro::Task<std::optional<std::string>> pickImage() override { co_return image; }
+    QCoro::Task<std::optional<std::string>> saveFile(std::string fileName, QByteArray,
+                                                     std::string startFolder) override
+    {
+        startFolders.push_back(startFolder);
+        savedNames.push_back(fileName);
+        co_return saveLocation;
+    }
 
     std::optional<std::string> image;
+    std::optional<std::string> saveLocation;
+    std::vector<std::string> savedNames;
     std::vector<std::string> startFolders;
 };
 
@@ -134,6 +145,33 @@ TEST_F(PickerTest, ReadsPickedFileBytes)
               QByteArray("\x00\xff", 2));
     EXPECT_THROW(resultOf(Picker::readPickedFileBytes(dir.filePath("none").toStdString())),
                  std::runtime_error);
+}
+
+TEST_F(PickerTest, SavesBytesWhereAFileWasChosen)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> location;
+        bool written;
+    };
+    const QString target = dir.filePath("new/folder/a.har");
+    const Case cases[] = {
+        {"a file in a new folder", QUrl::fromLocalFile(target).toString().toStdString(), true},
+        {"not a file", "content://documents/7", false},
+        {"cancelled", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target);
+        fileDialogs->saveLocation = c.location;
+        EXPECT_EQ(resultOf(picker().saveFile("a.har", "{\"log\":{}}")), c.location);
+        EXPECT_EQ(QFile::exists(target), c.written);
+        if (c.written) {
+            EXPECT_EQ(test_support::readFile(target), QByteArray("{\"log\":{}}"));
+        }
+    }
+    EXPECT_EQ(fileDialogs->savedNames.back(), "a.har");
+    EXPECT_EQ(fileDialogs->startFolders.back(), "/home/me/Downloads");
 }
 
 } // namespace

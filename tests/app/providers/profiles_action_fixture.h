@@ -34,6 +34,10 @@ class PresetFileDialogs final : public presentation::FileDialogs {
 public:
     QCoro::Task<std::optional<std::string>> pickFile(std::string) override { co_return file; }
     QCoro::Task<std::optional<std::string>> pickImage() override { co_return image; }
+    QCoro::Task<std::optional<std::string>> saveFile(std::string, QByteArray, std::string) override
+    {
+        co_return std::nullopt;
+    }
     std::optional<std::string> file;
     std::optional<std::string> image;
 };

@@ -1,0 +1,22 @@
+#include "app/presentation/clipboard.h"
+
+#include "app/presentation/current_messages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+namespace presentation {
+
+void setClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void copyTextWithNotice(const std::string& text, const ClipboardWriter& write, Dialogs& dialogs)
+{
+    write(text);
+    dialogs.showBanner(currentMessages()->copySuccess());
+}
+
+} // namespace presentation
