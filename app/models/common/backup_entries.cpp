@@ -23,9 +23,10 @@ std::vector<std::string> BackupEntries::collect(const MigrationData& data)
     }
     std::set<std::string> seen;
     for (const MitmModule& module : data.mitmModules) {
-        for (const auto& [name, value] : module.localResources()) {
-            const auto path = mitmResourcePath(name);
-            if (path && seen.insert(name).second)
+        // The key is how the module refers to the resource; the value names its file.
+        for (const auto& [reference, file] : module.localResources()) {
+            const auto path = mitmResourcePath(file);
+            if (path && seen.insert(file).second)
                 entries.push_back(*path);
         }
     }

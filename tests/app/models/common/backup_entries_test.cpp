@@ -5,14 +5,15 @@
 namespace models {
 namespace {
 
+// Resources as reference and file name: the file a local reference stands for is the value.
 MitmModule module(std::int64_t id, std::optional<std::string> url,
-                  std::initializer_list<std::string> resources)
+                  std::initializer_list<std::pair<std::string, std::string>> resources)
 {
     MitmModule made;
     made.id = id;
     made.url = std::move(url);
-    for (const std::string& name : resources)
-        made.resources.set(name, name);
+    for (const auto& [reference, file] : resources)
+        made.resources.set(reference, file);
     return made;
 }
 
@@ -25,8 +26,9 @@ TEST(BackupEntries, ListsEachKindOfFileInOrderAndLeavesOutDownloadedOnes)
     const QueltProvider remote{
         7, "remote", "https://example.test/set", std::nullopt, std::nullopt, std::nullopt};
     data.queltProviders = {remote, local};
-    data.mitmModules = {module(8, std::nullopt, {"a.png", "https://example.test/b.png"}),
-                        module(9, "https://example.test/m", {"c.png"})};
+    data.mitmModules = {
+        module(8, std::nullopt, {{"logo.png", "a.png"}, {"https://example.test/b.png", "b.png"}}),
+        module(9, "https://example.test/m", {{"c.png", "c.png"}})};
 
     EXPECT_EQ(BackupEntries::collect(data),
               (std::vector<std::string>{"profiles/2.yaml", "profiles/1.yaml", "scripts/5.js",
@@ -37,8 +39,10 @@ TEST(BackupEntries, ListsEachKindOfFileInOrderAndLeavesOutDownloadedOnes)
 TEST(BackupEntries, TakesEachSafeLocalResourceOnce)
 {
     MigrationData data;
-    data.mitmModules = {module(1, std::nullopt, {"a.png", ".."}),
-                        module(2, std::nullopt, {"a.png", "../x", "b\\c", "."})};
+    data.mitmModules = {
+        module(1, std::nullopt, {{"one", "a.png"}, {"two", ".."}}),
+        module(2, std::nullopt,
+               {{"three", "a.png"}, {"four", "../x"}, {"five", "b\\c"}, {"six", "."}})};
     EXPECT_EQ(BackupEntries::collect(data),
               (std::vector<std::string>{"mitm/modules/1.txt", "mitm/modules/2.txt",
                                         "mitm/resources/a.png"}));

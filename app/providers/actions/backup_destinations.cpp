@@ -1,0 +1,118 @@
+#include "app/providers/actions/backup_destinations.h"
+
+#include "app/common/background_task.h"
+#include "app/common/network/dav_client.h"
+#include "app/common/safe_file_write.h"
+#include "app/common/stored_item_files.h"
+
+#include <QFile>
+
+#include <stdexcept>
+#include <utility>
+
+namespace providers {
+
+namespace {
+
+QByteArray readArchive(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path + ": " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+struct Copy {
+    std::string source;
+    std::string target;
+};
+
+void copyArchive(const Copy& copy)
+{
+    if (!common::copyFileSafely(QString::fromStdString(copy.source),
+                                QString::fromStdString(copy.target)))
+        throw std::runtime_error("The archive " + copy.source + " is gone");
+}
+
+} // namespace
+
+std::string localBackupFileName(const QDateTime& localNow)
+{
+    return "Ombrel_backup_" + localNow.toString(Qt::ISODate).left(10).toStdString() + ".zip";
+}
+
+// The steps are plain coroutines that own their arguments: a lambda's captures would live in
+// the function object, which the caller may drop while the step waits.
+namespace {
+
+QCoro::Task<bool> saveCopy(SavePlaceChooser choosePlace, std::string suggestedName,
+                           std::string archivePath)
+{
+    auto choosing = choosePlace(std::move(suggestedName));
+    const std::optional<std::string> place = co_await std::move(choosing);
+    if (!place)
+        co_return false;
+    auto copying = common::runInBackground(copyArchive, Copy{archivePath, *place});
+    co_await std::move(copying);
+    co_return true;
+}
+
+QCoro::Task<bool> upload(models::DAVProps props, std::string archivePath)
+{
+    auto reading = common::runInBackground(readArchive, archivePath);
+    QByteArray bytes = co_await std::move(reading);
+    network::DAVClient client(props);
+    auto folder = client.ensureFolder();
+    co_await std::move(folder);
+    auto sending = client.upload(client.archivePath(), std::move(bytes));
+    co_await std::move(sending);
+    co_return true;
+}
+
+QCoro::Task<std::optional<std::string>> download(models::DAVProps props, std::string targetPath)
+{
+    network::DAVClient client(props);
+    auto receiving = client.download(client.archivePath());
+    QByteArray bytes = co_await std::move(receiving);
+    auto writing =
+        common::runInBackground([path = QString::fromStdString(targetPath)](
+                                    QByteArray content) { common::writeFileSafely(path, content); },
+                                std::move(bytes));
+    co_await std::move(writing);
+    co_return targetPath;
+}
+
+QCoro::Task<std::optional<std::string>> picked(std::string path)
+{
+    co_return path;
+}
+
+} // namespace
+
+BackupDelivery saveLocally(SavePlaceChooser choosePlace, std::function<QDateTime()> now)
+{
+    return [choosePlace = std::move(choosePlace), now = std::move(now)](std::string archivePath) {
+        return saveCopy(choosePlace, localBackupFileName(now()), std::move(archivePath));
+    };
+}
+
+BackupFetch openLocally(std::string pickedPath)
+{
+    return [pickedPath = std::move(pickedPath)](std::string) { return picked(pickedPath); };
+}
+
+BackupDelivery uploadToDav(models::DAVProps props)
+{
+    return [props = std::move(props)](std::string archivePath) {
+        return upload(props, std::move(archivePath));
+    };
+}
+
+BackupFetch downloadFromDav(models::DAVProps props)
+{
+    return [props = std::move(props)](std::string suggestedPath) {
+        return download(props, std::move(suggestedPath));
+    };
+}
+
+} // namespace providers
