@@ -146,7 +146,8 @@ QCoro::Task<void> StoreAction::clearData()
         co_await std::move(clear);
     auto wipe = common::clearAppData(m_preferences, paths(), m_ports.closeDatabase);
     co_await std::move(wipe);
-    m_ports.exit->requestExit(SaveSettings::No);
+    auto exiting = m_ports.exit->requestExit(SaveSettings::No);
+    co_await std::move(exiting);
 }
 
 } // namespace providers

@@ -326,7 +326,8 @@ QCoro::Task<void> CommonAction::installUpdate()
     if (!started)
         co_return;
     if (*started) {
-        m_ports.exit.requestExit(SaveSettings::Yes);
+        auto exiting = m_ports.exit.requestExit(SaveSettings::Yes);
+        co_await std::move(exiting);
         co_return;
     }
     auto showing = showDownloadFailure(presentation::currentMessages()->updateInstallFailed());

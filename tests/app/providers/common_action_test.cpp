@@ -33,7 +33,11 @@ using test_support::processUntil;
 
 class RecordingExit final : public ExitPort {
 public:
-    void requestExit(SaveSettings save) override { requests.push_back(save); }
+    QCoro::Task<void> requestExit(SaveSettings save) override
+    {
+        requests.push_back(save);
+        co_return;
+    }
     std::vector<SaveSettings> requests;
 };
 
