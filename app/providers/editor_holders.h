@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/quelt_config/custom_proxy.h"
 #include "app/models/quelt_config/proxy_group.h"
 #include "app/models/quelt_config/proxy_provider_options.h"
 #include "app/models/quelt_config/rule.h"
@@ -29,6 +30,9 @@ protected:
     [[nodiscard]] virtual std::string_view holderName() const = 0;
 };
 
+class EditedCustomProxy final : public Edited<models::CustomProxy> {
+    std::string_view holderName() const override { return "customProxyProvider"; }
+};
 class EditedProxyGroup final : public Edited<models::ProxyGroup> {
     std::string_view holderName() const override { return "proxyGroupProvider"; }
 };
@@ -40,6 +44,7 @@ class EditedRule final : public Edited<models::Rule> {
 };
 
 // Released with the editor that watches them.
+inline const reactive::NotifierProvider<EditedCustomProxy> customProxyProvider;
 inline const reactive::NotifierProvider<EditedProxyGroup> proxyGroupProvider;
 inline const reactive::NotifierProvider<EditedProxyProviderOptions> proxyProviderOptionsProvider;
 inline const reactive::NotifierProvider<EditedRule> ruleProvider;

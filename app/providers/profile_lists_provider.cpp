@@ -55,6 +55,7 @@ listFamily(const reactive::ProviderFamily<std::shared_ptr<Store>, std::int64_t>&
 
 // A read-only watched query with the stores' loading and failure rules.
 using CountState = database::OptimisticState<std::int64_t>;
+using NamesState = database::OptimisticState<std::vector<std::string>>;
 
 } // namespace
 
@@ -103,5 +104,15 @@ const reactive::ProviderFamily<std::optional<std::int64_t>, std::int64_t>
     profileGroupsCountProvider{[](reactive::Ref& ref, const std::int64_t& profileId) {
         return follow(ref, *ref.watch(groupsCountStateProvider(profileId)));
     }};
+
+const reactive::Provider<std::shared_ptr<NamesState>> groupNamesStateProvider{
+    [](reactive::Ref& ref) {
+        const DatabaseAccess access = ref.watch(databaseAccessProvider);
+        return std::make_shared<NamesState>(executorOf(access),
+                                            database::ProxyGroupsDao::groupNames());
+    }};
+
+const reactive::Provider<std::optional<std::vector<std::string>>> customGroupNamesProvider{
+    [](reactive::Ref& ref) { return follow(ref, *ref.watch(groupNamesStateProvider)); }};
 
 } // namespace providers

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The database lists the custom profile editor and the setup read: the global rules, and per
@@ -59,5 +60,8 @@ extern const reactive::ProviderFamily<std::optional<database::DialerTargets>, st
 // How many proxy groups the profile has; read only.
 extern const reactive::ProviderFamily<std::optional<std::int64_t>, std::int64_t>
     profileGroupsCountProvider;
+
+// The distinct group names of every profile, which no custom proxy may take; read only.
+extern const reactive::Provider<std::optional<std::vector<std::string>>> customGroupNamesProvider;
 
 } // namespace providers

@@ -182,4 +182,21 @@ TEST(CustomProfileIssues, ProxyListChecksNamesAndTheCoresVerdict)
     EXPECT_EQ(texts(filterIssues), "[CustomIssue.invalidFilter(name: HK, message: missing ))]");
 }
 
+TEST(CustomProfileIssues, GroupsReserveSixNamesAndProxiesSevenWithGlobal)
+{
+    for (const std::string name :
+         {"DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"}) {
+        SCOPED_TRACE(name);
+        const bool groupReserved = name != "GLOBAL";
+        const auto groupIssues =
+            models::groupIssues(group(1, name, {"DIRECT"}), dataOf({group(1, name)}, {}));
+        EXPECT_EQ(!groupIssues.empty() && groupIssues[0] == CustomIssue::reservedName(name),
+                  groupReserved);
+        const auto proxyIssues =
+            models::customProxyListIssues({CustomProxy::create(Json{{"name", name}}, 1)}, {},
+                                          [](std::int64_t) { return std::nullopt; });
+        EXPECT_EQ(texts(proxyIssues.at(1)), "[CustomIssue.reservedName(name: " + name + ")]");
+    }
+}
+
 } // namespace
