@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/database/rows/row_records.h"
+#include "app/models/common/date_time.h"
+#include "app/models/ip_quality/ip_quality.h"
+
+#include "reactive/async_provider.h"
+#include "reactive/cancel_token.h"
+#include "reactive/provider.h"
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace database {
+class IpQualitiesDao;
+}
+
+namespace providers {
+
+// What the IP-quality holders stand on: the stored reports, the lookup and the wall clock.
+struct IpQualityServices {
+    // The report of ip checked within maxAge, or none.
+    std::function<QCoro::Task<std::optional<database::IpQualityRecord>>(
+        std::string ip, std::chrono::seconds maxAge)>
+        read;
+    // Stores the report and drops those older than maxAge.
+    std::function<QCoro::Task<void>(models::IpQuality quality, models::DateTime checkedAt,
+                                    std::chrono::seconds maxAge)>
+        write;
+    std::function<QCoro::Task<models::IpQuality>(std::string ip, reactive::CancelToken cancel)>
+        lookup;
+    std::function<models::DateTime()> now = models::DateTime::now;
+};
+
+// The lookup across the real services, with the general client of the application's requests.
+[[nodiscard]] QCoro::Task<models::IpQuality> lookupIpQualityOnline(std::string ip,
+                                                                   reactive::CancelToken cancel);
+// The services over the ip_qualities table; start-up installs them with the database.
+[[nodiscard]] std::shared_ptr<const IpQualityServices>
+ipQualityServicesOn(database::IpQualitiesDao& table);
+
+// Without a database nothing is stored; lookups go to the real services.
+extern const reactive::Provider<std::shared_ptr<const IpQualityServices>> ipQualityServicesProvider;
+// How long a report stays valid: three days.
+extern const reactive::Provider<std::chrono::seconds> ipQualityMaxAgeProvider;
+// How long a failed lookup is answered from memory: five minutes.
+extern const reactive::Provider<std::chrono::seconds> ipQualityFailureCooldownProvider;
+
+// The quality report of one address: the stored one while it is younger than the maximum age,
+// else looked up (once, however many watch it) and stored. A report stays in memory until it
+// reaches the maximum age and then looks itself up again; a failed lookup is logged and its
+// error kept for the cool-down, so that rereads meanwhile ask no service. An explicit refresh
+// looks up at once. Database failures are logged and never fail the entry.
+extern const reactive::AsyncFamily<models::IpQuality, std::string> ipQualityProvider;
+
+} // namespace providers
