@@ -275,7 +275,8 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         m_selected[group] = proxy;
         if (changed)
             routeChanged();
-        return {{"message", changed ? "selected" : "unchanged"}, {"changed", changed}};
+        // An empty message is how the core tells the application that the choice is taken.
+        return {{"message", ""}, {"changed", changed}};
     }
     if (method == "proxy.definition") {
         const std::string name = text(arguments, "name");
