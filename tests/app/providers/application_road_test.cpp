@@ -1,0 +1,212 @@
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/network/release_updater.h"
+#include "app/common/preferences.h"
+#include "app/common/stored_password.h"
+#include "app/common/throttler.h"
+#include "app/manager/core_container.h"
+#include "app/manager/setup_action_triggers.h"
+#include "app/presentation/picker.h"
+#include "app/providers/actions/common_action.h"
+#include "app/providers/actions/profiles_action.h"
+#include "app/providers/actions/serial_task_scheduler.h"
+#include "app/providers/actions/system_action.h"
+#include "app/providers/actions/system_proxy_queue_port.h"
+#include "app/providers/derived_config.h"
+#include "tests/app/manager/recording_container_ports.h"
+#include "tests/app/providers/recording_system_ports.h"
+#include "tests/app/providers/setup_road_fixture.h"
+
+#include "reactive/spawn.h"
+
+#include <gtest/gtest.h>
+
+namespace providers {
+namespace {
+
+using core::CoreMethod;
+using test_support::processUntil;
+using test_support::resultOf;
+
+// One group to choose in; every choice still goes out directly.
+constexpr const char* kSubscription = "proxies: []\n"
+                                      "proxy-groups:\n"
+                                      "  - {name: Pick, type: select, proxies: [DIRECT, Spare]}\n"
+                                      "  - {name: Spare, type: select, proxies: [DIRECT]}\n"
+                                      "rules:\n"
+                                      "  - MATCH,Pick\n";
+
+// The system proxy queue as the desktop's proxy manager runs it: every change of the proxy
+// state is applied through the proxy plugin, one after another, until it is stopped.
+class FollowingProxyQueue final : public SystemProxyQueuePort {
+public:
+    explicit FollowingProxyQueue(reactive::Container& container)
+    {
+        m_following = container.listen(
+            proxyStateProvider, [this](const models::ProxyState*, const models::ProxyState& next) {
+                if (!m_stopping)
+                    reactive::spawn(apply(next), "applyProxyState");
+            });
+    }
+
+    QCoro::Task<void> stop() override
+    {
+        m_stopping = true;
+        auto stopping = m_queue.run<void>([]() -> QCoro::Task<void> {
+            if (!co_await plugins::proxy().stopProxy())
+                throw std::runtime_error("the system proxy was not restored");
+        });
+        co_await std::move(stopping);
+    }
+
+    // Changes applied so far.
+    int applied = 0;
+
+private:
+    QCoro::Task<void> apply(models::ProxyState state)
+    {
+        auto applying = m_queue.run<bool>([state]() -> QCoro::Task<bool> {
+            QStringList bypass;
+            for (const std::string& host : state.bassDomain)
+                bypass.append(QString::fromStdString(host));
+            if (state.isStart && state.systemProxy)
+                co_return co_await plugins::proxy().startProxy(int(state.port), bypass);
+            co_return co_await plugins::proxy().stopProxy();
+        });
+        EXPECT_TRUE(co_await std::move(applying));
+        ++applied;
+    }
+
+    SerialTaskScheduler m_queue;
+    reactive::Subscription m_following;
+    bool m_stopping = false;
+};
+
+// The application as start-up wires it, minus the screens: the profiles, proxies, common and
+// system actions and the core container over the setup road's real helper, core and desktop.
+class ApplicationRoadTest : public providers_test::SetupRoadFixture {
+protected:
+    ApplicationRoadTest()
+    {
+        common::commonPrint().setSink([this](const models::Log& log) { logs.push_back(log); });
+        container.notifier(initProvider)->setState(true);
+        container.notifier(networkSettingProvider)->update([](models::NetworkProps props) {
+            props.systemProxy = false;
+            return props;
+        });
+    }
+    ~ApplicationRoadTest() override { common::commonPrint().setSink({}); }
+
+    [[nodiscard]] std::optional<models::Group> group(const std::string& name)
+    {
+        for (const models::Group& shown : container.read(groupsProvider))
+            if (shown.name == name)
+                return shown;
+        return std::nullopt;
+    }
+    [[nodiscard]] bool logged(const std::string& payload) const
+    {
+        return std::ranges::any_of(
+            logs, [&](const models::Log& log) { return log.payload == "[APP] " + payload; });
+    }
+
+    std::vector<models::Log> logs;
+    common::AtomicFilePreferencesStore store{dir.filePath("preferences.json")};
+    common::Preferences preferences{store};
+    common::Throttler throttler{timers};
+    manager::SetupActionTriggers triggers{setup};
+    manager_test::RecordingResources resources;
+    manager_test::RecordingRoutes routes;
+    manager::CoreContainer coreContainer{
+        container, debouncer, throttler,
+        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
+                                    resources, routes, [] { return true; }}};
+    presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}};
+    ProfilesAction profiles{container, global,
+                            ProfilesActionPorts{paths, feeds.profiles(), setup, files,
+                                                providerActions, picker,
+                                                network::subscriptionDownloader(request),
+                                                [this]() -> QCoro::Task<void> {
+                                                    co_await running.switchRunning(RunIntent::Stop);
+                                                }}};
+    providers_test::Journal journal;
+    providers_test::RecordingWindow window{journal};
+    providers_test::RecordingClipboard clipboard;
+    providers_test::RecordingProcessExit processExit{journal};
+    FollowingProxyQueue proxyQueue{container};
+    SystemAction system{container, SystemActionPorts{preferences, common::storedPasswordForm(),
+                                                     window, clipboard, processExit, nullptr,
+                                                     &proxyQueue, [this]() -> QCoro::Task<void> {
+                                                         auto closing = service->close();
+                                                         co_await std::move(closing);
+                                                     }}};
+    network::ReleaseUpdater releases{
+        {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "none/none"}, "1.0.0"};
+    CommonAction common{container, global,
+                        CommonActionPorts{running, system, releases, dir.filePath("update")}};
+};
+
+TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAndExitsClean)
+{
+    core_test::OriginServer subscription([](httplib::Server& server) {
+        server.Get("/sub", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(kSubscription, "text/yaml");
+        });
+    });
+    core_test::OriginServer target;
+    const int mixedPort = providers_test::freeLoopbackPort();
+    container.notifier(patchQueltConfigProvider)
+        ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mixedPort = mixedPort;
+            return overlay;
+        });
+    coreAction.emplace(
+        container, CoreActionPorts{setup, running, proxies, paths.dataDirPath(), assets.path()});
+    const auto desktopBefore = everyProxySetting();
+    outcome(coreAction->startCore())->get();
+    ASSERT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected)
+        << testing::PrintToString(presenter->bannerTexts());
+    const std::int64_t corePid = this->corePid();
+    const std::size_t setupsBefore = recorded.count(CoreMethod::ConfigSetup);
+
+    outcome(profiles.addProfileFromUrl("http://127.0.0.1:" + std::to_string(subscription.port) +
+                                       "/sub"))
+        ->get();
+    ASSERT_TRUE(container.read(currentProfileIdProvider).has_value())
+        << testing::PrintToString(presenter->alerts.size());
+    ASSERT_TRUE(test_support::waitUntil([&] { return group("Pick").has_value(); }))
+        << "the new profile is applied and its groups read back";
+    EXPECT_GT(recorded.count(CoreMethod::ConfigSetup), setupsBefore);
+    EXPECT_EQ(group("Pick")->now, "DIRECT");
+
+    proxies.changeProxy("Pick", "Spare");
+    ASSERT_TRUE(
+        test_support::waitUntil([&] { return recorded.count(CoreMethod::ProxySelect) == 1u; }));
+    const records::Json listed = outcome(recorded.invoke(CoreMethod::ProxyList, {}, {}))->get();
+    EXPECT_EQ(listed["proxies"]["Pick"]["now"], "Spare") << "the core took the choice";
+    EXPECT_TRUE(test_support::waitUntil([&] {
+        timers.advance(ProxiesAction::kSelectionDelay);
+        return group("Pick")->now == "Spare";
+    })) << "and the groups read back show it";
+
+    outcome(common.toggleRunning())->get();
+    EXPECT_TRUE(container.read(isStartProvider));
+    EXPECT_EQ(recorded.count(CoreMethod::ListenerStart), 1u);
+    const int appliedBefore = proxyQueue.applied;
+    system.updateSystemProxy();
+    ASSERT_TRUE(test_support::waitUntil([&] { return proxyQueue.applied > appliedBefore; }));
+    EXPECT_EQ(setting(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("port")),
+              QString::number(mixedPort));
+    EXPECT_TRUE(fetchThroughSystemProxy(target).endsWith("hello"));
+
+    outcome(system.requestExit())->get();
+    EXPECT_EQ(everyProxySetting(), desktopBefore);
+    EXPECT_TRUE(logged("exit"));
+    EXPECT_EQ(processExit.codes, std::vector{0});
+    EXPECT_TRUE(test_support::waitUntil([&] { return !core::isProcessAlive(corePid); }));
+    EXPECT_TRUE(presenter->bannerTexts().empty())
+        << testing::PrintToString(presenter->bannerTexts());
+}
+
+} // namespace
+} // namespace providers
