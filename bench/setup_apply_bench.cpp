@@ -207,12 +207,17 @@ void applyLargeCustomProfile(benchmark::State& state)
          {},
          {},
          {}});
-    for (auto _ : state) {
+    const auto apply = [&action] {
         ApplyRequest request;
         request.force = Force::Yes;
         request.silence = true;
-        benchmark::DoNotOptimize(await(action.applyProfile(std::move(request))));
-    }
+        return await(action.applyProfile(std::move(request)));
+    };
+    // The first run reads the tables from disk and grows the heaps; an application applies a
+    // profile many times, so the measure is of the runs after it.
+    apply();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(apply());
 }
 BENCHMARK(applyLargeCustomProfile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -221,7 +226,7 @@ void buildAndBareRead(benchmark::State& state)
 {
     Fixture& f = fixture();
     const models::SetupState setup =
-        await(f.container.future(providers::setupStateProvider(kProfile)));
+        *await(f.container.future(providers::setupStateProvider(kProfile)));
     models::MakeRealProfileState input;
     input.profilesPath = f.paths.profilesPath().toStdString();
     input.profileId = kProfile;
@@ -238,7 +243,7 @@ void buildAndBareRead(benchmark::State& state)
     const char* reads[] = {"SELECT * FROM custom_proxies ORDER BY \"order\"",
                            "SELECT * FROM proxy_groups WHERE profile_id = 1 ORDER BY \"order\", id",
                            "SELECT * FROM rules WHERE profile_id = 1 ORDER BY \"order\""};
-    for (auto _ : state) {
+    const auto readAndBuild = [&] {
         std::int64_t cells = 0;
         for (const char* sql : reads) {
             sqlite3_stmt* statement = nullptr;
@@ -251,7 +256,10 @@ void buildAndBareRead(benchmark::State& state)
         }
         benchmark::DoNotOptimize(cells);
         benchmark::DoNotOptimize(common::makeRealProfile(input));
-    }
+    };
+    readAndBuild();
+    for (auto _ : state)
+        readAndBuild();
     sqlite3_close(db);
 }
 BENCHMARK(buildAndBareRead)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -68,7 +68,7 @@ void fillStoredParts(models::SetupState& state, StoredParts parts)
     state.proxyDialers = ordered(parts.proxyDialers);
 }
 
-QCoro::Task<models::SetupState> buildSetupState(reactive::Ref ref, std::optional<std::int64_t> id)
+QCoro::Task<models::SetupState> readSetupState(reactive::Ref ref, std::optional<std::int64_t> id)
 {
     const std::optional<models::Profile> profile = ref.watch(profileProvider(id));
     const ProfileType type = profile ? profile->type : ProfileType::File;
@@ -104,9 +104,16 @@ QCoro::Task<models::SetupState> buildSetupState(reactive::Ref ref, std::optional
     co_return state;
 }
 
+QCoro::Task<std::shared_ptr<const models::SetupState>>
+buildSetupState(reactive::Ref ref, std::optional<std::int64_t> id)
+{
+    auto reading = readSetupState(ref, id);
+    co_return std::make_shared<const models::SetupState>(co_await std::move(reading));
+}
+
 } // namespace
 
-const reactive::AsyncFamily<models::SetupState, std::optional<std::int64_t>> setupStateProvider{
-    buildSetupState};
+const reactive::AsyncFamily<std::shared_ptr<const models::SetupState>, std::optional<std::int64_t>>
+    setupStateProvider{buildSetupState};
 
 } // namespace providers

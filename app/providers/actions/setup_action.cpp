@@ -257,8 +257,7 @@ SetupAction::buildRemembering(models::PatchQueltConfig realPatch,
                               std::shared_ptr<std::shared_ptr<const models::SetupState>> read)
 {
     auto reading = m_ports.setupState(profileId);
-    models::SetupState state = co_await std::move(reading);
-    *read = std::make_shared<const models::SetupState>(std::move(state));
+    *read = co_await std::move(reading);
     auto building = m_build.build(std::move(realPatch), *read);
     co_return co_await std::move(building);
 }
@@ -277,11 +276,10 @@ QCoro::Task<std::string> SetupAction::preview(std::int64_t profileId)
 {
     const auto alive = m_lifetime.watch();
     auto reading = m_ports.setupState(profileId);
-    models::SetupState state = co_await std::move(reading);
+    std::shared_ptr<const models::SetupState> state = co_await std::move(reading);
     if (!alive.isAlive())
         co_return std::string();
-    auto building = m_build.build(m_container.read(patchQueltConfigProvider),
-                                  std::make_shared<const models::SetupState>(std::move(state)));
+    auto building = m_build.build(m_container.read(patchQueltConfigProvider), std::move(state));
     BuiltProfile built = co_await std::move(building);
     if (!built.base || !alive.isAlive())
         co_return std::move(built.yaml);
@@ -419,8 +417,7 @@ QCoro::Task<bool> SetupAction::isSetupCurrent()
     std::shared_ptr<const models::SetupState> state;
     try {
         auto reading = m_ports.setupState(profileId);
-        models::SetupState read = co_await std::move(reading);
-        state = std::make_shared<const models::SetupState>(std::move(read));
+        state = co_await std::move(reading);
     } catch (const std::exception&) {
         co_return false;
     }

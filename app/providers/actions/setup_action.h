@@ -36,8 +36,8 @@ class ProfileFilesPort;
 class ProxiesPort;
 
 // Where a setup reads a profile's setup state; setupStateProvider when none is given.
-using SetupStateSource =
-    std::function<QCoro::Task<models::SetupState>(std::optional<std::int64_t> profileId)>;
+using SetupStateSource = std::function<QCoro::Task<std::shared_ptr<const models::SetupState>>(
+    std::optional<std::int64_t> profileId)>;
 
 struct SetupActionPorts {
     common::AppPath& paths;

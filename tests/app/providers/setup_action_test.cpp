@@ -93,8 +93,9 @@ protected:
             [this](std::string configJson, std::string) -> QCoro::Task<std::string> {
                 co_return script(configJson);
             },
-            [this](std::optional<std::int64_t> id) -> QCoro::Task<models::SetupState> {
-                co_return states(id);
+            [this](std::optional<std::int64_t> id)
+                -> QCoro::Task<std::shared_ptr<const models::SetupState>> {
+                co_return std::make_shared<const models::SetupState>(states(id));
             }};
     }
     bool apply(Force force = Force::No)

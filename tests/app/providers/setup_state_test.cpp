@@ -96,7 +96,7 @@ protected:
     }
     models::SetupState stateOf(std::optional<std::int64_t> id)
     {
-        return resultOf(container.future(setupStateProvider(id)));
+        return *resultOf(container.future(setupStateProvider(id)));
     }
 
     QTemporaryDir folder;
