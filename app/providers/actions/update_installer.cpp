@@ -4,20 +4,22 @@
 #include "app/common/system/elevated_run.h"
 
 #include <QCoreApplication>
-
-#include <vector>
 #endif
 
 namespace providers {
 
+std::vector<std::string> updateInstallerArguments(std::int64_t processId)
+{
+    return {"/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/SP-",
+            "/updatefrom=" + std::to_string(processId)};
+}
+
 #ifdef _WIN32
 std::optional<bool> startUpdateInstaller(const std::string& installerPath)
 {
-    // The installer waits for this process, which the exit sequence then ends.
-    const std::vector<std::string> arguments{
-        "/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/SP-",
-        "/updatefrom=" + std::to_string(QCoreApplication::applicationPid())};
-    return common::runElevated(installerPath, arguments, common::ShowWindow::Yes);
+    return common::runElevated(installerPath,
+                               updateInstallerArguments(QCoreApplication::applicationPid()),
+                               common::ShowWindow::Yes);
 }
 #else
 std::optional<bool> startUpdateInstaller(const std::string&)

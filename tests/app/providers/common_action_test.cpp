@@ -160,13 +160,18 @@ private:
     network::SelfUpdateSuffixResolver m_suffix;
 };
 
-TEST(CommonActionNames, CyclesModesAndNamesInstallersWithOrWithoutTheV)
+TEST(CommonActionNames, CyclesModesAndNamesAndStartsInstallers)
 {
     using models::Mode;
     const std::pair<Mode, Mode> modes[] = {
         {Mode::Rule, Mode::Global}, {Mode::Global, Mode::Direct}, {Mode::Direct, Mode::Rule}};
     for (const auto& [from, to] : modes)
         EXPECT_EQ(nextMode(from), to);
+    EXPECT_EQ(updateInstallerArguments(4242),
+              (std::vector<std::string>{"/SILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/SP-",
+                                        "/updatefrom=4242"}));
+    EXPECT_EQ(startUpdateInstaller("/tmp/Ombrel-2.0.1-setup.bin"), std::nullopt)
+        << "only Windows installs its own updates";
     for (const char* tag : {"v2.0.1", "2.0.1"}) {
         SCOPED_TRACE(tag);
         EXPECT_EQ(updateInstallerName(tag, "windows-amd64-setup.exe"),
