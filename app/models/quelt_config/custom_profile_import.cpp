@@ -26,13 +26,6 @@ constexpr std::string_view kImportKeys[] = {
     "proxies", "proxy-groups", "proxy-providers", "rule-providers", "rules",
     "dns",     "ntp",          "sniffer"};
 
-// The text of map[key], or empty when absent or null.
-std::string textAt(const Json& map, std::string_view key)
-{
-    const auto it = map.find(key);
-    return it == map.end() || it->is_null() ? std::string() : textForm(*it);
-}
-
 void stringify(Json& map, std::initializer_list<std::string_view> keys)
 {
     for (const std::string_view key : keys) {
@@ -82,7 +75,7 @@ std::vector<std::string> keysLeftOut(const std::vector<const Json*>& groupMaps,
     Json groupFields = ProxyGroup::fields().write(ProxyGroup{});
     groupFields["include-all"] = nullptr;
     for (const Json* group : groupMaps)
-        addUnknownKeys(*group, groupFields, "proxy-groups." + textAt(*group, "name") + ".",
+        addUnknownKeys(*group, groupFields, "proxy-groups." + textFormAt(*group, "name") + ".",
                        leftOut);
     if (!proxyProviders.is_object())
         return leftOut;
@@ -126,10 +119,10 @@ ProviderImport importProviders(const Json& section, const std::set<std::string>&
     for (const auto& [key, value] : section.items()) {
         if (!value.is_object() || trimmed(key).empty())
             continue;
-        const std::string type = textAt(value, "type");
-        const std::string url = type == "http" ? trimmed(textAt(value, "url")) : std::string();
+        const std::string type = textFormAt(value, "type");
+        const std::string url = type == "http" ? trimmed(textFormAt(value, "url")) : std::string();
         const std::string age =
-            readAge && !url.empty() ? trimmed(textAt(value, "age-secret-key")) : std::string();
+            readAge && !url.empty() ? trimmed(textFormAt(value, "age-secret-key")) : std::string();
         std::optional<std::string> existing;
         if (!url.empty() && !age.empty()) {
             if (const auto it = sources.find({age, url}); it != sources.end())
@@ -197,7 +190,7 @@ ProxyGroup importGroup(const Json& raw, const std::string& finalName, const Rena
         map["default-selected"] = renamed(names, textForm(map["default-selected"]));
     for (const std::string_view key : kGroupTextKeys)
         stringify(map, {key});
-    ProxyGroup group = importEntry(textAt(raw, "name"), [&] {
+    ProxyGroup group = importEntry(textFormAt(raw, "name"), [&] {
         return ProxyGroup::fromJson(map, [] { return std::int64_t(0); });
     });
     group.usePosition = group.usePositions();

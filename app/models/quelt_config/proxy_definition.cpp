@@ -129,6 +129,12 @@ std::string textForm(const records::Json& value)
     return scalarText(value).value_or(value.dump());
 }
 
+std::string textFormAt(const records::Json& map, std::string_view key)
+{
+    const auto it = map.find(key);
+    return it == map.end() || it->is_null() ? std::string() : textForm(*it);
+}
+
 std::optional<std::int64_t> integerOfText(std::string_view text)
 {
     std::int64_t value = 0;

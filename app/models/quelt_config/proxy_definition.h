@@ -36,6 +36,8 @@ using KeyPath = std::span<const std::string_view>;
 [[nodiscard]] std::optional<std::string> scalarText(const records::Json& value);
 // The scalar text of value, or its JSON text when it is null, a list or a map.
 [[nodiscard]] std::string textForm(const records::Json& value);
+// The text form of map[key], or empty when it is absent or null.
+[[nodiscard]] std::string textFormAt(const records::Json& map, std::string_view key);
 // The whole text read as a decimal integer; none for anything else.
 [[nodiscard]] std::optional<std::int64_t> integerOfText(std::string_view text);
 

@@ -18,13 +18,6 @@ using records::Json;
 constexpr std::string_view kBuiltInNames[] = {"DIRECT", "REJECT",    "REJECT-DROP", "COMPATIBLE",
                                               "PASS",   "PASS-RULE", "GLOBAL"};
 
-// The text of map[key], or empty when absent or null.
-std::string textAt(const Json& map, std::string_view key)
-{
-    const auto it = map.find(key);
-    return it == map.end() || it->is_null() ? std::string() : textForm(*it);
-}
-
 // A text that compares maps by their entries whatever their order.
 std::string canonicalText(const Json& value)
 {
@@ -74,7 +67,7 @@ struct Held {
     explicit Held(const std::vector<Json>& existing)
     {
         for (const Json& definition : existing) {
-            const std::string name = textAt(definition, "name");
+            const std::string name = textFormAt(definition, "name");
             names.insert(name);
             if (name.empty())
                 continue;
@@ -105,7 +98,7 @@ ProxyMerge mergeProxyDefinitions(const std::vector<Json>& incoming,
             freeForProxies.insert(name);
     }
     for (const Json& map : extra) {
-        const std::string name = trimmed(textAt(map, "name"));
+        const std::string name = trimmed(textFormAt(map, "name"));
         if (!held.names.contains(name))
             freeForExtra.insert(name);
     }
@@ -144,16 +137,16 @@ ProxyMerge mergeProxyDefinitions(const std::vector<Json>& incoming,
             result.added.push_back(std::move(candidate));
             added.emplace(std::pair{name, fingerprint}, finalName);
         }
-        result.renames.try_emplace(textAt(map, "name"), finalName);
+        result.renames.try_emplace(textFormAt(map, "name"), finalName);
         result.finalNames.push_back(std::move(finalName));
     }
     for (const Json& map : extra) {
-        std::string finalName = claim(trimmed(textAt(map, "name")), freeForExtra);
-        result.renames.try_emplace(textAt(map, "name"), finalName);
+        std::string finalName = claim(trimmed(textFormAt(map, "name")), freeForExtra);
+        result.renames.try_emplace(textFormAt(map, "name"), finalName);
         result.finalNames.push_back(std::move(finalName));
     }
     for (std::size_t i = 0; i < incoming.size(); ++i) {
-        const std::string dialer = textAt(incoming[i], "dialer-proxy");
+        const std::string dialer = textFormAt(incoming[i], "dialer-proxy");
         if (!dialer.empty() && !result.dialers.contains(result.finalNames[i]))
             result.dialers.set(result.finalNames[i], renamed(result.renames, dialer));
     }
