@@ -384,9 +384,12 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
     if (method == "probe.services")
         return Json::array();
     if (method == "mitm.exchanges")
-        return {{"exchanges", Json::array()}};
-    if (method == "mitm.exchange" || method == "mitm.body")
-        return nullptr;
+        return m_recorder.exchanges(QString::fromStdString(text(arguments, "id")));
+    if (method == "mitm.exchange")
+        return m_recorder.exchange(arguments.value("id", std::int64_t(0)));
+    if (method == "mitm.body")
+        return m_recorder.body(arguments.value("id", std::int64_t(0)),
+                               arguments.value("response", false));
     if (method.rfind("mitm.", 0) == 0)
         throw CoreError("not_supported", method + " is not supported by this core");
     throw CoreError("unknown_method", "unknown method " + method);
@@ -480,6 +483,8 @@ void CoreMethods::listen()
         if (pair.is_string())
             rules.credentials.append(QString::fromStdString(pair.get<std::string>()));
     rules.allowRemote = qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE");
+    m_recorder.configure(MitmCaptureSettings::fromConfig(m_config.value("mitm", Json())));
+    rules.capture = &m_recorder;
     const int port = m_config.value("mixed-port", 0);
     if (m_proxy.listen(quint16(port), rules) == 0)
         throw CoreError("config_rejected",

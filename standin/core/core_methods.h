@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/core/mitm_recorder.h"
 #include "standin/core/mixed_proxy.h"
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,8 @@ private:
     std::int64_t m_coreEpoch = 1;
     std::int64_t m_routeVersion = 1;
     std::map<std::string, Json> m_sideLoaded;
+    // Declared before the proxy, whose connections record into it until they are gone.
+    MitmRecorder m_recorder;
     MixedProxy m_proxy;
     QNetworkAccessManager m_network;
 };

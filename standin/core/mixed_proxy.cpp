@@ -140,7 +140,8 @@ nlohmann::ordered_json MixedProxy::tracker(const ProxyConnection& connection) co
               {"destinationPort", std::to_string(connection.port())},
               {"host", literal ? "" : connection.host().toStdString()},
               {"process", ""},
-              {"processPath", ""}}},
+              {"processPath", ""},
+              {"mitm", connection.captured()}}},
             {"chains", {"DIRECT"}},
             {"rule", "Match"},
             {"rulePayload", ""}};

@@ -1,8 +1,10 @@
 #include "standin/core/proxy_connection.h"
 
+#include "standin/core/captured_exchange.h"
 #include "standin/core/chunked_body.h"
 #include "standin/core/fault_switches.h"
 #include "standin/core/host_lookup.h"
+#include "standin/core/mitm_recorder.h"
 #include "standin/core/relay_loop.h"
 
 #include <QTcpSocket>
@@ -339,6 +341,11 @@ void ProxyConnection::forwardHttpRequest(const QByteArray& method, const QByteAr
         body.truncate(qsizetype(std::min<std::int64_t>(framing.length, body.size())));
         m_uploadLimit = framing.length - body.size();
     }
+    if (m_rules.capture && m_rules.capture->capturing()) {
+        m_exchangeId =
+            m_rules.capture->begin(m_id, method, QString::fromLatin1(target), version, headers);
+        m_rules.capture->requestBody(*m_exchangeId, body);
+    }
     m_toTarget = head + body;
     m_closesAfterReply = true;
     dial(url.host(), quint16(url.port(80)));
@@ -427,6 +434,8 @@ void ProxyConnection::handOver()
     m_client->flush();
     if (m_client->bytesToWrite() > 0 || m_client->state() != QAbstractSocket::ConnectedState)
         return fail(QStringLiteral("client went away"));
+    if (m_exchangeId)
+        return handOverCaptured(std::move(early));
     RelayPlan plan;
     m_client->setParent(nullptr);
     m_target->setParent(nullptr);
@@ -457,6 +466,20 @@ void ProxyConnection::handOver()
                                              .arg(m_sourcePort)
                                              .arg(m_host)
                                              .arg(m_port));
+}
+
+// A captured exchange stays on the event loop, where its bytes can be recorded.
+void ProxyConnection::handOverCaptured(QByteArray early)
+{
+    m_rules.capture->requestBody(*m_exchangeId, early);
+    CapturedRequest request{std::move(m_toTarget) + early, m_uploadLimit,
+                            std::move(m_uploadChunks)};
+    m_captured =
+        new CapturedExchange(std::exchange(m_client, nullptr), std::exchange(m_target, nullptr),
+                             std::move(request), *m_rules.capture, *m_exchangeId, m_counters, this);
+    connect(m_captured, &CapturedExchange::finished, this, &ProxyConnection::finishNow);
+    m_stage = Stage::Relayed;
+    emit established(this);
 }
 
 char ProxyConnection::socksStatus(Refusal refusal)
@@ -495,6 +518,8 @@ void ProxyConnection::fail(const QString& reason)
                      .arg(m_port)
                      .arg(reason));
     m_stage = Stage::Done;
+    if (m_exchangeId)
+        m_rules.capture->finish(*m_exchangeId, reason);
     // The connection object goes away at once; without the flush a refusal written just
     // before (407, 502) would be dropped with it.
     m_client->flush();
@@ -506,6 +531,8 @@ void ProxyConnection::closeBoth()
 {
     if (m_relayId)
         return m_services.relay.cancel(*m_relayId);
+    if (m_captured)
+        return m_captured->abort();
     m_stage = Stage::Done;
     finishNow();
 }

@@ -19,6 +19,8 @@ class QThreadPool;
 
 namespace standin {
 
+class CapturedExchange;
+class MitmRecorder;
 class RelayLoop;
 struct RelayCounters;
 
@@ -28,6 +30,8 @@ struct ProxyRules {
     QStringList credentials;
     // Outbound only to loopback addresses unless set.
     bool allowRemote = false;
+    // Records plain HTTP exchanges while it is capturing; none records nothing.
+    MitmRecorder* capture = nullptr;
 };
 
 // The services a connection borrows from its listener, which outlives it.
@@ -54,6 +58,8 @@ public:
     [[nodiscard]] std::int64_t uploaded() const;
     [[nodiscard]] std::int64_t downloaded() const;
     [[nodiscard]] quint16 sourcePort() const { return m_sourcePort; }
+    // Its exchange is recorded for the inspector.
+    [[nodiscard]] bool captured() const { return m_exchangeId.has_value(); }
     // Ends the connection; finished() follows once both sides are closed.
     void closeBoth();
 
@@ -83,6 +89,7 @@ private:
     void dial(const QString& host, quint16 port);
     void connectToNext();
     void handOver();
+    void handOverCaptured(QByteArray early);
     [[nodiscard]] static char socksStatus(Refusal refusal);
     void refuse(Refusal refusal, const QString& reason);
     void fail(const QString& reason);
@@ -112,6 +119,8 @@ private:
     bool m_closesAfterReply = false;
     std::shared_ptr<RelayCounters> m_counters;
     std::optional<std::uint64_t> m_relayId;
+    std::optional<std::int64_t> m_exchangeId;
+    CapturedExchange* m_captured = nullptr;
     bool m_greeted = false;
     bool m_finished = false;
 };
