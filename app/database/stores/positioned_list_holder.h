@@ -45,6 +45,16 @@ public:
         m_state.reportOptimisticWrite(std::move(next), upsertOf(item));
     }
 
+    // put, finishing once the row is stored; a failure rolls the list back and reaches the
+    // caller.
+    QCoro::Task<void> putAndWait(const T& item)
+    {
+        List next = currentOrEmpty();
+        replaceOrAppend(next, item);
+        auto writing = m_state.enqueueWrite(std::move(next), upsertOf(item));
+        co_await std::move(writing);
+    }
+
     enum class WhenAbsent { Skip, Write };
     // Removes the item with that id; when there is none, writes nothing unless told to.
     void remove(std::int64_t id, WhenAbsent whenAbsent = WhenAbsent::Skip)

@@ -26,6 +26,15 @@ std::vector<Profile> named(const ProfileList& list, const std::vector<std::int64
     return profiles;
 }
 
+void insertInOrder(ProfileList& list, const Profile& profile)
+{
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), profile, [](const Profile& a, const Profile& b) {
+            return ProfilesDao::compare(a, b) < 0;
+        });
+    list.insert(at, profile);
+}
+
 } // namespace
 
 Profiles::Profiles(Executor& executor, WriteFailureReporter onWriteFailure)
@@ -58,10 +67,7 @@ void Profiles::put(const Profile& profile)
     const std::optional<std::string> oldLabel =
         existing ? std::optional(existing->displayLabel()) : std::nullopt;
     if (!existing) {
-        const auto at = std::lower_bound(
-            list.begin(), list.end(), next,
-            [](const Profile& a, const Profile& b) { return ProfilesDao::compare(a, b) < 0; });
-        list.insert(at, next);
+        insertInOrder(list, next);
     } else {
         *std::find_if(list.begin(), list.end(),
                       [&](const Profile& each) { return each.id == profile.id; }) = next;
@@ -88,6 +94,16 @@ void Profiles::put(const Profile& profile)
         ProxyGroupsDao::renameProvider(c, std::set<std::int64_t>(ids.begin(), ids.end()), newLabel,
                                        oldLabel);
     });
+}
+
+QCoro::Task<void> Profiles::add(const Profile& profile)
+{
+    const Profile next = withUniqueLabel(profile);
+    ProfileList list = currentOrEmpty();
+    insertInOrder(list, next);
+    auto writing = m_state.enqueueWrite(std::move(list),
+                                        [next](Connection& c) { ProfilesDao::upsert(c, next); });
+    co_await std::move(writing);
 }
 
 void Profiles::updateById(std::int64_t id, const std::function<Profile(const Profile&)>& update)

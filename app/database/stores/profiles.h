@@ -27,6 +27,9 @@ public:
     // profile other than a custom one that gets a new label is a provider under that label:
     // custom profiles' provider options and groups follow it, in the same transaction.
     void put(const models::Profile& profile);
+    // Inserts a new profile in list order with its label made unique, and finishes once it is
+    // stored; a failure takes it off the list again and reaches the caller.
+    QCoro::Task<void> add(const models::Profile& profile);
     // Nothing happens when there is no such profile or the update changes nothing.
     void updateById(std::int64_t id,
                     const std::function<models::Profile(const models::Profile&)>& update);

@@ -89,7 +89,13 @@ void removeProfileFile(const QString& path)
 
 ProfilesAction::ProfilesAction(reactive::Container& container, GlobalState& global,
                                ProfilesActionPorts ports)
-    : m_container(container), m_global(global), m_ports(std::move(ports))
+    : m_container(container), m_global(global), m_ports(std::move(ports)),
+      m_importer(container, global,
+                 {m_ports.paths, m_ports.profiles, m_ports.files,
+                  [this](models::Profile profile) {
+                      return updateProfile(std::move(profile), ShowLoading::Yes);
+                  },
+                  m_ports.customImport})
 {}
 
 QCoro::Task<void> ProfilesAction::addProfileFromUrl(std::string url,
@@ -228,6 +234,18 @@ void ProfilesAction::updateCurrentSelectedMap(const std::string& groupName,
     models::Profile changed = *current;
     changed.selectedMap.set(groupName, proxyName);
     m_ports.profiles.put(changed);
+}
+
+QCoro::Task<models::CustomProfileImport> ProfilesAction::prepareCustomImport(std::int64_t profileId,
+                                                                             QByteArray bytes)
+{
+    return m_importer.prepare(profileId, std::move(bytes));
+}
+
+QCoro::Task<void> ProfilesAction::importCustomProfile(std::int64_t profileId,
+                                                      models::CustomProfileImport imported)
+{
+    return m_importer.importInto(profileId, std::move(imported));
 }
 
 void ProfilesAction::toProfilesPage()

@@ -2,6 +2,8 @@
 
 #include "app/common/profile_files.h"
 #include "app/models/profile/profile.h"
+#include "app/models/quelt_config/custom_profile_import.h"
+#include "app/providers/actions/custom_profile_importer.h"
 
 #include "reactive/lifetime_token.h"
 
@@ -47,7 +49,8 @@ struct ProfilesActionPorts {
     // Turns the listeners off once no profile is left to run.
     std::function<QCoro::Task<void>()> stopRunning;
     // Brings the root navigator back to its first page; empty while there is none.
-    std::function<void()> returnToFirstPage{};
+    std::function<void()> returnToFirstPage;
+    CustomImportPorts customImport;
 };
 
 // Whether an update marks its profile as updating for the screens.
@@ -96,6 +99,18 @@ public:
     // Records the proxy chosen in a group of the current profile.
     void updateCurrentSelectedMap(const std::string& groupName, const std::string& proxyName);
 
+    // Reads a configuration file for the custom profile, renaming whatever would collide with
+    // what the application holds. A file that cannot be imported fails with a message for the
+    // user.
+    QCoro::Task<models::CustomProfileImport> prepareCustomImport(std::int64_t profileId,
+                                                                 QByteArray bytes);
+    // Fills the custom profile with a prepared import: its groups, rules, dialer links and
+    // overrides are replaced and its proxies added after the existing ones, all or nothing; a
+    // failure there reaches the caller. The new proxy and rule providers are then fetched, and
+    // their failures shown together.
+    QCoro::Task<void> importCustomProfile(std::int64_t profileId,
+                                          models::CustomProfileImport imported);
+
 private:
     using ProfileStep = std::function<QCoro::Task<models::Profile>(models::Profile)>;
     enum class OnFailure { Stop, LogAndGoOn };
@@ -124,6 +139,7 @@ private:
     reactive::Container& m_container;
     GlobalState& m_global;
     ProfilesActionPorts m_ports;
+    CustomProfileImporter m_importer;
     reactive::LifetimeToken m_lifetime;
 };
 

@@ -121,13 +121,19 @@ protected:
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
                                     resources, routes, [] { return true; }}};
     presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}};
-    ProfilesAction profiles{container, global,
-                            ProfilesActionPorts{paths, feeds.profiles(), setup, files,
-                                                providerActions, picker,
-                                                network::subscriptionDownloader(request),
-                                                [this]() -> QCoro::Task<void> {
-                                                    co_await running.switchRunning(RunIntent::Stop);
-                                                }}};
+    ProfilesAction profiles{
+        container, global,
+        ProfilesActionPorts{
+            paths,
+            feeds.profiles(),
+            setup,
+            files,
+            providerActions,
+            picker,
+            network::subscriptionDownloader(request),
+            [this]() -> QCoro::Task<void> { co_await running.switchRunning(RunIntent::Stop); },
+            {},
+            {executor, feeds.customProxies(), feeds.queltProviders(), {}, {}}}};
     providers_test::Journal journal;
     providers_test::RecordingWindow window{journal};
     providers_test::RecordingClipboard clipboard;

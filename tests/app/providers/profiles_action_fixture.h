@@ -24,6 +24,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,22 +62,30 @@ protected:
         container.emplace(std::move(overrides), timers);
         global.setContainer(*container);
         resolver.emplace(*container);
-        providers::ProfilesActionPorts ports{paths,
-                                             feeds.profiles(),
-                                             applier,
-                                             *resolver,
-                                             providerActions,
-                                             picker,
-                                             std::move(download),
-                                             [this]() -> QCoro::Task<void> {
-                                                 ++stops;
-                                                 co_return;
-                                             },
-                                             [this] {
-                                                 pageWhenReturned = container->read(
-                                                     providers::currentPageLabelProvider);
-                                                 ++returns;
-                                             }};
+        providers::ProfilesActionPorts ports{
+            paths,
+            feeds.profiles(),
+            applier,
+            *resolver,
+            providerActions,
+            picker,
+            std::move(download),
+            [this]() -> QCoro::Task<void> {
+                ++stops;
+                co_return;
+            },
+            [this] {
+                pageWhenReturned = container->read(providers::currentPageLabelProvider);
+                ++returns;
+            },
+            {*executor, feeds.customProxies(), feeds.queltProviders(),
+             [this](models::QueltProvider provider) {
+                 return fetchRuleProvider(std::move(provider));
+             },
+             [this](models::QueltProvider provider, QByteArray content) -> QCoro::Task<void> {
+                 ruleSetsPut.emplace_back(provider.label, content.toStdString());
+                 co_return;
+             }}};
         action.emplace(*container, global, std::move(ports));
         test_support::processUntil([&] { return feeds.profiles().state().value() != nullptr; });
     }
@@ -99,6 +109,14 @@ protected:
             shown.push_back(alert.title + ": " + alert.message);
         return shown;
     }
+    // Fails for the URLs in refusedRuleSetUrls, as a download would.
+    QCoro::Task<void> fetchRuleProvider(models::QueltProvider provider)
+    {
+        ruleSetsFetched.push_back(provider.label);
+        if (refusedRuleSetUrls.contains(provider.url))
+            throw std::runtime_error("HTTP 404");
+        co_return;
+    }
     template <typename T>
     void run(QCoro::Task<T> task)
     {
@@ -117,6 +135,10 @@ protected:
         {fileDialogs, [] { return std::string(); }, "ombrel",
          [](const QImage&) { return std::vector<std::string>{"https://sub.test/qr"}; }}};
     std::vector<std::string> logs;
+    // Rule providers the action had fetched, and those given their rule set, as label and content.
+    std::vector<std::string> ruleSetsFetched;
+    std::vector<std::pair<std::string, std::string>> ruleSetsPut;
+    std::set<std::string> refusedRuleSetUrls;
     int stops = 0;
     int returns = 0;
     std::optional<models::PageLabel> pageWhenReturned;

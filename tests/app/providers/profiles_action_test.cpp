@@ -2,9 +2,12 @@
 
 #include "app/common/message_exception.h"
 #include "app/core/core_method_exception.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/message_exception.h"
 #include "app/providers/actions/share_link_proxies.h"
+#include "app/providers/profile_lists_provider.h"
 #include "app/providers/updating_keys.h"
 #include "tests/app/providers/profiles_action_fixture.h"
 
@@ -395,6 +398,201 @@ TEST_F(ProfilesActionTest, APickedFileIsAddedUnderItsNameAfterTheNavigatorReturn
     served["https://sub.test/qr"] = {"mixed-port: 0\n", {}};
     run(action->addProfileFromQrCode());
     EXPECT_EQ(stored().back().url, "https://sub.test/qr");
+}
+
+// The custom profile 1 being filled beside a subscription, another custom profile with a
+// group, a stored rule provider and a custom proxy.
+class CustomImportTest : public ProfilesActionTest {
+protected:
+    static constexpr std::int64_t kFilled = 1;
+
+    CustomImportTest()
+    {
+        Profile subscription = urlProfile(3, "airport", "https://sub.test/a");
+        subscription.ageSecretKey = "AGE-SECRET-KEY-1";
+        store({custom(kFilled, "mine"), custom(2, "other"), subscription}, kFilled);
+        test_support::resultOf(executor->run([](database::Connection& c) {
+            database::ProxyGroupsDao::addGroup(c, 2, std::nullopt, group("Streaming", 5));
+            database::ProxyGroupsDao::addGroup(c, kFilled, std::nullopt, group("Mine", 6));
+        }));
+        models::QueltProvider rules;
+        rules.id = 7;
+        rules.label = "cn";
+        rules.url = "https://rules.test/cn.yaml";
+        feeds.queltProviders().put(rules);
+        feeds.customProxies().putAll({models::CustomProxy::create(proxy("A"), 8)});
+        // The editor's watch, which keeps the profile's lists open.
+        const auto ignore = [](const auto*, const auto&) {};
+        watches.push_back(container->listen(proxyGroupsProvider(kFilled), ignore));
+        watches.push_back(container->listen(profileRulesProvider(kFilled), ignore));
+        watches.push_back(container->listen(proxyDialersProvider(kFilled), ignore));
+        processUntil([&] {
+            return !feeds.customProxies().currentOrEmpty().empty() &&
+                   container->read(proxyGroupsProvider(kFilled)).has_value() &&
+                   container->read(profileRulesProvider(kFilled)).has_value() &&
+                   container->read(proxyDialersProvider(kFilled)).has_value();
+        });
+    }
+
+    static Profile custom(std::int64_t id, const std::string& label)
+    {
+        Profile profile = Profile::create(id, label);
+        profile.type = models::ProfileType::Custom;
+        return profile;
+    }
+    static models::ProxyGroup group(const std::string& name, std::int64_t id = 0)
+    {
+        models::ProxyGroup made;
+        made.id = id;
+        made.name = name;
+        return made;
+    }
+
+    models::CustomProfileImport prepared(const std::string& text)
+    {
+        return outcome(action->prepareCustomImport(kFilled, QByteArray::fromStdString(text)))
+            ->get();
+    }
+    template <typename T>
+    T shown(const reactive::ProviderFamily<std::optional<T>, std::int64_t>& lists)
+    {
+        return container->read(lists(kFilled)).value_or(T{});
+    }
+
+    std::vector<reactive::Subscription> watches;
+};
+
+TEST_F(CustomImportTest, APreparedImportReusesTheSubscriptionAndKeepsOnlyThisProfilesGroupNames)
+{
+    const auto imported = prepared(R"(
+proxy-providers:
+  sub: {type: http, url: https://sub.test/a, age-secret-key: AGE-SECRET-KEY-1}
+rule-providers:
+  china: {type: http, url: https://rules.test/cn.yaml}
+proxies:
+  - {name: Streaming, type: ss, server: s.test, port: 443}
+  - {name: Mine, type: ss, server: m.test, port: 443}
+proxy-groups:
+  - {name: G, type: select, use: [sub]}
+rules:
+  - RULE-SET,china,G
+)");
+    EXPECT_TRUE(imported.proxyProviders.empty());
+    EXPECT_TRUE(imported.ruleProviders.empty());
+    ASSERT_EQ(imported.proxyGroups.size(), 1u);
+    EXPECT_EQ(imported.proxyGroups[0].use, (std::vector<std::string>{"airport"}));
+    std::vector<std::string> names;
+    for (const Json& definition : imported.proxies)
+        names.push_back(definition["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Streaming-01", "Mine"}));
+    EXPECT_EQ(imported.rules.at(0).ruleProvider, "cn");
+}
+
+TEST_F(CustomImportTest, AFileThatCannotBeImportedFailsWithAMessageNamingWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"only tun", "tun: {enable: true}", "This file is not a config that can be imported"},
+        {"unknown rule type", "rules:\n  - FOO,bar,DIRECT\n",
+         "FOO,bar,DIRECT: The rule must start with a supported type, such as "
+         "DOMAIN,example.com,DIRECT"},
+        {"unreadable group", "proxy-groups: [{name: G, type: smart}]",
+         "G: `smart` is not one of the supported values: select, url-test, fallback, "
+         "load-balance, relay"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::exception_ptr error = test_support::errorOf(
+            action->prepareCustomImport(kFilled, QByteArray::fromStdString(row.text)));
+        try {
+            std::rethrow_exception(error);
+        } catch (const presentation::MessageException& failure) {
+            EXPECT_EQ(failure.message(), row.expected);
+        }
+    }
+}
+
+TEST_F(CustomImportTest, AnImportReplacesTheProfilesListsAndFetchesItsNewSourcesInABatch)
+{
+    models::CustomProfileImport imported;
+    imported.proxyProviders = {{"", "proxies:\n  - {name: x, type: direct}\n", "local", ""}};
+    imported.ruleProviders = {{"", "", "ads", "https://rules.test/ads.yaml"},
+                              {"", "", "bad", "https://rules.test/bad.yaml"},
+                              {"", "payload:\n  - DOMAIN,x.test\n", "own", ""}};
+    imported.proxies = {proxy("B")};
+    imported.dialers.set("B", "G");
+    imported.dialers.set("Missing", "G");
+    imported.proxyGroups = {group("G")};
+    imported.rules = {models::Rule::parse("MATCH,G", 0)};
+    imported.overrides.dns.ipv6 = true;
+    refusedRuleSetUrls = {"https://rules.test/bad.yaml"};
+
+    run(action->importCustomProfile(kFilled, imported));
+
+    const Profile* local = &stored().back();
+    EXPECT_EQ(local->label, "local");
+    EXPECT_EQ(local->type, models::ProfileType::File);
+    EXPECT_EQ(fileOf(local->id), imported.proxyProviders[0].content);
+    std::ranges::sort(ruleSetsFetched);
+    EXPECT_EQ(ruleSetsFetched, (std::vector<std::string>{"ads", "bad"}));
+    EXPECT_EQ(ruleSetsPut, (std::vector<std::pair<std::string, std::string>>{
+                               {"own", imported.ruleProviders[2].content}}));
+    EXPECT_EQ(presenter->bannerTexts(), (std::vector<std::string>{"bad: HTTP 404"}));
+
+    const auto proxies = feeds.customProxies().currentOrEmpty();
+    ASSERT_EQ(proxies.size(), 2u);
+    EXPECT_EQ(proxies[0].name(), "A");
+    EXPECT_EQ(proxies[1].name(), "B");
+    const auto groups = shown(proxyGroupsProvider);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].name, "G");
+    EXPECT_NE(groups[0].id, 0);
+    ASSERT_EQ(shown(profileRulesProvider).size(), 1u);
+    EXPECT_EQ(shown(profileRulesProvider)[0].ruleTarget, "G");
+    EXPECT_EQ(shown(proxyDialersProvider), (database::DialerTargets{{proxies[1].id, "G"}}));
+    EXPECT_TRUE(database::findProfileById(stored(), kFilled)->overrides.dns.ipv6);
+}
+
+TEST_F(CustomImportTest, TwoFailedDownloadsAreReportedTogetherUnderTheirLabels)
+{
+    models::CustomProfileImport imported;
+    imported.ruleProviders = {{"", "", "ads", "https://rules.test/ads.yaml"},
+                              {"", "", "bad", "https://rules.test/bad.yaml"}};
+    refusedRuleSetUrls = {"https://rules.test/ads.yaml", "https://rules.test/bad.yaml"};
+
+    run(action->importCustomProfile(kFilled, imported));
+
+    ASSERT_EQ(presenter->banners.size(), 1u);
+    presenter->banners[0].onTap();
+    ASSERT_EQ(presenter->details.size(), 1u);
+    EXPECT_EQ(presenter->details[0].groups,
+              (std::vector<presentation::FailureGroup>{{"HTTP 404", {"ads", "bad"}}}));
+}
+
+TEST_F(CustomImportTest, AFailedStoreKeepsNothingOfTheProfilesListsAndFetchesNothing)
+{
+    test_support::resultOf(executor->run([](database::Connection& c) {
+        c.execute("CREATE TRIGGER refuse BEFORE INSERT ON rules "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }));
+    models::CustomProfileImport imported;
+    imported.ruleProviders = {{"", "", "ads", "https://rules.test/ads.yaml"}};
+    imported.proxies = {proxy("B")};
+    imported.proxyGroups = {group("G")};
+    imported.rules = {models::Rule::parse("MATCH,G", 0)};
+
+    EXPECT_NE(test_support::errorOf(action->importCustomProfile(kFilled, imported)), nullptr);
+
+    test_support::settle();
+    EXPECT_TRUE(ruleSetsFetched.empty());
+    EXPECT_EQ(feeds.customProxies().currentOrEmpty().size(), 1u);
+    const auto groups = shown(proxyGroupsProvider);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].name, "Mine");
 }
 
 } // namespace
