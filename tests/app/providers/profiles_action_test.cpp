@@ -6,6 +6,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/message_exception.h"
+#include "app/providers/actions/proxies_from_definitions.h"
 #include "app/providers/actions/share_link_proxies.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/updating_keys.h"
@@ -88,6 +89,27 @@ TEST_F(ProfilesActionTest, ProxiesFromLinksGetNamesOfTheirOwnClearOfTheCoresOwn)
             names.push_back(named["name"]);
         EXPECT_EQ(names, row.expected);
     }
+}
+
+TEST(ProxiesFromDefinitions, NewProxiesTakeNamesClearOfTheCoresGroupsAndExistingProxies)
+{
+    const std::vector<Json> definitions{proxy("DIRECT"),    proxy("hk"), proxy("hk"),
+                                        proxy("Streaming"), proxy("A"),  proxy("", "b.test")};
+    const auto made = proxiesFromDefinitions(
+        definitions, {models::CustomProxy::create(proxy("A"), 1)}, {"Streaming"});
+
+    std::vector<std::string> names;
+    std::set<std::int64_t> ids;
+    for (const models::CustomProxy& each : made) {
+        names.push_back(each.name());
+        ids.insert(each.id);
+        EXPECT_EQ(each.map()["server"], definitions[names.size() - 1]["server"]);
+        EXPECT_FALSE(each.order);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"DIRECT-01", "hk", "hk-01", "Streaming-01", "A-01",
+                                               "b.test"}));
+    EXPECT_EQ(ids.size(), made.size());
+    EXPECT_FALSE(ids.contains(0));
 }
 
 TEST_F(ProfilesActionTest, ALinkThatDecodesToNothingIsNamed)
