@@ -91,6 +91,10 @@ protected:
                            .toHex()
                            .toStdString() +
                        "  Ombrel-2.0.1-linux-amd64-setup.bin\n";
+        server.server.Get("/repos/me/app/releases/latest",
+                          [](const httplib::Request&, httplib::Response& response) {
+                              response.set_content(R"({"tag_name": "v2.0.1"})", "application/json");
+                          });
         server.server.Get("/me/app/releases/download/v2.0.1/SHA256SUMS",
                           [this](const httplib::Request&, httplib::Response& response) {
                               response.set_content(release.sums, "text/plain");
@@ -330,6 +334,21 @@ TEST_F(CommonActionTest, ACancelledDownloadEndsSilentlyAndAnotherMayStart)
     EXPECT_TRUE(presenter->alerts.empty());
     EXPECT_FALSE(logged("Update download failed: "));
     action.cancelUpdateDownload(); // nothing left to cancel
+}
+
+TEST_F(CommonActionTest, TheDownloadTestNeedsAnInstallationThatUpdatesItself)
+{
+    const auto previous =
+        network::setSelfUpdateSuffixResolver([] { return std::optional<std::string>(); });
+    outcome(action.updateDownloadTest())->get();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(downloadState()));
+    network::setSelfUpdateSuffixResolver(previous);
+
+    outcome(action.updateDownloadTest())->get();
+    const models::UpdateDownload state = downloadState();
+    ASSERT_TRUE(std::holds_alternative<models::UpdateReady>(state))
+        << testing::PrintToString(presenter->bannerTexts());
+    EXPECT_EQ(std::get<models::UpdateReady>(state).version, "v2.0.1");
 }
 
 TEST_F(CommonActionTest, DeclinedOffersTurnAutomaticChecksOffOnlyWhenAutomatic)
