@@ -277,6 +277,8 @@ QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagin
         std::rethrow_exception(writeFailure);
     }
 
+    // Work on the database runs in order: a watched list re-reads on the restore's change
+    // before this read ends, so the module sweep below judges files by the restored modules.
     auto readingNames = database.run([](database::Connection& c) {
         return database::QueltProvidersDao::ruleProviderFileNames().read(c);
     });

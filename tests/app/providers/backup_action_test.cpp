@@ -1,8 +1,11 @@
 #include "app/providers/actions/backup_action.h"
 
+#include "app/common/network/request.h"
 #include "app/presentation/message_exception.h"
 #include "app/providers/actions/backup_destinations.h"
 #include "app/providers/actions/backup_restore_task.h"
+#include "app/providers/actions/mitm_modules_action.h"
+#include "app/providers/database_store_feeds.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/backup_device.h"
@@ -161,6 +164,28 @@ TEST_F(BackupActionTest, ARestoredBackupBringsBackTheRowsTheirLocalFilesAndTheSe
     EXPECT_FALSE(target.hasData("restore"));
     EXPECT_TRUE(source.tempDirIsEmpty());
     EXPECT_TRUE(target.tempDirIsEmpty());
+}
+
+TEST_F(BackupActionTest, TheModuleSweepAfterARestoreSeesTheRestoredModules)
+{
+    const QString archive = backUpSource();
+    models::MigrationData deviceModules = deviceRows({});
+    deviceModules.mitmModules = {mitmModule(20, std::nullopt)};
+    target.seed(deviceModules);
+    target.writeData("mitm/modules/20.txt", "[Rule]\n");
+    setStrategy(models::RestoreStrategy::Override);
+    DatabaseStoreFeeds feeds{*target.database, database::logOptimisticFailure};
+    test_support::processUntil([&] { return feeds.mitmModules().state().current().has_value(); });
+    network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
+    MitmModulesAction modules{{feeds.mitmModules(), request, common::summarizeMitmModule,
+                               target.data("mitm/modules"), target.data("mitm/resources")}};
+    target.sweep = [&modules] { modules.sweep(); };
+
+    EXPECT_TRUE(resultOf(restoreTarget(archive)));
+
+    EXPECT_TRUE(target.hasData("mitm/modules/8.txt"));
+    EXPECT_TRUE(target.hasData("mitm/resources/a1b2.png"));
+    EXPECT_FALSE(target.hasData("mitm/modules/20.txt")) << "its row was overridden";
 }
 
 TEST_F(BackupActionTest, TheStrategyDecidesWhetherRowsAndRuleSetsOnlyTheDeviceHadSurvive)

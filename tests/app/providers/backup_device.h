@@ -81,6 +81,8 @@ public:
     reactive::Container container;
     int sweeps = 0;
     int refreshes = 0;
+    // What the module sweep does besides being counted; set before the first action().
+    std::function<void()> sweep = [] {};
 
 private:
     providers::BackupActionPorts ports()
@@ -91,7 +93,11 @@ private:
             .passwordForm = common::storedPasswordForm(),
             .dataDir = dataDir,
             .tempDir = tempDir,
-            .sweepModules = [this] { ++sweeps; },
+            .sweepModules =
+                [this] {
+                    ++sweeps;
+                    sweep();
+                },
             .refreshModules = [this]() -> QCoro::Task<void> {
                 ++refreshes;
                 co_return;
