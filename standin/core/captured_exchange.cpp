@@ -9,7 +9,7 @@
 namespace standin {
 namespace {
 
-constexpr qsizetype kMaxReplyHead = 64 * 1024;
+constexpr qsizetype kLongestReplyHead = 64 * 1024;
 // Reply bytes waiting for the client before the target is read again.
 constexpr qint64 kInFlight = 1024 * 1024;
 
@@ -93,7 +93,7 @@ void CapturedExchange::takeReply(QByteArray bytes)
         return passReply(std::move(bytes));
     m_replyHead.append(bytes);
     const qsizetype end = m_replyHead.indexOf("\r\n\r\n");
-    if (end < 0 && m_replyHead.size() <= kMaxReplyHead)
+    if (end < 0 && m_replyHead.size() <= kLongestReplyHead)
         return;
     m_headPassed = true;
     if (end < 0) {

@@ -21,7 +21,7 @@ struct Decoded {
 };
 
 // Appends a chunk of output unless the limit is reached; false once it is.
-bool keep(Decoded& out, const char* data, std::size_t size, qsizetype limit)
+bool appendWithin(Decoded& out, const char* data, std::size_t size, qsizetype limit)
 {
     const qsizetype room = limit - out.bytes.size();
     if (qsizetype(size) > room) {
@@ -52,7 +52,7 @@ std::optional<Decoded> inflateBody(const QByteArray& input, int window, qsizetyp
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
             return std::nullopt;
-        if (!keep(out, chunk.data(), chunk.size() - stream.avail_out, limit))
+        if (!appendWithin(out, chunk.data(), chunk.size() - stream.avail_out, limit))
             return out;
         if (status == Z_STREAM_END)
             return out;
@@ -89,7 +89,7 @@ std::optional<Decoded> brotliBody(const QByteArray& input, qsizetype limit, bool
             BrotliDecoderDecompressStream(state.get(), &available, &next, &room, &target, nullptr);
         if (result == BROTLI_DECODER_RESULT_ERROR)
             return std::nullopt;
-        if (!keep(out, chunk.data(), chunk.size() - room, limit))
+        if (!appendWithin(out, chunk.data(), chunk.size() - room, limit))
             return out;
         if (result == BROTLI_DECODER_RESULT_SUCCESS)
             return out;
@@ -117,7 +117,7 @@ std::optional<Decoded> zstdBody(const QByteArray& input, qsizetype limit, bool i
         hint = ZSTD_decompressStream(stream.get(), &buffer, &in);
         if (ZSTD_isError(hint))
             return std::nullopt;
-        if (!keep(out, chunk.data(), buffer.pos, limit))
+        if (!appendWithin(out, chunk.data(), buffer.pos, limit))
             return out;
         // With the input used up, a frame that did not fill the output has nothing more to give.
         if (in.pos == in.size && (hint == 0 || buffer.pos < buffer.size))

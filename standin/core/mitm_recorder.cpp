@@ -18,12 +18,12 @@ std::int64_t millisBetween(const QDateTime& from, const std::optional<QDateTime>
     return to ? from.msecsTo(*to) : 0;
 }
 
-QByteArray headerName(const QByteArray& line)
+QByteArray fieldName(const QByteArray& line)
 {
     return line.left(line.indexOf(':')).trimmed();
 }
 
-QByteArray headerValue(const QByteArray& line)
+QByteArray fieldValue(const QByteArray& line)
 {
     return line.mid(line.indexOf(':') + 1).trimmed();
 }
@@ -33,8 +33,8 @@ QByteArray joinedValues(const QByteArrayList& headers, const QByteArray& name)
 {
     QByteArrayList values;
     for (const QByteArray& header : headers) {
-        if (headerName(header).toLower() == name)
-            values.append(headerValue(header));
+        if (fieldName(header).toLower() == name)
+            values.append(fieldValue(header));
     }
     return values.join(", ");
 }
@@ -43,10 +43,10 @@ nlohmann::ordered_json headerMap(const QByteArrayList& headers)
 {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
     for (const QByteArray& header : headers) {
-        const std::string name = headerName(header).toStdString();
+        const std::string name = fieldName(header).toStdString();
         if (!map.contains(name))
             map[name] = nlohmann::ordered_json::array();
-        map[name].push_back(QString::fromLatin1(headerValue(header)).toStdString());
+        map[name].push_back(QString::fromLatin1(fieldValue(header)).toStdString());
     }
     return map;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using models::MitmBody;
 using models::MitmExchange;
-using records::Json;
+using Json = records::Json;
 
 std::optional<QUrl> absoluteUrl(const std::string& url)
 {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMinimumOffsetWidth = 6;
 constexpr double kMargin = 32;
-constexpr char kDigits[] = "0123456789abcdef";
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 int rowCharacters(int offsetWidth, int bytesPerRow)
 {
@@ -45,13 +45,13 @@ std::string hexRowText(std::string_view bytes, std::size_t index, int bytesPerRo
     const std::string_view row = bytes.substr(std::min(start, bytes.size()), bytesPerRow);
     std::string text(std::size_t(offsetWidth), '0');
     for (std::size_t offset = start, at = text.size(); offset != 0 && at != 0; offset >>= 4)
-        text[--at] = kDigits[offset & 15];
+        text[--at] = kHexDigits[offset & 15];
     text += "  ";
     for (int cell = 0; cell < bytesPerRow; ++cell) {
         if (std::size_t(cell) < row.size()) {
             const auto byte = static_cast<unsigned char>(row[std::size_t(cell)]);
-            text += kDigits[byte >> 4];
-            text += kDigits[byte & 15];
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 15];
             text += ' ';
         } else {
             text += "   ";

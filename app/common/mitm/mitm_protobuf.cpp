@@ -266,13 +266,13 @@ std::optional<std::string> decodeGrpc(std::string_view bytes, bool truncated)
 
 std::string protobufRawBytes(std::string_view bytes)
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
+    static constexpr char kHex[] = "0123456789abcdef";
     const std::string_view shown = bytes.substr(0, kShownRawBytes);
     std::string out = "<";
     for (const char c : shown) {
         const auto byte = static_cast<unsigned char>(c);
-        out += kDigits[byte >> 4];
-        out += kDigits[byte & 15];
+        out += kHex[byte >> 4];
+        out += kHex[byte & 15];
     }
     if (bytes.size() > kShownRawBytes)
         out += "\u2026 " + std::to_string(bytes.size()) + " bytes";
