@@ -147,6 +147,23 @@ TEST(Probes, MapsServiceItemsToChecksByTarget)
               R"({"proxy-name":"","names":["disneyPlus"],"timeout":10000})");
 }
 
+TEST(Probes, ReadsTheCoresHyphenatedStatusTexts)
+{
+    const std::pair<const char*, ServiceProbeStatus> cases[] = {
+        {"disallowed-isp", ServiceProbeStatus::DisallowedIsp},
+        {"unsupported-region", ServiceProbeStatus::UnsupportedRegion},
+        {"originals-only", ServiceProbeStatus::OriginalsOnly},
+        {"coming-soon", ServiceProbeStatus::ComingSoon},
+        {"comingSoon", ServiceProbeStatus::Failed},
+    };
+    for (const auto& [text, status] : cases) {
+        SCOPED_TRACE(text);
+        ServiceCheckItem item;
+        item.status = text;
+        EXPECT_EQ(ServiceCheck::of(item).status, status);
+    }
+}
+
 TEST(Probes, EntriesAreFreshOnlyForUsableAnswers)
 {
     const RouteStamp stamp =
