@@ -145,6 +145,11 @@ Json traffic(std::int64_t up, std::int64_t down)
 } // namespace
 
 CoreMethods::CoreMethods()
+    : m_probes(
+          [this](const std::string& proxyName) {
+              return routeThrough(m_config, m_selected, proxyName);
+          },
+          [this] { return std::pair(m_coreEpoch, m_routeVersion); })
 {
     connect(&m_proxy, &MixedProxy::opened, this, [this](const Json& tracker) {
         emit event({{"type", "request"}, {"data", tracker}});
@@ -171,6 +176,10 @@ void CoreMethods::handle(const std::string& method, const Json& arguments, Reply
             return compileRuleSet(arguments, std::move(reply));
         if (method == "geo.update")
             return updateGeo(arguments, std::move(reply));
+        if (method == "probe.outboundIp")
+            return m_probes.probeOutboundIp(arguments, std::move(reply));
+        if (method == "probe.services")
+            return m_probes.probeServices(arguments, std::move(reply));
         reply(dispatch(method, arguments));
     } catch (const CoreError& error) {
         reply(error);
@@ -376,13 +385,7 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
     if (method == "route.watch")
         return {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}};
     if (method == "route.check")
-        return {{"core-epoch", m_coreEpoch},
-                {"route-version", m_routeVersion},
-                {"hits", Json::array()}};
-    if (method == "probe.outboundIp")
-        return {{"url", ""}, {"body", ""}, {"error", "outbound probes are not available"}};
-    if (method == "probe.services")
-        return Json::array();
+        return m_probes.checkRoutes(arguments);
     if (method == "mitm.exchanges")
         return m_recorder.exchanges(QString::fromStdString(text(arguments, "id")));
     if (method == "mitm.exchange")

@@ -2,6 +2,7 @@
 
 #include "standin/core/mitm_recorder.h"
 #include "standin/core/mixed_proxy.h"
+#include "standin/core/route_probes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,6 +68,7 @@ private:
     std::int64_t m_coreEpoch = 1;
     std::int64_t m_routeVersion = 1;
     std::map<std::string, Json> m_sideLoaded;
+    RouteProbes m_probes;
     // Declared before the proxy, whose connections record into it until they are gone.
     MitmRecorder m_recorder;
     MixedProxy m_proxy;
