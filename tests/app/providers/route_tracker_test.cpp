@@ -142,12 +142,26 @@ TEST_F(RouteTrackerTest, AReportAfterAStopKeepsTheHostEpochAndSetsLive)
     EXPECT_EQ(state(), (RouteState{1, 3, 1, false, true, true, 0}));
 }
 
-TEST_F(RouteTrackerTest, HidingWithoutWatchersSendsNoRelease)
+TEST_F(RouteTrackerTest, HidingStopsWatchingOnlyWhenSomebodyWatches)
 {
     (void)state();
     container.notifier(appVisibleProvider)->setState(false);
     drainMicrotasks();
     EXPECT_EQ(watchCalls(), 0u);
+
+    container.notifier(appVisibleProvider)->setState(true);
+    tracker().acquire();
+    drainMicrotasks();
+    answerWatch(1, 1);
+    container.notifier(appVisibleProvider)->setState(false);
+    drainMicrotasks();
+    ASSERT_EQ(watchCalls(), 2u);
+    EXPECT_EQ(core.calls.back().arguments, records::Json({{"watch", false}}));
+    EXPECT_FALSE(state().live);
+
+    container.notifier(appVisibleProvider)->setState(true);
+    drainMicrotasks();
+    EXPECT_EQ(watchCalls(), 3u);
 }
 
 TEST_F(RouteTrackerTest, ARefreshAskedForDuringACallRunsOnceAfterItWithoutARetry)

@@ -232,6 +232,19 @@ TEST_F(RoutedProbeTest, ReleasingAKeyWaitingForItsProbeDropsTheRequestAndTheEntr
     EXPECT_EQ(core.calls.back().arguments["proxy-name"], "node-b");
 }
 
+TEST_F(RoutedProbeTest, RequestsWaitWhileTheApplicationIsHidden)
+{
+    container.notifier(appVisibleProvider)->setState(false);
+    outbound().acquire("node-a");
+    outbound().refresh({"node-b"});
+    drainMicrotasks();
+    EXPECT_EQ(probes(), 0u);
+
+    container.notifier(appVisibleProvider)->setState(true);
+    drainMicrotasks();
+    EXPECT_EQ(probes(), 2u);
+}
+
 TEST_F(RoutedProbeTest, AServiceIsCheckedThroughTheCoresRoutingAndATimeoutFails)
 {
     container.notifier(runTimeProvider)->setState(0);
