@@ -325,6 +325,12 @@ ProxyGroup fromRow(const ProxyGroupRow& row)
         map, kLabel);
 }
 
+std::string emptyFallbackOf(const ProxyGroup& group)
+{
+    return group.emptyFallback && !group.emptyFallback->empty() ? *group.emptyFallback
+                                                                : std::string("COMPATIBLE");
+}
+
 ProxyGroup withMembers(const ProxyGroup& group, MemberKind kind,
                        const std::vector<std::string>& names)
 {

@@ -187,6 +187,9 @@ struct ProxyGroupRow {
 // A damaged stored option is dropped and reported rather than losing the group.
 [[nodiscard]] ProxyGroup fromRow(const ProxyGroupRow& row);
 
+// What the group falls back to when it has no member: its own choice, else "COMPATIBLE".
+[[nodiscard]] std::string emptyFallbackOf(const ProxyGroup& group);
+
 // Member editing.
 [[nodiscard]] ProxyGroup withMembers(const ProxyGroup& group, MemberKind kind,
                                      const std::vector<std::string>& names);

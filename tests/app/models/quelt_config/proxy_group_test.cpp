@@ -67,6 +67,19 @@ private:
     std::mt19937 m_random{1107};
 };
 
+TEST(ProxyGroup, EmptyFallbackIsCompatibleUnlessTheGroupNamesOne)
+{
+    const struct {
+        std::optional<std::string> fallback;
+        std::string expected;
+    } cases[] = {{std::nullopt, "COMPATIBLE"}, {"", "COMPATIBLE"}, {"DIRECT", "DIRECT"}};
+    for (const auto& c : cases) {
+        ProxyGroup group;
+        group.emptyFallback = c.fallback;
+        EXPECT_EQ(models::emptyFallbackOf(group), c.expected);
+    }
+}
+
 TEST(ProxyGroup, RoundTripsThroughJsonAndStorage)
 {
     GroupGenerator generator;
