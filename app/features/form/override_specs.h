@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/features/editor/quelt_schema.h"
+#include "app/models/quelt_config/dns_override_key.h"
+#include "app/models/quelt_config/general_override_key.h"
+#include "app/models/quelt_config/ntp_override_key.h"
+#include "app/models/quelt_config/sniffer_override_key.h"
+#include "app/models/quelt_config/tun_override_key.h"
+
+#include <string>
+#include <vector>
+
+namespace l10n {
+class AppLocalizations;
+}
+
+// What the override page of each section shows: its title, the keys it offers in display order,
+// and, for sections that can be edited as text, the schema of that text.
+namespace form {
+
+struct GeneralOverrideSpec {
+    using Key = models::GeneralOverrideKey;
+    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
+    [[nodiscard]] static std::vector<Key> keys();
+};
+
+// "DNS" and "NTP" read the same in every language.
+struct DnsOverrideSpec {
+    using Key = models::DnsOverrideKey;
+    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Dns;
+    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
+    [[nodiscard]] static std::vector<Key> keys();
+};
+
+struct NtpOverrideSpec {
+    using Key = models::NtpOverrideKey;
+    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Ntp;
+    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
+    [[nodiscard]] static std::vector<Key> keys();
+};
+
+struct SnifferOverrideSpec {
+    using Key = models::SnifferOverrideKey;
+    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Sniffer;
+    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
+    [[nodiscard]] static std::vector<Key> keys();
+};
+
+// Offers only the keys the Windows TUN device takes: strict-route, but no GSO and none of the
+// interface, user and port lists.
+struct TunOverrideSpec {
+    using Key = models::TunOverrideKey;
+    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
+    [[nodiscard]] static std::vector<Key> keys();
+};
+
+} // namespace form

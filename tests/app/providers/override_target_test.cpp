@@ -1,0 +1,67 @@
+#include "app/database/stores/profiles_dao.h"
+#include "app/providers/override_target.h"
+#include "tests/app/providers/custom_profile_fixture.h"
+
+namespace providers {
+namespace {
+
+using test_support::processUntil;
+using Servers = std::vector<std::string>;
+
+constexpr std::int64_t kCustom = 5;
+
+Servers nameservers(const models::Dns& dns)
+{
+    return dns.nameserver;
+}
+
+class OverrideTargetTest : public providers_test::CustomProfileFixture {
+protected:
+    // The DNS servers a page of the target watches, and how often that page was rebuilt.
+    reactive::Provider<Servers> page(OverrideTarget target)
+    {
+        return reactive::Provider<Servers>{[this, target](reactive::Ref& ref) {
+            ++builds;
+            return watchOverride<DnsSection>(ref, target, nameservers);
+        }};
+    }
+    int builds = 0;
+};
+
+TEST_F(OverrideTargetTest, AMissingProfileReadsTheDefaultOverrides)
+{
+    models::Profile profile = models::Profile::create(kCustom, std::string("custom"));
+    profile.type = models::ProfileType::Custom;
+    profile.overrides.dns.nameserver = {"9.9.9.9"};
+    write([&](database::Connection& c) { database::ProfilesDao::upsert(c, profile); });
+
+    const auto stored = page(ProfileOverrideTarget{kCustom});
+    EXPECT_EQ(settled(stored, [](const Servers& s) { return s == Servers{"9.9.9.9"}; }),
+              Servers{"9.9.9.9"});
+    const auto missing = page(ProfileOverrideTarget{kCustom + 1});
+    EXPECT_EQ(container.read(missing), models::ProfileOverrides{}.dns.nameserver);
+}
+
+TEST_F(OverrideTargetTest, APageSelectingDnsIsNotToldOfATunChange)
+{
+    const auto overlay = page(PatchOverrideTarget{});
+    keepWatched(overlay);
+    const int before = builds;
+    auto& setting = *container.notifier(patchQueltConfigProvider);
+    setting.updatePatchQueltConfig([](models::PatchQueltConfig patch) {
+        patch.tunOverride.mtu = 1400;
+        return patch;
+    });
+    test_support::settle();
+    EXPECT_EQ(builds, before);
+
+    setting.updatePatchQueltConfig([](models::PatchQueltConfig patch) {
+        patch.dns.nameserver = {"1.1.1.1"};
+        return patch;
+    });
+    processUntil([&] { return container.read(overlay) == Servers{"1.1.1.1"}; });
+    EXPECT_EQ(builds, before + 1);
+}
+
+} // namespace
+} // namespace providers
