@@ -5,18 +5,24 @@
 #include "app/common/provider_file_path.h"
 #include "app/common/proxy_groups.h"
 #include "app/common/safe_file_write.h"
+#include "app/common/snowflake.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/database/stores/custom_proxies_dao.h"
+#include "app/database/stores/fractional_keys.h"
+#include "app/database/stores/proxy_groups_dao.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/message_exception.h"
 #include "app/presentation/text_files.h"
+#include "app/providers/actions/local_proxy_from_definition.h"
 #include "app/providers/actions/provider_action_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
+#include "app/providers/profile_lists_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
@@ -361,6 +367,42 @@ QCoro::Task<void> ProxiesAction::loadInCore(std::string name, std::string text)
     const std::optional<models::ExternalProvider> loaded = co_await std::move(reading);
     if (alive.isAlive())
         m_container.notifier(providersProvider)->setProvider(loaded);
+}
+
+QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
+{
+    const auto alive = m_lifetime.watch();
+    auto asking = coreHandlerOf(m_container).proxyDefinition(name);
+    const std::optional<records::Json> definition = co_await std::move(asking);
+    if (!alive.isAlive())
+        co_return;
+    if (!definition)
+        throw presentation::MessageException(
+            presentation::currentMessages()->customIssueMissingProxies(name));
+    database::Executor* executor = m_container.read(databaseAccessProvider).executor;
+    auto readingProxies = database::get(*executor, database::CustomProxiesDao::all());
+    auto readingGroupNames = database::get(*executor, database::ProxyGroupsDao::groupNames());
+    const std::vector<models::CustomProxy> proxies = co_await std::move(readingProxies);
+    const std::vector<std::string> groupNames = co_await std::move(readingGroupNames);
+
+    std::vector<records::Json> existing;
+    for (const models::CustomProxy& proxy : proxies)
+        existing.push_back(proxy.map());
+    auto [toAdd, finalName] = localProxyFromDefinition(
+        *definition, existing, std::set<std::string>(groupNames.begin(), groupNames.end()));
+    if (!toAdd) {
+        presentation::dialogs().showBanner(
+            presentation::currentMessages()->alreadyInLocalProxies(finalName));
+        co_return;
+    }
+    models::CustomProxy proxy = models::CustomProxy::create(*toAdd, common::snowflake().id());
+    proxy.order = database::keyBetween(database::lastKeyOf(proxies), std::nullopt);
+    auto writing = executor->run([proxy](database::Connection& connection) {
+        database::CustomProxiesDao::addProxy(connection, proxy, proxy.order);
+    });
+    co_await std::move(writing);
+    presentation::dialogs().showBanner(
+        presentation::currentMessages()->addedToLocalProxies(finalName));
 }
 
 QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvider provider,

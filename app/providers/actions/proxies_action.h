@@ -83,6 +83,11 @@ public:
     // behind it (new content reaches the core with the profile applied again), or else while
     // the core updates it and it is read back. A failure is passed on.
     QCoro::Task<void> updateExternalProvider(models::ExternalProvider provider);
+    // Keeps the core's proxy of that name among the local custom proxies, after the last one,
+    // unless one of them holds its content already; a banner tells which. A name the core does
+    // not know fails with a MessageException; failures of the core, the reads and the write
+    // reach the caller, and nothing is written then.
+    QCoro::Task<void> addToLocalProxies(std::string name);
 
 private:
     struct SelectionRollback;
