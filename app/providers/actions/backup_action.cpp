@@ -71,7 +71,7 @@ void removeWorkFolders(const QString& workDir, const QString& dataDir)
     QDir(home.filePath("restore")).removeRecursively();
 }
 
-models::MigrationData readArchive(database::BackupSnapshotSource source)
+models::MigrationData readBackupArchive(database::BackupSnapshotSource source)
 {
     const auto extract = [](const std::string& archivePath, const std::string& folder) {
         network::extractArchiveSafely(archivePath, folder);
@@ -224,10 +224,10 @@ QCoro::Task<bool> BackupAction::restoreIn(QString workDir, RestoreOption option,
     if (!archive || !alive.isAlive())
         co_return false;
     const QString stagingDir = work.filePath("staging");
-    auto reading = common::runInBackground(readArchive, database::BackupSnapshotSource{
-                                                            *archive,
-                                                            stagingDir.toStdString(),
-                                                        });
+    auto reading = common::runInBackground(readBackupArchive, database::BackupSnapshotSource{
+                                                                  *archive,
+                                                                  stagingDir.toStdString(),
+                                                              });
     models::MigrationData data;
     try {
         data = co_await std::move(reading);

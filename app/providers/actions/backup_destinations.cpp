@@ -14,7 +14,7 @@ namespace providers {
 
 namespace {
 
-QByteArray readArchive(const std::string& path)
+QByteArray readArchiveBytes(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -59,7 +59,7 @@ QCoro::Task<bool> saveCopy(SavePlaceChooser choosePlace, std::string suggestedNa
 
 QCoro::Task<bool> upload(models::DAVProps props, std::string archivePath)
 {
-    auto reading = common::runInBackground(readArchive, archivePath);
+    auto reading = common::runInBackground(readArchiveBytes, archivePath);
     QByteArray bytes = co_await std::move(reading);
     network::DAVClient client(props);
     auto folder = client.ensureFolder();
