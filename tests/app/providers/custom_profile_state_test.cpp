@@ -240,7 +240,9 @@ TEST(ProxyGroupIssueCheck, ChecksAtOnceBelowTwoThousandEntriesAndOnAWorkerFromTh
         check.check(data, edited);
         EXPECT_EQ(shown.size(), entries < 2000 ? 1u : 0u);
         processUntil([&] { return !shown.empty(); });
-        EXPECT_EQ(shown.back(), (std::vector<CustomIssue>{CustomIssue::missingProxies({"gone"})}));
+        const std::vector<CustomIssue> expected{CustomIssue::missingProxies({"gone"})};
+        EXPECT_EQ(shown.back(), expected);
+        EXPECT_EQ(test_support::resultOf(groupIssuesOf(data, edited)), expected);
     }
 }
 
