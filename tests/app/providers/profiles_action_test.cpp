@@ -6,6 +6,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/message_exception.h"
+#include "app/providers/actions/custom_import_flow.h"
 #include "app/providers/actions/proxies_from_definitions.h"
 #include "app/providers/actions/share_link_proxies.h"
 #include "app/providers/profile_lists_provider.h"
@@ -615,6 +616,69 @@ TEST_F(CustomImportTest, AFailedStoreKeepsNothingOfTheProfilesListsAndFetchesNot
     const auto groups = shown(proxyGroupsProvider);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].name, "Mine");
+}
+
+TEST_F(CustomImportTest, TheEditorAsksBeforeReplacingAndShowsEveryOutcomeUnderImport)
+{
+    const std::string twoSubRules = "proxy-groups: [{name: G, type: select}]\n"
+                                    "rules:\n  - SUB-RULE,(NETWORK,tcp),a\n"
+                                    "  - SUB-RULE,(NETWORK,udp),b\n  - MATCH,G\n";
+    const auto importFile = [&](const std::string& text, std::optional<bool> answer) {
+        presenter->alerts.clear();
+        presenter->alertAnswer = answer;
+        return outcome(importFileIntoCustomProfile(*container, *action, kFilled,
+                                                   QByteArray::fromStdString(text)))
+            ->get();
+    };
+
+    EXPECT_FALSE(importFile("tun: {enable: true}", true));
+    EXPECT_EQ(dialogMessages(),
+              (std::vector<std::string>{"Import: This file is not a config that can be imported"}));
+
+    // The profile holds a group: replacing it needs a yes.
+    EXPECT_FALSE(importFile(twoSubRules, false));
+    ASSERT_EQ(presenter->alerts.size(), 1u);
+    EXPECT_EQ(presenter->alerts[0].message,
+              "Importing replaces the proxy groups, rules and settings this profile has now");
+    EXPECT_TRUE(presenter->alerts[0].destructive);
+    EXPECT_EQ(shown(proxyGroupsProvider).at(0).name, "Mine");
+
+    EXPECT_TRUE(importFile(twoSubRules, true));
+    ASSERT_EQ(presenter->alerts.size(), 2u);
+    EXPECT_EQ(dialogMessages()[1], "Import: 2 SUB-RULE rules were dropped, since custom profiles "
+                                   "do not support sub-rules");
+    EXPECT_EQ(shown(proxyGroupsProvider).at(0).name, "G");
+
+    test_support::resultOf(executor->run([](database::Connection& c) {
+        c.execute("CREATE TRIGGER refuse BEFORE INSERT ON rules "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }));
+    EXPECT_FALSE(importFile("proxy-groups: [{name: H, type: select}]\nrules: [MATCH]", true));
+    ASSERT_EQ(presenter->alerts.size(), 2u);
+    EXPECT_EQ(presenter->alerts[1].title, "Import");
+    EXPECT_EQ(shown(proxyGroupsProvider).at(0).name, "G");
+}
+
+TEST_F(CustomImportTest, TheEditorFillsAKnownEmptyProfileWithoutAsking)
+{
+    constexpr std::int64_t kEmpty = 4;
+    store({custom(kEmpty, "empty")}, kFilled);
+    const auto ignore = [](const auto*, const auto&) {};
+    watches.push_back(container->listen(proxyGroupsProvider(kEmpty), ignore));
+    watches.push_back(container->listen(profileRulesProvider(kEmpty), ignore));
+    watches.push_back(container->listen(proxyDialersProvider(kEmpty), ignore));
+    processUntil([&] {
+        return container->read(proxyGroupsProvider(kEmpty)) &&
+               container->read(profileRulesProvider(kEmpty)) &&
+               container->read(proxyDialersProvider(kEmpty));
+    });
+
+    EXPECT_TRUE(outcome(importFileIntoCustomProfile(
+                            *container, *action, kEmpty,
+                            QByteArray::fromStdString("proxy-groups: [{name: G, type: select}]")))
+                    ->get());
+    EXPECT_TRUE(presenter->alerts.empty());
+    EXPECT_EQ(container->read(proxyGroupsProvider(kEmpty))->at(0).name, "G");
 }
 
 } // namespace
