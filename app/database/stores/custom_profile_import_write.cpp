@@ -70,12 +70,15 @@ StoredCustomImport writeCustomProfileImport(Connection& connection, std::int64_t
 QCoro::Task<StoredCustomImport> importIntoCustomProfile(Profiles& profiles, std::int64_t profileId,
                                                         CustomProfileImportRows rows)
 {
+    // Shared, not copied: the work passes through several function wrappers on its way to the
+    // worker, and a copy of tens of thousands of rows each time would cost more than the writes.
+    auto shared = std::make_shared<const CustomProfileImportRows>(std::move(rows));
     // Filled on the worker inside the transaction, read here only after it has committed.
     auto back = std::make_shared<StoredCustomImport>();
     auto importing = profiles.applyUpdaters(
-        [profileId, rows = std::move(rows), back](Connection& connection) -> ProfileUpdaters {
-            *back = writeCustomProfileImport(connection, profileId, rows);
-            return {{profileId, [overrides = rows.overrides](const models::Profile& profile) {
+        [profileId, shared, back](Connection& connection) -> ProfileUpdaters {
+            *back = writeCustomProfileImport(connection, profileId, *shared);
+            return {{profileId, [overrides = shared->overrides](const models::Profile& profile) {
                          models::Profile changed = profile;
                          changed.overrides = overrides;
                          return changed;
