@@ -1,0 +1,203 @@
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/custom_profile_import_write.h"
+#include "app/database/stores/profiles.h"
+#include "app/database/stores/profiles_dao.h"
+
+#include "bench/raw_statement_loop.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// Storing an imported configuration of 10,000 proxies, 500 groups and 50,000 rules into an
+// empty custom profile: the store's one transaction with the read-back the holders show,
+// against the least SQLite can do for the same rows, one prepared insert per table stepped per
+// row inside one transaction.
+namespace {
+
+using namespace database;
+
+constexpr std::int64_t kProfile = 1;
+constexpr int kProxies = 10'000;
+constexpr int kGroups = 500;
+constexpr int kRules = 50'000;
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "custom_profile_import_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+template <typename Done>
+void spinUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// What the import's reading yields for such a file, ids given.
+CustomProfileImportRows importRows()
+{
+    CustomProfileImportRows rows;
+    for (int i = 0; i < kProxies; ++i)
+        rows.proxies.push_back(
+            models::CustomProxy::create({{"name", "HK " + std::to_string(i)},
+                                         {"type", "trojan"},
+                                         {"server", "hk" + std::to_string(i) + ".example"},
+                                         {"port", 443},
+                                         {"password", "p" + std::to_string(i)}},
+                                        1'000'000 + i));
+    for (int g = 0; g < kGroups; ++g) {
+        models::ProxyGroup group;
+        group.id = 2'000'000 + g;
+        group.name = "G" + std::to_string(g);
+        group.type = models::GroupType::URLTest;
+        group.proxies.emplace();
+        for (int m = 0; m < 20; ++m)
+            group.proxies->push_back("HK " + std::to_string((g * 20 + m) % kProxies));
+        group.url = "https://cp.example/204";
+        rows.groups.push_back(std::move(group));
+    }
+    for (int i = 0; i < kRules; ++i)
+        rows.rules.push_back(models::Rule::parse("DOMAIN-SUFFIX,site" + std::to_string(i) +
+                                                     ".example,G" + std::to_string(i % kGroups),
+                                                 3'000'000 + i));
+    rows.dialers.set("HK 0", "G1");
+    return rows;
+}
+
+std::unique_ptr<Connection> emptyCustomProfile()
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("PRAGMA foreign_keys = ON");
+    createSchema(*connection);
+    models::Profile profile = models::Profile::create(kProfile, "custom");
+    profile.type = models::ProfileType::Custom;
+    ProfilesDao::upsert(*connection, profile);
+    return connection;
+}
+
+// One database worker for the whole run, as the program has: its memory stays warm, and each
+// round empties the profile and the shared proxies again before the timer restarts.
+void BM_ImportThroughTheStore(benchmark::State& state)
+{
+    application();
+    const CustomProfileImportRows rows = importRows();
+    Executor executor([] { return emptyCustomProfile(); });
+    Profiles profiles(executor);
+    spinUntil([&] { return profiles.state().value() != nullptr; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool emptied = false;
+        auto emptying = [&]() -> QCoro::Task<void> {
+            co_await executor.run([](Connection& c) {
+                c.execute("DELETE FROM custom_proxies");
+                c.execute("DELETE FROM proxy_groups");
+                c.execute("DELETE FROM rules");
+            });
+            emptied = true;
+        };
+        auto empty = emptying();
+        spinUntil([&] { return emptied; });
+        CustomProfileImportRows given = rows;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<void> {
+            auto importing = importIntoCustomProfile(profiles, kProfile, std::move(given));
+            StoredCustomImport back = co_await std::move(importing);
+            benchmark::DoNotOptimize(back);
+            done = true;
+        };
+        state.ResumeTiming();
+        auto task = run();
+        spinUntil([&] { return done; });
+    }
+}
+BENCHMARK(BM_ImportThroughTheStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <typename Bind>
+void insertEach(sqlite3* db, const char* sql, int rows, Bind bind)
+{
+    sqlite3_stmt* statement = nullptr;
+    bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), db);
+    for (int row = 0; row < rows; ++row) {
+        bind(statement, row);
+        bench::checkSqlite(sqlite3_step(statement), db);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+}
+
+// The models become their columns inside the timer, as any store of them must: definitions
+// and member lists are serialised, the order keys are made beforehand.
+void BM_ImportRawPreparedLoop(benchmark::State& state)
+{
+    const CustomProfileImportRows rows = importRows();
+    std::vector<std::string> keys(kRules);
+    for (int i = 0; i < kRules; ++i)
+        keys[i] = "a" + std::to_string(100'000 + i);
+    const std::string action(records::toWire(models::RuleAction::DomainSuffix));
+    const std::string noEmptyOptions = "[]";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto connection = emptyCustomProfile();
+        sqlite3* db = connection->handle();
+        state.ResumeTiming();
+        bench::checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        std::string text;
+        insertEach(db,
+                   "INSERT INTO custom_proxies (id, definition, \"order\", empty_options) "
+                   "VALUES (?, ?, ?, ?)",
+                   kProxies, [&](sqlite3_stmt* s, int i) {
+                       text = rows.proxies[i].definition.value.dump();
+                       sqlite3_bind_int64(s, 1, rows.proxies[i].id);
+                       bench::bindText(s, 2, text);
+                       bench::bindText(s, 3, keys[i]);
+                       bench::bindText(s, 4, noEmptyOptions);
+                   });
+        models::ProxyGroupRow group;
+        std::string members;
+        insertEach(db,
+                   "INSERT INTO proxy_groups (id, profile_id, name, type, proxies, use, "
+                   "definition, \"order\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   kGroups, [&](sqlite3_stmt* s, int i) {
+                       group = models::toRow(rows.groups[i], kProfile, keys[i]);
+                       members = records::Json(*group.proxies).dump();
+                       sqlite3_bind_int64(s, 1, group.id);
+                       sqlite3_bind_int64(s, 2, group.profileId);
+                       bench::bindText(s, 3, group.name);
+                       bench::bindText(s, 4, group.type);
+                       bench::bindText(s, 5, members);
+                       sqlite3_bind_null(s, 6);
+                       bench::bindText(s, 7, group.definition);
+                       bench::bindText(s, 8, group.order);
+                   });
+        insertEach(db,
+                   "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, "
+                   "rule_provider, sub_rule, no_resolve, src, \"order\", unknown_keyword) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   kRules, [&](sqlite3_stmt* s, int i) {
+                       const models::Rule& rule = rows.rules[i];
+                       sqlite3_bind_int64(s, 1, rule.id);
+                       sqlite3_bind_int64(s, 2, kProfile);
+                       bench::bindText(s, 3, action);
+                       bench::bindText(s, 4, rule.content);
+                       bench::bindText(s, 5, rule.ruleTarget);
+                       bench::bindText(s, 6, rule.ruleProvider);
+                       bench::bindText(s, 7, rule.subRule);
+                       sqlite3_bind_int64(s, 8, rule.noResolve);
+                       sqlite3_bind_int64(s, 9, rule.src);
+                       bench::bindText(s, 10, keys[i]);
+                       bench::bindText(s, 11, rule.unknownKeyword);
+                   });
+        bench::checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    }
+}
+BENCHMARK(BM_ImportRawPreparedLoop)->Unit(benchmark::kMillisecond);
+
+} // namespace
