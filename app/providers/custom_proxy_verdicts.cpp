@@ -2,6 +2,7 @@
 
 #include "app/core/core_handler_interface.h"
 #include "app/models/quelt_config/custom_profile_issues.h"
+#include "app/models/quelt_config/proxy_definition.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/stored_lists_provider.h"
@@ -12,28 +13,6 @@ namespace providers {
 namespace {
 
 using records::Json;
-
-// A text equal for deeply equal values: map entries sorted by key, lists in order.
-std::string deepKey(const Json& value)
-{
-    if (value.is_object()) {
-        std::vector<std::pair<std::string, std::string>> entries;
-        for (const auto& [key, entry] : value.items())
-            entries.emplace_back(key, deepKey(entry));
-        std::ranges::sort(entries);
-        std::string text = "{";
-        for (const auto& [key, entry] : entries)
-            text += Json(key).dump() + ":" + entry + ",";
-        return text + "}";
-    }
-    if (value.is_array()) {
-        std::string text = "[";
-        for (const Json& entry : value)
-            text += deepKey(entry) + ",";
-        return text + "]";
-    }
-    return value.dump();
-}
 
 CustomProxies loadedProxies(const reactive::AsyncValue<CustomProxies>& stored)
 {
@@ -74,13 +53,13 @@ QCoro::Task<std::map<std::int64_t, std::string>> coreErrorsOf(reactive::Ref ref)
 
 const std::string* ProxyVerdictCache::find(const Json& definition) const
 {
-    const auto found = m_verdicts.find(deepKey(definition));
+    const auto found = m_verdicts.find(models::canonicalText(definition));
     return found == m_verdicts.end() ? nullptr : &found->second;
 }
 
 void ProxyVerdictCache::store(const Json& definition, std::string verdict)
 {
-    m_verdicts.insert_or_assign(deepKey(definition), std::move(verdict));
+    m_verdicts.insert_or_assign(models::canonicalText(definition), std::move(verdict));
 }
 
 const reactive::Provider<std::shared_ptr<ProxyVerdictCache>> customProxyVerdictsProvider{

@@ -124,6 +124,27 @@ std::optional<std::string> scalarText(const records::Json& value)
     return std::nullopt;
 }
 
+std::string canonicalText(const records::Json& value)
+{
+    if (value.is_object()) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [key, entry] : value.items())
+            entries.emplace_back(key, canonicalText(entry));
+        std::ranges::sort(entries);
+        std::string text = "{";
+        for (const auto& [key, entry] : entries)
+            text += records::Json(key).dump() + ":" + entry + ",";
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (const auto& entry : value)
+            text += canonicalText(entry) + ",";
+        return text + "]";
+    }
+    return value.dump();
+}
+
 std::string textForm(const records::Json& value)
 {
     return scalarText(value).value_or(value.dump());

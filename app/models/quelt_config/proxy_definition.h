@@ -27,6 +27,9 @@ using KeyPath = std::span<const std::string_view>;
 // The definition in a form that compares by content: keys as texts, numbers as their text,
 // so a port of 443 equals a port of "443".
 [[nodiscard]] records::Json comparableForm(const records::Json& value);
+// A text equal for deeply equal values: map entries sorted by key, whatever their order; lists
+// in order.
+[[nodiscard]] std::string canonicalText(const records::Json& value);
 
 [[nodiscard]] records::Json withoutName(const records::Json& definition);
 [[nodiscard]] records::Json withoutDialerProxy(const records::Json& definition);

@@ -18,28 +18,6 @@ using records::Json;
 constexpr std::string_view kBuiltInNames[] = {"DIRECT", "REJECT",    "REJECT-DROP", "COMPATIBLE",
                                               "PASS",   "PASS-RULE", "GLOBAL"};
 
-// A text that compares maps by their entries whatever their order.
-std::string canonicalText(const Json& value)
-{
-    if (value.is_object()) {
-        std::vector<std::pair<std::string, std::string>> entries;
-        for (const auto& [key, entry] : value.items())
-            entries.emplace_back(key, canonicalText(entry));
-        std::ranges::sort(entries);
-        std::string text = "{";
-        for (const auto& [key, entry] : entries)
-            text += Json(key).dump() + ":" + entry + ",";
-        return text + "}";
-    }
-    if (value.is_array()) {
-        std::string text = "[";
-        for (const auto& entry : value)
-            text += canonicalText(entry) + ",";
-        return text + "]";
-    }
-    return value.dump();
-}
-
 std::string fingerprintOf(const Json& definition)
 {
     return canonicalText(comparableForm(withoutName(withoutDialerProxy(definition))));
