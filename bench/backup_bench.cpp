@@ -6,6 +6,8 @@
 
 #include "reactive/reactive.h"
 
+#include "bench/core_application.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -27,15 +29,6 @@ namespace {
 constexpr int kProfiles = 200;
 constexpr int kProfileBytes = 1024 * 1024;
 constexpr int kRules = 50'000;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "backup_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Waits in the event loop as the application does, without spinning: a polling loop would take
 // a core from the worker that writes the archive.
@@ -101,7 +94,7 @@ void fill(database::Connection& connection)
 struct Installation {
     Installation()
     {
-        application();
+        coreApplication();
         QDir().mkpath(dataDir());
         QDir().mkpath(tempDir());
         for (int id = 1; id <= kProfiles; ++id) {

@@ -5,6 +5,7 @@
 #include "app/core/desktop_core_transport_binding.h"
 #include "app/core/ipc_core_transport.h"
 #include "app/core/spill_files.h"
+#include "bench/core_application.h"
 #include "reactive/spawn.h"
 #include "reactive/timer_service.h"
 
@@ -18,15 +19,6 @@
 // The stand-in core connected to the application's side of the pipe, for benchmarks that
 // talk to the real core process.
 namespace bench_support {
-
-inline QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 inline void spinUntil(const bool& done)
 {

@@ -34,7 +34,6 @@
 
 namespace {
 
-using bench_support::application;
 using bench_support::ConnectedCore;
 using bench_support::spinUntil;
 
@@ -46,7 +45,7 @@ QCoro::Task<void> callOnce(core::CoreRpcClient& client, bool* done)
 
 void rpcRoundTripToStandin(benchmark::State& state)
 {
-    application();
+    coreApplication();
     ConnectedCore core;
     for (auto _ : state) {
         bool done = false;
@@ -126,7 +125,7 @@ struct LogSink final : core::CoreEventListener {
 // and dispatched from the event loop; CPU time per item is the cost per event.
 void ingestTenThousandEvents(benchmark::State& state)
 {
-    application();
+    coreApplication();
     constexpr int kEvents = 10'000;
     records::Json batch = records::Json::array();
     for (int i = 0; i < kEvents; ++i)

@@ -4,6 +4,7 @@
 #include "app/database/stores/profiles.h"
 #include "app/database/stores/profiles_dao.h"
 
+#include "bench/core_application.h"
 #include "bench/raw_statement_loop.h"
 
 #include <QCoreApplication>
@@ -24,15 +25,6 @@ constexpr std::int64_t kProfile = 1;
 constexpr int kProxies = 10'000;
 constexpr int kGroups = 500;
 constexpr int kRules = 50'000;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "custom_profile_import_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 template <typename Done>
 void spinUntil(Done done)
@@ -87,7 +79,7 @@ std::unique_ptr<Connection> emptyCustomProfile()
 // round empties the profile and the shared proxies again before the timer restarts.
 void BM_ImportThroughTheStore(benchmark::State& state)
 {
-    application();
+    coreApplication();
     const CustomProfileImportRows rows = importRows();
     Executor executor([] { return emptyCustomProfile(); });
     Profiles profiles(executor);

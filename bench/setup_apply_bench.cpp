@@ -22,6 +22,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/setup_state_provider.h"
+#include "bench/core_application.h"
 #include "bench/raw_statement_loop.h"
 
 #include "reactive/reactive.h"
@@ -42,15 +43,6 @@ constexpr int kProxies = 10'000;
 constexpr int kGroups = 500;
 constexpr int kRules = 50'000;
 constexpr std::int64_t kProfile = 1;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "setup_apply_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 template <typename T>
 T await(QCoro::Task<T> task)
@@ -138,7 +130,7 @@ void fill(database::Connection& connection)
 struct Fixture {
     Fixture()
     {
-        application();
+        coreApplication();
         l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
         global.setContainer(container);
         global.setPackageInfo({.version = "1.0.0"});

@@ -22,7 +22,6 @@
 
 namespace {
 
-using bench_support::application;
 using bench_support::ConnectedCore;
 using bench_support::spinUntil;
 
@@ -176,7 +175,7 @@ QCoro::Task<void> openMixedPort(core::CoreRpcClient& client, QString home, QStri
 
 void gibibyteThroughTheMixedPortAgainstDirect(benchmark::State& state)
 {
-    application();
+    coreApplication();
     BodyServer origin;
     ConnectedCore core;
     quint16 proxy = 0;

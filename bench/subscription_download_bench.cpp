@@ -3,6 +3,8 @@
 // is that download less an empty one, which leaves out starting the process.
 #include "app/common/network/request.h"
 
+#include "bench/core_application.h"
+
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -50,15 +52,6 @@ struct LocalServer {
     }
 };
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "subscription_download_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 QCoro::Task<void> downloadAndStore(network::Request& request, std::string url, QString path,
                                    bool* done)
 {
@@ -72,7 +65,7 @@ QCoro::Task<void> downloadAndStore(network::Request& request, std::string url, Q
 
 void BM_RequestDownload(benchmark::State& state)
 {
-    application();
+    coreApplication();
     LocalServer server;
     QTemporaryDir dir;
     network::Request request({});

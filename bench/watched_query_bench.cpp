@@ -3,6 +3,8 @@
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/watched_query.h"
 
+#include "bench/core_application.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -16,15 +18,6 @@ namespace {
 
 constexpr int kRows = 10'000;
 using Scripts = std::vector<RawScript>;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "watched_query_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Runs the event loop until done holds.
 template <typename Done>
@@ -61,7 +54,7 @@ void relabel(Executor& executor, std::int64_t id, int round)
 // One row changes; the watch reads all 10,000 rows again, maps them and delivers them.
 void BM_WatchedQueryRedeliversAfterOneRowChanges(benchmark::State& state)
 {
-    application();
+    coreApplication();
     auto executor = filledDatabase();
     int deliveries = 0;
     WatchedQuery<Scripts> watch(*executor, selectRows<RawScript>({}, "\"order\""),
@@ -84,7 +77,7 @@ BENCHMARK(BM_WatchedQueryRedeliversAfterOneRowChanges)->Unit(benchmark::kMillise
 // The same write and a one-shot read of the same query, for comparison.
 void BM_WriteThenOneShotRead(benchmark::State& state)
 {
-    application();
+    coreApplication();
     auto executor = filledDatabase();
     const Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
     int round = 0;

@@ -6,6 +6,8 @@
 #include "xboard_sdk/core/auth/token_manager.h"
 #include "xboard_sdk/core/http/http_service.h"
 
+#include "bench/core_application.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -21,15 +23,6 @@ namespace {
 
 constexpr int kCalls = 1000;
 constexpr const char* kToken = "bench-token";
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "xboard_sdk_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Runs the event loop until task has finished; no polling, so the loop adds no latency.
 template <typename T>
@@ -49,7 +42,7 @@ T runToEnd(QCoro::Task<T> task)
 
 void sdkCalls(benchmark::State& state)
 {
-    application();
+    coreApplication();
     xboard::testing::TestPanel panel;
     panel.requireToken(kToken);
     xboard::TokenManager tokens(std::make_shared<xboard::MemoryTokenStorage>());
@@ -63,7 +56,7 @@ void sdkCalls(benchmark::State& state)
 
 void bareCalls(benchmark::State& state)
 {
-    application();
+    coreApplication();
     xboard::testing::TestPanel panel;
     panel.requireToken(kToken);
     QNetworkAccessManager manager;
