@@ -150,36 +150,35 @@ BackupAction::BackupAction(reactive::Container& container, BackupActionPorts por
 
 QCoro::Task<bool> BackupAction::backup(BackupDelivery deliver)
 {
-    const QString dataDir = m_ports.dataDir;
-    const QString workDir = makeWorkDir(m_ports.tempDir);
-    std::exception_ptr failure;
-    bool delivered = false;
-    try {
-        delivered = co_await backupIn(workDir, std::move(deliver));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    removeWorkFolders(workDir, dataDir);
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return delivered;
+    return inWorkFolder([this, deliver = std::move(deliver)](QString workDir) mutable {
+        return backupIn(std::move(workDir), std::move(deliver));
+    });
 }
 
 QCoro::Task<bool> BackupAction::restore(RestoreOption option, BackupFetch fetch)
 {
+    return inWorkFolder([this, option, fetch = std::move(fetch)](QString workDir) mutable {
+        return restoreIn(std::move(workDir), option, std::move(fetch));
+    });
+}
+
+// The work folder and the leftovers in the data folder go whichever way the work ends.
+QCoro::Task<bool> BackupAction::inWorkFolder(std::function<QCoro::Task<bool>(QString)> work)
+{
     const QString dataDir = m_ports.dataDir;
     const QString workDir = makeWorkDir(m_ports.tempDir);
     std::exception_ptr failure;
-    bool restored = false;
+    bool done = false;
     try {
-        restored = co_await restoreIn(workDir, option, std::move(fetch));
+        auto working = work(workDir);
+        done = co_await std::move(working);
     } catch (...) {
         failure = std::current_exception();
     }
     removeWorkFolders(workDir, dataDir);
     if (failure)
         std::rethrow_exception(failure);
-    co_return restored;
+    co_return done;
 }
 
 QCoro::Task<bool> BackupAction::backupIn(QString workDir, BackupDelivery deliver)

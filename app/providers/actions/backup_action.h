@@ -69,6 +69,7 @@ public:
     QCoro::Task<bool> restore(RestoreOption option, BackupFetch fetch);
 
 private:
+    QCoro::Task<bool> inWorkFolder(std::function<QCoro::Task<bool>(QString)> work);
     QCoro::Task<bool> backupIn(QString workDir, BackupDelivery deliver);
     QCoro::Task<bool> restoreIn(QString workDir, RestoreOption option, BackupFetch fetch);
     QCoro::Task<void> apply(models::MigrationData data, QString stagingDir, RestoreOption option);
