@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
+#include "tests/support/zlib_packed.h"
 
 namespace {
 
@@ -31,17 +31,7 @@ QByteArray readAll(const QString& path)
 
 QByteArray gzip(const QByteArray& bytes, int window)
 {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
+    return QByteArray::fromStdString(test_support::zlibPacked(bytes.toStdString(), window));
 }
 
 common::ProfileFileCheck accepting(std::vector<QString>* seen = nullptr)

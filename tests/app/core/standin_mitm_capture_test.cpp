@@ -1,4 +1,5 @@
 #include "tests/app/core/standin_proxy_fixture.h"
+#include "tests/support/zlib_packed.h"
 
 #include "app/common/mitm/mitm_body.h"
 #include "app/models/mitm/mitm_body_text.h"
@@ -8,7 +9,6 @@
 
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 #include <zstd.h>
 
 #include <future>
@@ -19,21 +19,6 @@ namespace {
 
 using namespace core_test;
 using records::Json;
-
-std::string zlibCompressed(const std::string& text, int window)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string out(deflateBound(&stream, uLong(text.size())) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = uInt(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 std::string brotliCompressed(const std::string& text)
 {
@@ -59,9 +44,9 @@ std::string zstdCompressed(const std::string& text)
 std::string coded(const std::string& coding, const std::string& text)
 {
     if (coding == "gzip")
-        return zlibCompressed(text, 15 + 16);
+        return test_support::zlibPacked(text, 15 + 16);
     if (coding == "deflate")
-        return zlibCompressed(text, 15);
+        return test_support::zlibPacked(text, 15);
     if (coding == "br")
         return brotliCompressed(text);
     if (coding == "zstd")

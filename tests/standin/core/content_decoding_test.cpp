@@ -1,7 +1,8 @@
 #include "standin/core/content_decoding.h"
 
+#include "tests/support/zlib_packed.h"
+
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
@@ -10,17 +11,7 @@ namespace {
 
 QByteArray gzipped(const QByteArray& text)
 {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(text.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-    stream.avail_in = uInt(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
+    return QByteArray::fromStdString(test_support::zlibPacked(text.toStdString(), 15 + 16));
 }
 
 // Letters from a fixed generator, so that the packed form is not much smaller than the text.

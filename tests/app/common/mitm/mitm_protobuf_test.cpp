@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/zlib_packed.h"
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <optional>
 #include <string>
@@ -15,24 +15,13 @@
 namespace common {
 namespace {
 
-using namespace std::string_literals;
-
 // The payload's gzip form.
 std::string gzipped(const std::string& payload)
 {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY),
-              Z_OK);
-    std::string out(deflateBound(&stream, uLong(payload.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(payload.data()));
-    stream.avail_in = uInt(payload.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return test_support::zlibPacked(payload, 15 + 16, Z_BEST_COMPRESSION);
 }
+
+using namespace std::string_literals;
 
 // One gRPC message: flags, the big-endian length, the payload.
 std::string frame(const std::string& payload, unsigned char flags = 0)
