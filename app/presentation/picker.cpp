@@ -59,6 +59,23 @@ QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, Q
     co_return location;
 }
 
+QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, std::string path)
+{
+    const QString scratch = QString::fromStdString(path);
+    std::optional<std::string> location;
+    try {
+        auto reading = readPickedFileBytes(std::move(path));
+        QByteArray bytes = co_await std::move(reading);
+        auto saving = saveFile(std::move(fileName), std::move(bytes));
+        location = co_await std::move(saving);
+    } catch (...) {
+        QFile::remove(scratch);
+        throw;
+    }
+    QFile::remove(scratch);
+    co_return location;
+}
+
 QCoro::Task<QByteArray> Picker::readPickedFileBytes(std::string path)
 {
     co_return co_await common::runInBackground(

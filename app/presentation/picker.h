@@ -46,6 +46,10 @@ public:
     // location, or none when cancelled. A failed write throws std::runtime_error.
     [[nodiscard]] QCoro::Task<std::optional<std::string>> saveFile(std::string fileName,
                                                                    QByteArray bytes);
+    // As above with the bytes of the file at `path`, a scratch file: it is deleted afterwards
+    // whatever the user chose, and also when saving failed.
+    [[nodiscard]] QCoro::Task<std::optional<std::string>> saveFile(std::string fileName,
+                                                                   std::string path);
     // The picked file's content, read on a background worker.
     [[nodiscard]] static QCoro::Task<QByteArray> readPickedFileBytes(std::string path);
 

@@ -164,7 +164,7 @@ TEST_F(PickerTest, SavesBytesWhereAFileWasChosen)
         SCOPED_TRACE(c.name);
         QFile::remove(target);
         fileDialogs->saveLocation = c.location;
-        EXPECT_EQ(resultOf(picker().saveFile("a.har", "{\"log\":{}}")), c.location);
+        EXPECT_EQ(resultOf(picker().saveFile("a.har", QByteArray("{\"log\":{}}"))), c.location);
         EXPECT_EQ(QFile::exists(target), c.written);
         if (c.written) {
             EXPECT_EQ(test_support::readFile(target), QByteArray("{\"log\":{}}"));
@@ -172,6 +172,29 @@ TEST_F(PickerTest, SavesBytesWhereAFileWasChosen)
     }
     EXPECT_EQ(fileDialogs->savedNames.back(), "a.har");
     EXPECT_EQ(fileDialogs->startFolders.back(), "/home/me/Downloads");
+}
+
+TEST_F(PickerTest, SavingAFileLeavesNoScratchFileBehind)
+{
+    const QString target = dir.filePath("chosen.zip");
+    const std::optional<std::string> choices[] = {
+        QUrl::fromLocalFile(target).toString().toStdString(), std::nullopt};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.value_or("cancelled"));
+        const QString scratch = dir.filePath("backup.zip");
+        QFile file(scratch);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK");
+        file.close();
+        fileDialogs->saveLocation = choice;
+
+        EXPECT_EQ(resultOf(picker().saveFile("Ombrel_backup.zip", scratch.toStdString())), choice);
+        EXPECT_FALSE(QFile::exists(scratch));
+    }
+    EXPECT_EQ(test_support::readFile(target), QByteArray("PK"));
+    EXPECT_EQ(fileDialogs->savedNames.back(), "Ombrel_backup.zip");
+    EXPECT_THROW(resultOf(picker().saveFile("x.zip", dir.filePath("gone").toStdString())),
+                 std::runtime_error);
 }
 
 } // namespace
