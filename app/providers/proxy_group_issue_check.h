@@ -28,6 +28,8 @@ public:
     explicit ProxyGroupIssueCheck(Show show);
 
     void check(models::CustomProfileData data, models::ProxyGroup group);
+    // Drops a check still running on a worker, so that its issues are never shown.
+    void cancel() { m_latest.cancel(); }
 
 private:
     Show m_show;

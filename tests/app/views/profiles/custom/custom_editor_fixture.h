@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/executor.h"
+#include "app/database/sql/query.h"
+#include "app/database/stores/custom_proxies_dao.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/custom_profile_data_provider.h"
+#include "app/providers/database_store_feeds.h"
+#include "tests/app/providers/gated_core_handler.h"
+#include "tests/support/await_task.h"
+
+#include "reactive/reactive.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace custom_editor_test {
+
+inline constexpr std::int64_t kProfile = 5;
+
+inline models::ProxyGroup groupNamed(std::int64_t id, std::string name,
+                                     std::vector<std::string> members)
+{
+    models::ProxyGroup made;
+    made.id = id;
+    made.name = std::move(name);
+    made.proxies = std::move(members);
+    return made;
+}
+
+// A custom profile over a database file, a core whose answers the test gives, and a clock that
+// moves when told.
+class CustomEditorFixture : public ::testing::Test {
+protected:
+    CustomEditorFixture() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+
+    const l10n::AppLocalizations& messages() const { return *l10n::AppLocalizations::current(); }
+
+    void write(std::function<void(database::Connection&)> work)
+    {
+        test_support::resultOf(executor.run(std::move(work)));
+    }
+    template <typename T>
+    T query(database::Query<T> query)
+    {
+        return test_support::resultOf(database::get(executor, std::move(query)));
+    }
+    // The custom profile with its groups and the custom proxies, named and typed "ss".
+    void seed(const std::vector<models::ProxyGroup>& groups,
+              const std::vector<std::pair<std::int64_t, std::string>>& proxies = {})
+    {
+        write([&](database::Connection& c) {
+            models::Profile profile = models::Profile::create(kProfile, std::string("Mine"));
+            profile.type = models::ProfileType::Custom;
+            database::ProfilesDao::upsert(c, profile);
+            for (const auto& [id, name] : proxies)
+                database::CustomProxiesDao::addProxy(
+                    c, models::CustomProxy::create({{"name", name}, {"type", "ss"}}, id),
+                    std::nullopt);
+            char digit = '0';
+            for (const models::ProxyGroup& made : groups)
+                database::ProxyGroupsDao::addGroup(c, kProfile, std::string("a") + digit++, made);
+        });
+        watchers.push_back(container.listen(providers::customProfileDataProvider(kProfile),
+                                            [](const auto*, const auto&) {}));
+        settle([](const auto&) { return true; });
+    }
+    // Runs the event loop until the profile's snapshot satisfies done.
+    void settle(const std::function<bool(const models::CustomProfileData&)>& done)
+    {
+        test_support::processUntil([&] {
+            timers.advance(reactive::Milliseconds(0));
+            const auto data = container.read(providers::customProfileDataProvider(kProfile));
+            return data && done(*data);
+        });
+    }
+    void advance(int milliseconds)
+    {
+        timers.advance(reactive::Milliseconds(milliseconds));
+        providers_test::drainMicrotasks();
+    }
+
+    QTemporaryDir folder;
+    database::Executor executor{[path = folder.filePath("database.sqlite").toStdString()] {
+        auto connection = database::Connection::open(path);
+        connection->execute("PRAGMA foreign_keys = ON");
+        database::createSchema(*connection);
+        return connection;
+    }};
+    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
+    providers_test::GatedCoreHandler core;
+    reactive::VirtualTimerService timers;
+    reactive::Container container{withCore(&core), timers};
+    std::vector<reactive::Subscription> watchers;
+
+    std::vector<reactive::Override> withCore(core::CoreHandlerInterface* handler)
+    {
+        std::vector<reactive::Override> overrides = feeds.overrides();
+        overrides.push_back(providers::coreHandlerProvider.overrideWithValue(handler));
+        return overrides;
+    }
+};
+
+} // namespace custom_editor_test
