@@ -304,8 +304,7 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
             });
         Json links = Json::array();
         for (const Json& proxy : proxies)
-            links.push_back(proxy.value("type", "") + "://" + proxy.value("server", "") + ":" +
-                            std::to_string(proxy.value("port", 0)) + "#" + proxy.value("name", ""));
+            links.push_back(encodeShareLink(proxy));
         return links;
     }
     if (method == "proxy.convert")

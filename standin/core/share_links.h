@@ -7,9 +7,14 @@
 
 namespace standin {
 
-// The proxies of one share link "scheme://server:port#name": a list of one definition, or an
-// empty list for a line that is no such link.
+// The proxies of one share link: a list of one definition, or an empty list for a line that
+// is no link. "ss", "trojan" and "vless" links carry their credentials and a few options; any
+// other "scheme://server:port#name" gives just its name, type, server and port.
 [[nodiscard]] nlohmann::ordered_json decodeShareLink(const QString& line);
+
+// The share link of a proxy definition of the types decodeShareLink reads in full; empty for any
+// other type, which has no link.
+[[nodiscard]] std::string encodeShareLink(const nlohmann::ordered_json& proxy);
 
 // The proxies of a subscription body that lists share links, one a line, as it stands or as
 // base64 of such a list; empty when no line is a link.
