@@ -80,7 +80,9 @@ void runCrashRounds(const CrashRounds& rounds)
     for (int round = 0; round < rounds.rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // Steps 1..stepsPerSave + 1 in turn: before each step, and after the last one.
-        const int killAtStep = round % 2 == 1 ? (round / 2) % (rounds.stepsPerSave + 1) + 1 : 0;
+        const int stepRound = rounds.killAtStepsOnly ? round : round / 2;
+        const bool atStep = rounds.killAtStepsOnly || round % 2 == 1;
+        const int killAtStep = atStep ? stepRound % (rounds.stepsPerSave + 1) + 1 : 0;
         SCOPED_TRACE("kill at step " + std::to_string(killAtStep));
         const QByteArray output = runChild(rounds, round, killAtStep, delayMs(random));
         if (::testing::Test::HasFatalFailure())

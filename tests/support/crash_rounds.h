@@ -26,6 +26,9 @@ struct CrashRounds {
     QString folder;
     int rounds = 100;
     int stepsPerSave = 4;
+    // Every round kills at a step instead of half of them: each point of a save is hit once
+    // in stepsPerSave + 1 rounds, for writes whose steps are known and few.
+    bool killAtStepsOnly = false;
     std::function<void(const AfterKill&)> check;
 };
 
