@@ -131,14 +131,18 @@ QCoro::Task<void> XbProfileFileWrite::retryingWhileHeld(Step step)
 QCoro::Task<void> XbProfileFileWrite::commit()
 {
     m_waits = 0;
-    co_await retryingWhileHeld([this] { m_backup = readTarget(); });
+    // The steps are named before they are awaited: some compilers destroy a lambda in the
+    // awaited expression twice.
+    auto keepBackup = [this] { m_backup = readTarget(); };
+    co_await retryingWhileHeld(std::move(keepBackup));
     m_ensureCurrent();
     if (m_backup)
         profile_entries::writeFlushed(backupPath(), *m_backup);
     m_candidateBytes = profile_entries::readIfPresent(candidatePath());
     if (!m_candidateBytes)
         throw ProfileFileError("Profile candidate vanished", candidatePath());
-    co_await retryingWhileHeld([this] { swapCandidateIn(); });
+    auto swap = [this] { swapCandidateIn(); };
+    co_await retryingWhileHeld(std::move(swap));
 }
 
 void XbProfileFileWrite::swapCandidateIn()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/database/schema/table_definition.h"
+
+#include <cstdint>
+#include <string>
+
+namespace xbpanel {
+
+// One row of the ownership index: which panel user of which edition owns a local profile.
+struct XboardProfileIndexV1Data {
+    std::int64_t profileId = 0;
+    std::string flavorId;
+    std::string userIdHash;
+
+    bool operator==(const XboardProfileIndexV1Data&) const = default;
+    // "XboardProfileIndexV1Data(profileId: 7, flavorId: f, userIdHash: u)".
+    [[nodiscard]] std::string toString() const;
+};
+
+// "xboard_profile_index_v1": profile_id (the row id), flavor_id, user_id_hash.
+[[nodiscard]] const database::TableDefinition& xboardProfileIndexV1Table();
+
+} // namespace xbpanel

@@ -1,0 +1,66 @@
+#include "app/xboard/storage/database_busy_retry.h"
+#include "tests/support/await_task.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace xbpanel;
+
+TEST(DatabaseBusyRetryTest, ABusyDatabaseIsTriedTwiceMoreAndOtherErrorsAtOnce)
+{
+    struct Case {
+        const char* name;
+        const char* code;
+        int failures;
+        bool succeeds;
+        std::vector<long> waits;
+    };
+    const Case cases[] = {
+        {"busy twice", "busy", 2, true, {100, 100}},
+        {"busy three times", "busy", 3, false, {100, 100}},
+        {"constraint", "constraint_failed", 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int failures = c.failures;
+        int attempts = 0;
+        std::vector<long> waits;
+        auto task = retryWhileDatabaseBusy<int>(
+            [] {},
+            [&]() -> QCoro::Task<int> {
+                ++attempts;
+                if (failures-- > 0)
+                    throw database::DatabaseException(c.code, "write failed");
+                co_return 5;
+            },
+            [&](std::chrono::milliseconds delay) -> QCoro::Task<void> {
+                waits.push_back(delay.count());
+                co_return;
+            });
+        const std::exception_ptr error = test_support::errorOf(std::move(task));
+        EXPECT_EQ(!error, c.succeeds);
+        EXPECT_EQ(waits, c.waits);
+        EXPECT_EQ(attempts, static_cast<int>(c.waits.size()) + 1);
+    }
+}
+
+TEST(DatabaseBusyRetryTest, AnEndedSessionStopsTheRetries)
+{
+    int checks = 0;
+    auto task = retryWhileDatabaseBusy<int>(
+        [&] {
+            if (++checks == 2)
+                throw ProfileSyncCancelled();
+        },
+        []() -> QCoro::Task<int> {
+            throw database::DatabaseException("busy", "locked");
+            co_return 0;
+        },
+        [](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; });
+    EXPECT_THROW(test_support::resultOf(std::move(task)), ProfileSyncCancelled);
+}
+
+} // namespace

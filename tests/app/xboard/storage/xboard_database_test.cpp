@@ -1,0 +1,84 @@
+#include "app/database/sql/connection.h"
+#include "app/database/sql/database_exception.h"
+#include "app/xboard/storage/xboard_database.h"
+#include "tests/support/await_task.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace xbpanel;
+using test_support::resultOf;
+
+std::string failureOf(QCoro::Task<void> task)
+{
+    try {
+        resultOf(std::move(task));
+    } catch (const database::DatabaseException& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+class XboardDatabaseTest : public ::testing::Test {
+protected:
+    QString path() const { return m_dir.filePath("xboard_index.sqlite"); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(XboardDatabaseTest, AProfileHasOneOwnerAndAnOwnerOneProfile)
+{
+    XboardDatabase index(path());
+    resultOf(index.reserve(7, "f", "u"));
+    EXPECT_NE(failureOf(index.reserve(8, "f", "u")).find("Profile ownership conflict"),
+              std::string::npos);
+    EXPECT_NE(failureOf(index.reserve(7, "f", "v")).find("Profile ownership conflict"),
+              std::string::npos);
+    EXPECT_EQ(failureOf(index.reserve(7, "f", "u")), "no failure");
+    EXPECT_EQ(resultOf(index.idsForOwner("f", "u")), std::vector<std::int64_t>{7});
+    EXPECT_TRUE(resultOf(index.idsForOwner("f", "v")).empty());
+
+    resultOf(index.remove(7));
+    resultOf(index.reserve(8, "f", "u"));
+    EXPECT_EQ(resultOf(index.idsForOwner("f", "u")), std::vector<std::int64_t>{8});
+    resultOf(index.close());
+
+    auto connection = database::Connection::open(path().toStdString());
+    EXPECT_EQ(connection->userVersion(), XboardDatabase::kSchemaVersion);
+    try {
+        connection->execute("UPDATE xboard_profile_index_v1 SET user_id_hash = 'v'");
+        ADD_FAILURE() << "an owner changed";
+    } catch (const database::DatabaseException& error) {
+        EXPECT_NE(std::string(error.what()).find("Profile ownership is immutable"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(XboardDatabaseTest, AnIndexWithoutGuardsGetsThemAndKeepsItsRowsInOrder)
+{
+    {
+        auto old = database::Connection::open(path().toStdString());
+        old->executeScript("CREATE TABLE xboard_profile_index_v1 (profile_id INTEGER NOT NULL"
+                           " PRIMARY KEY, flavor_id TEXT NOT NULL, user_id_hash TEXT NOT NULL);"
+                           "INSERT INTO xboard_profile_index_v1 VALUES"
+                           " (9, 'f', 'w'), (3, 'f', 'w'), (5, 'f', 'w'), (4, 'g', 'w');"
+                           "PRAGMA user_version = 1;");
+    }
+    XboardDatabase index(path());
+    EXPECT_EQ(resultOf(index.idsForOwner("f", "w")), (std::vector<std::int64_t>{3, 5, 9}));
+    resultOf(index.close());
+
+    auto connection = database::Connection::open(path().toStdString());
+    createOwnershipGuards(*connection);
+    const auto triggers =
+        connection->query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(triggers[0].text("name"), "xboard_index_owner_insert");
+    EXPECT_EQ(triggers[1].text("name"), "xboard_index_owner_update");
+    EXPECT_EQ(XboardDatabase::schemaEntities().front()->name, "xboard_profile_index_v1");
+}
+
+} // namespace
