@@ -1,0 +1,20 @@
+#include "app/xboard/providers/panel_holders.h"
+
+namespace xbpanel {
+
+using reactive::Lifetime;
+
+const reactive::NotifierProvider<PanelHolder<std::string>> apiEndpointProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<std::string>>
+    subscriptionEndpointProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<xboard::XBoardSDK*>> xboardSdkProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<std::shared_ptr<xboard::TokenStorage>>>
+    injectedTokenStorageProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<EndpointRaceController*>>
+    injectedRaceControllerProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<common::PreferenceCache*>>
+    panelPreferencesProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelFlag> bootstrapReadyProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelFlag> firstLaunchProvider(Lifetime::Kept);
+
+} // namespace xbpanel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "reactive/provider.h"
+
+#include <memory>
+
+namespace xbpanel {
+
+class XboardService;
+class EncryptedSubscriptionService;
+class SubscriptionSessionCloser;
+
+// The panel service of the current session: rebuilt when the client or the race controller is
+// replaced, and by the sign-in state on every session change. Reading it before start-up
+// published the client fails with a state error (std::logic_error): screens wait for
+// bootstrapReadyProvider.
+extern const reactive::Provider<std::shared_ptr<XboardService>> xboardServiceProvider;
+// The sealed-subscription downloader, keyed with the subscription key of the built-in
+// configuration, else its bootstrap key.
+extern const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>
+    encryptedSubscriptionServiceProvider;
+
+// The subscription sync of the current session; rebuilt on every session change. Reading it
+// before start-up published the token storage fails with a state error.
+extern const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
+    subscriptionServiceProvider;
+
+inline constexpr char kServiceBeforeSdkMessage[] =
+    "XboardService 在 SDK initialize 前被访问 —— UI 应先 gate bootstrapReadyProvider";
+inline constexpr char kSyncBeforeTokenStorageMessage[] =
+    "subscriptionService 在 tokenStorage 注入前被访问 —— 应先 gate bootstrap 完成";
+
+} // namespace xbpanel

@@ -1,0 +1,169 @@
+#include "app/xboard/providers/auth_state.h"
+
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/preference_cache.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/sdk/xboard_service.h"
+#include "app/xboard/services/subscription_session_closer.h"
+#include "app/xboard/util/user_id_hash.h"
+#include "reactive/container.h"
+#include "tests/support/await_task.h"
+#include "tests/xboard_sdk/support/test_panel.h"
+#include "xboard_sdk/core/auth/token_manager.h"
+#include "xboard_sdk/core/auth/token_storage.h"
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace xbpanel {
+namespace {
+
+using test_support::resultOf;
+using xboard::testing::TestPanel;
+
+class CountingTokenStorage final : public xboard::TokenStorage {
+public:
+    std::optional<std::string> token;
+    int deletes = 0;
+
+    QCoro::Task<void> init() override { co_return; }
+    QCoro::Task<std::optional<std::string>> readToken() override { co_return token; }
+    QCoro::Task<void> writeToken(std::string value) override
+    {
+        token = value;
+        co_return;
+    }
+    QCoro::Task<void> deleteToken() override
+    {
+        ++deletes;
+        token.reset();
+        co_return;
+    }
+};
+
+class RecordingSessionCloser final : public SubscriptionSessionCloser {
+public:
+    std::vector<std::string> cleanups;
+
+    QCoro::Task<void> cleanupSession(std::string userIdHash) override
+    {
+        cleanups.push_back(userIdHash);
+        co_return;
+    }
+    QCoro::Task<void> endSession() override
+    {
+        cleanups.push_back("<stored token>");
+        co_return;
+    }
+};
+
+class AuthStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        xboard::InitializeOptions options;
+        options.baseUrl = panel.baseUrl();
+        options.customStorage = storage;
+        resultOf(sdk.initialize(std::move(options)));
+        container.notifier(panelPreferencesProvider)->set(&preferences);
+        container.notifier(injectedTokenStorageProvider)->set(storage);
+        container.notifier(xboardSdkProvider)->set(&sdk);
+        auth()->bindSdkSessions(sdk);
+    }
+
+    std::shared_ptr<AuthStateNotifier> auth() { return container.notifier(authStateProvider); }
+
+    // What the service login does once the panel accepted the password.
+    bool signIn(const std::string& token, std::optional<int> attempt = std::nullopt)
+    {
+        resultOf(sdk.setTokenIfCurrent(token, sdk.currentSession().revision));
+        return resultOf(auth()->establishSession(attempt, token));
+    }
+
+    TestPanel panel;
+    std::shared_ptr<CountingTokenStorage> storage = std::make_shared<CountingTokenStorage>();
+    xboard::XBoardSDK sdk;
+    QTemporaryDir folder;
+    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    common::PreferenceCache preferences{store, store.getAll().result()};
+    std::shared_ptr<RecordingSessionCloser> closer = std::make_shared<RecordingSessionCloser>();
+    reactive::Container container{{subscriptionServiceProvider.overrideWithValue(closer)}};
+};
+
+TEST_F(AuthStateTest, OnlyTheLaterOfTwoLoginsSignsIn)
+{
+    const int first = auth()->beginAttempt();
+    const int second = auth()->beginAttempt();
+    resultOf(sdk.setTokenIfCurrent("token-b", sdk.currentSession().revision));
+    EXPECT_FALSE(resultOf(auth()->establishSession(first, "token-b")));
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticating);
+    const long long before = auth()->sessionRevision();
+    // The stored token and the one the login gave differ only by the scheme.
+    EXPECT_TRUE(resultOf(auth()->establishSession(second, "bearer  token-b")));
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticated);
+    EXPECT_EQ(auth()->sessionRevision(), before + 1);
+    EXPECT_EQ(auth()->boundUserIdHash(), userIdHashOf("token-b"));
+}
+
+TEST_F(AuthStateTest, AFailedLoginKeepsTheSessionThatIsStillValid)
+{
+    ASSERT_TRUE(signIn("token-a"));
+    const int attempt = auth()->beginAttempt();
+    auth()->finishAttempt(attempt);
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticated);
+}
+
+TEST_F(AuthStateTest, AnExpiredSessionSignsOutOnceWithOneNotice)
+{
+    ASSERT_TRUE(signIn("token-a"));
+    const long long revision = sdk.currentSession().revision;
+    EXPECT_TRUE(resultOf(sdk.authSessionChanges().expireSession(revision)));
+    test_support::processUntil(
+        [&] { return container.read(authStateProvider) == AuthState::Unauthenticated; });
+    test_support::settle();
+    EXPECT_EQ(container.read(authExpiryNoticeProvider), 1);
+    EXPECT_EQ(closer->cleanups, std::vector<std::string>{userIdHashOf("token-a")});
+    EXPECT_EQ(storage->deletes, 1) << "only the client's own expiry removes the token";
+    EXPECT_EQ(panel.hits("POST /api/v1/user/logout") + panel.hits("GET /api/v1/user/logout"), 0);
+}
+
+TEST_F(AuthStateTest, TwoQuickLogoutsCleanUpOnce)
+{
+    ASSERT_TRUE(signIn("token-a"));
+    QCoro::Task<void> first = auth()->logout();
+    QCoro::Task<void> second = auth()->logout();
+    resultOf(std::move(first));
+    resultOf(std::move(second));
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Unauthenticated);
+    EXPECT_EQ(closer->cleanups, std::vector<std::string>{userIdHashOf("token-a")});
+    EXPECT_EQ(storage->deletes, 1);
+    EXPECT_EQ(container.read(authExpiryNoticeProvider), 0);
+    // Signed out with nothing bound: nothing to clean.
+    resultOf(auth()->logout());
+    EXPECT_EQ(closer->cleanups.size(), 1u);
+}
+
+TEST(PanelServiceProvider, WaitsForTheClient)
+{
+    reactive::Container container;
+    try {
+        (void)container.read(xboardServiceProvider);
+        ADD_FAILURE() << "read before the client was published";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), kServiceBeforeSdkMessage);
+    }
+    xboard::XBoardSDK sdk;
+    QTemporaryDir folder;
+    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    common::PreferenceCache preferences{store, store.getAll().result()};
+    container.notifier(panelPreferencesProvider)->set(&preferences);
+    container.notifier(xboardSdkProvider)->set(&sdk);
+    EXPECT_NE(container.read(xboardServiceProvider), nullptr);
+}
+
+} // namespace
+} // namespace xbpanel
