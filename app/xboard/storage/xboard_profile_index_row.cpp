@@ -8,6 +8,11 @@ std::string XboardProfileIndexV1Data::toString() const
            ", flavorId: " + flavorId + ", userIdHash: " + userIdHash + ")";
 }
 
+nlohmann::ordered_json XboardProfileIndexV1Data::toJson() const
+{
+    return {{"profileId", profileId}, {"flavorId", flavorId}, {"userIdHash", userIdHash}};
+}
+
 const database::TableDefinition& xboardProfileIndexV1Table()
 {
     using database::ColumnDefinition;

@@ -2,6 +2,8 @@
 
 #include "app/database/schema/table_definition.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,8 @@ struct XboardProfileIndexV1Data {
     std::string userIdHash;
 
     bool operator==(const XboardProfileIndexV1Data&) const = default;
+    // {"profileId": 7, "flavorId": "f", "userIdHash": "u"}.
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
     // "XboardProfileIndexV1Data(profileId: 7, flavorId: f, userIdHash: u)".
     [[nodiscard]] std::string toString() const;
 };
