@@ -1,5 +1,8 @@
+#include "app/database/sql/executor.h"
 #include "app/xboard/storage/database_busy_retry.h"
 #include "tests/support/await_task.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,35 @@ TEST(DatabaseBusyRetryTest, AnEndedSessionStopsTheRetries)
         },
         [](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; });
     EXPECT_THROW(test_support::resultOf(std::move(task)), ProfileSyncCancelled);
+}
+
+TEST(DatabaseBusyRetryTest, AWriteLockedByAnotherConnectionGoesThroughOnceItIsReleased)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("busy.sqlite").toStdString();
+    auto holder = database::Connection::open(path);
+    holder->execute("CREATE TABLE t (x INTEGER)");
+    // Without its own wait, the writer meets the lock at once instead of after a second.
+    database::Executor writer([path] {
+        auto connection = database::Connection::open(path);
+        connection->execute("PRAGMA busy_timeout = 0");
+        return connection;
+    });
+    holder->execute("BEGIN IMMEDIATE");
+    std::vector<long> waits;
+    std::function<QCoro::Task<void>()> insert = [&]() -> QCoro::Task<void> {
+        auto write = [](database::Connection& c) { c.execute("INSERT INTO t VALUES (1)"); };
+        co_await writer.run(std::move(write));
+    };
+    test_support::resultOf(
+        retryWhileDatabaseBusy<void>([] {}, insert,
+                                     [&](std::chrono::milliseconds delay) -> QCoro::Task<void> {
+                                         waits.push_back(delay.count());
+                                         holder->execute("COMMIT");
+                                         co_return;
+                                     }));
+    EXPECT_EQ(waits, std::vector<long>{100});
+    EXPECT_EQ(holder->query("SELECT x FROM t").size(), 1u);
 }
 
 } // namespace
