@@ -1,0 +1,12 @@
+#include "app/xboard/storage/brand_cache_directory.h"
+
+#include "app/common/app_path.h"
+
+namespace xbpanel {
+
+QString brandCacheDirectory()
+{
+    return common::appPath().cacheDirPath();
+}
+
+} // namespace xbpanel
