@@ -1,0 +1,128 @@
+#include "app/manager/system_proxy_queue.h"
+
+#include "app/common/common_print.h"
+#include "app/plugins/proxy/proxy.h"
+#include "app/presentation/current_messages.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
+
+#include "reactive/container.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace manager {
+
+namespace {
+
+constexpr const char* kSystemProxyFailed = "update system proxy failed";
+
+QStringList bypassListOf(const models::ProxyState& state)
+{
+    QStringList hosts;
+    hosts.reserve(qsizetype(state.bassDomain.size()));
+    for (const std::string& host : state.bassDomain)
+        hosts.append(QString::fromStdString(host));
+    return hosts;
+}
+
+} // namespace
+
+SystemProxyQueue::SystemProxyQueue(reactive::Container& container, plugins::Proxy& proxy)
+    : m_container(container), m_proxy(proxy)
+{}
+
+QCoro::Task<void> SystemProxyQueue::enqueue(std::function<QCoro::Task<void>()> task)
+{
+    std::function<QCoro::Task<void>()> guarded = [task = std::move(task)]() -> QCoro::Task<void> {
+        try {
+            co_await task();
+        } catch (...) {
+            common::commonPrint().log(std::string(kSystemProxyFailed) + ": " +
+                                          presentation::describeError(std::current_exception()),
+                                      models::LogLevel::Warning);
+        }
+    };
+    co_await m_tasks.run(std::move(guarded));
+}
+
+QCoro::Task<void> SystemProxyQueue::update(models::ProxyState state)
+{
+    std::function<QCoro::Task<void>()> task = [this,
+                                               state = std::move(state)]() -> QCoro::Task<void> {
+        if (m_stopped)
+            co_return;
+        if (state.isStart && state.systemProxy)
+            co_await apply(state);
+        else
+            co_await clear();
+    };
+    co_await enqueue(std::move(task));
+}
+
+QCoro::Task<void> SystemProxyQueue::stop()
+{
+    m_stopped = true;
+    std::function<QCoro::Task<void>()> task = [this]() -> QCoro::Task<void> { co_await clear(); };
+    co_await enqueue(std::move(task));
+}
+
+QCoro::Task<void> SystemProxyQueue::apply(models::ProxyState state)
+{
+    m_applied = true;
+    bool started = false;
+    try {
+        started = co_await m_proxy.startProxy(int(state.port), bypassListOf(state));
+    } catch (...) {
+        reportFailure(std::current_exception());
+        throw;
+    }
+    if (!started) {
+        common::commonPrint().log(kSystemProxyFailed, models::LogLevel::Warning);
+        reportFailure(nullptr);
+        co_return;
+    }
+    publish(providers::SystemProxyOutcome::Applied);
+}
+
+QCoro::Task<void> SystemProxyQueue::clear()
+{
+    if (!m_applied) {
+        publish(providers::SystemProxyOutcome::Cleared);
+        co_return;
+    }
+    bool stopped = false;
+    try {
+        stopped = co_await m_proxy.stopProxy();
+    } catch (...) {
+        reportFailure(std::current_exception());
+        throw;
+    }
+    if (!stopped) {
+        // Still marked as applied, so that the next clearing asks again.
+        common::commonPrint().log(kSystemProxyFailed, models::LogLevel::Warning);
+        reportFailure(nullptr);
+        co_return;
+    }
+    m_applied = false;
+    publish(providers::SystemProxyOutcome::Cleared);
+}
+
+void SystemProxyQueue::publish(providers::SystemProxyOutcome outcome)
+{
+    m_container.notifier(providers::systemProxyOutcomeProvider)->setState(outcome);
+}
+
+void SystemProxyQueue::reportFailure(std::exception_ptr error)
+{
+    publish(providers::SystemProxyOutcome::Failed);
+    const auto messages = presentation::currentMessages();
+    const std::string reason =
+        error ? presentation::localizedErrorText(error, *messages) : messages->updateFailed();
+    presentation::dialogs().showBanner(messages->failedItem(messages->systemProxy(), reason),
+                                       presentation::BannerLevel::Error);
+}
+
+} // namespace manager

@@ -1,0 +1,90 @@
+#include "app/plugins/connectivity/connectivity.h"
+
+#include <utility>
+
+namespace plugins {
+
+ConnectivitySubscription::ConnectivitySubscription(ConnectivitySubscription&& other) noexcept
+    : m_owner(std::move(other.m_owner)), m_id(std::exchange(other.m_id, 0))
+{}
+
+ConnectivitySubscription&
+ConnectivitySubscription::operator=(ConnectivitySubscription&& other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_owner = std::move(other.m_owner);
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+void ConnectivitySubscription::cancel()
+{
+    if (const std::shared_ptr<Connectivity*> owner = m_owner.lock(); owner && m_id != 0)
+        (*owner)->removeListener(m_id);
+    m_owner.reset();
+    m_id = 0;
+}
+
+Connectivity::Connectivity(reactive::TimerService& timers, NetworkLinkLister lister)
+    : m_timers(timers), m_lister(std::move(lister)), m_self(std::make_shared<Connectivity*>(this))
+{}
+
+Connectivity::~Connectivity() = default;
+
+ConnectivityResults Connectivity::checkConnectivity() const
+{
+    return classifyLinks(m_lister());
+}
+
+ConnectivitySubscription Connectivity::onConnectivityChanged(Listener listener)
+{
+    const std::uint64_t id = m_nextId++;
+    m_newcomers.emplace(id, std::make_shared<Listener>(std::move(listener)));
+    // A newcomer hears the kinds at once rather than at the next regular look.
+    schedulePoll(reactive::Milliseconds(0));
+    return ConnectivitySubscription(m_self, id);
+}
+
+void Connectivity::removeListener(std::uint64_t id)
+{
+    m_listeners.erase(id);
+    m_newcomers.erase(id);
+    if (m_listeners.empty() && m_newcomers.empty()) {
+        m_poll.cancel();
+        m_last.reset();
+    }
+}
+
+void Connectivity::schedulePoll(reactive::Milliseconds delay)
+{
+    m_poll = m_timers.schedule(delay, [this] { poll(); });
+}
+
+void Connectivity::poll()
+{
+    ConnectivityResults current = checkConnectivity();
+    const bool changed = m_last != current;
+    m_last = current;
+    // Listeners may cancel themselves or others, or end this object, while being told: each
+    // is held while it runs and skipped once cancelled.
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Listener>>> toTell;
+    if (changed)
+        toTell.assign(m_listeners.begin(), m_listeners.end());
+    for (auto& [id, listener] : m_newcomers) {
+        toTell.emplace_back(id, listener);
+        m_listeners.emplace(id, listener);
+    }
+    m_newcomers.clear();
+    schedulePoll(kPollInterval);
+    const std::weak_ptr<Connectivity*> alive = m_self;
+    for (const auto& [id, listener] : toTell) {
+        if (alive.expired())
+            return;
+        if (m_listeners.contains(id))
+            (*listener)(current);
+    }
+}
+
+} // namespace plugins
