@@ -15,4 +15,10 @@ const LocalizationsScope* LocalizationsScope::nearest(toolkit::BuildContext& con
     return context.dependOnInherited<LocalizationsScope>();
 }
 
+std::optional<Locale> LocalizationsScope::localeOf(toolkit::BuildContext& context)
+{
+    const LocalizationsScope* scope = nearest(context);
+    return scope ? std::optional<Locale>(scope->m_locale) : std::nullopt;
+}
+
 } // namespace l10n

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 
 namespace toolkit {
@@ -56,6 +57,10 @@ public:
         const LocalizationsScope* scope = nearest(context);
         return scope ? scope->m_resources.find<T>() : nullptr;
     }
+
+    // The locale of the nearest scope above `context`, which becomes its dependant; none
+    // without a scope.
+    [[nodiscard]] static std::optional<Locale> localeOf(toolkit::BuildContext& context);
 
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override;
 

@@ -5,6 +5,7 @@
 #include <QInputMethod>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QWindow>
 
@@ -99,6 +100,9 @@ void HostWidget::updateMediaFacts()
     facts.size = QSizeF(size());
     facts.devicePixelRatio = devicePixelRatioF();
     facts.gestureSettings = GestureSettings::fromPlatform();
+    // Qt tells the system's light or dark appearance only through the palette it derives.
+    facts.platformBrightness =
+        palette().color(QPalette::Window).lightness() < 128 ? Brightness::Dark : Brightness::Light;
     if (const QScreen* display = screen())
         facts.refreshRate = display->refreshRate();
     m_root.setMediaFacts(facts);
@@ -113,7 +117,8 @@ void HostWidget::resizeEvent(QResizeEvent* event)
 bool HostWidget::event(QEvent* event)
 {
     // Moving to a screen of another pixel ratio changes how the picture is rasterised.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::ThemeChange ||
+        event->type() == QEvent::PaletteChange)
         updateMediaFacts();
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
         updateLifecycle();

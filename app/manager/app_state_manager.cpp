@@ -1,0 +1,110 @@
+#include "app/manager/app_state_manager.h"
+
+#include "app/providers/actions/theme_action.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/location_permissions.h"
+#include "app/providers/proxies_page_state.h"
+#include "app/providers/route_tracker.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_autosave.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/microtask_queue.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/foundation/listenable.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/view_scope.h"
+
+#include <optional>
+#include <vector>
+
+namespace manager {
+namespace {
+
+bool isVisibleIn(toolkit::AppLifecycleState state)
+{
+    return state == toolkit::AppLifecycleState::Resumed ||
+           state == toolkit::AppLifecycleState::Inactive;
+}
+
+class AppStateManagerState final : public toolkit::StateOf<AppStateManager> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const AppStatePorts& ports = component().ports();
+        m_lifecycle = toolkit::ViewScope::of(context()).lifecycle;
+        if (m_lifecycle) {
+            m_lifecycleListener = toolkit::ListenerSubscription(
+                *m_lifecycle, [this] { applyLifecycle(m_lifecycle->value()); });
+            reactive::MicrotaskQueue::main().post([this, alive = m_lifetime.watch()] {
+                if (alive.isAlive() && isMounted())
+                    applyLifecycle(m_lifecycle->value());
+            });
+        }
+        m_autosave.emplace(container, ports.store);
+        if (ports.scheduleUpdateGroups) {
+            m_watchers.push_back(container.listen(
+                providers::needUpdateGroupsProvider,
+                [schedule = ports.scheduleUpdateGroups](const auto*, const auto&) { schedule(); }));
+        }
+        if (ports.scheduleSuspend) {
+            m_watchers.push_back(container.listen(
+                providers::suspendProvider,
+                [schedule = ports.scheduleSuspend](const bool*, const bool&) { schedule(); }));
+        }
+    }
+    void didChangeDependencies() override
+    {
+        const toolkit::Brightness brightness = toolkit::MediaScope::platformBrightnessOf(context());
+        if (m_brightness && *m_brightness != brightness)
+            component().ports().theme.updateBrightness();
+        m_brightness = brightness;
+    }
+    void dispose() override
+    {
+        m_lifecycleListener = {};
+        m_autosave.reset();
+        m_watchers.clear();
+    }
+
+private:
+    void applyLifecycle(toolkit::AppLifecycleState state)
+    {
+        if (state == m_applied)
+            return;
+        m_applied = state;
+        reactive::Container& container = component().container();
+        container.notifier(providers::appVisibleProvider)->setState(isVisibleIn(state));
+        if (state != toolkit::AppLifecycleState::Resumed)
+            return;
+        reactive::spawn(container.notifier(providers::locationPermissionsProvider)->check(),
+                        "checkLocationPermissions");
+        container.runAfterFrame([this, &container, alive = m_lifetime.watch()] {
+            if (alive.isAlive() && isMounted())
+                container.notifier(providers::routeTrackerProvider)->noteResumed();
+        });
+    }
+
+    toolkit::ValueNotifier<toolkit::AppLifecycleState>* m_lifecycle = nullptr;
+    toolkit::ListenerSubscription m_lifecycleListener;
+    std::optional<toolkit::AppLifecycleState> m_applied;
+    std::optional<toolkit::Brightness> m_brightness;
+    std::optional<providers::SettingsAutosave> m_autosave;
+    std::vector<reactive::Subscription> m_watchers;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> AppStateManager::createState() const
+{
+    return std::make_unique<AppStateManagerState>();
+}
+
+} // namespace manager

@@ -1,0 +1,114 @@
+#include "app/manager/theme_manager.h"
+
+#include "app/manager/kit_text_measure.h"
+#include "app/providers/actions/theme_action.h"
+#include "app/providers/global_state.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/view_mode.h"
+
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <vector>
+
+namespace manager {
+namespace {
+
+// The media facts of the context with an implausible top inset corrected.
+class AppMediaQuery final : public toolkit::StatelessComponent {
+public:
+    explicit AppMediaQuery(toolkit::ComponentPtr child) : m_child(std::move(child)) {}
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const toolkit::MediaFacts* facts = toolkit::MediaScope::maybeOf(context);
+        if (!facts)
+            return m_child;
+        toolkit::MediaFacts corrected = *facts;
+        if (corrected.padding.top > ThemeManager::kLargestTopInsetShare * corrected.size.height())
+            corrected.padding.top = ThemeManager::kReplacedTopInset;
+        return std::make_shared<toolkit::MediaScope>(corrected, m_child);
+    }
+
+private:
+    toolkit::ComponentPtr m_child;
+};
+
+class ThemeManagerState final : public toolkit::StateOf<ThemeManager> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        bindMeasure(context);
+        providers::ThemeAction& theme = component().theme();
+        auto layout = std::make_shared<toolkit::LayoutBuilder>(
+            [&theme, child = component().child()](toolkit::BuildContext&,
+                                                  const toolkit::BoxConstraints& constraints) {
+                theme.updateViewSize({constraints.maxWidth, constraints.maxHeight});
+                return child;
+            });
+        return std::make_shared<AppViewScope>(component().container(),
+                                              std::make_shared<AppMediaQuery>(std::move(layout)));
+    }
+
+private:
+    // A new measurer only when what it depends on changed, so its cache survives rebuilds.
+    void bindMeasure(toolkit::BuildContext& context)
+    {
+        const double textScale = toolkit::MediaScope::textScaleOf(context);
+        const lumiq::ThemeData& theme = lumiq::Theme::of(context);
+        if (m_measure && m_measure->textScale() == textScale && m_measureTheme == &theme)
+            return;
+        m_measure = std::make_shared<lumiq::Measure>(textScale, theme.shared_from_this());
+        m_measureTheme = &theme;
+        providers::globalState().setMeasure(std::make_shared<KitTextMeasure>(m_measure));
+    }
+
+    std::shared_ptr<lumiq::Measure> m_measure;
+    const lumiq::ThemeData* m_measureTheme = nullptr;
+};
+
+class AppViewScopeState final : public toolkit::StateOf<AppViewScope> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
+    {
+        reactive::Container& container = component().container();
+        const common::ViewSize size = container.read(providers::viewSizeProvider);
+        const bool isMobile = container.read(providers::isMobileViewProvider);
+        return std::make_shared<lumiq::ViewScope>(QSizeF(size.width, size.height), isMobile,
+                                                  QSizeF(), component().child());
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_watchers.push_back(container.listen(providers::viewSizeProvider, rebuild));
+        m_watchers.push_back(container.listen(providers::isMobileViewProvider, rebuild));
+        m_watchers.push_back(container.listen(providers::versionProvider, rebuild));
+    }
+    void dispose() override { m_watchers.clear(); }
+
+private:
+    std::vector<reactive::Subscription> m_watchers;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ThemeManager::createState() const
+{
+    return std::make_unique<ThemeManagerState>();
+}
+
+std::unique_ptr<toolkit::State> AppViewScope::createState() const
+{
+    return std::make_unique<AppViewScopeState>();
+}
+
+} // namespace manager

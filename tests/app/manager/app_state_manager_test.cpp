@@ -1,0 +1,127 @@
+#include "app/manager/app_state_manager.h"
+
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/debouncer.h"
+#include "app/common/file_step_hook.h"
+#include "app/common/preferences.h"
+#include "app/common/stored_password.h"
+#include "app/providers/actions/theme_action.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/route_tracker.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/store_action.h"
+#include "tests/app/manager/manager_fixture.h"
+#include "tests/app/providers/fake_core_handler.h"
+
+#include <QTemporaryDir>
+
+namespace manager {
+namespace {
+
+using namespace std::chrono_literals;
+using toolkit::AppLifecycleState;
+
+// Outlives the fixture's container, which the route tracker reads it from.
+struct CoreHolder {
+    providers_test::FakeCoreHandler core;
+};
+
+class AppStateManagerTest : private CoreHolder, public manager_test::ManagerFixture {
+protected:
+    AppStateManagerTest()
+        : ManagerFixture({providers::coreHandlerProvider.overrideWithValue(&core)})
+    {
+        container.notifier(providers::systemBrightnessProvider)
+            ->setState(models::Brightness::Light);
+        mount(std::make_shared<AppStateManager>(
+            container,
+            AppStatePorts{store, theme, [this] { ++groupUpdates; }, [this] { ++suspends; }},
+            testChild()));
+        flushEvents();
+        view.advance(100ms);
+    }
+    ~AppStateManagerTest() override { unmount(); }
+
+    void setLifecycle(AppLifecycleState state)
+    {
+        view.root().lifecycle().setValue(state);
+        view.advance(100ms);
+    }
+    [[nodiscard]] bool visible() { return container.read(providers::appVisibleProvider); }
+    [[nodiscard]] std::int64_t resumes()
+    {
+        return container.read(providers::routeTrackerProvider).resumes;
+    }
+
+    QTemporaryDir folder;
+    common::AtomicFilePreferencesStore preferencesStore{folder.filePath("preferences.json")};
+    common::Preferences preferences{preferencesStore};
+    common::Debouncer debouncer{view.timers()};
+    providers::StoreAction store{container, debouncer, preferences, common::storedPasswordForm()};
+    models::Brightness platformBrightness = models::Brightness::Light;
+    providers::ThemeAction theme{container, [this] { return platformBrightness; }};
+    int groupUpdates = 0;
+    int suspends = 0;
+};
+
+TEST_F(AppStateManagerTest, HidingClearsVisibilityAndRestoringCountsOneResume)
+{
+    for (const AppLifecycleState away : {AppLifecycleState::Hidden, AppLifecycleState::Paused}) {
+        SCOPED_TRACE(int(away));
+        const std::int64_t before = resumes();
+        setLifecycle(away);
+        EXPECT_FALSE(visible());
+        setLifecycle(AppLifecycleState::Inactive);
+        EXPECT_TRUE(visible());
+        setLifecycle(AppLifecycleState::Resumed);
+        EXPECT_TRUE(visible());
+        EXPECT_EQ(resumes(), before + 1);
+    }
+}
+
+TEST_F(AppStateManagerTest, ADarkSystemAppearanceReachesTheStateAfterTheNextFrame)
+{
+    toolkit::MediaFacts facts = view.root().mediaFacts();
+    facts.platformBrightness = toolkit::Brightness::Dark;
+    platformBrightness = models::Brightness::Dark;
+    view.setMediaFacts(facts);
+    EXPECT_EQ(container.read(providers::systemBrightnessProvider), models::Brightness::Light);
+    view.advance(100ms);
+    EXPECT_EQ(container.read(providers::systemBrightnessProvider), models::Brightness::Dark);
+}
+
+TEST_F(AppStateManagerTest, SettingsChangesAreSavedOnce600MsAfterTheLast)
+{
+    std::atomic<int> writes = 0;
+    const common::ScopedFileStepHook countWrites([&](common::FileStep step, const QString&) {
+        if (step == common::FileStep::SyncFolder)
+            ++writes;
+        return std::error_code();
+    });
+    for (const int width : {900, 1000}) {
+        container.notifier(providers::windowSettingProvider)->update([width](auto props) {
+            props.width = width;
+            return props;
+        });
+        view.advance(300ms);
+    }
+    view.advance(299ms);
+    EXPECT_EQ(writes, 0);
+    view.advance(1ms);
+    test_support::processUntil([&] { return writes == 1; });
+    view.advance(2s);
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(AppStateManagerTest, GroupTriggersAndSuspensionStartTheirWork)
+{
+    container.notifier(providers::sortNumProvider)->add();
+    EXPECT_EQ(groupUpdates, 1);
+    container.notifier(providers::excludeSSIDsProvider)->setState({"cafe"});
+    container.notifier(providers::currentSSIDProvider)->setState("cafe");
+    EXPECT_EQ(suspends, 1);
+}
+
+} // namespace
+} // namespace manager

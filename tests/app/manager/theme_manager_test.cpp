@@ -1,0 +1,87 @@
+#include "app/manager/theme_manager.h"
+
+#include "app/manager/kit_text_measure.h"
+#include "app/providers/actions/theme_action.h"
+#include "app/providers/global_state.h"
+#include "app/providers/runtime_holders.h"
+#include "tests/app/manager/manager_fixture.h"
+
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/view_scope.h"
+#include "toolkit/widgets/media_scope.h"
+
+namespace manager {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ThemeManagerTest : public manager_test::ManagerFixture {
+protected:
+    ThemeManagerTest()
+    {
+        mount(std::make_shared<ThemeManager>(
+            container, theme, testChild([this](toolkit::BuildContext& context) {
+                topInset = toolkit::MediaScope::paddingOf(context).top;
+                scopeSize = lumiq::ViewScope::sizeOf(context);
+            })));
+        view.advance(100ms);
+    }
+
+    void setFacts(const std::function<void(toolkit::MediaFacts&)>& change)
+    {
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        change(facts);
+        view.setMediaFacts(facts);
+        view.advance(100ms);
+    }
+    [[nodiscard]] common::ViewSize viewSize()
+    {
+        return container.read(providers::viewSizeProvider);
+    }
+
+    providers::ThemeAction theme{container, [] { return models::Brightness::Light; }};
+    double topInset = -1;
+    QSizeF scopeSize;
+};
+
+TEST_F(ThemeManagerTest, ATopInsetAboveThreeTenthsOfTheHeightBecomes20)
+{
+    struct Case {
+        const char* name;
+        double top;
+        double expected;
+    };
+    const Case cases[] = {
+        {"half of the height", 500, 20},
+        {"a quarter of the height", 250, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFacts([&](toolkit::MediaFacts& facts) {
+            facts.size = QSizeF(800, 1000);
+            facts.padding.top = c.top;
+        });
+        EXPECT_EQ(topInset, c.expected);
+    }
+}
+
+TEST_F(ThemeManagerTest, EachLayoutReportsTheAvailableSizeToTheViewScope)
+{
+    EXPECT_EQ(viewSize(), (common::ViewSize{800, 600}));
+    EXPECT_EQ(scopeSize, QSizeF(800, 600));
+    setFacts([](toolkit::MediaFacts& facts) { facts.size = QSizeF(1024, 700); });
+    EXPECT_EQ(viewSize(), (common::ViewSize{1024, 700}));
+    EXPECT_EQ(scopeSize, QSizeF(1024, 700));
+}
+
+TEST_F(ThemeManagerTest, TheGlobalMeasureFollowsTheTextScale)
+{
+    const double before = providers::globalState().measure().textHeight("Pelaxon", 14);
+    setFacts([](toolkit::MediaFacts& facts) { facts.textScale = 1.4; });
+    const auto& measure = dynamic_cast<const KitTextMeasure&>(providers::globalState().measure());
+    EXPECT_EQ(measure.kitMeasure().textScale(), 1.4);
+    EXPECT_GT(measure.textHeight("Pelaxon", 14), before * 1.2);
+}
+
+} // namespace
+} // namespace manager
