@@ -225,7 +225,7 @@ QCoro::Task<void> AuthStateNotifier::runSignOut(bool expired, bool tokenAlreadyC
 
     std::shared_ptr<SubscriptionSessionCloser> sync;
     try {
-        sync = container.read(subscriptionServiceProvider);
+        sync = container.read(subscriptionSessionCloserProvider);
     } catch (...) {
         reportAuthFailure(std::current_exception(), "auth cleanup profiles");
     }

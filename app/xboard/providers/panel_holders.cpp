@@ -14,6 +14,8 @@ const reactive::NotifierProvider<PanelHolder<EndpointRaceController*>>
     injectedRaceControllerProvider(Lifetime::Kept);
 const reactive::NotifierProvider<PanelHolder<common::PreferenceCache*>>
     panelPreferencesProvider(Lifetime::Kept);
+const reactive::NotifierProvider<PanelHolder<ProfileSyncHost*>>
+    profileSyncHostProvider(Lifetime::Kept);
 const reactive::NotifierProvider<PanelFlag> bootstrapReadyProvider(Lifetime::Kept);
 const reactive::NotifierProvider<PanelFlag> firstLaunchProvider(Lifetime::Kept);
 

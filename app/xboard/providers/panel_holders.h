@@ -16,6 +16,7 @@ class TokenStorage;
 namespace xbpanel {
 
 class EndpointRaceController;
+class ProfileSyncHost;
 
 // A value the module start-up publishes once it has built it; it starts empty.
 template <typename T>
@@ -48,6 +49,8 @@ extern const reactive::NotifierProvider<PanelHolder<EndpointRaceController*>>
     injectedRaceControllerProvider;
 extern const reactive::NotifierProvider<PanelHolder<common::PreferenceCache*>>
     panelPreferencesProvider;
+// The application's profiles as the panel's profile writes see them.
+extern const reactive::NotifierProvider<PanelHolder<ProfileSyncHost*>> profileSyncHostProvider;
 // On once the endpoints and the client are published and the sign-in state follows the client.
 extern const reactive::NotifierProvider<PanelFlag> bootstrapReadyProvider;
 // On when start-up found neither a token nor the consent mark.

@@ -1,12 +1,21 @@
 #include "app/xboard/providers/panel_service_providers.h"
 
 #include "app/xboard/config/xboard_config.h"
+#include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/sdk/xboard_service_impl.h"
 #include "app/xboard/services/encrypted_subscription_service.h"
 #include "app/xboard/services/endpoint_race_controller.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/subscription_session_closer.h"
+#include "app/xboard/storage/container_profile_sync_port.h"
+#include "app/xboard/storage/xboard_database.h"
+#include "app/xboard/storage/xboard_database_provider.h"
+#include "app/xboard/sync/pending_profile_cleanups.h"
+#include "app/xboard/sync/xboard_subscription_service.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -39,14 +48,105 @@ const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>
         },
         reactive::Lifetime::Kept);
 
-const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>> subscriptionServiceProvider(
-    [](reactive::Ref& ref) -> std::shared_ptr<SubscriptionSessionCloser> {
-        if (!ref.watch(injectedTokenStorageProvider))
-            throw std::logic_error(kSyncBeforeTokenStorageMessage);
-        // FIXME: no sync service yet: it needs the profile sync port and the ownership index,
-        // which land separately. Until then a sign-out has no profiles to remove.
-        return nullptr;
+namespace {
+
+std::shared_ptr<bool> aliveFlagOf(reactive::Ref& ref)
+{
+    auto alive = std::make_shared<bool>(true);
+    ref.onDispose([alive] { *alive = false; });
+    return alive;
+}
+
+XboardSubscriptionService::Setup syncCallbacks(reactive::Ref& ref, std::shared_ptr<bool> alive,
+                                               ProfileSyncHost& host)
+{
+    reactive::Container* container = &ref.container();
+    XboardSubscriptionService::Setup setup;
+    setup.revision = [container] {
+        return container->notifier(authStateProvider)->sessionRevision();
+    };
+    setup.reportOutcome = [container, alive](XbSyncOutcome outcome, long long revision) {
+        if (!*alive || container->notifier(authStateProvider)->sessionRevision() != revision)
+            return;
+        container->notifier(subscriptionSyncStatusProvider)->record(outcome, revision);
+    };
+    setup.endpoints = [container] {
+        EndpointRaceController* controller = container->read(injectedRaceControllerProvider);
+        return controller ? controller->orderedSubscriptionCandidates()
+                          : std::vector<BootstrapEndpoint>{};
+    };
+    setup.vpnActive = [container] {
+        EndpointRaceController* controller = container->read(injectedRaceControllerProvider);
+        return controller && controller->vpnActive();
+    };
+    // A reporter is bound to the controller and race of its sync: an address that arrives after
+    // either moved on would undo a newer choice.
+    setup.makeReporter = [container, alive]() -> XboardSubscriptionService::SubscriptionReporter {
+        EndpointRaceController* controller = container->read(injectedRaceControllerProvider);
+        if (!controller)
+            return {};
+        const long long epoch = controller->raceEpoch();
+        return [container, alive, controller, epoch](const std::string& origin) {
+            if (!*alive || container->read(injectedRaceControllerProvider) != controller ||
+                controller->raceEpoch() != epoch)
+                return;
+            controller->acceptSubscription(origin);
+        };
+    };
+    setup.hasProfile = [&host](std::int64_t id) {
+        const std::vector<models::Profile> profiles = host.profiles();
+        return std::any_of(profiles.begin(), profiles.end(),
+                           [id](const models::Profile& profile) { return profile.id == id; });
+    };
+    setup.timers = &ref.timers();
+    return setup;
+}
+
+ProfileSyncHost& watchedHost(reactive::Ref& ref)
+{
+    ProfileSyncHost* host = ref.watch(profileSyncHostProvider);
+    if (!host)
+        throw std::logic_error(kSyncBeforeTokenStorageMessage);
+    return *host;
+}
+
+} // namespace
+
+const reactive::Provider<std::shared_ptr<PendingProfileCleanups>> pendingProfileCleanupsProvider(
+    [](reactive::Ref& ref) {
+        common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
+        if (!preferences)
+            throw std::logic_error(kServiceBeforeSdkMessage);
+        ProfileSyncHost& host = watchedHost(ref);
+        return std::make_shared<PendingProfileCleanups>(
+            *preferences, ref.watch(xboardDatabaseProvider),
+            std::make_shared<ContainerProfileSyncPort>(host), XboardConfig::current().flavorId);
     },
     reactive::Lifetime::Kept);
+
+const reactive::Provider<std::shared_ptr<XboardSubscriptionService>> subscriptionServiceProvider(
+    [](reactive::Ref& ref) {
+        std::shared_ptr<xboard::TokenStorage> tokens = ref.watch(injectedTokenStorageProvider);
+        if (!tokens)
+            throw std::logic_error(kSyncBeforeTokenStorageMessage);
+        ProfileSyncHost& host = watchedHost(ref);
+        XboardSubscriptionService::Setup setup = syncCallbacks(ref, aliveFlagOf(ref), host);
+        setup.panel = ref.watch(xboardServiceProvider);
+        setup.download = ref.watch(encryptedSubscriptionServiceProvider);
+        setup.index = ref.watch(xboardDatabaseProvider);
+        setup.port = std::make_shared<ContainerProfileSyncPort>(host);
+        setup.tokens = std::move(tokens);
+        setup.flavorId = XboardConfig::current().flavorId;
+        setup.pendingCleanups = ref.watch(pendingProfileCleanupsProvider);
+        auto service = XboardSubscriptionService::create(std::move(setup));
+        ref.onDispose([service] { service->dispose(); });
+        return service;
+    },
+    reactive::Lifetime::Kept);
+
+const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
+    subscriptionSessionCloserProvider([](reactive::Ref& ref) {
+        return std::shared_ptr<SubscriptionSessionCloser>(ref.watch(subscriptionServiceProvider));
+    });
 
 } // namespace xbpanel

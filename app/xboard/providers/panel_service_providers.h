@@ -8,7 +8,9 @@ namespace xbpanel {
 
 class XboardService;
 class EncryptedSubscriptionService;
+class PendingProfileCleanups;
 class SubscriptionSessionCloser;
+class XboardSubscriptionService;
 
 // The panel service of the current session: rebuilt when the client or the race controller is
 // replaced, and by the sign-in state on every session change. Reading it before start-up
@@ -20,10 +22,16 @@ extern const reactive::Provider<std::shared_ptr<XboardService>> xboardServicePro
 extern const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>
     encryptedSubscriptionServiceProvider;
 
+// The accounts whose profiles still wait for removal after a failed sign-out cleanup.
+extern const reactive::Provider<std::shared_ptr<PendingProfileCleanups>>
+    pendingProfileCleanupsProvider;
 // The subscription sync of the current session; rebuilt on every session change. Reading it
-// before start-up published the token storage fails with a state error.
-extern const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
+// before start-up published the token storage (and the profile host) fails with a state error.
+extern const reactive::Provider<std::shared_ptr<XboardSubscriptionService>>
     subscriptionServiceProvider;
+// The sync seen from sign-out: what ends its session and removes the account's profiles.
+extern const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
+    subscriptionSessionCloserProvider;
 
 inline constexpr char kServiceBeforeSdkMessage[] =
     "XboardService 在 SDK initialize 前被访问 —— UI 应先 gate bootstrapReadyProvider";

@@ -46,6 +46,8 @@ public:
 
     void setServiceHooks(EndpointServiceHooks hooks) { m_hooks = std::move(hooks); }
     void setVpnActive(bool active) { m_vpnActive = active; }
+    // Overseas endpoints go first while a VPN is on.
+    [[nodiscard]] bool vpnActive() const { return m_vpnActive; }
 
     void markStarted();
     void markIdle();

@@ -5,6 +5,7 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/sdk/xboard_service.h"
 #include "app/xboard/services/subscription_session_closer.h"
 #include "app/xboard/util/user_id_hash.h"
@@ -31,7 +32,11 @@ public:
     int deletes = 0;
 
     QCoro::Task<void> init() override { co_return; }
-    QCoro::Task<std::optional<std::string>> readToken() override { co_return token; }
+    // A copy: GCC 12 moves from a data member named alone in co_return.
+    QCoro::Task<std::optional<std::string>> readToken() override
+    {
+        co_return std::optional<std::string>(token);
+    }
     QCoro::Task<void> writeToken(std::string value) override
     {
         token = value;
@@ -91,7 +96,7 @@ protected:
     common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
     std::shared_ptr<RecordingSessionCloser> closer = std::make_shared<RecordingSessionCloser>();
-    reactive::Container container{{subscriptionServiceProvider.overrideWithValue(closer)}};
+    reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(closer)}};
 };
 
 TEST_F(AuthStateTest, OnlyTheLaterOfTwoLoginsSignsIn)
@@ -145,6 +150,22 @@ TEST_F(AuthStateTest, TwoQuickLogoutsCleanUpOnce)
     // Signed out with nothing bound: nothing to clean.
     resultOf(auth()->logout());
     EXPECT_EQ(closer->cleanups.size(), 1u);
+}
+
+TEST_F(AuthStateTest, SyncStatusKeepsDefinitiveOutcomesOfTheCurrentSessionOnly)
+{
+    ASSERT_TRUE(signIn("token-a"));
+    const long long revision = auth()->sessionRevision();
+    const auto status = container.notifier(subscriptionSyncStatusProvider);
+    status->record(XbSyncOutcome::Ok, revision - 1);
+    status->record(XbSyncOutcome::Failed, revision);
+    EXPECT_EQ(container.read(subscriptionSyncStatusProvider), std::nullopt);
+    status->record(XbSyncOutcome::TrafficExhausted, revision);
+    status->record(XbSyncOutcome::Skipped, revision);
+    EXPECT_EQ(container.read(subscriptionSyncStatusProvider),
+              (SubscriptionSyncStatus{XbSyncOutcome::TrafficExhausted, revision}));
+    resultOf(auth()->logout());
+    EXPECT_EQ(container.read(subscriptionSyncStatusProvider), std::nullopt);
 }
 
 TEST(PanelServiceProvider, WaitsForTheClient)
