@@ -1,22 +1,46 @@
 #include "app/xboard/providers/subscription_triggers.h"
 
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
+#include <chrono>
 #include <optional>
 
 namespace xbpanel {
 namespace {
 
-// Process-wide: a resume refresh runs at most once a day whichever session asks.
-std::optional<QElapsedTimer>& resumeStopwatch()
+constexpr reactive::Milliseconds kResumeSyncInterval = std::chrono::hours(24);
+
+// Process-wide: a resume refresh runs at most once a day, whichever session asks.
+std::optional<reactive::Milliseconds>& lastResumeSync()
 {
-    static std::optional<QElapsedTimer> stopwatch;
-    return stopwatch;
+    static std::optional<reactive::Milliseconds> startedAt;
+    return startedAt;
+}
+
+QCoro::Task<void> runTriggeredSync(std::shared_ptr<XboardSubscriptionService> service,
+                                   SyncForce force)
+{
+    (void)co_await service->sync(force);
+}
+
+void startSync(reactive::Container& container, SyncForce force)
+{
+    try {
+        reactive::spawn(runTriggeredSync(container.read(subscriptionServiceProvider), force),
+                        "subscription triggered sync");
+    } catch (const std::exception& error) {
+        qWarning("[Subscription] trigger skipped: %s", error.what());
+    }
+    container.invalidate(userProfileProvider);
 }
 
 } // namespace
@@ -27,9 +51,32 @@ bool isPanelSessionReady(reactive::Container& container)
            container.read(authStateProvider) == AuthState::Authenticated;
 }
 
+void SubscriptionTriggers::syncNow(reactive::Container& container)
+{
+    if (isPanelSessionReady(container))
+        startSync(container, SyncForce::Yes);
+}
+
+void SubscriptionTriggers::onResume(reactive::Container& container)
+{
+    if (!isPanelSessionReady(container))
+        return;
+    const reactive::Milliseconds now = container.timers().now();
+    std::optional<reactive::Milliseconds>& last = lastResumeSync();
+    if (last && now - *last < kResumeSyncInterval)
+        return;
+    last = now;
+    startSync(container, SyncForce::No);
+}
+
+void SubscriptionTriggers::afterOrderPaid(reactive::Container& container)
+{
+    syncNow(container);
+}
+
 void resetResumeClock()
 {
-    resumeStopwatch().reset();
+    lastResumeSync().reset();
 }
 
 } // namespace xbpanel

@@ -6,8 +6,10 @@
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/subscription_sync_status.h"
+#include "app/xboard/providers/subscription_triggers.h"
 #include "app/xboard/sdk/xboard_service.h"
 #include "app/xboard/services/subscription_session_closer.h"
+#include "app/xboard/sync/xboard_subscription_service.h"
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
@@ -23,6 +25,7 @@
 namespace xbpanel {
 namespace {
 
+using namespace std::chrono_literals;
 using test_support::resultOf;
 using xboard::testing::TestPanel;
 
@@ -30,11 +33,13 @@ class CountingTokenStorage final : public xboard::TokenStorage {
 public:
     std::optional<std::string> token;
     int deletes = 0;
+    int reads = 0;
 
     QCoro::Task<void> init() override { co_return; }
     // A copy: GCC 12 moves from a data member named alone in co_return.
     QCoro::Task<std::optional<std::string>> readToken() override
     {
+        ++reads;
         co_return std::optional<std::string>(token);
     }
     QCoro::Task<void> writeToken(std::string value) override
@@ -166,6 +171,35 @@ TEST_F(AuthStateTest, SyncStatusKeepsDefinitiveOutcomesOfTheCurrentSessionOnly)
               (SubscriptionSyncStatus{XbSyncOutcome::TrafficExhausted, revision}));
     resultOf(auth()->logout());
     EXPECT_EQ(container.read(subscriptionSyncStatusProvider), std::nullopt);
+}
+
+TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
+{
+    reactive::VirtualTimerService timers;
+    // Without a token each sync reads the storage once and ends.
+    const auto tokens = std::make_shared<CountingTokenStorage>();
+    const int& syncs = tokens->reads;
+    XboardSubscriptionService::Setup setup;
+    setup.tokens = tokens;
+    setup.revision = [] { return 1; };
+    setup.timers = &timers;
+    reactive::Container container(
+        {subscriptionServiceProvider.overrideWithValue(XboardSubscriptionService::create(setup)),
+         authStateProvider.overrideWithValue(AuthState::Authenticated),
+         bootstrapReadyProvider.overrideWithValue(true)},
+        timers);
+    resetResumeClock();
+    for (const auto& [step, expected] :
+         {std::pair{0ms, 1}, {std::chrono::hours(24) - 1ms, 1}, {1ms, 2}, {1ms, 2}}) {
+        timers.advance(step);
+        SubscriptionTriggers::onResume(container);
+        test_support::settle(20ms);
+        EXPECT_EQ(syncs, expected) << "after " << timers.now().count() << " ms";
+    }
+    resetResumeClock();
+    SubscriptionTriggers::onResume(container);
+    test_support::settle(20ms);
+    EXPECT_EQ(syncs, 3);
 }
 
 TEST(PanelServiceProvider, WaitsForTheClient)
