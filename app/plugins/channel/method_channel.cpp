@@ -22,4 +22,12 @@ QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant argum
     co_return answer;
 }
 
+void MethodChannel::setMethodCallHandler(MethodHandler handler) const
+{
+    if (handler)
+        m_registry->setApplicationHandler(m_name, std::move(handler));
+    else
+        m_registry->removeApplicationHandler(m_name);
+}
+
 } // namespace plugins

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/plugins/channel/channel_registry.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QVariant>
 
 namespace plugins {
-
-class ChannelRegistry;
 
 // The application's end of a named channel. Calls reach the handler registered under the same
 // name at the time of the call.
@@ -20,6 +20,9 @@ public:
     // The handler's answer; fails with MissingPluginException when nothing serves the channel,
     // and with whatever the handler fails with.
     [[nodiscard]] QCoro::Task<QVariant> invokeMethod(QString method, QVariant arguments = {}) const;
+
+    // Receives what the native side sends on this channel; an empty handler stops receiving.
+    void setMethodCallHandler(MethodHandler handler) const;
 
 private:
     QString m_name;

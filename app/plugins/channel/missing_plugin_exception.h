@@ -14,6 +14,10 @@ public:
                                  .arg(method, channel)
                                  .toStdString())
     {}
+    // A native side's refusal of a call it does not take, in its own words.
+    explicit MissingPluginException(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {}
 };
 
 } // namespace plugins

@@ -1,68 +1,85 @@
 #include "app/plugins/window/window_service.h"
 
 #include "app/common/system/url_scheme.h"
+#include "app/plugins/window/desktop_window.h"
 
-#include <QVariantMap>
+#include <cmath>
 
 namespace plugins {
+namespace {
 
-WindowService::WindowService(MethodChannel channel, Environment environment)
-    : m_channel(std::move(channel)), m_environment(std::move(environment))
+bool isUsableLength(double length)
+{
+    return std::isfinite(length) && length > 0;
+}
+
+// Half opacity over the tint's colour.
+constexpr std::uint32_t halfOpaque(std::uint32_t argb)
+{
+    return (argb & 0x00FF'FFFFu) | 0x8000'0000u;
+}
+
+} // namespace
+
+WindowService::WindowService(DesktopWindow& window, Environment environment)
+    : m_window(window), m_environment(std::move(environment))
 {}
 
-QCoro::Task<void> WindowService::call(QString method, QVariant arguments)
-{
-    auto invocation = m_channel.invokeMethod(std::move(method), std::move(arguments));
-    co_await std::move(invocation);
-}
+WindowService::~WindowService() = default;
 
 QCoro::Task<void> WindowService::init(models::WindowProps props)
 {
     common::registerUrlScheme({common::kAppUrlScheme, m_environment.executable},
                               m_environment.dataRoot);
-    auto ensure = call(QStringLiteral("ensureInitialized"));
+    auto ensure = m_window.ensureInitialized();
     co_await std::move(ensure);
-    m_initialised = true;
-    auto titleBar = call(QStringLiteral("setTitleBarStyle"),
-                         QVariantMap{{QStringLiteral("style"), QStringLiteral("hidden")},
-                                     {QStringLiteral("windowButtonVisibility"), true}});
+    m_ready = true;
+    auto titleBar = m_window.setTitleBarStyle(TitleBarStyle::Hidden);
     co_await std::move(titleBar);
     const QSizeF size = common::initialWindowSize(props);
-    auto bounds =
-        call(QStringLiteral("setBounds"), QVariantMap{{QStringLiteral("width"), size.width()},
-                                                      {QStringLiteral("height"), size.height()}});
+    auto bounds = m_window.setBounds(std::nullopt, std::nullopt, size.width(), size.height());
     co_await std::move(bounds);
-    auto minimum =
-        call(QStringLiteral("setMinimumSize"),
-             QVariantMap{{QStringLiteral("width"), common::kMinimumWindowSize.width()},
-                         {QStringLiteral("height"), common::kMinimumWindowSize.height()}});
+    auto minimum = m_window.setMinimumSize(common::kMinimumWindowSize);
     co_await std::move(minimum);
     auto position = restorePosition(props);
     co_await std::move(position);
     // Closing is the application's to handle (it hides to the tray or quits).
-    auto preventClose =
-        call(QStringLiteral("setPreventClose"), QVariantMap{{QStringLiteral("value"), true}});
+    auto preventClose = m_window.setPreventClose(true);
     co_await std::move(preventClose);
 }
 
 QCoro::Task<void> WindowService::restorePosition(models::WindowProps props)
 {
-    if (!m_initialised)
-        co_return;
-    const double ratio = m_environment.devicePixelRatio ? m_environment.devicePixelRatio() : 1.0;
     const auto position = common::restoredWindowPosition(
         props,
         m_environment.displays ? m_environment.displays() : std::vector<common::DisplayArea>{},
-        ratio > 0 ? ratio : 1.0);
+        devicePixelRatio());
     if (position) {
-        auto bounds =
-            call(QStringLiteral("setBounds"), QVariantMap{{QStringLiteral("x"), position->x()},
-                                                          {QStringLiteral("y"), position->y()}});
+        auto bounds = m_window.setBounds(position->x(), position->y());
         co_await std::move(bounds);
     } else {
-        auto center = call(QStringLiteral("center"));
-        co_await std::move(center);
+        auto centring = centre();
+        co_await std::move(centring);
     }
+}
+
+QCoro::Task<void> WindowService::centre()
+{
+    auto bounds = m_window.getBounds();
+    const QRectF window = co_await std::move(bounds);
+    const ScreenLayout screens =
+        m_environment.screens
+            ? m_environment.screens()
+            : ScreenLayout{{common::kInitialWindowSize, QPointF(0, 0), std::nullopt}, {}, {}};
+    const QPointF position = centredWindowPosition(screens, window.size());
+    auto moving = m_window.setBounds(position.x(), position.y());
+    co_await std::move(moving);
+}
+
+double WindowService::devicePixelRatio() const
+{
+    const double ratio = m_environment.devicePixelRatio ? m_environment.devicePixelRatio() : 1.0;
+    return ratio > 0 ? ratio : 1.0;
 }
 
 common::WindowVisibilityController& WindowService::visibility()
@@ -71,21 +88,13 @@ common::WindowVisibilityController& WindowService::visibility()
         m_visibility = std::make_unique<common::WindowVisibilityController>(
             common::WindowVisibilityController::Operations{
                 [this]() -> QCoro::Task<void> {
-                    auto show = call(QStringLiteral("show"),
-                                     QVariantMap{{QStringLiteral("inactive"), false}});
+                    auto show = m_window.show();
                     co_await std::move(show);
-                    auto focus = call(QStringLiteral("focus"));
+                    auto focus = m_window.focus();
                     co_await std::move(focus);
                 },
-                [this] { return call(QStringLiteral("hide")); },
-                [this]() -> QCoro::Task<bool> {
-                    auto visible = m_channel.invokeMethod(QStringLiteral("isVisible"));
-                    co_return (co_await std::move(visible)).toBool();
-                },
-                [this](bool skip) {
-                    return call(QStringLiteral("setSkipTaskbar"),
-                                QVariantMap{{QStringLiteral("value"), skip}});
-                }});
+                [this] { return m_window.hide(); }, [this] { return m_window.isVisible(); },
+                [this](bool skip) { return m_window.setSkipTaskbar(skip); }});
     return *m_visibility;
 }
 
@@ -102,6 +111,70 @@ QCoro::Task<void> WindowService::hide()
 QCoro::Task<void> WindowService::toggle()
 {
     return visibility().toggle();
+}
+
+QCoro::Task<bool> WindowService::isVisible()
+{
+    return m_window.isVisible();
+}
+
+QCoro::Task<void> WindowService::close()
+{
+    return m_window.close();
+}
+
+QCoro::Task<std::optional<models::WindowProps>>
+WindowService::captureGeometry(models::WindowProps current)
+{
+    auto maximized = m_window.isMaximized();
+    auto fullScreen = m_window.isFullScreen();
+    auto minimized = m_window.isMinimized();
+    const bool isMaximized = co_await std::move(maximized);
+    const bool isFullScreen = co_await std::move(fullScreen);
+    const bool isMinimized = co_await std::move(minimized);
+    if (isMaximized || isFullScreen || isMinimized)
+        co_return std::nullopt;
+    auto reading = m_window.getBounds();
+    const QRectF bounds = co_await std::move(reading);
+    if (!isUsableLength(bounds.width()) || !isUsableLength(bounds.height()))
+        co_return std::nullopt;
+    models::WindowProps captured = current;
+    captured.width = bounds.width();
+    captured.height = bounds.height();
+    if (std::isfinite(bounds.left()) && std::isfinite(bounds.top()) && m_ready) {
+        captured.left = bounds.left();
+        captured.top = bounds.top();
+        captured.scale = devicePixelRatio();
+    }
+    co_return captured;
+}
+
+QCoro::Task<WindowEffect> WindowService::chooseEffect()
+{
+    if (m_effect)
+        co_return *m_effect;
+    for (const WindowEffect candidate : {WindowEffect::Mica, WindowEffect::Blur}) {
+        auto asking = m_window.isEffectSupported(candidate);
+        if (co_await std::move(asking)) {
+            m_effect = candidate;
+            co_return candidate;
+        }
+    }
+    co_return WindowEffect::None;
+}
+
+QCoro::Task<std::optional<double>> WindowService::applyBlur(WindowBlurSpec request)
+{
+    WindowEffect effect = WindowEffect::None;
+    if (request.enabled) {
+        auto choosing = chooseEffect();
+        effect = co_await std::move(choosing);
+    }
+    auto setting = m_window.setEffect(effect, halfOpaque(request.tint), request.brightness);
+    co_await std::move(setting);
+    if (effect == WindowEffect::None)
+        co_return std::nullopt;
+    co_return 0.5;
 }
 
 } // namespace plugins

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+#include <optional>
+#include <vector>
+
+namespace plugins {
+
+// One display as the screen information reports it, in logical pixels.
+struct ScreenDisplay {
+    QSizeF size;
+    // The part not taken by task bars and docks; none when the platform does not say.
+    std::optional<QPointF> visiblePosition;
+    std::optional<QSizeF> visibleSize;
+};
+
+struct ScreenLayout {
+    ScreenDisplay primary;
+    std::vector<ScreenDisplay> displays;
+    QPointF cursor;
+};
+
+// Where a window of `windowSize` goes to sit centred in the visible part of the display under
+// the cursor (the primary display when none is). A display's rectangle for that test starts at
+// its visible position and has its full size; one without a visible position never matches.
+[[nodiscard]] QPointF centredWindowPosition(const ScreenLayout& screens, QSizeF windowSize);
+
+} // namespace plugins
