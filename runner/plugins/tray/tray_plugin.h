@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runner/plugins/tray/tray_surface.h"
+
+#include <QCoroTask>
+#include <QVariant>
+
+#include <memory>
+
+namespace plugins {
+class ChannelRegistry;
+}
+
+namespace runner {
+
+// The native side of the "tray" channel: "show", "hide" and "openMenu" drive the surface, and
+// the user's clicks go back to the application as "onIconActivated", "onMenuRequested" and
+// "onMenuItemSelected" {"id"}. Registers itself for its life.
+class TrayPlugin final {
+public:
+    TrayPlugin(plugins::ChannelRegistry& registry, std::unique_ptr<TraySurface> surface);
+    ~TrayPlugin();
+    TrayPlugin(const TrayPlugin&) = delete;
+    TrayPlugin& operator=(const TrayPlugin&) = delete;
+
+    // The desktop's notification area when there is one, else a recording stand-in.
+    [[nodiscard]] static std::unique_ptr<TraySurface> surfaceForThisDesktop();
+
+    [[nodiscard]] TraySurface& surface() { return *m_surface; }
+
+private:
+    QCoro::Task<QVariant> handle(QString method, QVariant arguments);
+    void tellApplication(QString method, QVariant arguments = {});
+
+    plugins::ChannelRegistry& m_registry;
+    std::unique_ptr<TraySurface> m_surface;
+};
+
+// The content of a "show" call's arguments; entries of an unknown type are left out.
+[[nodiscard]] TrayContent trayContentFromArguments(const QVariantMap& arguments);
+
+} // namespace runner
