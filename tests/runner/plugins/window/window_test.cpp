@@ -1,4 +1,5 @@
 #include "app/common/debouncer.h"
+#include "app/common/system/auto_launch.h"
 #include "app/manager/window_manager.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/missing_plugin_exception.h"
@@ -15,6 +16,7 @@
 #include "toolkit/widgets/layout_components.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,36 @@ TEST_F(WindowChannelTest, ManagerStoresTheGeometryOnce120MillisecondsAfterTheLas
     nativeEvent("close");
     test_support::settle(20ms);
     EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(WindowChannelTest, ManagerFollowsTheLaunchAtLoginSetting600MillisecondsAfterTheLast)
+{
+    QTemporaryDir config;
+    common::AutoLaunch autoLaunch("Pelaxon", "/opt/pelaxon/Pelaxon", config.path().toStdString());
+    toolkit::HeadlessView view(QSizeF(200, 100));
+    reactive::Container state{{}, view.timers()};
+    common::Debouncer debouncer(view.timers());
+    manager::WindowManagerPorts ports{state, debouncer, window, nullptr, {}, {}, &autoLaunch};
+    view.setContent(
+        std::make_shared<manager::WindowManager>(ports, toolkit::ConstrainedBox::sized(10, 10)));
+    view.pump();
+    const auto setAutoLaunch = [&](bool value) {
+        state.notifier(providers::appSettingProvider)->update([value](models::AppSettingProps app) {
+            app.autoLaunch = value;
+            return app;
+        });
+    };
+    setAutoLaunch(true);
+    test_support::settle(20ms);
+    view.advance(400ms);
+    setAutoLaunch(false);
+    test_support::settle(20ms);
+    setAutoLaunch(true);
+    test_support::settle(20ms);
+    view.advance(599ms);
+    EXPECT_FALSE(autoLaunch.isEnabled());
+    view.advance(1ms);
+    processUntil([&] { return autoLaunch.isEnabled(); });
 }
 
 } // namespace
