@@ -32,6 +32,13 @@ std::string_view layoutNameOf(MemberKind kind)
     }
 }
 
+// Pattern fields are always written back, so that a stray empty part between backticks goes
+// once the list is stored; a field already in that form is written unchanged.
+bool isPatternKind(MemberKind kind)
+{
+    return kind == MemberKind::Filter || kind == MemberKind::ExcludeFilter;
+}
+
 MemberEntries entriesNamed(MemberKind kind, const std::vector<std::string>& names)
 {
     MemberEntries entries;
@@ -150,7 +157,7 @@ models::ProxyGroup applyEntries(const models::ProxyGroup& group, const MemberEnt
     models::ProxyGroup copy = group;
     for (const MemberKind kind : memberKindsOf(group)) {
         const std::vector<std::string> names = namesOfKind(entries, kind);
-        if (names != form::memberValues(group, kind))
+        if (isPatternKind(kind) || names != form::memberValues(group, kind))
             copy = withNames(copy, kind, names);
     }
     std::vector<std::pair<MemberKind, std::string>> pairs;
@@ -166,11 +173,8 @@ models::ProxyProviderOptions applyEntries(const models::ProxyProviderOptions& op
                                           const MemberEntries& entries)
 {
     models::ProxyProviderOptions copy = options;
-    for (const MemberKind kind : memberKindsOf(options)) {
-        const std::vector<std::string> names = namesOfKind(entries, kind);
-        if (names != form::memberValues(options, kind))
-            copy = withNames(copy, kind, names);
-    }
+    for (const MemberKind kind : memberKindsOf(options))
+        copy = withNames(copy, kind, namesOfKind(entries, kind));
     keepLayoutUnlessChanged(copy, entries);
     return copy;
 }

@@ -95,7 +95,9 @@ TEST(MemberEntries, PatternsSplitAtBackticksAndJoinWithOne)
     group.filter = "a`b``c";
     const MemberEntries read = readEntries(group);
     EXPECT_EQ(read, (MemberEntries{filter("a"), filter("b"), filter("c")}));
-    EXPECT_EQ(applyEntries(group, read).filter, "a`b``c") << "the same names are not rewritten";
+    const ProxyGroup normalised = applyEntries(group, read);
+    EXPECT_EQ(normalised.filter, "a`b`c") << "written back with one backtick between patterns";
+    EXPECT_EQ(applyEntries(normalised, read), normalised);
     EXPECT_EQ(applyEntries(group, {filter("a"), filter("b"), filter("c"), filter("d")}).filter,
               "a`b`c`d");
 
