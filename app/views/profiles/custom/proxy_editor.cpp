@@ -182,6 +182,31 @@ QCoro::Task<ProxySaveOutcome> CustomProxyEditor::saveEditedProxy()
     }
 }
 
+QCoro::Task<std::unique_ptr<ProxyLinkDialog>>
+CustomProxyEditor::openLinkDialog(const l10n::AppLocalizations& messages)
+{
+    const auto alive = m_lifetime.watch();
+    core::CoreHandlerInterface* core = m_scope.read(providers::coreHandlerProvider);
+    records::Json current = edited().definition.value;
+    auto encoding = shareLinkOf(core, current);
+    std::string initialLink = co_await std::move(encoding);
+    if (!alive.isAlive())
+        co_return std::unique_ptr<ProxyLinkDialog>();
+    auto read = [core, &messages, initialLink, current](std::string entered) {
+        return readEnteredLink(core, messages, std::move(entered), initialLink, current);
+    };
+    co_return std::make_unique<ProxyLinkDialog>(std::move(initialLink), std::move(read));
+}
+
+void CustomProxyEditor::applyDecodedDefinition(records::Json definition)
+{
+    m_scope.notifier(providers::customProxyProvider)
+        ->setState(withDecodedDefinition(edited(), std::move(definition), storedProxies(m_scope),
+                                         groupNames(m_scope)));
+    ++m_viewGeneration;
+    m_rebuild();
+}
+
 QCoro::Task<std::string> proxyDeletionMessage(reactive::Container& container,
                                               const l10n::AppLocalizations& messages,
                                               std::set<std::int64_t> ids,

@@ -2,6 +2,7 @@
 
 #include "app/models/quelt_config/custom_issue.h"
 #include "app/models/quelt_config/custom_proxy.h"
+#include "app/views/profiles/custom/proxy_link_edit.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/subscription.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +58,8 @@ public:
     CustomProxyEditor& operator=(const CustomProxyEditor&) = delete;
 
     [[nodiscard]] bool isNew() const { return m_isNew; }
+    // Changes whenever every field of the form must be built again.
+    [[nodiscard]] int viewGeneration() const { return m_viewGeneration; }
     [[nodiscard]] const std::optional<std::string>& coreError() const { return m_coreError; }
     // The naming issues and the core's complaint; a new proxy holds back what an empty form
     // lacks until its first save.
@@ -63,6 +67,15 @@ public:
 
     // None when ignored because a save runs.
     [[nodiscard]] QCoro::Task<std::optional<ProxySaveOutcome>> save();
+
+    // The quick-edit dialog of the edited proxy's link, opened with the link the core makes of
+    // it; none when the editor closed meanwhile. What it closes with goes to
+    // applyDecodedDefinition.
+    [[nodiscard]] QCoro::Task<std::unique_ptr<ProxyLinkDialog>>
+    openLinkDialog(const l10n::AppLocalizations& messages);
+    // Replaces the edited definition with one read from a share link (withDecodedDefinition
+    // against the stored proxies and every custom profile's group names); nothing is stored.
+    void applyDecodedDefinition(records::Json definition);
 
 private:
     [[nodiscard]] models::CustomProxy edited() const;
@@ -76,6 +89,7 @@ private:
     bool m_isNew = false;
     bool m_saving = false;
     bool m_submitted = false;
+    int m_viewGeneration = 0;
     std::optional<std::string> m_coreError;
     std::uint64_t m_validationRun = 0;
     reactive::TimerHandle m_validationTimer;
