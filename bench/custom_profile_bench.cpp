@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -51,15 +52,15 @@ void importLargeConfiguration(benchmark::State& state)
 }
 BENCHMARK(importLargeConfiguration)->Unit(benchmark::kMillisecond);
 
-// 500 groups of 200 members: proxies and every tenth member another group, so that the
-// member graph has long chains and cycles.
-void checkLargeProfile(benchmark::State& state)
+// 500 groups of 200 members: proxies, and every tenth member another group, so that the
+// member graph has long chains and cycles for the loop check to walk.
+models::CustomProfileData largeProfile()
 {
-    models::CustomIssueInput input;
+    models::CustomProfileData data;
     for (const auto& name : models::baseTargetNames())
-        input.data.ruleTargets.insert(name);
+        data.ruleTargets.insert(name);
     for (int p = 0; p < 2000; ++p)
-        input.data.proxies.insert("P" + std::to_string(p));
+        data.proxies.insert("P" + std::to_string(p));
     for (int g = 0; g < 500; ++g) {
         models::ProxyGroup group;
         group.id = g + 1;
@@ -68,11 +69,45 @@ void checkLargeProfile(benchmark::State& state)
         for (int m = 0; m < 200; ++m)
             group.proxies->push_back(m % 10 == 0 ? "G" + std::to_string((g + m / 10 + 1) % 500)
                                                  : "P" + std::to_string((g * 7 + m) % 2000));
-        input.data.ruleTargets.insert(group.name);
-        input.data.proxyGroups.push_back(std::move(group));
+        data.ruleTargets.insert(group.name);
+        data.proxyGroups.push_back(std::move(group));
     }
     for (int p = 0; p < 2000; p += 50)
-        input.data.dialers.set("P" + std::to_string(p), "G" + std::to_string(p % 500));
+        data.dialers.set("P" + std::to_string(p), "G" + std::to_string(p % 500));
+    return data;
+}
+
+// What the group editor computes after one change to a group of the profile.
+void issuesOfOneGroupEdit(benchmark::State& state)
+{
+    const models::CustomProfileData data = largeProfile();
+    models::ProxyGroup edited = data.proxyGroups[250];
+    edited.proxies->push_back("Missing");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(models::groupIssues(edited, data));
+}
+BENCHMARK(issuesOfOneGroupEdit)->Unit(benchmark::kMillisecond);
+
+// The floor the check is held against: every member name of the profile looked up once.
+void lookUpEveryMemberOnce(benchmark::State& state)
+{
+    const models::CustomProfileData data = largeProfile();
+    std::unordered_set<std::string> known(data.proxies.begin(), data.proxies.end());
+    known.insert(data.ruleTargets.begin(), data.ruleTargets.end());
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const models::ProxyGroup& group : data.proxyGroups)
+            for (const std::string& member : *group.proxies)
+                found += known.contains(member);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(lookUpEveryMemberOnce)->Unit(benchmark::kMillisecond);
+
+void checkLargeProfile(benchmark::State& state)
+{
+    models::CustomIssueInput input;
+    input.data = largeProfile();
     for (auto _ : state)
         benchmark::DoNotOptimize(models::collectCustomIssues(input));
 }
