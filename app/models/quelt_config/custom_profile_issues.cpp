@@ -9,6 +9,10 @@
 namespace models {
 namespace {
 
+// How much of the index a check needs: a group the editor changed is judged against the others
+// on its own, so it needs neither the whole profile's cycles nor its set of used proxies.
+enum class IndexDepth { Names, Graph };
+
 // What the checks of one snapshot share, computed once.
 struct ProfileIndex {
     records::OrderedSet<std::string> usedProxies;
@@ -18,14 +22,16 @@ struct ProfileIndex {
     std::unordered_set<std::string> loopingGroups;
     DialLoops dialLoops;
 
-    explicit ProfileIndex(const CustomProfileData& data)
-        : usedProxies(proxyNames(data)),
-          dialLoops(dialLoopsOf(groupPointers(data.proxyGroups), data.dialers))
+    explicit ProfileIndex(const CustomProfileData& data, IndexDepth depth = IndexDepth::Graph)
     {
         for (const auto& group : data.proxyGroups) {
             ++groupsByName[group.name];
             membersByName[group.name] = &group.listedProxies();
         }
+        if (depth == IndexDepth::Names)
+            return;
+        usedProxies = proxyNames(data);
+        dialLoops = dialLoopsOf(groupPointers(data.proxyGroups), data.dialers);
         NameGraph graph;
         for (const auto& [name, members] : membersByName)
             graph.node(name);
@@ -50,7 +56,22 @@ struct ProfileIndex {
             if (sizes[component[node]] > 1 || listsItself[node])
                 loopingGroups.insert(name);
         }
+        depthComputed = IndexDepth::Graph;
     }
+
+    // Whether some group lists the stored proxy of this name.
+    [[nodiscard]] bool isUsedProxy(const CustomProfileData& data, const std::string& name) const
+    {
+        if (depthComputed == IndexDepth::Graph)
+            return usedProxies.contains(name);
+        return data.proxies.contains(name) &&
+               std::ranges::any_of(data.proxyGroups, [&](const ProxyGroup& group) {
+                   return std::ranges::find(group.listedProxies(), name) !=
+                          group.listedProxies().end();
+               });
+    }
+
+    IndexDepth depthComputed = IndexDepth::Names;
 };
 
 bool isStored(const ProxyGroup& group, const CustomProfileData& data)
@@ -88,7 +109,7 @@ std::vector<CustomIssue> groupIssuesIn(const ProxyGroup& group, const CustomProf
     }
     const std::string fallback = group.emptyFallback.value_or(std::string());
     const bool invalidFallback =
-        !fallback.empty() && !isReservedOutbound(fallback) && !index.usedProxies.contains(fallback);
+        !fallback.empty() && !isReservedOutbound(fallback) && !index.isUsedProxy(data, fallback);
 
     bool duplicate = data.proxies.contains(name);
     std::optional<std::vector<std::string>> loop;
@@ -224,6 +245,12 @@ CustomProfileIssues collectCustomIssues(const CustomIssueInput& input)
 
 std::vector<CustomIssue> groupIssues(const ProxyGroup& group, const CustomProfileData& data)
 {
+    const ProfileIndex names(data, IndexDepth::Names);
+    const auto count = names.groupsByName.find(group.name);
+    const bool judgedAsStored =
+        isStored(group, data) && count != names.groupsByName.end() && count->second == 1;
+    if (!judgedAsStored)
+        return groupIssuesIn(group, data, names);
     return groupIssuesIn(group, data, ProfileIndex(data));
 }
 

@@ -1,6 +1,7 @@
 #include "app/models/quelt_config/dialer_graph.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace models {
 namespace {
@@ -124,51 +125,89 @@ DialLoops dialLoopsOf(const std::vector<const ProxyGroup*>& groups,
     DialLoops loops;
     if (dialers.empty())
         return loops;
-    const DialerGraph dialerGraph(groups, dialers);
-    const auto& links = dialerGraph.memberLinks;
+    // The graph of DialerGraph, numbered as it is read: a group editor asks this after every
+    // change of a large profile, so each member name is hashed once and nothing is copied.
+    std::unordered_map<std::string_view, int> numbers;
+    const auto number = [&](std::string_view name) {
+        return numbers.try_emplace(name, static_cast<int>(numbers.size())).first->second;
+    };
+    std::vector<std::vector<int>> memberNumbers(groups.size());
+    std::vector<bool> isMember;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& listed = groups[g]->listedProxies();
+        memberNumbers[g].reserve(listed.size());
+        for (const std::string& member : listed) {
+            const int node = number(member);
+            if (std::size_t(node) >= isMember.size())
+                isMember.resize(std::size_t(node) + 1, false);
+            isMember[std::size_t(node)] = true;
+            memberNumbers[g].push_back(node);
+        }
+    }
+    std::vector<std::pair<int, int>> linkNodes;
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const auto& [proxy, target] : dialers) {
+        const auto found = numbers.find(proxy);
+        if (found == numbers.end() || std::size_t(found->second) >= isMember.size() ||
+            !isMember[std::size_t(found->second)])
+            continue;
+        linkNodes.emplace_back(found->second, number(target));
+        links.emplace_back(proxy, target);
+    }
     if (links.empty())
         return loops;
-    NameGraph graph;
-    for (const auto& [name, next] : dialerGraph.successors) {
-        graph.node(name);
-        for (const auto& successor : next)
-            graph.node(successor);
+
+    // A group's members replace a link of its name, and the last group of a name decides.
+    std::vector<int> lastGroupOf;
+    std::vector<int> groupNodes;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const int node = number(groups[g]->name);
+        groupNodes.push_back(node);
+        if (std::size_t(node) >= lastGroupOf.size())
+            lastGroupOf.resize(std::size_t(node) + 1, -1);
+        lastGroupOf[std::size_t(node)] = static_cast<int>(g);
     }
-    for (const auto& [name, next] : dialerGraph.successors) {
-        std::vector<int> edges;
-        edges.reserve(next.size());
-        for (const auto& successor : next)
-            edges.push_back(*graph.find(successor));
-        graph.setEdges(*graph.find(name), std::move(edges));
+    std::vector<std::vector<int>> edges(numbers.size());
+    for (const auto& [proxy, target] : linkNodes)
+        edges[std::size_t(proxy)] = {target};
+    for (std::size_t node = 0; node < lastGroupOf.size(); ++node) {
+        const int g = lastGroupOf[node];
+        if (g < 0)
+            continue;
+        edges[node] = memberNumbers[std::size_t(g)];
+        if (takesAllDialed(*groups[std::size_t(g)]))
+            for (const auto& link : linkNodes)
+                edges[node].push_back(link.first);
     }
-    const std::vector<int> component = findStronglyConnected(graph.edges());
+    const std::vector<int> component = findStronglyConnected(edges);
 
     // Looping links by the component of their cycle; links to themselves by their proxy.
     std::unordered_map<int, std::vector<std::size_t>> cycleLinks;
-    std::unordered_map<std::string, std::vector<std::size_t>> selfLinks;
+    std::unordered_map<int, std::vector<std::size_t>> selfLinks;
     for (std::size_t i = 0; i < links.size(); ++i) {
-        const auto& [proxy, target] = links[i];
+        const auto [proxy, target] = linkNodes[i];
         if (proxy == target) {
-            loops.looping.insert(proxy);
+            loops.looping.insert(links[i].first);
             selfLinks[proxy].push_back(i);
-            continue;
-        }
-        const auto targetNode = graph.find(target);
-        const int proxyComponent = component[*graph.find(proxy)];
-        if (targetNode && component[*targetNode] == proxyComponent) {
-            loops.looping.insert(proxy);
-            cycleLinks[proxyComponent].push_back(i);
+        } else if (component[std::size_t(target)] == component[std::size_t(proxy)]) {
+            loops.looping.insert(links[i].first);
+            cycleLinks[component[std::size_t(proxy)]].push_back(i);
         }
     }
-    for (const auto& name : dialerGraph.groupNames) {
+    std::unordered_set<int> seenGroups;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const int node = groupNodes[g];
+        if (!seenGroups.insert(node).second)
+            continue;
         std::vector<std::size_t> found;
-        if (const auto it = cycleLinks.find(component[*graph.find(name)]); it != cycleLinks.end())
+        if (const auto it = cycleLinks.find(component[std::size_t(node)]); it != cycleLinks.end())
             found = it->second;
-        if (const auto it = selfLinks.find(name); it != selfLinks.end())
+        if (const auto it = selfLinks.find(node); it != selfLinks.end())
             found.insert(found.end(), it->second.begin(), it->second.end());
         std::ranges::sort(found);
         for (const std::size_t i : found)
-            loops.issues[name].push_back(CustomIssue::dialerLoop(links[i].first, links[i].second));
+            loops.issues[groups[g]->name].push_back(
+                CustomIssue::dialerLoop(links[i].first, links[i].second));
     }
     return loops;
 }
