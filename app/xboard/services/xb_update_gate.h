@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace xbpanel {
+
+class XbUpdateGate;
+
+// The right to run the one update of the process.
+class XbUpdateLease final {
+public:
+    XbUpdateLease(XbUpdateGate& gate, std::uint64_t id) : m_gate(&gate), m_id(id) {}
+    // Frees the gate only while this is still its lease.
+    void release() const;
+
+private:
+    XbUpdateGate* m_gate;
+    std::uint64_t m_id;
+};
+
+// Keeps a second update out while one downloads or its installer runs. Main thread only.
+class XbUpdateGate final {
+public:
+    [[nodiscard]] std::optional<XbUpdateLease> acquire();
+    [[nodiscard]] bool isHeld() const { return m_current != 0; }
+
+    static XbUpdateGate& process();
+
+private:
+    friend class XbUpdateLease;
+    std::uint64_t m_current = 0;
+    std::uint64_t m_lastId = 0;
+};
+
+} // namespace xbpanel
