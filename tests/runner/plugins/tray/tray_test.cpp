@@ -7,6 +7,7 @@
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/running_state.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "runner/plugins/tray/recording_tray_surface.h"
 #include "runner/plugins/tray/tray_plugin.h"
@@ -255,6 +256,16 @@ TEST_F(TrayTest, ManagerGivesOneMoreUpdateForAnyNumberOfChangesDuringOne)
     gate->complete();
     test_support::settle(std::chrono::milliseconds(20));
     EXPECT_EQ(updates, 2);
+
+    // The first load of a language is the start-up's own tray; a later switch rebuilds it.
+    const auto loadLanguage = [&](std::string language) {
+        state.notifier(providers::loadedLocaleProvider)->setState(std::move(language));
+    };
+    loadLanguage("en");
+    test_support::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(updates, 2);
+    loadLanguage("zh_CN");
+    processUntil([&] { return updates == 3; });
 
     // The icon shows the window; asking for the menu opens it once the tray is shown.
     update({});

@@ -8,6 +8,7 @@
 #include "app/plugins/window/window_listener.h"
 #include "app/plugins/window/window_service.h"
 #include "app/providers/settings_holders.h"
+#include "runner/plugins/window/desktop_screens.h"
 #include "runner/plugins/window/window_plugin.h"
 #include "tests/support/await_task.h"
 
@@ -99,6 +100,20 @@ TEST_F(WindowChannelTest, RefusesAnUnknownHandleAndAnUnknownMethod)
     const plugins::MethodHandler native = registry.handler(QStringLiteral("window"));
     EXPECT_THROW(resultOf(native(QStringLiteral("wobble"), QVariant())),
                  plugins::MissingPluginException);
+}
+
+TEST_F(WindowChannelTest, CentresOnTheDesktopsOwnDisplays)
+{
+    const plugins::ScreenLayout screens = currentScreenLayout();
+    ASSERT_FALSE(screens.displays.empty());
+    ASSERT_GT(screens.primary.size.width(), 200);
+    plugins::WindowService service(window, {"", "", currentDisplayAreas, {}, currentScreenLayout});
+    resultOf(window.setBounds(0, 0, 200, 100));
+    resultOf(service.centre());
+    const QSizeF area = screens.primary.visibleSize.value_or(screens.primary.size);
+    const QPointF origin = screens.primary.visiblePosition.value_or(QPointF());
+    EXPECT_EQ(widget.pos(), QPoint(qRound(origin.x() + (area.width() - 200) / 2),
+                                   qRound(origin.y() + (area.height() - 100) / 2)));
 }
 
 TEST_F(WindowChannelTest, ManagerStoresTheGeometryOnce120MillisecondsAfterTheLastMove)
