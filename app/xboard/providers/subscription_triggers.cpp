@@ -4,6 +4,7 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/sync/pending_profile_cleanups.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "reactive/container.h"
@@ -30,6 +31,13 @@ QCoro::Task<void> runTriggeredSync(std::shared_ptr<XboardSubscriptionService> se
                                    SyncForce force)
 {
     (void)co_await service->sync(force);
+}
+
+// Holds the cleanups alive while they run.
+QCoro::Task<void> runPendingCleanups(std::shared_ptr<PendingProfileCleanups> pending,
+                                     std::optional<std::string> signedIn)
+{
+    co_await pending->retry(std::move(signedIn));
 }
 
 void startSync(reactive::Container& container, SyncForce force)
@@ -72,6 +80,20 @@ void SubscriptionTriggers::onResume(reactive::Container& container)
 void SubscriptionTriggers::afterOrderPaid(reactive::Container& container)
 {
     syncNow(container);
+}
+
+void SubscriptionTriggers::retryPendingCleanups(reactive::Container& container)
+{
+    try {
+        const std::shared_ptr<PendingProfileCleanups> pending =
+            container.read(pendingProfileCleanupsProvider);
+        const std::optional<std::string> signedIn =
+            container.notifier(authStateProvider)->boundUserIdHash();
+        reactive::spawn(runPendingCleanups(pending, signedIn),
+                        "subscription pending session cleanup");
+    } catch (const std::exception& error) {
+        qWarning("[Subscription] pending cleanups skipped: %s", error.what());
+    }
 }
 
 void resetResumeClock()

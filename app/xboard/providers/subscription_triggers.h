@@ -23,6 +23,9 @@ public:
     static void onResume(reactive::Container& container);
     // A paid order changes the plan at once.
     static void afterOrderPaid(reactive::Container& container);
+    // At start: removes the profiles a failed sign-out cleanup left behind, except those of
+    // the account signed in now.
+    static void retryPendingCleanups(reactive::Container& container);
 };
 
 // Forgets when the last resume refresh ran, so that the next resume refreshes at once.

@@ -173,6 +173,21 @@ TEST_F(AuthStateTest, SyncStatusKeepsDefinitiveOutcomesOfTheCurrentSessionOnly)
     EXPECT_EQ(container.read(subscriptionSyncStatusProvider), std::nullopt);
 }
 
+TEST_F(AuthStateTest, AUserWithoutAnInviteCodeGetsOneOnTheFirstLoad)
+{
+    ASSERT_TRUE(signIn("token-a"));
+    panel.queue(
+        "GET /api/v1/user/invite/fetch",
+        xboard::testing::Script::json(
+            {{"status", "success"},
+             {"data", {{"codes", xboard::testing::Json::array()}, {"stat", {0, 0, 0, 10}}}}}));
+    auto keepLoaded = container.listen(inviteInfoProvider, [](const auto*, const auto&) {});
+    const XbInviteInfo info = resultOf(container.future(inviteInfoProvider));
+    EXPECT_EQ(info.inviteCode, "INVITE1");
+    EXPECT_EQ(panel.hits("GET /api/v1/user/invite/save"), 1);
+    EXPECT_TRUE(resultOf(container.future(userProfileProvider)).planId.has_value());
+}
+
 TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
 {
     reactive::VirtualTimerService timers;
