@@ -87,4 +87,10 @@ void Connectivity::poll()
     }
 }
 
+Connectivity& connectivity()
+{
+    static Connectivity instance;
+    return instance;
+}
+
 } // namespace plugins
