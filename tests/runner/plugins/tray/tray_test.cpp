@@ -18,6 +18,8 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -150,6 +152,22 @@ TEST(AppTrayIcon, NumbersTheIconBySafeModeThenActivityThenTun)
         state.tunEnable = c.tun;
         EXPECT_EQ(AppTray::iconFor(state).asset,
                   std::string("assets/images/tray/windows/") + c.asset + ".ico");
+    }
+}
+
+TEST(AppTrayIcon, EveryStatusIconShipsAsA16PixelDrawing)
+{
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const QImage icon(QStringLiteral(PELAXON_SOURCE_DIR "/app/assets/images/tray/windows/"
+                                                            "status_%1.ico")
+                              .arg(number));
+        ASSERT_EQ(icon.size(), QSize(16, 16));
+        int opaque = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                opaque += qAlpha(icon.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, 40);
     }
 }
 
