@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <typeindex>
+#include <typeinfo>
 
 namespace toolkit {
 
@@ -9,6 +10,11 @@ class FrameScheduler;
 class InheritedComponent;
 class RenderBox;
 class RenderObject;
+
+// Names the type of a scope. Two type_info objects of one type (one per loaded module) give the
+// same key, so lookups compare pointers instead of type names.
+using InheritedKey = const std::type_info*;
+[[nodiscard]] InheritedKey inheritedKeyOf(const std::type_info& type);
 
 // What a component's build and a state's callbacks may ask of their place in the tree.
 class BuildContext {
@@ -20,13 +26,15 @@ public:
     template <typename T>
     [[nodiscard]] const T* dependOnInherited(std::optional<int> aspect = std::nullopt)
     {
-        return static_cast<const T*>(dependOnInheritedOfType(typeid(T), aspect));
+        static const InheritedKey key = inheritedKeyOf(typeid(T));
+        return static_cast<const T*>(dependOnInheritedOfType(key, aspect));
     }
     // The nearest scope of type T above, without becoming its dependant.
     template <typename T>
     [[nodiscard]] const T* findInherited() const
     {
-        return static_cast<const T*>(findInheritedOfType(typeid(T)));
+        static const InheritedKey key = inheritedKeyOf(typeid(T));
+        return static_cast<const T*>(findInheritedOfType(key));
     }
 
     [[nodiscard]] virtual bool isMounted() const = 0;
@@ -38,9 +46,8 @@ public:
 
 protected:
     [[nodiscard]] virtual const InheritedComponent*
-    dependOnInheritedOfType(std::type_index type, std::optional<int> aspect) = 0;
-    [[nodiscard]] virtual const InheritedComponent*
-    findInheritedOfType(std::type_index type) const = 0;
+    dependOnInheritedOfType(InheritedKey key, std::optional<int> aspect) = 0;
+    [[nodiscard]] virtual const InheritedComponent* findInheritedOfType(InheritedKey key) const = 0;
 };
 
 } // namespace toolkit

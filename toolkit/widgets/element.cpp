@@ -3,6 +3,7 @@
 #include "toolkit/widgets/build_owner.h"
 #include "toolkit/widgets/inherited_element.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace toolkit {
@@ -73,8 +74,8 @@ void Element::didChangeDependencies()
 
 void Element::deactivate()
 {
-    for (InheritedElement* scope : m_dependencies)
-        scope->removeDependent(*this);
+    for (const Dependency& dependency : m_dependencies)
+        dependency.scope->removeDependent(*this);
     m_dependenciesChanged = !m_dependencies.empty();
     m_dependencies.clear();
     m_active = false;
@@ -178,26 +179,46 @@ void Element::childRenderBoxChanged()
         m_parent->childRenderBoxChanged();
 }
 
-const InheritedComponent* Element::dependOnInheritedOfType(std::type_index type,
-                                                           std::optional<int> aspect)
+InheritedElement* Element::scopeOf(InheritedKey key) const
 {
     if (!m_inherited)
         return nullptr;
-    const auto it = m_inherited->find(type);
-    if (it == m_inherited->end())
+    for (const auto& [scopeKey, scope] : *m_inherited) {
+        if (scopeKey == key)
+            return scope;
+    }
+    return nullptr;
+}
+
+const Element::Dependency* Element::dependencyOn(const InheritedElement& scope) const
+{
+    const auto it = std::ranges::find(m_dependencies, &scope, &Dependency::scope);
+    return it == m_dependencies.end() ? nullptr : &*it;
+}
+
+const InheritedComponent* Element::dependOnInheritedOfType(InheritedKey key,
+                                                           std::optional<int> aspect)
+{
+    InheritedElement* scope = scopeOf(key);
+    if (!scope)
         return nullptr;
-    InheritedElement* scope = it->second;
-    m_dependencies.insert(scope);
-    scope->addDependent(*this, aspect);
+    auto it = std::ranges::find(m_dependencies, scope, &Dependency::scope);
+    if (it == m_dependencies.end()) {
+        m_dependencies.push_back({.scope = scope, .everything = false, .aspects = {}});
+        it = std::prev(m_dependencies.end());
+        scope->addDependent(*this);
+    }
+    if (aspect)
+        it->aspects.insert(*aspect);
+    else
+        it->everything = true;
     return &scope->inheritedComponent();
 }
 
-const InheritedComponent* Element::findInheritedOfType(std::type_index type) const
+const InheritedComponent* Element::findInheritedOfType(InheritedKey key) const
 {
-    if (!m_inherited)
-        return nullptr;
-    const auto it = m_inherited->find(type);
-    return it == m_inherited->end() ? nullptr : &it->second->inheritedComponent();
+    const InheritedElement* scope = scopeOf(key);
+    return scope ? &scope->inheritedComponent() : nullptr;
 }
 
 void ComponentElement::visitChildren(const std::function<void(Element&)>& visitor)

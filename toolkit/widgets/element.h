@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -74,11 +76,11 @@ protected:
     virtual void childRenderBoxChanged();
 
     [[nodiscard]] const InheritedComponent*
-    dependOnInheritedOfType(std::type_index type, std::optional<int> aspect) override;
-    [[nodiscard]] const InheritedComponent*
-    findInheritedOfType(std::type_index type) const override;
+    dependOnInheritedOfType(InheritedKey key, std::optional<int> aspect) override;
+    [[nodiscard]] const InheritedComponent* findInheritedOfType(InheritedKey key) const override;
 
-    using InheritedMap = std::map<std::type_index, InheritedElement*>;
+    // The nearest scope of each type: a few dozen at most, so a flat list read by pointer.
+    using InheritedMap = std::vector<std::pair<InheritedKey, InheritedElement*>>;
     // The scopes visible from here; shared with the parent unless this element adds one.
     virtual void updateInheritance();
     std::shared_ptr<const InheritedMap> m_inherited;
@@ -86,9 +88,19 @@ protected:
     bool m_dependenciesChanged = false;
 
 private:
+    // What this element asked of one scope. Kept here rather than in the scope, so that a
+    // rebuild asking again finds it among this element's few scopes.
+    struct Dependency {
+        InheritedElement* scope = nullptr;
+        bool everything = false;
+        std::set<int> aspects;
+    };
+
     void attachUnder(Element* parent);
     void activateSubtree();
     void deactivateSubtree();
+    [[nodiscard]] InheritedElement* scopeOf(InheritedKey key) const;
+    [[nodiscard]] const Dependency* dependencyOn(const InheritedElement& scope) const;
 
     ComponentPtr m_component;
     Element* m_parent = nullptr;
@@ -96,7 +108,7 @@ private:
     int m_depth = 0;
     bool m_active = false;
     bool m_mounted = false;
-    std::set<InheritedElement*> m_dependencies;
+    std::vector<Dependency> m_dependencies;
 };
 
 // An element that builds exactly one child component.

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/inherited_element.h"
 
-#include <typeindex>
+#include <algorithm>
+#include <vector>
 
 namespace toolkit {
 
@@ -9,21 +10,17 @@ std::unique_ptr<Element> InheritedComponent::createElement() const
     return std::make_unique<InheritedElement>();
 }
 
-void InheritedElement::addDependent(Element& dependent, std::optional<int> aspect)
-{
-    Dependency& dependency = m_dependents[&dependent];
-    if (aspect)
-        dependency.aspects.insert(*aspect);
-    else
-        dependency.everything = true;
-}
-
 void InheritedElement::updateInheritance()
 {
     auto scopes = m_parent && m_parent->m_inherited
                       ? std::make_shared<InheritedMap>(*m_parent->m_inherited)
                       : std::make_shared<InheritedMap>();
-    (*scopes)[std::type_index(typeid(component()))] = this;
+    const InheritedKey key = inheritedKeyOf(typeid(component()));
+    const auto same = std::ranges::find(*scopes, key, &InheritedMap::value_type::first);
+    if (same != scopes->end())
+        same->second = this;
+    else
+        scopes->emplace_back(key, this);
     m_inherited = std::move(scopes);
 }
 
@@ -34,11 +31,13 @@ void InheritedElement::update(ComponentPtr component)
     const InheritedComponent& next = inheritedComponent();
     const auto& previous = static_cast<const InheritedComponent&>(*old);
     if (next.updateShouldNotify(previous)) {
-        // A dependant's rebuild may register or drop dependencies; notify from a copy.
-        const auto dependents = m_dependents;
-        for (const auto& [dependent, dependency] : dependents) {
-            if (dependency.everything ||
-                next.updateShouldNotifyDependent(previous, dependency.aspects))
+        // A dependant's rebuild may register or drop dependencies; notify from a copy, and
+        // only those that still depend on this scope.
+        const std::vector<Element*> dependents(m_dependents.begin(), m_dependents.end());
+        for (Element* dependent : dependents) {
+            const Dependency* dependency = dependent->dependencyOn(*this);
+            if (dependency && (dependency->everything ||
+                               next.updateShouldNotifyDependent(previous, dependency->aspects)))
                 dependent->didChangeDependencies();
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace toolkit {
 
@@ -27,15 +28,11 @@ protected:
 private:
     friend class Element;
 
-    struct Dependency {
-        bool everything = false;
-        std::set<int> aspects;
-    };
-
-    void addDependent(Element& dependent, std::optional<int> aspect);
+    void addDependent(Element& dependent) { m_dependents.insert(&dependent); }
     void removeDependent(Element& dependent) { m_dependents.erase(&dependent); }
 
-    std::map<Element*, Dependency> m_dependents;
+    // What each dependant asked for is kept by the dependant.
+    std::unordered_set<Element*> m_dependents;
 };
 
 } // namespace toolkit
