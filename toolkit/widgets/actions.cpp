@@ -1,25 +1,39 @@
 #include "toolkit/widgets/actions.h"
 
-#include "toolkit/widgets/ancestor_components.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/focus_traversal_policy.h"
 
 namespace toolkit {
+namespace {
+
+// The actions a component of the tree offers: an Actions' own, or those a Focus carries.
+const ActionMap* actionsOfComponent(const Component& component)
+{
+    if (const auto* actions = dynamic_cast<const Actions*>(&component))
+        return &actions->actions();
+    if (const auto* focus = dynamic_cast<const Focus*>(&component))
+        return focus->options().actions.get();
+    return nullptr;
+}
+
+} // namespace
 
 bool Actions::maybeInvoke(BuildContext& context, const Intent& intent)
 {
-    Action* found = nullptr;
-    visitAncestorComponents<Actions>(context, [&](const Actions& actions) {
-        const auto action = actions.m_actions.find(typeid(intent));
-        if (action == actions.m_actions.end() || !action->second->isEnabled(intent))
-            return true;
-        found = action->second.get();
-        return false;
-    });
-    if (!found)
-        return false;
-    found->invoke(intent);
-    return true;
+    for (Element* element = dynamic_cast<Element*>(&context); element;
+         element = element->parent()) {
+        const ActionMap* actions = actionsOfComponent(element->component());
+        if (!actions)
+            continue;
+        const auto action = actions->find(typeid(intent));
+        if (action == actions->end() || !action->second->isEnabled(intent))
+            continue;
+        action->second->invoke(intent);
+        return true;
+    }
+    return false;
 }
 
 bool Actions::invokeDefault(FocusManager& focus, const Intent& intent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/focus_scope_node.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/stateful_component.h"
@@ -25,6 +26,9 @@ struct FocusOptions {
     TraversalEdgeBehavior edgeBehavior = TraversalEdgeBehavior::ClosedLoop;
     FocusNode::KeyHandler onKeyEvent;
     std::function<void(bool hasFocus)> onFocusChange;
+    // Offered to intents raised here or below, as an Actions around the child would; shared, so
+    // a control hands the same map to every build.
+    std::shared_ptr<const ActionMap> actions;
     std::string debugLabel;
 };
 
