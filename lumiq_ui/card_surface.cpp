@@ -100,32 +100,37 @@ RenderCardSurface::~RenderCardSurface()
     m_input->forget();
 }
 
-void RenderCardSurface::setOptions(CardSurfaceOptions options)
+void RenderCardSurface::setOptions(const CardSurfaceOptions& options)
 {
-    CardSurfaceOptions old = std::move(m_options);
-    m_options = std::move(options);
+    const CardSurfaceOptions& old = m_options;
     const bool relayout =
-        old.padding != m_options.padding || old.constraints != m_options.constraints ||
-        old.minTapSize != m_options.minTapSize || old.tightChild != m_options.tightChild;
-    const bool repaint =
-        !sameShape(old.shape, m_options.shape) || old.color != m_options.color ||
-        old.fromColor != m_options.fromColor || old.side != m_options.side ||
-        old.fromSide != m_options.fromSide || old.inkColor != m_options.inkColor ||
-        old.brightness != m_options.brightness || old.enabled != m_options.enabled ||
-        old.clipChild != m_options.clipChild || old.transition != m_options.transition ||
-        old.sparkles != m_options.sparkles || (m_hovered && old.hoverTint != m_options.hoverTint);
-    if (old.transition != m_options.transition || old.press != m_options.press ||
-        old.sparkles != m_options.sparkles)
+        old.padding != options.padding || old.constraints != options.constraints ||
+        old.minTapSize != options.minTapSize || old.tightChild != options.tightChild;
+    const bool repaint = !sameShape(old.shape, options.shape) || old.color != options.color ||
+                         old.fromColor != options.fromColor || old.side != options.side ||
+                         old.fromSide != options.fromSide || old.inkColor != options.inkColor ||
+                         old.brightness != options.brightness || old.enabled != options.enabled ||
+                         old.clipChild != options.clipChild ||
+                         old.transition != options.transition || old.sparkles != options.sparkles ||
+                         (m_hovered && old.hoverTint != options.hoverTint);
+    const bool relisten = old.transition != options.transition || old.press != options.press ||
+                          old.sparkles != options.sparkles;
+    const bool retint = old.press != options.press || old.pressLook != options.pressLook;
+    const bool reselect = old.selected != options.selected;
+    const bool resemantics =
+        old.enabled != options.enabled || reselect ||
+        static_cast<bool>(old.onActivate) != static_cast<bool>(options.onActivate);
+    m_options = options;
+    if (relisten)
         listen();
-    if (old.press != m_options.press || old.pressLook != m_options.pressLook)
+    if (retint)
         updateTinted();
-    if (old.enabled != m_options.enabled || old.selected != m_options.selected ||
-        static_cast<bool>(old.onActivate) != static_cast<bool>(m_options.onActivate))
+    if (resemantics)
         updateSemantics();
     if (relayout)
         markNeedsLayout();
     // Semantics are gathered after paint, so a change of what the node says asks for a frame.
-    if (repaint || old.selected != m_options.selected)
+    if (repaint || reselect)
         markNeedsPaint();
 }
 

@@ -59,7 +59,7 @@ public:
     explicit RenderCardSurface(CardSurfaceOptions options);
     ~RenderCardSurface() override;
 
-    void setOptions(CardSurfaceOptions options);
+    void setOptions(const CardSurfaceOptions& options);
     void setTextDirection(toolkit::TextDirection direction);
 
     // Where the shape is painted inside the box.

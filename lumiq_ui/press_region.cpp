@@ -5,14 +5,15 @@
 #include "toolkit/gestures/tap_gesture_recognizer.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_corner_border.h"
-#include "toolkit/rendering/custom_painter.h"
-#include "toolkit/rendering/render_object.h"
+#include "toolkit/painting/shape_decoration.h"
+#include "toolkit/rendering/painting_context.h"
+#include "toolkit/rendering/render_hit_test_proxy_box.h"
+#include "toolkit/rendering/semantics_data.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/actions.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/focus_components.h"
-#include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/pointer_components.h"
-#include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/view_scope.h"
 
@@ -38,59 +39,211 @@ struct OverlayFade {
     }
 };
 
-class OverlayPainter final : public toolkit::CustomPainter {
+// What a press region's box is told of its state: the pointer going down on it, the mouse
+// entering or leaving it, and the accessibility tap.
+class RegionHandler {
 public:
-    OverlayPainter(const OverlayFade& fade, std::shared_ptr<const toolkit::ShapeBorder> shape)
-        : CustomPainter(fade.controller.get()), m_fade(fade), m_shape(std::move(shape)),
-          m_color(fade.current())
-    {}
+    virtual void regionPointerDown(const toolkit::PointerEvent& event) = 0;
+    virtual void regionHovered(bool hovered) = 0;
+    virtual void regionTapped() = 0;
 
-    void paint(toolkit::Canvas& canvas, QSizeF size) const override
+protected:
+    ~RegionHandler() = default;
+};
+
+struct RegionLook {
+    std::shared_ptr<const toolkit::ShapeBorder> shape;
+    std::optional<toolkit::Color> background;
+    // None paints no overlay; the fade belongs to the region's state, which outlives the box.
+    const OverlayFade* fade = nullptr;
+    // The overlay's colour when built: a change repaints.
+    toolkit::Color overlay;
+    toolkit::MouseCursor cursor = toolkit::MouseCursor::Defer;
+    bool enabled = false;
+    bool inSemantics = false;
+    toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
+};
+
+// The background, the overlay, the hit area, the hover region and the accessibility node of a
+// press region in one box: rows carry many regions, and each box less is one element less to
+// build and one layer less to lay out and paint.
+class RenderPressRegion final : public toolkit::RenderHitTestProxyBox {
+public:
+    RenderPressRegion(RegionHandler& handler, RegionLook look)
+        : RenderHitTestProxyBox(toolkit::HitTestBehavior::Opaque), m_look(std::move(look)),
+          m_background(backgroundOf(m_look)), m_input(std::make_shared<Input>(handler))
     {
-        const toolkit::Color color = m_fade.current();
-        if (color.isTransparent())
-            return;
-        canvas.fillPath(m_shape->outerPath(QRectF(QPointF(), size)), color);
+        m_semantics.onTap = [input = m_input] {
+            if (input->handler)
+                input->handler->regionTapped();
+        };
+        m_input->enabled = m_look.enabled;
+        m_input->shape = m_look.cursor;
+        listenToFade();
     }
 
-    [[nodiscard]] bool shouldRepaint(const CustomPainter& old) const override
+    ~RenderPressRegion() override { m_input->handler = nullptr; }
+
+    void setLook(RegionLook look)
     {
-        const auto* previous = dynamic_cast<const OverlayPainter*>(&old);
-        return !previous || previous->m_color != m_color || !previous->m_shape->equals(*m_shape);
+        toolkit::ShapeDecoration background = backgroundOf(look);
+        const bool repaint = background != m_background || look.direction != m_look.direction ||
+                             look.fade != m_look.fade || look.overlay != m_look.overlay ||
+                             !look.shape->equals(*m_look.shape) || look.cursor != m_look.cursor ||
+                             look.inSemantics != m_look.inSemantics;
+        m_background = std::move(background);
+        m_look = std::move(look);
+        m_input->enabled = m_look.enabled;
+        m_input->shape = m_look.cursor;
+        listenToFade();
+        // Semantics and the cursor are settled after paint, so their changes ask for a frame.
+        if (repaint)
+            markNeedsPaint();
+    }
+
+    void paint(toolkit::PaintingContext& context, QPointF offset) override
+    {
+        if (m_look.background)
+            m_background.paint(context.canvas(), QRectF(offset, size()), m_look.direction);
+        if (m_look.fade) {
+            const toolkit::Color color = m_look.fade->current();
+            if (!color.isTransparent()) {
+                toolkit::Canvas& canvas = context.canvas();
+                canvas.save();
+                canvas.translate(offset);
+                canvas.fillPath(m_look.shape->outerPath(QRectF(QPointF(), size())), color);
+                canvas.restore();
+            }
+        }
+        RenderHitTestProxyBox::paint(context, offset);
+    }
+
+    [[nodiscard]] std::shared_ptr<toolkit::PointerTarget> pointerTarget() const override
+    {
+        return m_input;
+    }
+    [[nodiscard]] std::shared_ptr<toolkit::MouseRegionTarget> mouseRegion() const override
+    {
+        return m_input;
+    }
+    [[nodiscard]] const toolkit::SemanticsData* semantics() const override
+    {
+        return m_look.inSemantics ? &m_semantics : nullptr;
     }
 
 private:
-    const OverlayFade& m_fade;
-    std::shared_ptr<const toolkit::ShapeBorder> m_shape;
-    toolkit::Color m_color;
+    class Input final : public toolkit::PointerTarget, public toolkit::MouseRegionTarget {
+    public:
+        explicit Input(RegionHandler& handler) : handler(&handler) {}
+
+        void handlePointerEvent(const toolkit::PointerEvent& event) override
+        {
+            if (handler && enabled && event.type == toolkit::PointerEventType::Down)
+                handler->regionPointerDown(event);
+        }
+        void mouseEnter(const toolkit::PointerEvent&) override { hover(true); }
+        void mouseHover(const toolkit::PointerEvent&) override {}
+        void mouseExit(const toolkit::PointerEvent&) override { hover(false); }
+        [[nodiscard]] toolkit::MouseCursor cursor() const override { return shape; }
+
+        // Cleared when the box goes: the view may still hold this input for a moment.
+        RegionHandler* handler;
+        bool enabled = false;
+        toolkit::MouseCursor shape = toolkit::MouseCursor::Defer;
+
+    private:
+        void hover(bool hovered)
+        {
+            if (handler)
+                handler->regionHovered(hovered);
+        }
+    };
+
+    [[nodiscard]] static toolkit::ShapeDecoration backgroundOf(const RegionLook& look)
+    {
+        toolkit::ShapeDecoration background;
+        if (look.background) {
+            background.color = look.background;
+            background.shape = look.shape;
+        }
+        return background;
+    }
+
+    void listenToFade()
+    {
+        toolkit::AnimationController* controller =
+            m_look.fade ? m_look.fade->controller.get() : nullptr;
+        if (controller == m_listened)
+            return;
+        m_listened = controller;
+        m_fadeSubscription =
+            controller ? toolkit::ListenerSubscription(*controller, [this] { markNeedsPaint(); })
+                       : toolkit::ListenerSubscription();
+    }
+
+    RegionLook m_look;
+    toolkit::ShapeDecoration m_background;
+    toolkit::SemanticsData m_semantics;
+    std::shared_ptr<Input> m_input;
+    toolkit::AnimationController* m_listened = nullptr;
+    toolkit::ListenerSubscription m_fadeSubscription;
 };
 
-class PressRegionState final : public toolkit::StateOf<PressRegion> {
+class PressRegionBox final : public toolkit::RenderComponent {
 public:
-    // The focus node, actions, hover region and tap recogniser are wired here rather than through
-    // the general detectors: rows carry many regions, and every element a region adds is built
-    // again whenever its row is.
+    PressRegionBox(RegionHandler& handler, RegionLook look, toolkit::ComponentPtr child)
+        : RenderComponent(toolkit::onlyChild(std::move(child))), m_handler(handler),
+          m_look(std::move(look))
+    {}
+
+    [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
+    createRenderBox(toolkit::BuildContext& context) const override
+    {
+        return std::make_unique<RenderPressRegion>(m_handler, withDirection(context));
+    }
+    void updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const override
+    {
+        static_cast<RenderPressRegion&>(box).setLook(withDirection(context));
+    }
+
+private:
+    // Only a background's shape may depend on the direction.
+    [[nodiscard]] RegionLook withDirection(toolkit::BuildContext& context) const
+    {
+        RegionLook look = m_look;
+        if (look.background)
+            look.direction = toolkit::DirectionScope::of(context);
+        return look;
+    }
+
+    RegionHandler& m_handler;
+    RegionLook m_look;
+};
+
+class PressRegionState final : public toolkit::StateOf<PressRegion>, private RegionHandler {
+public:
+    // The focus node carries the actions rather than going through the general detectors, and
+    // the hit area, hover region, paint and accessibility node share one box: rows carry many
+    // regions, and every element a region adds is built again whenever its row is.
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const PressRegionOptions& options = component().options();
         const bool enabled = isEnabled();
 
-        toolkit::PointerListenerCallbacks pointer;
-        if (enabled)
-            pointer.onDown = [this](const toolkit::PointerEvent& event) {
-                m_tap->addPointer(event);
-            };
-        toolkit::ComponentPtr region = std::make_shared<toolkit::Listener>(
-            std::move(pointer), painted(context), toolkit::HitTestBehavior::Opaque);
-
-        toolkit::MouseRegionCallbacks hover;
-        hover.onEnter = [this](const toolkit::PointerEvent&) { setHovering(true); };
-        hover.onExit = [this](const toolkit::PointerEvent&) { setHovering(false); };
-        region = std::make_shared<toolkit::MouseRegion>(
-            std::move(hover),
-            enabled ? options.cursor.value_or(toolkit::MouseCursor::Click)
-                    : toolkit::MouseCursor::Defer,
-            std::move(region), toolkit::HitTestBehavior::DeferToChild);
+        RegionLook look;
+        look.shape = options.shape ? options.shape : rectangle();
+        look.background = options.color;
+        if (options.overlayColor) {
+            fadeTo(overlayColor(context));
+            look.fade = &m_fade;
+            look.overlay = m_fade.current();
+        }
+        look.cursor = enabled ? options.cursor.value_or(toolkit::MouseCursor::Click)
+                              : toolkit::MouseCursor::Defer;
+        look.enabled = enabled;
+        look.inSemantics = enabled && !options.excludeFromSemantics;
+        toolkit::ComponentPtr region = std::make_shared<PressRegionBox>(
+            static_cast<RegionHandler&>(*this), std::move(look), component().child());
 
         // A region kept out of focus keeps everything in it out too.
         toolkit::FocusOptions focus;
@@ -105,26 +258,16 @@ public:
             if (component().options().onFocusChange)
                 component().options().onFocusChange(focused);
         };
-        region = std::make_shared<toolkit::Focus>(std::move(focus), std::move(region));
-        region = std::make_shared<toolkit::Actions>(enabled ? m_actions : toolkit::ActionMap{},
-                                                    std::move(region));
-        if (options.excludeFromSemantics || !enabled)
-            return region;
-        toolkit::SemanticsData semantics;
-        semantics.onTap = [this] { activate(); };
-        return std::make_shared<toolkit::Semantics>(std::move(semantics), std::move(region));
+        if (enabled)
+            focus.actions = m_actions;
+        return std::make_shared<toolkit::Focus>(std::move(focus), std::move(region));
     }
 
 protected:
     void initState() override
     {
-        m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
-            *toolkit::ViewScope::of(context()).gestures);
-        m_tap->onTap = [this] { activate(); };
-        m_tap->onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
-        m_tap->onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
-        m_tap->onTapCancel = [this] { setPressed(false); };
-        m_actions = {toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })};
+        m_actions = std::make_shared<const toolkit::ActionMap>(toolkit::ActionMap{
+            toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })});
     }
 
     // The hover look follows the region being enabled as well as the mouse.
@@ -137,6 +280,22 @@ protected:
     }
 
 private:
+    void regionPointerDown(const toolkit::PointerEvent& event) override
+    {
+        // Made on the first press: most regions of a page are never pressed.
+        if (!m_tap) {
+            m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
+                *toolkit::ViewScope::of(context()).gestures);
+            m_tap->onTap = [this] { activate(); };
+            m_tap->onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
+            m_tap->onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
+            m_tap->onTapCancel = [this] { setPressed(false); };
+        }
+        m_tap->addPointer(event);
+    }
+    void regionHovered(bool hovered) override { setHovering(hovered); }
+    void regionTapped() override { activate(); }
+
     [[nodiscard]] bool isEnabled() const { return static_cast<bool>(component().options().onTap); }
 
     void setHovering(bool hovering)
@@ -154,24 +313,6 @@ private:
         update(InteractionState::Hovered, shown);
         if (component().options().onHover)
             component().options().onHover(shown);
-    }
-
-    [[nodiscard]] toolkit::ComponentPtr painted(toolkit::BuildContext& context)
-    {
-        const PressRegionOptions& options = component().options();
-        const auto& shape = options.shape ? options.shape : rectangle();
-        toolkit::ComponentPtr child = component().child();
-        if (options.overlayColor) {
-            fadeTo(overlayColor(context));
-            child = std::make_shared<toolkit::CustomPaint>(
-                std::make_shared<OverlayPainter>(m_fade, shape), std::move(child));
-        }
-        if (!options.color)
-            return child;
-        toolkit::ShapeDecoration background;
-        background.color = options.color;
-        background.shape = shape;
-        return std::make_shared<toolkit::DecoratedBox>(std::move(background), std::move(child));
     }
 
     [[nodiscard]] std::optional<toolkit::Color> overlayColor(toolkit::BuildContext& context) const
@@ -231,7 +372,7 @@ private:
     }
 
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
-    toolkit::ActionMap m_actions;
+    std::shared_ptr<const toolkit::ActionMap> m_actions;
     InteractionStateSet m_states;
     OverlayFade m_fade;
     bool m_fadeStarted = false;

@@ -125,11 +125,18 @@ struct PressSparkles::Sparkle {
     toolkit::ListenerId status = 0;
 };
 
-PressSparkles::PressSparkles(SparkleProgram& program, std::uint32_t seed)
-    : m_program(program), m_random(seed)
+PressSparkles::PressSparkles(SparkleProgram& program, std::optional<std::uint32_t> seed)
+    : m_program(program), m_seed(seed)
 {}
 
 PressSparkles::~PressSparkles() = default;
+
+double PressSparkles::nextSeed()
+{
+    if (!m_random)
+        m_random = std::make_unique<std::mt19937>(m_seed ? *m_seed : std::random_device{}());
+    return std::uniform_real_distribution<double>(0.0, 1.0)(*m_random) * 1000;
+}
 
 void PressSparkles::addSparkle(std::optional<QPointF> origin, toolkit::BuildContext& context)
 {
@@ -137,7 +144,7 @@ void PressSparkles::addSparkle(std::optional<QPointF> origin, toolkit::BuildCont
     m_program.request();
     auto sparkle = std::make_unique<Sparkle>();
     sparkle->origin = origin;
-    sparkle->seed = std::uniform_real_distribution<double>(0.0, 1.0)(m_random) * 1000;
+    sparkle->seed = nextSeed();
     const auto duration = motionDurationOf(context, kSparkleDuration);
     if (duration.count() == 0)
         return;

@@ -56,8 +56,9 @@ private:
 // surface's render box repaints.
 class PressSparkles final : public toolkit::ChangeNotifier {
 public:
+    // Without a seed, one is drawn when the first sparkle starts: most surfaces never sparkle.
     explicit PressSparkles(SparkleProgram& program = SparkleProgram::shared(),
-                           std::uint32_t seed = std::random_device{}());
+                           std::optional<std::uint32_t> seed = std::nullopt);
     ~PressSparkles() override;
     PressSparkles(const PressSparkles&) = delete;
     PressSparkles& operator=(const PressSparkles&) = delete;
@@ -82,8 +83,12 @@ private:
     struct Sparkle;
     void finish(Sparkle* sparkle);
 
+    [[nodiscard]] double nextSeed();
+
     SparkleProgram& m_program;
-    std::mt19937 m_random;
+    std::optional<std::uint32_t> m_seed;
+    // Several kilobytes of state, made on the first sparkle.
+    std::unique_ptr<std::mt19937> m_random;
     std::vector<std::unique_ptr<Sparkle>> m_sparkles;
     // Sparkles that ended inside their own controller's callback, freed at the next change.
     std::vector<std::unique_ptr<Sparkle>> m_finished;

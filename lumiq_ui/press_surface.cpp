@@ -61,7 +61,9 @@ public:
         const PressSurfaceOptions& options = component().options();
         const ColorScheme& scheme = colorSchemeOf(context);
         // A subtree may judge gestures by other settings than the view's.
-        m_tap->setSettings(toolkit::MediaScope::gestureSettingsOf(context));
+        m_gestureSettings = toolkit::MediaScope::gestureSettingsOf(context);
+        if (m_tap)
+            m_tap->setSettings(m_gestureSettings);
         updateStyle({options.color, options.foregroundColor, effectiveSide(scheme)}, context);
 
         const toolkit::Color hoverTint =
@@ -113,22 +115,17 @@ public:
                                                toolkit::NavigationMode::Directional;
         focus.onKeyEvent = options.onKeyEvent;
         focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
+        focus.actions = m_actions;
         focus.debugLabel = "press surface";
         return std::make_shared<CardSurface>(
-            std::move(surface),
-            std::make_shared<toolkit::Actions>(
-                m_actions, std::make_shared<toolkit::Focus>(std::move(focus), content())));
+            std::move(surface), std::make_shared<toolkit::Focus>(std::move(focus), content()));
     }
 
 protected:
     void initState() override
     {
-        m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
-            *toolkit::ViewScope::of(context()).gestures);
-        m_tap->onTapDown = [this](const toolkit::TapDetails& details) { handleTapDown(details); };
-        m_tap->onTap = [this] { handleTap(); };
-        m_tap->onRejected = [this] { cancelPress(); };
-        m_actions = {toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })};
+        m_actions = std::make_shared<const toolkit::ActionMap>(toolkit::ActionMap{
+            toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })});
         report(InteractionState::Disabled, !component().isEnabled());
     }
 
@@ -167,7 +164,8 @@ protected:
         m_pressTimer.cancel();
         m_keyFocusSubscription.reset();
         m_tickerSubscription.reset();
-        m_tap->onRejected = {};
+        if (m_tap)
+            m_tap->onRejected = {};
         m_tap.reset();
         m_sparkles.dropAll();
         m_curve.reset();
@@ -177,6 +175,22 @@ protected:
 
 private:
     [[nodiscard]] double pressValue() const { return m_press ? m_press->value() : 0.0; }
+
+    // Made on the first press: most surfaces of a page are never pressed.
+    toolkit::TapGestureRecognizer& tap()
+    {
+        if (!m_tap) {
+            m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
+                *toolkit::ViewScope::of(context()).gestures);
+            m_tap->setSettings(m_gestureSettings);
+            m_tap->onTapDown = [this](const toolkit::TapDetails& details) {
+                handleTapDown(details);
+            };
+            m_tap->onTap = [this] { handleTap(); };
+            m_tap->onRejected = [this] { cancelPress(); };
+        }
+        return *m_tap;
+    }
 
     void report(InteractionState state, bool present)
     {
@@ -261,7 +275,7 @@ private:
         if (m_activePointer || event.buttons != toolkit::buttons::kPrimary)
             return;
         m_activePointer = event.pointer;
-        m_tap->addPointer(event);
+        tap().addPointer(event);
         m_inkPress = component().options().pressLook == PressLook::Ink;
         if (!m_inkPress) {
             if (toolkit::EnclosingScrollable::pressDelay(context(), kScrollPressDelay)) {
@@ -405,8 +419,9 @@ private:
         setState([this, focused] { m_focused = focused; });
     }
 
+    toolkit::GestureSettings m_gestureSettings;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
-    toolkit::ActionMap m_actions;
+    std::shared_ptr<const toolkit::ActionMap> m_actions;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;
