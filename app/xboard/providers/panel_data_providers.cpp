@@ -1,7 +1,9 @@
 #include "app/xboard/providers/panel_data_providers.h"
 
+#include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/sdk/xboard_service.h"
+#include "xboard_sdk/xboard_sdk.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,12 +48,20 @@ const reactive::AsyncProvider<XbDomainSubscription> userProfileProvider(
 const reactive::AsyncProvider<XbInviteInfo>
     inviteInfoProvider([](Ref ref) -> QCoro::Task<XbInviteInfo> {
         const auto service = watchedService(ref);
+        xboard::XBoardSDK* sdk = ref.read(xboardSdkProvider);
         auto alive = std::make_shared<bool>(true);
         ref.onDispose([alive] { *alive = false; });
         std::exception_ptr failure;
         XbInviteInfo info;
         try {
-            info = co_await loadInviteInfo(service, alive);
+            // Requests of a closed screen are abandoned rather than answered into nothing.
+            std::function<QCoro::Task<XbInviteInfo>()> load = [service, alive] {
+                return loadInviteInfo(service, alive);
+            };
+            QCoro::Task<XbInviteInfo> loading =
+                sdk ? sdk->runGuarded<XbInviteInfo>(std::move(load), [alive] { return *alive; })
+                    : load();
+            info = co_await std::move(loading);
         } catch (...) {
             failure = std::current_exception();
         }
