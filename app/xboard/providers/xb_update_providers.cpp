@@ -1,0 +1,106 @@
+#include "app/xboard/providers/xb_update_providers.h"
+
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/xb_update_service.h"
+#include "reactive/container.h"
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <map>
+
+namespace xbpanel {
+
+const reactive::NotifierProvider<AvailableUpdate> availableUpdateProvider(reactive::Lifetime::Kept);
+
+namespace update_adapters {
+
+class SdkUpdateClient final : public UpdateCheckClient {
+public:
+    explicit SdkUpdateClient(xboard::XBoardSDK& sdk) : m_sdk(sdk) {}
+    [[nodiscard]] std::optional<std::string> baseUrl() const override
+    {
+        return m_sdk.currentBaseUrl();
+    }
+    [[nodiscard]] bool hasEndpointRecovery() const override
+    {
+        return m_sdk.isInitialized() && m_sdk.httpService().hasEndpointRecovery();
+    }
+    QCoro::Task<std::optional<xboard::AppUpdateModel>>
+    checkVersion(std::string abi, long long versionCode, std::string platform) override
+    {
+        return m_sdk.appVersion()->checkVersion(std::move(abi), versionCode, std::move(platform));
+    }
+
+private:
+    xboard::XBoardSDK& m_sdk;
+};
+
+class RaceEndpointSource final : public UpdateEndpointSource {
+public:
+    explicit RaceEndpointSource(EndpointRaceController& race) : m_race(race) {}
+    [[nodiscard]] std::optional<std::string> currentApi() const override
+    {
+        return m_race.currentApi();
+    }
+    [[nodiscard]] bool isStarting() const override { return m_race.isStarted(); }
+    QCoro::Task<void> ready() override { return m_race.ready(); }
+    QCoro::Task<void> failOverApi() override { return m_race.failOverApi(); }
+
+private:
+    EndpointRaceController& m_race;
+};
+
+} // namespace update_adapters
+
+// One adapter per client and per controller, so that the service's per-race state follows
+// the controller and not a fresh wrapper.
+struct ContainerUpdateChecks::Adapters {
+    std::map<xboard::XBoardSDK*, std::unique_ptr<update_adapters::SdkUpdateClient>> clients;
+    std::map<EndpointRaceController*, std::unique_ptr<update_adapters::RaceEndpointSource>> races;
+
+    UpdateCheckClient* client(xboard::XBoardSDK* sdk)
+    {
+        if (sdk == nullptr)
+            return nullptr;
+        auto& slot = clients[sdk];
+        if (!slot)
+            slot = std::make_unique<update_adapters::SdkUpdateClient>(*sdk);
+        return slot.get();
+    }
+    UpdateEndpointSource* race(EndpointRaceController* controller)
+    {
+        if (controller == nullptr)
+            return nullptr;
+        auto& slot = races[controller];
+        if (!slot)
+            slot = std::make_unique<update_adapters::RaceEndpointSource>(*controller);
+        return slot.get();
+    }
+};
+
+ContainerUpdateChecks::ContainerUpdateChecks(reactive::Container& container)
+    : m_container(container), m_adapters(std::make_unique<Adapters>()),
+      m_service(std::make_unique<XbUpdateService>(
+          reactive::TimerService::system(),
+          [&container](std::optional<xboard::AppUpdateModel> update) {
+              container.notifier(availableUpdateProvider)->set(std::move(update));
+          }))
+{}
+
+ContainerUpdateChecks::~ContainerUpdateChecks() = default;
+
+QCoro::Task<void> ContainerUpdateChecks::runAutomatic(bool startup)
+{
+    return m_service->runAutomatic(
+        m_adapters->client(m_container.read(xboardSdkProvider)),
+        m_adapters->race(m_container.read(injectedRaceControllerProvider)), startup);
+}
+
+void ContainerUpdateChecks::onApiEndpointChanged()
+{
+    m_service->onApiEndpointChanged(
+        m_adapters->client(m_container.read(xboardSdkProvider)),
+        m_adapters->race(m_container.read(injectedRaceControllerProvider)));
+}
+
+} // namespace xbpanel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "reactive/notifier.h"
+#include "xboard_sdk/api/models/content_models.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace reactive {
+class Container;
+}
+
+namespace xbpanel {
+
+class XbUpdateService;
+
+// The update the panel offers, for the update dialog; none when there is none.
+class AvailableUpdate final : public reactive::Notifier<std::optional<xboard::AppUpdateModel>> {
+public:
+    void set(std::optional<xboard::AppUpdateModel> update) { setState(std::move(update)); }
+    void clear() { setState(std::nullopt); }
+
+protected:
+    std::optional<xboard::AppUpdateModel> build(reactive::Ref&) override { return std::nullopt; }
+};
+
+extern const reactive::NotifierProvider<AvailableUpdate> availableUpdateProvider;
+
+// The process's update checks, against the client and race controller start-up published.
+// Nothing happens while either is missing.
+class ContainerUpdateChecks final {
+public:
+    explicit ContainerUpdateChecks(reactive::Container& container);
+    ~ContainerUpdateChecks();
+
+    QCoro::Task<void> runAutomatic(bool startup);
+    void onApiEndpointChanged();
+
+private:
+    struct Adapters;
+    reactive::Container& m_container;
+    std::unique_ptr<Adapters> m_adapters;
+    std::unique_ptr<XbUpdateService> m_service;
+};
+
+} // namespace xbpanel
