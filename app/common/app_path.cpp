@@ -57,7 +57,7 @@ QString AppPath::dataDirPath()
 
 QString AppPath::preferencesFilePath()
 {
-    return joined(dataDirPath(), QStringLiteral("preferences.json"));
+    return joined(dataDirPath(), QStringLiteral("shared_preferences.json"));
 }
 
 QString AppPath::databasePath()
@@ -113,6 +113,11 @@ QString AppPath::mitmModulesPath()
 QString AppPath::mitmResourcesPath()
 {
     return joined(dataDirPath(), QStringLiteral("mitm/resources"));
+}
+
+QString AppPath::proxyStatePath()
+{
+    return joined(dataDirPath(), QStringLiteral("proxy"));
 }
 
 QString AppPath::cacheDirPath()

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] QString scriptsDir();
     [[nodiscard]] QString mitmModulesPath();
     [[nodiscard]] QString mitmResourcesPath();
+    // What the system-proxy plugin saved of the settings it changed. Inside the data folder,
+    // so that the single-instance lock also tells whether a saved state is stale.
+    [[nodiscard]] QString proxyStatePath();
 
     [[nodiscard]] QString cacheDirPath();
     [[nodiscard]] QString tempDirPath();

@@ -107,7 +107,7 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
         EXPECT_TRUE(xbpanel::XboardConfig::current().enabled);
         EXPECT_EQ(common::appPath().preferencesFilePath(),
-                  QDir::toNativeSeparators(data.path() + "/preferences.json"));
+                  QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
     EXPECT_THROW((void)common::appPath(), std::logic_error);

@@ -47,7 +47,7 @@ TEST(AppPath, DerivesEveryPathFromTheDataAndCacheFolders)
     };
     const Case cases[] = {
         {"data", paths.dataDirPath(), d},
-        {"preferences", paths.preferencesFilePath(), d + "/preferences.json"},
+        {"preferences", paths.preferencesFilePath(), d + "/shared_preferences.json"},
         {"database", paths.databasePath(), d + "/database.sqlite"},
         {"config", paths.configFilePath(), d + "/config.yaml"},
         {"profile", paths.profilePath(42), d + "/profiles/42.yaml"},
