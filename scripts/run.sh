@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and starts the program.
+# Installs what is missing, builds everything, and starts the program with a data folder of its
+# own under build/, so that a run here never touches the user's own settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-if [ -x build/runner/Pelaxon ]; then
-  exec build/runner/Pelaxon "$@"
+
+run_home="$PWD/build/run"
+data_folder="$run_home/data/Ombrel/Pelaxon"
+mkdir -p "$data_folder" "$run_home/config" "$run_home/cache"
+# Neither the disclaimer page nor the panel's welcome dialog is drawn yet, so the disclaimer is
+# recorded as accepted in a fresh data folder's settings.
+if [ ! -e "$data_folder/shared_preferences.json" ]; then
+  printf '%s\n' '{"pelaxon.version":1,"pelaxon.upgradeVersion":4,"pelaxon.config":"{\"appSettingProps\":{\"acceptedDisclaimerVersion\":1}}"}' \
+    > "$data_folder/shared_preferences.json"
 fi
-echo "Built every library and program that exists so far (see build/)."
-echo "The desktop program Pelaxon is not part of this build yet, so there is nothing to start."
+export XDG_DATA_HOME="$run_home/data" XDG_CONFIG_HOME="$run_home/config" XDG_CACHE_HOME="$run_home/cache"
+exec build/bin/Pelaxon "$@"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/application/app_themes.h"
+
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/stateful_component.h"
+
+#include <QCoroTask>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace reactive {
+class Container;
+}
+
+namespace application {
+
+// One manager around the page: it passes its child through and only adds behaviour.
+using ManagerWrapper = std::function<toolkit::ComponentPtr(toolkit::ComponentPtr child)>;
+
+// What the root view is run with. The container is the start-up's: the view uses it and never
+// disposes it.
+struct ApplicationSetup {
+    reactive::Container* container = nullptr;
+    // Outermost first.
+    std::vector<ManagerWrapper> managers;
+    // Runs once after the first frame: the first-frame initialisation, then the periodic
+    // refresh and the link listening begin.
+    std::function<QCoro::Task<void>()> afterFirstFrame;
+    std::function<void()> onDisposed;
+    // Ends the process; the view asks for it when the first frame left no root context.
+    std::function<void(int code)> exitProcess;
+    QStringList systemLocales = systemPreferredLocales();
+    // Stands for the root navigator's key until there is a navigator.
+    toolkit::GlobalKey rootKey;
+};
+
+// The root view: the application's words and the kit's words over them, the theme for the
+// current brightness, and the managers in their fixed order around the page. Until there is a
+// page, the page is an empty frame in the surface colour of the scheme.
+class Application final : public toolkit::StatefulComponent {
+public:
+    explicit Application(std::shared_ptr<ApplicationSetup> setup) : m_setup(std::move(setup)) {}
+
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+    [[nodiscard]] const ApplicationSetup& setup() const { return *m_setup; }
+
+private:
+    std::shared_ptr<ApplicationSetup> m_setup;
+};
+
+} // namespace application

@@ -1,0 +1,117 @@
+#include "app/application/application_actions.h"
+
+#include "app/app_services.h"
+#include "app/application/connection_rules.h"
+#include "app/common/app_path.h"
+#include "app/common/network/subscription_downloader.h"
+#include "app/common/preferences.h"
+#include "app/common/snowflake.h"
+#include "app/common/stored_password.h"
+#include "app/common/system/url_scheme.h"
+#include "app/core/helper_authorization.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/global_state.h"
+#include "app/providers/route_tracker.h"
+#include "app/providers/runtime_holders.h"
+
+#include <QCoreApplication>
+
+namespace application {
+namespace actions_wiring {
+
+// Releases are looked up only where the panel is off; the panel edition has its own channel.
+network::ReleaseUpdater::Endpoints releaseEndpoints()
+{
+    return {QUrl(QStringLiteral("https://api.github.com")),
+            QUrl(QStringLiteral("https://github.com")), "ombrel/pelaxon"};
+}
+
+QString assetDataFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/data");
+}
+
+} // namespace actions_wiring
+
+ApplicationActions::ApplicationActions(reactive::Container& container, app::AppServices& services,
+                                       providers::GlobalState& global,
+                                       providers::DatabaseStoreFeeds& feeds, DesktopPorts ports)
+    : m_services(services),
+      m_request({coreProxyStateReader(container), [&global] { return global.userAgent(); }}),
+      m_download(network::subscriptionDownloader(m_request)), m_files(container),
+      m_proxies(container, services.debouncer(),
+                {services.appPath().dataDirPath(),
+                 [&feeds](const models::Profile& profile) { feeds.profiles().put(profile); },
+                 m_ruleProviders}),
+      m_setup(container, services.debouncer(), global,
+              {services.appPath(), m_proxies, m_files, m_ruleProviders,
+               [&services]() {
+                   return core::authorizeCore(services.helperClient(),
+                                              QCoreApplication::applicationDirPath(), {});
+               },
+               [this] { return m_core.handOffRestart(); }, m_download,
+               [&feeds](const models::Profile& profile) { feeds.profiles().put(profile); }}),
+      m_ruleProviders(container,
+                      {feeds.queltProviders(), m_setup, global, services.appPath().dataDirPath()}),
+      m_running(container, services.debouncer(), global, {m_setup, m_common}),
+      m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
+                         actions_wiring::assetDataFolder()}),
+      m_system(container, {services.preferences(), common::storedPasswordForm(), ports.window,
+                           ports.clipboard, ports.processExit, ports.tray, ports.proxyQueue}),
+      m_store(container, services.debouncer(), services.preferences(), common::storedPasswordForm(),
+              {.paths = &services.appPath(), .exit = &m_system}),
+      m_theme(container, std::move(ports.platformBrightness)),
+      m_releases(actions_wiring::releaseEndpoints(), global.packageInfo().version),
+      m_common(container, global,
+               {m_running, m_system, m_releases, services.appPath().updateDirPath()}),
+      m_picker({nullptr,
+                [&services] { return services.appPath().downloadDirPath().toStdString(); },
+                common::kAppUrlScheme,
+                {}}),
+      m_profiles(container, global,
+                 {services.appPath(),
+                  feeds.profiles(),
+                  m_setup,
+                  m_files,
+                  m_ruleProviders,
+                  m_picker,
+                  m_download,
+                  [this]() -> QCoro::Task<void> {
+                      co_await m_running.switchRunning(providers::RunIntent::Stop);
+                  },
+                  {},
+                  {services.database(), feeds.customProxies(), feeds.queltProviders(),
+                   [this](models::QueltProvider provider) -> QCoro::Task<void> {
+                       co_await m_ruleProviders.refreshStored(std::move(provider));
+                   },
+                   [this](models::QueltProvider provider, QByteArray content) -> QCoro::Task<void> {
+                       co_await m_ruleProviders.putProvider(std::move(provider),
+                                                            std::move(content));
+                   }}}),
+      m_geo(container, services.appPath().dataDirPath()),
+      m_iconSets({feeds.iconSets(), m_request, [] { return common::snowflake().id(); }}),
+      m_scripts(container, {feeds.scripts(), m_setup, m_request, services.appPath().dataDirPath()}),
+      m_mitmModules({.store = feeds.mitmModules(),
+                     .request = m_request,
+                     .modulesDir = services.appPath().mitmModulesPath(),
+                     .resourcesDir = services.appPath().mitmResourcesPath(),
+                     .global = global}),
+      m_resources(container, {m_geo, m_iconSets, m_scripts,
+                              [this](models::QueltProvider provider) -> QCoro::Task<void> {
+                                  co_await m_ruleProviders.refreshStored(std::move(provider));
+                              },
+                              feeds.iconSets(), feeds.scripts(), feeds.queltProviders(),
+                              services.appPath().ruleProvidersPath()}),
+      m_resourcePort(m_geo, m_mitmModules), m_triggers(m_setup),
+      m_coreContainer(
+          container, services.debouncer(), services.throttler(),
+          {services.coreEvents(), m_triggers, m_proxies,
+           [this](const models::Delay& delay) { m_proxies.delayTests().addDelay(delay); },
+           m_resourcePort, *container.notifier(providers::routeTrackerProvider),
+           [&container] { return container.read(providers::appVisibleProvider); }})
+{}
+
+ApplicationActions::~ApplicationActions() = default;
+
+} // namespace application

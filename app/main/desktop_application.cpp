@@ -1,0 +1,398 @@
+#include "app/main/desktop_application.h"
+
+#include "app/app_services.h"
+#include "app/application/application.h"
+#include "app/application/application_actions.h"
+#include "app/application/connection_rules.h"
+#include "app/application/desktop_bootstrap_steps.h"
+#include "app/application/desktop_ports.h"
+#include "app/application/launch_links.h"
+#include "app/application/periodic_refresh.h"
+#include "app/bootstrap/bootstrap.h"
+#include "app/common/app_path.h"
+#include "app/common/app_state.h"
+#include "app/common/boot_guard.h"
+#include "app/common/common_print.h"
+#include "app/common/legacy_settings_conversion.h"
+#include "app/common/preferences.h"
+#include "app/common/settings_migration.h"
+#include "app/common/stored_password.h"
+#include "app/common/system/auto_launch.h"
+#include "app/common/system/link_manager.h"
+#include "app/database/holders/write_failure.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "app/main/init_failure_window.h"
+#include "app/main/legacy_token_import.h"
+#include "app/main/single_instance_lock.h"
+#include "app/main/startup_steps.h"
+#include "app/models/common/package_info.h"
+#include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/proxy/proxy.h"
+#include "app/plugins/window/window_service.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/global_state.h"
+#include "app/providers/panel_enabled_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/theme_state.h"
+#include "app/xboard/providers/sentry_reporting_preference.h"
+#include "app/xboard/sdk/recovering_token_storage.h"
+#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/xboard_module_error.h"
+
+#include "lumiq_ui/hct/color_scheme.h"
+#include "reactive/failure_report.h"
+#include "reactive/reactive.h"
+#include "reactive/spawn.h"
+#include "reactive/stack_trace.h"
+#include "toolkit/painting/shape_decoration.h"
+#include "toolkit/widgets/paint_components.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QProcessEnvironment>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace startup {
+namespace desktop {
+
+// The environment variable that asks the program to end as soon as it finished starting, so
+// that a run in CI proves the whole start-up and exit.
+constexpr const char* kSmokeExitVariable = "PELAXON_SMOKE_EXIT";
+const QString kWindowChannel = QStringLiteral("window");
+const QString kCoreRootsAsset = QStringLiteral("core/Quelt.Meta/component/ca/ca-certificates.crt");
+
+models::Brightness platformBrightness()
+{
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightness() < 128 ? models::Brightness::Dark : models::Brightness::Light;
+}
+
+std::optional<QString> environmentValue(const char* name)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qEnvironmentVariable(name);
+}
+
+QString assetPath(const QString& relative)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/") + relative;
+}
+
+l10n::Locale systemLocale()
+{
+    const QLocale system = QLocale::system();
+    l10n::Locale locale{QLocale::languageToCode(system.language()).toStdString(), std::nullopt,
+                        std::nullopt};
+    if (system.territory() != QLocale::AnyTerritory)
+        locale.countryCode = QLocale::territoryToCode(system.territory()).toStdString();
+    return locale;
+}
+
+} // namespace desktop
+
+class DesktopApplication::Parts final : public StartupSteps {
+public:
+    explicit Parts(LaunchHost host) : m_host(std::move(host)) { m_links.receive(m_host.arguments); }
+
+    ~Parts() override
+    {
+        m_smokeExit = {};
+        m_refresh.reset();
+        m_bootstrapRunner.reset();
+        m_bootSteps.reset();
+        m_actions.reset();
+        m_container.reset();
+    }
+
+    void installErrorHook() override
+    {
+        reactive::setFailureSink([](const reactive::Failure& failure) {
+            const std::string text = "exception: " + failure.label + " ===> " + failure.error +
+                                     " stack: " + failure.trace;
+            QTimer::singleShot(
+                0, qApp, [text] { common::commonPrint().log(text, models::LogLevel::Warning); });
+        });
+    }
+
+    QCoro::Task<bool> acquireLock() override { return m_lock.acquire(); }
+
+    void exitProcess(int code) override { m_processExit.exit(code); }
+
+    void openPreferences() override { m_services.openDataFolder(); }
+
+    QCoro::Task<void> startCrashReporting() override
+    {
+        co_await m_services.crashReporting().startFromConfig(
+            m_services.panelConfig(),
+            [this]() -> QCoro::Task<std::optional<bool>> {
+                common::PreferenceCache* cache = co_await m_services.preferences().cache();
+                co_return xbpanel::SentryReportingPreferenceStore(*cache).readEnabled();
+            },
+            xbpanel::SharePreference::Yes);
+    }
+
+    QCoro::Task<void> importLegacyTokenRecord() override
+    {
+        common::PreferenceCache* cache = co_await m_services.preferences().cache();
+        const std::string key =
+            xbpanel::RecoveringTokenStorage::baseKeyFor(m_services.panelConfig().flavorId) +
+            "_record_v2";
+        co_await startup::importLegacyTokenRecord(
+            *cache, key, legacyPreferenceFiles(desktop::environmentValue("APPDATA")));
+    }
+
+    // The core pipe, charsets, hot keys and scripts are served in process here.
+    QCoro::Task<void> initNativeLibrary() override { co_return; }
+
+    QCoro::Task<int> windowsMajorVersion() override { co_return 0; }
+
+    void createProcessServices() override
+    {
+        m_global.setAppEnv("stable");
+        if (plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
+            m_window = std::make_unique<plugins::WindowService>(
+                plugins::MethodChannel(desktop::kWindowChannel),
+                plugins::WindowService::Environment{
+                    QCoreApplication::applicationFilePath().toStdString(),
+                    QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                        .toStdString(),
+                    {},
+                    [] { return qApp ? qGuiApp->devicePixelRatio() : 1.0; }});
+    }
+
+    // No platform palette here: the accent stays the default and there are no seeds.
+    QCoro::Task<providers::DynamicColors> dynamicPalette() override
+    {
+        co_return providers::DynamicColors{};
+    }
+
+    QCoro::Task<reactive::Container*> initApp(int windowsVersion,
+                                              providers::DynamicColors palette) override
+    {
+        if (!co_await m_lock.acquire()) {
+            common::commonPrint().log("another instance owns the data directory, exiting");
+            exitProcess(0);
+            co_return nullptr;
+        }
+        m_global.setPackageInfo({.appName = "Ombrel",
+                                 .packageName = "pelaxon",
+                                 .version = "0.0.1",
+                                 .buildNumber = "42"});
+        common::SettingsMigration migration(
+            m_services.preferences(), common::storedPasswordForm(),
+            common::legacySettingsConversion(m_services.appPath().dataDirPath(), {}));
+        common::BootSettings boot =
+            co_await common::migrateSettingsAndDecide(migration, m_services.bootGuard());
+        m_bootDecision = boot.decision;
+        models::Config config = std::move(boot.config);
+        const models::PatchQueltConfig normalized = config.patchQueltConfig.normalized();
+        if (!(normalized == config.patchQueltConfig)) {
+            config.patchQueltConfig = normalized;
+            if (!co_await m_services.preferences().saveConfig(
+                    config.toJson(common::storedPasswordForm())))
+                throw std::runtime_error("the normalised settings could not be saved");
+        }
+        co_await restoreStaleSystemProxy();
+
+        common::AppState state;
+        state.systemBrightness = desktop::platformBrightness();
+        state.version = windowsVersion;
+        m_feeds = std::make_unique<providers::DatabaseStoreFeeds>(m_services.database(),
+                                                                  database::logOptimisticFailure);
+        std::vector<reactive::Override> overrides =
+            providers::buildStartupOverrides(state, config, m_services.panelConfig().enabled);
+        for (reactive::Override& feed : m_feeds->overrides())
+            overrides.push_back(std::move(feed));
+        m_container = std::make_unique<reactive::Container>(std::move(overrides));
+        m_global.setContainer(*m_container);
+        m_services.receiveContainer(*m_container);
+        m_container->notifier(providers::dynamicColorProvider)->setState(palette);
+
+        const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
+        l10n::AppLocalizations::load(locale ? *locale : desktop::systemLocale());
+        if (m_window)
+            co_await m_window->init(config.windowProps);
+        makeActions();
+        co_return m_container.get();
+    }
+
+    QCoro::Task<void> trustCoreRoots() override
+    {
+        QFile asset(desktop::assetPath(desktop::kCoreRootsAsset));
+        if (!asset.exists())
+            co_return;
+        if (!asset.open(QIODevice::ReadOnly))
+            throw std::runtime_error(asset.errorString().toStdString());
+        const QByteArray bytes = asset.read(16 * 1024 * 1024);
+        if (bytes.isEmpty())
+            co_return;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromData(bytes, QSsl::Pem));
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+    void installHttpOverrides(reactive::Container& container) override
+    {
+        network::HttpOverrides::install(application::coreConnectionRules(container));
+    }
+
+    // The panel module starts here once it exists; until then there is nothing to boot.
+    QCoro::Task<void> bootPanelModule(reactive::Container&) override
+    {
+        try {
+            co_return;
+        } catch (...) {
+            xbpanel::reportXboardModuleError("bootstrap swallowed", std::current_exception(),
+                                             reactive::StackTrace::capture().text());
+        }
+    }
+
+    void runRootView(reactive::Container& container) override
+    {
+        auto setup = std::make_shared<application::ApplicationSetup>();
+        setup->container = &container;
+        setup->afterFirstFrame = [this]() -> QCoro::Task<void> { co_await afterFirstFrame(); };
+        setup->onDisposed = [this] {
+            m_refresh.reset();
+            m_links.listen({});
+            m_linkManager.destroy();
+        };
+        setup->exitProcess = [this](int code) { exitProcess(code); };
+        m_host.showContent(std::make_shared<application::Application>(std::move(setup)));
+    }
+
+    QCoro::Task<void> bootPanelModuleInBackground(reactive::Container&) override
+    {
+        if (std::exchange(m_panelBackgroundStarted, true))
+            co_return;
+    }
+
+    void showInitFailure(std::exception_ptr, std::string) override
+    {
+        toolkit::ShapeDecoration frame;
+        frame.color = toolkit::Color(lumiq::defaultSchemeFor(lumiq::Brightness::Light).surface);
+        m_host.showContent(std::make_shared<toolkit::DecoratedBox>(frame));
+        if (m_window || plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
+            reactive::spawn(showInitFailureWindow(plugins::MethodChannel(desktop::kWindowChannel)),
+                            "showInitFailureWindow");
+    }
+
+    void receiveArguments(const QStringList& arguments) { m_links.receive(arguments); }
+
+private:
+    // The system-proxy plugin keeps what it changed inside the data folder, so a saved state
+    // found while this process holds the lock was left by a run that ended without restoring
+    // it. Restoring it before anything applies the proxy keeps a crash from leaving the
+    // machine pointed at a dead port.
+    QCoro::Task<void> restoreStaleSystemProxy()
+    {
+        if (!plugins::ChannelRegistry::instance().handler(QStringLiteral("proxy")))
+            co_return;
+        try {
+            if (!co_await plugins::proxy().stopProxy())
+                common::commonPrint().log("restoring a stale system proxy failed",
+                                          models::LogLevel::Warning);
+        } catch (const std::exception& error) {
+            common::commonPrint().log(std::string("restoring a stale system proxy failed: ") +
+                                          error.what(),
+                                      models::LogLevel::Warning);
+        }
+    }
+
+    void makeActions()
+    {
+        m_actions = std::make_unique<application::ApplicationActions>(
+            *m_container, m_services, m_global, *m_feeds,
+            application::DesktopPorts{m_unservedWindow, m_clipboard, m_processExit,
+                                      desktop::platformBrightness});
+        m_autoLaunch = std::make_unique<common::AutoLaunch>(
+            "Ombrel", QCoreApplication::applicationFilePath().toStdString(),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+        m_bootSteps = std::make_unique<application::DesktopBootstrapSteps>(
+            application::DesktopBootstrapSteps::Parts{
+                *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
+                m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
+                m_window.get()});
+        m_bootstrapRunner = std::make_unique<bootstrap::Bootstrap>(*m_bootSteps, m_global);
+        m_bootstrapRunner->setBootDecision(m_bootDecision);
+        if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
+            m_smokeExit = m_container->listen(
+                providers::initProvider, [this](const bool*, const bool& initialised) {
+                    if (initialised)
+                        reactive::spawn(m_actions->system().requestExit(), "smokeExit");
+                });
+        m_refresh = std::make_unique<application::PeriodicRefresh>(
+            reactive::TimerService::system(),
+            std::vector<application::PeriodicRefresh::Step>{
+                {"autoUpdateProfiles",
+                 [this] { return m_actions->profiles().autoUpdateProfiles(); }},
+                {"updateDueResources",
+                 [this] { return m_actions->resources().updateDueResources(); }},
+                {"syncMitmModules", [this] { return m_actions->mitmModules().refreshModules(); }}});
+    }
+
+    QCoro::Task<void> afterFirstFrame()
+    {
+        co_await m_bootstrapRunner->initOnce();
+        if (m_refresh)
+            m_refresh->schedule();
+        m_linkManager.initAppLinksListen([](const QString& url) {
+            common::commonPrint().log("a profile link arrived; adding it needs the profile page");
+            (void)url;
+        });
+        m_links.listen([this](const QUrl& link) { m_linkManager.handleLink(link); });
+    }
+
+    LaunchHost m_host;
+    app::AppServices m_services;
+    providers::GlobalState& m_global = providers::globalState();
+    SingleInstanceLock m_lock{[this] { return m_services.appPath().dataDirPath(); }};
+    providers::TerminatingProcessExit m_processExit;
+    application::UnservedWindow m_unservedWindow;
+    application::SystemClipboard m_clipboard;
+    application::LaunchLinks m_links;
+    common::LinkManager m_linkManager;
+    std::unique_ptr<plugins::WindowService> m_window;
+    common::BootDecision m_bootDecision;
+    reactive::Subscription m_smokeExit;
+    std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
+    std::unique_ptr<reactive::Container> m_container;
+    std::unique_ptr<application::ApplicationActions> m_actions;
+    std::unique_ptr<common::AutoLaunch> m_autoLaunch;
+    std::unique_ptr<application::DesktopBootstrapSteps> m_bootSteps;
+    std::unique_ptr<bootstrap::Bootstrap> m_bootstrapRunner;
+    std::unique_ptr<application::PeriodicRefresh> m_refresh;
+    bool m_panelBackgroundStarted = false;
+};
+
+} // namespace startup
+
+namespace startup {
+
+DesktopApplication::DesktopApplication(LaunchHost host)
+    : m_parts(std::make_unique<Parts>(std::move(host)))
+{}
+
+DesktopApplication::~DesktopApplication() = default;
+
+void DesktopApplication::start()
+{
+    reactive::spawn(runMain(*m_parts), "runMain");
+}
+
+void DesktopApplication::receiveArguments(const QStringList& arguments)
+{
+    m_parts->receiveArguments(arguments);
+}
+
+} // namespace startup

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace toolkit {
+class Component;
+}
+
+namespace startup {
+
+// What the runner hands the application: where its root view is shown, and the command line.
+struct LaunchHost {
+    std::function<void(std::shared_ptr<const toolkit::Component>)> showContent;
+    QStringList arguments;
+};
+
+// The application as the runner starts it: the start-up over the desktop's services, then the
+// root view. Made after the application object and destroyed before it; main thread only.
+class DesktopApplication final {
+public:
+    explicit DesktopApplication(LaunchHost host);
+    ~DesktopApplication();
+    DesktopApplication(const DesktopApplication&) = delete;
+    DesktopApplication& operator=(const DesktopApplication&) = delete;
+
+    // Runs the start-up; it goes on from the event loop.
+    void start();
+    // The command line of a later launch, handed over by the runner: its links reach the
+    // link handling once the application listens for them.
+    void receiveArguments(const QStringList& arguments);
+
+private:
+    class Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace startup

@@ -1,0 +1,150 @@
+#include "tests/support/await_task.h"
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program as the README starts it, in folders of its own: a fresh home whose data and
+// configuration folders are temporary, and the settings recording the disclaimer as accepted.
+class PelaxonProgramTest : public ::testing::Test {
+protected:
+    PelaxonProgramTest()
+    {
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home.path());
+        for (const char* folder :
+             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(folder, home.filePath(folder));
+        QDir(home.path()).mkpath("XDG_RUNTIME_DIR");
+        QFile::setPermissions(home.filePath("XDG_RUNTIME_DIR"), QFileDevice::ReadOwner |
+                                                                    QFileDevice::WriteOwner |
+                                                                    QFileDevice::ExeOwner);
+    }
+
+    [[nodiscard]] QString dataFolder() const
+    {
+        return home.filePath("XDG_DATA_HOME/Ombrel/Pelaxon");
+    }
+
+    void acceptDisclaimer()
+    {
+        const nlohmann::json config = {{"appSettingProps", {{"acceptedDisclaimerVersion", 1}}}};
+        const nlohmann::json stored = {{"pelaxon.version", 1},
+                                       {"pelaxon.upgradeVersion", 4},
+                                       {"pelaxon.config", config.dump()}};
+        test_support::writeFile(dataFolder() + "/shared_preferences.json",
+                                QByteArray::fromStdString(stored.dump()));
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setProcessEnvironment(environment);
+        process->start(PELAXON_PROGRAM, arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return process;
+    }
+
+    // Runs to the end; the exit code, or -1 when it did not end in time.
+    int run(const QStringList& arguments, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        auto process = start(arguments);
+        const bool ended = process->waitForFinished(int(limit.count() * 1000));
+        output = process->readAllStandardOutput();
+        errors = output;
+        if (!ended) {
+            process->kill();
+            process->waitForFinished();
+            return -1;
+        }
+        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
+    }
+
+    // Stand-in cores whose environment names this test's folders.
+    [[nodiscard]] int coresOfThisRun() const
+    {
+        int cores = 0;
+        const QByteArray marker = "XDG_DATA_HOME=" + home.filePath("XDG_DATA_HOME").toUtf8();
+        for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs)) {
+            if (QFileInfo(entry.filePath() + "/exe").symLinkTarget().endsWith("/OmbrelCore")) {
+                QFile environ(entry.filePath() + "/environ");
+                if (environ.open(QIODevice::ReadOnly) &&
+                    environ.readAll().split('\0').contains(marker))
+                    ++cores;
+            }
+        }
+        return cores;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QByteArray output;
+    QByteArray errors;
+};
+
+TEST_F(PelaxonProgramTest, WithoutADisplayEndsWithOneLineSayingSo)
+{
+    environment.remove("QT_QPA_PLATFORM");
+    EXPECT_EQ(run({}), 1);
+    EXPECT_TRUE(errors.contains("display")) << errors.toStdString();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
+}
+
+TEST_F(PelaxonProgramTest, ClearingAStaleProxyNeedsNoDisplayLockOrWindow)
+{
+    environment.remove("QT_QPA_PLATFORM");
+    EXPECT_EQ(run({"first", "--clear-stale-proxy"}), 0) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
+}
+
+TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
+{
+    acceptDisclaimer();
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    EXPECT_EQ(run({"--clear-stale-proxy=1"}), 0) << output.toStdString() << errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
+    EXPECT_EQ(coresOfThisRun(), 0) << "no core outlives the program";
+}
+
+TEST_F(PelaxonProgramTest, ASecondLaunchHandsItsLinkToTheFirstAndEnds)
+{
+    acceptDisclaimer();
+    auto first = start({});
+    const QString link = "app.pelaxon://install-config?url=https%3A%2F%2Fexample.com%2Fsub";
+    ASSERT_TRUE(test_support::waitUntil(
+        // The lock is taken after the hand-over socket listens.
+        [&] { return QFileInfo::exists(dataFolder() + "/Pelaxon.lock"); },
+        std::chrono::seconds(30)));
+    int second = -1;
+    ASSERT_TRUE(test_support::waitUntil(
+        [&] {
+            second = run({link}, std::chrono::seconds(10));
+            return second == 0;
+        },
+        std::chrono::seconds(30)));
+    QByteArray firstOutput;
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] {
+            firstOutput += first->readAllStandardOutput();
+            return firstOutput.contains("onAppLink: app.pelaxon://install-config");
+        },
+        std::chrono::seconds(30)))
+        << firstOutput.toStdString();
+    first->terminate();
+    first->waitForFinished(10000);
+}
+
+} // namespace
