@@ -3,6 +3,7 @@
 #include "runner/host_window.h"
 #include "runner/instance_handover.h"
 #include "runner/plugin_registrant.h"
+#include "runner/plugins/window/desktop_screens.h"
 #include "runner/stale_proxy.h"
 
 #include "app/common/app_path.h"
@@ -55,20 +56,16 @@ int main(int argc, char** argv)
 
     lumiq::registerFontSubstitutions();
     runner::HostWindow window;
-    runner::registerNativePlugins(plugins::ChannelRegistry::instance(), window,
-                                  paths.proxyStatePath());
+    const auto nativePlugins = runner::registerNativePlugins(plugins::ChannelRegistry::instance(),
+                                                             window, paths.proxyStatePath());
     startup::DesktopApplication app(
         {[&window](toolkit::ComponentPtr content) { window.view().setContent(std::move(content)); },
-         entryArguments});
+         entryArguments, runner::currentScreenLayout, runner::currentDisplayAreas});
     runner::InstanceHandover handover(handoverName, [&](const QStringList& forwarded) {
         window.raiseForHandover();
         app.receiveArguments(forwarded);
     });
     handover.listen();
-    // FIXME: the application shows the window through the window plugin; until that plugin is
-    // registered here, nothing else would ever show it.
-    if (!plugins::ChannelRegistry::instance().handler(QStringLiteral("window")))
-        window.show();
     app.start();
     return application.exec();
 }

@@ -29,7 +29,10 @@
 #include "app/models/common/package_info.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/proxy/proxy.h"
+#include "app/plugins/window/desktop_window.h"
+#include "app/plugins/window/window_listener.h"
 #include "app/plugins/window/window_service.h"
+#include "app/plugins/window/window_service_port.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
@@ -100,6 +103,22 @@ l10n::Locale systemLocale()
 
 } // namespace desktop
 
+// Ends the program when the window showing the start-up failure is closed.
+class ExitOnClose final : public plugins::WindowListener {
+public:
+    ExitOnClose(plugins::DesktopWindow& window, providers::ProcessExitPort& exit)
+        : m_window(window), m_exit(exit)
+    {
+        m_window.addListener(*this);
+    }
+    ~ExitOnClose() override { m_window.removeListener(*this); }
+    void onWindowClose() override { m_exit.exit(0); }
+
+private:
+    plugins::DesktopWindow& m_window;
+    providers::ProcessExitPort& m_exit;
+};
+
 class DesktopApplication::Parts final : public StartupSteps {
 public:
     explicit Parts(LaunchHost host) : m_host(std::move(host)) { m_links.receive(m_host.arguments); }
@@ -159,15 +178,16 @@ public:
     void createProcessServices() override
     {
         m_global.setAppEnv("stable");
-        if (plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
-            m_window = std::make_unique<plugins::WindowService>(
-                plugins::MethodChannel(desktop::kWindowChannel),
-                plugins::WindowService::Environment{
-                    QCoreApplication::applicationFilePath().toStdString(),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                        .toStdString(),
-                    {},
-                    [] { return qApp ? qGuiApp->devicePixelRatio() : 1.0; }});
+        if (!plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
+            return;
+        m_desktopWindow = std::make_unique<plugins::DesktopWindow>(
+            plugins::MethodChannel(desktop::kWindowChannel));
+        m_window = std::make_unique<plugins::WindowService>(
+            *m_desktopWindow,
+            plugins::WindowService::Environment{
+                QCoreApplication::applicationFilePath().toStdString(),
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(),
+                m_host.displays, [] { return qGuiApp->devicePixelRatio(); }, m_host.screens});
     }
 
     // No platform palette here: the accent stays the default and there are no seeds.
@@ -282,9 +302,12 @@ public:
         toolkit::ShapeDecoration frame;
         frame.color = toolkit::Color(lumiq::defaultSchemeFor(lumiq::Brightness::Light).surface);
         m_host.showContent(std::make_shared<toolkit::DecoratedBox>(frame));
-        if (m_window || plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
-            reactive::spawn(showInitFailureWindow(plugins::MethodChannel(desktop::kWindowChannel)),
-                            "showInitFailureWindow");
+        if (!m_window)
+            return;
+        m_failureWindowClose = std::make_unique<ExitOnClose>(*m_desktopWindow, m_processExit);
+        reactive::spawn(
+            showInitFailureWindow(*m_desktopWindow, [this] { return m_window->centre(); }),
+            "showInitFailureWindow");
     }
 
     void receiveArguments(const QStringList& arguments) { m_links.receive(arguments); }
@@ -311,9 +334,15 @@ private:
 
     void makeActions()
     {
+        providers::WindowPort* window = &m_unservedWindow;
+        if (m_window) {
+            m_windowPort = std::make_unique<plugins::WindowServicePort>(
+                *m_window, [this] { return m_container->read(providers::windowSettingProvider); });
+            window = m_windowPort.get();
+        }
         m_actions = std::make_unique<application::ApplicationActions>(
             *m_container, m_services, m_global, *m_feeds,
-            application::DesktopPorts{m_unservedWindow, m_clipboard, m_processExit,
+            application::DesktopPorts{*window, m_clipboard, m_processExit,
                                       desktop::platformBrightness});
         m_autoLaunch = std::make_unique<common::AutoLaunch>(
             "Ombrel", QCoreApplication::applicationFilePath().toStdString(),
@@ -362,7 +391,10 @@ private:
     application::SystemClipboard m_clipboard;
     application::LaunchLinks m_links;
     common::LinkManager m_linkManager;
+    std::unique_ptr<plugins::DesktopWindow> m_desktopWindow;
     std::unique_ptr<plugins::WindowService> m_window;
+    std::unique_ptr<plugins::WindowServicePort> m_windowPort;
+    std::unique_ptr<ExitOnClose> m_failureWindowClose;
     common::BootDecision m_bootDecision;
     reactive::Subscription m_smokeExit;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/common/system/window_position.h"
+#include "app/plugins/window/window_centring.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -11,10 +14,13 @@ class Component;
 
 namespace startup {
 
-// What the runner hands the application: where its root view is shown, and the command line.
+// What the runner hands the application: where its root view is shown, the command line, and
+// the desktop's displays as they are at each call.
 struct LaunchHost {
     std::function<void(std::shared_ptr<const toolkit::Component>)> showContent;
     QStringList arguments;
+    std::function<plugins::ScreenLayout()> screens;
+    std::function<std::vector<common::DisplayArea>()> displays;
 };
 
 // The application as the runner starts it: the start-up over the desktop's services, then the

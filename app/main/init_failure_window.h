@@ -1,8 +1,12 @@
 #pragma once
 
-#include "app/plugins/channel/method_channel.h"
-
 #include <QCoroTask>
+
+#include <functional>
+
+namespace plugins {
+class DesktopWindow;
+}
 
 namespace startup {
 
@@ -11,9 +15,10 @@ inline constexpr int kInitFailureWidth = 680;
 inline constexpr int kInitFailureHeight = 580;
 
 // Makes the program's window show the start-up failure: closing it only reports the close
-// (which ends the program), the system title bar is back, and a window not yet visible is
-// sized, centred, shown and focused. A window already visible keeps its place. Failures are
-// logged, never passed on.
-QCoro::Task<void> showInitFailureWindow(plugins::MethodChannel window);
+// (whose listener ends the program), the system title bar is back, and a window not yet
+// visible is sized, centred with `centre`, shown and focused. A window already visible keeps
+// its place. Failures are logged, never passed on.
+QCoro::Task<void> showInitFailureWindow(plugins::DesktopWindow& window,
+                                        std::function<QCoro::Task<void>()> centre);
 
 } // namespace startup

@@ -2,6 +2,7 @@
 
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/platform_exception.h"
+#include "app/plugins/window/desktop_window.h"
 
 #include "tests/support/await_task.h"
 
@@ -33,6 +34,22 @@ protected:
             });
     }
 
+    void show()
+    {
+        plugins::DesktopWindow window(plugins::MethodChannel("window", registry));
+        resultOf(showInitFailureWindow(window, [this]() -> QCoro::Task<void> {
+            calls.append("centre");
+            co_return;
+        }));
+    }
+    [[nodiscard]] QStringList methods() const
+    {
+        QStringList names;
+        for (const QString& call : calls)
+            names.append(call.section(' ', 0, 0));
+        return names;
+    }
+
     plugins::ChannelRegistry registry;
     QStringList calls;
     bool visible = false;
@@ -41,23 +58,24 @@ protected:
 
 TEST_F(InitFailureWindowTest, SizesCentresAndShowsAWindowNotYetVisible)
 {
-    resultOf(showInitFailureWindow(plugins::MethodChannel("window", registry)));
-    EXPECT_EQ(calls, (QStringList{"ensureInitialized", R"(setPreventClose {"value":true})",
-                                  R"(setTitleBarStyle {"style":"normal"})", "isVisible",
-                                  R"(setBounds {"height":580,"width":680})", "center",
-                                  R"(show {"inactive":false})", "focus"}));
+    show();
+    EXPECT_EQ(methods(), (QStringList{"ensureInitialized", "setPreventClose", "setTitleBarStyle",
+                                      "isVisible", "setBounds", "centre", "show", "focus"}));
+    EXPECT_TRUE(calls.contains(R"(setPreventClose {"value":true})"));
+    EXPECT_TRUE(calls.contains(R"(setBounds {"height":580,"width":680})")) << "by size only";
+    EXPECT_TRUE(calls.filter("setTitleBarStyle").front().contains(R"("style":"normal")"));
 }
 
 TEST_F(InitFailureWindowTest, LeavesAVisibleWindowWhereItIsAndOnlyLogsFailures)
 {
     visible = true;
-    resultOf(showInitFailureWindow(plugins::MethodChannel("window", registry)));
-    EXPECT_EQ(calls.last(), "isVisible");
+    show();
+    EXPECT_EQ(methods().last(), "isVisible");
 
     calls.clear();
     failing = "setPreventClose";
-    EXPECT_NO_THROW(resultOf(showInitFailureWindow(plugins::MethodChannel("window", registry))));
-    EXPECT_EQ(calls, (QStringList{"ensureInitialized", R"(setPreventClose {"value":true})"}));
+    EXPECT_NO_THROW(show());
+    EXPECT_EQ(methods(), (QStringList{"ensureInitialized", "setPreventClose"}));
 }
 
 } // namespace
