@@ -1,8 +1,12 @@
 #include "app/xboard/providers/panel_data_providers.h"
 
+#include "app/common/with_timeout.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/sdk/xboard_service.h"
+#include "app/xboard/util/user_id_hash.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <algorithm>
@@ -119,5 +123,59 @@ const reactive::AsyncProvider<std::vector<std::string>> emailSuffixesProvider(
         co_return result.isSuccess() ? result.value() : std::vector<std::string>{};
     },
     Lifetime::Kept);
+
+const reactive::AsyncProvider<XbNoticeState>
+    noticeStateProvider([](Ref ref) -> QCoro::Task<XbNoticeState> {
+        const bool ready = ref.watch(bootstrapReadyProvider);
+        if (!ready || ref.watch(authStateProvider) != AuthState::Authenticated)
+            co_return XbNoticeState{};
+        std::shared_ptr<XboardService> service;
+        common::PreferenceCache* preferences = nullptr;
+        xboard::XBoardSDK* sdk = nullptr;
+        try {
+            service = watchedService(ref);
+            preferences = ref.watch(panelPreferencesProvider);
+            sdk = ref.read(xboardSdkProvider);
+        } catch (const std::exception&) {
+            co_return XbNoticeState{};
+        }
+        const XbResult<std::vector<XbNotice>> notices = co_await service->getNotices();
+        if (!notices.isSuccess() || notices.value().empty() || !preferences)
+            co_return XbNoticeState{};
+        std::string owner = kAnonymousOwner;
+        try {
+            owner = userIdHashOf(sdk ? co_await sdk->getToken() : std::nullopt);
+        } catch (const std::exception&) {
+            owner = kAnonymousOwner;
+        }
+        const NoticeReadStore store(*preferences);
+        co_return XbNoticeState{notices.value(),
+                                NoticeReadStore::hasUnread(notices.value(), store.readMarks(owner)),
+                                owner};
+    });
+
+const reactive::Provider<reactive::Milliseconds>
+    tutorialListTimeoutProvider([](Ref&) { return reactive::Milliseconds(20000); }, Lifetime::Kept);
+
+const reactive::AsyncProvider<std::vector<XbTutorial>>
+    tutorialsProvider([](Ref ref) -> QCoro::Task<std::vector<XbTutorial>> {
+        if (ref.watch(authStateProvider) != AuthState::Authenticated)
+            throw XbDomainError(XbUnauthorized{"请先登录"});
+        const auto service = watchedService(ref);
+        const reactive::Milliseconds limit = ref.watch(tutorialListTimeoutProvider);
+        auto alive = std::make_shared<bool>(true);
+        ref.onDispose([alive] { *alive = false; });
+        QCoro::Task<XbResult<std::vector<XbTutorial>>> listing =
+            service->getTutorials([alive] { return *alive; });
+        std::function<XbResult<std::vector<XbTutorial>>()> timedOut = [alive] {
+            *alive = false;
+            return XbResult<std::vector<XbTutorial>>::failure(
+                XbNetwork{"教程目录加载超时", xboard::NetworkErrorKind::Timeout});
+        };
+        const XbResult<std::vector<XbTutorial>> result = co_await common::withTimeout(
+            std::move(listing), ref.timers(), limit, std::move(timedOut));
+        *alive = false;
+        co_return result.valueOrThrow();
+    });
 
 } // namespace xbpanel

@@ -7,6 +7,7 @@
 
 #include "reactive/async_provider.h"
 #include "reactive/provider.h"
+#include "reactive/timer_service.h"
 
 #include <optional>
 #include <string>
@@ -30,5 +31,12 @@ extern const reactive::AsyncProvider<std::optional<OrderSummary>> pendingOrderPr
 extern const reactive::AsyncProvider<XbShareLink> shareLinkProvider;
 // Empty on a failure.
 extern const reactive::AsyncProvider<std::vector<std::string>> emailSuffixesProvider;
+// The shown notices with the signed-in account's unread marker; the empty state while not
+// signed in or on a failure.
+extern const reactive::AsyncProvider<XbNoticeState> noticeStateProvider;
+// How long the tutorial list may take.
+extern const reactive::Provider<reactive::Milliseconds> tutorialListTimeoutProvider;
+// Fail with "请先登录" while signed out, before any request.
+extern const reactive::AsyncProvider<std::vector<XbTutorial>> tutorialsProvider;
 
 } // namespace xbpanel

@@ -2,6 +2,7 @@
 
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/preference_cache.h"
+#include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -186,6 +187,36 @@ TEST_F(AuthStateTest, AUserWithoutAnInviteCodeGetsOneOnTheFirstLoad)
     EXPECT_EQ(info.inviteCode, "INVITE1");
     EXPECT_EQ(panel.hits("GET /api/v1/user/invite/save"), 1);
     EXPECT_TRUE(resultOf(container.future(userProfileProvider)).planId.has_value());
+}
+
+TEST_F(AuthStateTest, NoticesReadAtTheirStampTurnUnreadWhenEdited)
+{
+    NoticeReadStore store(preferences);
+    std::vector<XbNotice> notices(2);
+    notices[0].id = 1;
+    notices[0].updatedAtSeconds = 100;
+    notices[1].id = 2;
+    notices[1].updatedAtSeconds = 200;
+    EXPECT_TRUE(NoticeReadStore::hasUnread(notices, store.readMarks("owner")));
+    store.markAllRead(notices, "owner");
+    EXPECT_FALSE(NoticeReadStore::hasUnread(notices, store.readMarks("owner")));
+    EXPECT_TRUE(NoticeReadStore::hasUnread(notices, store.readMarks("another")));
+    notices[1].updatedAtSeconds = 201;
+    EXPECT_TRUE(NoticeReadStore::hasUnread(notices, store.readMarks("owner")));
+    (void)preferences.setString(std::string(kNoticeReadKeyPrefix) + "owner", "{\"1\": \"x\"}");
+    EXPECT_TRUE(store.readMarks("owner").empty());
+}
+
+TEST_F(AuthStateTest, TutorialsNeedASignInBeforeAnyRequest)
+{
+    const int before = panel.totalHits();
+    try {
+        (void)resultOf(container.future(tutorialsProvider));
+        ADD_FAILURE() << "tutorials loaded while signed out";
+    } catch (const XbDomainError& error) {
+        EXPECT_EQ(error.message(), "请先登录");
+    }
+    EXPECT_EQ(panel.totalHits(), before);
 }
 
 TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
