@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/xboard/module/xboard_module_ports.h"
 #include "reactive/notifier.h"
 #include "xboard_sdk/api/models/content_models.h"
 
@@ -29,13 +30,13 @@ extern const reactive::NotifierProvider<AvailableUpdate> availableUpdateProvider
 
 // The process's update checks, against the client and race controller start-up published.
 // Nothing happens while either is missing.
-class ContainerUpdateChecks final {
+class ContainerUpdateChecks final : public UpdateCheckPort {
 public:
     explicit ContainerUpdateChecks(reactive::Container& container);
-    ~ContainerUpdateChecks();
+    ~ContainerUpdateChecks() override;
 
-    QCoro::Task<void> runAutomatic(bool startup);
-    void onApiEndpointChanged();
+    QCoro::Task<void> runAutomatic(bool startup) override;
+    void onApiEndpointChanged() override;
 
 private:
     struct Adapters;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/xboard/models/xb_domain_subscription.h"
+#include "app/xboard/module/xboard_module_ports.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 
@@ -75,7 +76,7 @@ bool openCrispInBrowser(const std::function<bool(const QUrl&)>& openLink,
 
 // Serialises opening and resetting the support chat, drops a pending open when the login
 // changes, and feeds the signed-in user's account into the chat. Never throws. Main thread only.
-class CrispSupportService final {
+class CrispSupportService final : public SupportChatResetPort {
 public:
     static constexpr reactive::Milliseconds kSessionWait{15'000};
     static constexpr reactive::Milliseconds kSessionRead{2'000};
@@ -89,7 +90,7 @@ public:
     QCoro::Task<CrispOpenResult> open(std::function<bool()> isAlive,
                                       std::optional<XbDomainSubscription> subscription);
     // On every sign-in and sign-out: a chat session never carries over to the next account.
-    void resetSession();
+    void resetSession() override;
 
     [[nodiscard]] bool resetPending() const { return m_resetPending; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/xboard/module/xboard_module_ports.h"
 #include "reactive/timer_service.h"
 
 #include <QCoroTask>
@@ -39,7 +40,7 @@ struct XbGeoUpdateEnvironment {
 // Keeps the core's geo databases fresh: a while after the connection comes up, each kind is
 // updated in turn, at most once a week across restarts and once per half hour within a run.
 // Main thread only.
-class XbGeoUpdateService final {
+class XbGeoUpdateService final : public GeoRefreshPort {
 public:
     static constexpr reactive::Milliseconds kStartDelay{45'000};
     static constexpr reactive::Milliseconds kUpdateLimit{180'000};
@@ -47,11 +48,11 @@ public:
     static constexpr std::int64_t kRefreshIntervalMs = 7LL * 24 * 3600 * 1000;
 
     explicit XbGeoUpdateService(XbGeoUpdateEnvironment environment);
-    ~XbGeoUpdateService();
+    ~XbGeoUpdateService() override;
 
     // Replaces any pending start; after the delay the refresh runs when mayRun still says yes.
-    void schedule(std::function<bool()> mayRun);
-    void cancelScheduled();
+    void schedule(std::function<bool()> mayRun) override;
+    void cancelScheduled() override;
     [[nodiscard]] bool isScheduled() const { return m_pendingStart.isPending(); }
 
     QCoro::Task<void> refreshIfDue();

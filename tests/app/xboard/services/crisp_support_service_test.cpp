@@ -150,5 +150,17 @@ TEST_F(CrispSupportTest, WithoutAWebsiteIdOrAWebViewNothingOpensAndTheBrowserIsO
     EXPECT_EQ(opened.front().query(), "website_id=site-1");
 }
 
+TEST_F(CrispSupportTest, TheModulesLoginChangeReachesTheChatThroughItsPort)
+{
+    auto driver = std::make_unique<ScriptedChatWindow>();
+    ScriptedChatWindow& chat = *driver;
+    XboardModulePorts ports;
+    ports.supportChat =
+        std::make_shared<CrispSupportService>(std::move(driver), timers, [] { return "site-2"; });
+    ports.supportChat->resetSession();
+    ASSERT_TRUE(waitUntil([&] { return !chat.calls.empty(); }));
+    EXPECT_EQ(chat.calls, std::vector<std::string>{"reset site-2"});
+}
+
 } // namespace
 } // namespace xbpanel

@@ -88,6 +88,20 @@ TEST_F(GeoUpdateTest, StartsFortyFiveSecondsAfterConnectingAndUpdatesEveryKindIn
     EXPECT_EQ(preferences.getInt(kGeoLastUpdateKey), wallMs);
 }
 
+TEST_F(GeoUpdateTest, TheModuleSchedulesTheRefreshThroughItsPort)
+{
+    XboardModulePorts ports;
+    ports.geoRefresh = std::make_shared<XbGeoUpdateService>(
+        XbGeoUpdateEnvironment{.timers = timers,
+                               .events = events,
+                               .sendUpdate = [this](std::string kind) { return core.send(kind); },
+                               .preferences = [this] { return &preferences; },
+                               .wallClockMs = [this] { return wallMs; }});
+    ports.geoRefresh->schedule([] { return true; });
+    timers.advance(45s);
+    ASSERT_TRUE(waitUntil([&] { return core.requested.size() == 4; }));
+}
+
 TEST_F(GeoUpdateTest, NoRefreshWhenTheConnectionDroppedOrTheCheckSaysNo)
 {
     service.schedule([] { return true; });
