@@ -4,6 +4,7 @@
 #include "app/application/application.h"
 #include "app/application/application_actions.h"
 #include "app/application/connection_rules.h"
+#include "app/application/connectivity_reaction.h"
 #include "app/application/desktop_bootstrap_steps.h"
 #include "app/application/desktop_ports.h"
 #include "app/application/launch_links.h"
@@ -19,6 +20,7 @@
 #include "app/common/stored_password.h"
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/link_manager.h"
+#include "app/core/native/native_lib.h"
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -26,9 +28,24 @@
 #include "app/main/legacy_token_import.h"
 #include "app/main/single_instance_lock.h"
 #include "app/main/startup_steps.h"
+#include "app/manager/action_hot_key_commands.h"
+#include "app/manager/app_state_manager.h"
+#include "app/manager/connectivity_manager.h"
+#include "app/manager/hot_key_manager.h"
+#include "app/manager/locale_manager.h"
+#include "app/manager/proxy_manager.h"
+#include "app/manager/system_proxy_queue.h"
+#include "app/manager/theme_manager.h"
+#include "app/manager/tray_manager.h"
+#include "app/manager/window_manager.h"
 #include "app/models/common/package_info.h"
 #include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/proxy/proxy.h"
+#include "app/plugins/tray/app_tray.h"
+#include "app/plugins/tray/tray.h"
+#include "app/plugins/tray/tray_environment.h"
+#include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/plugins/window/desktop_window.h"
 #include "app/plugins/window/window_listener.h"
 #include "app/plugins/window/window_service.h"
@@ -37,6 +54,7 @@
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/providers/panel_enabled_provider.h"
+#include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
@@ -129,7 +147,11 @@ public:
         m_refresh.reset();
         m_bootstrapRunner.reset();
         m_bootSteps.reset();
+        m_connectivityReaction.reset();
+        m_hotKeyCommands.reset();
         m_actions.reset();
+        m_proxyQueue.reset();
+        m_appTray.reset();
         m_container.reset();
     }
 
@@ -170,8 +192,7 @@ public:
             *cache, key, legacyPreferenceFiles(desktop::environmentValue("APPDATA")));
     }
 
-    // The core pipe, charsets, hot keys and scripts are served in process here.
-    QCoro::Task<void> initNativeLibrary() override { co_return; }
+    QCoro::Task<void> initNativeLibrary() override { co_await core::nativeLib().init(); }
 
     QCoro::Task<int> windowsMajorVersion() override { co_return 0; }
 
@@ -288,6 +309,7 @@ public:
             m_linkManager.destroy();
         };
         setup->exitProcess = [this](int code) { exitProcess(code); };
+        setup->managers = managers(container, setup->rootKey);
         m_host.showContent(std::make_shared<application::Application>(std::move(setup)));
     }
 
@@ -334,6 +356,17 @@ private:
 
     void makeActions()
     {
+        plugins::ChannelRegistry& registry = plugins::ChannelRegistry::instance();
+        if (registry.handler(QStringLiteral("tray"))) {
+            m_tray = std::make_unique<plugins::Tray>(plugins::MethodChannel(QStringLiteral("tray")),
+                                                     plugins::TrayEnvironment::forThisProgram());
+            m_appTray = std::make_unique<plugins::AppTray>(*m_tray, trayCommands(), [this] {
+                return m_container->read(providers::panelEnabledProvider);
+            });
+        }
+        if (registry.handler(QStringLiteral("proxy")))
+            m_proxyQueue =
+                std::make_unique<manager::SystemProxyQueue>(*m_container, plugins::proxy());
         providers::WindowPort* window = &m_unservedWindow;
         if (m_window) {
             m_windowPort = std::make_unique<plugins::WindowServicePort>(
@@ -343,7 +376,28 @@ private:
         m_actions = std::make_unique<application::ApplicationActions>(
             *m_container, m_services, m_global, *m_feeds,
             application::DesktopPorts{*window, m_clipboard, m_processExit,
-                                      desktop::platformBrightness});
+                                      desktop::platformBrightness, m_appTray.get(),
+                                      m_proxyQueue.get()});
+        m_hotKeyCommands = std::make_unique<manager::ActionHotKeyCommands>(
+            *m_container,
+            manager::HotKeyActionObjects{m_actions->common(), m_actions->system(),
+                                         m_actions->setup(), m_actions->proxies(),
+                                         m_actions->profiles(), [this]() -> QCoro::Task<void> {
+                                             if (m_window)
+                                                 co_await m_window->toggle();
+                                         }});
+        m_connectivity = std::make_unique<plugins::Connectivity>();
+        m_wifiSsid = std::make_unique<plugins::WifiSsidManager>();
+        m_connectivityReaction = std::make_unique<application::ConnectivityReaction>(
+            application::ConnectivityReaction::Ports{
+                m_services.debouncer(),
+                [this] { reactive::spawn(m_actions->system().updateLocalIp(), "updateLocalIp"); },
+                [this] {
+                    m_container->notifier(providers::routeTrackerProvider)->noteNetworkChange();
+                },
+                [this] {
+                    reactive::spawn(m_actions->core().reportNetworkChange(), "reportNetworkChange");
+                }});
         m_autoLaunch = std::make_unique<common::AutoLaunch>(
             "Ombrel", QCoreApplication::applicationFilePath().toStdString(),
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
@@ -368,6 +422,86 @@ private:
                 {"updateDueResources",
                  [this] { return m_actions->resources().updateDueResources(); }},
                 {"syncMitmModules", [this] { return m_actions->mitmModules().refreshModules(); }}});
+    }
+
+    plugins::TrayMenuCommands trayCommands()
+    {
+        return {[this] { showWindow(); },
+                [this] { reactive::spawn(m_actions->common().toggleRunning(), "toggleRunning"); },
+                [this](models::Mode mode) { m_actions->setup().changeMode(mode); },
+                [this] { m_actions->system().updateTun(); },
+                [this] { m_actions->system().updateSystemProxy(); },
+                [this] { m_actions->system().updateAutoLaunch(); },
+                [this] { m_actions->system().copyProxyEnv(); },
+                [this] { reactive::spawn(m_actions->system().requestExit(), "requestExit"); }};
+    }
+
+    void showWindow()
+    {
+        if (m_window)
+            reactive::spawn(m_window->show(), "showWindow");
+    }
+
+    // The managers around the page, outermost first, as far as the desktop offers what each
+    // one ties the state to.
+    std::vector<application::ManagerWrapper> managers(reactive::Container& container,
+                                                      const toolkit::GlobalKey& rootKey)
+    {
+        std::vector<application::ManagerWrapper> chain;
+        chain.push_back([&container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::LocaleManager>(container, std::move(child));
+        });
+        chain.push_back([this, &container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::ThemeManager>(container, m_actions->theme(),
+                                                           std::move(child));
+        });
+        if (m_window)
+            chain.push_back([this, &container](toolkit::ComponentPtr child) {
+                return std::make_shared<manager::WindowManager>(
+                    manager::WindowManagerPorts{container, m_services.debouncer(), *m_desktopWindow,
+                                                m_window.get(),
+                                                [this]() -> QCoro::Task<void> {
+                                                    co_await m_actions->system().handleClose();
+                                                },
+                                                [this]() -> QCoro::Task<void> {
+                                                    co_await m_actions->system().requestExit();
+                                                },
+                                                m_autoLaunch.get()},
+                    std::move(child));
+            });
+        if (m_tray)
+            chain.push_back([this, &container](toolkit::ComponentPtr child) {
+                return std::make_shared<manager::TrayManager>(
+                    manager::TrayManagerPorts{container, *m_tray,
+                                              [this] { return m_actions->system().updateTray(); },
+                                              [this] { showWindow(); }},
+                    std::move(child));
+            });
+        chain.push_back([this, &container, &rootKey](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::HotKeyManager>(
+                container, manager::HotKeyPorts{{}, *m_hotKeyCommands, &rootKey}, std::move(child));
+        });
+        chain.push_back([this, &container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::ProxyManager>(container, m_proxyQueue.get(),
+                                                           std::move(child));
+        });
+        chain.push_back([this, &container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::AppStateManager>(
+                container,
+                manager::AppStatePorts{m_actions->store(), m_actions->theme(),
+                                       [this] { m_actions->proxies().scheduleUpdateGroups(); },
+                                       [this] { m_actions->running().scheduleSuspend(); }},
+                std::move(child));
+        });
+        chain.push_back([this, &container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::ConnectivityManager>(
+                container, manager::ConnectivityPorts{*m_connectivity, *m_wifiSsid},
+                [this](const plugins::ConnectivityResults& results) {
+                    m_connectivityReaction->handle(results);
+                },
+                std::move(child));
+        });
+        return chain;
     }
 
     QCoro::Task<void> afterFirstFrame()
@@ -395,11 +529,18 @@ private:
     std::unique_ptr<plugins::WindowService> m_window;
     std::unique_ptr<plugins::WindowServicePort> m_windowPort;
     std::unique_ptr<ExitOnClose> m_failureWindowClose;
+    std::unique_ptr<plugins::Tray> m_tray;
+    std::unique_ptr<plugins::AppTray> m_appTray;
+    std::unique_ptr<manager::SystemProxyQueue> m_proxyQueue;
     common::BootDecision m_bootDecision;
     reactive::Subscription m_smokeExit;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<reactive::Container> m_container;
     std::unique_ptr<application::ApplicationActions> m_actions;
+    std::unique_ptr<manager::ActionHotKeyCommands> m_hotKeyCommands;
+    std::unique_ptr<plugins::Connectivity> m_connectivity;
+    std::unique_ptr<plugins::WifiSsidManager> m_wifiSsid;
+    std::unique_ptr<application::ConnectivityReaction> m_connectivityReaction;
     std::unique_ptr<common::AutoLaunch> m_autoLaunch;
     std::unique_ptr<application::DesktopBootstrapSteps> m_bootSteps;
     std::unique_ptr<bootstrap::Bootstrap> m_bootstrapRunner;
