@@ -61,7 +61,6 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/sdk/recovering_token_storage.h"
 #include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/xboard_module_error.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
 #include "reactive/failure_report.h"
@@ -287,16 +286,9 @@ public:
         network::HttpOverrides::install(application::coreConnectionRules(container));
     }
 
-    // The panel module starts here once it exists; until then there is nothing to boot.
-    QCoro::Task<void> bootPanelModule(reactive::Container&) override
-    {
-        try {
-            co_return;
-        } catch (...) {
-            xbpanel::reportXboardModuleError("bootstrap swallowed", std::current_exception(),
-                                             reactive::StackTrace::capture().text());
-        }
-    }
+    // The panel module's synchronous start goes here once the module exists; the start-up
+    // already keeps its failures from stopping the application.
+    QCoro::Task<void> bootPanelModule(reactive::Container&) override { co_return; }
 
     void runRootView(reactive::Container& container) override
     {
