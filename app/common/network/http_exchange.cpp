@@ -49,6 +49,43 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The error Qt raises for an answer's status alone; such an answer is whole and its body may
+// be what the caller reads, so only a different error means the transfer broke off.
+QNetworkReply::NetworkError errorQtRaisesForStatus(int status)
+{
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
+    default:
+        if (status > 500)
+            return QNetworkReply::UnknownServerError;
+        if (status >= 400)
+            return QNetworkReply::UnknownContentError;
+        return QNetworkReply::NoError;
+    }
+}
+
 } // namespace
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
@@ -126,7 +163,11 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0)
         throw HttpClientException::fromReply(*reply, spec.cancel.isCancelled());
-    if (reply->error() == QNetworkReply::OperationCanceledError)
+    // A transfer that broke off after the status (connection lost, or Qt refusing to inflate a
+    // body far larger than what came over the wire) leaves a cut body that must not pass as
+    // the whole answer.
+    if (reply->error() != QNetworkReply::NoError &&
+        reply->error() != errorQtRaisesForStatus(status.toInt()))
         throw HttpClientException::fromReply(*reply, spec.cancel.isCancelled());
 
     HttpResponse response;

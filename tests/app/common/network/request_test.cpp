@@ -128,6 +128,23 @@ TEST(RequestDownload, TimesOutOnSilenceButNotOnASlowSteadyBody)
               "The server ran into a problem (HTTP 503). Try again later");
 }
 
+TEST(RequestDownload, FailsWhenTheDecompressedBodyIsCutShort)
+{
+    // Qt stops inflating a body far larger than what came over the wire, so the reply ends with
+    // an error after the status arrived; what was read by then must not pass as the whole body.
+    const std::string json = "{\"padding\":\"" + std::string(16 * 1024 * 1024, 'a') + "\"}";
+    network_test::LocalHttpServer server;
+    server.server.Get("/big", [&json](const httplib::Request&, httplib::Response& response) {
+        response.set_content(json, "application/json");
+    });
+    server.start();
+
+    network::Request request = makeRequest();
+    const auto cut = errorOf(request.getTextResponseForUrl(server.url("/big")));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(failureType(cut), HttpFailureType::Unknown);
+}
+
 TEST(RequestDownload, RefusesAddressesThatAreNotHttp)
 {
     network::Request request = makeRequest();
