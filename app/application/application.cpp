@@ -28,15 +28,6 @@ lumiq::Brightness kitBrightness(models::Brightness brightness)
                                                   : lumiq::Brightness::Light;
 }
 
-l10n::Locale localeOf(const QLocale& locale)
-{
-    l10n::Locale result{QLocale::languageToCode(locale.language()).toStdString(), std::nullopt,
-                        std::nullopt};
-    if (locale.territory() != QLocale::AnyTerritory)
-        result.countryCode = QLocale::territoryToCode(locale.territory()).toStdString();
-    return result;
-}
-
 // The words of one locale, loaded together so that a new locale rebuilds every reader once.
 struct Words {
     l10n::Locale locale;
@@ -116,7 +107,7 @@ private:
     {
         const auto chosen =
             l10n::localeFromSetting(setup().container->read(providers::appSettingProvider).locale);
-        return chosen ? *chosen : localeOf(QLocale::system());
+        return chosen ? *chosen : platformLocale();
     }
 
     void afterFirstFrame()
@@ -136,6 +127,16 @@ private:
 };
 
 } // namespace root_view
+
+l10n::Locale platformLocale()
+{
+    const QLocale system = QLocale::system();
+    l10n::Locale locale{QLocale::languageToCode(system.language()).toStdString(), std::nullopt,
+                        std::nullopt};
+    if (system.territory() != QLocale::AnyTerritory)
+        locale.countryCode = QLocale::territoryToCode(system.territory()).toStdString();
+    return locale;
+}
 
 std::unique_ptr<toolkit::State> Application::createState() const
 {

@@ -12,11 +12,17 @@
 #include <memory>
 #include <vector>
 
+namespace l10n {
+struct Locale;
+}
 namespace reactive {
 class Container;
 }
 
 namespace application {
+
+// The locale the platform reports, for a locale setting that names none.
+[[nodiscard]] l10n::Locale platformLocale();
 
 // One manager around the page: it passes its child through and only adds behaviour.
 using ManagerWrapper = std::function<toolkit::ComponentPtr(toolkit::ComponentPtr child)>;

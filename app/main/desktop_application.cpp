@@ -33,6 +33,7 @@
 #include "app/manager/connectivity_manager.h"
 #include "app/manager/hot_key_manager.h"
 #include "app/manager/locale_manager.h"
+#include "app/manager/palette_brightness.h"
 #include "app/manager/proxy_manager.h"
 #include "app/manager/system_proxy_queue.h"
 #include "app/manager/theme_manager.h"
@@ -74,7 +75,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPalette>
 #include <QProcessEnvironment>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -90,12 +90,6 @@ constexpr const char* kSmokeExitVariable = "PELAXON_SMOKE_EXIT";
 const QString kWindowChannel = QStringLiteral("window");
 const QString kCoreRootsAsset = QStringLiteral("core/Quelt.Meta/component/ca/ca-certificates.crt");
 
-models::Brightness platformBrightness()
-{
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    return window.lightness() < 128 ? models::Brightness::Dark : models::Brightness::Light;
-}
-
 std::optional<QString> environmentValue(const char* name)
 {
     if (!qEnvironmentVariableIsSet(name))
@@ -106,16 +100,6 @@ std::optional<QString> environmentValue(const char* name)
 QString assetPath(const QString& relative)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/") + relative;
-}
-
-l10n::Locale systemLocale()
-{
-    const QLocale system = QLocale::system();
-    l10n::Locale locale{QLocale::languageToCode(system.language()).toStdString(), std::nullopt,
-                        std::nullopt};
-    if (system.territory() != QLocale::AnyTerritory)
-        locale.countryCode = QLocale::territoryToCode(system.territory()).toStdString();
-    return locale;
 }
 
 } // namespace desktop
@@ -245,7 +229,7 @@ public:
         co_await restoreStaleSystemProxy();
 
         common::AppState state;
-        state.systemBrightness = desktop::platformBrightness();
+        state.systemBrightness = manager::paletteBrightness();
         state.version = windowsVersion;
         m_feeds = std::make_unique<providers::DatabaseStoreFeeds>(m_services.database(),
                                                                   database::logOptimisticFailure);
@@ -259,7 +243,7 @@ public:
         m_container->notifier(providers::dynamicColorProvider)->setState(palette);
 
         const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
-        l10n::AppLocalizations::load(locale ? *locale : desktop::systemLocale());
+        l10n::AppLocalizations::load(locale ? *locale : application::platformLocale());
         if (m_window)
             co_await m_window->init(config.windowProps);
         makeActions();
@@ -368,7 +352,7 @@ private:
         m_actions = std::make_unique<application::ApplicationActions>(
             *m_container, m_services, m_global, *m_feeds,
             application::DesktopPorts{*window, m_clipboard, m_processExit,
-                                      desktop::platformBrightness, m_appTray.get(),
+                                      manager::paletteBrightness, m_appTray.get(),
                                       m_proxyQueue.get()});
         m_hotKeyCommands = std::make_unique<manager::ActionHotKeyCommands>(
             *m_container,
