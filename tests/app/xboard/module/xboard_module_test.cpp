@@ -1,0 +1,181 @@
+#include "app/xboard/module/xboard_module.h"
+
+#include "app/common/atomic_file_preferences_store.h"
+#include "app/common/preference_cache.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/xboard_network_observer.h"
+#include "app/xboard/storage/profile_sync_host.h"
+#include "app/xboard/storage/xboard_database.h"
+#include "app/xboard/storage/xboard_database_provider.h"
+#include "app/xboard/sync/pending_profile_cleanups.h"
+#include "reactive/container.h"
+#include "tests/support/await_task.h"
+#include "tests/xboard_sdk/support/test_panel.h"
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace xbpanel {
+namespace {
+
+using test_support::resultOf;
+
+// A machine with no profiles of the application.
+class EmptyProfileHost final : public ProfileSyncHost {
+public:
+    explicit EmptyProfileHost(QString folder) : m_folder(std::move(folder)) {}
+
+    bool isAlive() const override { return true; }
+    std::vector<models::Profile> profiles() override { return {}; }
+    void invalidateProfiles() override {}
+    std::optional<std::int64_t> currentProfileId() override { return std::nullopt; }
+    void setCurrentProfileId(std::optional<std::int64_t>) override {}
+    std::int64_t newProfileId() override { return 1; }
+    QString profilePath(std::int64_t id) override
+    {
+        return m_folder + "/profiles/" + QString::number(id) + ".yaml";
+    }
+    bool isCoreRunning() override { return false; }
+    QCoro::Task<void> stopCore() override { co_return; }
+    bool isInitialised() override { return true; }
+    void scheduleApplyProfile() override {}
+    QCoro::Task<std::optional<std::string>> resolveProfileFile(QString, std::string) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> upsertProfileRow(models::Profile) override { co_return; }
+    QCoro::Task<void> deleteProfileRow(std::int64_t) override { co_return; }
+
+private:
+    QString m_folder;
+};
+
+class RecordingUpdates final : public UpdateCheckPort {
+public:
+    std::vector<bool> runs;
+    QCoro::Task<void> runAutomatic(bool startup) override
+    {
+        runs.push_back(startup);
+        co_return;
+    }
+};
+
+class RecordingGeo final : public GeoRefreshPort {
+public:
+    std::vector<std::function<bool()>> scheduled;
+    void schedule(std::function<bool()> mayRun) override { scheduled.push_back(mayRun); }
+};
+
+class XboardModuleTest : public ::testing::Test {
+protected:
+    XboardModuleTest()
+    {
+        config.flavorId = "ombrel";
+        config.apiBaseUrl = panel.baseUrl();
+        config.subscriptionBaseUrl = "https://subscription.example";
+    }
+
+    XboardModule& module()
+    {
+        if (!m_module)
+            m_module = std::make_unique<XboardModule>(XboardModuleEnvironment{
+                .sdk = sdk,
+                .preferences = preferences,
+                .profileHost = host,
+                .timers = timers,
+                .probe = [](std::string) -> QCoro::Task<bool> { co_return false; },
+                .readAsset = [](const QString&) { return std::optional<QByteArray>(); },
+                .fetchBootstrap = {},
+                .localeTag = [] { return std::string("ru_RU"); },
+                .ports = XboardModulePorts{.updateCheck = updates, .geoRefresh = geo}});
+        return *m_module;
+    }
+
+    xboard::testing::TestPanel panel;
+    xboard::XBoardSDK sdk;
+    QTemporaryDir folder;
+    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    common::PreferenceCache preferences{store, store.getAll().result()};
+    EmptyProfileHost host{folder.path()};
+    reactive::VirtualTimerService timers;
+    std::shared_ptr<RecordingUpdates> updates = std::make_shared<RecordingUpdates>();
+    std::shared_ptr<RecordingGeo> geo = std::make_shared<RecordingGeo>();
+    plugins::Connectivity connectivity{timers, [] { return std::vector<plugins::NetworkLink>{}; }};
+    reactive::Container container{
+        {effectiveVpnProvider.overrideWithValue(true),
+         xboardConnectivityClientProvider.overrideWithValue(
+             std::shared_ptr<plugins::Connectivity>(std::shared_ptr<void>(), &connectivity)),
+         xboardDatabaseProvider.overrideWithValue(
+             std::make_shared<XboardDatabase>(folder.filePath("xboard_index.sqlite")))},
+        timers};
+    XboardConfig config;
+
+private:
+    std::unique_ptr<XboardModule> m_module;
+};
+
+TEST_F(XboardModuleTest, TheSynchronousPhasePublishesWhatItBuiltAndWiresTheObservers)
+{
+    resultOf(module().bootstrap(container, config));
+
+    EXPECT_EQ(container.read(apiEndpointProvider), panel.baseUrl());
+    EXPECT_EQ(container.read(subscriptionEndpointProvider), "https://subscription.example");
+    EXPECT_EQ(container.read(xboardSdkProvider), &sdk);
+    EXPECT_EQ(container.read(panelPreferencesProvider), &preferences);
+    EXPECT_EQ(container.read(profileSyncHostProvider), &host);
+    EXPECT_NE(container.read(injectedTokenStorageProvider), nullptr);
+    EXPECT_TRUE(container.read(bootstrapReadyProvider));
+    EXPECT_TRUE(container.read(firstLaunchProvider)) << "no token and no consent mark";
+    ASSERT_NE(module().raceController(), nullptr);
+    EXPECT_EQ(container.read(injectedRaceControllerProvider), module().raceController());
+
+    // The network observer heard the VPN come on: an update check and a delayed geo refresh
+    // that asks the controller whether the VPN is still on.
+    EXPECT_EQ(updates->runs, std::vector<bool>{true});
+    ASSERT_EQ(geo->scheduled.size(), 1u);
+    module().onResumed();
+    EXPECT_EQ(updates->runs, (std::vector<bool>{true, true})) << "resume checks for updates";
+
+    resultOf(module().bootstrapAsync(container));
+    resultOf(module().bootstrapAsync(container));
+    EXPECT_EQ(updates->runs, (std::vector<bool>{true, true, false}))
+        << "the background phase runs once";
+    EXPECT_FALSE(module().raceController()->isStarted()) << "start-up phase ended";
+}
+
+TEST_F(XboardModuleTest, AStartRemovesTheProfilesOfAnAccountWhoseSignOutCleanupFailed)
+{
+    container.notifier(panelPreferencesProvider)->set(&preferences);
+    container.notifier(profileSyncHostProvider)->set(&host);
+    const auto pending = container.read(pendingProfileCleanupsProvider);
+    resultOf(pending->remember("0badcafe"));
+    ASSERT_EQ(pending->owners(), std::vector<std::string>{"0badcafe"});
+
+    resultOf(module().bootstrap(container, config));
+    test_support::processUntil([&] { return pending->owners().empty(); });
+    EXPECT_TRUE(pending->owners().empty());
+}
+
+TEST_F(XboardModuleTest, AClientThatCannotStartIsReportedAndStartUpGoesOn)
+{
+    config.apiBaseUrl.clear();
+    resultOf(module().bootstrap(container, config));
+    EXPECT_FALSE(container.read(bootstrapReadyProvider));
+    EXPECT_EQ(module().raceController(), nullptr);
+
+    resultOf(module().bootstrapAsync(container));
+    EXPECT_EQ(updates->runs, std::vector<bool>{false}) << "the update check still starts";
+}
+
+TEST(ContentLanguage, FollowsTheLanguageOfTheLocaleTag)
+{
+    for (const auto& [tag, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"zh_Hant_TW", "zh-CN"}, {"RU-ru", "ru-RU"}, {"de_DE", "en-US"}, {"", "en-US"}})
+        EXPECT_EQ(contentLanguageFor(tag), expected) << tag;
+}
+
+} // namespace
+} // namespace xbpanel
