@@ -47,7 +47,10 @@ QCoro::Task<SentryReportingPreference> SentryReportingPreferenceNotifier::build(
     publish({.enabled = enabled,
              .configured = m_configured,
              .restartRequired = m_reporting.restartRequired()});
-    co_return *m_state;
+    // QCoro's task moves from a non-const lvalue given to co_return, so the member leaves
+    // through a copy.
+    const SentryReportingPreference current = *m_state;
+    co_return current;
 }
 
 QCoro::Task<SentryReportingChangeResult> SentryReportingPreferenceNotifier::setEnabled(bool enabled,

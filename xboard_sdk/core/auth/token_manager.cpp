@@ -115,7 +115,10 @@ QCoro::Task<std::optional<AuthSessionSnapshot>> TokenManager::setTokenIfCurrent(
             m_token = std::move(normalized);
             transition(empty ? AuthState::Unauthenticated : AuthState::Authenticated,
                        AuthSessionChangeReason::SignedIn);
-            co_return m_snapshot;
+            // QCoro's task moves from a non-const lvalue given to co_return, so the member
+            // leaves through a copy.
+            const AuthSessionSnapshot current = m_snapshot;
+            co_return current;
         });
 }
 
