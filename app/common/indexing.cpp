@@ -48,30 +48,43 @@ void validateKey(const std::string& key)
         throw OrderKeyError("Invalid order key: " + key);
 }
 
-// Adds one to the integer part; absent past the largest integer ("z" and 26 "z" digits).
-std::optional<std::string> incrementInteger(const std::string& integer)
+// Adds one to the integer part where it stands; false past the largest integer ("z" and 26
+// "z" digits), which leaves it unchanged.
+bool stepIntegerUp(std::string& integer)
 {
     validateInteger(integer);
-    char head = integer[0];
-    std::string digits = integer.substr(1);
     bool carry = true;
-    for (auto it = digits.rbegin(); carry && it != digits.rend(); ++it) {
-        const int value = digitValue(*it) + 1;
+    for (std::size_t i = integer.size() - 1; carry && i > 0; --i) {
+        const int value = digitValue(integer[i]) + 1;
         carry = value == static_cast<int>(kDigits.size());
-        *it = carry ? '0' : kDigits[static_cast<std::size_t>(value)];
+        integer[i] = carry ? '0' : kDigits[static_cast<std::size_t>(value)];
     }
     if (!carry)
-        return head + digits;
-    if (head == 'Z')
-        return std::string("a0");
-    if (head == 'z')
-        return std::nullopt;
+        return true;
+    char& head = integer[0];
+    if (head == 'Z') {
+        integer = "a0";
+        return true;
+    }
+    if (head == 'z') {
+        integer.replace(1, std::string::npos, integer.size() - 1, kDigits.back());
+        return false;
+    }
     ++head;
     if (head > 'a')
-        digits.push_back('0');
+        integer.push_back('0');
     else
-        digits.pop_back();
-    return head + digits;
+        integer.pop_back();
+    return true;
+}
+
+// Adds one to the integer part; absent past the largest integer.
+std::optional<std::string> incrementInteger(const std::string& integer)
+{
+    std::string next = integer;
+    if (!stepIntegerUp(next))
+        return std::nullopt;
+    return next;
 }
 
 // Subtracts one from the integer part; absent below the smallest integer.
@@ -183,10 +196,15 @@ std::vector<std::string> Indexing::generateNKeysBetween(const std::optional<std:
     };
     keys.reserve(static_cast<std::size_t>(n));
     if (!b) {
-        std::optional<std::string> previous = a;
-        for (int i = 0; i < n; ++i) {
-            keys.push_back(keyOrThrow(previous, std::nullopt));
-            previous = keys.back();
+        keys.push_back(keyOrThrow(a, std::nullopt));
+        for (int i = 1; i < n; ++i) {
+            // After a key without a fraction comes its integer plus one, which is stepped in
+            // place: long lists are keyed by the ten thousand.
+            std::string next = keys.back();
+            const bool bare = next.size() == integerLength(next[0]);
+            if (!bare || !stepIntegerUp(next))
+                next = keyOrThrow(keys.back(), std::nullopt);
+            keys.push_back(std::move(next));
         }
         return keys;
     }

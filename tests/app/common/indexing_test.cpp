@@ -76,6 +76,23 @@ TEST(Indexing, GeneratesSeveralKeysInIncreasingOrder)
     EXPECT_TRUE(indexing.generateNKeys(0).empty());
 }
 
+TEST(Indexing, KeysAfterABoundAreEachTheNextKeyAfterTheLast)
+{
+    const std::string nearTop = "z" + std::string(25, 'z') + "y";
+    for (const Key& start :
+         {Key(), Key("Zy"), Key("a0V"), Key("Zzzzzzzzzzzzzzzzzzzzzzzzzzz"), Key(nearTop)}) {
+        const int n = start ? 5 : 5'000;
+        std::vector<std::string> chained;
+        Key previous = start;
+        for (int i = 0; i < n; ++i) {
+            chained.push_back(*indexing.generateKeyBetween(previous, std::nullopt));
+            previous = chained.back();
+        }
+        EXPECT_EQ(indexing.generateNKeysBetween(start, std::nullopt, n), chained)
+            << start.value_or("(none)");
+    }
+}
+
 TEST(Indexing, RandomInsertsKeepTheListStrictlySorted)
 {
     std::mt19937 random(20240101);
