@@ -3,6 +3,7 @@
 #include "app/database/schema/table_definition.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/sql_row.h"
+#include "app/database/sql/stepped_row.h"
 
 #include <optional>
 #include <string>
@@ -47,11 +48,11 @@ struct IsOptional<std::optional<T>> : std::true_type {
 };
 
 template <typename T>
-T plainFromSql(const SqlValue& value, std::string_view name)
+T plainFromSql(const SqlValueView& value, std::string_view name)
 {
     if constexpr (std::is_same_v<T, std::string>) {
-        if (const auto* text = std::get_if<std::string>(&value))
-            return *text;
+        if (const auto* text = std::get_if<std::string_view>(&value))
+            return std::string(*text);
         if (const auto* integer = std::get_if<std::int64_t>(&value))
             return std::to_string(*integer);
     } else {
@@ -74,7 +75,7 @@ SqlValue plainToSql(const T& value)
 }
 
 template <typename Converter, typename T>
-T valueFromSql(const SqlValue& value, std::string_view name)
+T valueFromSql(const SqlValueView& value, std::string_view name)
 {
     if constexpr (std::is_same_v<Converter, PlainColumn>)
         return plainFromSql<T>(value, name);
@@ -91,13 +92,14 @@ SqlValue valueToSql(const T& value)
         return Converter::toSql(value);
 }
 
-template <typename R, typename M, typename Converter>
-void readColumn(const SqlRow& row, std::size_t position, const std::string& prefix,
+// Row is a SqlRow or a SteppedRow.
+template <typename Row, typename R, typename M, typename Converter>
+void readColumn(const Row& row, std::size_t position, const std::string& prefix,
                 const std::string& table, const RowColumn<R, M, Converter>& column, R& record)
 {
     const std::string prefixed = prefix.empty() ? std::string() : prefix + std::string(column.name);
     const std::string_view label = prefix.empty() ? column.name : std::string_view(prefixed);
-    const SqlValue* value = row.find(label, position);
+    const std::optional<SqlValueView> value = row.view(label, position);
     if constexpr (IsOptional<M>::value) {
         if (!value || isNull(*value))
             record.*column.member = std::nullopt;
@@ -129,11 +131,11 @@ SqlValue writeColumn(const RowColumn<R, M, Converter>& column, const R& record)
 
 } // namespace detail
 
-// Reads a row record from a result row; labels are prefix + "." + column when prefix is given
-// (joins and aliases). A NULL or missing value of a NOT NULL column, or a value a converter
-// refuses, throws.
-template <typename R>
-[[nodiscard]] R readRow(const SqlRow& row, std::string_view tablePrefix = {})
+// Reads a row record from a result row (a SqlRow, or a SteppedRow as it is stepped); labels are
+// prefix + "." + column when prefix is given (joins and aliases). A NULL or missing value of a NOT
+// NULL column, or a value a converter refuses, throws.
+template <typename R, typename Row>
+[[nodiscard]] R readRow(const Row& row, std::string_view tablePrefix = {})
 {
     const std::string prefix = tablePrefix.empty() ? std::string() : std::string(tablePrefix) + ".";
     const std::string& table = RowCodec<R>::table().name;

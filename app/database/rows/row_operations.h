@@ -59,17 +59,18 @@ template <typename R, typename T>
     std::string sql = "SELECT * FROM " + quoteIdentifier(table.name) + filter.whereClause();
     if (!orderBy.empty())
         sql += " ORDER BY " + orderBy;
-    return {std::move(sql), std::move(filter.params),
-            [map = std::move(map), name = table.name](const SqlRows& rows) {
+    return {std::move(sql),
+            std::move(filter.params),
+            {},
+            [map = std::move(map), name = table.name](const RowStream& rows) {
                 std::vector<T> result;
-                result.reserve(rows.size());
-                for (const SqlRow& row : rows) {
+                rows([&](const SteppedRow& row) {
                     try {
                         result.push_back(map(readRow<R>(row)));
                     } catch (const std::exception& error) {
                         detail::reportUnreadableRow(name, error);
                     }
-                }
+                });
                 return result;
             }};
 }

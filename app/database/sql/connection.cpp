@@ -37,22 +37,6 @@ int authorize(void* context, int action, const char* first, const char*, const c
     return SQLITE_OK;
 }
 
-SqlValue columnValue(sqlite3_stmt* statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return nullptr;
-    case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-    }
-    }
-}
-
 std::string codeFor(int result)
 {
     switch (result & 0xff) {
@@ -79,6 +63,17 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value)
                                    SQLITE_UTF8);
     return sqlite3_bind_null(statement, index);
 }
+
+// Lets go of the bound values, whichever way a run ends: texts are bound without a copy, so the
+// statement must not outlive them.
+struct UnbindOnExit {
+    sqlite3_stmt* statement;
+    ~UnbindOnExit()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
 
 } // namespace
 
@@ -166,32 +161,34 @@ Connection::Prepared& Connection::prepare(const std::string& sql)
     return *m_statements.emplace(sql, std::move(prepared)).first->second;
 }
 
-template <typename ValueAt>
-void Connection::run(Prepared& prepared, std::size_t count, ValueAt valueAt, SqlRows* rows)
+void Connection::checkParameterCount(sqlite3_stmt* statement, std::size_t count) const
 {
-    sqlite3_stmt* statement = prepared.statement;
-    // Texts are bound without a copy, so the statement must let go of them before params
-    // does, whichever way this ends.
-    struct Unbind {
-        sqlite3_stmt* statement;
-        ~Unbind()
-        {
-            sqlite3_reset(statement);
-            sqlite3_clear_bindings(statement);
-        }
-    } unbind{statement};
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != static_cast<int>(count))
         throw DatabaseException("statement_failed", "The statement \"" +
                                                         std::string(sqlite3_sql(statement)) +
                                                         "\" takes " + std::to_string(expected) +
                                                         " values, not " + std::to_string(count));
-    for (int i = 0; i < expected; ++i) {
-        const int result = bindValue(statement, i + 1, valueAt(static_cast<std::size_t>(i)));
+}
+
+template <typename ValueAt>
+void Connection::run(Prepared& prepared, std::size_t count, ValueAt valueAt,
+                     const RowVisitor* visit)
+{
+    sqlite3_stmt* statement = prepared.statement;
+    UnbindOnExit unbind{statement};
+    checkParameterCount(statement, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int result = bindValue(statement, static_cast<int>(i) + 1, valueAt(i));
         if (result != SQLITE_OK)
             fail("Could not bind a value", result);
     }
-    const int columns = sqlite3_column_count(statement);
+    stepToEnd(prepared, visit);
+}
+
+void Connection::stepToEnd(Prepared& prepared, const RowVisitor* visit)
+{
+    sqlite3_stmt* statement = prepared.statement;
     for (;;) {
         const int result = sqlite3_step(statement);
         if (result == SQLITE_DONE)
@@ -200,13 +197,8 @@ void Connection::run(Prepared& prepared, std::size_t count, ValueAt valueAt, Sql
             sqlite3_reset(statement);
             fail("Statement \"" + std::string(sqlite3_sql(statement)) + "\" failed", result);
         }
-        if (rows) {
-            std::vector<SqlValue> values;
-            values.reserve(static_cast<std::size_t>(columns));
-            for (int i = 0; i < columns; ++i)
-                values.push_back(columnValue(statement, i));
-            rows->emplace_back(prepared.labels, std::move(values));
-        }
+        if (visit)
+            (*visit)(SteppedRow(statement, *prepared.labels));
     }
     sqlite3_reset(statement);
     if (!prepared.deletes.empty() && sqlite3_changes(m_db) > 0) {
@@ -240,10 +232,44 @@ int Connection::executeInPlace(const std::string& sql, std::span<const SqlValue*
 SqlRows Connection::query(const std::string& sql, const SqlParams& params)
 {
     SqlRows rows;
+    Prepared& prepared = prepare(sql);
+    const RowVisitor collect = [&](const SteppedRow& row) {
+        std::vector<SqlValue> values;
+        values.reserve(row.size());
+        for (std::size_t i = 0; i < row.size(); ++i)
+            values.push_back(valueOf(row.at(i)));
+        rows.emplace_back(prepared.labels, std::move(values));
+    };
+    run(
+        prepared, params.size(), [&](std::size_t i) -> const SqlValue& { return params[i]; },
+        &collect);
+    return rows;
+}
+
+void Connection::forEachRow(const std::string& sql, const SqlParams& params,
+                            const RowVisitor& visit)
+{
     run(
         prepare(sql), params.size(), [&](std::size_t i) -> const SqlValue& { return params[i]; },
-        &rows);
-    return rows;
+        &visit);
+}
+
+void Connection::executeEach(const std::string& sql, std::size_t count,
+                             const std::function<void(RowBinding&, std::size_t)>& bind)
+{
+    Prepared& prepared = prepare(sql);
+    sqlite3_stmt* statement = prepared.statement;
+    UnbindOnExit unbind{statement};
+    const auto expected = static_cast<std::size_t>(sqlite3_bind_parameter_count(statement));
+    for (std::size_t row = 0; row < count; ++row) {
+        RowBinding values(statement);
+        bind(values, row);
+        if (values.failure() != SQLITE_OK)
+            fail("Could not bind a value", values.failure());
+        if (static_cast<std::size_t>(values.count()) != expected)
+            checkParameterCount(statement, static_cast<std::size_t>(values.count()));
+        stepToEnd(prepared, nullptr);
+    }
 }
 
 void Connection::executeScript(const std::string& sql)

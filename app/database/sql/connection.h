@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/database/sql/row_binding.h"
 #include "app/database/sql/sql_row.h"
 #include "app/database/sql/sql_value.h"
+#include "app/database/sql/stepped_row.h"
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +46,13 @@ public:
     int executeInPlace(const std::string& sql, std::span<const SqlValue* const> params);
     // Runs one statement and answers every row it yields (also for RETURNING).
     [[nodiscard]] SqlRows query(const std::string& sql, const SqlParams& params = {});
+    // query for long results: each row goes to visit as the statement stands on it, so no
+    // result is held as values.
+    void forEachRow(const std::string& sql, const SqlParams& params, const RowVisitor& visit);
+    // Runs one statement once for each of count rows; bind(values, row) binds that row's values
+    // in place, so a bulk write builds no parameter list per row.
+    void executeEach(const std::string& sql, std::size_t count,
+                     const std::function<void(RowBinding&, std::size_t)>& bind);
     // Runs a text of several statements without parameters (schema scripts and pragmas).
     void executeScript(const std::string& sql);
 
@@ -71,10 +81,12 @@ private:
     explicit Connection(sqlite3* db);
 
     Prepared& prepare(const std::string& sql);
-    // Steps to the end; collects rows when rows is given. valueAt(i) answers the i-th of count
-    // values to bind.
+    // Binds count values, valueAt(i) answering the i-th, and steps to the end, handing each row
+    // to visit when it is given.
     template <typename ValueAt>
-    void run(Prepared& prepared, std::size_t count, ValueAt valueAt, SqlRows* rows);
+    void run(Prepared& prepared, std::size_t count, ValueAt valueAt, const RowVisitor* visit);
+    void stepToEnd(Prepared& prepared, const RowVisitor* visit);
+    void checkParameterCount(sqlite3_stmt* statement, std::size_t count) const;
     void begin();
     void commit();
     void rollback();

@@ -7,20 +7,45 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace database {
 
 // A read: one statement, its parameters and how its rows become the value the caller wants.
-// The mapping runs on the worker, so it must only use its argument.
+// The mapping runs on the worker, so it must only use its argument. Reads of long lists fold
+// the rows instead, as the statement steps them: a whole result held as values first costs
+// more than the reading itself.
 template <typename T>
 struct Query {
     std::string sql;
     SqlParams params;
     std::function<T(const SqlRows&)> map;
+    // When set, read() folds the rows with it and map is not used.
+    std::function<T(const RowStream&)> fold = {};
 
     [[nodiscard]] T read(Connection& connection) const
     {
+        if (fold)
+            return fold(
+                [&](const RowVisitor& visit) { connection.forEachRow(sql, params, visit); });
         return map(connection.query(sql, params));
+    }
+
+    // The same read with its value passed through next.
+    template <typename Next>
+    [[nodiscard]] Query<std::invoke_result_t<Next, T>> then(Next next) &&
+    {
+        using U = std::invoke_result_t<Next, T>;
+        Query<U> result{std::move(sql), std::move(params), {}};
+        if (fold)
+            result.fold = [inner = std::move(fold), next](const RowStream& rows) {
+                return next(inner(rows));
+            };
+        else
+            result.map = [inner = std::move(map), next](const SqlRows& rows) {
+                return next(inner(rows));
+            };
+        return result;
     }
 };
 

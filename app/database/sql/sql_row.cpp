@@ -22,6 +22,14 @@ const SqlValue* SqlRow::find(std::string_view label, std::size_t position) const
     return find(label);
 }
 
+std::optional<SqlValueView> SqlRow::view(std::string_view label, std::size_t position) const
+{
+    const SqlValue* value = find(label, position);
+    if (!value)
+        return std::nullopt;
+    return viewOf(*value);
+}
+
 const SqlValue& SqlRow::require(std::string_view label) const
 {
     const SqlValue* value = find(label);

@@ -29,6 +29,9 @@ public:
     // find, looking at position first: callers that know where the column usually is skip the
     // search.
     [[nodiscard]] const SqlValue* find(std::string_view label, std::size_t position) const;
+    // find as a view, the form every row reader shares.
+    [[nodiscard]] std::optional<SqlValueView> view(std::string_view label,
+                                                   std::size_t position = 0) const;
 
     // Typed reads of a column that must be present; a missing label, or a NULL where a value is
     // required, throws DatabaseException("unreadable_column").

@@ -1,7 +1,7 @@
 #include "app/database/stores/custom_profile_import_write.h"
 
+#include "app/common/indexing.h"
 #include "app/database/stores/custom_proxies_dao.h"
-#include "app/database/stores/fractional_keys.h"
 #include "app/database/stores/profiles.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
@@ -11,15 +11,6 @@
 
 namespace database {
 namespace {
-
-ProxyList keyedAfter(const ProxyList& stored, ProxyList proxies)
-{
-    const auto keys = common::indexing.generateNKeysBetween(lastKeyOf(stored), std::nullopt,
-                                                            static_cast<int>(proxies.size()));
-    for (std::size_t i = 0; i < proxies.size(); ++i)
-        proxies[i].order = keys[i];
-    return proxies;
-}
 
 GroupList keyedAfresh(GroupList groups, std::int64_t profileId)
 {
@@ -50,10 +41,8 @@ DialerTargets linksByProxyId(const ProxyList& proxies,
 StoredCustomImport writeCustomProfileImport(Connection& connection, std::int64_t profileId,
                                             const CustomProfileImportRows& rows)
 {
-    if (!rows.proxies.empty()) {
-        const ProxyList stored = CustomProxiesDao::all().read(connection);
-        CustomProxiesDao::insertAllRows(connection, keyedAfter(stored, rows.proxies));
-    }
+    if (!rows.proxies.empty())
+        CustomProxiesDao::appendRows(connection, rows.proxies);
     ProxyGroupsDao::replaceProfileGroups(connection, profileId,
                                          keyedAfresh(rows.groups, profileId));
     RulesDao::replaceProfileRules(connection, profileId, rows.rules);

@@ -6,6 +6,53 @@
 
 namespace database {
 
+namespace {
+
+const std::string kUpsertProxy =
+    "INSERT INTO custom_proxies (id, definition, \"order\", empty_options) VALUES (?, ?, ?, ?) "
+    "ON CONFLICT (id) DO UPDATE SET definition = excluded.definition, "
+    "\"order\" = excluded.\"order\", empty_options = excluded.empty_options";
+
+std::string emptyOptionsText(const models::CustomProxy& proxy)
+{
+    StringSetConverter::Value names;
+    for (const models::ProxyField field : proxy.emptyOptions)
+        names.insert(std::string(records::toWire(field)));
+    return StringSetConverter::toSql(names);
+}
+
+// Upserts every proxy with one statement, its values bound where they are: a restore or an
+// import writes tens of thousands. keyOf(i) answers the key of the i-th proxy, or none.
+template <typename KeyOf>
+void upsertProxies(Connection& connection, const std::vector<models::CustomProxy>& proxies,
+                   KeyOf keyOf)
+{
+    std::string definition;
+    std::string emptyOptions;
+    connection.executeEach(kUpsertProxy, proxies.size(), [&](RowBinding& values, std::size_t i) {
+        const models::CustomProxy& proxy = proxies[i];
+        definition = JsonMapConverter::toSql(proxy.definition.value);
+        emptyOptions = emptyOptionsText(proxy);
+        values.integer(proxy.id).text(definition);
+        if (const std::string* key = keyOf(i))
+            values.text(*key);
+        else
+            values.null();
+        values.text(emptyOptions);
+    });
+}
+
+// The largest key among the stored proxies.
+std::optional<std::string> lastProxyKey(Connection& connection)
+{
+    const SqlRows rows = connection.query("SELECT MAX(\"order\") FROM custom_proxies");
+    if (rows.empty() || isNull(rows.front().at(0)))
+        return std::nullopt;
+    return std::get<std::string>(rows.front().at(0));
+}
+
+} // namespace
+
 RawCustomProxy toRaw(const models::CustomProxy& proxy, std::optional<std::string> order)
 {
     StringSetConverter::Value names;
@@ -46,25 +93,35 @@ void CustomProxiesDao::deleteProxies(Connection& connection, const std::set<std:
         [&](Connection& c) { deleteInChunks(c, customProxiesTable(), keys, "id"); });
 }
 
+void CustomProxiesDao::appendRows(Connection& connection,
+                                  const std::vector<models::CustomProxy>& proxies)
+{
+    connection.transaction([&](Connection& c) {
+        const auto keys = common::indexing.generateNKeysBetween(lastProxyKey(c), std::nullopt,
+                                                                static_cast<int>(proxies.size()));
+        upsertProxies(c, proxies, [&](std::size_t i) { return &keys[i]; });
+    });
+}
+
 void CustomProxiesDao::insertAllRows(Connection& connection,
                                      const std::vector<models::CustomProxy>& proxies)
 {
-    std::vector<Companion> companions;
-    companions.reserve(proxies.size());
-    for (const models::CustomProxy& proxy : proxies)
-        companions.push_back(Companion::of(toRaw(proxy)));
-    upsertRows(connection, companions);
+    connection.transaction([&](Connection& c) {
+        upsertProxies(c, proxies, [&](std::size_t i) {
+            const std::optional<std::string>& key = proxies[i].order;
+            return key ? &*key : nullptr;
+        });
+    });
 }
 
 void CustomProxiesDao::replaceAllRows(Connection& connection,
                                       const std::vector<models::CustomProxy>& proxies)
 {
     const auto keys = common::indexing.generateNKeys(static_cast<int>(proxies.size()));
-    std::vector<Companion> companions;
-    companions.reserve(proxies.size());
-    for (std::size_t i = 0; i < proxies.size(); ++i)
-        companions.push_back(Companion::of(toRaw(proxies[i], keys[i])));
-    replaceRows(connection, customProxiesTable(), companions, {}, PreDelete::Yes);
+    connection.transaction([&](Connection& c) {
+        c.execute("DELETE FROM custom_proxies");
+        upsertProxies(c, proxies, [&](std::size_t i) { return &keys[i]; });
+    });
 }
 
 } // namespace database

@@ -29,6 +29,8 @@ public:
                                  std::optional<std::string> order);
     // Their dialer links in every profile go with them.
     static void deleteProxies(Connection& connection, const std::set<std::int64_t>& ids);
+    // The proxies after the stored ones, keyed after the largest stored key.
+    static void appendRows(Connection& connection, const std::vector<models::CustomProxy>& proxies);
     // Restore steps: each proxy with its own key; the replace form deletes every proxy first
     // and keys the list afresh.
     static void insertAllRows(Connection& connection,

@@ -48,15 +48,15 @@ Query<std::vector<std::int64_t>> ProfilesDao::allIds()
 
 Query<std::optional<models::Profile>> ProfilesDao::byId(std::int64_t id)
 {
-    auto query = selectMapped<RawProfile, models::Profile>(toProfile, columnEquals("id", id));
-    return {std::move(query.sql), std::move(query.params),
-            [map = std::move(query.map)](const SqlRows& rows) -> std::optional<models::Profile> {
-                static_cast<void>(singleRow(rows));
-                auto profiles = map(rows);
-                if (profiles.empty())
-                    return std::nullopt;
-                return std::move(profiles.front());
-            }};
+    return selectMapped<RawProfile, models::Profile>(toProfile, columnEquals("id", id))
+        .then([](std::vector<models::Profile> profiles) -> std::optional<models::Profile> {
+            if (profiles.size() > 1)
+                throw DatabaseException("too_many_rows", "Expected at most one row but got " +
+                                                             std::to_string(profiles.size()));
+            if (profiles.empty())
+                return std::nullopt;
+            return std::move(profiles.front());
+        });
 }
 
 void ProfilesDao::insertAll(Connection& connection, const std::vector<models::Profile>& profiles)

@@ -6,9 +6,8 @@ namespace {
 
 Query<DialerTargets> linksOf(std::int64_t profileId)
 {
-    auto rows = ProxyDialersDao::byProfileId(profileId);
-    return {std::move(rows.sql), std::move(rows.params),
-            [map = std::move(rows.map)](const SqlRows& result) { return targets(map(result)); }};
+    return ProxyDialersDao::byProfileId(profileId).then(
+        [](const std::vector<models::ProxyDialer>& rows) { return targets(rows); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/models/record/json_value.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace database {
 
@@ -61,24 +62,23 @@ std::string jsonTexts(const std::set<std::string>& texts)
     return array.dump();
 }
 
-std::vector<models::Rule> readRules(const SqlRows& rows)
+std::vector<models::Rule> readRules(const RowStream& rows)
 {
     std::vector<models::Rule> rules;
-    rules.reserve(rows.size());
-    for (const SqlRow& row : rows) {
+    rows([&](const SteppedRow& row) {
         try {
             rules.push_back(rowToRule(row));
         } catch (const std::exception& error) {
             detail::reportUnreadableRow("rules", error);
         }
-    }
+    });
     return rules;
 }
 
 Query<std::vector<models::Rule>> rulesWhere(std::string condition, SqlParams params,
                                             std::string orderBy = kOrderClause)
 {
-    return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), readRules};
+    return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), {}, readRules};
 }
 
 ProfileNames foldPairs(const SqlRows& rows)
@@ -104,10 +104,50 @@ SqlParams ruleValues(const models::Rule& rule, std::optional<std::int64_t> profi
             optionalValue(rule.unknownKeyword)};
 }
 
-models::Rule withKey(models::Rule rule, std::string key)
+// ruleValues bound where they live, under key instead of the rule's own, for bulk writes.
+void bindRule(RowBinding& values, const models::Rule& rule,
+              const std::optional<std::int64_t>& profileId, const std::string& key)
 {
-    rule.order = std::move(key);
+    values.integer(rule.id)
+        .optionalInteger(profileId ? profileId : rule.profileId)
+        .text(records::toWire(rule.ruleAction))
+        .optionalText(rule.content)
+        .optionalText(rule.ruleTarget)
+        .optionalText(rule.ruleProvider)
+        .optionalText(rule.subRule)
+        .integer(rule.noResolve)
+        .integer(rule.src)
+        .text(key)
+        .optionalText(rule.unknownKeyword);
+}
+
+template <typename Row>
+models::Rule ruleOfRow(const Row& row)
+{
+    RawRule raw = readRow<RawRule>(row);
+    models::Rule rule;
+    rule.id = raw.id;
+    rule.profileId = raw.profileId;
+    rule.ruleAction = records::fromWire<models::RuleAction>(raw.ruleAction);
+    rule.content = std::move(raw.content);
+    rule.ruleTarget = std::move(raw.ruleTarget);
+    rule.ruleProvider = std::move(raw.ruleProvider);
+    rule.subRule = std::move(raw.subRule);
+    rule.noResolve = raw.noResolve;
+    rule.src = raw.src;
+    rule.order = std::move(raw.order);
+    // A whole-table read has the column right after those of the row record.
+    constexpr std::size_t kKeywordPosition =
+        std::tuple_size_v<decltype(RowCodec<RawRule>::columns())>;
+    if (const auto keyword = row.view("unknown_keyword", kKeywordPosition);
+        keyword && !isNull(*keyword))
+        rule.unknownKeyword = detail::plainFromSql<std::string>(*keyword, "unknown_keyword");
     return rule;
+}
+
+void readStoredRule(const SqlRow& row)
+{
+    static_cast<void>(rowToRule(row));
 }
 
 // The largest key of one list: the global rules when profileId is none.
@@ -124,21 +164,12 @@ std::optional<std::string> lastKey(Connection& connection, std::optional<std::in
 
 models::Rule rowToRule(const SqlRow& row)
 {
-    RawRule raw = readRow<RawRule>(row);
-    models::Rule rule;
-    rule.id = raw.id;
-    rule.profileId = raw.profileId;
-    rule.ruleAction = records::fromWire<models::RuleAction>(raw.ruleAction);
-    rule.content = std::move(raw.content);
-    rule.ruleTarget = std::move(raw.ruleTarget);
-    rule.ruleProvider = std::move(raw.ruleProvider);
-    rule.subRule = std::move(raw.subRule);
-    rule.noResolve = raw.noResolve;
-    rule.src = raw.src;
-    rule.order = std::move(raw.order);
-    if (const SqlValue* keyword = row.find("unknown_keyword"); keyword && !isNull(*keyword))
-        rule.unknownKeyword = std::get<std::string>(*keyword);
-    return rule;
+    return ruleOfRow(row);
+}
+
+models::Rule rowToRule(const SteppedRow& row)
+{
+    return ruleOfRow(row);
 }
 
 Query<std::vector<models::Rule>> RulesDao::profileRulesQuery(std::optional<std::int64_t> profileId)
@@ -155,7 +186,7 @@ Query<std::vector<models::Rule>> RulesDao::globalRules()
 
 Query<std::vector<models::Rule>> RulesDao::allRules()
 {
-    return {std::string("SELECT * FROM rules") + kOrderClause, {}, readRules};
+    return {std::string("SELECT * FROM rules") + kOrderClause, {}, {}, readRules};
 }
 
 Query<std::vector<models::Rule>> RulesDao::rulesOfProfile(std::int64_t profileId)
@@ -248,10 +279,12 @@ void RulesDao::replaceProfileRules(Connection& connection, std::int64_t profileI
 {
     const auto keys = common::indexing.generateNKeys(static_cast<int>(rules.size()));
     connection.transaction([&](Connection& c) {
-        reportUnreadableRowsDeleted(c, "rules", columnEquals("profile_id", profileId), rowToRule);
+        reportUnreadableRowsDeleted(c, "rules", columnEquals("profile_id", profileId),
+                                    readStoredRule);
         c.execute("DELETE FROM rules WHERE profile_id = ?", {profileId});
-        for (std::size_t i = 0; i < rules.size(); ++i)
-            c.execute(kUpsertRule, ruleValues(withKey(rules[i], keys[i]), profileId));
+        c.executeEach(kUpsertRule, rules.size(), [&](RowBinding& values, std::size_t i) {
+            bindRule(values, rules[i], profileId, keys[i]);
+        });
     });
 }
 
@@ -312,8 +345,9 @@ void RulesDao::insertAllRows(Connection& connection, const std::vector<models::R
         for (const auto& [profileId, members] : lists) {
             const auto keys = common::indexing.generateNKeysBetween(
                 lastKey(c, profileId), std::nullopt, static_cast<int>(members.size()));
-            for (std::size_t i = 0; i < members.size(); ++i)
-                c.execute(kUpsertRule, ruleValues(withKey(*members[i], keys[i]), std::nullopt));
+            c.executeEach(kUpsertRule, members.size(), [&](RowBinding& values, std::size_t i) {
+                bindRule(values, *members[i], std::nullopt, keys[i]);
+            });
         }
         std::vector<Companion> disabled;
         disabled.reserve(disabledRules.size());
@@ -327,7 +361,7 @@ void RulesDao::replaceAllRows(Connection& connection, const std::vector<models::
                               const std::vector<models::DisabledRule>& disabledRules)
 {
     connection.transaction([&](Connection& c) {
-        reportUnreadableRowsDeleted(c, "rules", {}, rowToRule);
+        reportUnreadableRowsDeleted(c, "rules", {}, readStoredRule);
         c.execute("DELETE FROM disabled_rules");
         c.execute("DELETE FROM rules");
         insertAllRows(c, rules, disabledRules);

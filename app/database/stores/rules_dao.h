@@ -19,6 +19,7 @@ using ProfileNames = std::map<std::int64_t, std::set<std::string>>;
 // A rules row as the program's rule, field for field. An action name no RuleAction has throws,
 // which leaves the row unreadable.
 [[nodiscard]] models::Rule rowToRule(const SqlRow& row);
+[[nodiscard]] models::Rule rowToRule(const SteppedRow& row);
 
 // The rules and disabled_rules tables. Reads are queries (read once or watched); writes run on
 // the database worker's connection, and the bulk ones inside one transaction. Within the

@@ -24,12 +24,10 @@ Query<std::vector<models::Script>> ScriptsDao::all()
 
 Query<std::optional<models::Script>> ScriptsDao::byId(std::int64_t id)
 {
-    auto scripts = selectMapped<RawScript, models::Script>(scriptFromRow, columnEquals("id", id));
-    return {std::move(scripts.sql), std::move(scripts.params),
-            [map = std::move(scripts.map)](const SqlRows& rows) {
-                std::vector<models::Script> found = map(rows);
-                return found.empty() ? std::nullopt : std::optional(found.front());
-            }};
+    return selectMapped<RawScript, models::Script>(scriptFromRow, columnEquals("id", id))
+        .then([](std::vector<models::Script> found) {
+            return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+        });
 }
 
 Query<std::vector<std::int64_t>> ScriptsDao::ids()

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -74,6 +77,32 @@ TEST(Connection, BindsValuesInPlaceAsItBindsCopies)
     EXPECT_THROW(connection->executeInPlace("INSERT INTO t VALUES (?, ?, ?, ?)",
                                             std::span(inPlace).first(3)),
                  DatabaseException);
+}
+
+TEST(Connection, WritesRowsBoundInPlaceAndReadsThemAsStepped)
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("CREATE TABLE t (i INTEGER, s TEXT, n TEXT)");
+    const std::vector<std::optional<std::string>> texts{"a", std::nullopt, "it's; DROP TABLE t"};
+    connection->executeEach(
+        "INSERT INTO t VALUES (?, ?, ?)", texts.size(), [&](RowBinding& values, std::size_t row) {
+            values.integer(static_cast<std::int64_t>(row)).optionalText(texts[row]).null();
+        });
+    std::vector<std::pair<SqlValue, SqlValue>> read;
+    connection->forEachRow("SELECT i, s, n FROM t ORDER BY i", {}, [&](const SteppedRow& row) {
+        EXPECT_TRUE(isNull(*row.view("n", 2)));
+        read.emplace_back(valueOf(*row.view("i")), valueOf(row.at(1)));
+    });
+    const std::vector<std::pair<SqlValue, SqlValue>> expected{
+        {std::int64_t{0}, std::string("a")},
+        {std::int64_t{1}, nullptr},
+        {std::int64_t{2}, std::string("it's; DROP TABLE t")}};
+    EXPECT_EQ(read, expected);
+    EXPECT_THROW(connection->executeEach(
+                     "INSERT INTO t VALUES (?, ?, ?)", 1,
+                     [](RowBinding& values, std::size_t) { values.integer(9).text("short"); }),
+                 DatabaseException);
+    EXPECT_EQ(count(*connection, "t"), 3);
 }
 
 TEST(Connection, ReusesPreparedStatementsAcrossCalls)

@@ -87,7 +87,7 @@ protected:
     Query<Scripts> scriptsQuery()
     {
         Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
-        query.map = [inner = query.map, reads = reads, gate = gate](const SqlRows& rows) {
+        query.fold = [inner = query.fold, reads = reads, gate = gate](const RowStream& rows) {
             gate->pass();
             ++*reads;
             return inner(rows);
