@@ -65,6 +65,7 @@ public:
     providers::CoreAction& core() { return m_core; }
     providers::ProxiesAction& proxies() { return m_proxies; }
     providers::ProfilesAction& profiles() { return m_profiles; }
+    providers::ProfileFileResolver& profileFiles() { return m_files; }
     providers::SystemAction& system() { return m_system; }
     providers::StoreAction& store() { return m_store; }
     providers::ThemeAction& theme() { return m_theme; }

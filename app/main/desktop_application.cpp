@@ -59,8 +59,13 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
+#include "app/xboard/module/xboard_module.h"
+#include "app/xboard/providers/container_profile_sync_host.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
+#include "app/xboard/sdk/file_secure_key_store.h"
 #include "app/xboard/sdk/recovering_token_storage.h"
+#include "app/xboard/services/endpoint_probe.h"
+#include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
@@ -126,6 +131,10 @@ public:
 
     ~Parts() override
     {
+        // The module listens to the container and the host writes into it: both stop first.
+        if (m_panelHost)
+            m_panelHost->retire();
+        m_panelModule.reset();
         m_smokeExit = {};
         m_refresh.reset();
         m_bootstrapRunner.reset();
@@ -270,9 +279,16 @@ public:
         network::HttpOverrides::install(application::coreConnectionRules(container));
     }
 
-    // The panel module's synchronous start goes here once the module exists; the start-up
-    // already keeps its failures from stopping the application.
-    QCoro::Task<void> bootPanelModule(reactive::Container&) override { co_return; }
+    // Whatever escapes here is reported by the start-up, which then goes on without the panel.
+    QCoro::Task<void> bootPanelModule(reactive::Container& container) override
+    {
+        common::PreferenceCache* preferences = co_await m_services.preferences().cache();
+        if (!preferences)
+            throw std::runtime_error("the preferences could not be opened");
+        makePanelModule(container, *preferences);
+        QCoro::Task<void> booting = m_panelModule->bootstrap(container, m_services.panelConfig());
+        co_await std::move(booting);
+    }
 
     void runRootView(reactive::Container& container) override
     {
@@ -289,10 +305,12 @@ public:
         m_host.showContent(std::make_shared<application::Application>(std::move(setup)));
     }
 
-    QCoro::Task<void> bootPanelModuleInBackground(reactive::Container&) override
+    QCoro::Task<void> bootPanelModuleInBackground(reactive::Container& container) override
     {
-        if (std::exchange(m_panelBackgroundStarted, true))
+        if (!m_panelModule)
             co_return;
+        QCoro::Task<void> background = m_panelModule->bootstrapAsync(container);
+        co_await std::move(background);
     }
 
     void showInitFailure(std::exception_ptr, std::string) override
@@ -328,6 +346,47 @@ private:
                                           error.what(),
                                       models::LogLevel::Warning);
         }
+    }
+
+    void makePanelModule(reactive::Container& container, common::PreferenceCache& preferences)
+    {
+        m_panelHost = std::make_unique<xbpanel::ContainerProfileSyncHost>(
+            container,
+            xbpanel::ContainerProfileSyncHostPorts{
+                m_services.database(), m_actions->setup(), m_actions->profileFiles(),
+                [this]() -> QCoro::Task<void> {
+                    (void)co_await m_actions->running().switchRunning(providers::RunIntent::Stop);
+                },
+                m_services.appPath()});
+        m_panelSecureStore = std::make_unique<xbpanel::FileSecureKeyStore>(
+            m_services.appPath().dataDirPath() + QStringLiteral("/secure"));
+        m_panelHttp = xbpanel::createReleaseHttpClient();
+        reactive::TimerService& timers = reactive::TimerService::system();
+        const std::optional<xbpanel::AesKey> key = m_services.panelConfig().bootstrapAesKey;
+        m_panelModule = std::make_unique<xbpanel::XboardModule>(xbpanel::XboardModuleEnvironment{
+            .sdk = m_services.panelClient(),
+            .preferences = preferences,
+            .profileHost = *m_panelHost,
+            .timers = timers,
+            .secureStore = m_panelSecureStore.get(),
+            .probe = xbpanel::panelHealthProbe(*m_panelHttp, timers),
+            .readAsset = xbpanel::assetFolderReader(desktop::assetPath(QString())),
+            .fetchBootstrap =
+                [this, &timers, key](std::vector<std::string> urls) {
+                    return fetchPanelBootstrap(key, timers, std::move(urls));
+                },
+            .localeTag = [] { return QLocale::system().name().toStdString(); },
+            .ports = {}});
+    }
+
+    QCoro::Task<std::optional<xbpanel::BootstrapFetchResult>>
+    fetchPanelBootstrap(std::optional<xbpanel::AesKey> key, reactive::TimerService& timers,
+                        std::vector<std::string> urls)
+    {
+        xbpanel::BootstrapFetcher fetcher(xbpanel::BootstrapDecryptor(key), *m_panelHttp, timers);
+        QCoro::Task<std::optional<xbpanel::BootstrapFetchResult>> fetching =
+            fetcher.fetch(std::move(urls));
+        co_return co_await std::move(fetching);
     }
 
     void makeActions()
@@ -511,6 +570,10 @@ private:
     common::BootDecision m_bootDecision;
     reactive::Subscription m_smokeExit;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
+    std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
+    std::unique_ptr<xbpanel::SecureKeyStore> m_panelSecureStore;
+    std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
+    std::unique_ptr<xbpanel::XboardModule> m_panelModule;
     std::unique_ptr<reactive::Container> m_container;
     std::unique_ptr<application::ApplicationActions> m_actions;
     std::unique_ptr<manager::ActionHotKeyCommands> m_hotKeyCommands;
@@ -521,7 +584,6 @@ private:
     std::unique_ptr<application::DesktopBootstrapSteps> m_bootSteps;
     std::unique_ptr<bootstrap::Bootstrap> m_bootstrapRunner;
     std::unique_ptr<application::PeriodicRefresh> m_refresh;
-    bool m_panelBackgroundStarted = false;
 };
 
 } // namespace startup
