@@ -1,5 +1,6 @@
 #include "app/main/startup_steps.h"
 
+#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 #include "app/xboard/services/xboard_module_error.h"
@@ -9,17 +10,6 @@
 
 namespace startup {
 namespace run_main {
-
-std::string describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 // The panel module never stops the application: what escapes its background start is
 // reported.
@@ -50,7 +40,8 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
     try {
         co_await steps.trustCoreRoots();
     } catch (...) {
-        common::commonPrint().log("trustCoreRoots error " + describe(std::current_exception()),
+        common::commonPrint().log("trustCoreRoots error " +
+                                      common::errorText(std::current_exception()),
                                   models::LogLevel::Warning);
     }
     steps.installHttpOverrides(*container);
@@ -80,7 +71,7 @@ QCoro::Task<void> runMain(StartupSteps& steps)
         co_return;
     const std::string trace = reactive::StackTrace::capture().text();
     xbpanel::SentryBootstrap::captureSwallowed(failure, trace, "main initialization");
-    common::commonPrint().log("start-up failed: " + run_main::describe(failure),
+    common::commonPrint().log("start-up failed: " + common::errorText(failure),
                               models::LogLevel::Error);
     steps.showInitFailure(failure, trace);
 }
