@@ -27,8 +27,8 @@ public:
     Tray(const Tray&) = delete;
     Tray& operator=(const Tray&) = delete;
 
-    // Shows the spec; a spec equal to the one shown makes no native call. When the native side
-    // does not answer true, the next show calls it again whatever the spec.
+    // Shows the icon and menu a TraySpec describes; one equal to what is shown makes no native
+    // call. When the native side does not answer true, the next show calls it again regardless.
     QCoro::Task<void> show(TraySpec spec);
     // Forgets the menu and removes the icon when it is shown.
     QCoro::Task<void> hide();
