@@ -6,10 +6,10 @@
 #include "app/core/native/native_lib.h"
 #include "app/manager/hot_key_commands.h"
 #include "app/presentation/error_text.h"
-#include "app/providers/actions/serial_task_scheduler.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
@@ -227,7 +227,7 @@ private:
         component().ports().commands.run(models::HotAction(index));
     }
 
-    providers::SerialTaskScheduler m_updates;
+    reactive::SerialTaskScheduler m_updates;
     reactive::Subscription m_bindings;
     reactive::Subscription m_recording;
     QMetaObject::Connection m_events;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/models/core/proxy_state.h"
-#include "app/providers/actions/serial_task_scheduler.h"
 #include "app/providers/actions/system_proxy_queue_port.h"
 #include "app/providers/system_proxy_outcome.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include <QCoroTask>
 
@@ -51,7 +51,7 @@ private:
 
     reactive::Container& m_container;
     plugins::Proxy& m_proxy;
-    providers::SerialTaskScheduler m_tasks;
+    reactive::SerialTaskScheduler m_tasks;
     bool m_stopped = false;
     bool m_applied = false;
 };

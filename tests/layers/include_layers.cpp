@@ -42,8 +42,8 @@ const std::vector<FolderOrder>& folderOrders()
           {"plugins"},
           {"presentation"},
           {"providers"},
-          {"manager"},
           {"ui"},
+          {"manager"},
           {"widgets"},
           {"features"},
           {"views"},
@@ -68,10 +68,12 @@ const std::vector<FolderOrder>& folderOrders()
 }
 
 // Where the toolkit, the kit and Qt Widgets may be included: the screens' folders, the
-// panel's shell and pages, and the kit itself apart from its colour engine.
-constexpr std::array<std::string_view, 10> kScreenFolders = {
-    "app/application/", "app/manager/", "app/ui/",           "app/widgets/",      "app/features/",
-    "app/views/",       "app/pages/",   "app/xboard/shell/", "app/xboard/pages/", "runner/"};
+// panel's shell and pages, the program's entry that starts them, and the kit itself apart from
+// its colour engine.
+constexpr std::array<std::string_view, 11> kScreenFolders = {
+    "app/application/",  "app/manager/", "app/ui/",    "app/widgets/",
+    "app/features/",     "app/views/",   "app/pages/", "app/xboard/shell/",
+    "app/xboard/pages/", "app/main/",    "runner/"};
 
 // The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.
 constexpr std::string_view kColourEngine = "lumiq_ui/hct/";

@@ -4,7 +4,7 @@
 #include "app/plugins/tray/tray_codec.h"
 #include "app/plugins/tray/tray_environment.h"
 #include "app/plugins/tray/tray_event.h"
-#include "app/providers/actions/serial_task_scheduler.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -60,7 +60,7 @@ private:
     std::optional<QString> m_signature;
     QString m_title;
     bool m_visible = false;
-    providers::SerialTaskScheduler m_queue;
+    reactive::SerialTaskScheduler m_queue;
 };
 
 } // namespace plugins

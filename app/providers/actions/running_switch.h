@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/models/core/vpn_options.h"
-#include "app/providers/actions/serial_task_scheduler.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/subscription.h"
@@ -97,7 +97,7 @@ private:
     common::Debouncer& m_debouncer;
     GlobalState& m_global;
     RunningSwitchPorts m_ports;
-    SerialTaskScheduler m_runScheduler;
+    reactive::SerialTaskScheduler m_runScheduler;
     RequestHandle m_currentRequest;
     // On the container's monotonic clock, so that a change of the wall clock never shows as
     // run time.

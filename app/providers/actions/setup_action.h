@@ -10,7 +10,7 @@
 #include "app/models/settings/network_props.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_build_step.h"
-#include "app/providers/actions/serial_task_scheduler.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/timer_service.h"
@@ -143,7 +143,7 @@ private:
     GlobalState& m_global;
     SetupActionPorts m_ports;
     ProfileBuildStep m_build;
-    SerialTaskScheduler m_setupScheduler;
+    reactive::SerialTaskScheduler m_setupScheduler;
     std::optional<Snapshot> m_lastSetupSnapshot;
     reactive::Milliseconds m_lastSetupDuration{0};
     bool m_pendingForce = false;

@@ -8,10 +8,10 @@
 #include "app/presentation/picker.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/actions/profiles_action.h"
-#include "app/providers/actions/serial_task_scheduler.h"
 #include "app/providers/actions/system_action.h"
 #include "app/providers/actions/system_proxy_queue_port.h"
 #include "app/providers/derived_config.h"
+#include "reactive/serial_task_scheduler.h"
 #include "tests/app/manager/recording_container_ports.h"
 #include "tests/app/providers/recording_system_ports.h"
 #include "tests/app/providers/setup_road_fixture.h"
@@ -76,7 +76,7 @@ private:
         ++applied;
     }
 
-    SerialTaskScheduler m_queue;
+    reactive::SerialTaskScheduler m_queue;
     reactive::Subscription m_following;
     bool m_stopping = false;
 };

@@ -1,4 +1,4 @@
-#include "app/plugins/window/window_service_port.h"
+#include "app/application/window_service_port.h"
 
 #include "app/plugins/window/window_service.h"
 

@@ -1,4 +1,4 @@
-#include "app/plugins/tray/app_tray.h"
+#include "app/application/app_tray.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/plugins/tray/tray.h"

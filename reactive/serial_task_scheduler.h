@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-namespace providers {
+namespace reactive {
 
 // Runs tasks one after another in the order they were queued. A task starts once every task
 // queued before it has ended, successfully or not; its outcome reaches only its own caller, so
@@ -20,8 +20,7 @@ public:
     template <typename T>
     [[nodiscard]] QCoro::Task<T> run(std::function<QCoro::Task<T>()> task)
     {
-        reactive::SharedCompleter<void> previous =
-            std::exchange(m_tail, reactive::SharedCompleter<void>());
+        SharedCompleter<void> previous = std::exchange(m_tail, SharedCompleter<void>());
         return runAfter(std::move(previous), m_tail, std::move(task));
     }
 
@@ -29,18 +28,17 @@ private:
     // Completes the chain link whichever way the task ends.
     class Finish final {
     public:
-        explicit Finish(reactive::SharedCompleter<void> done) : m_done(std::move(done)) {}
+        explicit Finish(SharedCompleter<void> done) : m_done(std::move(done)) {}
         ~Finish() { m_done.complete(); }
         Finish(const Finish&) = delete;
         Finish& operator=(const Finish&) = delete;
 
     private:
-        reactive::SharedCompleter<void> m_done;
+        SharedCompleter<void> m_done;
     };
 
     template <typename T>
-    static QCoro::Task<T> runAfter(reactive::SharedCompleter<void> previous,
-                                   reactive::SharedCompleter<void> done,
+    static QCoro::Task<T> runAfter(SharedCompleter<void> previous, SharedCompleter<void> done,
                                    std::function<QCoro::Task<T>()> task)
     {
         const Finish finish(std::move(done));
@@ -49,7 +47,7 @@ private:
         co_return co_await std::move(running);
     }
 
-    reactive::SharedCompleter<void> m_tail;
+    SharedCompleter<void> m_tail;
 };
 
-} // namespace providers
+} // namespace reactive
