@@ -64,7 +64,9 @@ protected:
         global.setContainer(container);
         serve("/s.js", "script");
         server.server.Get("/huge.js", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(kLimit + 1, 'x'), "text/plain");
+            // Served uncompressed: one byte repeated would trip the decompression guard, a
+            // failure of its own, before the size limit this test is about.
+            response.set_content(std::string(kLimit + 1, 'x'), "application/octet-stream");
         });
         server.start();
         common::commonPrint().setSink([this](const models::Log& log) {
