@@ -11,6 +11,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/custom_profile_data_provider.h"
 #include "app/providers/database_store_feeds.h"
+#include "tests/app/providers/custom_profile_fixture.h"
 #include "tests/app/providers/gated_core_handler.h"
 #include "tests/support/await_task.h"
 
@@ -28,15 +29,7 @@ namespace custom_editor_test {
 
 inline constexpr std::int64_t kProfile = 5;
 
-inline models::ProxyGroup groupNamed(std::int64_t id, std::string name,
-                                     std::vector<std::string> members)
-{
-    models::ProxyGroup made;
-    made.id = id;
-    made.name = std::move(name);
-    made.proxies = std::move(members);
-    return made;
-}
+using providers_test::proxyGroup;
 
 // A custom profile over a database file, a core whose answers the test gives, and a clock that
 // moves when told.

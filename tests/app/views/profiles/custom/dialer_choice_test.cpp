@@ -10,8 +10,8 @@
 namespace custom_editor {
 namespace {
 
-using custom_editor_test::groupNamed;
 using custom_editor_test::kProfile;
+using custom_editor_test::proxyGroup;
 using test_support::processUntil;
 using Names = std::vector<std::string>;
 
@@ -28,7 +28,7 @@ class DialerChoiceTest : public custom_editor_test::CustomEditorFixture {
 protected:
     DialerChoiceTest()
     {
-        seed({groupNamed(1, "G1", {"A", "B"}), groupNamed(2, "G2", {"C"})},
+        seed({proxyGroup(1, "G1", {"A", "B"}), proxyGroup(2, "G2", {"C"})},
              {{21, "A"}, {22, "B"}, {23, "C"}, {24, "D"}});
         write([](database::Connection& c) {
             database::ProxyDialersDao::setDialer(c, kProfile, 22, "G1");

@@ -14,8 +14,8 @@ namespace custom_editor {
 namespace {
 
 using core::CoreMethod;
-using custom_editor_test::groupNamed;
 using custom_editor_test::kProfile;
+using custom_editor_test::proxyGroup;
 using models::CustomIssue;
 using records::Json;
 using test_support::processUntil;
@@ -66,8 +66,8 @@ protected:
 
 TEST_F(GroupEditorTest, ANewGroupHoldsBackWhatAnEmptyFormLacksUntilItsFirstSave)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"})});
-    open(groupNamed(-1, "", {}));
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    open(proxyGroup(-1, "", {}));
     EXPECT_TRUE(editor->shownIssues().empty());
 
     const GroupSaveOutcome refused = save();
@@ -77,7 +77,7 @@ TEST_F(GroupEditorTest, ANewGroupHoldsBackWhatAnEmptyFormLacksUntilItsFirstSave)
     EXPECT_TRUE(marksName(editor->shownIssues()));
     EXPECT_EQ(storedGroups().size(), 1u);
 
-    open(groupNamed(1, "Main", {"DIRECT"}));
+    open(proxyGroup(1, "Main", {"DIRECT"}));
     edit([](models::ProxyGroup& group) { group.name.clear(); });
     EXPECT_EQ(editor->shownIssues(), std::vector{CustomIssue::emptyName()})
         << "a stored group shows it at once";
@@ -85,8 +85,8 @@ TEST_F(GroupEditorTest, ANewGroupHoldsBackWhatAnEmptyFormLacksUntilItsFirstSave)
 
 TEST_F(GroupEditorTest, ASecondGroupWithATakenNameStoresNothing)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"})});
-    open(groupNamed(-1, "Main", {"REJECT"}));
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    open(proxyGroup(-1, "Main", {"REJECT"}));
     const GroupSaveOutcome refused = save();
     EXPECT_FALSE(refused.stored);
     EXPECT_EQ(refused.refusal, std::vector{CustomIssue::duplicateName("Main")});
@@ -97,7 +97,7 @@ TEST_F(GroupEditorTest, ASecondGroupWithATakenNameStoresNothing)
 
 TEST_F(GroupEditorTest, ARenameReachesMembersRulesAndDialerLinksInOneSave)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"}), groupNamed(2, "Outer", {"Main", "A"})}, {{71, "A"}});
+    seed({proxyGroup(1, "Main", {"DIRECT"}), proxyGroup(2, "Outer", {"Main", "A"})}, {{71, "A"}});
     write([](database::Connection& c) {
         database::RulesDao::addRule(c, models::Rule::parse("MATCH,Main", 9), kProfile);
         database::ProxyDialersDao::setDialer(c, kProfile, 71, "Main");
@@ -118,8 +118,8 @@ TEST_F(GroupEditorTest, ARenameReachesMembersRulesAndDialerLinksInOneSave)
 
 TEST_F(GroupEditorTest, ANewGroupGoesLastAndKeepsItsIdForTheNextSave)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"})});
-    open(groupNamed(-1, "Second", {"Main"}));
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    open(proxyGroup(-1, "Second", {"Main"}));
     ASSERT_TRUE(save().stored);
     const std::int64_t id = scope->read(providers::proxyGroupProvider).id;
     EXPECT_NE(id, -1);
@@ -132,7 +132,7 @@ TEST_F(GroupEditorTest, ANewGroupGoesLastAndKeepsItsIdForTheNextSave)
 
 TEST_F(GroupEditorTest, TypingAPatternAsksTheCoreOnceItIsStill)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"})});
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
     open(storedGroups()[0]);
     for (const char* typed : {"h", "hk", "hk("}) {
         edit([&](models::ProxyGroup& group) { group.filter = typed; });
@@ -161,7 +161,7 @@ TEST_F(GroupEditorTest, TypingAPatternAsksTheCoreOnceItIsStill)
 
 TEST_F(GroupEditorTest, AnEqualIssueListCausesNoRebuild)
 {
-    seed({groupNamed(1, "Main", {"Ghost"})});
+    seed({proxyGroup(1, "Main", {"Ghost"})});
     open(storedGroups()[0]);
     const int before = rebuilds;
     edit([](models::ProxyGroup& group) { group.icon = "https://a.b/icon.png"; });
@@ -172,7 +172,7 @@ TEST_F(GroupEditorTest, AnEqualIssueListCausesNoRebuild)
 
 TEST_F(GroupEditorTest, AQuickEditKeepsTheIdAndShowsTheOptionsOfTheText)
 {
-    seed({groupNamed(1, "Main", {"DIRECT"})});
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
     open(storedGroups()[0]);
     EXPECT_ANY_THROW(editor->applyQuickEdit("- a\n- b\n"));
     editor->applyQuickEdit("name: Main\ntype: url-test\nproxies: [DIRECT]\ninterval: 60\n");
@@ -196,7 +196,7 @@ TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
               (FilterErrors{{1, "invalid regular expression"}}));
 
     reactive::Container withStandin{withCore(&standin.handler), timers};
-    seed({groupNamed(1, "Main", {"DIRECT"})});
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
     models::ProxyGroup group = storedGroups()[0];
     group.filter = "(";
     reactive::Container editorScope(withStandin,

@@ -9,8 +9,8 @@ namespace custom_editor {
 namespace {
 
 using core::CoreMethod;
-using custom_editor_test::groupNamed;
 using custom_editor_test::kProfile;
+using custom_editor_test::proxyGroup;
 using models::CustomIssue;
 using records::Json;
 using test_support::processUntil;
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ProxyEditorTest, RenamingAProxyAGroupUsesRenamesTheMemberInTheSameWrite)
 {
-    seed({groupNamed(1, "Main", {"A", "DIRECT"})}, {{71, "A"}});
+    seed({proxyGroup(1, "Main", {"A", "DIRECT"})}, {{71, "A"}});
     core.answers[CoreMethod::ProxyValidate] = Json::array();
     open(feeds.customProxies().currentOrEmpty()[0]);
     rename("B");

@@ -16,7 +16,7 @@ namespace custom_editor {
 namespace {
 
 using core::CoreMethod;
-using custom_editor_test::groupNamed;
+using custom_editor_test::proxyGroup;
 using models::CustomProxy;
 using records::Json;
 using test_support::processUntil;
@@ -47,7 +47,7 @@ protected:
     ShareLinkQuickEditTest()
     {
         dialogs.setPresenter(presenter);
-        seed({groupNamed(1, "Main", {"A"})});
+        seed({proxyGroup(1, "Main", {"A"})});
         write([](database::Connection& c) {
             const std::vector<std::tuple<int, Json, std::string>> rows{
                 {11, kA, "a5"}, {12, kW, "a6"}, {13, kB, "a7"}};
