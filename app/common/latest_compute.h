@@ -4,7 +4,9 @@
 #include "app/common/background_task.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,7 +17,8 @@ namespace common {
 // Runs a repeated background computation for the newest request only. At most one run is in
 // flight; requests made meanwhile collapse into the newest, and only the result of the newest
 // request reaches the callback. Failures are logged and never passed on. Lives on the main
-// thread; destroying it drops whatever is pending or in flight.
+// thread; destroying it drops whatever is pending or in flight. The callback never runs inside
+// submit().
 template <typename Input, typename Result>
 class LatestCompute final {
 public:
@@ -72,6 +75,9 @@ private:
             } catch (...) {
                 reportFailure("Background compute failed: ", std::current_exception());
             }
+            // A worker done before the await resumes this loop at once, still inside submit();
+            // one turn of the event loop keeps the callback out of the caller's own call.
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
             if (result && generation == state->generation)
                 state->onResult(std::move(*result));
         }
