@@ -10,7 +10,11 @@ class FocusState final : public StateOf<Focus> {
 public:
     ComponentPtr build(BuildContext&) override
     {
-        return std::make_shared<FocusParentScope>(&node(), component().child());
+        // A rebuild around the same child hands on the scope it made before, so that the subtree
+        // below is left as it is.
+        if (!m_scope || m_scope->node() != &node() || m_scope->child() != component().child())
+            m_scope = std::make_shared<FocusParentScope>(&node(), component().child());
+        return m_scope;
     }
 
 protected:
@@ -42,6 +46,7 @@ protected:
     void dispose() override
     {
         m_subscription = {};
+        m_scope.reset();
         if (m_own)
             return;
         node().setRectProvider({});
@@ -99,6 +104,7 @@ private:
     }
 
     std::unique_ptr<FocusNode> m_own;
+    std::shared_ptr<const FocusParentScope> m_scope;
     ListenerSubscription m_subscription;
     bool m_hadFocus = false;
 };
