@@ -47,7 +47,7 @@ ColorValue enabledOr(toolkit::Color enabled, toolkit::Color disabled)
 struct StyledButtonConfig {
     std::optional<ButtonStyle> style;
     std::optional<ButtonStyle> themeStyle;
-    ButtonStyle defaultStyle;
+    std::shared_ptr<const ButtonStyle> defaultStyle;
     std::function<void()> onPressed;
     bool selected = false;
     std::optional<QString> tooltip;
@@ -78,7 +78,7 @@ public:
         const StyledButtonConfig& config = component().config();
         const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
                                      config.themeStyle ? &*config.themeStyle : nullptr,
-                                     config.defaultStyle);
+                                     *config.defaultStyle);
         const InteractionStateSet& states = m_states.states();
 
         const auto density = chain.plain(&ButtonStyle::visualDensity);
@@ -273,6 +273,66 @@ ButtonStyle iconDefaultStyle(toolkit::BuildContext& context, bool filled)
     return style;
 }
 
+// A default style depends only on the theme, the text scale and what kind of button asks, yet
+// costs more to make than the rest of a button's build: each one is made once per theme and
+// shared by every button that asks for it. A theme that is gone never matches again, even
+// if a new one takes its address.
+class DefaultStyleCache {
+public:
+    template <typename Make>
+    std::shared_ptr<const ButtonStyle> get(const ThemeData& theme, double textScale, int variant,
+                                           Make&& make)
+    {
+        for (const Entry& entry : m_entries) {
+            if (entry.variant == variant && entry.textScale == textScale && entry.owner == &theme &&
+                !entry.theme.expired())
+                return entry.style;
+        }
+        std::erase_if(m_entries, [](const Entry& entry) { return entry.theme.expired(); });
+        if (m_entries.size() >= kCapacity)
+            m_entries.erase(m_entries.begin());
+        auto style = std::make_shared<const ButtonStyle>(make());
+        m_entries.push_back({theme.weak_from_this(), &theme, textScale, variant, style});
+        return style;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const ThemeData> theme;
+        const ThemeData* owner = nullptr;
+        double textScale = 1.0;
+        int variant = 0;
+        std::shared_ptr<const ButtonStyle> style;
+    };
+    // Two themes (light and dark) of every kind with and without an icon, and some room.
+    static constexpr std::size_t kCapacity = 32;
+    std::vector<Entry> m_entries;
+};
+
+DefaultStyleCache& defaultStyleCache()
+{
+    thread_local DefaultStyleCache cache;
+    return cache;
+}
+
+std::shared_ptr<const ButtonStyle> sharedLabelDefaultStyle(toolkit::BuildContext& context,
+                                                           ButtonKind kind, bool withIcon)
+{
+    const ThemeData& theme = Theme::of(context);
+    const double textScale = toolkit::MediaScope::textScaleOf(context);
+    return defaultStyleCache().get(theme, textScale, static_cast<int>(kind) * 2 + int(withIcon),
+                                   [&] { return labelDefaultStyle(context, kind, withIcon); });
+}
+
+std::shared_ptr<const ButtonStyle> sharedIconDefaultStyle(toolkit::BuildContext& context,
+                                                          bool filled)
+{
+    constexpr int kIconVariants = 100;
+    const ThemeData& theme = Theme::of(context);
+    return defaultStyleCache().get(theme, 1.0, kIconVariants + int(filled),
+                                   [&] { return iconDefaultStyle(context, filled); });
+}
+
 std::optional<ButtonStyle> themeStyleOf(const ButtonThemeData& theme, ButtonKind kind)
 {
     switch (kind) {
@@ -328,7 +388,7 @@ toolkit::ComponentPtr LabelButton::build(toolkit::BuildContext& context) const
     }
     return std::make_shared<StyledButton>(
         StyledButtonConfig{m_options.style, themeStyleOf(ButtonTheme::of(context), m_kind),
-                           labelDefaultStyle(context, m_kind, m_options.icon != nullptr),
+                           sharedLabelDefaultStyle(context, m_kind, m_options.icon != nullptr),
                            m_options.onPressed, false, std::nullopt},
         std::move(content));
 }
@@ -352,8 +412,9 @@ toolkit::ComponentPtr IconButton::build(toolkit::BuildContext& context) const
                                        .merge(ambient);
     const bool selected = m_options.isSelected.value_or(false);
     return std::make_shared<StyledButton>(
-        StyledButtonConfig{std::move(own), themeStyle, iconDefaultStyle(context, m_options.filled),
-                           m_options.onPressed, selected, m_options.tooltip},
+        StyledButtonConfig{std::move(own), themeStyle,
+                           sharedIconDefaultStyle(context, m_options.filled), m_options.onPressed,
+                           selected, m_options.tooltip},
         selected && m_options.selectedIcon ? m_options.selectedIcon : m_options.icon);
 }
 
