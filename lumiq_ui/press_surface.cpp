@@ -18,7 +18,6 @@
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"
-#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/view_scope.h"
@@ -58,6 +57,9 @@ class PressSurfaceState final : public toolkit::StateOf<PressSurface> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
+        // A style change starts its transition from inside the build; the build shows its
+        // first frame itself.
+        m_building = true;
         const PressSurfaceOptions& options = component().options();
         const ColorScheme& scheme = colorSchemeOf(context);
         // A subtree may judge gestures by other settings than the view's.
@@ -117,6 +119,7 @@ public:
         focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
         focus.actions = m_actions;
         focus.debugLabel = "press surface";
+        m_building = false;
         return std::make_shared<CardSurface>(
             std::move(surface), std::make_shared<toolkit::Focus>(std::move(focus), content()));
     }
@@ -168,6 +171,7 @@ protected:
             m_tap->onRejected = {};
         m_tap.reset();
         m_sparkles.dropAll();
+        m_foregroundSubscription.reset();
         m_curve.reset();
         m_transition.reset();
         m_press.reset();
@@ -237,37 +241,42 @@ private:
             m_transition = toolkit::TickerMode::createAnimationController(context);
             m_curve = std::make_unique<toolkit::CurvedAnimation>(*m_transition,
                                                                  toolkit::curves::fastOutSlowIn());
+            m_foregroundSubscription = toolkit::ListenerSubscription(*m_curve, [this] {
+                if (!m_building && foregroundMoves())
+                    setState();
+            });
         }
         m_transition->setDuration(motion(kStyleTransitionDuration));
         m_transition->forward(0.0);
     }
 
-    [[nodiscard]] toolkit::ComponentPtr content()
+    // The content's text and icons in the foreground shown now. The state rebuilds on every
+    // frame of a change of foreground, rather than keeping an element that listens for it on
+    // every surface.
+    [[nodiscard]] toolkit::ComponentPtr content() const
     {
         const PressSurfaceOptions& options = component().options();
         if (!m_style.foreground && !options.iconSize && !options.textStyle)
             return component().child();
-        toolkit::Listenable& transition =
-            m_curve ? static_cast<toolkit::Listenable&>(*m_curve) : m_complete;
-        return std::make_shared<toolkit::ListenableBuilder>(
-            transition, [this](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-                const PressSurfaceOptions& options = component().options();
-                const double t = m_curve ? m_curve->value() : 1.0;
-                const std::optional<toolkit::Color> foreground =
-                    lerpOptional(m_fromStyle ? m_fromStyle->foreground : m_style.foreground,
-                                 m_style.foreground, t);
-                toolkit::ComponentPtr child = component().child();
-                if (options.textStyle) {
-                    toolkit::TextStyle style = *options.textStyle;
-                    if (foreground)
-                        style.color = *foreground;
-                    toolkit::DefaultTextStyle::Data text;
-                    text.style = style;
-                    child = std::make_shared<toolkit::DefaultTextStyle>(std::move(text), child);
-                }
-                return std::make_shared<toolkit::IconThemeScope>(
-                    toolkit::IconThemeData{.color = foreground, .size = options.iconSize}, child);
-            });
+        const double t = m_curve ? m_curve->value() : 1.0;
+        const std::optional<toolkit::Color> foreground = lerpOptional(
+            m_fromStyle ? m_fromStyle->foreground : m_style.foreground, m_style.foreground, t);
+        toolkit::ComponentPtr child = component().child();
+        if (options.textStyle) {
+            toolkit::DefaultTextStyle::Data text;
+            text.style = *options.textStyle;
+            if (foreground)
+                text.style.color = *foreground;
+            child = std::make_shared<toolkit::DefaultTextStyle>(std::move(text), std::move(child));
+        }
+        return std::make_shared<toolkit::IconThemeScope>(
+            toolkit::IconThemeData{.color = foreground, .size = options.iconSize},
+            std::move(child));
+    }
+
+    [[nodiscard]] bool foregroundMoves() const
+    {
+        return m_fromStyle && m_fromStyle->foreground != m_style.foreground;
     }
 
     void handlePointerDown(const toolkit::PointerEvent& event)
@@ -429,6 +438,8 @@ private:
     std::unique_ptr<toolkit::AnimationController> m_press;
     std::unique_ptr<toolkit::AnimationController> m_transition;
     std::unique_ptr<toolkit::CurvedAnimation> m_curve;
+    toolkit::ListenerSubscription m_foregroundSubscription;
+    bool m_building = false;
     toolkit::StoppedAnimation m_complete{1.0, toolkit::AnimationStatus::Completed};
     toolkit::StoppedAnimation m_released{0.0, toolkit::AnimationStatus::Dismissed};
     SurfaceStyle m_style;

@@ -61,7 +61,8 @@ struct PressSurfaceOptions {
 // activate key or the accessibility tap. A press inside a scrollable that can scroll waits
 // 150 ms (a scroll may win it); an ink press with a mouse shows from the pointer's down. Its
 // render box (CardSurface) paints every frame from animations, so nothing is rebuilt while a
-// press, a hover or a colour change runs.
+// press, a hover or a change of background runs; a change of the content's foreground rebuilds
+// the surface on each of its frames.
 class PressSurface final : public toolkit::StatefulComponent {
 public:
     PressSurface(PressSurfaceOptions options, toolkit::ComponentPtr child, toolkit::Key key = {})

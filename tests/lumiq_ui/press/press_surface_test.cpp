@@ -4,6 +4,8 @@
 
 #include "tests/lumiq_ui/press/kit_scene.h"
 
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/scroll_view.h"
 
 #include <QAccessibleActionInterface>
@@ -151,6 +153,33 @@ TEST_F(PressSurfaceTest, ASecondColourChangeStartsFromTheColourShown)
     EXPECT_TRUE(near(view.render().pixel(5, 5), shown)) << "no jump back to black";
     view.advance(milliseconds(300));
     EXPECT_EQ(view.render().pixel(5, 5), 0xFF0000FF);
+    EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(PressSurfaceTest, TheContentsTextAndIconsFollowAChangeOfForeground)
+{
+    std::optional<Color> text;
+    std::optional<Color> icon;
+    const auto content = pelaxon::testing::probe([&](toolkit::BuildContext& c) {
+        text = toolkit::DefaultTextStyle::of(c).style.color;
+        icon = toolkit::IconThemeScope::of(c).color;
+    });
+    PressSurfaceOptions look = options(PressLook::None);
+    look.foregroundColor = Color(0xFF000000);
+    look.textStyle = toolkit::TextStyle{};
+    look.iconSize = 18;
+    show(std::make_shared<PressSurface>(look, content));
+    EXPECT_EQ(text, Color(0xFF000000));
+    look.foregroundColor = Color(0xFFFFFFFF);
+    show(std::make_shared<PressSurface>(look, content));
+    view.advance(milliseconds(60));
+    ASSERT_TRUE(text && icon);
+    EXPECT_GT(text->red(), 0);
+    EXPECT_LT(text->red(), 255);
+    EXPECT_EQ(icon, text);
+    view.advance(milliseconds(300));
+    EXPECT_EQ(text, Color(0xFFFFFFFF));
+    EXPECT_EQ(icon, Color(0xFFFFFFFF));
     EXPECT_TRUE(view.isIdle());
 }
 
