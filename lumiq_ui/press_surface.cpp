@@ -112,16 +112,10 @@ public:
                 report(InteractionState::Hovered, hovered && component().isEnabled());
             };
 
-        toolkit::FocusOptions focus;
-        focus.canRequestFocus = enabled || toolkit::MediaScope::navigationModeOf(context) ==
-                                               toolkit::NavigationMode::Directional;
-        focus.onKeyEvent = options.onKeyEvent;
-        focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
-        focus.actions = m_actions;
-        focus.debugLabel = "press surface";
+        const bool focusable = enabled || toolkit::MediaScope::navigationModeOf(context) ==
+                                              toolkit::NavigationMode::Directional;
         m_building = false;
-        return std::make_shared<CardSurface>(
-            std::move(surface), std::make_shared<toolkit::Focus>(std::move(focus), content()));
+        return std::make_shared<CardSurface>(std::move(surface), focusAround(content(), focusable));
     }
 
 protected:
@@ -172,6 +166,7 @@ protected:
         m_tap.reset();
         m_sparkles.dropAll();
         m_foregroundSubscription.reset();
+        m_focus.reset();
         m_curve.reset();
         m_transition.reset();
         m_press.reset();
@@ -272,6 +267,25 @@ private:
         return std::make_shared<toolkit::IconThemeScope>(
             toolkit::IconThemeData{.color = foreground, .size = options.iconSize},
             std::move(child));
+    }
+
+    // The focus component of the last build while nothing it holds has changed, so that a
+    // rebuild around the same content leaves the focus element as it is. A key handler cannot be
+    // compared, so a surface with one makes a new component every time.
+    [[nodiscard]] toolkit::ComponentPtr focusAround(toolkit::ComponentPtr content, bool focusable)
+    {
+        const toolkit::FocusNode::KeyHandler& onKeyEvent = component().options().onKeyEvent;
+        if (m_focus && !onKeyEvent && !m_focus->options().onKeyEvent &&
+            m_focus->child() == content && m_focus->options().canRequestFocus == focusable)
+            return m_focus;
+        toolkit::FocusOptions focus;
+        focus.canRequestFocus = focusable;
+        focus.onKeyEvent = onKeyEvent;
+        focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
+        focus.actions = m_actions;
+        focus.debugLabel = "press surface";
+        m_focus = std::make_shared<const toolkit::Focus>(std::move(focus), std::move(content));
+        return m_focus;
     }
 
     [[nodiscard]] bool foregroundMoves() const
@@ -431,6 +445,7 @@ private:
     toolkit::GestureSettings m_gestureSettings;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
     std::shared_ptr<const toolkit::ActionMap> m_actions;
+    std::shared_ptr<const toolkit::Focus> m_focus;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;
