@@ -2,7 +2,11 @@
 
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/release_http_client.h"
+#include "app/xboard/services/update_sample_client.h"
+#include "app/xboard/services/xb_update_region_lookup.h"
 #include "app/xboard/services/xb_update_service.h"
+#include "app/xboard/services/xb_update_source_probe.h"
 #include "reactive/container.h"
 #include "xboard_sdk/xboard_sdk.h"
 
@@ -11,6 +15,23 @@
 namespace xbpanel {
 
 const reactive::NotifierProvider<AvailableUpdate> availableUpdateProvider(reactive::Lifetime::Kept);
+
+const reactive::Provider<std::shared_ptr<const XbUpdateRegionLookupFactory>>
+    xbUpdateRegionLookupFactoryProvider{[](reactive::Ref& ref) {
+        std::shared_ptr<BoundedHttpClient> client = createReleaseHttpClient();
+        reactive::TimerService& timers = ref.container().timers();
+        return std::make_shared<const XbUpdateRegionLookupFactory>(
+            [client, &timers] { return std::make_unique<XbUpdateRegionLookup>(client, timers); });
+    }};
+
+const reactive::Provider<std::shared_ptr<const XbUpdateSourceProbeFactory>>
+    xbUpdateSourceProbeFactoryProvider{[](reactive::Ref& ref) {
+        reactive::TimerService& timers = ref.container().timers();
+        // A client per probe: finishing a probe closes its client.
+        return std::make_shared<const XbUpdateSourceProbeFactory>([&timers] {
+            return std::make_unique<XbUpdateSourceProbe>(createUpdateSampleClient(), timers);
+        });
+    }};
 
 namespace update_adapters {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/xboard/module/xboard_module_ports.h"
+#include "app/xboard/services/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
+#include "reactive/provider.h"
 #include "xboard_sdk/api/models/content_models.h"
 
 #include <QCoroTask>
@@ -27,6 +29,13 @@ protected:
 };
 
 extern const reactive::NotifierProvider<AvailableUpdate> availableUpdateProvider;
+
+// Where the update dialog gets a fresh country lookup and mirror probe for each ranking
+// (XbUpdateSourceRanking), through the process-wide connection rules.
+extern const reactive::Provider<std::shared_ptr<const XbUpdateRegionLookupFactory>>
+    xbUpdateRegionLookupFactoryProvider;
+extern const reactive::Provider<std::shared_ptr<const XbUpdateSourceProbeFactory>>
+    xbUpdateSourceProbeFactoryProvider;
 
 // The process's update checks, against the client and race controller start-up published.
 // Nothing happens while either is missing.
