@@ -179,6 +179,10 @@ QCoro::Task<void> DesktopCrispChatDriver::open(std::string websiteId)
 
 QCoro::Task<void> DesktopCrispChatDriver::openFresh(std::string websiteId, int attempt)
 {
+    // A reset still writing its flag must land before the new page reads it.
+    QCoro::Task<void> drained = serialize<void>([]() -> QCoro::Task<void> { co_return; });
+    co_await guardStep(std::move(drained), kStepLimit, CrispChatFailure::resetFailed);
+    checkAttempt(attempt, nullptr);
     const bool available =
         co_await guardStep(m_collaborators.windows.isAvailable(), kStepLimit,
                            CrispChatFailure::startupFailed, CrispChatFailure::startupTimeout);
@@ -202,7 +206,12 @@ QCoro::Task<void> DesktopCrispChatDriver::openFresh(std::string websiteId, int a
     check.remove();
 
     const std::string resetKey = kCrispResetKeyPrefix + websiteId;
-    const bool resetPending = m_collaborators.preferences.getBool(resetKey).value_or(false);
+    QCoro::Task<bool> reading = serialize<bool>(
+        [&preferences = m_collaborators.preferences, resetKey]() -> QCoro::Task<bool> {
+            co_return preferences.getBool(resetKey).value_or(false);
+        });
+    const bool resetPending =
+        co_await guardStep(std::move(reading), kStepLimit, CrispChatFailure::resetFailed);
     checkAttempt(attempt, nullptr);
 
     QTemporaryDir temporary(QDir::temp().filePath(QStringLiteral("qmv_crisp_XXXXXX")));
@@ -357,11 +366,13 @@ QCoro::Task<std::optional<std::string>> DesktopCrispChatDriver::readSessionId()
         co_return std::nullopt;
     }
     if (window->resetKey) {
-        const bool removed = co_await guardStep(
-            [](common::PreferenceCache& preferences, std::string key) -> QCoro::Task<bool> {
+        QCoro::Task<bool> removal =
+            serialize<bool>([&preferences = m_collaborators.preferences,
+                             key = *window->resetKey]() -> QCoro::Task<bool> {
                 co_return co_await preferences.remove(key);
-            }(m_collaborators.preferences, *window->resetKey),
-            kStepLimit, CrispChatFailure::resetFailed);
+            });
+        const bool removed =
+            co_await guardStep(std::move(removal), kStepLimit, CrispChatFailure::resetFailed);
         if (!removed)
             throw CrispChatException(CrispChatFailure::resetFailed);
         window->resetKey.reset();
@@ -430,11 +441,13 @@ QCoro::Task<void> DesktopCrispChatDriver::reset(std::string websiteId)
     std::optional<CrispChatFailure> failure;
     if (!websiteId.empty()) {
         try {
-            const bool stored = co_await guardStep(
-                [](common::PreferenceCache& preferences, std::string key) -> QCoro::Task<bool> {
+            QCoro::Task<bool> storing =
+                serialize<bool>([&preferences = m_collaborators.preferences,
+                                 key = kCrispResetKeyPrefix + websiteId]() -> QCoro::Task<bool> {
                     co_return co_await preferences.setBool(key, true);
-                }(m_collaborators.preferences, kCrispResetKeyPrefix + websiteId),
-                kStepLimit, CrispChatFailure::resetFailed);
+                });
+            const bool stored =
+                co_await guardStep(std::move(storing), kStepLimit, CrispChatFailure::resetFailed);
             if (!stored)
                 failure = CrispChatFailure::resetFailed;
         } catch (const CrispChatException& error) {

@@ -2,6 +2,7 @@
 
 #include "app/xboard/services/crisp_support_service.h"
 #include "app/xboard/services/crisp_web_view.h"
+#include "reactive/serial_task_scheduler.h"
 
 #include <set>
 
@@ -61,6 +62,13 @@ private:
                              CrispChatFailure failure,
                              std::optional<CrispChatFailure> timeoutKind = std::nullopt);
     void checkAttempt(int attempt, const std::shared_ptr<Window>& window) const;
+    // The driver's preference reads and writes, one at a time in the order asked, so that a
+    // reset's flag and a session's removal of it never overtake each other.
+    template <typename T>
+    QCoro::Task<T> serialize(std::function<QCoro::Task<T>()> action)
+    {
+        return m_preferenceQueue.run<T>(std::move(action));
+    }
     QCoro::Task<void> openFresh(std::string websiteId, int attempt);
     QCoro::Task<void> waitForBootstrap(int attempt, std::shared_ptr<Window> window);
     QCoro::Task<void> closeWindow(std::shared_ptr<Window> window);
@@ -74,6 +82,7 @@ private:
     std::set<std::shared_ptr<Window>> m_windows;
     std::shared_ptr<Window> m_current;
     int m_attempt = 0;
+    reactive::SerialTaskScheduler m_preferenceQueue;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
