@@ -27,23 +27,66 @@ const char* const kReaderStyleCommon =
     "img,video{max-width:100%;height:auto}img{cursor:zoom-in}pre{overflow-x:auto;"
     "white-space:pre}table{display:block;overflow-x:auto;max-width:100%}"
     "button,[data-xb-copy],[data-xb-jump]{cursor:pointer}";
-// The one script the policy lets run: it hands links and copies to the host.
+// The one script the policy lets run: it hands links and copies to the host and shows images
+// full-window. It must not contain the text that ends a script element.
 const char* const kReaderBridge = R"JS((function(){
+'use strict';
 function call(name,value){return new Promise(function(done){
  function go(){var host=window.xbReaderHost;if(!host){done(false);return;}
   try{host.callHandler(name,value).then(function(r){done(r===true);},function(){done(false);});}catch(e){done(false);}}
  if(window.xbReaderHost){go();return;}
  var t=setTimeout(function(){done(false);},2000);
  window.addEventListener('xbReaderHostReady',function(){clearTimeout(t);go();},{once:true});});}
-function toast(text){var host=document.createElement('div');var root=host.attachShadow({mode:'closed'});
- var box=document.createElement('div');box.textContent=text;box.style.cssText='position:fixed;left:50%;bottom:24px;transform:translateX(-50%);background:rgba(0,0,0,.8);color:#fff;padding:8px 14px;border-radius:8px;z-index:2147483647';
- root.appendChild(box);document.documentElement.appendChild(host);setTimeout(function(){host.remove();},1800);}
+var shownToast=null;
+function toast(text){if(shownToast)shownToast.remove();
+ var host=document.createElement('div');var root=host.attachShadow({mode:'closed'});
+ host.style.cssText='position:fixed;left:50%;bottom:24px;transform:translateX(-50%);z-index:2147483647;pointer-events:none';
+ var box=document.createElement('div');box.textContent=text;box.setAttribute('role','status');
+ box.style.cssText='padding:10px 18px;border-radius:8px;background:#323232;color:#fff;font:14px system-ui,sans-serif;box-shadow:0 4px 12px rgba(0,0,0,.3)';
+ root.appendChild(box);document.documentElement.appendChild(host);shownToast=host;
+ setTimeout(function(){host.remove();if(shownToast===host)shownToast=null;},1800);}
+function viewImage(src){var before=document.activeElement;
+ var host=document.createElement('div');var root=host.attachShadow({mode:'closed'});
+ host.style.cssText='position:fixed;top:0;right:0;bottom:0;left:0;z-index:2147483647';
+ var frame=document.createElement('div');
+ frame.style.cssText='position:absolute;top:0;right:0;bottom:0;left:0;background:rgba(0,0,0,.94);display:flex;flex-direction:column';
+ var bar=document.createElement('div');
+ bar.style.cssText='flex:none;height:56px;display:flex;justify-content:flex-end;align-items:center;gap:8px;padding:0 12px';
+ var stage=document.createElement('div');stage.style.cssText='flex:1;overflow:auto;display:flex';
+ var img=document.createElement('img');img.alt='教程图片预览';
+ img.style.cssText='margin:auto;max-width:100%;max-height:100%;object-fit:contain';
+ var scale=1,fitted=0,loaded=false;
+ img.addEventListener('load',function(){loaded=true;});
+ function zoom(next){if(!loaded)return;if(!fitted)fitted=img.getBoundingClientRect().width;
+  scale=Math.min(8,Math.max(0.5,next));
+  img.style.maxWidth='none';img.style.maxHeight='none';img.style.height='auto';
+  img.style.width=(fitted*scale)+'px';img.style.margin=scale>1?'0':'auto';}
+ function button(caption,label,act){var b=document.createElement('button');b.type='button';
+  b.textContent=caption;b.title=label;b.setAttribute('aria-label',label);
+  b.style.cssText='min-width:40px;height:36px;border:0;border-radius:8px;background:rgba(255,255,255,.16);color:#fff;font:16px system-ui,sans-serif;cursor:pointer';
+  b.addEventListener('click',function(e){e.preventDefault();e.stopPropagation();act();});
+  bar.appendChild(b);return b;}
+ function close(){window.removeEventListener('keydown',onKey,true);host.remove();
+  if(before&&before.focus){try{before.focus();}catch(e){}}}
+ function onKey(e){if(e.key!=='Escape')return;e.preventDefault();e.stopImmediatePropagation();close();}
+ button('−','缩小图片',function(){zoom(scale/1.5);});
+ button('＋','放大图片',function(){zoom(scale*1.5);});
+ var closer=button('关闭','关闭图片预览',close);
+ img.addEventListener('dblclick',function(e){e.preventDefault();zoom(scale>1?1:scale*2);});
+ stage.addEventListener('click',function(e){if(e.target===stage)close();});
+ window.addEventListener('keydown',onKey,true);
+ img.src=src;stage.appendChild(img);frame.appendChild(bar);frame.appendChild(stage);
+ root.appendChild(frame);document.documentElement.appendChild(host);closer.focus();}
+function noTextSelected(){var selection=window.getSelection&&window.getSelection();
+ return !selection||selection.isCollapsed;}
 document.addEventListener('submit',function(e){e.preventDefault();},true);
-document.addEventListener('click',function(e){var el=e.target.closest('[data-xb-copy],[data-xb-jump],a[href],area[href]');if(!el)return;
+document.addEventListener('click',function(e){var el=e.target.closest('[data-xb-copy],[data-xb-jump],a[href],area[href]');
+ if(!el){var pic=e.target;var src=pic.tagName==='IMG'?(pic.currentSrc||pic.getAttribute('src')):'';
+  if(src&&noTextSelected()){e.preventDefault();viewImage(src);}return;}
  if(el.hasAttribute('data-xb-copy')){e.preventDefault();if(el.__xbBusy)return;el.__xbBusy=true;
   call('tutorialCopy',el.getAttribute('data-xb-copy')).then(function(ok){el.__xbBusy=false;toast(ok?'已复制':'复制失败');});return;}
  var href=el.getAttribute('data-xb-jump')||el.getAttribute('href');e.preventDefault();
- if(href.charAt(0)==='#'&&href.charAt(1)!=='/'){var id=decodeURIComponent(href.slice(1));
+ if(href.charAt(0)==='#'&&href.charAt(1)!=='/'){var id=href.slice(1);try{id=decodeURIComponent(id);}catch(err){}
   var target=id?(document.getElementById(id)||document.getElementsByName(id)[0]):null;
   if(target)target.scrollIntoView({behavior:'smooth'});else if(!id)window.scrollTo({top:0,behavior:'smooth'});return;}
  call('tutorialLink',href).then(function(ok){if(!ok)toast('无法打开链接');});},true);
