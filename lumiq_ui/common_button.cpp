@@ -5,6 +5,7 @@
 #include "lumiq_ui/kit_slots.h"
 #include "lumiq_ui/press_surface.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme_cache.h"
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
@@ -273,45 +274,18 @@ ButtonStyle iconDefaultStyle(toolkit::BuildContext& context, bool filled)
     return style;
 }
 
-// A default style depends only on the theme, the text scale and what kind of button asks, yet
-// costs more to make than the rest of a button's build: each one is made once per theme and
-// shared by every button that asks for it. A theme that is gone never matches again, even
-// if a new one takes its address.
-class DefaultStyleCache {
-public:
-    template <typename Make>
-    std::shared_ptr<const ButtonStyle> get(const ThemeData& theme, double textScale, int variant,
-                                           Make&& make)
-    {
-        for (const Entry& entry : m_entries) {
-            if (entry.variant == variant && entry.textScale == textScale && entry.owner == &theme &&
-                !entry.theme.expired())
-                return entry.style;
-        }
-        std::erase_if(m_entries, [](const Entry& entry) { return entry.theme.expired(); });
-        if (m_entries.size() >= kCapacity)
-            m_entries.erase(m_entries.begin());
-        auto style = std::make_shared<const ButtonStyle>(make());
-        m_entries.push_back({theme.weak_from_this(), &theme, textScale, variant, style});
-        return style;
-    }
+// What a default style depends on besides the theme: the text scale and what kind of button
+// asks. Making one costs more than the rest of a button's build, so each is made once.
+struct DefaultStyleKey {
+    double textScale = 1.0;
+    int variant = 0;
 
-private:
-    struct Entry {
-        std::weak_ptr<const ThemeData> theme;
-        const ThemeData* owner = nullptr;
-        double textScale = 1.0;
-        int variant = 0;
-        std::shared_ptr<const ButtonStyle> style;
-    };
-    // Two themes (light and dark) of every kind with and without an icon, and some room.
-    static constexpr std::size_t kCapacity = 32;
-    std::vector<Entry> m_entries;
+    bool operator==(const DefaultStyleKey&) const = default;
 };
 
-DefaultStyleCache& defaultStyleCache()
+ThemeCache<DefaultStyleKey, ButtonStyle>& defaultStyleCache()
 {
-    thread_local DefaultStyleCache cache;
+    thread_local ThemeCache<DefaultStyleKey, ButtonStyle> cache;
     return cache;
 }
 
@@ -320,7 +294,7 @@ std::shared_ptr<const ButtonStyle> sharedLabelDefaultStyle(toolkit::BuildContext
 {
     const ThemeData& theme = Theme::of(context);
     const double textScale = toolkit::MediaScope::textScaleOf(context);
-    return defaultStyleCache().get(theme, textScale, static_cast<int>(kind) * 2 + int(withIcon),
+    return defaultStyleCache().get(theme, {textScale, static_cast<int>(kind) * 2 + int(withIcon)},
                                    [&] { return labelDefaultStyle(context, kind, withIcon); });
 }
 
@@ -329,7 +303,7 @@ std::shared_ptr<const ButtonStyle> sharedIconDefaultStyle(toolkit::BuildContext&
 {
     constexpr int kIconVariants = 100;
     const ThemeData& theme = Theme::of(context);
-    return defaultStyleCache().get(theme, 1.0, kIconVariants + int(filled),
+    return defaultStyleCache().get(theme, {1.0, kIconVariants + int(filled)},
                                    [&] { return iconDefaultStyle(context, filled); });
 }
 
