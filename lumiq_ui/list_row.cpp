@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme_cache.h"
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
@@ -73,17 +74,73 @@ toolkit::BoxConstraints deflate(const toolkit::BoxConstraints& c, const toolkit:
 
 } // namespace
 
+namespace {
+
+// What every row under one theme and one button theme shares: its text styles, and the button
+// theme that gives buttons in a row the row's quiet colour unless the theme above gives them
+// one. Made once, so rows hand their buttons the same theme object on every build.
+struct RowLook {
+    toolkit::TextStyle caption;
+    toolkit::TextStyle title;
+    toolkit::TextStyle subtitle;
+    std::shared_ptr<const ButtonThemeData> buttons;
+};
+
+// The button theme above, by identity; none when there is none.
+struct RowLookKey {
+    std::weak_ptr<const ButtonThemeData> buttons;
+
+    bool operator==(const RowLookKey& other) const
+    {
+        return !buttons.owner_before(other.buttons) && !other.buttons.owner_before(buttons);
+    }
+};
+
+RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambient)
+{
+    const ColorScheme& scheme = colorSchemeOf(context);
+    const auto quiet = [&](const std::optional<ButtonStyle>& style) {
+        const auto resolved = style && style->foregroundColor ? style->foregroundColor->resolve({})
+                                                              : std::optional<toolkit::Color>();
+        ButtonStyle row;
+        row.foregroundColor = StateValue<toolkit::Color>::all(
+            resolved.value_or(toolkit::Color(scheme.onSurfaceVariant)));
+        return row;
+    };
+    const ButtonThemeData buttons{.icon = quiet(ambient.icon), .text = quiet(ambient.text)};
+    return {
+        coloured(resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant),
+        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
+        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
+        std::make_shared<const ButtonThemeData>(buttons.merge(ambient))};
+}
+
+std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context)
+{
+    thread_local ThemeCache<RowLookKey, RowLook> cache;
+    static const ButtonThemeData kNoButtonTheme;
+    const auto* ambient = context.dependOnInherited<ButtonTheme>();
+    const std::shared_ptr<const ButtonThemeData> ambientData = ambient ? ambient->data() : nullptr;
+    return cache.get(Theme::of(context), {ambientData}, [&] {
+        return makeRowLook(context, ambientData ? *ambientData : kNoButtonTheme);
+    });
+}
+
+} // namespace
+
 toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
 {
     const ThemeData& theme = Theme::of(context);
     const ColorScheme& scheme = theme.colorScheme();
     const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
     const toolkit::EdgeInsets& padding = m_options.padding;
+    const std::shared_ptr<const RowLook> look = rowLookOf(context);
 
-    const toolkit::TextStyle caption =
-        coloured(resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant);
+    constexpr std::size_t kSlots = 4;
     std::vector<ListRowSlot> order;
+    order.reserve(kSlots);
     std::vector<toolkit::ComponentPtr> children;
+    children.reserve(kSlots);
     const auto add = [&](ListRowSlot slot, const toolkit::ComponentPtr& child,
                          const toolkit::TextStyle& style) {
         if (!child)
@@ -91,12 +148,10 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
         order.push_back(slot);
         children.push_back(styled(style, child));
     };
-    add(ListRowSlot::Leading, m_options.leading, caption);
-    add(ListRowSlot::Title, m_title,
-        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface));
-    add(ListRowSlot::Subtitle, m_options.subtitle,
-        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant));
-    add(ListRowSlot::Trailing, m_options.trailing, caption);
+    add(ListRowSlot::Leading, m_options.leading, look->caption);
+    add(ListRowSlot::Title, m_title, look->title);
+    add(ListRowSlot::Subtitle, m_options.subtitle, look->subtitle);
+    add(ListRowSlot::Trailing, m_options.trailing, look->caption);
 
     ListRowGeometry geometry;
     geometry.padding = {std::max(safe.left, padding.left), std::max(0.0, padding.top),
@@ -108,21 +163,10 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     geometry.minHeight = m_options.minHeight;
     geometry.alignment = m_options.alignment;
 
-    // Buttons in a row take the row's quiet colour unless the theme above gives them one.
-    const auto& inherited = ButtonTheme::of(context);
-    const auto foregroundOf = [&](const std::optional<ButtonStyle>& style) {
-        const auto resolved = style && style->foregroundColor ? style->foregroundColor->resolve({})
-                                                              : std::optional<toolkit::Color>();
-        ButtonStyle quiet;
-        quiet.foregroundColor = StateValue<toolkit::Color>::all(
-            resolved.value_or(toolkit::Color(scheme.onSurfaceVariant)));
-        return quiet;
-    };
     return toolkit::IconThemeScope::merge(
         context, toolkit::IconThemeData{.color = toolkit::Color(scheme.onSurfaceVariant)},
-        std::make_shared<MergedButtonTheme>(
-            ButtonThemeData{.icon = foregroundOf(inherited.icon),
-                            .text = foregroundOf(inherited.text)},
+        std::make_shared<ButtonTheme>(
+            look->buttons,
             std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children))));
 }
 
