@@ -43,6 +43,9 @@ std::optional<toolkit::Color> lerpOptional(std::optional<toolkit::Color> a,
 {
     if (!a && !b)
         return std::nullopt;
+    // Most calls come at rest, with the transition done or never started.
+    if (b && (t == 1.0 || a == b))
+        return b;
     return toolkit::Color::lerp(a.value_or(b->withAlpha(0)), b.value_or(a->withAlpha(0)), t);
 }
 

@@ -24,7 +24,9 @@ Color Color::fromArgb(int alpha, int red, int green, int blue)
 
 Color Color::withAlpha(double fraction) const
 {
-    return fromArgb(channel(std::clamp(fraction, 0.0, 1.0) * 255.0), red(), green(), blue());
+    // The colour channels are valid already; only the new alpha needs rounding.
+    return Color((std::uint32_t(channel(std::clamp(fraction, 0.0, 1.0) * 255.0)) << 24) |
+                 (argb() & 0x00FFFFFFu));
 }
 
 Color Color::scaleAlpha(double fraction) const
