@@ -57,12 +57,13 @@ public:
         if (!m_box)
             return;
         const CardSurfaceOptions& options = m_box->m_options;
+        if (!options.handler)
+            return;
         if (event.isDown()) {
-            if (!m_box->m_innerClaimed && options.onPointerDown)
-                options.onPointerDown(event);
+            if (!m_box->m_innerClaimed && options.enabled)
+                options.handler->surfacePointerDown(event);
         } else if (event.isUp() || event.isCancel()) {
-            if (options.onPointerEnd)
-                options.onPointerEnd(event);
+            options.handler->surfacePointerEnded(event);
         }
     }
 
@@ -117,9 +118,8 @@ void RenderCardSurface::setOptions(const CardSurfaceOptions& options)
                           old.sparkles != options.sparkles;
     const bool retint = old.press != options.press || old.pressLook != options.pressLook;
     const bool reselect = old.selected != options.selected;
-    const bool resemantics =
-        old.enabled != options.enabled || reselect ||
-        static_cast<bool>(old.onActivate) != static_cast<bool>(options.onActivate);
+    const bool resemantics = old.enabled != options.enabled || reselect ||
+                             (old.handler != nullptr) != (options.handler != nullptr);
     m_options = options;
     if (relisten)
         listen();
@@ -181,10 +181,10 @@ void RenderCardSurface::updateSemantics()
     m_semantics.isEnabled = m_options.enabled;
     if (m_options.selected)
         m_semantics.isSelected = true;
-    if (m_options.enabled && m_options.onActivate) {
+    if (m_options.enabled && m_options.handler) {
         m_semantics.onTap = [input = std::weak_ptr<Input>(m_input), this] {
-            if (input.lock() && m_options.onActivate)
-                m_options.onActivate();
+            if (input.lock() && m_options.handler)
+                m_options.handler->surfaceActivated();
         };
     }
 }
@@ -196,8 +196,8 @@ void RenderCardSurface::setHovered(bool hovered)
     m_hovered = hovered;
     if (m_options.hoverTint.alpha() > 0)
         markNeedsPaint();
-    if (m_options.onHover)
-        m_options.onHover(hovered);
+    if (m_options.handler)
+        m_options.handler->surfaceHovered(hovered);
 }
 
 RenderCardSurface::Geometry RenderCardSurface::measure(const toolkit::BoxConstraints& incoming,

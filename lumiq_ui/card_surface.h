@@ -19,6 +19,24 @@ namespace lumiq {
 
 class PressSparkles;
 
+// What a card surface reports to the press surface that owns it; one object for the whole life
+// of the box, so that a rebuild copies a pointer instead of four callbacks.
+class CardSurfaceHandler {
+public:
+    virtual ~CardSurfaceHandler() = default;
+    // A keyboard or accessibility activation.
+    virtual void surfaceActivated() = 0;
+    // A pointer went down on an enabled surface that no inner surface claimed.
+    virtual void surfacePointerDown(const toolkit::PointerEvent& event) = 0;
+    virtual void surfacePointerEnded(const toolkit::PointerEvent& event) = 0;
+    virtual void surfaceHovered(bool hovered) = 0;
+
+protected:
+    CardSurfaceHandler() = default;
+    CardSurfaceHandler(const CardSurfaceHandler&) = default;
+    CardSurfaceHandler& operator=(const CardSurfaceHandler&) = default;
+};
+
 // What a press surface hands its render box each build. The animations and the sparkle list
 // are borrowed from the press surface's state, which outlives the box.
 struct CardSurfaceOptions {
@@ -45,10 +63,8 @@ struct CardSurfaceOptions {
     bool selected = false;
     bool tightChild = false;
     bool clipChild = false;
-    std::function<void()> onActivate;
-    std::function<void(const toolkit::PointerEvent&)> onPointerDown;
-    std::function<void(const toolkit::PointerEvent&)> onPointerEnd;
-    std::function<void(bool)> onHover;
+    // Borrowed, like the animations; none for a surface that reports nothing.
+    CardSurfaceHandler* handler = nullptr;
 };
 
 // Lays out, hit-tests and paints a press surface from its animations every frame, without

@@ -56,7 +56,7 @@ SurfaceStyle lerpStyle(const SurfaceStyle& a, const SurfaceStyle& b, double t)
             toolkit::BorderSide::lerp(a.side, b.side, t)};
 }
 
-class PressSurfaceState final : public toolkit::StateOf<PressSurface> {
+class PressSurfaceState final : public toolkit::StateOf<PressSurface>, private CardSurfaceHandler {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -101,19 +101,7 @@ public:
         surface.selected = options.selected;
         surface.tightChild = options.tightChild;
         surface.clipChild = options.clipChild;
-        surface.onActivate = [this] { activate(); };
-        if (enabled)
-            surface.onPointerDown = [this](const toolkit::PointerEvent& event) {
-                handlePointerDown(event);
-            };
-        surface.onPointerEnd = [this](const toolkit::PointerEvent& event) {
-            if (event.pointer == m_activePointer)
-                m_activePointer.reset();
-        };
-        if (options.reportsHover)
-            surface.onHover = [this](bool hovered) {
-                report(InteractionState::Hovered, hovered && component().isEnabled());
-            };
+        surface.handler = this;
 
         const bool focusable = enabled || toolkit::MediaScope::navigationModeOf(context) ==
                                               toolkit::NavigationMode::Directional;
@@ -176,6 +164,22 @@ protected:
     }
 
 private:
+    void surfaceActivated() override { activate(); }
+    void surfacePointerDown(const toolkit::PointerEvent& event) override
+    {
+        handlePointerDown(event);
+    }
+    void surfacePointerEnded(const toolkit::PointerEvent& event) override
+    {
+        if (event.pointer == m_activePointer)
+            m_activePointer.reset();
+    }
+    void surfaceHovered(bool hovered) override
+    {
+        if (component().options().reportsHover)
+            report(InteractionState::Hovered, hovered && component().isEnabled());
+    }
+
     [[nodiscard]] double pressValue() const { return m_press ? m_press->value() : 0.0; }
 
     // Made on the first press: most surfaces of a page are never pressed.

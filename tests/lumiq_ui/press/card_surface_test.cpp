@@ -20,6 +20,18 @@ using toolkit::Color;
 constexpr Color kRed{0xFFFF0000};
 constexpr Color kBlue{0xFF0000FF};
 
+// Counts what a surface reports.
+struct Reports final : CardSurfaceHandler {
+    void surfaceActivated() override { ++activations; }
+    void surfacePointerDown(const toolkit::PointerEvent&) override { ++downs; }
+    void surfacePointerEnded(const toolkit::PointerEvent&) override {}
+    void surfaceHovered(bool hovered) override { hovers.push_back(hovered); }
+
+    int activations = 0;
+    int downs = 0;
+    std::vector<bool> hovers;
+};
+
 class CardSurfaceTest : public ::testing::Test {
 protected:
     // A red 24 × 24 surface with a blue 10 × 10 child.
@@ -61,11 +73,11 @@ protected:
 
 TEST_F(CardSurfaceTest, AMinimumTapSizeCentresTheShapeAndItsMarginReachesOnlyTheSurface)
 {
-    int surfaceDowns = 0;
+    Reports reports;
     int childDowns = 0;
     CardSurfaceOptions surface = options();
     surface.minTapSize = {48, 48};
-    surface.onPointerDown = [&](const toolkit::PointerEvent&) { ++surfaceDowns; };
+    surface.handler = &reports;
     toolkit::PointerListenerCallbacks child;
     child.onDown = [&](const toolkit::PointerEvent&) { ++childDowns; };
     show(std::move(surface), blueLeaf(std::move(child)));
@@ -78,27 +90,27 @@ TEST_F(CardSurfaceTest, AMinimumTapSizeCentresTheShapeAndItsMarginReachesOnlyThe
     EXPECT_EQ(image.pixel(24, 24), kBlue.argb()) << "the child is centred in the shape";
 
     view.tap({4, 44});
-    EXPECT_EQ(surfaceDowns, 1);
+    EXPECT_EQ(reports.downs, 1);
     EXPECT_EQ(childDowns, 0);
     view.tap({24, 24});
     EXPECT_EQ(childDowns, 1);
-    EXPECT_EQ(surfaceDowns, 1) << "a child that listens claims the press";
+    EXPECT_EQ(reports.downs, 1) << "a child that listens claims the press";
 }
 
 TEST_F(CardSurfaceTest, OnlyAnEnabledInnerSurfaceClaimsThePress)
 {
     for (const bool innerEnabled : {true, false}) {
         SCOPED_TRACE(innerEnabled ? "enabled" : "disabled");
-        int outerDowns = 0;
+        Reports outerReports;
         CardSurfaceOptions outer = options();
         outer.constraints = toolkit::BoxConstraints::tight({60, 60});
-        outer.onPointerDown = [&](const toolkit::PointerEvent&) { ++outerDowns; };
+        outer.handler = &outerReports;
         CardSurfaceOptions inner = options();
         inner.enabled = innerEnabled;
         show(std::move(outer), std::make_shared<CardSurface>(std::move(inner), nullptr));
         view.pump();
         view.tap({30, 30});
-        EXPECT_EQ(outerDowns, innerEnabled ? 0 : 1);
+        EXPECT_EQ(outerReports.downs, innerEnabled ? 0 : 1);
     }
 }
 
@@ -157,11 +169,11 @@ TEST_F(CardSurfaceTest, HoverCallsBackAlwaysButRepaintsOnlyForAVisibleTint)
 {
     for (const Color tint : {Color(0x00000000), Color(0x40000000)}) {
         SCOPED_TRACE(tint.alpha());
-        std::vector<bool> hovers;
+        Reports reports;
         testing::SurfaceFinder finder;
         CardSurfaceOptions surface = options();
         surface.hoverTint = tint;
-        surface.onHover = [&hovers](bool hovered) { hovers.push_back(hovered); };
+        surface.handler = &reports;
         show(std::move(surface), finder.leaf());
         view.pump();
         const int painted = finder.surface()->paintCount();
@@ -169,7 +181,7 @@ TEST_F(CardSurfaceTest, HoverCallsBackAlwaysButRepaintsOnlyForAVisibleTint)
         view.pump();
         view.hover({80, 80});
         view.pump();
-        EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
+        EXPECT_EQ(reports.hovers, (std::vector<bool>{true, false}));
         EXPECT_EQ(finder.surface()->paintCount() - painted, tint.alpha() > 0 ? 2 : 0);
         view.mouseLeave();
     }
@@ -177,10 +189,10 @@ TEST_F(CardSurfaceTest, HoverCallsBackAlwaysButRepaintsOnlyForAVisibleTint)
 
 TEST_F(CardSurfaceTest, TheNodeReportsButtonEnabledAndSelectedAndTapsOnlyWhileEnabled)
 {
-    int activations = 0;
+    Reports reports;
     CardSurfaceOptions surface = options();
     surface.selected = true;
-    surface.onActivate = [&activations] { ++activations; };
+    surface.handler = &reports;
     show(surface, nullptr);
     view.pump();
     QAccessibleInterface* node = view.accessibleRoot()->child(0);
@@ -190,7 +202,7 @@ TEST_F(CardSurfaceTest, TheNodeReportsButtonEnabledAndSelectedAndTapsOnlyWhileEn
     EXPECT_TRUE(node->state().selected);
     ASSERT_NE(node->actionInterface(), nullptr);
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(reports.activations, 1);
 
     surface.enabled = false;
     surface.selected = false;
@@ -202,7 +214,7 @@ TEST_F(CardSurfaceTest, TheNodeReportsButtonEnabledAndSelectedAndTapsOnlyWhileEn
     EXPECT_FALSE(node->state().selected);
     if (QAccessibleActionInterface* actions = node->actionInterface())
         actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(reports.activations, 1);
 }
 
 } // namespace
