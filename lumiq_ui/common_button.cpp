@@ -54,29 +54,31 @@ struct StyledButtonConfig {
     std::optional<QString> tooltip;
 };
 
-// Turns a chain of three styles and the live interaction states into one press surface. The
-// press surface reports its states into this button's controller, so every state-dependent
+// What a button's press surface is built from: the chain of three styles, the callback and the
+// content; made from the button and its context on every build.
+StyledButtonConfig configOf(const LabelButton& button, toolkit::BuildContext& context,
+                            toolkit::ComponentPtr& content);
+StyledButtonConfig configOf(const IconButton& button, toolkit::BuildContext& context,
+                            toolkit::ComponentPtr& content);
+bool isSelected(const LabelButton&)
+{
+    return false;
+}
+bool isSelected(const IconButton& button)
+{
+    return button.options().isSelected.value_or(false);
+}
+
+// Turns a button's chain of three styles and the live interaction states into one press surface.
+// The press surface reports its states into this button's controller, so every state-dependent
 // value follows hover, focus and presses.
-class StyledButton final : public toolkit::StatefulComponent {
-public:
-    StyledButton(StyledButtonConfig config, toolkit::ComponentPtr child)
-        : m_config(std::move(config)), m_child(std::move(child))
-    {}
-
-    [[nodiscard]] const StyledButtonConfig& config() const { return m_config; }
-    [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
-    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
-
-private:
-    StyledButtonConfig m_config;
-    toolkit::ComponentPtr m_child;
-};
-
-class StyledButtonState final : public toolkit::StateOf<StyledButton> {
+template <typename Button>
+class StyledButtonState final : public toolkit::StateOf<Button> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        const StyledButtonConfig& config = component().config();
+        toolkit::ComponentPtr child;
+        const StyledButtonConfig config = configOf(this->component(), context, child);
         const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
                                      config.themeStyle ? &*config.themeStyle : nullptr,
                                      *config.defaultStyle);
@@ -93,7 +95,7 @@ public:
 
         toolkit::ComponentPtr content = std::make_shared<toolkit::Padding>(
             densityPadding(padding->resolve(toolkit::DirectionScope::of(context)), *density),
-            std::make_shared<toolkit::Align>(component().child(), toolkit::Alignment::center, 1.0,
+            std::make_shared<toolkit::Align>(std::move(child), toolkit::Alignment::center, 1.0,
                                              1.0));
         const ButtonBackgroundBuilder* background = chain.backgroundBuilder();
         if (background)
@@ -133,7 +135,7 @@ protected:
     void initState() override
     {
         sync();
-        m_subscription = toolkit::ListenerSubscription(m_states, [this] { setState(); });
+        m_subscription = toolkit::ListenerSubscription(m_states, [this] { this->setState(); });
     }
     void didUpdateComponent(const toolkit::Component&) override { sync(); }
     void dispose() override { m_subscription.reset(); }
@@ -141,8 +143,8 @@ protected:
 private:
     void sync()
     {
-        m_states.update(InteractionState::Disabled, !component().config().onPressed);
-        m_states.update(InteractionState::Selected, component().config().selected);
+        m_states.update(InteractionState::Disabled, !this->component().options().onPressed);
+        m_states.update(InteractionState::Selected, isSelected(this->component()));
     }
 
     static toolkit::Color backgroundColor(const ButtonStyleChain& chain,
@@ -177,11 +179,6 @@ private:
     InteractionStatesController m_states;
     toolkit::ListenerSubscription m_subscription;
 };
-
-std::unique_ptr<toolkit::State> StyledButton::createState() const
-{
-    return std::make_unique<StyledButtonState>();
-}
 
 double interpolate(double from, double to, double t)
 {
@@ -343,12 +340,16 @@ ButtonStyle defaultButtonStyle(toolkit::BuildContext& context, ButtonKind kind, 
                                     : labelDefaultStyle(context, kind, withIcon);
 }
 
-toolkit::ComponentPtr LabelButton::build(toolkit::BuildContext& context) const
+namespace {
+
+StyledButtonConfig configOf(const LabelButton& button, toolkit::BuildContext& context,
+                            toolkit::ComponentPtr& content)
 {
-    toolkit::ComponentPtr content = m_label;
-    if (m_options.icon) {
-        const double fontSize = m_options.style && m_options.style->textStyle
-                                    ? m_options.style->textStyle->fontSize.value_or(kBaseFontSize)
+    const LabelButtonOptions& options = button.options();
+    content = button.label();
+    if (options.icon) {
+        const double fontSize = options.style && options.style->textStyle
+                                    ? options.style->textStyle->fontSize.value_or(kBaseFontSize)
                                     : kBaseFontSize;
         const double t =
             std::clamp(toolkit::MediaScope::textScaleOf(context) * fontSize / kBaseFontSize, 1.0,
@@ -357,23 +358,26 @@ toolkit::ComponentPtr LabelButton::build(toolkit::BuildContext& context) const
         toolkit::FlexOptions row;
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         row.spacing = interpolate(8, 4, t);
-        content =
-            toolkit::Flex::row({m_options.icon, std::make_shared<toolkit::Flexible>(m_label)}, row);
+        content = toolkit::Flex::row(
+            {options.icon, std::make_shared<toolkit::Flexible>(button.label())}, row);
     }
-    return std::make_shared<StyledButton>(
-        StyledButtonConfig{m_options.style, themeStyleOf(ButtonTheme::of(context), m_kind),
-                           sharedLabelDefaultStyle(context, m_kind, m_options.icon != nullptr),
-                           m_options.onPressed, false, std::nullopt},
-        std::move(content));
+    return {options.style,
+            themeStyleOf(ButtonTheme::of(context), button.kind()),
+            sharedLabelDefaultStyle(context, button.kind(), options.icon != nullptr),
+            options.onPressed,
+            false,
+            std::nullopt};
 }
 
-toolkit::ComponentPtr IconButton::build(toolkit::BuildContext& context) const
+StyledButtonConfig configOf(const IconButton& button, toolkit::BuildContext& context,
+                            toolkit::ComponentPtr& content)
 {
-    std::optional<ButtonStyle> own = m_options.style;
-    if (m_options.iconSize || m_options.padding) {
+    const IconButtonOptions& options = button.options();
+    std::optional<ButtonStyle> own = options.style;
+    if (options.iconSize || options.padding) {
         ButtonStyle sized;
-        sized.iconSize = m_options.iconSize;
-        sized.padding = m_options.padding;
+        sized.iconSize = options.iconSize;
+        sized.padding = options.padding;
         own = own.value_or(ButtonStyle{}).merge(sized);
     }
     const toolkit::IconThemeData icons = explicitIconThemeOf(context);
@@ -384,12 +388,22 @@ toolkit::ComponentPtr IconButton::build(toolkit::BuildContext& context) const
     const ButtonStyle themeStyle = themeStyleOf(ButtonTheme::of(context), ButtonKind::Icon)
                                        .value_or(ButtonStyle{})
                                        .merge(ambient);
-    const bool selected = m_options.isSelected.value_or(false);
-    return std::make_shared<StyledButton>(
-        StyledButtonConfig{std::move(own), themeStyle,
-                           sharedIconDefaultStyle(context, m_options.filled), m_options.onPressed,
-                           selected, m_options.tooltip},
-        selected && m_options.selectedIcon ? m_options.selectedIcon : m_options.icon);
+    const bool selected = isSelected(button);
+    content = selected && options.selectedIcon ? options.selectedIcon : options.icon;
+    return {std::move(own),    themeStyle, sharedIconDefaultStyle(context, options.filled),
+            options.onPressed, selected,   options.tooltip};
+}
+
+} // namespace
+
+std::unique_ptr<toolkit::State> LabelButton::createState() const
+{
+    return std::make_unique<StyledButtonState<LabelButton>>();
+}
+
+std::unique_ptr<toolkit::State> IconButton::createState() const
+{
+    return std::make_unique<StyledButtonState<IconButton>>();
 }
 
 } // namespace lumiq

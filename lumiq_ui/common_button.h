@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/button_style.h"
 
-#include "toolkit/widgets/stateless_component.h"
+#include "toolkit/widgets/stateful_component.h"
 
 #include <functional>
 #include <optional>
@@ -22,14 +22,17 @@ struct LabelButtonOptions {
 
 // The engine of the text, filled and outlined buttons: a label, or an icon and a label, on a
 // press surface styled by the button's own style, its kind's theme style and its kind's default.
-class LabelButton : public toolkit::StatelessComponent {
+class LabelButton : public toolkit::StatefulComponent {
 public:
-    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+    [[nodiscard]] ButtonKind kind() const { return m_kind; }
+    [[nodiscard]] const LabelButtonOptions& options() const { return m_options; }
+    [[nodiscard]] const toolkit::ComponentPtr& label() const { return m_label; }
 
 protected:
     LabelButton(ButtonKind kind, LabelButtonOptions options, toolkit::ComponentPtr label,
                 toolkit::Key key)
-        : StatelessComponent(std::move(key)), m_kind(kind), m_options(std::move(options)),
+        : StatefulComponent(std::move(key)), m_kind(kind), m_options(std::move(options)),
           m_label(std::move(label))
     {}
 
@@ -75,13 +78,14 @@ struct IconButtonOptions {
 };
 
 // A round button around an icon, coloured on-surface-variant, primary while selected.
-class IconButton final : public toolkit::StatelessComponent {
+class IconButton final : public toolkit::StatefulComponent {
 public:
     explicit IconButton(IconButtonOptions options, toolkit::Key key = {})
-        : StatelessComponent(std::move(key)), m_options(std::move(options))
+        : StatefulComponent(std::move(key)), m_options(std::move(options))
     {}
 
-    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+    [[nodiscard]] const IconButtonOptions& options() const { return m_options; }
 
 private:
     IconButtonOptions m_options;
