@@ -81,6 +81,7 @@ public:
     QCoro::Task<void> endSession() override;
 
     [[nodiscard]] const std::string& stage() const { return m_stage; }
+    [[nodiscard]] bool isSyncing() const { return m_inFlight.has_value(); }
     [[nodiscard]] bool hasPendingRetry() const { return m_retryTimer.isPending(); }
 
     static constexpr reactive::Milliseconds kRetryDelays[] = {reactive::Milliseconds(3000),

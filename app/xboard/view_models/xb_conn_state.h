@@ -11,6 +11,7 @@ struct XbCoreRunState {
     bool coreConnecting = false;
     bool started = false;
     bool suspended = false;
+    friend bool operator==(const XbCoreRunState&, const XbCoreRunState&) = default;
 };
 
 // Checked in this order: booting, connecting, disconnected, paused, connected. A core that

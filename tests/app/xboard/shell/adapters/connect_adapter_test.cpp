@@ -1,5 +1,10 @@
+#include "app/xboard/shell/adapters/xb_connect_guard.h"
 #include "app/xboard/shell/adapters/xb_connect_tap.h"
 
+#include "app/providers/proxies_page_state.h"
+#include "app/xboard/providers/auth_state.h"
+
+#include "reactive/reactive.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 
@@ -200,6 +205,38 @@ TEST(ConnectTap, OnlyTheNewestActionReportsItsFailure)
     late.complete(false);
     EXPECT_EQ(orb.toasts.size(), 1u);
     EXPECT_EQ(orb.logs.size(), 3u);
+}
+
+TEST(ConnectGuard, ReadsTheSignInTheNodesAndTheSubscriptionService)
+{
+    models::Group group;
+    group.name = "节点选择";
+    struct Case {
+        const char* name;
+        bool signedIn;
+        std::vector<models::Group> groups;
+        std::vector<XbToastRequest> toasts;
+    };
+    const Case cases[] = {
+        {"signed out, whatever the nodes", false, {group}, {{"请先登录账号后再连接"}}},
+        {"signed in with a group", true, {group}, {}},
+        {"no group and a service not yet readable",
+         true,
+         {},
+         {{"当前无可用线路，请前往「节点」刷新或购买套餐", XbToastIcon::Warning}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reactive::Container container{{providers::proxiesTabStateProvider.overrideWithValue(
+            {models::GroupsState(c.groups), std::nullopt})}};
+        if (c.signedIn)
+            container.notifier(authStateProvider)->applyState(AuthState::Authenticated);
+        std::vector<XbToastRequest> toasts;
+        const auto block = checkConnectBlock(
+            container, [&](const XbToastRequest& toast) { toasts.push_back(toast); });
+        EXPECT_EQ(block.has_value(), !c.toasts.empty());
+        EXPECT_EQ(toasts, c.toasts);
+    }
 }
 
 } // namespace
