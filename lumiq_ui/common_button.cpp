@@ -8,11 +8,13 @@
 #include "lumiq_ui/theme_cache.h"
 #include "lumiq_ui/typography.h"
 
+#include "toolkit/painting/alignment.h"
 #include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/rendering/render_shifted_box.h"
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <algorithm>
@@ -38,6 +40,97 @@ toolkit::Color role(Argb argb)
 {
     return toolkit::Color(argb);
 }
+
+// A button's content inset by its padding and centred in what is left, at its own size: one box
+// doing what a padding around a centring box would.
+class RenderButtonContent final : public toolkit::RenderShiftedBox {
+public:
+    explicit RenderButtonContent(toolkit::EdgeInsets padding) : m_padding(padding) {}
+
+    void setPadding(toolkit::EdgeInsets padding)
+    {
+        if (padding == m_padding)
+            return;
+        m_padding = padding;
+        markNeedsLayout();
+    }
+
+protected:
+    QSizeF computeDryLayout(const toolkit::BoxConstraints& constraints) override
+    {
+        const toolkit::BoxConstraints inner = constraints.deflate(m_padding);
+        const QSizeF childSize = child() ? child()->dryLayout(inner.loosen()) : QSizeF(0, 0);
+        return outerSize(constraints, inner.constrain(childSize));
+    }
+
+    void performLayout() override
+    {
+        const toolkit::BoxConstraints inner = constraints().deflate(m_padding);
+        QSizeF childSize(0, 0);
+        if (child()) {
+            child()->layout(inner.loosen(), toolkit::ParentUsesSize::Yes);
+            childSize = child()->size();
+        }
+        const QSizeF content = inner.constrain(childSize);
+        setSize(outerSize(constraints(), content));
+        setChildOffset(QPointF(m_padding.left, m_padding.top) +
+                       toolkit::Alignment::center.inscribe(content, childSize));
+    }
+
+    double computeMinIntrinsicWidth(double height) override
+    {
+        return m_padding.horizontal() +
+               (child() ? child()->minIntrinsicWidth(across(height, m_padding.vertical())) : 0.0);
+    }
+    double computeMaxIntrinsicWidth(double height) override
+    {
+        return m_padding.horizontal() +
+               (child() ? child()->maxIntrinsicWidth(across(height, m_padding.vertical())) : 0.0);
+    }
+    double computeMinIntrinsicHeight(double width) override
+    {
+        return m_padding.vertical() +
+               (child() ? child()->minIntrinsicHeight(across(width, m_padding.horizontal())) : 0.0);
+    }
+    double computeMaxIntrinsicHeight(double width) override
+    {
+        return m_padding.vertical() +
+               (child() ? child()->maxIntrinsicHeight(across(width, m_padding.horizontal())) : 0.0);
+    }
+
+private:
+    [[nodiscard]] static double across(double extent, double padding)
+    {
+        return std::max(0.0, extent - padding);
+    }
+    [[nodiscard]] QSizeF outerSize(const toolkit::BoxConstraints& constraints, QSizeF content) const
+    {
+        return constraints.constrain(
+            {content.width() + m_padding.horizontal(), content.height() + m_padding.vertical()});
+    }
+
+    toolkit::EdgeInsets m_padding;
+};
+
+class ButtonContent final : public toolkit::RenderComponent {
+public:
+    ButtonContent(toolkit::EdgeInsets padding, toolkit::ComponentPtr child)
+        : RenderComponent(toolkit::onlyChild(std::move(child))), m_padding(padding)
+    {}
+
+    [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
+    createRenderBox(toolkit::BuildContext&) const override
+    {
+        return std::make_unique<RenderButtonContent>(m_padding);
+    }
+    void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
+    {
+        static_cast<RenderButtonContent&>(box).setPadding(m_padding);
+    }
+
+private:
+    toolkit::EdgeInsets m_padding;
+};
 
 // A colour for enabled controls with its disabled form.
 ColorValue enabledOr(toolkit::Color enabled, toolkit::Color disabled)
@@ -93,10 +186,9 @@ public:
         Q_ASSERT(density && padding && tapTargetSize && pressLook && ringStandsOff && shape);
         const VisualDensity::Offset adjustment = density->baseSizeAdjustment();
 
-        toolkit::ComponentPtr content = std::make_shared<toolkit::Padding>(
+        toolkit::ComponentPtr content = std::make_shared<ButtonContent>(
             densityPadding(padding->resolve(toolkit::DirectionScope::of(context)), *density),
-            std::make_shared<toolkit::Align>(std::move(child), toolkit::Alignment::center, 1.0,
-                                             1.0));
+            std::move(child));
         const ButtonBackgroundBuilder* background = chain.backgroundBuilder();
         if (background)
             content = (*background)(context, states, std::move(content));
