@@ -60,10 +60,12 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 #include "app/xboard/module/xboard_module.h"
+#include "app/xboard/module/xboard_module_services.h"
 #include "app/xboard/providers/container_profile_sync_host.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/sdk/file_secure_key_store.h"
 #include "app/xboard/sdk/recovering_token_storage.h"
+#include "app/xboard/services/crisp_support_service.h"
 #include "app/xboard/services/endpoint_probe.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/sentry_bootstrap.h"
@@ -135,6 +137,7 @@ public:
         if (m_panelHost)
             m_panelHost->retire();
         m_panelModule.reset();
+        m_panelServices.reset();
         m_smokeExit = {};
         m_refresh.reset();
         m_bootstrapRunner.reset();
@@ -362,6 +365,16 @@ private:
             m_services.appPath().dataDirPath() + QStringLiteral("/secure"));
         m_panelHttp = xbpanel::createReleaseHttpClient();
         reactive::TimerService& timers = reactive::TimerService::system();
+        m_panelServices =
+            std::make_unique<xbpanel::XboardModuleServices>(xbpanel::XboardModuleServicesSetup{
+                .container = container,
+                .timers = timers,
+                .coreEvents = m_services.coreEvents(),
+                .preferences = preferences,
+                .chatDriver = xbpanel::createPlatformCrispChatDriver(),
+                .supportChatWebsiteId = [this] {
+                    return m_services.panelConfig().supportChatWebsiteId;
+                }});
         const std::optional<xbpanel::AesKey> key = m_services.panelConfig().bootstrapAesKey;
         m_panelModule = std::make_unique<xbpanel::XboardModule>(xbpanel::XboardModuleEnvironment{
             .sdk = m_services.panelClient(),
@@ -376,7 +389,7 @@ private:
                     return fetchPanelBootstrap(key, timers, std::move(urls));
                 },
             .localeTag = [] { return QLocale::system().name().toStdString(); },
-            .ports = {}});
+            .ports = m_panelServices->ports()});
     }
 
     QCoro::Task<std::optional<xbpanel::BootstrapFetchResult>>
@@ -573,6 +586,7 @@ private:
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::SecureKeyStore> m_panelSecureStore;
     std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
+    std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
     std::unique_ptr<xbpanel::XboardModule> m_panelModule;
     std::unique_ptr<reactive::Container> m_container;
     std::unique_ptr<application::ApplicationActions> m_actions;

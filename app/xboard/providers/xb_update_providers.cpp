@@ -99,11 +99,11 @@ struct ContainerUpdateChecks::Adapters {
     }
 };
 
-ContainerUpdateChecks::ContainerUpdateChecks(reactive::Container& container)
+ContainerUpdateChecks::ContainerUpdateChecks(reactive::Container& container,
+                                             reactive::TimerService& timers)
     : m_container(container), m_adapters(std::make_unique<Adapters>()),
       m_service(std::make_unique<XbUpdateService>(
-          reactive::TimerService::system(),
-          [&container](std::optional<xboard::AppUpdateModel> update) {
+          timers, [&container](std::optional<xboard::AppUpdateModel> update) {
               container.notifier(availableUpdateProvider)->set(std::move(update));
           }))
 {}

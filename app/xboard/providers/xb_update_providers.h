@@ -4,6 +4,7 @@
 #include "app/xboard/services/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
 #include "reactive/provider.h"
+#include "reactive/timer_service.h"
 #include "xboard_sdk/api/models/content_models.h"
 
 #include <QCoroTask>
@@ -38,10 +39,10 @@ extern const reactive::Provider<std::shared_ptr<const XbUpdateSourceProbeFactory
     xbUpdateSourceProbeFactoryProvider;
 
 // The process's update checks, against the client and race controller start-up published.
-// Nothing happens while either is missing.
+// Nothing happens while either is missing. timers measures the once-a-day start-up runs.
 class ContainerUpdateChecks final : public UpdateCheckPort {
 public:
-    explicit ContainerUpdateChecks(reactive::Container& container);
+    ContainerUpdateChecks(reactive::Container& container, reactive::TimerService& timers);
     ~ContainerUpdateChecks() override;
 
     QCoro::Task<void> runAutomatic(bool startup) override;

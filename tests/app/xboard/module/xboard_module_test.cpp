@@ -5,11 +5,11 @@
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/xboard_network_observer.h"
-#include "app/xboard/storage/profile_sync_host.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/storage/xboard_database_provider.h"
 #include "app/xboard/sync/pending_profile_cleanups.h"
 #include "reactive/container.h"
+#include "tests/app/xboard/module/empty_profile_host.h"
 #include "tests/support/await_task.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/xboard_sdk.h"
@@ -22,36 +22,6 @@ namespace xbpanel {
 namespace {
 
 using test_support::resultOf;
-
-// A machine with no profiles of the application.
-class EmptyProfileHost final : public ProfileSyncHost {
-public:
-    explicit EmptyProfileHost(QString folder) : m_folder(std::move(folder)) {}
-
-    bool isAlive() const override { return true; }
-    std::vector<models::Profile> profiles() override { return {}; }
-    void invalidateProfiles() override {}
-    std::optional<std::int64_t> currentProfileId() override { return std::nullopt; }
-    void setCurrentProfileId(std::optional<std::int64_t>) override {}
-    std::int64_t newProfileId() override { return 1; }
-    QString profilePath(std::int64_t id) override
-    {
-        return m_folder + "/profiles/" + QString::number(id) + ".yaml";
-    }
-    bool isCoreRunning() override { return false; }
-    QCoro::Task<void> stopCore() override { co_return; }
-    bool isInitialised() override { return true; }
-    void scheduleApplyProfile() override {}
-    QCoro::Task<std::optional<std::string>> resolveProfileFile(QString, std::string) override
-    {
-        co_return std::nullopt;
-    }
-    QCoro::Task<void> upsertProfileRow(models::Profile) override { co_return; }
-    QCoro::Task<void> deleteProfileRow(std::int64_t) override { co_return; }
-
-private:
-    QString m_folder;
-};
 
 class RecordingUpdates final : public UpdateCheckPort {
 public:
@@ -157,6 +127,9 @@ TEST_F(XboardModuleTest, AStartRemovesTheProfilesOfAnAccountWhoseSignOutCleanupF
     resultOf(module().bootstrap(container, config));
     test_support::processUntil([&] { return pending->owners().empty(); });
     EXPECT_TRUE(pending->owners().empty());
+    // The list is read back from the file after it was written; that read must end before the
+    // preferences it reads do.
+    test_support::settle();
 }
 
 TEST_F(XboardModuleTest, AClientThatCannotStartIsReportedAndStartUpGoesOn)
