@@ -538,7 +538,15 @@ private:
                 container,
                 manager::AppStatePorts{m_actions->store(), m_actions->theme(),
                                        [this] { m_actions->proxies().scheduleUpdateGroups(); },
-                                       [this] { m_actions->running().scheduleSuspend(); }},
+                                       [this] { m_actions->running().scheduleSuspend(); },
+                                       [this] {
+                                           if (m_panelModule)
+                                               m_panelModule->onResumed();
+                                       },
+                                       [this] {
+                                           if (m_panelModule)
+                                               m_panelModule->onPaused();
+                                       }},
                 std::move(child));
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {

@@ -78,9 +78,12 @@ private:
     {
         if (state == m_applied)
             return;
+        const bool changed = m_applied.has_value();
         m_applied = state;
         reactive::Container& container = component().container();
         container.notifier(providers::appVisibleProvider)->setState(isVisibleIn(state));
+        if (changed)
+            tellHost(state);
         if (state != toolkit::AppLifecycleState::Resumed)
             return;
         reactive::spawn(container.notifier(providers::locationPermissionsProvider)->check(),
@@ -89,6 +92,15 @@ private:
             if (alive.isAlive() && isMounted())
                 container.notifier(providers::routeTrackerProvider)->noteResumed();
         });
+    }
+
+    void tellHost(toolkit::AppLifecycleState state) const
+    {
+        const AppStatePorts& ports = component().ports();
+        if (state == toolkit::AppLifecycleState::Resumed && ports.resumed)
+            ports.resumed();
+        else if (state == toolkit::AppLifecycleState::Paused && ports.paused)
+            ports.paused();
     }
 
     toolkit::ValueNotifier<toolkit::AppLifecycleState>* m_lifecycle = nullptr;

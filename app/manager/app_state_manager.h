@@ -21,6 +21,10 @@ struct AppStatePorts {
     std::function<void()> scheduleUpdateGroups;
     // The running switch's debounced reaction to a change of suspension.
     std::function<void()> scheduleSuspend;
+    // Told when the application comes back to the front or is paused; the state found when the
+    // view is mounted is not a change and tells neither.
+    std::function<void()> resumed;
+    std::function<void()> paused;
 };
 
 // Ties the application state to the view it lives in: appVisibleProvider follows the view's
@@ -28,7 +32,8 @@ struct AppStatePorts {
 // location permission and, after its frame, counts a resume for the route tracker. A change of
 // the platform's light or dark appearance reaches systemBrightnessProvider after the next
 // frame. The settings are saved 600 ms after the last change; group refresh triggers and
-// suspension changes start their debounced work. Passes its child through.
+// suspension changes start their debounced work; later returns to the front and pauses reach
+// the host's hooks. Passes its child through.
 class AppStateManager final : public toolkit::StatefulComponent {
 public:
     AppStateManager(reactive::Container& container, AppStatePorts ports,

@@ -16,6 +16,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace manager {
 namespace {
 
@@ -36,7 +38,9 @@ protected:
             ->setState(models::Brightness::Light);
         mount(std::make_shared<AppStateManager>(
             container,
-            AppStatePorts{store, theme, [this] { ++groupUpdates; }, [this] { ++suspends; }},
+            AppStatePorts{store, theme, [this] { ++groupUpdates; }, [this] { ++suspends; },
+                          [this] { hostHeard.push_back(AppLifecycleState::Resumed); },
+                          [this] { hostHeard.push_back(AppLifecycleState::Paused); }},
             testChild()));
         flushEvents();
         view.advance(100ms);
@@ -63,6 +67,7 @@ protected:
     providers::ThemeAction theme{container, [this] { return platformBrightness; }};
     int groupUpdates = 0;
     int suspends = 0;
+    std::vector<AppLifecycleState> hostHeard;
 };
 
 TEST_F(AppStateManagerTest, HidingClearsVisibilityAndRestoringCountsOneResume)
@@ -78,6 +83,18 @@ TEST_F(AppStateManagerTest, HidingClearsVisibilityAndRestoringCountsOneResume)
         EXPECT_TRUE(visible());
         EXPECT_EQ(resumes(), before + 1);
     }
+}
+
+TEST_F(AppStateManagerTest, TheHostHearsLaterResumesAndPausesButNotTheStateFoundAtMount)
+{
+    EXPECT_TRUE(hostHeard.empty());
+    setLifecycle(AppLifecycleState::Hidden);
+    setLifecycle(AppLifecycleState::Resumed);
+    setLifecycle(AppLifecycleState::Resumed);
+    setLifecycle(AppLifecycleState::Paused);
+    setLifecycle(AppLifecycleState::Inactive);
+    EXPECT_EQ(hostHeard, (std::vector<AppLifecycleState>{AppLifecycleState::Resumed,
+                                                         AppLifecycleState::Paused}));
 }
 
 TEST_F(AppStateManagerTest, ADarkSystemAppearanceReachesTheStateAfterTheNextFrame)
