@@ -2,6 +2,7 @@
 
 #include "app/common/with_timeout.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -21,6 +22,12 @@ using reactive::Ref;
 std::shared_ptr<XboardService> watchedService(Ref& ref)
 {
     return ref.watch(xboardServiceProvider);
+}
+
+void requireSignIn(Ref& ref)
+{
+    if (ref.watch(authStateProvider) != AuthState::Authenticated)
+        throw XbDomainError(XbUnauthorized{"请先登录"});
 }
 
 QCoro::Task<XbInviteInfo> loadInviteInfo(std::shared_ptr<XboardService> service,
@@ -53,8 +60,7 @@ const reactive::AsyncProvider<XbInviteInfo>
     inviteInfoProvider([](Ref ref) -> QCoro::Task<XbInviteInfo> {
         const auto service = watchedService(ref);
         xboard::XBoardSDK* sdk = ref.read(xboardSdkProvider);
-        auto alive = std::make_shared<bool>(true);
-        ref.onDispose([alive] { *alive = false; });
+        const auto alive = holderAliveFlag(ref);
         std::exception_ptr failure;
         XbInviteInfo info;
         try {
@@ -159,12 +165,10 @@ const reactive::Provider<reactive::Milliseconds>
 
 const reactive::AsyncProvider<std::vector<XbTutorial>>
     tutorialsProvider([](Ref ref) -> QCoro::Task<std::vector<XbTutorial>> {
-        if (ref.watch(authStateProvider) != AuthState::Authenticated)
-            throw XbDomainError(XbUnauthorized{"请先登录"});
+        requireSignIn(ref);
         const auto service = watchedService(ref);
         const reactive::Milliseconds limit = ref.watch(tutorialListTimeoutProvider);
-        auto alive = std::make_shared<bool>(true);
-        ref.onDispose([alive] { *alive = false; });
+        const auto alive = holderAliveFlag(ref);
         QCoro::Task<XbResult<std::vector<XbTutorial>>> listing =
             service->getTutorials([alive] { return *alive; });
         std::function<XbResult<std::vector<XbTutorial>>()> timedOut = [alive] {
@@ -174,6 +178,17 @@ const reactive::AsyncProvider<std::vector<XbTutorial>>
         };
         const XbResult<std::vector<XbTutorial>> result = co_await common::withTimeout(
             std::move(listing), ref.timers(), limit, std::move(timedOut));
+        *alive = false;
+        co_return result.valueOrThrow();
+    });
+
+const reactive::AsyncFamily<XbTutorialDetail, long long>
+    tutorialDetailProvider([](Ref ref, long long id) -> QCoro::Task<XbTutorialDetail> {
+        requireSignIn(ref);
+        const auto service = watchedService(ref);
+        const auto alive = holderAliveFlag(ref);
+        const XbResult<XbTutorialDetail> result =
+            co_await service->getTutorialDetail(id, [alive] { return *alive; });
         *alive = false;
         co_return result.valueOrThrow();
     });

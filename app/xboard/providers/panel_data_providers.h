@@ -38,5 +38,7 @@ extern const reactive::AsyncProvider<XbNoticeState> noticeStateProvider;
 extern const reactive::Provider<reactive::Milliseconds> tutorialListTimeoutProvider;
 // Fail with "请先登录" while signed out, before any request.
 extern const reactive::AsyncProvider<std::vector<XbTutorial>> tutorialsProvider;
+// One tutorial by id; signed out it fails as the list does.
+extern const reactive::AsyncFamily<XbTutorialDetail, long long> tutorialDetailProvider;
 
 } // namespace xbpanel

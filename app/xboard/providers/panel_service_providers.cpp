@@ -2,6 +2,7 @@
 
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/sdk/xboard_service_impl.h"
@@ -49,13 +50,6 @@ const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>
         reactive::Lifetime::Kept);
 
 namespace {
-
-std::shared_ptr<bool> aliveFlagOf(reactive::Ref& ref)
-{
-    auto alive = std::make_shared<bool>(true);
-    ref.onDispose([alive] { *alive = false; });
-    return alive;
-}
 
 XboardSubscriptionService::Setup syncCallbacks(reactive::Ref& ref, std::shared_ptr<bool> alive,
                                                ProfileSyncHost& host)
@@ -130,7 +124,7 @@ const reactive::Provider<std::shared_ptr<XboardSubscriptionService>> subscriptio
         if (!tokens)
             throw std::logic_error(kSyncBeforeTokenStorageMessage);
         ProfileSyncHost& host = watchedHost(ref);
-        XboardSubscriptionService::Setup setup = syncCallbacks(ref, aliveFlagOf(ref), host);
+        XboardSubscriptionService::Setup setup = syncCallbacks(ref, holderAliveFlag(ref), host);
         setup.panel = ref.watch(xboardServiceProvider);
         setup.download = ref.watch(encryptedSubscriptionServiceProvider);
         setup.index = ref.watch(xboardDatabaseProvider);

@@ -23,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace xbpanel {
 namespace {
 
@@ -209,14 +213,26 @@ TEST_F(AuthStateTest, NoticesReadAtTheirStampTurnUnreadWhenEdited)
 
 TEST_F(AuthStateTest, TutorialsNeedASignInBeforeAnyRequest)
 {
+    const std::vector<std::pair<const char*, std::function<void()>>> loads{
+        {"list", [&] { (void)resultOf(container.future(tutorialsProvider)); }},
+        {"detail", [&] { (void)resultOf(container.future(tutorialDetailProvider(4))); }}};
     const int before = panel.totalHits();
-    try {
-        (void)resultOf(container.future(tutorialsProvider));
-        ADD_FAILURE() << "tutorials loaded while signed out";
-    } catch (const XbDomainError& error) {
-        EXPECT_EQ(error.message(), "请先登录");
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        try {
+            load();
+            ADD_FAILURE() << "loaded while signed out";
+        } catch (const XbDomainError& error) {
+            EXPECT_EQ(error.message(), "请先登录");
+        }
     }
     EXPECT_EQ(panel.totalHits(), before);
+
+    ASSERT_TRUE(signIn("token-a"));
+    auto keepLoaded = container.listen(tutorialDetailProvider(4), [](const auto*, const auto&) {});
+    const XbTutorialDetail detail = resultOf(container.future(tutorialDetailProvider(4)));
+    EXPECT_EQ(detail.id, 4);
+    EXPECT_EQ(detail.html, "<p>步骤</p>");
 }
 
 TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
