@@ -46,9 +46,14 @@ void setFailureSink(FailureSink sink)
     currentSink() = sink ? std::move(sink) : FailureSink(writeToStderr);
 }
 
+FailureSink failureSink()
+{
+    return currentSink();
+}
+
 void reportFailure(std::string label, std::exception_ptr error, std::string trace)
 {
-    currentSink()(Failure{std::move(label), describe(error), std::move(trace)});
+    currentSink()(Failure{std::move(label), describe(error), std::move(trace), error});
 }
 
 void runReportingFailure(const char* label, const std::function<void()>& fn)

@@ -3,6 +3,7 @@
 #include "app/common/installation.h"
 #include "app/xboard/services/sentry_errors.h"
 #include "app/xboard/services/xboard_module_error.h"
+#include "reactive/failure_report.h"
 #include "reactive/shared_completer.h"
 #include "reactive/stack_trace.h"
 #include "xboard_sdk/core/async/serial_queue.h"
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace xbpanel {
 namespace {
@@ -57,6 +59,29 @@ SentryBootstrap* installedGateway()
     return common::Installation<SentryBootstrap>::current();
 }
 
+// Reports each unawaited failure, then hands it to the sink that was in place before. Its type
+// tells a chain already installed from one installed by anybody else.
+struct ChainedFailureSink {
+    reactive::FailureSink previous;
+
+    void operator()(const reactive::Failure& failure) const
+    {
+        std::exception_ptr error = failure.exception
+                                       ? failure.exception
+                                       : std::make_exception_ptr(std::runtime_error(failure.error));
+        SentryBootstrap::captureSwallowed(error, failure.trace);
+        if (previous)
+            previous(failure);
+    }
+};
+
+void unchainFailureSink()
+{
+    const reactive::FailureSink current = reactive::failureSink();
+    if (const auto* chained = current.target<ChainedFailureSink>())
+        reactive::setFailureSink(chained->previous);
+}
+
 } // namespace
 
 struct SentryBootstrap::State {
@@ -81,6 +106,7 @@ using StatePtr = std::shared_ptr<SentryBootstrap::State>;
 QCoro::Task<void> shutDown(StatePtr state)
 {
     state->running = false;
+    unchainFailureSink();
     if (!state->initialised)
         co_return;
     bool closed = true;
@@ -334,6 +360,17 @@ void SentryBootstrap::addBusinessRejectionBreadcrumb(const xboard::SdkBusinessRe
                  {"response", xboard::bodyForLog(rejection.response)}},
     };
     gateway->addBreadcrumb(std::move(breadcrumb));
+}
+
+void SentryBootstrap::installErrorChain()
+{
+    const SentryBootstrap* gateway = installedGateway();
+    if (!gateway || !gateway->isRunning())
+        return;
+    reactive::FailureSink current = reactive::failureSink();
+    if (current.target<ChainedFailureSink>())
+        return;
+    reactive::setFailureSink(ChainedFailureSink{std::move(current)});
 }
 
 bool SentryBootstrap::isRestartRequired()

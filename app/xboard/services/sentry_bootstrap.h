@@ -72,6 +72,9 @@ public:
                            std::optional<std::string> error = std::nullopt,
                            std::optional<std::string> stackTrace = std::nullopt);
     static void addBusinessRejectionBreadcrumb(const xboard::SdkBusinessRejection& rejection);
+    // While reporting runs, failures nobody awaited are reported before they reach the sink
+    // that was in place; once. Stopping the reporter puts that sink back.
+    static void installErrorChain();
     [[nodiscard]] static bool isRestartRequired();
 
     // Shared with the steps it queues, which may outlive a call.

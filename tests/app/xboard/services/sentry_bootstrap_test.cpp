@@ -2,12 +2,15 @@
 
 #include "app/common/installation.h"
 #include "app/xboard/services/sentry_errors.h"
+#include "reactive/failure_report.h"
 #include "tests/support/await_task.h"
 #include "xboard_sdk/core/models/sdk_business_rejection.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace xbpanel {
 namespace {
@@ -224,6 +227,36 @@ TEST_F(SentryBootstrapTest, ReapplyingTheValueInForceKeepsTheClientRunning)
     EXPECT_TRUE(sentry.isRunning());
     EXPECT_EQ(client.inits, 1);
     EXPECT_FALSE(sentry.restartRequired());
+}
+
+TEST_F(SentryBootstrapTest, UnawaitedFailuresAreReportedOnceAndStillReachTheEarlierSink)
+{
+    struct DefaultSinkAtEnd {
+        ~DefaultSinkAtEnd() { reactive::setFailureSink({}); }
+    } restore;
+    std::vector<std::string> logged;
+    reactive::setFailureSink(
+        [&](const reactive::Failure& failure) { logged.push_back(failure.label); });
+    const auto fail = [](const char* label) {
+        reactive::reportFailure(label, std::make_exception_ptr(std::logic_error("boom")), "at x");
+    };
+    SentryBootstrap::installErrorChain();
+    fail("while off");
+    EXPECT_TRUE(client.events.empty()) << "nothing is chained while reporting is off";
+
+    start();
+    SentryBootstrap::installErrorChain();
+    SentryBootstrap::installErrorChain();
+    fail("while running");
+    ASSERT_EQ(client.events.size(), 1u);
+    EXPECT_EQ(client.events[0].error->value, "boom");
+    EXPECT_EQ(client.events[0].stackTrace, "at x");
+
+    (void)test_support::start(sentry.setUserOptOut(true));
+    test_support::processUntil([&] { return client.closes == 1; });
+    fail("after stop");
+    EXPECT_EQ(client.events.size(), 1u);
+    EXPECT_EQ(logged, (std::vector<std::string>{"while off", "while running", "after stop"}));
 }
 
 TEST_F(SentryBootstrapTest, AClientThatFailsToStartLeavesReportingOffForTheRun)
