@@ -3,6 +3,7 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/providers/subscription_triggers.h"
 #include "app/xboard/providers/xboard_lifecycle_observer.h"
 #include "app/xboard/providers/xboard_network_observer.h"
@@ -14,6 +15,8 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "app/common/preference_cache.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
@@ -21,15 +24,20 @@
 #include "xboard_sdk/core/logging/sdk_logger.h"
 #include "xboard_sdk/xboard_sdk.h"
 
+#include <QCoroFuture>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <utility>
 
 namespace xbpanel {
 namespace module_steps {
 
 constexpr char kConsentKey[] = "xb_consent_v1";
+constexpr char kIpv6DefaultKey[] = "xb_ipv6_default_applied_v1";
+constexpr char kForcedLocale[] = "zh_CN";
 
 void reportStep(const std::string& where)
 {
@@ -77,6 +85,45 @@ void retryPendingSync(reactive::Container& container)
         container.read(subscriptionServiceProvider)->retryNow();
     } catch (const std::exception& error) {
         qWarning("[XboardModule] sync retry skipped: %s", error.what());
+    }
+}
+
+// Runs action once the application is initialised: now when it is, else when the flag turns
+// on. The returned listener is inert once the action ran.
+reactive::Subscription whenInitialised(reactive::Container& container, std::function<void()> action)
+{
+    if (container.read(providers::initProvider)) {
+        action();
+        return {};
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    return container.listen(providers::initProvider,
+                            [pending](const bool*, const bool& initialised) {
+                                if (!initialised || !*pending)
+                                    return;
+                                const std::function<void()> run = std::exchange(*pending, {});
+                                run();
+                            });
+}
+
+// The first run turns IPv6 on in the core overlay; a later change by the user is left alone.
+QCoro::Task<void> applyIpv6DefaultOnce(common::PreferenceCache* preferences,
+                                       reactive::Container* container)
+{
+    try {
+        if (preferences->getBool(kIpv6DefaultKey).value_or(false))
+            co_return;
+        container->notifier(providers::patchQueltConfigProvider)
+            ->updatePatchQueltConfig([](const models::PatchQueltConfig& current) {
+                models::PatchQueltConfig overlay = current;
+                overlay.ipv6 = true;
+                overlay.generalOverrideKeys.insert(models::GeneralOverrideKey::Ipv6);
+                return overlay;
+            });
+        if (!co_await preferences->setBool(kIpv6DefaultKey, true))
+            throw std::runtime_error("the IPv6 default mark was not saved");
+    } catch (...) {
+        reportStep("default-ipv6 apply failed");
     }
 }
 
@@ -140,6 +187,17 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
 {
     using module_steps::guarded;
     m_config = config;
+    container.notifier(panelPreferencesProvider)->set(&m_environment.preferences);
+
+    // A reporter that could not start needs the switch to show that a restart is required.
+    try {
+        if (SentryBootstrap::isRestartRequired())
+            container.invalidate(sentryReportingPreferenceProvider);
+        (void)co_await container.future(sentryReportingPreferenceProvider);
+    } catch (const std::exception&) {
+        qWarning("[XboardModule] reporting preference unavailable; reporting disabled");
+    }
+
     m_tokenStorage = createTokenStorage(config);
 
     try {
@@ -178,7 +236,6 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
     container.notifier(apiEndpointProvider)->set(apiUrl);
     container.notifier(subscriptionEndpointProvider)->set(subscriptionUrl);
     container.notifier(xboardSdkProvider)->set(&m_environment.sdk);
-    container.notifier(panelPreferencesProvider)->set(&m_environment.preferences);
     container.notifier(profileSyncHostProvider)->set(&m_environment.profileHost);
     container.notifier(authStateProvider)->bindSdkSessions(m_environment.sdk);
     container.notifier(bootstrapReadyProvider)->markTrue();
@@ -195,6 +252,27 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
     // Profiles a failed sign-out left behind are removed at every start, whoever signs in.
     guarded("pending cleanup retry failed",
             [&] { SubscriptionTriggers::retryPendingCleanups(container); });
+
+    guarded("default-ipv6 wire failed", [&] {
+        common::PreferenceCache* preferences = &m_environment.preferences;
+        reactive::Container* host = &container;
+        m_initialisedWaits.push_back(module_steps::whenInitialised(container, [preferences, host] {
+            reactive::spawn(module_steps::applyIpv6DefaultOnce(preferences, host), "default IPv6");
+        }));
+    });
+    guarded("sentry-rechain wire failed", [&] {
+        m_initialisedWaits.push_back(
+            module_steps::whenInitialised(container, [] { SentryBootstrap::installErrorChain(); }));
+    });
+    guarded("forced-locale wire failed", [&] {
+        if (!config.enabled)
+            return;
+        container.notifier(providers::appSettingProvider)
+            ->update([](models::AppSettingProps props) {
+                props.locale = module_steps::kForcedLocale;
+                return props;
+            });
+    });
 
     module_steps::setStage("sync_done");
 }

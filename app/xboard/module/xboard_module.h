@@ -105,6 +105,7 @@ private:
     std::unique_ptr<XboardLifecycleObserver> m_lifecycle;
     std::unique_ptr<XboardNetworkObserver> m_network;
     reactive::Subscription m_authListener;
+    std::vector<reactive::Subscription> m_initialisedWaits;
     std::shared_ptr<xboard::TokenStorage> m_tokenStorage;
     bool m_backgroundStarted = false;
 };

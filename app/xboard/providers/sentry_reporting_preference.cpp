@@ -1,6 +1,9 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 
+#include "app/common/installation.h"
 #include "app/common/preference_cache.h"
+#include "app/xboard/config/xboard_config.h"
+#include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 #include "app/xboard/services/sentry_errors.h"
 
@@ -103,5 +106,18 @@ void SentryReportingPreferenceNotifier::publish(SentryReportingPreference state)
     if (changed && m_listener)
         m_listener(state);
 }
+
+const reactive::AsyncProvider<SentryReportingPreference> sentryReportingPreferenceProvider(
+    [](reactive::Ref ref) -> QCoro::Task<SentryReportingPreference> {
+        common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
+        SentryBootstrap* reporting = common::Installation<SentryBootstrap>::current();
+        if (!preferences || !reporting)
+            throw std::logic_error("the crash-report switch was read before start-up set it up");
+        SentryReportingPreferenceStore store(*preferences);
+        SentryReportingPreferenceNotifier notifier(store, *reporting,
+                                                   XboardConfig::current().hasCrashReportDsn());
+        co_return co_await notifier.build();
+    },
+    reactive::Lifetime::Kept);
 
 } // namespace xbpanel

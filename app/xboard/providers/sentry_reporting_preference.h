@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reactive/async_provider.h"
+
 #include <QCoroTask>
 
 #include <functional>
@@ -81,5 +83,10 @@ private:
     std::optional<SentryReportingPreference> m_state;
     std::function<void(const SentryReportingPreference&)> m_listener;
 };
+
+// The switch state for the screens, kept for the run: its first build takes the consent read
+// crash reporting kept at start-up. Fails while the panel preferences are not published or no
+// crash reporting is installed. A screen that changed the choice invalidates it.
+extern const reactive::AsyncProvider<SentryReportingPreference> sentryReportingPreferenceProvider;
 
 } // namespace xbpanel

@@ -1,10 +1,15 @@
 #include "app/xboard/module/xboard_module.h"
 
 #include "app/common/atomic_file_preferences_store.h"
+#include "app/common/installation.h"
 #include "app/common/preference_cache.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/providers/xboard_network_observer.h"
+#include "app/xboard/services/sentry_bootstrap.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/storage/xboard_database_provider.h"
 #include "app/xboard/sync/pending_profile_cleanups.h"
@@ -14,9 +19,13 @@
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/xboard_sdk.h"
 
+#include <QCoroFuture>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
 
 namespace xbpanel {
 namespace {
@@ -38,6 +47,22 @@ public:
     std::vector<std::function<bool()>> scheduled;
     void schedule(std::function<bool()> mayRun) override { scheduled.push_back(mayRun); }
 };
+
+// A crash-report client that never starts.
+class FailingReporter final : public SentryBootstrapRuntime {
+public:
+    QCoro::Task<void> init(SentryOptions) override
+    {
+        throw std::runtime_error("client did not start");
+        co_return;
+    }
+    QCoro::Task<void> close() override { co_return; }
+    void setTag(const std::string&, const std::string&) override {}
+    void addBreadcrumb(SentryBreadcrumb) override {}
+    void capture(SentryEvent) override {}
+};
+
+constexpr char kIpv6Mark[] = "xb_ipv6_default_applied_v1";
 
 class XboardModuleTest : public ::testing::Test {
 protected:
@@ -141,6 +166,48 @@ TEST_F(XboardModuleTest, AClientThatCannotStartIsReportedAndStartUpGoesOn)
 
     resultOf(module().bootstrapAsync(container));
     EXPECT_EQ(updates->runs, std::vector<bool>{false}) << "the update check still starts";
+}
+
+TEST_F(XboardModuleTest, APanelBuildSpeaksChineseAndTurnsIpv6OnOnceTheApplicationIsInitialised)
+{
+    config.enabled = true;
+    resultOf(module().bootstrap(container, config));
+    EXPECT_EQ(container.read(providers::appSettingProvider).locale, "zh_CN");
+    EXPECT_FALSE(container.read(providers::patchQueltConfigProvider).ipv6) << "not initialised";
+
+    container.notifier(providers::initProvider)->setState(true);
+    test_support::processUntil([&] { return preferences.getBool(kIpv6Mark).value_or(false); });
+    const models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+    EXPECT_TRUE(overlay.ipv6);
+    EXPECT_TRUE(overlay.generalOverrideKeys.contains(models::GeneralOverrideKey::Ipv6));
+}
+
+TEST_F(XboardModuleTest, AMachineThatHadTheIpv6DefaultKeepsTheUsersChoice)
+{
+    ASSERT_TRUE(preferences.setBool(kIpv6Mark, true).result());
+    container.notifier(providers::initProvider)->setState(true);
+    resultOf(module().bootstrap(container, config));
+    test_support::settle(std::chrono::milliseconds(20));
+    EXPECT_FALSE(container.read(providers::patchQueltConfigProvider).ipv6);
+    EXPECT_EQ(container.read(providers::appSettingProvider).locale, std::nullopt)
+        << "only a panel build forces the locale";
+}
+
+TEST_F(XboardModuleTest, AReporterThatCouldNotStartShowsTheSwitchAsNeedingARestart)
+{
+    SentryBootstrap reporting(std::make_unique<FailingReporter>());
+    common::Installation<SentryBootstrap> installed(reporting);
+    config.crashReportDsn = "https://k@reports.example/1";
+    resultOf(reporting.startFromConfig(
+        config, []() -> QCoro::Task<std::optional<bool>> { co_return true; },
+        SharePreference::Yes));
+    ASSERT_TRUE(reporting.restartRequired());
+
+    resultOf(module().bootstrap(container, config));
+    const auto state = container.read(sentryReportingPreferenceProvider);
+    ASSERT_TRUE(state.data());
+    EXPECT_TRUE(state.data()->restartRequired);
+    EXPECT_TRUE(state.data()->enabled);
 }
 
 TEST(ContentLanguage, FollowsTheLanguageOfTheLocaleTag)

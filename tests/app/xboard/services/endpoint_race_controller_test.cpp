@@ -1,6 +1,8 @@
 #include "app/xboard/services/endpoint_race_controller.h"
 
+#include "app/common/installation.h"
 #include "app/xboard/services/endpoint_probe.h"
+#include "app/xboard/services/sentry_bootstrap.h"
 #include "tests/support/await_task.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace xbpanel {
 namespace {
@@ -70,8 +73,20 @@ TEST_F(EndpointRaceTest, FirstPassingTakesTheFirstHealthyAnswerByTime)
     EXPECT_EQ(run(controller.firstPassing({})), std::nullopt);
 }
 
+// Keeps the tags; reports go nowhere.
+class SilentReporter final : public SentryBootstrapRuntime {
+public:
+    QCoro::Task<void> init(SentryOptions) override { co_return; }
+    QCoro::Task<void> close() override { co_return; }
+    void setTag(const std::string&, const std::string&) override {}
+    void addBreadcrumb(SentryBreadcrumb) override {}
+    void capture(SentryEvent) override {}
+};
+
 TEST_F(EndpointRaceTest, RaceApiPicksTheOnlyHealthyCandidate)
 {
+    SentryBootstrap reporting(std::make_unique<SilentReporter>());
+    common::Installation<SentryBootstrap> installed(reporting);
     scripts["https://b"] = {.healthy = true};
     controller.markStarted();
     auto ready = test_support::start(controller.ready());
@@ -81,6 +96,7 @@ TEST_F(EndpointRaceTest, RaceApiPicksTheOnlyHealthyCandidate)
     QCoreApplication::processEvents();
     EXPECT_TRUE(ready->done);
     EXPECT_EQ(controller.raceAttempts(), 1);
+    EXPECT_EQ(reporting.tag("endpoint.race_attempts"), "1");
 }
 
 TEST_F(EndpointRaceTest, BehindAVpnASlowOverseasEndpointBeatsAFastCnOne)
