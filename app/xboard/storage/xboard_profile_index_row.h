@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/database/rows/row_codec.h"
 #include "app/database/schema/table_definition.h"
 
 #include <nlohmann/json.hpp>
@@ -26,3 +27,22 @@ struct XboardProfileIndexV1Data {
 [[nodiscard]] const database::TableDefinition& xboardProfileIndexV1Table();
 
 } // namespace xbpanel
+
+namespace database {
+
+// Lets the generic row layer read index rows and build their column maps: a whole row gives all
+// three columns, a Companion only the columns set, so that an insert may leave the row id to
+// SQLite. Every column is NOT NULL, so a companion column set to NULL fails validation.
+template <>
+struct RowCodec<xbpanel::XboardProfileIndexV1Data> {
+    static const TableDefinition& table() { return xbpanel::xboardProfileIndexV1Table(); }
+    static constexpr auto columns()
+    {
+        using R = xbpanel::XboardProfileIndexV1Data;
+        return std::make_tuple(rowColumn("profile_id", &R::profileId),
+                               rowColumn("flavor_id", &R::flavorId),
+                               rowColumn("user_id_hash", &R::userIdHash));
+    }
+};
+
+} // namespace database

@@ -1,6 +1,8 @@
+#include "app/database/rows/row_operations.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/database_exception.h"
 #include "app/xboard/storage/xboard_database.h"
+#include "app/xboard/storage/xboard_profile_index_row.h"
 #include "tests/support/await_task.h"
 
 #include <QTemporaryDir>
@@ -79,6 +81,37 @@ TEST_F(XboardDatabaseTest, AnIndexWithoutGuardsGetsThemAndKeepsItsRowsInOrder)
     EXPECT_EQ(triggers[0].text("name"), "xboard_index_owner_insert");
     EXPECT_EQ(triggers[1].text("name"), "xboard_index_owner_update");
     EXPECT_EQ(XboardDatabase::schemaEntities().front()->name, "xboard_profile_index_v1");
+}
+
+TEST_F(XboardDatabaseTest, RowsAndCompanionsWriteOnlyTheirColumns)
+{
+    using database::ColumnValues;
+    using database::SqlValue;
+    const XboardProfileIndexV1Data row{7, "f", "u"};
+    EXPECT_EQ(database::columnValues(row), (ColumnValues{{"profile_id", SqlValue(std::int64_t{7})},
+                                                         {"flavor_id", SqlValue("f")},
+                                                         {"user_id_hash", SqlValue("u")}}));
+
+    database::Companion owner(xboardProfileIndexV1Table());
+    owner.set("user_id_hash", "u").set("flavor_id", "f");
+    EXPECT_EQ(owner.values(),
+              (ColumnValues{{"flavor_id", SqlValue("f")}, {"user_id_hash", SqlValue("u")}}));
+    {
+        XboardDatabase opened(path());
+        EXPECT_TRUE(resultOf(opened.idsForOwner("f", "u")).empty());
+        resultOf(opened.close());
+    }
+    auto connection = database::Connection::open(path().toStdString());
+    const std::int64_t id = database::upsertRow(*connection, owner);
+    const auto rows = connection->query("SELECT * FROM xboard_profile_index_v1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(database::readRow<XboardProfileIndexV1Data>(rows[0]),
+              (XboardProfileIndexV1Data{id, "f", "u"}));
+
+    database::Companion unnamed(xboardProfileIndexV1Table());
+    unnamed.set("flavor_id", nullptr).set("user_id_hash", "v");
+    EXPECT_THROW(database::upsertRow(*connection, unnamed), database::DatabaseException);
+    EXPECT_EQ(connection->query("SELECT * FROM xboard_profile_index_v1").size(), 1u);
 }
 
 } // namespace
