@@ -8,6 +8,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/node_group_test.h"
+#include "app/providers/pending_delay_tests.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/selected_proxy.h"
@@ -108,6 +109,18 @@ const reactive::ProviderFamily<std::optional<std::string>, std::string> xbSelect
 const reactive::ProviderFamily<bool, std::string> xbIsAutomaticProvider{
     [](reactive::Ref& ref, const std::string& groupName) {
         return !pinOf(ref.watch(providers::proxyNameProvider(groupName)));
+    }};
+
+const reactive::ProviderFamily<XbDelayBadge, providers::ProxyAndTestUrl> xbNodeDelayBadgeProvider{
+    [](reactive::Ref& ref, const providers::ProxyAndTestUrl& node) {
+        const std::string name = node.first;
+        const bool marked = ref.watch(xbMeasuringNodesProvider.select(
+            [name](const std::set<std::string>& names) { return names.contains(name); }));
+        const bool anyTestPending = ref.watch(providers::pendingDelayTestsProvider.select(
+            [](const providers::DelayTestPhases& phases) { return !phases.empty(); }));
+        const bool testing =
+            anyTestPending && ref.watch(providers::delayTestPhaseProvider(node)).has_value();
+        return delayBadgeOf(ref.watch(providers::delayProvider(node)), marked || testing);
     }};
 
 struct XbNodesAdapter::GroupRun {

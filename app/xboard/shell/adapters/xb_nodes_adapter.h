@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/models/core/delay.h"
+#include "app/providers/selected_proxy.h"
 #include "app/xboard/shell/adapters/xb_current_line.h"
 #include "app/xboard/shell/adapters/xb_nodes_view.h"
+#include "app/xboard/view_models/delay_badge.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/provider.h"
@@ -28,6 +30,11 @@ extern const reactive::ProviderFamily<std::optional<std::string>, std::string>
     xbSelectedNodeNameProvider;
 // Whether an automatic group picks by itself, that is, carries no pin of the user.
 extern const reactive::ProviderFamily<bool, std::string> xbIsAutomaticProvider;
+
+// What a node row shows of a node's latency, for its name and its group's test URL: measuring
+// while the panel or the core client's own delay test runs for it, else its last figure.
+extern const reactive::ProviderFamily<XbDelayBadge, providers::ProxyAndTestUrl>
+    xbNodeDelayBadgeProvider;
 
 // A group test's count of nodes finished out of all of them.
 using XbTestProgress = std::function<void(int done, int total)>;

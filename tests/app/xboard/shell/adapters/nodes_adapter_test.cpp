@@ -202,6 +202,11 @@ protected:
         return container.read(providers::delayDataSourceProvider)
             .delayOf(origin.url("/generate_204"), node);
     }
+    [[nodiscard]] XbDelayBadge badgeOf(const std::string& node)
+    {
+        action.delayTests().flushDelayResults();
+        return container.read(xbNodeDelayBadgeProvider({node, std::nullopt}));
+    }
     std::shared_ptr<test_support::Pending<void>> startGroupTest(const std::string& group)
     {
         return test_support::start(adapter.testGroup(group, [this](int done, int total) {
@@ -363,6 +368,7 @@ TEST_F(NodesAdapterTest, TheHomeFigureIsTheBestOfThreeAndANodeMeasuredTwiceStays
     const auto home = test_support::start(adapter.measureHomeLatency(std::string("m1")));
     waitForHeld(2);
     EXPECT_TRUE(measuring("m1"));
+    EXPECT_EQ(badgeOf("m1").kind, XbDelayBadge::Kind::Measuring);
 
     core.answer(0, 310);
     processUntil([&] { return group->done; });
@@ -377,6 +383,7 @@ TEST_F(NodesAdapterTest, TheHomeFigureIsTheBestOfThreeAndANodeMeasuredTwiceStays
     EXPECT_FALSE(measuring("m1"));
     EXPECT_EQ(container.read(homeLatencyProvider).delay, 395);
     EXPECT_EQ(storedDelay("m1"), 395);
+    EXPECT_EQ(badgeOf("m1"), (XbDelayBadge{XbDelayBadge::Kind::Figure, "98 ms"}));
     EXPECT_EQ(core.held[1].arguments.at("timeout"),
               container.read(providers::appSettingProvider).delayTestTimeout);
 }
@@ -406,6 +413,7 @@ TEST_F(NodesAdapterTest, AttemptsWithoutAnswerStoreATimeoutAndOtherFailuresStore
         EXPECT_EQ(core.held.size(), before + c.failures.size());
         EXPECT_EQ(container.read(homeLatencyProvider).delay, std::nullopt);
         EXPECT_EQ(storedDelay(c.node), c.stored);
+        EXPECT_EQ(badgeOf(c.node).text, c.stored ? "超时" : "");
     }
 }
 
