@@ -25,7 +25,7 @@
 #include <utility>
 
 namespace xbpanel {
-namespace nodes_adapter_detail {
+namespace nodes_detail {
 
 constexpr const char* kGlobalGroupName = "GLOBAL";
 
@@ -83,16 +83,14 @@ struct SignIn {
     }
 };
 
-} // namespace nodes_adapter_detail
-
-using namespace nodes_adapter_detail;
+} // namespace nodes_detail
 
 const reactive::Provider<XbNodesView> xbNodesViewProvider{[](reactive::Ref& ref) {
     const models::ProxiesTabState tab = ref.watch(providers::proxiesTabStateProvider);
     XbNodesView view;
-    view.global = watchedMode(ref) == models::Mode::Global;
-    view.currentGroupName =
-        view.global ? std::optional<std::string>(kGlobalGroupName) : tab.currentGroupName;
+    view.global = nodes_detail::watchedMode(ref) == models::Mode::Global;
+    view.currentGroupName = view.global ? std::optional<std::string>(nodes_detail::kGlobalGroupName)
+                                        : tab.currentGroupName;
     view.groups.reserve(tab.groups.size());
     for (const models::GroupView group : tab.groups)
         view.groups.push_back(groupSummaryOf(group));
@@ -101,14 +99,14 @@ const reactive::Provider<XbNodesView> xbNodesViewProvider{[](reactive::Ref& ref)
 
 const reactive::ProviderFamily<std::optional<std::string>, std::string> xbSelectedNodeNameProvider{
     [](reactive::Ref& ref, const std::string& groupName) {
-        const auto pinned = pinOf(ref.watch(providers::proxyNameProvider(groupName)));
+        const auto pinned = nodes_detail::pinOf(ref.watch(providers::proxyNameProvider(groupName)));
         const auto used = ref.watch(providers::selectedProxyNameProvider(groupName));
         return pinned ? pinned : used;
     }};
 
 const reactive::ProviderFamily<bool, std::string> xbIsAutomaticProvider{
     [](reactive::Ref& ref, const std::string& groupName) {
-        return !pinOf(ref.watch(providers::proxyNameProvider(groupName)));
+        return !nodes_detail::pinOf(ref.watch(providers::proxyNameProvider(groupName)));
     }};
 
 const reactive::ProviderFamily<XbDelayBadge, providers::ProxyAndTestUrl> xbNodeDelayBadgeProvider{
@@ -130,7 +128,7 @@ struct XbNodesAdapter::GroupRun {
     providers::ProxiesAction* proxies = nullptr;
     reactive::LifetimeToken::Watch owner;
     std::optional<std::int64_t> profileId;
-    SignIn signIn;
+    nodes_detail::SignIn signIn;
     std::shared_ptr<XbMeasuringNodesNotifier> measuring;
     XbTestProgress onProgress;
     int total = 0;
@@ -209,7 +207,7 @@ QCoro::Task<void> XbNodesAdapter::testNodes(std::vector<XbNodeItem> nodes,
     run->container = &m_container;
     run->proxies = &m_proxies;
     run->profileId = m_container.read(providers::currentProfileIdProvider);
-    run->signIn = SignIn::of(m_container);
+    run->signIn = nodes_detail::SignIn::of(m_container);
     run->measuring = m_container.notifier(xbMeasuringNodesProvider);
     run->onProgress = std::move(onProgress);
     run->total = static_cast<int>(nodes.size());
@@ -244,7 +242,7 @@ QCoro::Task<void> XbNodesAdapter::testGroupNode(std::shared_ptr<GroupRun> run, X
         }
         try {
             auto testing = run->proxies->delayTests().testProxyDelay(
-                proxyToTest(used.proxyName, node.type), testUrl);
+                nodes_detail::proxyToTest(used.proxyName, node.type), testUrl);
             last = co_await std::move(testing);
         } catch (...) {
             run->measuring->remove(node.name);
@@ -270,8 +268,8 @@ QCoro::Task<void> XbNodesAdapter::testGroupNode(std::shared_ptr<GroupRun> run, X
 QCoro::Task<std::optional<models::Delay>>
 XbNodesAdapter::testNode(std::string name, std::optional<std::string> testUrl, std::string type)
 {
-    return m_proxies.delayTests().testProxyDelay(proxyToTest(std::move(name), std::move(type)),
-                                                 std::move(testUrl));
+    return m_proxies.delayTests().testProxyDelay(
+        nodes_detail::proxyToTest(std::move(name), std::move(type)), std::move(testUrl));
 }
 
 QCoro::Task<void> XbNodesAdapter::measureHomeLatency(std::optional<std::string> explicitNode,
@@ -291,7 +289,7 @@ QCoro::Task<void> XbNodesAdapter::measureHomeLatency(std::optional<std::string> 
         latency->reset();
         co_return;
     }
-    const SignIn signIn = SignIn::of(container);
+    const nodes_detail::SignIn signIn = nodes_detail::SignIn::of(container);
     core::CoreHandlerInterface& core = providers::coreHandlerOf(container);
     const std::shared_ptr<XbMeasuringNodesNotifier> measuring =
         container.notifier(xbMeasuringNodesProvider);
@@ -320,7 +318,7 @@ QCoro::Task<void> XbNodesAdapter::measureHomeLatency(std::optional<std::string> 
             const models::Delay delay = co_await std::move(testing);
             attempts.push_back(delay.value);
         } catch (...) {
-            if (!isAttemptWithoutAnswer(std::current_exception())) {
+            if (!nodes_detail::isAttemptWithoutAnswer(std::current_exception())) {
                 failed = true;
                 break;
             }
