@@ -1,6 +1,9 @@
 #include "toolkit/widgets/focus_components.h"
 
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/stateful_component.h"
+
+#include <typeinfo>
 
 namespace toolkit {
 
@@ -8,26 +11,11 @@ namespace {
 
 class FocusState final : public StateOf<Focus> {
 public:
-    ComponentPtr build(BuildContext&) override
-    {
-        // A rebuild around the same child hands on the scope it made before, so that the subtree
-        // below is left as it is.
-        if (!m_scope || m_scope->node() != &node() || m_scope->child() != component().child())
-            m_scope = std::make_shared<FocusParentScope>(&node(), component().child());
-        return m_scope;
-    }
+    // The node that focus nodes below attach to.
+    [[nodiscard]] FocusNode& node() const { return m_own ? *m_own : *component().options().node; }
 
-protected:
-    void initState() override
-    {
-        const FocusOptions& options = component().options();
-        if (!options.node)
-            m_own = makeNode(options);
-        configure();
-        m_subscription = ListenerSubscription(node(), [this] { focusChanged(); });
-    }
-
-    void didChangeDependencies() override
+    // Attaches the node to the nearest focus node above, as it is now.
+    void attachToParent()
     {
         FocusNode* parent = Focus::nodeOf(context());
         if (!parent)
@@ -41,12 +29,54 @@ protected:
         }
     }
 
-    void didUpdateComponent(const Component&) override { configure(); }
+    // The node of the nearest focus at or above `from`, else the view's root scope. Found by
+    // walking up rather than published by a scope element under every focus: the walk runs
+    // when a focus is placed, while a scope element would be updated on every rebuild.
+    static FocusNode* nearestNode(const Element* from)
+    {
+        for (const Element* at = from; at; at = at->parent()) {
+            const Component& component = at->component();
+            if (typeid(component) == typeid(Focus))
+                return &static_cast<const FocusState&>(
+                            static_cast<const StatefulElement*>(at)->state())
+                            .node();
+            if (typeid(component) == typeid(FocusParentScope))
+                return static_cast<const FocusParentScope&>(component).node();
+        }
+        return nullptr;
+    }
+
+    ComponentPtr build(BuildContext&) override { return component().child(); }
+
+protected:
+    void initState() override
+    {
+        const FocusOptions& options = component().options();
+        if (!options.node)
+            m_own = makeNode(options);
+        m_published = &node();
+        configure();
+        m_subscription = ListenerSubscription(node(), [this] { focusChanged(); });
+    }
+
+    // Mounted: the first attach.
+    void didChangeDependencies() override { attachToParent(); }
+
+    // Moved under another parent (a global key): the focus node follows.
+    void activate() override { attachToParent(); }
+
+    void didUpdateComponent(const Component&) override
+    {
+        configure();
+        if (&node() == m_published)
+            return;
+        m_published = &node();
+        reattachBelow(static_cast<Element&>(context()));
+    }
 
     void dispose() override
     {
         m_subscription = {};
-        m_scope.reset();
         if (m_own)
             return;
         node().setRectProvider({});
@@ -67,8 +97,6 @@ private:
         }
         return node;
     }
-
-    FocusNode& node() const { return m_own ? *m_own : *component().options().node; }
 
     void configure()
     {
@@ -103,8 +131,21 @@ private:
             component().options().onFocusChange(focused);
     }
 
+    // The nearest focus elements below attach to the node this one gives them; another node
+    // means they attach again.
+    static void reattachBelow(Element& element)
+    {
+        element.visitChildren([](Element& child) {
+            if (typeid(child.component()) == typeid(Focus))
+                static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
+                    .attachToParent();
+            else
+                reattachBelow(child);
+        });
+    }
+
     std::unique_ptr<FocusNode> m_own;
-    std::shared_ptr<const FocusParentScope> m_scope;
+    const FocusNode* m_published = nullptr;
     ListenerSubscription m_subscription;
     bool m_hadFocus = false;
 };
@@ -118,8 +159,8 @@ std::unique_ptr<State> Focus::createState() const
 
 FocusNode* Focus::nodeOf(BuildContext& context)
 {
-    const auto* scope = context.dependOnInherited<FocusParentScope>();
-    return scope ? scope->node() : nullptr;
+    // Every context is an element; a focus's own context asks for the node above its own.
+    return FocusState::nearestNode(static_cast<Element&>(context).parent());
 }
 
 } // namespace toolkit

@@ -53,7 +53,8 @@ private:
     ComponentPtr m_child;
 };
 
-// Publishes the focus node that nodes below attach to.
+// Gives the nodes below a focus node to attach to where no Focus above does: the view's root
+// scope.
 class FocusParentScope final : public InheritedComponent {
 public:
     FocusParentScope(FocusNode* node, ComponentPtr child)

@@ -4,6 +4,7 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/gesture_detector.h"
+#include "toolkit/widgets/global_key.h"
 
 #include "tests/toolkit/input_scene.h"
 
@@ -29,7 +30,7 @@ std::string focused(HeadlessView& view)
     return primary ? primary->debugLabel() : "";
 }
 
-void focusLabel(HeadlessView& view, const std::string& label)
+FocusNode* nodeLabelled(HeadlessView& view, const std::string& label)
 {
     std::function<FocusNode*(FocusNode&)> find = [&](FocusNode& node) -> FocusNode* {
         if (node.debugLabel() == label)
@@ -40,7 +41,12 @@ void focusLabel(HeadlessView& view, const std::string& label)
         }
         return nullptr;
     };
-    FocusNode* node = find(view.root().focusManager().rootScope());
+    return find(view.root().focusManager().rootScope());
+}
+
+void focusLabel(HeadlessView& view, const std::string& label)
+{
+    FocusNode* node = nodeLabelled(view, label);
     ASSERT_TRUE(node) << label;
     node->requestFocus();
 }
@@ -183,6 +189,38 @@ TEST(FocusTraversal, FocusReturnsToTheLastHolderWhenTheFocusedNodeGoesAway)
     view->setContent(scene(false));
     view->pump();
     EXPECT_EQ(focused(*view), "button");
+}
+
+TEST(FocusTree, ANodeFollowsItsFocusMovedByAGlobalKeyAndANodeSwappedAboveIt)
+{
+    FocusNode first("first");
+    FocusNode second("second");
+    const GlobalKey moved;
+    const auto tree = [&](bool underA, FocusNode* bNode) {
+        FocusOptions inner;
+        inner.debugLabel = "inner";
+        const ComponentPtr leaf = std::make_shared<Focus>(inner, filled(), moved.key());
+        FocusOptions a;
+        a.debugLabel = "a";
+        FocusOptions b;
+        b.node = bNode;
+        return layers(
+            {placed(QRectF(0, 0, 50, 50), std::make_shared<Focus>(a, underA ? leaf : filled())),
+             placed(QRectF(60, 0, 50, 50), std::make_shared<Focus>(b, underA ? filled() : leaf))});
+    };
+    auto view = viewOf(tree(true, &first));
+    FocusNode* inner = nodeLabelled(*view, "inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->parent(), nodeLabelled(*view, "a"));
+
+    view->setContent(tree(false, &first));
+    view->pump();
+    EXPECT_EQ(nodeLabelled(*view, "inner"), inner) << "the move keeps the element and its node";
+    EXPECT_EQ(inner->parent(), &first);
+
+    view->setContent(tree(false, &second));
+    view->pump();
+    EXPECT_EQ(inner->parent(), &second);
 }
 
 TEST(FocusManager, HighlightFollowsTheLastInputAndListenersSeePrimaryChanges)
