@@ -149,15 +149,15 @@ struct StyledButtonConfig {
 
 // What a button's press surface is built from: the chain of three styles, the callback and the
 // content; made from the button and its context on every build.
-StyledButtonConfig configOf(const LabelButton& button, toolkit::BuildContext& context,
-                            toolkit::ComponentPtr& content);
-StyledButtonConfig configOf(const IconButton& button, toolkit::BuildContext& context,
-                            toolkit::ComponentPtr& content);
-bool isSelected(const LabelButton&)
+StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
+                                        toolkit::ComponentPtr& content);
+StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
+                                        toolkit::ComponentPtr& content);
+bool styledButtonSelected(const LabelButton&)
 {
     return false;
 }
-bool isSelected(const IconButton& button)
+bool styledButtonSelected(const IconButton& button)
 {
     return button.options().isSelected.value_or(false);
 }
@@ -171,7 +171,7 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         toolkit::ComponentPtr child;
-        const StyledButtonConfig config = configOf(this->component(), context, child);
+        const StyledButtonConfig config = styledButtonConfigOf(this->component(), context, child);
         const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
                                      config.themeStyle ? &*config.themeStyle : nullptr,
                                      *config.defaultStyle);
@@ -236,7 +236,7 @@ private:
     void sync()
     {
         m_states.update(InteractionState::Disabled, !this->component().options().onPressed);
-        m_states.update(InteractionState::Selected, isSelected(this->component()));
+        m_states.update(InteractionState::Selected, styledButtonSelected(this->component()));
     }
 
     static toolkit::Color backgroundColor(const ButtonStyleChain& chain,
@@ -434,8 +434,8 @@ ButtonStyle defaultButtonStyle(toolkit::BuildContext& context, ButtonKind kind, 
 
 namespace {
 
-StyledButtonConfig configOf(const LabelButton& button, toolkit::BuildContext& context,
-                            toolkit::ComponentPtr& content)
+StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
+                                        toolkit::ComponentPtr& content)
 {
     const LabelButtonOptions& options = button.options();
     content = button.label();
@@ -461,8 +461,8 @@ StyledButtonConfig configOf(const LabelButton& button, toolkit::BuildContext& co
             std::nullopt};
 }
 
-StyledButtonConfig configOf(const IconButton& button, toolkit::BuildContext& context,
-                            toolkit::ComponentPtr& content)
+StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
+                                        toolkit::ComponentPtr& content)
 {
     const IconButtonOptions& options = button.options();
     std::optional<ButtonStyle> own = options.style;
@@ -480,7 +480,7 @@ StyledButtonConfig configOf(const IconButton& button, toolkit::BuildContext& con
     const ButtonStyle themeStyle = themeStyleOf(ButtonTheme::of(context), ButtonKind::Icon)
                                        .value_or(ButtonStyle{})
                                        .merge(ambient);
-    const bool selected = isSelected(button);
+    const bool selected = styledButtonSelected(button);
     content = selected && options.selectedIcon ? options.selectedIcon : options.icon;
     return {std::move(own),    themeStyle, sharedIconDefaultStyle(context, options.filled),
             options.onPressed, selected,   options.tooltip};
