@@ -6,9 +6,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+namespace reactive {
+class TimerService;
+}
 
 namespace xbpanel {
 
@@ -31,7 +36,12 @@ public:
 };
 
 // Over the process-wide connection rules: a browser's "User-Agent", redirects followed up to
-// five, TLS certificates verified, the transfer given up after five minutes without data.
-[[nodiscard]] std::unique_ptr<InstallerDownloadClient> createInstallerDownloadClient();
+// five, TLS certificates verified. A source gets kInstallerConnectTimeout to take the request
+// (reaching it and the TLS handshake, again after each redirect); after that the transfer is
+// given up after kInstallerReceiveTimeout without data. Both run on timers.
+inline constexpr std::chrono::seconds kInstallerConnectTimeout{5};
+inline constexpr std::chrono::seconds kInstallerReceiveTimeout{300};
+[[nodiscard]] std::unique_ptr<InstallerDownloadClient>
+createInstallerDownloadClient(reactive::TimerService& timers);
 
 } // namespace xbpanel
