@@ -4,6 +4,8 @@
 #include "app/common/network/http_exchange.h"
 #include "app/common/network/remote_uri.h"
 
+#include <algorithm>
+
 namespace network {
 
 Request::Request(Options options) : m_options(std::move(options))
@@ -16,23 +18,27 @@ std::string Request::findProxy(const std::string& host) const
     return proxyDirective(host, m_options.proxyState ? m_options.proxyState() : std::nullopt);
 }
 
-QCoro::Task<HttpResponse> Request::getFileResponseForUrl(std::string url)
+QCoro::Task<HttpResponse> Request::getFileResponseForUrl(std::string url,
+                                                         std::optional<qint64> limit)
 {
-    return fetch(std::move(url), "getFileResponseForUrl error ");
+    return fetch(std::move(url), "getFileResponseForUrl error ", limit);
 }
 
 QCoro::Task<HttpResponse> Request::getTextResponseForUrl(std::string url)
 {
-    return fetch(std::move(url), "getTextResponseForUrl error ");
+    return fetch(std::move(url), "getTextResponseForUrl error ", std::nullopt);
 }
 
-QCoro::Task<HttpResponse> Request::fetch(std::string url, std::string failurePrefix)
+QCoro::Task<HttpResponse> Request::fetch(std::string url, std::string failurePrefix,
+                                         std::optional<qint64> limit)
 {
     try {
         const RemoteTarget target = remoteTargetFromText(url);
         HttpRequestSpec spec;
         spec.url = target.url;
         spec.silence = m_options.silence;
+        spec.maxBodyBytes =
+            std::min(limit.value_or(m_options.maxBodyBytes), m_options.maxBodyBytes);
         if (m_options.userAgent)
             spec.headers.append({"user-agent", QByteArray::fromStdString(m_options.userAgent())});
         if (target.authorization)

@@ -3,6 +3,7 @@
 #include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/network/request.h"
+#include "app/common/network/response_too_large_exception.h"
 #include "app/common/snowflake.h"
 #include "app/common/write_file_atomically.h"
 #include "app/presentation/current_messages.h"
@@ -328,11 +329,16 @@ MitmModulesAction::fetchResource(std::string url, std::vector<std::string>& name
 {
     const auto alive = m_lifetime.watch();
     try {
-        auto downloading = m_ports.request.getFileResponseForUrl(url);
-        const network::HttpResponse response = co_await std::move(downloading);
+        auto downloading = m_ports.request.getFileResponseForUrl(url, kMaxResourceBytes);
+        network::HttpResponse response;
+        try {
+            response = co_await std::move(downloading);
+        } catch (const network::ResponseTooLargeException&) {
+            throw std::runtime_error("too large");
+        }
         if (!alive.isAlive())
             co_return std::nullopt;
-        if (response.body.isEmpty() || response.body.size() > kMaxResourceBytes)
+        if (response.body.isEmpty())
             throw std::runtime_error("too large");
         const std::string name = resourceName(url, response.body);
         names.push_back(name);

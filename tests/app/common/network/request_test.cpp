@@ -4,6 +4,7 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
 #include "app/common/network/remote_uri.h"
+#include "app/common/network/response_too_large_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "tests/app/common/network/local_http_server.h"
@@ -143,6 +144,47 @@ TEST(RequestDownload, FailsWhenTheDecompressedBodyIsCutShort)
     const auto cut = errorOf(request.getTextResponseForUrl(server.url("/big")));
     ASSERT_TRUE(cut);
     EXPECT_EQ(failureType(cut), HttpFailureType::Unknown);
+}
+
+TEST(RequestDownload, RefusesABodyPastItsLimitWhileItArrives)
+{
+    // An endless body: only the limit can end this download. The server still stops on its
+    // own after a bounded amount, so a broken limit fails the test instead of hanging it.
+    constexpr std::size_t kServerStopsAt = 64 * 1024 * 1024;
+    auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+    network_test::LocalHttpServer server;
+    server.server.Get("/endless", [sent](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/octet-stream", [sent](size_t, httplib::DataSink& sink) {
+                const std::string chunk(16 * 1024, 'x');
+                if (*sent >= kServerStopsAt || !sink.write(chunk.data(), chunk.size()))
+                    return false;
+                *sent += chunk.size();
+                return true;
+            });
+    });
+    server.server.Get("/exact", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(4096, 'y'), "application/octet-stream");
+    });
+    server.start();
+
+    network::Request request(
+        {.proxyState = {}, .userAgent = {}, .silence = 20s, .maxBodyBytes = 256 * 1024});
+    const auto tooLarge = [](std::exception_ptr error) -> std::optional<qint64> {
+        try {
+            std::rethrow_exception(error);
+        } catch (const network::ResponseTooLargeException& refused) {
+            return refused.maxBytes();
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    EXPECT_EQ(tooLarge(errorOf(request.getFileResponseForUrl(server.url("/endless")))), 256 * 1024);
+
+    // A caller's own limit applies when it is the smaller one; exactly the limit passes.
+    EXPECT_EQ(resultOf(request.getFileResponseForUrl(server.url("/exact"), 4096)).body.size(),
+              4096);
+    EXPECT_EQ(tooLarge(errorOf(request.getFileResponseForUrl(server.url("/exact"), 4095))), 4095);
 }
 
 TEST(RequestDownload, RefusesAddressesThatAreNotHttp)
