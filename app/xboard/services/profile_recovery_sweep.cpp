@@ -3,6 +3,7 @@
 #include "app/xboard/services/profile_entries.h"
 #include "app/xboard/services/profile_file_error.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,7 +42,7 @@ bool checkRecoveryEntries(const QString& directory, ContentFiles content,
         if (type == EntryType::NotFound)
             continue;
         if (type != EntryType::File || !isKnownRecoveryEntry(QFileInfo(entry).fileName(), content))
-            throw ProfileFileError("Unexpected recovery entry; marker retained", entry);
+            throw RecoveryMaterialRetained("Unexpected recovery entry; marker retained", entry);
     }
     return true;
 }
@@ -52,7 +53,7 @@ void removeRecoveryFile(const QString& path, const std::optional<EnsureCurrent>&
     callIfGiven(ensureCurrent);
     const EntryType type = profile_entries::entryType(path);
     if (type != EntryType::NotFound && type != EntryType::File)
-        throw ProfileFileError("Recovery entry changed; retained", path);
+        throw RecoveryMaterialRetained("Recovery entry changed; retained", path);
     remove(path);
 }
 
@@ -101,7 +102,7 @@ void removeRecoveryDirectory(const QString& directory,
     if (type == EntryType::NotFound)
         return;
     if (type != EntryType::Directory)
-        throw ProfileFileError("Recovery directory changed; retained", directory);
+        throw RecoveryMaterialRetained("Recovery directory changed; retained", directory);
     if (!checkRecoveryEntries(directory, ContentFiles::Allowed, ensureCurrent))
         return;
     const QDir folder(directory);
@@ -138,9 +139,14 @@ void sweepProfileRecovery(const ProfileRecoveryOwner& owner, const QString& targ
         const std::optional<QByteArray> marker = profile_entries::readIfPresent(markerPath);
         if (!marker)
             continue;
-        if (judgeMarker(*marker, owner, targetInfo.fileName(), diagnostics) ==
+        if (judgeMarker(*marker, owner, targetInfo.fileName(), diagnostics) !=
             MarkerVerdict::Matches)
+            continue;
+        try {
             removeRecoveryDirectory(entry, ensureCurrent);
+        } catch (const RecoveryMaterialRetained& kept) {
+            qWarning().noquote() << "[ProfileRecovery] leftover retained:" << kept.what();
+        }
     }
 }
 

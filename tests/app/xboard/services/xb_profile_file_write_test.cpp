@@ -230,18 +230,24 @@ TEST_F(ProfileRecoverySweepTest, RemovesOnlyTheOwnersLeftoversAndReportsEachDama
               "ProfileRecoveryWarning.unsupportedSchema");
 }
 
-TEST_F(ProfileRecoverySweepTest, ADirectoryWithAnUnexpectedEntryStays)
+TEST_F(ProfileRecoverySweepTest, ADirectoryWithAnUnexpectedEntryStaysAndTheSweepGoesOn)
 {
-    const QString directory =
-        leftover(R"({"schema":1,"flavor":"f","owner":"u","profile":"7.yaml"})", {"notes.txt"});
+    const QByteArray own = R"({"schema":1,"flavor":"f","owner":"u","profile":"7.yaml"})";
+    const QString stray = leftover(own, {"notes.txt"});
+    const QString plain = leftover(own);
+
+    sweepProfileRecovery(kOwner, target());
+    EXPECT_TRUE(QFile::exists(QDir(stray).filePath(kRecoveryMarkerName)));
+    EXPECT_TRUE(QFile::exists(QDir(stray).filePath(kCandidateName)));
+    EXPECT_FALSE(QFileInfo::exists(plain));
+
     try {
-        sweepProfileRecovery(kOwner, target());
-        ADD_FAILURE() << "the sweep passed over a stray entry";
+        removeRecoveryDirectory(stray);
+        ADD_FAILURE() << "the removal passed over a stray entry";
     } catch (const ProfileFileError& error) {
         EXPECT_TRUE(QString(error.what()).startsWith("Unexpected recovery entry; marker retained"));
     }
-    EXPECT_TRUE(QFile::exists(QDir(directory).filePath(kRecoveryMarkerName)));
-    EXPECT_TRUE(QFile::exists(QDir(directory).filePath(kCandidateName)));
+    EXPECT_TRUE(QFile::exists(QDir(stray).filePath(kRecoveryMarkerName)));
 }
 
 } // namespace
