@@ -90,6 +90,34 @@ MarkerVerdict judgeMarker(const QByteArray& bytes, const ProfileRecoveryOwner& o
     return matches ? MarkerVerdict::Matches : MarkerVerdict::Foreign;
 }
 
+// Whose a recovery directory is; none when it names nobody. A write killed before its marker's
+// rename leaves the marker under its pending name: whole, it names the owner as well as the
+// final one would. A torn one is what such a kill leaves rather than damage worth reporting.
+std::optional<MarkerVerdict> judgeRecoveryDirectory(const QString& directory,
+                                                    const ProfileRecoveryOwner& owner,
+                                                    const QString& profileFileName,
+                                                    ProfileRecoveryDiagnostics& diagnostics)
+{
+    const QDir folder(directory);
+    const QString markerPath = folder.filePath(kRecoveryMarkerName);
+    const EntryType markerType = profile_entries::entryType(markerPath);
+    if (markerType == EntryType::File) {
+        const std::optional<QByteArray> marker = profile_entries::readIfPresent(markerPath);
+        if (!marker)
+            return std::nullopt;
+        return judgeMarker(*marker, owner, profileFileName, diagnostics);
+    }
+    const QString pendingPath = folder.filePath(kPendingMarkerName);
+    if (markerType != EntryType::NotFound ||
+        profile_entries::entryType(pendingPath) != EntryType::File)
+        return std::nullopt;
+    const std::optional<QByteArray> pending = profile_entries::readIfPresent(pendingPath);
+    if (!pending)
+        return std::nullopt;
+    ProfileRecoveryDiagnostics unreported([](ProfileRecoveryWarning) {});
+    return judgeMarker(*pending, owner, profileFileName, unreported);
+}
+
 } // namespace
 
 void removeRecoveryDirectory(const QString& directory,
@@ -133,13 +161,7 @@ void sweepProfileRecovery(const ProfileRecoveryOwner& owner, const QString& targ
         if (!name.startsWith(kRecoveryDirectoryPrefix) || name == excluded ||
             profile_entries::entryType(entry) != EntryType::Directory)
             continue;
-        const QString markerPath = QDir(entry).filePath(kRecoveryMarkerName);
-        if (profile_entries::entryType(markerPath) != EntryType::File)
-            continue;
-        const std::optional<QByteArray> marker = profile_entries::readIfPresent(markerPath);
-        if (!marker)
-            continue;
-        if (judgeMarker(*marker, owner, targetInfo.fileName(), diagnostics) !=
+        if (judgeRecoveryDirectory(entry, owner, targetInfo.fileName(), diagnostics) !=
             MarkerVerdict::Matches)
             continue;
         try {

@@ -35,7 +35,8 @@ void removeRecoveryDirectory(const QString& directory,
 
 // Removes the recovery directories beside target that name owner and target's file name:
 // material left by writes that were interrupted. The target already holds the old or the new
-// content, so nothing is restored. Directories of other owners or profiles stay untouched;
+// content, so nothing is restored. A directory whose marker was never renamed into place is
+// judged by its whole pending marker. Directories of other owners or profiles stay untouched;
 // unreadable markers stay too and are reported to diagnostics. A directory that must be
 // retained is logged and passed over, so that one odd leftover does not fail every write.
 void sweepProfileRecovery(const ProfileRecoveryOwner& owner, const QString& target,

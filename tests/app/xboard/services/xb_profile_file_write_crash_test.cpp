@@ -56,8 +56,8 @@ TEST(XbProfileFileWriteCrash, AKilledWriteLeavesTheOldOrTheNewProfileAndTheSweep
                 const auto n = test_support::wholeDocumentNumber(file.readAll(), kDocumentSize);
                 ASSERT_TRUE(n);
                 EXPECT_GE(*n, kill.lastDone.value_or(0));
-                // A kill before the marker stood leaves a directory that names no owner; the
-                // sweep must not guess whose it is.
+                // A kill before the marker was whole leaves a directory that names no owner for
+                // sure; the sweep must not guess whose it is.
                 const QDir profiles(dir.path() + "/profiles");
                 for (const QString& left : profiles.entryList(
                          {QString(kRecoveryDirectoryPrefix) + "*"}, QDir::Dirs | QDir::Hidden)) {

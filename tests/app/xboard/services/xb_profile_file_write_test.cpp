@@ -250,4 +250,34 @@ TEST_F(ProfileRecoverySweepTest, ADirectoryWithAnUnexpectedEntryStaysAndTheSweep
     EXPECT_TRUE(QFile::exists(QDir(stray).filePath(kRecoveryMarkerName)));
 }
 
+TEST_F(ProfileRecoverySweepTest, AWriteKilledBeforeItsMarkerStoodIsClearedByItsWholePendingMarker)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> pending;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"own", R"({"schema":1,"flavor":"f","owner":"u","profile":"7.yaml"})", true},
+        {"other owner", R"({"schema":1,"flavor":"f","owner":"v","profile":"7.yaml"})", false},
+        {"torn", R"({"schema":1,"flavor":"f","ow)", false},
+        {"no marker yet", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ProfileRecoveryWarning> reports;
+        ProfileRecoveryDiagnostics diagnostics(
+            [&](ProfileRecoveryWarning warning) { reports.push_back(warning); });
+        const QString directory =
+            QDir(folder()).filePath(QString(kRecoveryDirectoryPrefix) + "killed");
+        ASSERT_TRUE(QDir().mkpath(directory));
+        if (c.pending)
+            writeAll(QDir(directory).filePath(kPendingMarkerName), *c.pending);
+        sweepProfileRecovery(kOwner, target(), std::nullopt, std::nullopt, diagnostics);
+        EXPECT_EQ(QFileInfo::exists(directory), !c.removed);
+        EXPECT_TRUE(reports.empty());
+        QDir(directory).removeRecursively();
+    }
+}
+
 } // namespace
