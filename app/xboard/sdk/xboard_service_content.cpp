@@ -212,10 +212,8 @@ QCoro::Task<std::optional<std::string>> XboardServiceImpl::resolveTutorialBaseUr
     // A copy: GCC 12 moves from a data member named alone in co_return.
     if (m_tutorialBaseUrl)
         co_return std::optional<std::string>(m_tutorialBaseUrl);
-    // No validity scope of its own: the library binds every request started while a scope is
-    // open to it, so a scope left open by a request that outlives its time limit would drop
-    // the unrelated requests of the whole application until that request ends. The request
-    // still carries the scopes of the tutorial fetch that started it.
+    // No validity scope of its own: the request carries the scopes of the tutorial fetch that
+    // started it.
     const std::function<std::optional<std::string>()> timedOut = [] {
         return std::optional<std::string>();
     };

@@ -58,9 +58,11 @@ public:
     QCoro::Task<Json> get(std::string path, Json extra = Json::object());
     QCoro::Task<Json> post(std::string path, Json data);
 
-    // Runs body inside a validity scope: every request started while body runs is dropped
-    // unsent once isValid (or an enclosing scope's predicate) answers false. Scopes that
-    // overlap in time all bind the requests started meanwhile: never looser, at worst stricter.
+    // Runs body inside a validity scope: every request body starts before its first wait is
+    // dropped unsent once isValid (or an enclosing scope's predicate) answers false. The scope
+    // is open only while body runs on its caller's stack: one kept open across the body's waits
+    // would bind whatever else runs meanwhile, so a stale body still waiting for an answer (an
+    // overtaken login) would drop the unrelated requests of the whole application.
     template <typename T>
     QCoro::Task<T> runWithValidity(std::function<QCoro::Task<T>()> body, ValidityPredicate isValid);
 
@@ -88,6 +90,9 @@ private:
 
     [[nodiscard]] bool isCurrent(const RequestContext& context) const;
     [[nodiscard]] ValidityPredicate currentValidity() const;
+    template <typename T>
+    QCoro::Task<T> startInScope(const std::function<QCoro::Task<T>()>& body,
+                                ValidityPredicate isValid);
     QCoro::Task<Json> send(std::shared_ptr<const RequestContext> context, std::string attemptBase,
                            reactive::CancelToken cancel, std::chrono::milliseconds timeout);
     QCoro::Task<Json> perform(RequestOptions options);
@@ -116,6 +121,17 @@ template <typename T>
 QCoro::Task<T> HttpService::runWithValidity(std::function<QCoro::Task<T>()> body,
                                             ValidityPredicate isValid)
 {
+    QCoro::Task<T> running = startInScope<T>(body, std::move(isValid));
+    if constexpr (std::is_void_v<T>)
+        co_await std::move(running);
+    else
+        co_return co_await std::move(running);
+}
+
+template <typename T>
+QCoro::Task<T> HttpService::startInScope(const std::function<QCoro::Task<T>()>& body,
+                                         ValidityPredicate isValid)
+{
     const long long id = ++m_lastScope;
     m_scopes.emplace_back(id, std::move(isValid));
     struct Leave {
@@ -126,10 +142,8 @@ QCoro::Task<T> HttpService::runWithValidity(std::function<QCoro::Task<T>()> body
             std::erase_if(scopes, [this](const auto& scope) { return scope.first == id; });
         }
     } leave{m_scopes, id};
-    if constexpr (std::is_void_v<T>)
-        co_await body();
-    else
-        co_return co_await body();
+    // Tasks start at once: this runs body up to its first wait while the scope is open.
+    return body();
 }
 
 } // namespace xboard

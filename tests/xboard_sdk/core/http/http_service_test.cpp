@@ -165,6 +165,20 @@ TEST_F(HttpServiceTest, ARequestOutsideItsValidityScopeIsNeverSent)
     EXPECT_EQ(panel.totalHits(), 0);
 }
 
+TEST_F(HttpServiceTest, AStaleScopeStillWaitingLeavesOtherRequestsAlone)
+{
+    reactive::SharedCompleter<void> answer;
+    auto body = [&]() -> QCoro::Task<Json> {
+        co_await answer;
+        co_return Json();
+    };
+    auto overtaken = testing::start(http.runWithValidity<Json>(body, [] { return false; }));
+    EXPECT_NO_THROW(resultOf(http.get("/api/v1/user/info")));
+    EXPECT_EQ(panel.hits(kUserInfo), 1);
+    answer.complete();
+    ASSERT_TRUE(testing::waitUntil([&] { return overtaken->done; }));
+}
+
 TEST_F(HttpServiceTest, AnUnauthorisedReplyExpiresTheSessionOnceForConcurrentRequests)
 {
     harness.signIn("t");
