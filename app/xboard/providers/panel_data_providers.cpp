@@ -176,8 +176,9 @@ const reactive::AsyncProvider<std::vector<XbTutorial>>
             return XbResult<std::vector<XbTutorial>>::failure(
                 XbNetwork{"教程目录加载超时", xboard::NetworkErrorKind::Timeout});
         };
-        const XbResult<std::vector<XbTutorial>> result = co_await common::withTimeout(
-            std::move(listing), ref.timers(), limit, std::move(timedOut));
+        QCoro::Task<XbResult<std::vector<XbTutorial>>> bounded =
+            common::withTimeout(std::move(listing), ref.timers(), limit, std::move(timedOut));
+        const XbResult<std::vector<XbTutorial>> result = co_await std::move(bounded);
         *alive = false;
         co_return result.valueOrThrow();
     });
@@ -187,8 +188,10 @@ const reactive::AsyncFamily<XbTutorialDetail, long long>
         requireSignIn(ref);
         const auto service = watchedService(ref);
         const auto alive = holderAliveFlag(ref);
-        const XbResult<XbTutorialDetail> result =
-            co_await service->getTutorialDetail(id, [alive] { return *alive; });
+        // Named before awaiting: GCC 12 would destroy a temporary inside co_await twice.
+        QCoro::Task<XbResult<XbTutorialDetail>> loading =
+            service->getTutorialDetail(id, [alive] { return *alive; });
+        const XbResult<XbTutorialDetail> result = co_await std::move(loading);
         *alive = false;
         co_return result.valueOrThrow();
     });
