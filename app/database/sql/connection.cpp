@@ -257,6 +257,25 @@ void Connection::forEachRow(const std::string& sql, const SqlParams& params,
 void Connection::executeEach(const std::string& sql, std::size_t count,
                              const std::function<void(RowBinding&, std::size_t)>& bind)
 {
+    executeEachNoting(sql, count, bind, nullptr);
+}
+
+void Connection::upsertEach(const std::string& insertSql, const std::string& updateSql,
+                            std::size_t count,
+                            const std::function<void(RowBinding&, std::size_t)>& bind)
+{
+    std::vector<std::size_t> taken;
+    executeEachNoting(insertSql, count, bind, &taken);
+    if (taken.empty())
+        return;
+    executeEach(updateSql, taken.size(),
+                [&](RowBinding& values, std::size_t i) { bind(values, taken[i]); });
+}
+
+void Connection::executeEachNoting(const std::string& sql, std::size_t count,
+                                   const std::function<void(RowBinding&, std::size_t)>& bind,
+                                   std::vector<std::size_t>* unchanged)
+{
     Prepared& prepared = prepare(sql);
     sqlite3_stmt* statement = prepared.statement;
     UnbindOnExit unbind{statement};
@@ -269,6 +288,8 @@ void Connection::executeEach(const std::string& sql, std::size_t count,
         if (static_cast<std::size_t>(values.count()) != expected)
             checkParameterCount(statement, static_cast<std::size_t>(values.count()));
         stepToEnd(prepared, nullptr);
+        if (unchanged && sqlite3_changes(m_db) == 0)
+            unchanged->push_back(row);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,6 +54,13 @@ public:
     // in place, so a bulk write builds no parameter list per row.
     void executeEach(const std::string& sql, std::size_t count,
                      const std::function<void(RowBinding&, std::size_t)>& bind);
+    // executeEach as an upsert: insertSql skips a row whose key is taken (INSERT … ON CONFLICT
+    // DO NOTHING), and updateSql then writes each skipped row, bound by the same bind (numbered
+    // placeholders let it take the values in the insert's order). Inside a transaction SQLite
+    // journals every page that an ON CONFLICT DO UPDATE statement touches, which for a bulk
+    // write costs more than the writes; an insert that cannot update needs no such journal.
+    void upsertEach(const std::string& insertSql, const std::string& updateSql, std::size_t count,
+                    const std::function<void(RowBinding&, std::size_t)>& bind);
     // Runs a text of several statements without parameters (schema scripts and pragmas).
     void executeScript(const std::string& sql);
 
@@ -86,6 +94,10 @@ private:
     template <typename ValueAt>
     void run(Prepared& prepared, std::size_t count, ValueAt valueAt, const RowVisitor* visit);
     void stepToEnd(Prepared& prepared, const RowVisitor* visit);
+    // executeEach adding to unchanged, when given, the rows whose statement changed nothing.
+    void executeEachNoting(const std::string& sql, std::size_t count,
+                           const std::function<void(RowBinding&, std::size_t)>& bind,
+                           std::vector<std::size_t>* unchanged);
     void checkParameterCount(sqlite3_stmt* statement, std::size_t count) const;
     void begin();
     void commit();

@@ -8,10 +8,12 @@ namespace database {
 
 namespace {
 
-const std::string kUpsertProxy =
-    "INSERT INTO custom_proxies (id, definition, \"order\", empty_options) VALUES (?, ?, ?, ?) "
-    "ON CONFLICT (id) DO UPDATE SET definition = excluded.definition, "
-    "\"order\" = excluded.\"order\", empty_options = excluded.empty_options";
+// An upsert split in two, see Connection::upsertEach.
+const std::string kInsertProxyUnlessTaken =
+    "INSERT INTO custom_proxies (id, definition, \"order\", empty_options) "
+    "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO NOTHING";
+const std::string kUpdateTakenProxy = "UPDATE custom_proxies SET definition = ?2, \"order\" = ?3, "
+                                      "empty_options = ?4 WHERE id = ?1";
 
 std::string emptyOptionsText(const models::CustomProxy& proxy)
 {
@@ -29,17 +31,18 @@ void upsertProxies(Connection& connection, const std::vector<models::CustomProxy
 {
     std::string definition;
     std::string emptyOptions;
-    connection.executeEach(kUpsertProxy, proxies.size(), [&](RowBinding& values, std::size_t i) {
-        const models::CustomProxy& proxy = proxies[i];
-        definition = JsonMapConverter::toSql(proxy.definition.value);
-        emptyOptions = emptyOptionsText(proxy);
-        values.integer(proxy.id).text(definition);
-        if (const std::string* key = keyOf(i))
-            values.text(*key);
-        else
-            values.null();
-        values.text(emptyOptions);
-    });
+    connection.upsertEach(kInsertProxyUnlessTaken, kUpdateTakenProxy, proxies.size(),
+                          [&](RowBinding& values, std::size_t i) {
+                              const models::CustomProxy& proxy = proxies[i];
+                              definition = JsonMapConverter::toSql(proxy.definition.value);
+                              emptyOptions = emptyOptionsText(proxy);
+                              values.integer(proxy.id).text(definition);
+                              if (const std::string* key = keyOf(i))
+                                  values.text(*key);
+                              else
+                                  values.null();
+                              values.text(emptyOptions);
+                          });
 }
 
 // The largest key among the stored proxies.

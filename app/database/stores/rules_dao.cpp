@@ -22,17 +22,27 @@ constexpr const char* kOrderClause = " ORDER BY \"order\" ASC NULLS LAST";
 constexpr const char* kMentions =
     "rule_action IN ('AND', 'OR', 'NOT', 'SUB_RULE') AND content LIKE ?";
 
-// Bulk writes use the statement without RETURNING: SQLite gathers returned rows in a
-// temporary table per statement, which more than doubles the cost of a restore.
+const std::string kInsertIntoRules = "INSERT INTO rules (id, profile_id, rule_action, content, "
+                                     "rule_target, rule_provider, sub_rule, no_resolve, src, "
+                                     "\"order\", unknown_keyword) ";
 const std::string kUpsertRule =
-    "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
-    "sub_rule, no_resolve, src, \"order\", unknown_keyword) "
+    kInsertIntoRules +
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
     "profile_id = excluded.profile_id, rule_action = excluded.rule_action, "
     "content = excluded.content, rule_target = excluded.rule_target, "
     "rule_provider = excluded.rule_provider, sub_rule = excluded.sub_rule, "
     "no_resolve = excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\", "
     "unknown_keyword = excluded.unknown_keyword";
+// Bulk writes are the upsert split in two (see Connection::upsertEach), and neither returns
+// the row: SQLite gathers returned rows in a temporary table per statement, which more than
+// doubles the cost of a restore.
+const std::string kInsertRuleUnlessTaken =
+    kInsertIntoRules +
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT (id) DO NOTHING";
+const std::string kUpdateTakenRule =
+    "UPDATE rules SET profile_id = ?2, rule_action = ?3, content = ?4, rule_target = ?5, "
+    "rule_provider = ?6, sub_rule = ?7, no_resolve = ?8, src = ?9, \"order\" = ?10, "
+    "unknown_keyword = ?11 WHERE id = ?1";
 const std::string kUpsertRuleReturningRowId = kUpsertRule + " RETURNING rowid";
 
 SqlValue optionalValue(const std::optional<std::string>& text)
@@ -282,9 +292,10 @@ void RulesDao::replaceProfileRules(Connection& connection, std::int64_t profileI
         reportUnreadableRowsDeleted(c, "rules", columnEquals("profile_id", profileId),
                                     readStoredRule);
         c.execute("DELETE FROM rules WHERE profile_id = ?", {profileId});
-        c.executeEach(kUpsertRule, rules.size(), [&](RowBinding& values, std::size_t i) {
-            bindRule(values, rules[i], profileId, keys[i]);
-        });
+        c.upsertEach(kInsertRuleUnlessTaken, kUpdateTakenRule, rules.size(),
+                     [&](RowBinding& values, std::size_t i) {
+                         bindRule(values, rules[i], profileId, keys[i]);
+                     });
     });
 }
 
@@ -345,9 +356,10 @@ void RulesDao::insertAllRows(Connection& connection, const std::vector<models::R
         for (const auto& [profileId, members] : lists) {
             const auto keys = common::indexing.generateNKeysBetween(
                 lastKey(c, profileId), std::nullopt, static_cast<int>(members.size()));
-            c.executeEach(kUpsertRule, members.size(), [&](RowBinding& values, std::size_t i) {
-                bindRule(values, *members[i], std::nullopt, keys[i]);
-            });
+            c.upsertEach(kInsertRuleUnlessTaken, kUpdateTakenRule, members.size(),
+                         [&](RowBinding& values, std::size_t i) {
+                             bindRule(values, *members[i], std::nullopt, keys[i]);
+                         });
         }
         std::vector<Companion> disabled;
         disabled.reserve(disabledRules.size());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,33 @@ TEST(Connection, WritesRowsBoundInPlaceAndReadsThemAsStepped)
                      [](RowBinding& values, std::size_t) { values.integer(9).text("short"); }),
                  DatabaseException);
     EXPECT_EQ(count(*connection, "t"), 3);
+}
+
+TEST(Connection, UpsertEachUpdatesTheRowsWhoseKeyIsTakenLastOneWinning)
+{
+    auto connection = Connection::open(":memory:");
+    connection->execute("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT, w TEXT)");
+    connection->execute("INSERT INTO t VALUES (1, 'old', 'kept?')");
+    const std::vector<std::tuple<std::int64_t, std::string, std::optional<std::string>>> rows{
+        {1, "new", std::nullopt}, {2, "b", "y"}, {2, "c", "z"}, {3, "d", std::nullopt}};
+    connection->transaction([&](Connection& c) {
+        c.upsertEach("INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT (id) DO NOTHING",
+                     "UPDATE t SET v = ?2, w = ?3 WHERE id = ?1", rows.size(),
+                     [&](RowBinding& values, std::size_t i) {
+                         const auto& [id, v, w] = rows[i];
+                         values.integer(id).text(v).optionalText(w);
+                     });
+    });
+    const SqlRows stored = connection->query("SELECT id, v, w FROM t ORDER BY id");
+    ASSERT_EQ(stored.size(), 3u);
+    const std::vector<std::vector<SqlValue>> expected{
+        {std::int64_t{1}, std::string("new"), nullptr},
+        {std::int64_t{2}, std::string("c"), std::string("z")},
+        {std::int64_t{3}, std::string("d"), nullptr}};
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        for (std::size_t column = 0; column < 3; ++column)
+            EXPECT_EQ(stored[row].at(column), expected[row][column]) << row << ":" << column;
+    }
 }
 
 TEST(Connection, ReusesPreparedStatementsAcrossCalls)

@@ -169,6 +169,8 @@ TEST_F(RulesDaoTest, ReplacingAProfilesRulesGivesFreshKeysInListOrder)
 {
     RulesDao::addRule(*connection, rule(1, 1, "a0"));
     RulesDao::addRule(*connection, rule(9, std::nullopt, "a0"));
+    // A rule of another profile with a listed id moves over.
+    RulesDao::addRule(*connection, rule(2, 2, "a7"));
     RulesDao::replaceProfileRules(*connection, 1, {rule(3, std::nullopt, "zz"), rule(2, 2)});
 
     const auto rules = read(RulesDao::rulesOfProfile(1));
@@ -176,6 +178,8 @@ TEST_F(RulesDaoTest, ReplacingAProfilesRulesGivesFreshKeysInListOrder)
     EXPECT_EQ(rules[0].order, "a0");
     EXPECT_EQ(rules[1].order, "a1");
     EXPECT_EQ(rules[1].profileId, 1);
+
+    EXPECT_TRUE(read(RulesDao::rulesOfProfile(2)).empty());
 
     RulesDao::replaceProfileRules(*connection, 1, {});
     EXPECT_TRUE(read(RulesDao::rulesOfProfile(1)).empty());
