@@ -43,6 +43,39 @@ bool isTimeout(std::exception_ptr error)
     }
 }
 
+// Stands in when the system offers no secure store: every use is refused, so the storage
+// moves to the fallback at its first use instead of reaching through a missing store.
+class AbsentSecureKeyStore final : public SecureKeyStore {
+public:
+    QCoro::Task<std::optional<std::string>> read(std::string) override
+    {
+        refuse();
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> write(std::string, std::string) override
+    {
+        refuse();
+        co_return;
+    }
+    QCoro::Task<void> remove(std::string) override
+    {
+        refuse();
+        co_return;
+    }
+
+    static SecureKeyStore& instance()
+    {
+        static AbsentSecureKeyStore absent;
+        return absent;
+    }
+
+private:
+    [[noreturn]] static void refuse()
+    {
+        throw TokenStorageError("secure_store_absent", "No secure key store on this system");
+    }
+};
+
 QCoro::Task<void> settled(reactive::SharedCompleter<void> write)
 {
     try {
@@ -61,7 +94,8 @@ std::shared_ptr<RecoveringTokenStorage> RecoveringTokenStorage::create(Setup set
 
 RecoveringTokenStorage::RecoveringTokenStorage(Setup setup)
     : m_cipher(setup.key), m_baseKey(baseKeyFor(setup.flavorId)),
-      m_onFallback(std::move(setup.onFallback)), m_secureStore(*setup.secureStore),
+      m_onFallback(std::move(setup.onFallback)),
+      m_secureStore(setup.secureStore ? *setup.secureStore : AbsentSecureKeyStore::instance()),
       m_preferences(*setup.preferences), m_timers(*setup.timers), m_queue(completedHead())
 {}
 

@@ -40,7 +40,7 @@ public:
         std::string flavorId{};
         // Runs once, the first time the storage uses or switches to the fallback.
         std::function<void()> onFallback{};
-        // Both outlive the storage.
+        // Both outlive the storage. Without a secure store the token lives in the fallback.
         SecureKeyStore* secureStore = nullptr;
         common::PreferenceCache* preferences = nullptr;
         reactive::TimerService* timers = nullptr;

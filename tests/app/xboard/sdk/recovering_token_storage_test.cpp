@@ -75,6 +75,7 @@ protected:
     common::PreferenceCache preferences{store, store.getAll().result()};
     reactive::VirtualTimerService timers;
     ScriptedSecureStore secure{timers};
+    SecureKeyStore* secureStore = &secure;
     int fallbacks = 0;
 
     std::shared_ptr<RecoveringTokenStorage> storage(const AesKey& key = keyOf(1))
@@ -82,7 +83,7 @@ protected:
         return RecoveringTokenStorage::create({.key = key,
                                                .flavorId = "ombrel",
                                                .onFallback = [this] { ++fallbacks; },
-                                               .secureStore = &secure,
+                                               .secureStore = secureStore,
                                                .preferences = &preferences,
                                                .timers = &timers});
     }
@@ -141,6 +142,16 @@ TEST_F(RecoveringTokenStorageTest, FirstUseWithARefusingStoreFallsBackOnce)
     EXPECT_EQ(drive(tokens->readToken()), "panel-token");
     EXPECT_TRUE(record().contains("value"));
     EXPECT_EQ(record().dump().find("panel-token"), std::string::npos);
+    EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(RecoveringTokenStorageTest, WithoutASecureStoreTheTokenLivesInTheRecord)
+{
+    secureStore = nullptr;
+    auto tokens = storage();
+    drive(tokens->writeToken("panel-token"));
+    EXPECT_EQ(record()["backend"], "fallback");
+    EXPECT_EQ(drive(tokens->readToken()), "panel-token");
     EXPECT_EQ(fallbacks, 1);
 }
 
