@@ -326,6 +326,22 @@ TEST_F(PanelSubscriptionRoadTest, TheLaterOfTwoLoginsIsInstalledSelectedAndAppli
     EXPECT_EQ(container.read(providers::currentProfileIdProvider), std::nullopt);
 }
 
+TEST_F(PanelSubscriptionRoadTest, ATokenKeptWithItsSchemeOwnsItsProfileUntilSignOut)
+{
+    // The panel's answer keeps the scheme in a form the client library stores as it is.
+    panel.queue(kLoginRoute, Script::json({{"status", "success"},
+                                           {"data", {{"auth_data", "bearer  token-c"}}}}));
+    ASSERT_TRUE(resultOf(login()).isSuccess());
+    processUntil([&] { return !reportedOutcomes.empty(); });
+    ASSERT_EQ(indexed("token-c").size(), 1u);
+    processUntil([&] { return !profiles().empty(); });
+
+    resultOf(auth()->logout());
+    processUntil([&] { return profiles().empty(); });
+    EXPECT_TRUE(indexed("token-c").empty());
+    EXPECT_TRUE(profileFiles().isEmpty());
+}
+
 TEST_F(PanelSubscriptionRoadTest, LoggingOutDuringTheDownloadWritesNothingAndReportsNothing)
 {
     holdDownloads = true;
