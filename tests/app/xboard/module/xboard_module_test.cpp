@@ -148,13 +148,13 @@ TEST_F(XboardModuleTest, AStartRemovesTheProfilesOfAnAccountWhoseSignOutCleanupF
     const auto pending = container.read(pendingProfileCleanupsProvider);
     resultOf(pending->remember("0badcafe"));
     ASSERT_EQ(pending->owners(), std::vector<std::string>{"0badcafe"});
+    const long heldWhileIdle = pending.use_count();
 
     resultOf(module().bootstrap(container, config));
-    test_support::processUntil([&] { return pending->owners().empty(); });
+    // The retry holds the cleanups until it has read the shortened list back from the file,
+    // which must happen before the preferences it reads go with the fixture.
+    test_support::processUntil([&] { return pending.use_count() == heldWhileIdle; });
     EXPECT_TRUE(pending->owners().empty());
-    // The list is read back from the file after it was written; that read must end before the
-    // preferences it reads do.
-    test_support::settle();
 }
 
 TEST_F(XboardModuleTest, AClientThatCannotStartIsReportedAndStartUpGoesOn)
