@@ -75,6 +75,27 @@ private:
     std::vector<std::string> m_ranges;
 };
 
+// Counts the answers that came back, so that a test can wait for one instead of for a time.
+class CountingSampleClient final : public UpdateSampleClient {
+public:
+    explicit CountingSampleClient(std::shared_ptr<UpdateSampleClient> inner)
+        : m_inner(std::move(inner))
+    {}
+
+    QCoro::Task<UpdateSample> sample(QUrl url, reactive::CancelToken cancel) override
+    {
+        auto sampling = m_inner->sample(std::move(url), std::move(cancel));
+        UpdateSample answer = co_await std::move(sampling);
+        ++answered;
+        co_return answer;
+    }
+
+    int answered = 0;
+
+private:
+    std::shared_ptr<UpdateSampleClient> m_inner;
+};
+
 class UpdateSourceProbeTest : public ::testing::Test {
 protected:
     Mirrors mirrors;
@@ -124,10 +145,10 @@ TEST_F(UpdateSourceProbeTest, MirrorsSilentUntilTheBudgetEndsKeepTheOrderGiven)
 
 TEST_F(UpdateSourceProbeTest, CancellingEndsTheRunAtOnceWithWhatIsKnown)
 {
-    const auto probe = newProbe();
+    const auto counting = std::make_shared<CountingSampleClient>(client);
+    const auto probe = std::make_unique<XbUpdateSourceProbe>(counting, timers);
     auto ranked = test_support::start(probe->probe({mirrors.url("/hang"), mirrors.url("/file")}));
-    ASSERT_TRUE(waitUntil([&] { return mirrors.requests().size() == 1; }));
-    test_support::settle();
+    ASSERT_TRUE(waitUntil([&] { return counting->answered == 1; }));
     probe->cancel();
     ASSERT_TRUE(waitUntil([&] { return ranked->done; }));
     EXPECT_EQ(ranked->get(),
