@@ -21,6 +21,8 @@
 #include "reactive/reactive.h"
 #include "reactive/shared_completer.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -50,6 +52,8 @@ public:
         if (method != CoreMethod::ProxyTestDelay) {
             if (method == CoreMethod::ProxySelect)
                 selected.push_back(arguments.at("proxy-name").get<std::string>());
+            ++passing;
+            const auto answered = qScopeGuard([this] { --passing; });
             auto call = m_core.invoke(method, std::move(arguments), timeout);
             co_return co_await std::move(call);
         }
@@ -103,6 +107,8 @@ public:
 
     std::deque<Held> held;
     std::vector<std::string> selected;
+    // Calls let through to the core that have not been answered yet.
+    int passing = 0;
     int out = 0;
     int maxOut = 0;
 
@@ -302,7 +308,7 @@ TEST_F(NodesAdapterTest, TappingThePinnedNodeOfAnAutomaticGroupRemovesThePin)
     EXPECT_FALSE(container.read(xbIsAutomaticProvider("Auto")));
     EXPECT_EQ(container.read(xbSelectedNodeNameProvider("Auto")), "a2");
     // The core's answers to the choices arrive before the core goes away with the fixture.
-    settle(30ms);
+    processUntil([&] { return core.passing == 0; });
 }
 
 TEST_F(NodesAdapterTest, TwentyFiveNodesKeepAtMostTenTestsAtTheCore)
