@@ -63,16 +63,18 @@ std::shared_ptr<Pending<T>> start(QCoro::Task<T> task)
     return pending;
 }
 
-// Runs the event loop until condition holds or the real-time limit passes.
+// Runs the event loop until condition holds or the real-time limit passes. The loop runs at
+// least once before the limit is looked at: a loaded machine may stall this thread past a short
+// limit before it ever got to what was already posted.
 inline bool waitUntil(const std::function<bool()>& condition,
                       std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!condition()) {
-        if (elapsed.elapsed() > limit.count())
-            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (elapsed.elapsed() > limit.count())
+            return condition();
         QThread::msleep(1);
     }
     return true;
