@@ -1,5 +1,6 @@
 #include "app/database/rows/column_converters.h"
 
+#include "app/models/record/compact_json_parse.h"
 #include "app/models/record/json_codec.h"
 #include "app/models/record/tolerant_decoding.h"
 
@@ -63,7 +64,7 @@ std::string StringSetConverter::toSql(const Value& value)
 
 JsonMapConverter::Value JsonMapConverter::fromSql(const std::string& text)
 {
-    Json json = Json::parse(text);
+    Json json = records::parseCompactJson(text);
     if (!json.is_object())
         throw records::wrongKind("an object", json);
     return json;

@@ -1,7 +1,9 @@
+#include "app/models/record/compact_json_parse.h"
 #include "app/models/record/json_parse.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -43,6 +45,59 @@ TEST(JsonParse, MalformedTextFailsAsTheLibraryParserDoes)
     for (const char* text : {R"({"a":)", "[1,]", "", R"({"a" 1})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW((void)records::parseJson(text), Json::parse_error);
+    }
+}
+
+// The kind of every value, nested: equal values may still differ in integer kind.
+std::string kindsOf(const Json& json)
+{
+    std::string kinds = std::to_string(static_cast<int>(json.type()));
+    if (json.is_structured()) {
+        for (const Json& item : json)
+            kinds += "(" + kindsOf(item) + ")";
+    }
+    return kinds;
+}
+
+TEST(JsonParse, TheCompactReaderGivesTheFullParsersValueOrError)
+{
+    const std::string nested = std::string(40, '[') + std::string(40, ']');
+    const std::string cases[] = {
+        R"({"name":"HK 1","type":"trojan","port":443,"udp":true,"x":null,"n":-7,"z":-0})",
+        R"({"a":1,"b":[],"a":{"c":[1,{"d":"e"}]},"e":{}})",
+        " {\"a\" : [ 1 ,\t2 ]\r\n} ",
+        R"({"q":"say \"hi\"","u":"\u00e9"})",
+        "{\"raw\":\"caf\xc3\xa9\"}",
+        R"({"f":2.5,"e":1e3,"big":18446744073709551615,"long":1234567890123456789})",
+        "\xef\xbb\xbf{\"bom\":1}",
+        nested,
+        objectText(40, 0),
+        objectText(40, 7),
+        "\"text\"",
+        "false",
+        // Malformed: the full parser's error.
+        "",
+        "{\"a\":01}",
+        "{\"a\":1,}",
+        "{\"a\":tru}",
+        "[1] x",
+        "{\"a\":\"open",
+        "-",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::optional<Json> expected;
+        try {
+            expected = Json::parse(text);
+        } catch (const Json::parse_error&) {
+        }
+        if (!expected) {
+            EXPECT_THROW(static_cast<void>(records::parseCompactJson(text)), Json::parse_error);
+            continue;
+        }
+        const Json actual = records::parseCompactJson(text);
+        EXPECT_EQ(actual.dump(), expected->dump());
+        EXPECT_EQ(kindsOf(actual), kindsOf(*expected));
     }
 }
 
