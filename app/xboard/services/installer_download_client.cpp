@@ -1,5 +1,6 @@
 #include "app/xboard/services/installer_download_client.h"
 
+#include "app/xboard/services/release_http_client.h"
 #include "reactive/timer_service.h"
 
 #include <QCoroNetworkReply>
@@ -12,10 +13,6 @@
 namespace xbpanel {
 
 namespace installer_download {
-
-constexpr char kInstallerUserAgent[] =
-    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-    "Chrome/131.0.0.0 Safari/537.36";
 
 // The limit running for a reply, and the one that ended it.
 struct DeadlineWatch {
@@ -36,7 +33,7 @@ public:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("cannot write " + path.toStdString());
         QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::UserAgentHeader, kInstallerUserAgent);
+        request.setHeader(QNetworkRequest::UserAgentHeader, kBrowserUserAgent);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(5);

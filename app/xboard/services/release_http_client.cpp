@@ -10,10 +10,6 @@
 namespace xbpanel {
 namespace {
 
-constexpr const char* kReleaseUserAgent =
-    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-    "Chrome/131.0.0.0 Safari/537.36";
-
 bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -44,7 +40,7 @@ readBoundedResponse(QNetworkAccessManager& manager, QUrl url, reactive::CancelTo
         throw network::HttpClientException(network::HttpFailureType::Cancelled, cancel.reason());
     network::HttpRequestSpec spec;
     spec.url = std::move(url);
-    spec.headers = {{"user-agent", kReleaseUserAgent}, {"connection", "close"}};
+    spec.headers = {{"user-agent", kBrowserUserAgent}, {"connection", "close"}};
     spec.cancel = cancel;
     spec.untrusted = network::UntrustedCertificates::Reject;
     spec.maxBodyBytes = maxBytes;

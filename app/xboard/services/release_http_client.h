@@ -16,6 +16,11 @@ namespace xbpanel {
 
 inline constexpr qint64 kMaxBootstrapBytes = 10 * 1024 * 1024;
 
+// The browser "User-Agent" that the panel's downloads and mirror probes send.
+inline constexpr char kBrowserUserAgent[] =
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/131.0.0.0 Safari/537.36";
+
 // GET with every status accepted as an answer and the body read chunk by chunk up to maxBytes
 // (exactly maxBytes is accepted; more throws network::ResponseTooLargeException). Redirects
 // are followed, at most five. On any failure the token is cancelled with "Bounded response

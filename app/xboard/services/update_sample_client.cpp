@@ -1,6 +1,7 @@
 #include "app/xboard/services/update_sample_client.h"
 
 #include "app/common/network/http_client_exception.h"
+#include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/update_response_sampler.h"
 #include "reactive/shared_completer.h"
 
@@ -13,9 +14,6 @@ namespace xbpanel {
 
 namespace update_sample {
 
-constexpr char kSampleUserAgent[] =
-    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-    "Chrome/131.0.0.0 Safari/537.36";
 constexpr int kSampleSilenceMs = 3'000;
 
 struct SampleReplyDeleter {
@@ -40,7 +38,7 @@ public:
             throw network::HttpClientException(network::HttpFailureType::Cancelled,
                                                cancel.reason());
         QNetworkRequest request(url);
-        request.setRawHeader("User-Agent", kSampleUserAgent);
+        request.setRawHeader("User-Agent", kBrowserUserAgent);
         request.setRawHeader(
             "Range", "bytes=0-" + QByteArray::number(UpdateResponseSampler::kSampleBytes - 1));
         request.setRawHeader("Accept-Encoding", "identity");
