@@ -87,7 +87,9 @@ toolkit::ComponentPtr page(Tree tree)
             cards.push_back(card(tree));
         rows.push_back(row(std::move(cards)));
     }
-    return std::make_shared<Theme>(ThemeData::create(), column(std::move(rows)));
+    // One theme for every frame, as an application keeps its theme while a page rebuilds.
+    static const std::shared_ptr<const ThemeData> theme = ThemeData::create();
+    return std::make_shared<Theme>(theme, column(std::move(rows)));
 }
 
 void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
