@@ -11,6 +11,7 @@
 #include "toolkit/widgets/media_scope.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lumiq {
@@ -49,6 +50,38 @@ public:
 private:
     ListRowGeometry m_geometry;
     std::vector<ListRowSlot> m_order;
+};
+
+// The row's icon theme and the button theme of its buttons in one scope, for one element
+// instead of two on every row.
+class ListRowScope final : public toolkit::InheritedComponent {
+public:
+    ListRowScope(toolkit::IconThemeData icons, std::shared_ptr<const ButtonThemeData> buttons,
+                 toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_icons(icons, nullptr),
+          m_buttons(std::move(buttons), nullptr)
+    {
+        static const toolkit::InheritedKey kIconKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
+        static const toolkit::InheritedKey kButtonKey =
+            toolkit::inheritedKeyOf(typeid(ButtonTheme));
+        m_published = {{{kIconKey, &m_icons}, {kButtonKey, &m_buttons}}};
+    }
+    ListRowScope(const ListRowScope&) = delete;
+    ListRowScope& operator=(const ListRowScope&) = delete;
+
+    [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
+    [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
+    {
+        const auto& previous = static_cast<const ListRowScope&>(old);
+        return m_icons.updateShouldNotify(previous.m_icons) ||
+               m_buttons.updateShouldNotify(previous.m_buttons);
+    }
+
+private:
+    toolkit::IconThemeScope m_icons;
+    ButtonTheme m_buttons;
+    std::array<Published, 2> m_published;
 };
 
 toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
@@ -163,11 +196,12 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     geometry.minHeight = m_options.minHeight;
     geometry.alignment = m_options.alignment;
 
-    return toolkit::IconThemeScope::merge(
-        context, toolkit::IconThemeData{.color = toolkit::Color(scheme.onSurfaceVariant)},
-        std::make_shared<ButtonTheme>(
-            look->buttons,
-            std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children))));
+    const auto* icons = context.dependOnInherited<toolkit::IconThemeScope>();
+    return std::make_shared<ListRowScope>(
+        (icons ? icons->data() : toolkit::IconThemeData{})
+            .merge({.color = toolkit::Color(scheme.onSurfaceVariant)}),
+        look->buttons,
+        std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children)));
 }
 
 void RenderListRow::setGeometry(const ListRowGeometry& geometry)

@@ -17,6 +17,7 @@
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/foreground_scope.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/ticker_mode.h"
@@ -263,17 +264,15 @@ private:
         const double t = m_curve ? m_curve->value() : 1.0;
         const std::optional<toolkit::Color> foreground = lerpOptional(
             m_fromStyle ? m_fromStyle->foreground : m_style.foreground, m_style.foreground, t);
-        toolkit::ComponentPtr child = component().child();
-        if (options.textStyle) {
-            toolkit::DefaultTextStyle::Data text;
-            text.style = *options.textStyle;
-            if (foreground)
-                text.style.color = *foreground;
-            child = std::make_shared<toolkit::DefaultTextStyle>(std::move(text), std::move(child));
-        }
-        return std::make_shared<toolkit::IconThemeScope>(
-            toolkit::IconThemeData{.color = foreground, .size = options.iconSize},
-            std::move(child));
+        const toolkit::IconThemeData icons{.color = foreground, .size = options.iconSize};
+        if (!options.textStyle)
+            return std::make_shared<toolkit::IconThemeScope>(icons, component().child());
+        toolkit::DefaultTextStyle::Data text;
+        text.style = *options.textStyle;
+        if (foreground)
+            text.style.color = *foreground;
+        return std::make_shared<toolkit::ForegroundScope>(std::move(text), icons,
+                                                          component().child());
     }
 
     // The focus component of the last build while nothing it holds has changed, so that a

@@ -212,13 +212,13 @@ const InheritedComponent* Element::dependOnInheritedOfType(InheritedKey key,
         it->aspects.insert(*aspect);
     else
         it->everything = true;
-    return &scope->inheritedComponent();
+    return scope->inheritedComponent().answerFor(key);
 }
 
 const InheritedComponent* Element::findInheritedOfType(InheritedKey key) const
 {
     const InheritedElement* scope = scopeOf(key);
-    return scope ? &scope->inheritedComponent() : nullptr;
+    return scope ? scope->inheritedComponent().answerFor(key) : nullptr;
 }
 
 void ComponentElement::visitChildren(const std::function<void(Element&)>& visitor)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/component.h"
 
 #include <set>
+#include <span>
 
 namespace toolkit {
 
@@ -33,6 +35,25 @@ public:
         (void)old;
         (void)aspects;
         return true;
+    }
+
+    // A value this scope publishes under another scope's type: lookups of that type find it here.
+    struct Published {
+        InheritedKey key = nullptr;
+        const InheritedComponent* scope = nullptr;
+    };
+    // What this scope publishes besides itself, so that values which always go together cost
+    // one element. Every component of a type publishes the same types, and a dependant of any
+    // of them rebuilds when updateShouldNotify says so for the whole.
+    [[nodiscard]] virtual std::span<const Published> alsoPublished() const { return {}; }
+    // What a lookup of `key` that found this scope reads.
+    [[nodiscard]] const InheritedComponent* answerFor(InheritedKey key) const
+    {
+        for (const Published& published : alsoPublished()) {
+            if (published.key == key)
+                return published.scope;
+        }
+        return this;
     }
 
 private:

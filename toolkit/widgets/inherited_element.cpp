@@ -15,12 +15,16 @@ void InheritedElement::updateInheritance()
     auto scopes = m_parent && m_parent->m_inherited
                       ? std::make_shared<InheritedMap>(*m_parent->m_inherited)
                       : std::make_shared<InheritedMap>();
-    const InheritedKey key = inheritedKeyOf(typeid(component()));
-    const auto same = std::ranges::find(*scopes, key, &InheritedMap::value_type::first);
-    if (same != scopes->end())
-        same->second = this;
-    else
-        scopes->emplace_back(key, this);
+    const auto publish = [this, &scopes](InheritedKey key) {
+        const auto same = std::ranges::find(*scopes, key, &InheritedMap::value_type::first);
+        if (same != scopes->end())
+            same->second = this;
+        else
+            scopes->emplace_back(key, this);
+    };
+    publish(inheritedKeyOf(typeid(component())));
+    for (const InheritedComponent::Published& published : inheritedComponent().alsoPublished())
+        publish(published.key);
     m_inherited = std::move(scopes);
 }
 

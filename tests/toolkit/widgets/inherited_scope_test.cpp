@@ -1,6 +1,7 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/color.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/foreground_scope.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -147,6 +148,50 @@ TEST(InheritedScope, IconThemesMergeOntoTheOneAboveAndFallBackToDefaults)
     EXPECT_EQ(inside->size, 32.0);
     EXPECT_EQ(inside->color, Color(0xFF112233));
     EXPECT_EQ(inside->opacity, 1.0);
+}
+
+// One scope answers both the text style and the icon theme lookups; a nearer scope of either
+// type still wins, and a change rebuilds its dependants.
+TEST(InheritedScope, ForegroundScopeAnswersTextAndIconLookupsAsTwoNestedScopes)
+{
+    HeadlessView view({100, 100});
+    std::optional<DefaultTextStyle::Data> text;
+    std::optional<IconThemeData> icons;
+    std::optional<IconThemeData> nearerIcons;
+    int iconBuilds = 0;
+    const auto probes = Flex::column({
+        std::make_shared<BuildProbe>([&](BuildContext& context) {
+            ++iconBuilds;
+            text = DefaultTextStyle::of(context);
+            icons = IconThemeScope::of(context);
+        }),
+        std::make_shared<IconThemeScope>(IconThemeData{.size = 40},
+                                         std::make_shared<BuildProbe>([&](BuildContext& context) {
+                                             nearerIcons = IconThemeScope::of(context);
+                                         })),
+    });
+    const auto show = [&](Color color) {
+        DefaultTextStyle::Data data;
+        data.style.color = color;
+        data.style.fontSize = 17;
+        view.setContent(std::make_shared<ForegroundScope>(
+            std::move(data), IconThemeData{.color = color, .size = 18}, probes));
+        view.pump();
+    };
+
+    show(Color(0xFF102030));
+    ASSERT_TRUE(text && icons && nearerIcons);
+    EXPECT_EQ(text->style.color, Color(0xFF102030));
+    EXPECT_EQ(text->style.fontSize, 17.0);
+    EXPECT_EQ(icons->color, Color(0xFF102030));
+    EXPECT_EQ(icons->size, 18.0);
+    EXPECT_EQ(nearerIcons->size, 40.0);
+    EXPECT_EQ(nearerIcons->color, Color(0xFF000000));
+    show(Color(0xFF102030));
+    EXPECT_EQ(iconBuilds, 1);
+    show(Color(0xFF405060));
+    EXPECT_EQ(iconBuilds, 2);
+    EXPECT_EQ(icons->color, Color(0xFF405060));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/icon_theme_scope.h"
+
+#include <array>
+
+namespace toolkit {
+
+// A default text style and an icon theme in one scope: what a control gives its content as its
+// foreground. Texts below find the text style and icons the icon theme, as under the two scopes
+// nested, for one element instead of two.
+class ForegroundScope final : public InheritedComponent {
+public:
+    ForegroundScope(DefaultTextStyle::Data text, IconThemeData icons, ComponentPtr child);
+    // What it publishes points into itself.
+    ForegroundScope(const ForegroundScope&) = delete;
+    ForegroundScope& operator=(const ForegroundScope&) = delete;
+
+    [[nodiscard]] const DefaultTextStyle::Data& text() const { return m_text.data(); }
+    [[nodiscard]] const IconThemeData& icons() const { return m_icons.data(); }
+
+    [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
+    [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override;
+
+private:
+    DefaultTextStyle m_text;
+    IconThemeScope m_icons;
+    std::array<Published, 2> m_published;
+};
+
+} // namespace toolkit
