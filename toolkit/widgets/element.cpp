@@ -110,6 +110,9 @@ void Element::deactivateSubtree()
 
 void Element::activateSubtree()
 {
+    // The scopes above may be others now: what was found by type is searched for again.
+    for (Dependency& dependency : m_dependencies)
+        dependency.key = nullptr;
     updateInheritance();
     activate();
     visitChildren([](Element& child) { child.activateSubtree(); });
@@ -199,20 +202,32 @@ const Element::Dependency* Element::dependencyOn(const InheritedElement& scope) 
 const InheritedComponent* Element::dependOnInheritedOfType(InheritedKey key,
                                                            std::optional<int> aspect)
 {
-    InheritedElement* scope = scopeOf(key);
-    if (!scope)
-        return nullptr;
-    auto it = std::ranges::find(m_dependencies, scope, &Dependency::scope);
+    // A rebuild asks again what it asked before: its few dependencies answer that without a
+    // search of every scope above.
+    auto it = std::ranges::find(m_dependencies, key, &Dependency::key);
     if (it == m_dependencies.end()) {
-        m_dependencies.push_back({.scope = scope, .everything = false, .aspects = {}});
-        it = std::prev(m_dependencies.end());
-        scope->addDependent(*this);
+        InheritedElement* scope = scopeOf(key);
+        if (!scope)
+            return nullptr;
+        it = std::ranges::find(m_dependencies, scope, &Dependency::scope);
+        if (it == m_dependencies.end()) {
+            m_dependencies.push_back(
+                {.scope = scope, .key = key, .everything = false, .aspects = {}, .aspectBits = 0});
+            it = std::prev(m_dependencies.end());
+            scope->addDependent(*this);
+        } else if (!it->key) {
+            it->key = key;
+        }
     }
-    if (aspect)
-        it->aspects.insert(*aspect);
-    else
+    if (!aspect) {
         it->everything = true;
-    return scope->inheritedComponent().answerFor(key);
+    } else if (*aspect < 0 || *aspect >= 64) {
+        it->aspects.insert(*aspect);
+    } else if (const std::uint64_t bit = std::uint64_t{1} << *aspect; !(it->aspectBits & bit)) {
+        it->aspectBits |= bit;
+        it->aspects.insert(*aspect);
+    }
+    return it->scope->inheritedComponent().answerFor(key);
 }
 
 const InheritedComponent* Element::findInheritedOfType(InheritedKey key) const

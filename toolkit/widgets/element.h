@@ -3,6 +3,7 @@
 #include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/component.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,8 +93,12 @@ private:
     // rebuild asking again finds it among this element's few scopes.
     struct Dependency {
         InheritedElement* scope = nullptr;
+        // The type it was found by, while the scopes above are those it was found among.
+        InheritedKey key = nullptr;
         bool everything = false;
         std::set<int> aspects;
+        // The aspects below 64 already in the set, so that asking again costs a bit test.
+        std::uint64_t aspectBits = 0;
     };
 
     void attachUnder(Element* parent);
