@@ -77,12 +77,11 @@ void runCrashRounds(const CrashRounds& rounds)
         GTEST_SKIP() << "PELAXON_TEST_BINARY is not set";
     std::mt19937 random(20240501);
     std::uniform_int_distribution<int> delayMs(0, 20);
-    for (int round = 0; round < rounds.rounds; ++round) {
+    const int stepRounds = rounds.stepsPerSave + 1;
+    for (int round = 0; round < stepRounds + rounds.randomRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        // Steps 1..stepsPerSave + 1 in turn: before each step, and after the last one.
-        const int stepRound = rounds.killAtStepsOnly ? round : round / 2;
-        const bool atStep = rounds.killAtStepsOnly || round % 2 == 1;
-        const int killAtStep = atStep ? stepRound % (rounds.stepsPerSave + 1) + 1 : 0;
+        // Steps 1..stepsPerSave + 1: before each step, and after the last one.
+        const int killAtStep = round < stepRounds ? round + 1 : 0;
         SCOPED_TRACE("kill at step " + std::to_string(killAtStep));
         const QByteArray output = runChild(rounds, round, killAtStep, delayMs(random));
         if (::testing::Test::HasFatalFailure())

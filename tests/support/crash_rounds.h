@@ -17,18 +17,16 @@ struct AfterKill {
 
 // A crash test: the test binary re-runs its own childTest (a gtest filter) as a child that saves
 // into folder over and over, numbering its saves upwards from where the last round stopped,
-// and kills it each round: half the rounds after a random delay once it has saved, half by
-// its own hand just before one of the first stepsPerSave file steps of a save (every step and
-// every point between two steps is hit in turn). After each kill, the next start runs the
-// temporary-file sweep over folder and then check.
+// and kills it each round. First stepsPerSave + 1 rounds where it kills itself just before one
+// of the file steps of a save, or just after the last one: every point between two steps once,
+// since such a kill lands on the same point every time. Then randomRounds rounds killed after
+// a random delay once it has saved, which reach the points no step marks. After each kill, the
+// next start runs the temporary-file sweep over folder and then check.
 struct CrashRounds {
     QString childTest;
     QString folder;
-    int rounds = 100;
+    int randomRounds = 50;
     int stepsPerSave = 4;
-    // Every round kills at a step instead of half of them: each point of a save is hit once
-    // in stepsPerSave + 1 rounds, for writes whose steps are known and few.
-    bool killAtStepsOnly = false;
     std::function<void(const AfterKill&)> check;
 };
 

@@ -44,9 +44,8 @@ TEST(XbProfileFileWriteCrash, AKilledWriteLeavesTheOldOrTheNewProfileAndTheSweep
     test_support::runCrashRounds({
         .childTest = "XbProfileFileWriteCrashChild.WritesUntilKilled",
         .folder = dir.path(),
-        .rounds = 11,
+        .randomRounds = 0,
         .stepsPerSave = 10,
-        .killAtStepsOnly = true,
         .check =
             [&](const AfterKill& kill) {
                 const QString target = profileIn(dir.path());
