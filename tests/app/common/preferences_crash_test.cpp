@@ -12,7 +12,9 @@ namespace {
 using common::AtomicFilePreferencesStore;
 using test_support::AfterKill;
 
-constexpr int kDocumentSize = 256 << 10;
+// Each save reads and writes the whole store as JSON, work that dwarfs the file steps at this
+// size already; a larger document would only put more of the random kills into that work.
+constexpr int kDocumentSize = 64 << 10;
 
 QString preferencesIn(const QString& folder)
 {
