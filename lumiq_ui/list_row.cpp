@@ -52,20 +52,24 @@ private:
     std::vector<ListRowSlot> m_order;
 };
 
-// The row's icon theme and the button theme of its buttons in one scope, for one element
-// instead of two on every row.
+// The row's icon theme, the button theme of its buttons and the caption style of its leading
+// and trailing slots in one scope, for one element instead of one each on every row; the title
+// and subtitle put their own style over the caption.
 class ListRowScope final : public toolkit::InheritedComponent {
 public:
-    ListRowScope(toolkit::IconThemeData icons, std::shared_ptr<const ButtonThemeData> buttons,
-                 toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)), m_icons(icons, nullptr),
-          m_buttons(std::move(buttons), nullptr)
+    ListRowScope(toolkit::TextStyle caption, toolkit::IconThemeData icons,
+                 std::shared_ptr<const ButtonThemeData> buttons, toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)),
+          m_text(toolkit::DefaultTextStyle::Data{.style = std::move(caption)}, nullptr),
+          m_icons(icons, nullptr), m_buttons(std::move(buttons), nullptr)
     {
+        static const toolkit::InheritedKey kTextKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
         static const toolkit::InheritedKey kIconKey =
             toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
         static const toolkit::InheritedKey kButtonKey =
             toolkit::inheritedKeyOf(typeid(ButtonTheme));
-        m_published = {{{kIconKey, &m_icons}, {kButtonKey, &m_buttons}}};
+        m_published = {{{kTextKey, &m_text}, {kIconKey, &m_icons}, {kButtonKey, &m_buttons}}};
     }
     ListRowScope(const ListRowScope&) = delete;
     ListRowScope& operator=(const ListRowScope&) = delete;
@@ -74,14 +78,16 @@ public:
     [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
     {
         const auto& previous = static_cast<const ListRowScope&>(old);
-        return m_icons.updateShouldNotify(previous.m_icons) ||
+        return m_text.updateShouldNotify(previous.m_text) ||
+               m_icons.updateShouldNotify(previous.m_icons) ||
                m_buttons.updateShouldNotify(previous.m_buttons);
     }
 
 private:
+    toolkit::DefaultTextStyle m_text;
     toolkit::IconThemeScope m_icons;
     ButtonTheme m_buttons;
-    std::array<Published, 2> m_published;
+    std::array<Published, 3> m_published;
 };
 
 toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
@@ -174,17 +180,18 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     order.reserve(kSlots);
     std::vector<toolkit::ComponentPtr> children;
     children.reserve(kSlots);
-    const auto add = [&](ListRowSlot slot, const toolkit::ComponentPtr& child,
-                         const toolkit::TextStyle& style) {
+    const auto add = [&](ListRowSlot slot, const toolkit::ComponentPtr& child) {
         if (!child)
             return;
         order.push_back(slot);
-        children.push_back(styled(style, child));
+        children.push_back(child);
     };
-    add(ListRowSlot::Leading, m_options.leading, look->caption);
-    add(ListRowSlot::Title, m_title, look->title);
-    add(ListRowSlot::Subtitle, m_options.subtitle, look->subtitle);
-    add(ListRowSlot::Trailing, m_options.trailing, look->caption);
+    add(ListRowSlot::Leading, m_options.leading);
+    if (m_title)
+        add(ListRowSlot::Title, styled(look->title, m_title));
+    if (m_options.subtitle)
+        add(ListRowSlot::Subtitle, styled(look->subtitle, m_options.subtitle));
+    add(ListRowSlot::Trailing, m_options.trailing);
 
     ListRowGeometry geometry;
     geometry.padding = {std::max(safe.left, padding.left), std::max(0.0, padding.top),
@@ -198,6 +205,7 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
 
     const auto* icons = context.dependOnInherited<toolkit::IconThemeScope>();
     return std::make_shared<ListRowScope>(
+        look->caption,
         (icons ? icons->data() : toolkit::IconThemeData{})
             .merge({.color = toolkit::Color(scheme.onSurfaceVariant)}),
         look->buttons,

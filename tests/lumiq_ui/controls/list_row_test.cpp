@@ -1,12 +1,17 @@
 #include "lumiq_ui/list_row.h"
 
 #include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/build_probe.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/hit_test_result.h"
+#include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/direction_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace lumiq {
 namespace {
@@ -70,6 +75,26 @@ TEST_F(ListRowTest, NarrowLeadingAndTrailingStillReserveTheirMinimumsAndRightToL
     EXPECT_EQ(placed(rtl, 0), QRectF(284 - 10, 23, 10, 10));
     EXPECT_EQ(placed(rtl, 1), QRectF(16 + 32, 18, 268 - 36 - 32, 20));
     EXPECT_EQ(placed(rtl, 2), QRectF(16, 23, 0, 10));
+}
+
+TEST_F(ListRowTest, LeadingAndTrailingTakeTheCaptionStyleWhileTitleAndSubtitleTakeTheirOwn)
+{
+    std::map<std::string, toolkit::TextStyle> styles;
+    const auto reads = [&styles](std::string slot) {
+        return pelaxon::testing::probe([&styles, slot](toolkit::BuildContext& context) {
+            styles[slot] = toolkit::DefaultTextStyle::of(context).style;
+        });
+    };
+    show(reads("title"), {.leading = reads("leading"),
+                          .subtitle = reads("subtitle"),
+                          .trailing = reads("trailing")});
+    const ColorScheme& scheme = testing::kitTheme()->colorScheme();
+    ASSERT_EQ(styles.size(), 4u);
+    EXPECT_EQ(styles["leading"], styles["trailing"]);
+    EXPECT_EQ(styles["leading"].color, toolkit::Color(scheme.onSurfaceVariant));
+    EXPECT_EQ(styles["title"].color, toolkit::Color(scheme.onSurface));
+    EXPECT_EQ(styles["subtitle"].color, toolkit::Color(scheme.onSurfaceVariant));
+    EXPECT_NE(styles["subtitle"].fontSize, styles["leading"].fontSize);
 }
 
 TEST_F(ListRowTest, WithoutMinimumsASubtitleStacksRightUnderTheTitle)
