@@ -110,7 +110,14 @@ protected:
         options.customStorage = tokens;
         resultOf(sdk.initialize(std::move(options)));
     }
-    void TearDown() override { stopping = true; }
+    void TearDown() override
+    {
+        stopping = true;
+        // A successful sync leaves the kept cleanups a tail of work (forget, then retry) that
+        // reads the preferences file back; it holds them until it ends, which must come before
+        // the fixture's preferences go.
+        EXPECT_TRUE(test_support::waitUntil([&] { return pending.use_count() == 1; }));
+    }
 
     std::shared_ptr<XboardSubscriptionService> makeService()
     {
