@@ -52,6 +52,13 @@ private:
     std::vector<ListRowSlot> m_order;
 };
 
+toolkit::DefaultTextStyle::Data listRowCaptionData(toolkit::TextStyle caption)
+{
+    toolkit::DefaultTextStyle::Data data;
+    data.style = std::move(caption);
+    return data;
+}
+
 // The row's icon theme, the button theme of its buttons and the caption style of its leading
 // and trailing slots in one scope, for one element instead of one each on every row; the title
 // and subtitle put their own style over the caption.
@@ -60,8 +67,8 @@ public:
     ListRowScope(toolkit::TextStyle caption, toolkit::IconThemeData icons,
                  std::shared_ptr<const ButtonThemeData> buttons, toolkit::ComponentPtr child)
         : InheritedComponent(std::move(child)),
-          m_text(toolkit::DefaultTextStyle::Data{.style = std::move(caption)}, nullptr),
-          m_icons(icons, nullptr), m_buttons(std::move(buttons), nullptr)
+          m_text(listRowCaptionData(std::move(caption)), nullptr), m_icons(icons, nullptr),
+          m_buttons(std::move(buttons), nullptr)
     {
         static const toolkit::InheritedKey kTextKey =
             toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
