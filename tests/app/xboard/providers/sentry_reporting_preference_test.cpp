@@ -2,6 +2,7 @@
 
 #include "app/common/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
+#include "tests/app/xboard/services/silent_sentry_runtime.h"
 #include "tests/support/await_task.h"
 
 #include <QTemporaryDir>
@@ -13,23 +14,13 @@ namespace {
 
 using test_support::resultOf;
 
-// A reporter that starts and stops at once.
-class InstantRuntime final : public SentryBootstrapRuntime {
-public:
-    QCoro::Task<void> init(SentryOptions) override { co_return; }
-    QCoro::Task<void> close() override { co_return; }
-    void setTag(const std::string&, const std::string&) override {}
-    void addBreadcrumb(SentryBreadcrumb) override {}
-    void capture(SentryEvent) override {}
-};
-
 class SentryReportingPreferenceTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
     SentryReportingPreferenceStore consent{preferences};
-    SentryBootstrap reporting{std::make_unique<InstantRuntime>()};
+    SentryBootstrap reporting{std::make_unique<test::SilentSentryRuntime>()};
 
     void startReporting(std::string dsn = "https://k@reports.example/1")
     {

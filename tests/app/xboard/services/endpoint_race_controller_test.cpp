@@ -3,6 +3,7 @@
 #include "app/common/installation.h"
 #include "app/xboard/services/endpoint_probe.h"
 #include "app/xboard/services/sentry_bootstrap.h"
+#include "tests/app/xboard/services/silent_sentry_runtime.h"
 #include "tests/support/await_task.h"
 
 #include <QCoreApplication>
@@ -73,19 +74,9 @@ TEST_F(EndpointRaceTest, FirstPassingTakesTheFirstHealthyAnswerByTime)
     EXPECT_EQ(run(controller.firstPassing({})), std::nullopt);
 }
 
-// Keeps the tags; reports go nowhere.
-class SilentReporter final : public SentryBootstrapRuntime {
-public:
-    QCoro::Task<void> init(SentryOptions) override { co_return; }
-    QCoro::Task<void> close() override { co_return; }
-    void setTag(const std::string&, const std::string&) override {}
-    void addBreadcrumb(SentryBreadcrumb) override {}
-    void capture(SentryEvent) override {}
-};
-
 TEST_F(EndpointRaceTest, RaceApiPicksTheOnlyHealthyCandidate)
 {
-    SentryBootstrap reporting(std::make_unique<SilentReporter>());
+    SentryBootstrap reporting(std::make_unique<test::SilentSentryRuntime>());
     common::Installation<SentryBootstrap> installed(reporting);
     scripts["https://b"] = {.healthy = true};
     controller.markStarted();
