@@ -26,11 +26,13 @@ constexpr int kProxies = 10'000;
 constexpr int kGroups = 500;
 constexpr int kRules = 50'000;
 
+// Sleeps between events rather than polling: a polling main thread takes a core from the
+// worker that does the import, and the wall time then measures the scheduler.
 template <typename Done>
-void spinUntil(Done done)
+void waitUntil(Done done)
 {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // What the import's reading yields for such a file, ids given.
@@ -75,40 +77,41 @@ std::unique_ptr<Connection> emptyCustomProfile()
     return connection;
 }
 
-// One database worker for the whole run, as the program has: its memory stays warm, and each
-// round empties the profile and the shared proxies again before the timer restarts.
+// One database worker for the whole run, as the program has: its memory stays warm. Each round
+// starts from a fresh database, as the raw loop does, so that neither side writes into pages
+// the other finds free; the lists read back stay alive until the timer has stopped, as the
+// holders keep them.
 void BM_ImportThroughTheStore(benchmark::State& state)
 {
     coreApplication();
     const CustomProfileImportRows rows = importRows();
     Executor executor([] { return emptyCustomProfile(); });
     Profiles profiles(executor);
-    spinUntil([&] { return profiles.state().value() != nullptr; });
+    waitUntil([&] { return profiles.state().value() != nullptr; });
+    StoredCustomImport back;
     for (auto _ : state) {
         state.PauseTiming();
-        bool emptied = false;
-        auto emptying = [&]() -> QCoro::Task<void> {
-            co_await executor.run([](Connection& c) {
-                c.execute("DELETE FROM custom_proxies");
-                c.execute("DELETE FROM proxy_groups");
-                c.execute("DELETE FROM rules");
-            });
-            emptied = true;
+        back = {};
+        bool reopened = false;
+        auto reopening = [&]() -> QCoro::Task<void> {
+            co_await executor.close();
+            co_await executor.run([](Connection&) {});
+            reopened = true;
         };
-        auto empty = emptying();
-        spinUntil([&] { return emptied; });
+        auto reopen = reopening();
+        waitUntil([&] { return reopened; });
         CustomProfileImportRows given = rows;
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
             auto importing = importIntoCustomProfile(profiles, kProfile, std::move(given));
-            StoredCustomImport back = co_await std::move(importing);
-            benchmark::DoNotOptimize(back);
+            back = co_await std::move(importing);
             done = true;
         };
         state.ResumeTiming();
         auto task = run();
-        spinUntil([&] { return done; });
+        waitUntil([&] { return done; });
     }
+    benchmark::DoNotOptimize(back);
 }
 BENCHMARK(BM_ImportThroughTheStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -135,9 +138,11 @@ void BM_ImportRawPreparedLoop(benchmark::State& state)
         keys[i] = "a" + std::to_string(100'000 + i);
     const std::string action(records::toWire(models::RuleAction::DomainSuffix));
     const std::string noEmptyOptions = "[]";
+    std::unique_ptr<Connection> connection;
     for (auto _ : state) {
         state.PauseTiming();
-        auto connection = emptyCustomProfile();
+        // Closing the previous round's database is no part of the writes.
+        connection = emptyCustomProfile();
         sqlite3* db = connection->handle();
         state.ResumeTiming();
         bench::checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
