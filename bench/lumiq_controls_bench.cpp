@@ -54,15 +54,20 @@ toolkit::ComponentPtr button(Tree tree)
     return std::make_shared<FilledButton>(LabelButtonOptions{.onPressed = [] {}}, box(20, 16));
 }
 
-toolkit::ComponentPtr listRow(Tree tree)
+toolkit::ComponentPtr listRowContent(Tree tree)
 {
     if (tree == Tree::Plain)
         return std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(16, 10),
-                                                  row({box(24, 24), box(180, 20), box(32, 20)}));
-    return toolkit::ConstrainedBox::sized(
-        260, std::nullopt,
-        std::make_shared<ListRow>(toolkit::ConstrainedBox::sized(std::nullopt, 20),
-                                  ListRowOptions{.leading = box(24, 24), .trailing = box(32, 20)}));
+                                                  row({box(24, 24), box(172, 20), box(32, 20)}));
+    return std::make_shared<ListRow>(
+        toolkit::ConstrainedBox::sized(std::nullopt, 20),
+        ListRowOptions{.leading = box(24, 24), .trailing = box(32, 20)});
+}
+
+// Both trees give their rows the same width.
+toolkit::ComponentPtr listRow(Tree tree)
+{
+    return toolkit::ConstrainedBox::sized(260, std::nullopt, listRowContent(tree));
 }
 
 toolkit::ComponentPtr card(Tree tree)
@@ -103,8 +108,14 @@ void rebuildLayOutAndPaint(benchmark::State& state, Tree tree)
         view.pump();
     }
 }
-BENCHMARK_CAPTURE(rebuildLayOutAndPaint, kit, Tree::Kit)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rebuildLayOutAndPaint, plainBoxes, Tree::Plain)->Unit(benchmark::kMillisecond);
+// A fixed pass count, so that the instruction counts of two runs compare directly.
+constexpr int kPasses = 200;
+BENCHMARK_CAPTURE(rebuildLayOutAndPaint, kit, Tree::Kit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPasses);
+BENCHMARK_CAPTURE(rebuildLayOutAndPaint, plainBoxes, Tree::Plain)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPasses);
 
 const RenderCardSurface* lastSurface(toolkit::RenderObject& node)
 {
