@@ -23,6 +23,7 @@
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lumiq {
 namespace {
@@ -69,6 +70,49 @@ toolkit::FocusNode* firstSkippedFocusable(toolkit::FocusNode& node)
     return nullptr;
 }
 
+toolkit::DefaultTextStyle::Data cardTextData(toolkit::TextStyle text)
+{
+    toolkit::DefaultTextStyle::Data data;
+    data.style = std::move(text);
+    return data;
+}
+
+// What a card gives its content: the text style and icon theme of its look and the raised
+// surface level, in one element instead of one each on every card.
+class CardContentScope final : public toolkit::InheritedComponent {
+public:
+    CardContentScope(toolkit::TextStyle text, toolkit::IconThemeData icons, SurfaceLevel level,
+                     toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_text(cardTextData(std::move(text)), nullptr),
+          m_icons(icons, nullptr), m_level(level, nullptr)
+    {
+        static const toolkit::InheritedKey kTextKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
+        static const toolkit::InheritedKey kIconKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
+        static const toolkit::InheritedKey kLevelKey =
+            toolkit::inheritedKeyOf(typeid(SurfaceLevelScope));
+        m_published = {{{kTextKey, &m_text}, {kIconKey, &m_icons}, {kLevelKey, &m_level}}};
+    }
+    CardContentScope(const CardContentScope&) = delete;
+    CardContentScope& operator=(const CardContentScope&) = delete;
+
+    [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
+    [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
+    {
+        const auto& previous = static_cast<const CardContentScope&>(old);
+        return m_text.updateShouldNotify(previous.m_text) ||
+               m_icons.updateShouldNotify(previous.m_icons) ||
+               m_level.updateShouldNotify(previous.m_level);
+    }
+
+private:
+    toolkit::DefaultTextStyle m_text;
+    toolkit::IconThemeScope m_icons;
+    SurfaceLevelScope m_level;
+    std::array<Published, 3> m_published;
+};
+
 bool insideIconButton(toolkit::BuildContext& context)
 {
     bool inside = false;
@@ -91,13 +135,12 @@ toolkit::ComponentPtr Card::build(toolkit::BuildContext& context) const
 
     toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
     text.color = look.text;
-    toolkit::DefaultTextStyle::Data textData;
-    textData.style = std::move(text);
-    toolkit::ComponentPtr content = std::make_shared<toolkit::DefaultTextStyle>(
-        std::move(textData),
-        toolkit::IconThemeScope::merge(
-            context, toolkit::IconThemeData{.color = look.icon, .size = kCardIconSize},
-            std::make_shared<SurfaceScope>(raised, m_child)));
+    const auto* ambientIcons = context.dependOnInherited<toolkit::IconThemeScope>();
+    const toolkit::IconThemeData icons =
+        (ambientIcons ? ambientIcons->data() : toolkit::IconThemeData{})
+            .merge({.color = look.icon, .size = kCardIconSize});
+    toolkit::ComponentPtr content =
+        std::make_shared<CardContentScope>(std::move(text), icons, raised, m_child);
 
     const InteractiveSize tapSize = theme.minInteractiveSize();
     PressSurfaceOptions surface;

@@ -3,29 +3,8 @@
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/widgets/build_context.h"
-#include "toolkit/widgets/inherited_component.h"
 
 namespace lumiq {
-namespace {
-
-class SurfaceLevelScope final : public toolkit::InheritedComponent {
-public:
-    SurfaceLevelScope(SurfaceLevel level, toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)), m_level(level)
-    {}
-
-    [[nodiscard]] SurfaceLevel level() const { return m_level; }
-
-    [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
-    {
-        return static_cast<const SurfaceLevelScope&>(old).m_level != m_level;
-    }
-
-private:
-    SurfaceLevel m_level;
-};
-
-} // namespace
 
 toolkit::ComponentPtr SurfaceScope::build(toolkit::BuildContext&) const
 {

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/surface_level.h"
 
+#include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
 namespace lumiq {
@@ -24,6 +25,25 @@ public:
 private:
     SurfaceLevel m_level;
     toolkit::ComponentPtr m_child;
+};
+
+// The scope a SurfaceScope builds; a control that publishes several scopes in one element (see
+// InheritedComponent::alsoPublished) publishes the level as one of these.
+class SurfaceLevelScope final : public toolkit::InheritedComponent {
+public:
+    SurfaceLevelScope(SurfaceLevel level, toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_level(level)
+    {}
+
+    [[nodiscard]] SurfaceLevel level() const { return m_level; }
+
+    [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
+    {
+        return static_cast<const SurfaceLevelScope&>(old).m_level != m_level;
+    }
+
+private:
+    SurfaceLevel m_level;
 };
 
 // The level of the nearest scope above, whose dependant the context becomes; a page without one.
