@@ -1,6 +1,7 @@
 #include "app/providers/custom_profile_data_provider.h"
 
 #include "app/enum/app_state_enums.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/provider_names.h"
 #include "app/providers/stored_lists_provider.h"

@@ -1,8 +1,8 @@
 #include "app/features/editor/rule_completion.h"
 
 #include "app/features/editor/completion_matcher.h"
-#include "app/models/quelt_config/custom_profile_data.h"
 #include "app/models/quelt_config/rule_action.h"
+#include "app/models/quelt_config/rule_target.h"
 
 #include <algorithm>
 #include <cctype>
@@ -182,9 +182,8 @@ std::vector<CompletionSuggestion> policyNames(const DocumentNames& names, WithGl
         suggestions.push_back({name, type, std::nullopt});
     for (const auto& [name, type] : names.proxies)
         suggestions.push_back({name, type, std::nullopt});
-    std::vector<std::string> targets = models::baseTargetNames();
-    if (withGlobal == WithGlobal::Yes)
-        targets.emplace_back("GLOBAL");
+    const std::vector<std::string>& targets =
+        withGlobal == WithGlobal::Yes ? models::ruleTargetNames() : models::baseTargetNames();
     for (const std::string& target : targets) {
         const bool shadowed = std::any_of(names.groups.begin(), names.groups.end(),
                                           [&](const auto& group) { return group.first == target; });

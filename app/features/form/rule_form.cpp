@@ -3,7 +3,7 @@
 #include "app/common/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
-#include "app/models/quelt_config/custom_profile_data.h"
+#include "app/models/quelt_config/rule_target.h"
 
 #include <algorithm>
 
@@ -42,8 +42,7 @@ const std::vector<models::RuleAction>& RuleForm::selectableActions()
 const std::vector<std::string>& RuleForm::targetNames()
 {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> targets = models::baseTargetNames();
-        targets.emplace_back("GLOBAL");
+        std::vector<std::string> targets = models::ruleTargetNames();
         targets.emplace_back(kMatch);
         return targets;
     }();

@@ -19,13 +19,6 @@ std::string CustomProfileData::toString() const
         .str();
 }
 
-const std::vector<std::string>& baseTargetNames()
-{
-    static const std::vector<std::string> kNames{"DIRECT", "REJECT",    "REJECT-DROP",
-                                                 "PASS",   "PASS-RULE", "COMPATIBLE"};
-    return kNames;
-}
-
 records::OrderedSet<std::string> proxyNames(const CustomProfileData& data)
 {
     records::OrderedSet<std::string> names;

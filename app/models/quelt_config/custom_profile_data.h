@@ -25,9 +25,6 @@ struct CustomProfileData {
     friend bool operator==(const CustomProfileData&, const CustomProfileData&) = default;
 };
 
-// "DIRECT", "REJECT", "REJECT-DROP", "PASS", "PASS-RULE", "COMPATIBLE".
-[[nodiscard]] const std::vector<std::string>& baseTargetNames();
-
 // The custom proxies of data that some group lists, in order of first appearance.
 [[nodiscard]] records::OrderedSet<std::string> proxyNames(const CustomProfileData& data);
 

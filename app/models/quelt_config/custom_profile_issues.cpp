@@ -1,6 +1,7 @@
 #include "app/models/quelt_config/custom_profile_issues.h"
 
 #include "app/models/quelt_config/dialer_graph.h"
+#include "app/models/quelt_config/rule_target.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -271,8 +272,6 @@ customProxyListIssues(const std::vector<CustomProxy>& proxies,
                       const records::OrderedSet<std::string>& groupNames,
                       const std::function<std::optional<std::string>(std::int64_t)>& coreError)
 {
-    static constexpr std::string_view kReserved[] = {
-        "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
     std::unordered_map<std::string, std::vector<std::int64_t>> idsByName;
     for (const auto& proxy : proxies)
         idsByName[proxy.name()].push_back(proxy.id);
@@ -283,7 +282,7 @@ customProxyListIssues(const std::vector<CustomProxy>& proxies,
         const auto& sameName = idsByName[name];
         if (name.empty())
             issues.push_back(CustomIssue::emptyName());
-        else if (std::ranges::find(kReserved, name) != std::end(kReserved))
+        else if (isReservedProxyName(name))
             issues.push_back(CustomIssue::reservedName(name));
         else if (groupNames.contains(name) ||
                  std::ranges::any_of(sameName, [&](std::int64_t id) { return id != proxy.id; }))

@@ -3,6 +3,7 @@
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/proxy_field_rules.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/models/quelt_config/unique_names.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@ namespace {
 
 using records::Json;
 
-constexpr std::string_view kBuiltInNames[] = {"DIRECT", "REJECT",    "REJECT-DROP", "COMPATIBLE",
-                                              "PASS",   "PASS-RULE", "GLOBAL"};
-
 std::string fingerprintOf(const Json& definition)
 {
     return canonicalText(comparableForm(withoutName(withoutDialerProxy(definition))));
@@ -29,11 +27,6 @@ std::optional<std::string> identityOf(const Json& definition)
     if (!key)
         return std::nullopt;
     return canonicalText(Json(*key));
-}
-
-bool isBuiltIn(const std::string& name)
-{
-    return std::ranges::find(kBuiltInNames, name) != std::end(kBuiltInNames);
 }
 
 // What is held already: the names, and the definitions by content and by identity.
@@ -72,7 +65,7 @@ ProxyMerge mergeProxyDefinitions(const std::vector<Json>& incoming,
     std::unordered_set<std::string> freeForExtra;
     for (const Json& map : incoming) {
         const std::string name = proxyDisplayName(map);
-        if (!held.names.contains(name) && !reserved.contains(name) && !isBuiltIn(name))
+        if (!held.names.contains(name) && !reserved.contains(name) && !isReservedProxyName(name))
             freeForProxies.insert(name);
     }
     for (const Json& map : extra) {
@@ -81,8 +74,7 @@ ProxyMerge mergeProxyDefinitions(const std::vector<Json>& incoming,
             freeForExtra.insert(name);
     }
     std::unordered_set<std::string> taken(held.names.begin(), held.names.end());
-    for (const std::string_view name : kBuiltInNames)
-        taken.emplace(name);
+    taken.insert(ruleTargetNames().begin(), ruleTargetNames().end());
     taken.insert(reserved.begin(), reserved.end());
     taken.insert(freeForProxies.begin(), freeForProxies.end());
     taken.insert(freeForExtra.begin(), freeForExtra.end());

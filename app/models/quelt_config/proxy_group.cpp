@@ -1,6 +1,7 @@
 #include "app/models/quelt_config/proxy_group.h"
 
 #include "app/models/quelt_config/proxy_definition.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/models/record/tolerant_decoding.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/models/record/yaml_writer.h"
@@ -57,7 +58,7 @@ std::optional<GroupType> groupTypeOfName(std::string_view name)
 
 bool isReservedOutbound(std::string_view name)
 {
-    return std::ranges::find(kReservedOutbounds, name) != std::end(kReservedOutbounds);
+    return std::ranges::find(baseTargetNames(), name) != baseTargetNames().end();
 }
 
 ProxyGroup ProxyGroup::fromJson(const Json& json, const std::function<std::int64_t()>& newId)

@@ -44,10 +44,8 @@ constexpr auto wireTable(LoadBalanceStrategy)
 // The member editor's kinds of entries, in the editor's default order.
 enum class MemberKind { Proxy, Provider, AllProxies, AllProviders, Filter, ExcludeFilter };
 
-// Outbounds the core provides itself. A group may not take one of these names; an empty
-// fallback may name one.
-inline constexpr std::string_view kReservedOutbounds[] = {"DIRECT",     "REJECT", "REJECT-DROP",
-                                                          "COMPATIBLE", "PASS",   "PASS-RULE"};
+// A policy of baseTargetNames, which the core provides itself. A group may not take one of these
+// names; an empty fallback may name one.
 [[nodiscard]] bool isReservedOutbound(std::string_view name);
 
 // Group keys kept as text whatever type a quick edit or an import wrote them with.

@@ -1,6 +1,7 @@
 #include "app/providers/actions/proxies_from_definitions.h"
 
 #include "app/common/snowflake.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/models/quelt_config/unique_names.h"
 
 namespace providers {
@@ -10,8 +11,7 @@ proxiesFromDefinitions(const std::vector<records::Json>& definitions,
                        const std::vector<models::CustomProxy>& existing,
                        const std::set<std::string>& groupNames)
 {
-    models::UniqueNames names(
-        {"DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"});
+    models::UniqueNames names({models::ruleTargetNames().begin(), models::ruleTargetNames().end()});
     for (const std::string& name : groupNames)
         names.add(name);
     for (const models::CustomProxy& proxy : existing)

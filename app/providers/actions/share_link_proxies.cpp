@@ -2,6 +2,7 @@
 
 #include "app/common/message_exception.h"
 #include "app/models/quelt_config/proxy_definition.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/presentation/current_messages.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 
 namespace providers {
 namespace {
-
-// The core's own outbounds; a proxy of one of these names would shadow them.
-const std::set<std::string> kReservedNames{"DIRECT", "REJECT",    "REJECT-DROP", "COMPATIBLE",
-                                           "PASS",   "PASS-RULE", "GLOBAL"};
 
 bool isDefinition(const records::Json& value)
 {
@@ -45,7 +42,7 @@ uniquelyNamedProxies(const std::vector<std::string>& links,
     const auto messages = presentation::currentMessages();
     if (links.empty())
         throw common::MessageException(messages->shareLinksInvalid());
-    std::set<std::string> taken = kReservedNames;
+    std::set<std::string> taken(models::ruleTargetNames().begin(), models::ruleTargetNames().end());
     std::vector<records::Json> proxies;
     for (std::size_t index = 0; index < links.size(); ++index) {
         const bool readable =

@@ -1,16 +1,13 @@
 #include "app/views/profiles/custom/decoded_proxy_names.h"
 
-#include <string_view>
+#include "app/models/quelt_config/rule_target.h"
 
 namespace custom_editor {
 
 std::unordered_set<std::string> reservedProxyNames(const std::vector<std::string>& groupNames)
 {
-    static constexpr std::string_view kPolicyNames[] = {
-        "DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE", "PASS", "PASS-RULE", "GLOBAL"};
     std::unordered_set<std::string> names(groupNames.begin(), groupNames.end());
-    for (const std::string_view name : kPolicyNames)
-        names.emplace(name);
+    names.insert(models::ruleTargetNames().begin(), models::ruleTargetNames().end());
     return names;
 }
 

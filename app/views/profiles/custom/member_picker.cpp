@@ -2,7 +2,7 @@
 
 #include "app/features/form/member_values.h"
 #include "app/l10n/app_localizations.h"
-#include "app/models/quelt_config/custom_profile_data.h"
+#include "app/models/quelt_config/rule_target.h"
 
 #include <algorithm>
 #include <set>

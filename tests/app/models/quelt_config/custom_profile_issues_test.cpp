@@ -1,4 +1,5 @@
 #include "app/models/quelt_config/custom_profile_issues.h"
+#include "app/models/quelt_config/rule_target.h"
 #include "app/models/record/text_form.h"
 
 #include <gtest/gtest.h>
