@@ -3,7 +3,7 @@
 #include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/interaction_states.h"
 #include "lumiq_ui/kit_slots.h"
-#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/press_surface_core.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/theme_cache.h"
 #include "lumiq_ui/typography.h"
@@ -162,9 +162,10 @@ bool styledButtonSelected(const IconButton& button)
     return button.options().isSelected.value_or(false);
 }
 
-// Turns a button's chain of three styles and the live interaction states into one press surface.
-// The press surface reports its states into this button's controller, so every state-dependent
-// value follows hover, focus and presses.
+// Turns a button's chain of three styles and the live interaction states into one press surface,
+// which the button shows itself rather than through a PressSurface under it. The surface reports
+// its states into this button's controller, so every state-dependent value follows hover, focus
+// and presses.
 template <typename Button>
 class StyledButtonState final : public toolkit::StateOf<Button> {
 public:
@@ -220,17 +221,27 @@ public:
         surface.showHoverTint = !(hoverOverlay && hoverOverlay->alpha() > 0);
         surface.tightChild = true;
         surface.clipChild = background != nullptr;
-        return std::make_shared<PressSurface>(std::move(surface), std::move(content));
+        m_core.update(surface, m_surface);
+        m_surface = std::move(surface);
+        return m_core.build(context, m_surface, content);
     }
 
 protected:
     void initState() override
     {
         sync();
+        m_surface.onPressed = this->component().options().onPressed;
+        m_surface.statesController = &m_states;
+        m_core.init(m_surface);
         m_subscription = toolkit::ListenerSubscription(m_states, [this] { this->setState(); });
     }
+    void didChangeDependencies() override { m_core.didChangeDependencies(); }
     void didUpdateComponent(const toolkit::Component&) override { sync(); }
-    void dispose() override { m_subscription.reset(); }
+    void dispose() override
+    {
+        m_core.dispose();
+        m_subscription.reset();
+    }
 
 private:
     void sync()
@@ -270,6 +281,9 @@ private:
 
     InteractionStatesController m_states;
     toolkit::ListenerSubscription m_subscription;
+    // The options of the last build, which the core reads until the next.
+    PressSurfaceOptions m_surface;
+    PressSurfaceCore m_core{*this};
 };
 
 double interpolate(double from, double to, double t)

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/interaction_states.h"
+#include "lumiq_ui/press_sparkle.h"
+#include "lumiq_ui/press_surface.h"
+
+#include "reactive/timer_service.h"
+#include "toolkit/gestures/gesture_settings.h"
+#include "toolkit/gestures/tap_gesture_recognizer.h"
+#include "toolkit/scheduler/animation.h"
+#include "toolkit/scheduler/ticker.h"
+#include "toolkit/widgets/actions.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/state.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace toolkit {
+class AnimationController;
+class CurvedAnimation;
+} // namespace toolkit
+
+namespace lumiq {
+
+struct ColorScheme;
+
+// What a press surface keeps between builds: its presses, focus, hover and style transition.
+// PressSurface's state is one; a control that works out its surface's options in its own build
+// keeps one too and shows the surface itself, for one element less than a PressSurface under
+// it. The host forwards its state's life to it and builds with `build`.
+class PressSurfaceCore final : private CardSurfaceHandler {
+public:
+    explicit PressSurfaceCore(toolkit::State& host);
+    ~PressSurfaceCore() override;
+    PressSurfaceCore(const PressSurfaceCore&) = delete;
+    PressSurfaceCore& operator=(const PressSurfaceCore&) = delete;
+
+    // From the host's initState, with the options it starts with. The options are read until
+    // the next call that passes others, so they must live that long.
+    void init(const PressSurfaceOptions& options);
+    void didChangeDependencies();
+    // New options before a build; `old` are those of the last call.
+    void update(const PressSurfaceOptions& options, const PressSurfaceOptions& old);
+    // The surface over `child` for these options (which become the current ones).
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context,
+                                              const PressSurfaceOptions& options,
+                                              const toolkit::ComponentPtr& child);
+    void dispose();
+
+private:
+    // What a style change animates between.
+    struct Style {
+        std::optional<toolkit::Color> background;
+        std::optional<toolkit::Color> foreground;
+        toolkit::BorderSide side;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    void surfaceActivated() override;
+    void surfacePointerDown(const toolkit::PointerEvent& event) override;
+    void surfacePointerEnded(const toolkit::PointerEvent& event) override;
+    void surfaceHovered(bool hovered) override;
+
+    [[nodiscard]] toolkit::BuildContext& context() const { return m_host.context(); }
+    void setState(const std::function<void()>& change = {});
+    [[nodiscard]] bool isEnabled() const;
+    [[nodiscard]] double pressValue() const;
+    toolkit::TapGestureRecognizer& tap();
+    void report(InteractionState state, bool present);
+    [[nodiscard]] bool isAndroid();
+    [[nodiscard]] std::chrono::milliseconds motion(std::chrono::milliseconds duration);
+    [[nodiscard]] toolkit::BorderSide effectiveSide(const ColorScheme& scheme) const;
+    void updateStyle(Style next, toolkit::BuildContext& context);
+    [[nodiscard]] toolkit::ComponentPtr content(const toolkit::ComponentPtr& child) const;
+    [[nodiscard]] toolkit::ComponentPtr focusAround(toolkit::ComponentPtr content, bool focusable);
+    [[nodiscard]] bool foregroundMoves() const;
+    void handlePointerDown(const toolkit::PointerEvent& event);
+    void handleTapDown(const toolkit::TapDetails& details);
+    void handleTap();
+    void activate();
+    void invoke();
+    void ensurePress(double value);
+    void holdPress();
+    void showPress();
+    void releasePress();
+    void pressStatusChanged();
+    void cancelPress();
+    void handleFocusChange(bool focused);
+
+    toolkit::State& m_host;
+    const PressSurfaceOptions* m_options = nullptr;
+    toolkit::GestureSettings m_gestureSettings;
+    std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
+    std::shared_ptr<const toolkit::ActionMap> m_actions;
+    std::shared_ptr<const toolkit::Focus> m_focus;
+    PressSparkles m_sparkles;
+    bool m_inkPress = false;
+    bool m_held = false;
+    bool m_releasing = false;
+    std::unique_ptr<toolkit::AnimationController> m_press;
+    std::unique_ptr<toolkit::AnimationController> m_transition;
+    std::unique_ptr<toolkit::CurvedAnimation> m_curve;
+    toolkit::ListenerSubscription m_foregroundSubscription;
+    bool m_building = false;
+    toolkit::StoppedAnimation m_complete{1.0, toolkit::AnimationStatus::Completed};
+    toolkit::StoppedAnimation m_released{0.0, toolkit::AnimationStatus::Dismissed};
+    Style m_style;
+    std::optional<Style> m_fromStyle;
+    bool m_hasStyle = false;
+    std::optional<toolkit::PointerId> m_activePointer;
+    reactive::TimerHandle m_pressTimer;
+    bool m_focused = false;
+    toolkit::ListenerSubscription m_keyFocusSubscription;
+    std::shared_ptr<toolkit::TickerEnabled> m_tickerMode;
+    toolkit::ListenerSubscription m_tickerSubscription;
+};
+
+} // namespace lumiq
