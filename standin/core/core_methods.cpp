@@ -142,6 +142,22 @@ Json traffic(std::int64_t up, std::int64_t down)
     return {{"up", up}, {"down", down}};
 }
 
+// A failed test answers a value below 1, as the client reads it: -1 when the test ran out of
+// time, 0 for any other failure.
+qint64 measuredDelay(const QNetworkReply& response, const QElapsedTimer& timer)
+{
+    switch (response.error()) {
+    case QNetworkReply::NoError:
+        return std::max<qint64>(1, timer.elapsed());
+    // The transfer timeout aborts the request; nothing else here does.
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 CoreMethods::CoreMethods()
@@ -633,10 +649,8 @@ void CoreMethods::testDelay(const Json& arguments, Reply reply)
     connect(response, &QNetworkReply::finished, this,
             [this, response, timer, name, url, reply = std::move(reply)] {
                 response->deleteLater();
-                const bool ok = response->error() == QNetworkReply::NoError;
-                const Json delay = {{"name", name},
-                                    {"url", url},
-                                    {"value", ok ? std::max<qint64>(1, timer->elapsed()) : 0}};
+                const Json delay = {
+                    {"name", name}, {"url", url}, {"value", measuredDelay(*response, *timer)}};
                 emit event({{"type", "delay"}, {"data", delay}});
                 reply(delay);
             });

@@ -7,6 +7,7 @@
 #include "tests/support/test_files.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,26 @@ TEST(StandinCore, SetupLaysTheOverlayOverTheBaseOrReadsTheWrittenConfiguration)
     writeFile(core.home.filePath("config.yaml"), kConfig);
     core.call(CoreMethod::ConfigSetup, records::Json::object());
     EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 3u);
+}
+
+TEST(StandinCore, ADelayTestThatRunsOutOfTimeReadsAsATimeoutAndOneRefusedAsAFailure)
+{
+    StandinCore core;
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const struct {
+        const char* name;
+        quint16 port;
+        int value;
+    } cases[] = {{"never answers", silent.serverPort(), -1}, {"nobody listens", freePort(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string url = "http://127.0.0.1:" + std::to_string(c.port) + "/";
+        const auto delay =
+            core.call(CoreMethod::ProxyTestDelay,
+                      {{"proxy-name", "DIRECT"}, {"test-url", url}, {"timeout", 100}});
+        EXPECT_EQ(delay["value"], c.value);
+    }
 }
 
 TEST(StandinCore, ListenersStayStoppedUntilStartedAgain)
