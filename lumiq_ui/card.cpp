@@ -6,7 +6,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/kit_slots.h"
 #include "lumiq_ui/measure.h"
-#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/press_surface_core.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/theme.h"
@@ -125,47 +125,85 @@ bool insideIconButton(toolkit::BuildContext& context)
 
 } // namespace
 
-toolkit::ComponentPtr Card::build(toolkit::BuildContext& context) const
+namespace {
+
+// A card shows its press surface itself, for one element less than a PressSurface under it.
+class CardState final : public toolkit::StateOf<Card> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const CardOptions& options = component().options();
+        const ThemeData& theme = Theme::of(context);
+        const ColorScheme& scheme = theme.colorScheme();
+        const SurfaceLevel raised = raisedSurfaceLevelOf(context);
+        const CardLook look = lookOf(options, raised, scheme);
+        const bool filled = options.selected && options.fillSelected;
+
+        toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
+        text.color = look.text;
+        const auto* ambientIcons = context.dependOnInherited<toolkit::IconThemeScope>();
+        const toolkit::IconThemeData icons =
+            (ambientIcons ? ambientIcons->data() : toolkit::IconThemeData{})
+                .merge({.color = look.icon, .size = kCardIconSize});
+        toolkit::ComponentPtr content =
+            std::make_shared<CardContentScope>(std::move(text), icons, raised, component().child());
+
+        const InteractiveSize tapSize = theme.minInteractiveSize();
+        PressSurfaceOptions surface;
+        surface.color = look.background;
+        surface.shape =
+            options.shape
+                ? options.shape
+                : std::make_shared<toolkit::RoundedSuperellipseBorder>(
+                      toolkit::BorderRadius::circular(options.radius.value_or(kDefaultRadius)));
+        surface.pressLook = PressLook::Ink;
+        if (options.error)
+            surface.focusColor = toolkit::Color(scheme.error);
+        if (filled)
+            surface.inkColor = look.text;
+        surface.padding =
+            densityPaddingOf(context, options.padding.value_or(toolkit::EdgeInsets{}));
+        surface.constraints = buttonConstraintsOf(context);
+        surface.minTapSize = QSizeF(tapSize.width, tapSize.height);
+        surface.reportsHover = false;
+        if (options.enterActionOnRight)
+            surface.onKeyEvent = enterActionOnRight;
+        withCallbacks(surface);
+        m_core.update(surface, m_surface);
+        m_surface = std::move(surface);
+        return m_core.build(context, m_surface, content);
+    }
+
+protected:
+    void initState() override
+    {
+        withCallbacks(m_surface);
+        m_core.init(m_surface);
+    }
+    void didChangeDependencies() override { m_core.didChangeDependencies(); }
+    void dispose() override { m_core.dispose(); }
+
+private:
+    // What the surface's enabled state and reports follow.
+    void withCallbacks(PressSurfaceOptions& surface) const
+    {
+        const CardOptions& options = component().options();
+        surface.onPressed = options.onTap;
+        surface.disabled = options.readOnly;
+        surface.selected = options.selected;
+        surface.statesController = options.statesController;
+    }
+
+    // The options of the last build, which the core reads until the next.
+    PressSurfaceOptions m_surface;
+    PressSurfaceCore m_core{*this};
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> Card::createState() const
 {
-    const ThemeData& theme = Theme::of(context);
-    const ColorScheme& scheme = theme.colorScheme();
-    const SurfaceLevel raised = raisedSurfaceLevelOf(context);
-    const CardLook look = lookOf(m_options, raised, scheme);
-    const bool filled = m_options.selected && m_options.fillSelected;
-
-    toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
-    text.color = look.text;
-    const auto* ambientIcons = context.dependOnInherited<toolkit::IconThemeScope>();
-    const toolkit::IconThemeData icons =
-        (ambientIcons ? ambientIcons->data() : toolkit::IconThemeData{})
-            .merge({.color = look.icon, .size = kCardIconSize});
-    toolkit::ComponentPtr content =
-        std::make_shared<CardContentScope>(std::move(text), icons, raised, m_child);
-
-    const InteractiveSize tapSize = theme.minInteractiveSize();
-    PressSurfaceOptions surface;
-    surface.color = look.background;
-    surface.shape =
-        m_options.shape
-            ? m_options.shape
-            : std::make_shared<toolkit::RoundedSuperellipseBorder>(
-                  toolkit::BorderRadius::circular(m_options.radius.value_or(kDefaultRadius)));
-    surface.pressLook = PressLook::Ink;
-    if (m_options.error)
-        surface.focusColor = toolkit::Color(scheme.error);
-    if (filled)
-        surface.inkColor = look.text;
-    surface.padding = densityPaddingOf(context, m_options.padding.value_or(toolkit::EdgeInsets{}));
-    surface.constraints = buttonConstraintsOf(context);
-    surface.minTapSize = QSizeF(tapSize.width, tapSize.height);
-    surface.onPressed = m_options.onTap;
-    surface.disabled = m_options.readOnly;
-    surface.selected = m_options.selected;
-    surface.statesController = m_options.statesController;
-    surface.reportsHover = false;
-    if (m_options.enterActionOnRight)
-        surface.onKeyEvent = enterActionOnRight;
-    return std::make_shared<PressSurface>(std::move(surface), std::move(content));
+    return std::make_unique<CardState>();
 }
 
 toolkit::KeyEventResult enterActionOnRight(toolkit::FocusNode& node, const toolkit::KeyEvent& event)

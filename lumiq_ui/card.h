@@ -5,6 +5,7 @@
 #include "toolkit/foundation/key_event.h"
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/painting/shape_border.h"
+#include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <functional>
@@ -42,14 +43,16 @@ struct CardOptions {
 // The kit's pressable content container: a raised surface with continuous corners whose look
 // (normal, disabled, selected and filled, error) colours its content's text and icons. Nested
 // cards raise their level again.
-class Card final : public toolkit::StatelessComponent {
+class Card final : public toolkit::StatefulComponent {
 public:
     Card(CardOptions options, toolkit::ComponentPtr child, toolkit::Key key = {})
-        : StatelessComponent(std::move(key)), m_options(std::move(options)),
+        : StatefulComponent(std::move(key)), m_options(std::move(options)),
           m_child(std::move(child))
     {}
 
-    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+    [[nodiscard]] const CardOptions& options() const { return m_options; }
+    [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     CardOptions m_options;
