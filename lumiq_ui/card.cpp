@@ -15,6 +15,7 @@
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/ancestor_components.h"
 #include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/focus_traversal_policy.h"
@@ -171,7 +172,8 @@ public:
         withCallbacks(surface);
         m_core.update(surface, m_surface);
         m_surface = std::move(surface);
-        return m_core.build(context, m_surface, content);
+        return m_core.build(context, {theme, toolkit::DirectionScope::of(context)}, m_surface,
+                            content);
     }
 
 protected:

@@ -368,7 +368,8 @@ std::unique_ptr<toolkit::RenderBox>
 CardSurface::createRenderBox(toolkit::BuildContext& context) const
 {
     auto box = std::make_unique<RenderCardSurface>(m_options);
-    box->setTextDirection(toolkit::DirectionScope::of(context));
+    box->setTextDirection(m_options.direction ? *m_options.direction
+                                              : toolkit::DirectionScope::of(context));
     return box;
 }
 
@@ -376,7 +377,8 @@ void CardSurface::updateRenderBox(toolkit::BuildContext& context, toolkit::Rende
 {
     auto& surface = static_cast<RenderCardSurface&>(box);
     surface.setOptions(m_options);
-    surface.setTextDirection(toolkit::DirectionScope::of(context));
+    surface.setTextDirection(m_options.direction ? *m_options.direction
+                                                 : toolkit::DirectionScope::of(context));
 }
 
 } // namespace lumiq

@@ -65,6 +65,8 @@ struct CardSurfaceOptions {
     bool clipChild = false;
     // Borrowed, like the animations; none for a surface that reports nothing.
     CardSurfaceHandler* handler = nullptr;
+    // What the owner looked up already; none looks up the context's.
+    std::optional<toolkit::TextDirection> direction;
 };
 
 // Lays out, hit-tests and paints a press surface from its animations every frame, without

@@ -145,6 +145,7 @@ struct StyledButtonConfig {
     std::function<void()> onPressed;
     bool selected = false;
     std::optional<QString> tooltip;
+    const ThemeData* theme = nullptr;
 };
 
 // What a button's press surface is built from: the chain of three styles, the callback and the
@@ -187,9 +188,9 @@ public:
         Q_ASSERT(density && padding && tapTargetSize && pressLook && ringStandsOff && shape);
         const VisualDensity::Offset adjustment = density->baseSizeAdjustment();
 
+        const toolkit::TextDirection direction = toolkit::DirectionScope::of(context);
         toolkit::ComponentPtr content = std::make_shared<ButtonContent>(
-            densityPadding(padding->resolve(toolkit::DirectionScope::of(context)), *density),
-            std::move(child));
+            densityPadding(padding->resolve(direction), *density), std::move(child));
         const ButtonBackgroundBuilder* background = chain.backgroundBuilder();
         if (background)
             content = (*background)(context, states, std::move(content));
@@ -223,7 +224,7 @@ public:
         surface.clipChild = background != nullptr;
         m_core.update(surface, m_surface);
         m_surface = std::move(surface);
-        return m_core.build(context, m_surface, content);
+        return m_core.build(context, {*config.theme, direction}, m_surface, content);
     }
 
 protected:
@@ -393,19 +394,18 @@ ThemeCache<DefaultStyleKey, ButtonStyle>& defaultStyleCache()
 }
 
 std::shared_ptr<const ButtonStyle> sharedLabelDefaultStyle(toolkit::BuildContext& context,
-                                                           ButtonKind kind, bool withIcon)
+                                                           const ThemeData& theme, ButtonKind kind,
+                                                           bool withIcon)
 {
-    const ThemeData& theme = Theme::of(context);
     const double textScale = toolkit::MediaScope::textScaleOf(context);
     return defaultStyleCache().get(theme, {textScale, static_cast<int>(kind) * 2 + int(withIcon)},
                                    [&] { return labelDefaultStyle(context, kind, withIcon); });
 }
 
 std::shared_ptr<const ButtonStyle> sharedIconDefaultStyle(toolkit::BuildContext& context,
-                                                          bool filled)
+                                                          const ThemeData& theme, bool filled)
 {
     constexpr int kIconVariants = 100;
-    const ThemeData& theme = Theme::of(context);
     return defaultStyleCache().get(theme, {1.0, kIconVariants + int(filled)},
                                    [&] { return iconDefaultStyle(context, filled); });
 }
@@ -467,12 +467,14 @@ StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::Buil
         content = toolkit::Flex::row(
             {options.icon, std::make_shared<toolkit::Flexible>(button.label())}, row);
     }
+    const ThemeData& theme = Theme::of(context);
     return {options.style,
             themeStyleOf(ButtonTheme::of(context), button.kind()),
-            sharedLabelDefaultStyle(context, button.kind(), options.icon != nullptr),
+            sharedLabelDefaultStyle(context, theme, button.kind(), options.icon != nullptr),
             options.onPressed,
             false,
-            std::nullopt};
+            std::nullopt,
+            &theme};
 }
 
 StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
@@ -496,8 +498,14 @@ StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::Build
                                        .merge(ambient);
     const bool selected = styledButtonSelected(button);
     content = selected && options.selectedIcon ? options.selectedIcon : options.icon;
-    return {std::move(own),    themeStyle, sharedIconDefaultStyle(context, options.filled),
-            options.onPressed, selected,   options.tooltip};
+    const ThemeData& theme = Theme::of(context);
+    return {std::move(own),
+            themeStyle,
+            sharedIconDefaultStyle(context, theme, options.filled),
+            options.onPressed,
+            selected,
+            options.tooltip,
+            &theme};
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "lumiq_ui/press_surface.h"
 
 #include "lumiq_ui/press_surface_core.h"
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/widgets/direction_scope.h"
 
 namespace lumiq {
 namespace {
@@ -9,7 +12,8 @@ class PressSurfaceState final : public toolkit::StateOf<PressSurface> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        return m_core.build(context, component().options(), component().child());
+        return m_core.build(context, {Theme::of(context), toolkit::DirectionScope::of(context)},
+                            component().options(), component().child());
     }
 
 protected:

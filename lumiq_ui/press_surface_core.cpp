@@ -96,6 +96,7 @@ void PressSurfaceCore::dispose()
 }
 
 toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
+                                              const PressSurfaceAmbient& ambient,
                                               const PressSurfaceOptions& options,
                                               const toolkit::ComponentPtr& child)
 {
@@ -103,7 +104,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     // A style change starts its transition from inside the build; the build shows its first
     // frame itself.
     m_building = true;
-    const ColorScheme& scheme = colorSchemeOf(context);
+    const ColorScheme& scheme = ambient.theme.colorScheme();
     // A subtree may judge gestures by other settings than the view's.
     m_gestureSettings = toolkit::MediaScope::gestureSettingsOf(context);
     if (m_tap)
@@ -140,6 +141,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     surface.tightChild = options.tightChild;
     surface.clipChild = options.clipChild;
     surface.handler = this;
+    surface.direction = ambient.direction;
 
     const bool focusable = enabled || toolkit::MediaScope::navigationModeOf(context) ==
                                           toolkit::NavigationMode::Directional;

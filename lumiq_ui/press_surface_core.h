@@ -25,7 +25,14 @@ class CurvedAnimation;
 
 namespace lumiq {
 
-struct ColorScheme;
+class ThemeData;
+
+// What the host's build has looked up already and hands on, so that its surface asks no scope
+// for it again.
+struct PressSurfaceAmbient {
+    const ThemeData& theme;
+    toolkit::TextDirection direction;
+};
 
 // What a press surface keeps between builds: its presses, focus, hover and style transition.
 // PressSurface's state is one; a control that works out its surface's options in its own build
@@ -46,6 +53,7 @@ public:
     void update(const PressSurfaceOptions& options, const PressSurfaceOptions& old);
     // The surface over `child` for these options (which become the current ones).
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context,
+                                              const PressSurfaceAmbient& ambient,
                                               const PressSurfaceOptions& options,
                                               const toolkit::ComponentPtr& child);
     void dispose();
