@@ -19,6 +19,7 @@
 #include "xboard_sdk/core/auth/token_storage.h"
 #include "xboard_sdk/xboard_sdk.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -250,17 +251,20 @@ TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
          authStateProvider.overrideWithValue(AuthState::Authenticated),
          bootstrapReadyProvider.overrideWithValue(true)},
         timers);
+    // A sync reads the storage before its first wait; whatever it left posted runs here too.
+    const auto resume = [&] {
+        SubscriptionTriggers::onResume(container);
+        QCoreApplication::processEvents();
+    };
     resetResumeClock();
     for (const auto& [step, expected] :
          {std::pair{0ms, 1}, {std::chrono::hours(24) - 1ms, 1}, {1ms, 2}, {1ms, 2}}) {
         timers.advance(step);
-        SubscriptionTriggers::onResume(container);
-        test_support::settle(20ms);
+        resume();
         EXPECT_EQ(syncs, expected) << "after " << timers.now().count() << " ms";
     }
     resetResumeClock();
-    SubscriptionTriggers::onResume(container);
-    test_support::settle(20ms);
+    resume();
     EXPECT_EQ(syncs, 3);
 }
 
