@@ -5,6 +5,8 @@
 #include "app/database/sql/sql_row.h"
 #include "app/database/sql/stepped_row.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,14 +94,12 @@ SqlValue valueToSql(const T& value)
         return Converter::toSql(value);
 }
 
-// Row is a SqlRow or a SteppedRow.
-template <typename Row, typename R, typename M, typename Converter>
-void readColumn(const Row& row, std::size_t position, const std::string& prefix,
-                const std::string& table, const RowColumn<R, M, Converter>& column, R& record)
+// Stores value, or the absence of one (none for a column the result lacks), into the record's
+// member; label names the column in the error of a value of the wrong kind.
+template <typename R, typename M, typename Converter>
+void storeColumn(const std::optional<SqlValueView>& value, std::string_view label,
+                 const std::string& table, const RowColumn<R, M, Converter>& column, R& record)
 {
-    const std::string prefixed = prefix.empty() ? std::string() : prefix + std::string(column.name);
-    const std::string_view label = prefix.empty() ? column.name : std::string_view(prefixed);
-    const std::optional<SqlValueView> value = row.view(label, position);
     if constexpr (IsOptional<M>::value) {
         if (!value || isNull(*value))
             record.*column.member = std::nullopt;
@@ -113,6 +113,29 @@ void readColumn(const Row& row, std::size_t position, const std::string& prefix,
                                                              " is NULL but must hold a value");
         record.*column.member = valueFromSql<Converter, M>(*value, label);
     }
+}
+
+// Row is a SqlRow or a SteppedRow.
+template <typename Row, typename R, typename M, typename Converter>
+void readColumn(const Row& row, std::size_t position, const std::string& prefix,
+                const std::string& table, const RowColumn<R, M, Converter>& column, R& record)
+{
+    const std::string prefixed = prefix.empty() ? std::string() : prefix + std::string(column.name);
+    const std::string_view label = prefix.empty() ? column.name : std::string_view(prefixed);
+    storeColumn(row.view(label, position), label, table, column, record);
+}
+
+// The place of label among labels, looking at position first, as a row's own lookup does.
+[[nodiscard]] inline std::optional<std::size_t>
+placeOfLabel(const std::vector<std::string>& labels, std::string_view label, std::size_t position)
+{
+    if (position < labels.size() && labels[position] == label)
+        return position;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i] == label)
+            return i;
+    }
+    return std::nullopt;
 }
 
 // NULL for an absent value; none to leave a nullable column out of the write.
@@ -150,6 +173,81 @@ template <typename R, typename Row>
         RowCodec<R>::columns());
     return record;
 }
+
+// Where each of R's columns stands in one result, found by label once: a long read then takes
+// every row's values by place instead of comparing labels for each value. The places are those
+// readRow finds, so both read a row alike.
+template <typename R>
+class ColumnPositions final {
+public:
+    static constexpr std::size_t kCount = std::tuple_size_v<decltype(RowCodec<R>::columns())>;
+
+    explicit ColumnPositions(const std::vector<std::string>& labels) : m_labels(&labels)
+    {
+        std::size_t position = 0;
+        std::apply(
+            [&](const auto&... column) {
+                ((m_places[position] = detail::placeOfLabel(labels, column.name, position),
+                  ++position),
+                 ...);
+            },
+            RowCodec<R>::columns());
+    }
+
+    // Whether these are the places in the result whose labels are given.
+    [[nodiscard]] bool isFor(const std::vector<std::string>& labels) const
+    {
+        return &labels == m_labels;
+    }
+    // The place of the column-th column of R, none when the result lacks it.
+    [[nodiscard]] std::optional<std::size_t> place(std::size_t column) const
+    {
+        return m_places[column];
+    }
+
+private:
+    const std::vector<std::string>* m_labels;
+    std::array<std::optional<std::size_t>, kCount> m_places{};
+};
+
+// readRow of a row of the result that positions were found in.
+template <typename R>
+[[nodiscard]] R readRowAt(const SteppedRow& row, const ColumnPositions<R>& positions)
+{
+    const std::string& table = RowCodec<R>::table().name;
+    R record{};
+    std::size_t index = 0;
+    std::apply(
+        [&](const auto&... column) {
+            (
+                [&] {
+                    const std::optional<std::size_t> place = positions.place(index++);
+                    if (place)
+                        detail::storeColumn(std::optional<SqlValueView>(row.at(*place)),
+                                            row.labels()[*place], table, column, record);
+                    else
+                        detail::storeColumn(std::nullopt, column.name, table, column, record);
+                }(),
+                ...);
+        },
+        RowCodec<R>::columns());
+    return record;
+}
+
+// Reads the rows of one result as R, finding the columns on the first row.
+template <typename R>
+class RowReader final {
+public:
+    [[nodiscard]] R operator()(const SteppedRow& row)
+    {
+        if (!m_positions || !m_positions->isFor(row.labels()))
+            m_positions.emplace(row.labels());
+        return readRowAt(row, *m_positions);
+    }
+
+private:
+    std::optional<ColumnPositions<R>> m_positions;
+};
 
 enum class NullColumns { LeaveOut, Write };
 

@@ -64,9 +64,10 @@ template <typename R, typename T>
             {},
             [map = std::move(map), name = table.name](const RowStream& rows) {
                 std::vector<T> result;
+                RowReader<R> read;
                 rows([&](const SteppedRow& row) {
                     try {
-                        result.push_back(map(readRow<R>(row)));
+                        result.push_back(map(read(row)));
                     } catch (const std::exception& error) {
                         detail::reportUnreadableRow(name, error);
                     }

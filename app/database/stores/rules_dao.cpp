@@ -72,25 +72,6 @@ std::string jsonTexts(const std::set<std::string>& texts)
     return array.dump();
 }
 
-std::vector<models::Rule> readRules(const RowStream& rows)
-{
-    std::vector<models::Rule> rules;
-    rows([&](const SteppedRow& row) {
-        try {
-            rules.push_back(rowToRule(row));
-        } catch (const std::exception& error) {
-            detail::reportUnreadableRow("rules", error);
-        }
-    });
-    return rules;
-}
-
-Query<std::vector<models::Rule>> rulesWhere(std::string condition, SqlParams params,
-                                            std::string orderBy = kOrderClause)
-{
-    return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), {}, readRules};
-}
-
 ProfileNames foldPairs(const SqlRows& rows)
 {
     ProfileNames result;
@@ -131,10 +112,11 @@ void bindRule(RowBinding& values, const models::Rule& rule,
         .optionalText(rule.unknownKeyword);
 }
 
-template <typename Row>
-models::Rule ruleOfRow(const Row& row)
+// A whole-table read has the keyword column right after those of the row record.
+constexpr std::size_t kKeywordPosition = std::tuple_size_v<decltype(RowCodec<RawRule>::columns())>;
+
+models::Rule ruleOfRaw(RawRule raw, const std::optional<SqlValueView>& keyword)
 {
-    RawRule raw = readRow<RawRule>(row);
     models::Rule rule;
     rule.id = raw.id;
     rule.profileId = raw.profileId;
@@ -146,13 +128,55 @@ models::Rule ruleOfRow(const Row& row)
     rule.noResolve = raw.noResolve;
     rule.src = raw.src;
     rule.order = std::move(raw.order);
-    // A whole-table read has the column right after those of the row record.
-    constexpr std::size_t kKeywordPosition =
-        std::tuple_size_v<decltype(RowCodec<RawRule>::columns())>;
-    if (const auto keyword = row.view("unknown_keyword", kKeywordPosition);
-        keyword && !isNull(*keyword))
+    if (keyword && !isNull(*keyword))
         rule.unknownKeyword = detail::plainFromSql<std::string>(*keyword, "unknown_keyword");
     return rule;
+}
+
+template <typename Row>
+models::Rule ruleOfRow(const Row& row)
+{
+    return ruleOfRaw(readRow<RawRule>(row), row.view("unknown_keyword", kKeywordPosition));
+}
+
+// Reads the rules of one result, finding the columns on the first row.
+class RuleReader final {
+public:
+    models::Rule operator()(const SteppedRow& row)
+    {
+        if (!m_positions || !m_positions->isFor(row.labels())) {
+            m_positions.emplace(row.labels());
+            m_keyword = detail::placeOfLabel(row.labels(), "unknown_keyword", kKeywordPosition);
+        }
+        std::optional<SqlValueView> keyword;
+        if (m_keyword)
+            keyword = row.at(*m_keyword);
+        return ruleOfRaw(readRowAt(row, *m_positions), keyword);
+    }
+
+private:
+    std::optional<ColumnPositions<RawRule>> m_positions;
+    std::optional<std::size_t> m_keyword;
+};
+
+std::vector<models::Rule> readRules(const RowStream& rows)
+{
+    std::vector<models::Rule> rules;
+    RuleReader read;
+    rows([&](const SteppedRow& row) {
+        try {
+            rules.push_back(read(row));
+        } catch (const std::exception& error) {
+            detail::reportUnreadableRow("rules", error);
+        }
+    });
+    return rules;
+}
+
+Query<std::vector<models::Rule>> rulesWhere(std::string condition, SqlParams params,
+                                            std::string orderBy = kOrderClause)
+{
+    return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), {}, readRules};
 }
 
 void readStoredRule(const SqlRow& row)

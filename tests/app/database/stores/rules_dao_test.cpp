@@ -97,6 +97,68 @@ TEST_F(RulesDaoTest, SkipsAnUnreadableRowWithAWarningAndListsTheOthers)
     EXPECT_TRUE(warned("Skipped unreadable rules row: "));
 }
 
+// A list read finds each column once per result and then takes every row's values by place;
+// it must read each row exactly as the row alone, looked up label by label, whatever the
+// order, the kinds and the gaps of the result.
+TEST_F(RulesDaoTest, ListReadsDecodeEveryRowAsARowReadAlone)
+{
+    Rule full = rule(1, 1, "a1");
+    full.ruleProvider = "set";
+    full.subRule = "sub";
+    full.noResolve = true;
+    full.unknownKeyword = "FUTURE-KEYWORD";
+    RulesDao::addRule(*connection, full);
+    RulesDao::addRule(*connection, ruleSetRule(2, std::nullopt, "ads"));
+    RulesDao::addRule(*connection, rule(3, 1, "a0"));
+
+    const std::string all = "id, profile_id, rule_action, content, rule_target, rule_provider, "
+                            "sub_rule, no_resolve, src, \"order\"";
+    const std::pair<const char*, std::string> shapes[] = {
+        {"the whole table", "SELECT * FROM rules"},
+        {"columns reversed", "SELECT unknown_keyword, \"order\", src, no_resolve, sub_rule, "
+                             "rule_provider, rule_target, content, rule_action, profile_id, id "
+                             "FROM rules"},
+        {"no keyword column", "SELECT " + all + " FROM rules"},
+        {"a required column missing", "SELECT id, rule_action, content FROM rules"},
+        {"a label twice, the first one ahead", "SELECT 'shadow' AS content, * FROM rules"},
+        {"a label twice, the later one in the record's place",
+         "SELECT id, 'shadow' AS content, rule_action, content, rule_target, no_resolve, src "
+         "FROM rules"},
+        {"kinds differing from row to row",
+         "SELECT id, profile_id, rule_action, CASE id WHEN 1 THEN 7 WHEN 2 THEN 1.5 ELSE content "
+         "END AS content, rule_target, rule_provider, sub_rule, CASE id WHEN 1 THEN 2 WHEN 3 THEN "
+         "0.5 ELSE no_resolve END AS no_resolve, src, \"order\", CASE id WHEN 3 THEN 9 ELSE "
+         "unknown_keyword END AS unknown_keyword FROM rules"},
+        {"unreadable values",
+         "SELECT CASE id WHEN 1 THEN 'x' ELSE id END AS id, profile_id, CASE id WHEN 2 THEN NULL "
+         "WHEN 3 THEN 'GONE' ELSE rule_action END AS rule_action, content, rule_target, "
+         "rule_provider, sub_rule, no_resolve, src, \"order\" FROM rules"},
+    };
+    for (const auto& [name, select] : shapes) {
+        SCOPED_TRACE(name);
+        const std::string sql = select + " ORDER BY rowid";
+        std::vector<std::string> alone;
+        std::vector<std::string> refusals;
+        for (const SqlRow& row : connection->query(sql)) {
+            try {
+                alone.push_back(rowToRule(row).toString());
+            } catch (const std::exception& error) {
+                refusals.push_back(error.what());
+            }
+        }
+        warnings.clear();
+        Query<std::vector<Rule>> list = RulesDao::allRules();
+        list.sql = sql;
+        std::vector<std::string> listed;
+        for (const Rule& decoded : read(list))
+            listed.push_back(decoded.toString());
+        EXPECT_EQ(listed, alone);
+        ASSERT_EQ(warnings.size(), refusals.size());
+        for (std::size_t i = 0; i < refusals.size(); ++i)
+            EXPECT_NE(warnings[i].find(refusals[i]), std::string::npos) << warnings[i];
+    }
+}
+
 TEST_F(RulesDaoTest, AddedRulesAreTheProfilesOwnThenTheGlobalOnesItDidNotSwitchOff)
 {
     RulesDao::addRule(*connection, rule(1, std::nullopt, "a0"));
