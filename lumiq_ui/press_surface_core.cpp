@@ -37,6 +37,16 @@ std::optional<toolkit::Color> lerpPressColor(std::optional<toolkit::Color> a,
 
 } // namespace
 
+toolkit::Color PressSurfaceCore::AlphaOf::of(toolkit::Color base, double alpha)
+{
+    if (base != m_base || alpha != m_alpha) {
+        m_base = base;
+        m_alpha = alpha;
+        m_result = base.withAlpha(alpha);
+    }
+    return m_result;
+}
+
 PressSurfaceCore::PressSurfaceCore(toolkit::State& host) : m_host(host) {}
 
 PressSurfaceCore::~PressSurfaceCore() = default;
@@ -105,15 +115,15 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     // frame itself.
     m_building = true;
     const ColorScheme& scheme = ambient.theme.colorScheme();
-    // A subtree may judge gestures by other settings than the view's.
-    m_gestureSettings = toolkit::MediaScope::gestureSettingsOf(context);
+    // A subtree may judge gestures by other settings than the view's. Most surfaces are never
+    // pressed, so a surface asks for them once it is, and from then on at every build.
     if (m_tap)
-        m_tap->setSettings(m_gestureSettings);
+        m_tap->setSettings(toolkit::MediaScope::gestureSettingsOf(context));
     updateStyle({options.color, options.foregroundColor, effectiveSide(scheme)}, context);
 
     const toolkit::Color hoverTint =
         options.showHoverTint && options.pressLook != PressLook::None
-            ? toolkit::Color(scheme.onSurface).withAlpha(kPressHoverTintAlpha)
+            ? m_hoverTint.of(toolkit::Color(scheme.onSurface), kPressHoverTintAlpha)
             : toolkit::Color(0);
     const toolkit::Color ink = options.inkColor.value_or(
         options.foregroundColor.value_or(toolkit::Color(scheme.onSurface)));
@@ -130,7 +140,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     surface.press = m_press ? static_cast<toolkit::Animation<double>*>(m_press.get()) : &m_released;
     surface.hoverTint = hoverTint;
     surface.sparkles = &m_sparkles;
-    surface.inkColor = ink.withAlpha(kPressInkAlpha);
+    surface.inkColor = m_ink.of(ink, kPressInkAlpha);
     surface.pressLook = options.pressLook;
     surface.brightness = scheme.brightness;
     surface.padding = options.padding;
@@ -195,7 +205,7 @@ toolkit::TapGestureRecognizer& PressSurfaceCore::tap()
     if (!m_tap) {
         m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
             *toolkit::ViewScope::of(context()).gestures);
-        m_tap->setSettings(m_gestureSettings);
+        m_tap->setSettings(toolkit::MediaScope::gestureSettingsOf(context()));
         m_tap->onTapDown = [this](const toolkit::TapDetails& details) { handleTapDown(details); };
         m_tap->onTap = [this] { handleTap(); };
         m_tap->onRejected = [this] { cancelPress(); };

@@ -6,7 +6,6 @@
 #include "lumiq_ui/press_surface.h"
 
 #include "reactive/timer_service.h"
-#include "toolkit/gestures/gesture_settings.h"
 #include "toolkit/gestures/tap_gesture_recognizer.h"
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/scheduler/ticker.h"
@@ -101,7 +100,20 @@ private:
 
     toolkit::State& m_host;
     const PressSurfaceOptions* m_options = nullptr;
-    toolkit::GestureSettings m_gestureSettings;
+    // A colour at an alpha, kept while the colour stays: almost every build asks for the one
+    // it asked for before, and the alpha costs a rounding.
+    class AlphaOf {
+    public:
+        [[nodiscard]] toolkit::Color of(toolkit::Color base, double alpha);
+
+    private:
+        toolkit::Color m_base;
+        double m_alpha = -1;
+        toolkit::Color m_result;
+    };
+
+    AlphaOf m_hoverTint;
+    AlphaOf m_ink;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
     std::shared_ptr<const toolkit::ActionMap> m_actions;
     std::shared_ptr<const toolkit::Focus> m_focus;
