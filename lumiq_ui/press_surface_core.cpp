@@ -304,7 +304,9 @@ toolkit::ComponentPtr PressSurfaceCore::focusAround(toolkit::ComponentPtr conten
     focus.onKeyEvent = onKeyEvent;
     focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
     focus.actions = m_actions;
-    focus.debugLabel = "press surface";
+    // A focus node takes its label once, when its element makes it from the first component.
+    if (!m_focus)
+        focus.debugLabel = "press surface";
     m_focus = std::make_shared<const toolkit::Focus>(std::move(focus), std::move(content));
     return m_focus;
 }
