@@ -161,13 +161,13 @@ RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambie
         std::make_shared<const ButtonThemeData>(buttons.merge(ambient))};
 }
 
-std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context)
+std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const ThemeData& theme)
 {
     thread_local ThemeCache<RowLookKey, RowLook> cache;
     static const ButtonThemeData kNoButtonTheme;
     const auto* ambient = context.dependOnInherited<ButtonTheme>();
     const std::shared_ptr<const ButtonThemeData> ambientData = ambient ? ambient->data() : nullptr;
-    return cache.get(Theme::of(context), {ambientData}, [&] {
+    return cache.get(theme, {ambientData}, [&] {
         return makeRowLook(context, ambientData ? *ambientData : kNoButtonTheme);
     });
 }
@@ -180,7 +180,7 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     const ColorScheme& scheme = theme.colorScheme();
     const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
     const toolkit::EdgeInsets& padding = m_options.padding;
-    const std::shared_ptr<const RowLook> look = rowLookOf(context);
+    const std::shared_ptr<const RowLook> look = rowLookOf(context, theme);
 
     constexpr std::size_t kSlots = 4;
     std::vector<ListRowSlot> order;
