@@ -174,54 +174,35 @@ public:
     {
         toolkit::ComponentPtr child;
         const StyledButtonConfig config = styledButtonConfigOf(this->component(), context, child);
-        const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
-                                     config.themeStyle ? &*config.themeStyle : nullptr,
-                                     *config.defaultStyle);
         const InteractionStateSet& states = m_states.states();
-
-        const auto density = chain.plain(&ButtonStyle::visualDensity);
-        const auto padding = chain.plain(&ButtonStyle::padding);
-        const auto tapTargetSize = chain.plain(&ButtonStyle::tapTargetSize);
-        const auto pressLook = chain.plain(&ButtonStyle::pressLook);
-        const auto ringStandsOff = chain.plain(&ButtonStyle::ringStandsOff);
-        const auto shape = chain.shape();
-        Q_ASSERT(density && padding && tapTargetSize && pressLook && ringStandsOff && shape);
-        const VisualDensity::Offset adjustment = density->baseSizeAdjustment();
-
         const toolkit::TextDirection direction = toolkit::DirectionScope::of(context);
-        toolkit::ComponentPtr content = std::make_shared<ButtonContent>(
-            densityPadding(padding->resolve(direction), *density), std::move(child));
-        const ButtonBackgroundBuilder* background = chain.backgroundBuilder();
-        if (background)
-            content = (*background)(context, states, std::move(content));
+        const ResolvedLook& look = lookFor(config, states, direction);
+
+        toolkit::ComponentPtr content =
+            std::make_shared<ButtonContent>(look.padding, std::move(child));
+        if (look.background)
+            content = (*look.background)(context, states, std::move(content));
         if (config.tooltip)
             content = withTooltip(*config.tooltip, std::move(content));
 
-        InteractionStateSet hovered = states;
-        hovered.set(InteractionState::Hovered, true);
-        const auto hoverOverlay = chain.resolve(&ButtonStyle::overlayColor, hovered);
-
         PressSurfaceOptions surface;
-        surface.color = backgroundColor(chain, states);
-        surface.shape = shape;
-        surface.pressLook = *pressLook;
-        surface.side =
-            chain.resolve(&ButtonStyle::side, states).value_or(toolkit::BorderSide::none());
-        surface.ringStandsOff = *ringStandsOff;
-        surface.foregroundColor = chain.resolve(&ButtonStyle::foregroundColor, states);
-        surface.iconSize = chain.plain(&ButtonStyle::iconSize);
-        surface.textStyle = chain.plain(&ButtonStyle::textStyle);
-        surface.constraints = constraints(chain, *density);
-        surface.minTapSize = *tapTargetSize == TapTargetSize::ShrinkWrap
-                                 ? QSizeF()
-                                 : QSizeF(48 + adjustment.dx, 48 + adjustment.dy);
+        surface.color = look.color;
+        surface.shape = look.shape;
+        surface.pressLook = look.pressLook;
+        surface.side = look.side;
+        surface.ringStandsOff = look.ringStandsOff;
+        surface.foregroundColor = look.foreground;
+        surface.iconSize = look.iconSize;
+        surface.textStyle = look.textStyle;
+        surface.constraints = look.constraints;
+        surface.minTapSize = look.minTapSize;
         surface.onPressed = config.onPressed;
         surface.selected = config.selected;
         surface.statesController = &m_states;
         surface.reportsHover = true;
-        surface.showHoverTint = !(hoverOverlay && hoverOverlay->alpha() > 0);
+        surface.showHoverTint = look.showHoverTint;
         surface.tightChild = true;
-        surface.clipChild = background != nullptr;
+        surface.clipChild = look.background != nullptr;
         m_core.update(surface, m_surface);
         m_surface = std::move(surface);
         return m_core.build(context, {*config.theme, direction}, m_surface, content);
@@ -249,6 +230,79 @@ private:
     {
         m_states.update(InteractionState::Disabled, !this->component().options().onPressed);
         m_states.update(InteractionState::Selected, styledButtonSelected(this->component()));
+    }
+
+    // What the chain of styles gives for some states and a text direction.
+    struct ResolvedLook {
+        toolkit::EdgeInsets padding;
+        std::optional<toolkit::Color> color;
+        std::shared_ptr<const toolkit::ShapeBorder> shape;
+        PressLook pressLook = PressLook::Tint;
+        toolkit::BorderSide side = toolkit::BorderSide::none();
+        RingStandsOff ringStandsOff = RingStandsOff::No;
+        std::optional<toolkit::Color> foreground;
+        std::optional<double> iconSize;
+        std::optional<toolkit::TextStyle> textStyle;
+        toolkit::BoxConstraints constraints;
+        QSizeF minTapSize;
+        bool showHoverTint = true;
+        const ButtonBackgroundBuilder* background = nullptr;
+    };
+
+    // A button styled by its kind's default alone, the common case, resolves the same look for
+    // the same states on every build, so that look is kept; styles of its own or of a theme are
+    // resolved every time.
+    const ResolvedLook& lookFor(const StyledButtonConfig& config, const InteractionStateSet& states,
+                                toolkit::TextDirection direction)
+    {
+        const bool defaultOnly = !config.style && !config.themeStyle;
+        if (defaultOnly && m_lookStyle == config.defaultStyle && m_lookStates == states &&
+            m_lookDirection == direction)
+            return m_look;
+        const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
+                                     config.themeStyle ? &*config.themeStyle : nullptr,
+                                     *config.defaultStyle);
+        m_look = resolveLook(chain, states, direction);
+        m_lookStyle = defaultOnly ? config.defaultStyle : nullptr;
+        m_lookStates = states;
+        m_lookDirection = direction;
+        return m_look;
+    }
+
+    static ResolvedLook resolveLook(const ButtonStyleChain& chain,
+                                    const InteractionStateSet& states,
+                                    toolkit::TextDirection direction)
+    {
+        const auto density = chain.plain(&ButtonStyle::visualDensity);
+        const auto padding = chain.plain(&ButtonStyle::padding);
+        const auto tapTargetSize = chain.plain(&ButtonStyle::tapTargetSize);
+        const auto pressLook = chain.plain(&ButtonStyle::pressLook);
+        const auto ringStandsOff = chain.plain(&ButtonStyle::ringStandsOff);
+        const auto shape = chain.shape();
+        Q_ASSERT(density && padding && tapTargetSize && pressLook && ringStandsOff && shape);
+        const VisualDensity::Offset adjustment = density->baseSizeAdjustment();
+
+        InteractionStateSet hovered = states;
+        hovered.set(InteractionState::Hovered, true);
+        const auto hoverOverlay = chain.resolve(&ButtonStyle::overlayColor, hovered);
+
+        ResolvedLook look;
+        look.padding = densityPadding(padding->resolve(direction), *density);
+        look.color = backgroundColor(chain, states);
+        look.shape = shape;
+        look.pressLook = *pressLook;
+        look.side = chain.resolve(&ButtonStyle::side, states).value_or(toolkit::BorderSide::none());
+        look.ringStandsOff = *ringStandsOff;
+        look.foreground = chain.resolve(&ButtonStyle::foregroundColor, states);
+        look.iconSize = chain.plain(&ButtonStyle::iconSize);
+        look.textStyle = chain.plain(&ButtonStyle::textStyle);
+        look.constraints = constraints(chain, *density);
+        look.minTapSize = *tapTargetSize == TapTargetSize::ShrinkWrap
+                              ? QSizeF()
+                              : QSizeF(48 + adjustment.dx, 48 + adjustment.dy);
+        look.showHoverTint = !(hoverOverlay && hoverOverlay->alpha() > 0);
+        look.background = chain.backgroundBuilder();
+        return look;
     }
 
     static toolkit::Color backgroundColor(const ButtonStyleChain& chain,
@@ -282,6 +336,11 @@ private:
 
     InteractionStatesController m_states;
     toolkit::ListenerSubscription m_subscription;
+    ResolvedLook m_look;
+    // What m_look was resolved for; no style while it was resolved from more than the default.
+    std::shared_ptr<const ButtonStyle> m_lookStyle;
+    InteractionStateSet m_lookStates;
+    toolkit::TextDirection m_lookDirection = toolkit::TextDirection::LeftToRight;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};

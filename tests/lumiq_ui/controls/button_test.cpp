@@ -84,6 +84,33 @@ TEST_F(ButtonTest, ADisabledFilledButtonIsGreyedAndStillShowsItsRingOutsideWhenF
     EXPECT_TRUE(view.isIdle());
 }
 
+TEST_F(ButtonTest, AButtonRebuiltDisabledOrEnabledTakesTheLookOfItsNewState)
+{
+    std::optional<Color> labelColour;
+    const auto button = [&](bool enabled) {
+        return std::make_shared<FilledButton>(
+            LabelButtonOptions{.onPressed = enabled ? std::function<void()>([] {}) : nullptr},
+            row({leaf(), pelaxon::testing::probe([&](toolkit::BuildContext& c) {
+                     labelColour = toolkit::DefaultTextStyle::of(c).style.color;
+                 })}));
+    };
+    const Color disabledFill =
+        Color::alphaBlend(Color(scheme.onSurface).withAlpha(31 / 255.0), testing::kPage);
+    // One theme throughout, so that the rebuilds resolve from the same default style.
+    const std::shared_ptr<const ThemeData> theme = testing::kitTheme();
+    for (const bool enabled : {true, false, true}) {
+        SCOPED_TRACE(enabled);
+        view.setContent(onPage({20, 20}, button(enabled), theme));
+        view.advance(milliseconds(300));
+        const QRectF shape = shapeRect();
+        const QRgb fill = view.render().pixel(int(shape.center().x()), int(shape.top()) + 2);
+        EXPECT_EQ(testing::near(fill, disabledFill.argb()), !enabled);
+        EXPECT_EQ(testing::near(fill, scheme.primary), enabled);
+        EXPECT_EQ(labelColour, enabled ? Color(scheme.onPrimary)
+                                       : Color(scheme.onSurface).withAlpha(97 / 255.0));
+    }
+}
+
 TEST_F(ButtonTest, MinIconButtonThemeMakesIconButtonsCompact)
 {
     for (const double scale : {1.0, 2.0}) {
