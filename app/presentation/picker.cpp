@@ -1,9 +1,9 @@
 #include "app/presentation/picker.h"
 
 #include "app/common/background_task.h"
+#include "app/common/message_exception.h"
 #include "app/common/write_file_atomically.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
 
@@ -37,7 +37,7 @@ QCoro::Task<std::optional<std::string>> Picker::pickerConfigQRCode()
     const std::vector<std::string> values = co_await common::runInBackground(scan, *image);
     if (auto link = profileLinkOf(values, m_options.appUrlScheme))
         co_return link;
-    throw MessageException(currentMessages()->pleaseUploadValidQrcode());
+    throw common::MessageException(currentMessages()->pleaseUploadValidQrcode());
 }
 
 QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, QByteArray bytes)

@@ -38,8 +38,9 @@ public:
 
     // Starts in the downloads folder.
     [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerFile();
-    // The profile link in a picked QR-code image; none when cancelled. Throws MessageException
-    // with the "pleaseUploadValidQrcode" text when the image holds no such link.
+    // The profile link in a picked QR-code image; none when cancelled. Throws
+    // common::MessageException with the "pleaseUploadValidQrcode" text when the image holds no such
+    // link.
     [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerConfigQRCode();
     // Asks where to save bytes, starting in the downloads folder, and writes them there when
     // the location is a file (replacing it whole, making missing folders). Answers the chosen

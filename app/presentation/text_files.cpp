@@ -1,8 +1,8 @@
 #include "app/presentation/text_files.h"
 
+#include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 
 #include <QStringDecoder>
 
@@ -20,7 +20,7 @@ std::string decodeProviderText(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(utf8(bytes));
     if (utf8.hasError())
-        throw MessageException(currentMessages()->nonTextProviderFile());
+        throw common::MessageException(currentMessages()->nonTextProviderFile());
     return bytes.toStdString();
 }
 
@@ -29,9 +29,9 @@ models::IconSetDocument parseIconSetText(const std::string& text)
     try {
         return models::parseIconSet(text);
     } catch (const models::IconSetFormatError&) {
-        throw MessageException(currentMessages()->invalidIconSet());
+        throw common::MessageException(currentMessages()->invalidIconSet());
     } catch (const nlohmann::json::exception&) {
-        throw MessageException(currentMessages()->invalidIconSet());
+        throw common::MessageException(currentMessages()->invalidIconSet());
     }
 }
 

@@ -12,12 +12,12 @@ namespace presentation {
 // is replaced atomically, so a failed write keeps the old content. Throws std::runtime_error.
 void writeTextFile(const std::string& path, const std::string& text);
 
-// The bytes as text; throws MessageException with the "nonTextProviderFile" text when they are
-// not UTF-8.
+// The bytes as text; throws common::MessageException with the "nonTextProviderFile" text when they
+// are not UTF-8.
 [[nodiscard]] std::string decodeProviderText(const QByteArray& bytes);
 
-// The icon set in the text; throws MessageException with the "invalidIconSet" text when it is
-// not one.
+// The icon set in the text; throws common::MessageException with the "invalidIconSet" text when it
+// is not one.
 [[nodiscard]] models::IconSetDocument parseIconSetText(const std::string& text);
 
 } // namespace presentation

@@ -1,8 +1,8 @@
 #include "app/features/form/collection_quick_edit.h"
 
+#include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ std::vector<std::string> ListQuickEdit::apply(const std::string& text,
     auto parsed = common::parseListEntries(text, isValid, itemMaxLength);
     if (parsed.issues.empty())
         return std::move(parsed.values);
-    throw presentation::MessageException(issueLinesMessage(
+    throw common::MessageException(issueLinesMessage(
         parsed.issues,
         [&](const common::InputIssue& issue) {
             if (issue.kind == common::InputIssueKind::ValueTooLong)
@@ -84,7 +84,7 @@ std::vector<common::KeyValue> MapQuickEdit::apply(const std::string& text,
                                                               : common::CaseInsensitiveKeys::No;
     auto parsed = common::parseMapEntries(text, caseKeys, maxKeyLength, maxValueLength);
     if (!parsed.issues.empty()) {
-        throw presentation::MessageException(issueLinesMessage(
+        throw common::MessageException(issueLinesMessage(
             parsed.issues,
             [&](const common::InputIssue& issue) {
                 if (issue.kind == common::InputIssueKind::KeyTooLong)
@@ -100,7 +100,7 @@ std::vector<common::KeyValue> MapQuickEdit::apply(const std::string& text,
         reserved.insert(foldedKey(key, ignoreKeyCase));
     for (const auto& [key, value] : parsed.values) {
         if (reserved.contains(foldedKey(key, ignoreKeyCase)))
-            throw presentation::MessageException(messages.existsTip(key));
+            throw common::MessageException(messages.existsTip(key));
     }
     return std::move(parsed.values);
 }

@@ -31,7 +31,7 @@ struct ListQuickEdit {
     std::optional<int> itemMaxLength;
     ItemValidator itemValidator;
 
-    // The entries of an edited text (repeats dropped), or a presentation::MessageException
+    // The entries of an edited text (repeats dropped), or a common::MessageException
     // naming the lines of its first three issues.
     [[nodiscard]] std::vector<std::string> apply(const std::string& text,
                                                  const l10n::AppLocalizations& messages) const;
@@ -47,7 +47,7 @@ struct MapQuickEdit {
     // Keys the map may not take (compared as keys are).
     std::unordered_set<std::string> reservedKeys;
 
-    // The entries of an edited text, or a presentation::MessageException naming the lines of
+    // The entries of an edited text, or a common::MessageException naming the lines of
     // its first three issues, or the first reserved key.
     [[nodiscard]] std::vector<common::KeyValue> apply(const std::string& text,
                                                       const l10n::AppLocalizations& messages) const;

@@ -19,7 +19,7 @@ public:
 // What the quick editor needs to save: the text it opened with and how to apply an edit.
 struct QuickEdit {
     std::string initialText;
-    // Applies the edited text, or throws: a presentation::MessageException with the sentence
+    // Applies the edited text, or throws: a common::MessageException with the sentence
     // to show, QuickEditCancelled, or any failure.
     std::function<QCoro::Task<void>(std::string)> apply;
     // Shown instead of a parser's own message when the text cannot be read at all.

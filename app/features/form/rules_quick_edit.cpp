@@ -1,12 +1,12 @@
 #include "app/features/form/rules_quick_edit.h"
 
+#include "app/common/message_exception.h"
 #include "app/common/rule_lines.h"
 #include "app/common/snowflake.h"
 #include "app/features/form/custom_rule_check.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/message_exception.h"
 
 namespace form {
 
@@ -21,7 +21,7 @@ EditedRules applyRulesQuickEdit(const std::string& text, const std::vector<model
             continue;
         }
         if (const auto issue = customRuleIssue(messages, parsed.rule))
-            throw presentation::MessageException(messages.lineIssueTip(parsed.line, *issue));
+            throw common::MessageException(messages.lineIssueTip(parsed.line, *issue));
         edited.rules.push_back(std::move(parsed.rule));
     }
     return edited;

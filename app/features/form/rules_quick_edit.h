@@ -24,7 +24,7 @@ struct EditedRules {
 
 // Reads the rules text (common::rulesToYamlText writes it): lines equal to a current rule
 // keep its id, others take one from nextId. Throws common::RuleLineException for a line that
-// is no rule, and a presentation::MessageException "Line N: <reason>" for the first rule the
+// is no rule, and a common::MessageException "Line N: <reason>" for the first rule the
 // custom-rule check refuses.
 [[nodiscard]] EditedRules applyRulesQuickEdit(const std::string& text,
                                               const std::vector<models::Rule>& current,

@@ -2,6 +2,7 @@
 
 #include "app/common/background_task.h"
 #include "app/common/common_print.h"
+#include "app/common/message_exception.h"
 #include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/common/network/safe_extraction.h"
@@ -18,7 +19,6 @@
 #include "app/models/common/stored_item_paths.h"
 #include "app/models/settings/config.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/settings_holders.h"
@@ -80,14 +80,14 @@ models::MigrationData readBackupArchive(database::BackupSnapshotSource source)
 }
 
 // The reader's refusals in the words the user sees.
-presentation::MessageException refusalMessage(const network::BackupException& error)
+common::MessageException refusalMessage(const network::BackupException& error)
 {
     common::commonPrint().log(std::string("restore refused the archive: ") + error.what(),
                               models::LogLevel::Warning);
     const auto messages = presentation::currentMessages();
-    return presentation::MessageException(error.failure() == network::BackupFailure::NewerVersion
-                                              ? messages->backupFromNewerVersion()
-                                              : messages->invalidBackupFile());
+    return common::MessageException(error.failure() == network::BackupFailure::NewerVersion
+                                        ? messages->backupFromNewerVersion()
+                                        : messages->invalidBackupFile());
 }
 
 struct FilePlacement {

@@ -63,7 +63,7 @@ public:
     // Answers what deliver answers.
     QCoro::Task<bool> backup(BackupDelivery deliver);
     // False when fetch gave no archive. Nothing changes before the archive has been read in
-    // full: an archive this program cannot read fails with presentation::MessageException
+    // full: an archive this program cannot read fails with common::MessageException
     // ("invalidBackupFile" or "backupFromNewerVersion"). A failed row write puts the data
     // files back; failures after it leave the rows and files restored.
     QCoro::Task<bool> restore(RestoreOption option, BackupFetch fetch);

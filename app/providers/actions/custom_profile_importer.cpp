@@ -2,6 +2,7 @@
 
 #include "app/common/app_path.h"
 #include "app/common/background_task.h"
+#include "app/common/message_exception.h"
 #include "app/common/profile_files.h"
 #include "app/common/snowflake.h"
 #include "app/common/unique_label.h"
@@ -12,7 +13,6 @@
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/global_state.h"
 #include "app/providers/profile_lists_provider.h"
@@ -126,7 +126,7 @@ QCoro::Task<models::CustomProfileImport> CustomProfileImporter::prepare(std::int
     try {
         co_return co_await common::runInBackground(&readImport, std::move(input));
     } catch (const models::CustomImportException& failure) {
-        throw presentation::MessageException(failureText(failure));
+        throw common::MessageException(failureText(failure));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/background_task.h"
 #include "app/common/common_print.h"
+#include "app/common/message_exception.h"
 #include "app/common/network/request.h"
 #include "app/common/network/response_too_large_exception.h"
 #include "app/common/snowflake.h"
@@ -9,7 +10,6 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
-#include "app/presentation/message_exception.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -125,13 +125,13 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
                               database::MitmModules::Placement placement)
 {
     if (!m_ports.readModule)
-        throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+        throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
     const auto alive = m_lifetime.watch();
     const models::MitmModuleSource source{text, module.arguments, {}};
     const common::MitmModuleSummary summary =
         co_await common::runInBackground(m_ports.readModule, source);
     if (summary.empty && !isEdit(kind))
-        throw presentation::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+        throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
     if (!alive.isAlive())
         co_return module;
 
@@ -215,7 +215,7 @@ QCoro::Task<std::optional<models::MitmModule>>
 MitmModulesAction::saveResource(models::MitmModule module, std::string name, QByteArray bytes)
 {
     if (bytes.size() > kMaxResourceBytes) {
-        throw presentation::MessageException(
+        throw common::MessageException(
             presentation::currentMessages()->mitmFileTooLarge(kMaxResourceBytes / (1024 * 1024)));
     }
     const auto alive = m_lifetime.watch();

@@ -58,7 +58,7 @@ public:
     void put(const models::MitmModule& module,
              database::MitmModules::Placement placement = database::MitmModules::Placement::Last);
     [[nodiscard]] std::optional<models::MitmModule> moduleById(std::int64_t id) const;
-    // Throws presentation::MessageException ("mitmModuleInvalid") and writes nothing for a text
+    // Throws common::MessageException ("mitmModuleInvalid") and writes nothing for a text
     // that is no module, unless it is an edit. A resource that cannot be downloaded keeps the file
     // it had. A stored module that gains scripts is disabled, so that no new script runs unseen.
     QCoro::Task<models::MitmModule>
@@ -75,7 +75,7 @@ public:
                                                                   std::function<void()> saved);
     // Stores bytes as the named resource of the stored module with module's id and answers that
     // module, or none when it is gone (the file then waits for the sweep). Throws
-    // presentation::MessageException ("mitmFileTooLarge") and writes nothing for more than
+    // common::MessageException ("mitmFileTooLarge") and writes nothing for more than
     // kMaxResourceBytes.
     QCoro::Task<std::optional<models::MitmModule>> saveResource(models::MitmModule module,
                                                                 std::string name, QByteArray bytes);

@@ -4,7 +4,7 @@
 #include "app/common/safe_file_write.h"
 #include "app/core/core_handler_interface.h"
 #include "app/models/record/yaml_writer.h"
-#include "app/presentation/message_exception.h"
+#include "app/presentation/age_secret_key_required_exception.h"
 #include "app/providers/core_handler_provider.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
+#include "app/common/message_exception.h"
 #include "app/common/provider_file_path.h"
 #include "app/common/proxy_groups.h"
 #include "app/common/safe_file_write.h"
@@ -14,7 +15,6 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
-#include "app/presentation/message_exception.h"
 #include "app/presentation/text_files.h"
 #include "app/providers/actions/local_proxy_from_definition.h"
 #include "app/providers/actions/provider_action_port.h"
@@ -291,7 +291,7 @@ QCoro::Task<void> ProxiesAction::sendSelection(std::shared_ptr<SelectionRequest>
         auto selecting = request->coreHandler->proxySelect({group, proxy});
         result = co_await std::move(selecting);
         if (!result.message.empty())
-            throw presentation::MessageException(result.message);
+            throw common::MessageException(result.message);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -377,7 +377,7 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
     if (!alive.isAlive())
         co_return;
     if (!definition)
-        throw presentation::MessageException(
+        throw common::MessageException(
             presentation::currentMessages()->customIssueMissingProxies(name));
     database::Executor* executor = m_container.read(databaseAccessProvider).executor;
     auto readingProxies = database::get(*executor, database::CustomProxiesDao::all());

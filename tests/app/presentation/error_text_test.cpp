@@ -1,12 +1,13 @@
 #include "app/presentation/error_text.h"
 
 #include "app/common/installation.h"
+#include "app/common/message_exception.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
 #include "app/core/core_method_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
-#include "app/presentation/message_exception.h"
+#include "app/presentation/age_secret_key_required_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(ErrorTextTest, GivesTheFirstMatchingSentence)
          "The update could not be downloaded."},
         {"age key", error(AgeSecretKeyRequiredException()),
          "This profile is encrypted with age and needs an age secret key to decrypt"},
-        {"message", error(MessageException("Shown as is")), "Shown as is"},
+        {"message", error(common::MessageException("Shown as is")), "Shown as is"},
         {"anything else", error(std::runtime_error("plain")), "plain"},
     };
     for (const auto& row : cases)

@@ -1,8 +1,8 @@
 #include "app/presentation/picker.h"
 
+#include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
-#include "app/presentation/message_exception.h"
 #include "app/presentation/profile_link.h"
 
 #include "tests/support/await_task.h"
@@ -121,11 +121,11 @@ TEST_F(PickerTest, RefusesAnImageWithoutAProfileLink)
     try {
         resultOf(picker().pickerConfigQRCode());
         FAIL() << "expected a MessageException";
-    } catch (const MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_EQ(error.message(), "Please upload a valid QR code");
     }
     fileDialogs->image = dir.filePath("missing.png").toStdString();
-    EXPECT_THROW(resultOf(picker().pickerConfigQRCode()), MessageException);
+    EXPECT_THROW(resultOf(picker().pickerConfigQRCode()), common::MessageException);
 }
 
 TEST_F(PickerTest, CancellingGivesNone)

@@ -1,8 +1,8 @@
 #include "app/presentation/text_files.h"
 
+#include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
-#include "app/presentation/message_exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +43,7 @@ TEST_F(TextFilesTest, ProviderBytesMustBeText)
     try {
         (void)decodeProviderText(QByteArray("\x89PNG\xff\xfe", 6));
         FAIL() << "expected a MessageException";
-    } catch (const MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_EQ(error.message(), "This external resource is not a text file");
     }
 }
@@ -57,7 +57,7 @@ TEST_F(TextFilesTest, IconSetFormatErrorsBecomeTheMessage)
         try {
             (void)parseIconSetText(text);
             ADD_FAILURE() << text;
-        } catch (const MessageException& error) {
+        } catch (const common::MessageException& error) {
             EXPECT_EQ(error.message(), "Not a valid icon set") << text;
         }
     }

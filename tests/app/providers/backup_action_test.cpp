@@ -1,7 +1,7 @@
 #include "app/providers/actions/backup_action.h"
 
+#include "app/common/message_exception.h"
 #include "app/common/network/request.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/actions/backup_destinations.h"
 #include "app/providers/actions/backup_restore_task.h"
 #include "app/providers/actions/mitm_modules_action.h"
@@ -251,7 +251,7 @@ TEST_F(BackupActionTest, AnArchiveThisProgramCannotReadChangesNothing)
 
         try {
             std::rethrow_exception(error);
-        } catch (const presentation::MessageException& refused) {
+        } catch (const common::MessageException& refused) {
             EXPECT_EQ(refused.message(), c.message);
         } catch (...) {
             ADD_FAILURE() << "not refused with a message";
@@ -389,7 +389,7 @@ TEST_F(BackupActionTest, TheRunShowsFailuresAndSuccessUnderTheOperationsTitle)
          std::pair<std::string, std::string>{"Backup", "Backup successful"}},
         {"restore refused", BackupRestoreKind::Restore,
          []() -> QCoro::Task<bool> {
-             throw presentation::MessageException("Invalid backup file");
+             throw common::MessageException("Invalid backup file");
              co_return true;
          },
          false, std::pair<std::string, std::string>{"Restore", "Invalid backup file"}},

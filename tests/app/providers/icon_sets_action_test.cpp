@@ -1,6 +1,6 @@
 #include "app/providers/actions/icon_sets_action.h"
 
-#include "app/presentation/message_exception.h"
+#include "app/common/message_exception.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/stored_items_fixture.h"
 
@@ -78,7 +78,7 @@ TEST_F(IconSetsActionTest, ABadDocumentStoresNothing)
     try {
         outcome(action.addIconSet(server.url("/sets/broken.json"), ""))->get();
         ADD_FAILURE();
-    } catch (const presentation::MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_STREQ(error.what(), "Not a valid icon set");
     }
     EXPECT_TRUE(stored().empty());

@@ -1,8 +1,8 @@
+#include "app/common/message_exception.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
@@ -76,7 +76,7 @@ TEST_F(LocalProxiesTest, AProxyTheCoreDoesNotKnowFails)
     ASSERT_TRUE(pending->error);
     try {
         std::rethrow_exception(pending->error);
-    } catch (const presentation::MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_STREQ(error.what(), "These proxies or policies do not exist: ghost");
     }
     EXPECT_EQ(stored().size(), 1u);

@@ -1,7 +1,7 @@
 #include "app/providers/actions/mitm_modules_action.h"
 
+#include "app/common/message_exception.h"
 #include "app/presentation/current_messages.h"
-#include "app/presentation/message_exception.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/test_files.h"
@@ -94,7 +94,7 @@ TEST_F(MitmModulesActionTest, TextThatIsNoModuleIsRefusedAndWritesNothing)
         try {
             outcome(saving->saveModule(module(1), "name: Nothing", ModuleSave::Added))->get();
             ADD_FAILURE();
-        } catch (const presentation::MessageException& error) {
+        } catch (const common::MessageException& error) {
             EXPECT_EQ(error.what(), presentation::currentMessages()->mitmModuleInvalid());
         }
     }

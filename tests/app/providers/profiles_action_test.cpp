@@ -5,7 +5,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/models/record/yaml_writer.h"
-#include "app/presentation/message_exception.h"
+#include "app/presentation/age_secret_key_required_exception.h"
 #include "app/providers/actions/custom_import_flow.h"
 #include "app/providers/actions/proxies_from_definitions.h"
 #include "app/providers/actions/share_link_proxies.h"
@@ -533,7 +533,7 @@ TEST_F(CustomImportTest, AFileThatCannotBeImportedFailsWithAMessageNamingWhatIsW
             action->prepareCustomImport(kFilled, QByteArray::fromStdString(row.text)));
         try {
             std::rethrow_exception(error);
-        } catch (const presentation::MessageException& failure) {
+        } catch (const common::MessageException& failure) {
             EXPECT_EQ(failure.message(), row.expected);
         }
     }

@@ -1,8 +1,8 @@
 #include "app/providers/actions/proxies_action.h"
 
 #include "app/common/common_print.h"
+#include "app/common/message_exception.h"
 #include "app/common/provider_file_path.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/node_group_test.h"
@@ -386,7 +386,7 @@ TEST_F(ProviderSideLoadTest, BytesThatAreNoTextNeverReachTheCore)
 {
     auto run = outcome(action.sideLoadExternalProvider(provider("providers/sub.yaml"),
                                                        QByteArray("\xff\xfe\x00", 3)));
-    EXPECT_THROW(run->get(), presentation::MessageException);
+    EXPECT_THROW(run->get(), common::MessageException);
     EXPECT_TRUE(core.calls.empty());
 }
 

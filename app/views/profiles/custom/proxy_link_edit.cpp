@@ -1,11 +1,11 @@
 #include "app/views/profiles/custom/proxy_link_edit.h"
 
+#include "app/common/message_exception.h"
 #include "app/core/core_handler_interface.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/unique_names.h"
-#include "app/presentation/message_exception.h"
 #include "app/views/profiles/custom/decoded_proxy_names.h"
 #include "app/views/profiles/custom/unexpressed_fields.h"
 
@@ -38,9 +38,9 @@ QCoro::Task<Json> readEnteredLink(core::CoreHandlerInterface* core,
     auto decoding = core->shareLinkDecode(lines);
     const std::vector<std::vector<Json>> answer = co_await std::move(decoding);
     if (answer.empty() || answer[0].empty())
-        throw presentation::MessageException(messages.shareLinksInvalid());
+        throw common::MessageException(messages.shareLinksInvalid());
     if (answer[0].size() > 1)
-        throw presentation::MessageException(messages.singleShareLinkOnly());
+        throw common::MessageException(messages.singleShareLinkOnly());
     const Json& candidate = answer[0].front();
     const bool hasOldReading = lines.size() > 1 && answer.size() > 1 && answer[1].size() == 1;
     if (!hasOldReading ||

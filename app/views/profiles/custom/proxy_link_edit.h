@@ -27,7 +27,7 @@ namespace custom_editor {
 
 // The definition an entered link gives in place of current, whose link was initialLink (empty
 // when it had none). When the type stays, what the old link could not express is kept. Throws a
-// presentation::MessageException when the text gives no proxy or several, or what the core call
+// common::MessageException when the text gives no proxy or several, or what the core call
 // throws.
 [[nodiscard]] QCoro::Task<records::Json>
 readEnteredLink(core::CoreHandlerInterface* core, const l10n::AppLocalizations& messages,

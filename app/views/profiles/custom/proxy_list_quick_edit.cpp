@@ -1,5 +1,6 @@
 #include "app/views/profiles/custom/proxy_list_quick_edit.h"
 
+#include "app/common/message_exception.h"
 #include "app/common/snowflake.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/sql/query.h"
@@ -7,7 +8,6 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/profiles/custom/share_link_edit.h"
@@ -48,7 +48,7 @@ QCoro::Task<DecodedLines> readNewLines(core::CoreHandlerInterface* core,
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const int line = pending[i].line;
         if (i >= answer.size() || answer[i].empty())
-            throw presentation::MessageException(
+            throw common::MessageException(
                 messages.lineIssueTip(line, messages.shareLinksInvalid()));
         for (const Json& definition : answer[i]) {
             flat.push_back(definition);
@@ -63,7 +63,7 @@ QCoro::Task<DecodedLines> readNewLines(core::CoreHandlerInterface* core,
         const int line = index >= 0 && std::size_t(index) < lineOfDefinition.size()
                              ? lineOfDefinition[std::size_t(index)]
                              : pending.front().line;
-        throw presentation::MessageException(messages.lineIssueTip(line, message));
+        throw common::MessageException(messages.lineIssueTip(line, message));
     }
     co_return decoded;
 }

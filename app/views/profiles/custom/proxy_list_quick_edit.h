@@ -35,7 +35,7 @@ struct ProxyListLinks {
 
 // The proxy list the edited text makes of the listed proxies: the core reads and checks the
 // new lines, and a removal is announced and must be confirmed. Throws a
-// presentation::MessageException naming the first line the core cannot read or rejects,
+// common::MessageException naming the first line the core cannot read or rejects,
 // form::QuickEditCancelled when the user keeps the old list, or the failure of a core call.
 [[nodiscard]] QCoro::Task<std::vector<models::CustomProxy>>
 resolveShareLinkText(core::CoreHandlerInterface* core, const l10n::AppLocalizations& messages,

@@ -4,12 +4,12 @@
 #include "app/features/form/rules_quick_edit.h"
 
 #include "app/common/installation.h"
+#include "app/common/message_exception.h"
 #include "app/common/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/message_exception.h"
 
 #include "tests/support/await_task.h"
 
@@ -57,7 +57,7 @@ protected:
     {
         try {
             apply();
-        } catch (const presentation::MessageException& error) {
+        } catch (const common::MessageException& error) {
             return error.message();
         }
         ADD_FAILURE() << "nothing was refused";
@@ -108,8 +108,8 @@ TEST_F(FormDialogsTest, AFailedApplyAsksWhetherToDiscard)
         std::string reason;
     };
     const Case cases[] = {
-        {"message", std::make_exception_ptr(presentation::MessageException("Line 2: bad")),
-         "Unreadable", "Line 2: bad"},
+        {"message", std::make_exception_ptr(common::MessageException("Line 2: bad")), "Unreadable",
+         "Line 2: bad"},
         {"parse error with invalid message",
          std::make_exception_ptr(records::YamlError("bad indent", 2, 3)), "Unreadable",
          "Unreadable"},

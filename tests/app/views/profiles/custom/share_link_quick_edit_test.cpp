@@ -1,9 +1,9 @@
 #include "app/views/profiles/custom/proxy_list_quick_edit.h"
 
 #include "app/common/installation.h"
+#include "app/common/message_exception.h"
 #include "app/database/stores/custom_proxies.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/message_exception.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/proxy_editor.h"
@@ -177,7 +177,7 @@ TEST_F(ShareLinkQuickEditTest, ALineTheCoreCannotReadIsNamedByItsNumber)
     try {
         resultOf(edit.apply(linkOf(kA) + "\n\nnot a link"));
         ADD_FAILURE() << "applied";
-    } catch (const presentation::MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_EQ(error.message(), "Line 3: No proxy could be read from the links");
     }
     EXPECT_EQ(storedNames(), (Names{"A", "W", "B"}));
@@ -206,7 +206,7 @@ TEST_F(ProxyLinkDialogTest, ALinkOfTheSameTypeKeepsWhatItCannotSayAndAnotherType
     try {
         (void)read("not a link", kA);
         ADD_FAILURE() << "read";
-    } catch (const presentation::MessageException& error) {
+    } catch (const common::MessageException& error) {
         EXPECT_EQ(error.message(), "No proxy could be read from the links");
     }
 }
@@ -247,7 +247,7 @@ TEST_F(ProxyLinkDialogTest, ConfirmingTheUnchangedLinkClosesWithoutAskingTheCore
     int reads = 0;
     ProxyLinkDialog dialog("trojan://pb@b.test:443#B", [&](std::string) -> QCoro::Task<Json> {
         ++reads;
-        throw presentation::MessageException("No proxy could be read from the links");
+        throw common::MessageException("No proxy could be read from the links");
         co_return Json();
     });
     const auto unchanged = resultOf(dialog.submit("  trojan://pb@b.test:443#B \n"));
