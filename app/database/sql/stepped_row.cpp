@@ -6,20 +6,22 @@ namespace database {
 
 SqlValueView SteppedRow::at(std::size_t index) const
 {
-    const int column = static_cast<int>(index);
-    switch (sqlite3_column_type(m_statement, column)) {
+    // The column is looked up once and its value read from there: each sqlite3_column_* call
+    // looks the column up anew, which for a long read costs more than the values themselves.
+    // The value is unprotected, which only matters to a connection shared between threads.
+    sqlite3_value* value = sqlite3_column_value(m_statement, static_cast<int>(index));
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return nullptr;
     case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_column_int64(m_statement, column));
+        return static_cast<std::int64_t>(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_statement, column);
+        return sqlite3_value_double(value);
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!text)
             return std::string_view();
-        return std::string_view(
-            text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+        return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
     }
     }
 }

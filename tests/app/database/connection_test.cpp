@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -59,6 +61,50 @@ TEST(Connection, BindsParametersAndReadsTypedValues)
     EXPECT_EQ(rows[0].optionalText("n"), std::nullopt);
     EXPECT_THROW((void)rows[0].text("n"), DatabaseException);
     EXPECT_THROW((void)rows[0].integer("missing"), DatabaseException);
+}
+
+// The value of a column as the per-kind column calls give it.
+SqlValue columnByCalls(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return nullptr;
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        if (!text)
+            return std::string();
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+TEST(Connection, ReadsSteppedValuesOfEveryKindAsTheColumnCallsDo)
+{
+    auto connection = Connection::open(":memory:");
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection->handle(),
+                                 "SELECT NULL, 7, -9223372036854775808, 2.5, 'text', '', x'6162', "
+                                 "'a' || char(0) || 'b', zeroblob(0) "
+                                 "UNION ALL SELECT 'x', NULL, 1.0, 3, x'', 0, 'é', NULL, ''",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    const std::vector<std::string> labels(
+        static_cast<std::size_t>(sqlite3_column_count(statement)));
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        const SteppedRow row(statement, labels);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << rows << ", column " << i);
+            EXPECT_EQ(valueOf(row.at(i)), columnByCalls(statement, static_cast<int>(i)));
+        }
+    }
+    sqlite3_finalize(statement);
+    EXPECT_EQ(rows, 2);
 }
 
 TEST(Connection, BindsValuesInPlaceAsItBindsCopies)
