@@ -113,7 +113,12 @@ void BM_ImportThroughTheStore(benchmark::State& state)
     }
     benchmark::DoNotOptimize(back);
 }
-BENCHMARK(BM_ImportThroughTheStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The import runs on the worker while this thread sleeps, so the CPU column counts every thread
+// of the process, as the raw loop's counts its one.
+BENCHMARK(BM_ImportThroughTheStore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 template <typename Bind>
 void insertEach(sqlite3* db, const char* sql, int rows, Bind bind)
