@@ -52,51 +52,6 @@ private:
     std::vector<ListRowSlot> m_order;
 };
 
-toolkit::DefaultTextStyle::Data listRowCaptionData(toolkit::TextStyle caption)
-{
-    toolkit::DefaultTextStyle::Data data;
-    data.style = std::move(caption);
-    return data;
-}
-
-// The row's icon theme, the button theme of its buttons and the caption style of its leading
-// and trailing slots in one scope, for one element instead of one each on every row; the title
-// and subtitle put their own style over the caption.
-class ListRowScope final : public toolkit::InheritedComponent {
-public:
-    ListRowScope(toolkit::TextStyle caption, toolkit::IconThemeData icons,
-                 std::shared_ptr<const ButtonThemeData> buttons, toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)),
-          m_text(listRowCaptionData(std::move(caption)), nullptr), m_icons(icons, nullptr),
-          m_buttons(std::move(buttons), nullptr)
-    {
-        static const toolkit::InheritedKey kTextKey =
-            toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
-        static const toolkit::InheritedKey kIconKey =
-            toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
-        static const toolkit::InheritedKey kButtonKey =
-            toolkit::inheritedKeyOf(typeid(ButtonTheme));
-        m_published = {{{kTextKey, &m_text}, {kIconKey, &m_icons}, {kButtonKey, &m_buttons}}};
-    }
-    ListRowScope(const ListRowScope&) = delete;
-    ListRowScope& operator=(const ListRowScope&) = delete;
-
-    [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
-    [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
-    {
-        const auto& previous = static_cast<const ListRowScope&>(old);
-        return m_text.updateShouldNotify(previous.m_text) ||
-               m_icons.updateShouldNotify(previous.m_icons) ||
-               m_buttons.updateShouldNotify(previous.m_buttons);
-    }
-
-private:
-    toolkit::DefaultTextStyle m_text;
-    toolkit::IconThemeScope m_icons;
-    ButtonTheme m_buttons;
-    std::array<Published, 3> m_published;
-};
-
 toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
 {
     toolkit::DefaultTextStyle::Data data;
@@ -126,10 +81,59 @@ namespace {
 // theme that gives buttons in a row the row's quiet colour unless the theme above gives them
 // one. Made once, so rows hand their buttons the same theme object on every build.
 struct RowLook {
-    toolkit::TextStyle caption;
     toolkit::TextStyle title;
     toolkit::TextStyle subtitle;
-    std::shared_ptr<const ButtonThemeData> buttons;
+    // The caption style of the leading and trailing slots and the button theme, as the scopes
+    // every row publishes.
+    std::shared_ptr<const toolkit::DefaultTextStyle> caption;
+    std::shared_ptr<const ButtonTheme> buttons;
+};
+
+toolkit::DefaultTextStyle::Data listRowCaptionData(toolkit::TextStyle caption)
+{
+    toolkit::DefaultTextStyle::Data data;
+    data.style = std::move(caption);
+    return data;
+}
+
+// The row's icon theme, the button theme of its buttons and the caption style of its leading
+// and trailing slots in one scope, for one element instead of one each on every row; the title
+// and subtitle put their own style over the caption. The caption and button scopes are the
+// shared look's, so a row copies and compares only its icon theme.
+class ListRowScope final : public toolkit::InheritedComponent {
+public:
+    ListRowScope(std::shared_ptr<const RowLook> look, toolkit::IconThemeData icons,
+                 toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_look(std::move(look)), m_icons(icons, nullptr)
+    {
+        static const toolkit::InheritedKey kTextKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
+        static const toolkit::InheritedKey kIconKey =
+            toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
+        static const toolkit::InheritedKey kButtonKey =
+            toolkit::inheritedKeyOf(typeid(ButtonTheme));
+        m_published = {{{kTextKey, m_look->caption.get()},
+                        {kIconKey, &m_icons},
+                        {kButtonKey, m_look->buttons.get()}}};
+    }
+    ListRowScope(const ListRowScope&) = delete;
+    ListRowScope& operator=(const ListRowScope&) = delete;
+
+    [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
+    [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
+    {
+        const auto& previous = static_cast<const ListRowScope&>(old);
+        if (m_icons.updateShouldNotify(previous.m_icons))
+            return true;
+        return m_look != previous.m_look &&
+               (m_look->caption->updateShouldNotify(*previous.m_look->caption) ||
+                m_look->buttons->updateShouldNotify(*previous.m_look->buttons));
+    }
+
+private:
+    std::shared_ptr<const RowLook> m_look;
+    toolkit::IconThemeScope m_icons;
+    std::array<Published, 3> m_published;
 };
 
 // The button theme above, by identity; none when there is none.
@@ -154,11 +158,14 @@ RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambie
         return row;
     };
     const ButtonThemeData buttons{.icon = quiet(ambient.icon), .text = quiet(ambient.text)};
-    return {
-        coloured(resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant),
-        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
-        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
-        std::make_shared<const ButtonThemeData>(buttons.merge(ambient))};
+    return {coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
+            coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
+            std::make_shared<const toolkit::DefaultTextStyle>(
+                listRowCaptionData(coloured(resolveTextStyle(AppTextStyle::Caption2, context, true),
+                                            scheme.onSurfaceVariant)),
+                nullptr),
+            std::make_shared<const ButtonTheme>(
+                std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr)};
 }
 
 std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const ThemeData& theme)
@@ -211,11 +218,11 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     geometry.alignment = m_options.alignment;
 
     const auto* icons = context.dependOnInherited<toolkit::IconThemeScope>();
-    return std::make_shared<ListRowScope>(
-        look->caption,
+    const toolkit::IconThemeData rowIcons =
         (icons ? icons->data() : toolkit::IconThemeData{})
-            .merge({.color = toolkit::Color(scheme.onSurfaceVariant)}),
-        look->buttons,
+            .merge({.color = toolkit::Color(scheme.onSurfaceVariant)});
+    return std::make_shared<ListRowScope>(
+        look, rowIcons,
         std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children)));
 }
 
