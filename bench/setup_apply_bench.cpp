@@ -57,8 +57,10 @@ T await(QCoro::Task<T> task)
         }
     };
     auto running = drive();
+    // Sleeps between events, as an application's loop does: polling would count the spinning
+    // of this thread while the workers build.
     while (!result && !failure)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (failure)
         std::rethrow_exception(failure);
     return *result;
