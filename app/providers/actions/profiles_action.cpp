@@ -17,6 +17,7 @@
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
 #include "app/presentation/picker.h"
+#include "app/providers/actions/current_selection.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/actions/provider_action_port.h"
@@ -225,15 +226,9 @@ ProfilesAction::profilesUsingAsProvider(models::Profile profile)
 void ProfilesAction::updateCurrentSelectedMap(const std::string& groupName,
                                               const std::string& proxyName)
 {
-    const std::optional<models::Profile> current = m_container.read(currentProfileProvider);
-    if (!current)
-        return;
-    const std::string* selected = current->selectedMap.find(groupName);
-    if (selected && *selected == proxyName)
-        return;
-    models::Profile changed = *current;
-    changed.selectedMap.set(groupName, proxyName);
-    m_ports.profiles.put(changed);
+    recordCurrentSelection(
+        m_container, [this](const models::Profile& profile) { m_ports.profiles.put(profile); },
+        groupName, proxyName);
 }
 
 QCoro::Task<models::CustomProfileImport> ProfilesAction::prepareCustomImport(std::int64_t profileId,

@@ -16,6 +16,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/text_files.h"
+#include "app/providers/actions/current_selection.h"
 #include "app/providers/actions/local_proxy_from_definition.h"
 #include "app/providers/actions/provider_action_port.h"
 #include "app/providers/core_handler_provider.h"
@@ -175,13 +176,7 @@ void ProxiesAction::updateCurrentUnfoldSet(records::OrderedSet<std::string> name
 void ProxiesAction::updateCurrentSelectedMap(const std::string& groupName,
                                              const std::string& proxyName)
 {
-    std::optional<models::Profile> profile = m_container.read(currentProfileProvider);
-    if (!profile)
-        return;
-    if (const std::string* held = profile->selectedMap.find(groupName); held && *held == proxyName)
-        return;
-    profile->selectedMap.set(groupName, proxyName);
-    m_ports.putProfile(*profile);
+    recordCurrentSelection(m_container, m_ports.putProfile, groupName, proxyName);
 }
 
 void ProxiesAction::cancelDelayJobs()
