@@ -3,12 +3,11 @@
 #include "app/common/message_exception.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/rule_target.h"
+#include "app/models/quelt_config/unique_names.h"
 #include "app/presentation/current_messages.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ranges>
-#include <set>
 
 namespace providers {
 namespace {
@@ -16,21 +15,6 @@ namespace {
 bool isDefinition(const records::Json& value)
 {
     return value.is_object();
-}
-
-std::string numbered(const std::string& base, int counter)
-{
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "-%02d", counter);
-    return base + suffix;
-}
-
-std::string freeName(const std::string& base, const std::set<std::string>& taken)
-{
-    std::string candidate = base;
-    for (int counter = 1; taken.contains(candidate); ++counter)
-        candidate = numbered(base, counter);
-    return candidate;
 }
 
 } // namespace
@@ -42,7 +26,7 @@ uniquelyNamedProxies(const std::vector<std::string>& links,
     const auto messages = presentation::currentMessages();
     if (links.empty())
         throw common::MessageException(messages->shareLinksInvalid());
-    std::set<std::string> taken(models::ruleTargetNames().begin(), models::ruleTargetNames().end());
+    models::UniqueNames names({models::ruleTargetNames().begin(), models::ruleTargetNames().end()});
     std::vector<records::Json> proxies;
     for (std::size_t index = 0; index < links.size(); ++index) {
         const bool readable =
@@ -52,10 +36,8 @@ uniquelyNamedProxies(const std::vector<std::string>& links,
                                                ? messages->shareLinksInvalid()
                                                : messages->shareLinkUnreadable(links[index]));
         for (const records::Json& definition : decoded[index] | std::views::filter(isDefinition)) {
-            const std::string name = freeName(models::proxyDisplayName(definition), taken);
-            taken.insert(name);
             records::Json named = definition;
-            named["name"] = name;
+            named["name"] = names.take(models::proxyDisplayName(definition));
             proxies.push_back(std::move(named));
         }
     }
