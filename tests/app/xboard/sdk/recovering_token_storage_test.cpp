@@ -68,8 +68,24 @@ AesKey keyOf(std::uint8_t byte)
     return key;
 }
 
+// Counts the events the main thread delivers, to tell when its event loop has gone quiet.
+class EventCounter final : public QObject {
+public:
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int count = 0;
+
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
 class RecoveringTokenStorageTest : public ::testing::Test {
 protected:
+    EventCounter events;
     QTemporaryDir folder;
     common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
@@ -88,14 +104,15 @@ protected:
                                                .timers = &timers});
     }
 
-    // Runs the task to its end, moving the virtual clock while it waits.
+    // Runs the task to its end, moving the virtual clock only while nothing else can move it.
     template <typename T>
     auto drive(QCoro::Task<T> task)
     {
         auto pending = test_support::start(std::move(task));
         for (int turn = 0; turn < 400 && !pending->done; ++turn) {
-            test_support::waitUntil([&] { return pending->done; }, 20ms);
-            timers.advance(500ms);
+            runUntilQuiet();
+            if (!pending->done)
+                timers.advance(500ms);
         }
         settleBackground();
         return pending->get();
@@ -104,9 +121,24 @@ protected:
     void settleBackground()
     {
         for (int turn = 0; turn < 40; ++turn) {
-            test_support::settle(5ms);
+            runUntilQuiet();
             timers.advance(500ms);
         }
+        runUntilQuiet();
+    }
+    // Runs the event loop until the preferences' worker has nothing left and no event came in a
+    // whole turn: a read queued behind the worker's writes comes back only after them, and by
+    // then the answers to those writes wait in the event queue.
+    void runUntilQuiet()
+    {
+        for (int round = 0; round < 1000; ++round) {
+            (void)store.getAll().result();
+            const int before = events.count;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (events.count == before)
+                return;
+        }
+        ADD_FAILURE() << "the event loop never went quiet";
     }
     Json record()
     {
