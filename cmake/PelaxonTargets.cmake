@@ -122,12 +122,16 @@ function(pelaxon_find_libfuzzer)
 endfunction()
 
 # pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] [DEPENDS <files...>]
-#                       CORPUS <dir>)
+#                       CORPUS <dir> RUNS <count>)
 # A libFuzzer target built with clang under the address and undefined sanitizers, and a test
-# that runs it for a bounded time from the seeds in CORPUS. New inputs go to the build tree,
+# that runs every seed in CORPUS and then RUNS inputs in all. New inputs go to the build tree,
 # never to the seeds. Without a clang whose libFuzzer links, neither is added.
+#
+# A count of inputs, not a time, bounds the test: the same work on a loaded machine as on an
+# idle one, and a cost that does not grow with the machine's speed. The seeds carry the
+# coverage that longer runs reached; the count only adds fresh mutations on top of them.
 function(pelaxon_add_fuzz_test name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINK;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;LINK;DEPENDS" ${ARGN})
   pelaxon_find_libfuzzer()
   if(NOT PELAXON_LIBFUZZER_WORKS)
     return()
@@ -143,7 +147,7 @@ function(pelaxon_add_fuzz_test name)
   add_custom_target(${name}_build ALL DEPENDS "${binary}")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs")
   add_test(NAME ${name}
-    COMMAND "${binary}" -max_total_time=20 -timeout=10 -rss_limit_mb=2048
+    COMMAND "${binary}" -runs=${ARG_RUNS} -timeout=10 -rss_limit_mb=2048
             "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs" "${ARG_CORPUS}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
