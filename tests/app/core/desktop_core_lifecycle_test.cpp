@@ -5,12 +5,12 @@
 #include "app/core/direct_core_lease.h"
 #include "app/core/helper_exception.h"
 #include "app/core/process_probe.h"
+#include "reactive/timer_service.h"
 #include "tests/app/core/core_test_support.h"
 #include "tests/app/core/fake_helper.h"
 #include "tests/app/core/helper_daemon.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -51,12 +51,15 @@ struct CountingResolver {
 
 // The application's side: a lifecycle on one pipe name, its RPC client and what it published.
 struct AppSide {
-    explicit AppSide(DesktopCoreLifecycle::LauncherResolver resolve)
-        : pipeName(freshPipeName()), lifecycle(std::move(resolve),
-                                               [this] {
-                                                   return std::make_unique<IpcCoreTransport>(
-                                                       pipeName, reactive::TimerService::system());
-                                               }),
+    explicit AppSide(DesktopCoreLifecycle::LauncherResolver resolve,
+                     reactive::TimerService& timers = reactive::TimerService::system())
+        : pipeName(freshPipeName()), lifecycle(
+                                         std::move(resolve),
+                                         [this] {
+                                             return std::make_unique<IpcCoreTransport>(
+                                                 pipeName, reactive::TimerService::system());
+                                         },
+                                         timers),
           client(lifecycle.binding(), reactive::TimerService::system(),
                  SpillFiles(home.filePath(QStringLiteral("responses"))), events)
     {
@@ -100,6 +103,19 @@ DesktopCoreFailure failureOf(std::exception_ptr error)
 bool gone(std::int64_t pid)
 {
     return !isProcessAlive(pid);
+}
+
+// Runs the event loop until condition holds, moving the virtual clock by step at every turn.
+bool runOnClock(reactive::VirtualTimerService& timers, const std::function<bool()>& condition,
+                reactive::Milliseconds step, std::chrono::milliseconds limit = 20s)
+{
+    return waitUntil(
+        [&] {
+            if (!condition())
+                timers.advance(step);
+            return condition();
+        },
+        limit);
 }
 
 TEST(DesktopCoreLifecycle, RunsTheCoreThroughTheHelperEndToEnd)
@@ -289,12 +305,18 @@ TEST(DesktopCoreLifecycle, ACoreThatNeverConnectsFailsAfterTenSecondsAndIsReaped
 {
     auto silent = std::make_shared<ProgramLauncher>(QStringLiteral("/bin/sleep"),
                                                     QStringList{QStringLiteral("60")});
-    AppSide app(CountingResolver{silent}.resolver());
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const auto failure = failureOf(errorOf(app.lifecycle.start()));
-    EXPECT_GE(elapsed.elapsed(), 9500);
-    EXPECT_LE(elapsed.elapsed(), 12000);
+    reactive::VirtualTimerService timers;
+    AppSide app(CountingResolver{silent}.resolver(), timers);
+    auto starting = start(app.lifecycle.start());
+    ASSERT_TRUE(runOnClock(
+        timers, [&] { return !silent->launched.empty(); }, 0ms));
+    timers.advance(9999ms);
+    EXPECT_FALSE(runOnClock(
+        timers, [&] { return starting->done; }, 0ms, 200ms));
+    ASSERT_TRUE(runOnClock(
+        timers, [&] { return starting->done; }, 100ms));
+    EXPECT_LE(timers.now(), 12000ms);
+    const auto failure = failureOf(starting->error);
     EXPECT_EQ(failure.code(), "start_failed");
     EXPECT_EQ(failure.phase(), DesktopCorePhase::Starting);
     EXPECT_EQ(failure.causeText(), "Core transport connection timed out");
