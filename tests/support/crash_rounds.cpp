@@ -5,7 +5,9 @@
 #include "app/common/temporary_file_sweep.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -120,6 +122,14 @@ void saveUntilKilled(const std::function<void(const QString& folder, int n)>& sa
         // Counting starts once a first save stands, so that there is an old file to keep.
         armed = true;
     }
+}
+
+QString crashFolderTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base =
+        memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/pelaxon-crash-XXXXXX");
 }
 
 QByteArray numberedDocument(int n, int size)

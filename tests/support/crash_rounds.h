@@ -30,6 +30,12 @@ struct CrashRounds {
     std::function<void(const AfterKill&)> check;
 };
 
+// The template of a crash test's temporary folder: in memory when the system offers a
+// memory-backed folder. A kill takes the process, not the machine, so the page cache keeps
+// everything it could lose, and the disk flushes of every save, most of such a test's time on a
+// disk, cost nothing there; the saves still make every one of their file steps.
+[[nodiscard]] QString crashFolderTemplate();
+
 // Runs the rounds; skips the test when the binary's path is not known. Fails the test when a
 // temporary file outlives the sweep.
 void runCrashRounds(const CrashRounds& rounds);

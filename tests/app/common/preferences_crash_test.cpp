@@ -35,7 +35,7 @@ TEST(PreferencesCrashChild, SavesUntilKilled)
 
 TEST(PreferencesCrash, KillDuringSaveLeavesTheLastSavedDocumentWhole)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     test_support::runCrashRounds({
         .childTest = "PreferencesCrashChild.SavesUntilKilled",
         .folder = dir.path(),

@@ -36,7 +36,7 @@ TEST(ProfileFilesCrashChild, SavesUntilKilled)
 
 TEST(ProfileFilesCrash, KillDuringSaveLeavesTheLastSavedProfileWhole)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     test_support::runCrashRounds({
         .childTest = "ProfileFilesCrashChild.SavesUntilKilled",
         .folder = dir.path(),

@@ -34,7 +34,7 @@ TEST(StoredItemCrashChild, CopiesUntilKilled)
 
 TEST(StoredItemCrash, KillDuringCopyLeavesTheLastCopiedFileWhole)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     test_support::runCrashRounds({
         .childTest = "StoredItemCrashChild.CopiesUntilKilled",
         .folder = dir.path(),

@@ -41,7 +41,7 @@ TEST(RuleSetCrashChild, LoadsUntilKilled)
 
 TEST(RuleSetCrash, KillDuringLoadNeverLeavesATextWithoutItsCompiledFile)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     test_support::runCrashRounds({
         .childTest = "RuleSetCrashChild.LoadsUntilKilled",
         .folder = dir.path(),

@@ -48,7 +48,7 @@ TEST(BackupArchiveCrashChild, BacksUpUntilKilled)
 
 TEST(BackupArchiveCrash, KillDuringBackupLeavesTheLastCompleteArchive)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     const QString folder = dir.filePath("data");
     ASSERT_TRUE(QDir().mkpath(folder));
     test_support::runCrashRounds({

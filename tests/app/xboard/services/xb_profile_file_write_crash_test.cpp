@@ -40,7 +40,7 @@ TEST(XbProfileFileWriteCrashChild, WritesUntilKilled)
 // flush, the swap and its folder flush.
 TEST(XbProfileFileWriteCrash, AKilledWriteLeavesTheOldOrTheNewProfileAndTheSweepClearsUp)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(test_support::crashFolderTemplate());
     test_support::runCrashRounds({
         .childTest = "XbProfileFileWriteCrashChild.WritesUntilKilled",
         .folder = dir.path(),
