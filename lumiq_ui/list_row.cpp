@@ -28,28 +28,28 @@ constexpr double kIconHeightCap = 56;
 
 class ListRowLayout final : public toolkit::RenderComponent {
 public:
-    ListRowLayout(ListRowGeometry geometry, std::vector<ListRowSlot> order,
+    ListRowLayout(ListRowGeometry geometry, ListRowSlots filled,
                   std::vector<toolkit::ComponentPtr> children)
-        : RenderComponent(std::move(children)), m_geometry(geometry), m_order(std::move(order))
+        : RenderComponent(std::move(children)), m_geometry(geometry), m_slots(filled)
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
     createRenderBox(toolkit::BuildContext&) const override
     {
         auto row = std::make_unique<RenderListRow>(m_geometry);
-        row->setOrder(m_order);
+        row->setSlots(m_slots);
         return row;
     }
     void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
     {
         auto& row = static_cast<RenderListRow&>(box);
         row.setGeometry(m_geometry);
-        row.setOrder(m_order);
+        row.setSlots(m_slots);
     }
 
 private:
     ListRowGeometry m_geometry;
-    std::vector<ListRowSlot> m_order;
+    ListRowSlots m_slots;
 };
 
 toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
@@ -190,14 +190,13 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     const std::shared_ptr<const RowLook> look = rowLookOf(context, theme);
 
     constexpr std::size_t kSlots = 4;
-    std::vector<ListRowSlot> order;
-    order.reserve(kSlots);
+    ListRowSlots filled;
     std::vector<toolkit::ComponentPtr> children;
     children.reserve(kSlots);
     const auto add = [&](ListRowSlot slot, const toolkit::ComponentPtr& child) {
         if (!child)
             return;
-        order.push_back(slot);
+        filled.add(slot);
         children.push_back(child);
     };
     add(ListRowSlot::Leading, m_options.leading);
@@ -222,8 +221,7 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
         (icons ? icons->data() : toolkit::IconThemeData{})
             .merge({.color = toolkit::Color(scheme.onSurfaceVariant)});
     return std::make_shared<ListRowScope>(
-        look, rowIcons,
-        std::make_shared<ListRowLayout>(geometry, std::move(order), std::move(children)));
+        look, rowIcons, std::make_shared<ListRowLayout>(geometry, filled, std::move(children)));
 }
 
 void RenderListRow::setGeometry(const ListRowGeometry& geometry)
@@ -234,22 +232,21 @@ void RenderListRow::setGeometry(const ListRowGeometry& geometry)
     markNeedsLayout();
 }
 
-void RenderListRow::setOrder(std::vector<ListRowSlot> order)
+void RenderListRow::setSlots(ListRowSlots filled)
 {
-    if (order == m_order)
+    if (filled == m_slots)
         return;
-    m_order = std::move(order);
+    m_slots = filled;
     markNeedsLayout();
 }
 
 toolkit::RenderBox* RenderListRow::child(ListRowSlot slot) const
 {
+    if (!m_slots.has(slot))
+        return nullptr;
     const auto& boxes = children();
-    for (std::size_t i = 0; i < m_order.size() && i < boxes.size(); ++i) {
-        if (m_order[i] == slot)
-            return boxes[i];
-    }
-    return nullptr;
+    const std::size_t index = m_slots.indexOf(slot);
+    return index < boxes.size() ? boxes[index] : nullptr;
 }
 
 double RenderListRow::effectiveGap() const

@@ -8,6 +8,9 @@
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +52,30 @@ private:
 
 enum class ListRowSlot { Leading, Title, Subtitle, Trailing };
 
+// The slots a row fills. Its children come in slot order, one for each filled slot, so the set
+// alone says which child is which; a row keeps it in a byte rather than a list of its own.
+class ListRowSlots {
+public:
+    void add(ListRowSlot slot) { m_bits = static_cast<std::uint8_t>(m_bits | bit(slot)); }
+    [[nodiscard]] bool has(ListRowSlot slot) const { return (m_bits & bit(slot)) != 0; }
+    // The place of a filled slot among the row's children.
+    [[nodiscard]] std::size_t indexOf(ListRowSlot slot) const
+    {
+        return static_cast<std::size_t>(
+            std::popcount(static_cast<unsigned>(m_bits & (bit(slot) - 1))));
+    }
+
+    bool operator==(const ListRowSlots&) const = default;
+
+private:
+    [[nodiscard]] static unsigned bit(ListRowSlot slot)
+    {
+        return 1U << static_cast<unsigned>(slot);
+    }
+
+    std::uint8_t m_bits = 0;
+};
+
 struct ListRowGeometry {
     toolkit::EdgeInsets padding;
     VisualDensity density;
@@ -71,8 +98,8 @@ public:
     explicit RenderListRow(ListRowGeometry geometry) : m_geometry(geometry) {}
 
     void setGeometry(const ListRowGeometry& geometry);
-    // The slot of each child, in child order; the title is always among them.
-    void setOrder(std::vector<ListRowSlot> order);
+    // The slots the children fill; the title is always among them.
+    void setSlots(ListRowSlots filled);
     [[nodiscard]] QRectF contentRect() const { return m_contentRect; }
 
 protected:
@@ -99,7 +126,7 @@ private:
     [[nodiscard]] double effectiveGap() const;
 
     ListRowGeometry m_geometry;
-    std::vector<ListRowSlot> m_order;
+    ListRowSlots m_slots;
     QRectF m_contentRect;
 };
 
