@@ -153,10 +153,7 @@ public:
         PressSurfaceOptions surface;
         surface.color = look.background;
         surface.shape =
-            options.shape
-                ? options.shape
-                : std::make_shared<toolkit::RoundedSuperellipseBorder>(
-                      toolkit::BorderRadius::circular(options.radius.value_or(kDefaultRadius)));
+            options.shape ? options.shape : roundedShape(options.radius.value_or(kDefaultRadius));
         surface.pressLook = PressLook::Ink;
         if (options.error)
             surface.focusColor = toolkit::Color(scheme.error);
@@ -196,9 +193,23 @@ private:
         surface.statesController = options.statesController;
     }
 
+    // The shape of a card without one of its own, kept while its radius stays, so that a rebuild
+    // makes no new shape and the surface sees the same one.
+    const std::shared_ptr<const toolkit::ShapeBorder>& roundedShape(double radius)
+    {
+        if (!m_roundedShape || radius != m_roundedRadius) {
+            m_roundedShape = std::make_shared<toolkit::RoundedSuperellipseBorder>(
+                toolkit::BorderRadius::circular(radius));
+            m_roundedRadius = radius;
+        }
+        return m_roundedShape;
+    }
+
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};
+    std::shared_ptr<const toolkit::ShapeBorder> m_roundedShape;
+    double m_roundedRadius = 0;
 };
 
 } // namespace
