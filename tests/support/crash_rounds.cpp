@@ -3,11 +3,10 @@
 #include "app/common/file_step_hook.h"
 #include "app/common/temporary_file_name.h"
 #include "app/common/temporary_file_sweep.h"
+#include "tests/support/test_files.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -126,10 +125,7 @@ void saveUntilKilled(const std::function<void(const QString& folder, int n)>& sa
 
 QString crashFolderTemplate()
 {
-    const QFileInfo memory(QStringLiteral("/dev/shm"));
-    const QString base =
-        memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/pelaxon-crash-XXXXXX");
+    return memoryBackedFolderTemplate();
 }
 
 QByteArray numberedDocument(int n, int size)

@@ -27,4 +27,15 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The template of a temporary folder in memory-backed storage where the system has it. For
+// tests whose files need not outlive the machine: they make every file step all the same, but
+// without waiting for the disk to flush each one.
+inline QString memoryBackedFolderTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base =
+        memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/pelaxon-test-XXXXXX");
+}
+
 } // namespace test_support

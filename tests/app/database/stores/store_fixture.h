@@ -10,6 +10,8 @@
 #include "app/models/profile/profile_row.h"
 #include "app/models/record/damage_log.h"
 
+#include "tests/support/test_files.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,7 @@ protected:
         return false;
     }
 
-    QTemporaryDir folder;
+    QTemporaryDir folder{test_support::memoryBackedFolderTemplate()};
     std::unique_ptr<Connection> connection;
     std::vector<std::string> warnings;
 
