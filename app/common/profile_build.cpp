@@ -330,15 +330,15 @@ std::int64_t listLength(const Json& config, std::string_view key)
     return it != config.end() && it->is_array() ? static_cast<std::int64_t>(it->size()) : 0;
 }
 
-} // namespace
-
-models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
-                                        const MitmModuleParser& parseModule)
+// The build over a configuration of its own: state.rawConfig is not read, so a caller that
+// owns the state hands its configuration over instead of having it copied.
+models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfileState& state,
+                                           const MitmModuleParser& parseModule)
 {
     const PatchQueltConfig& patch = state.realPatchConfig;
-    if (!state.rawConfig.is_object())
-        throw records::wrongKind("an object", state.rawConfig);
-    Json config = models::withCoreBooleans(state.rawConfig);
+    if (!rawConfig.is_object())
+        throw records::wrongKind("an object", rawConfig);
+    Json config = models::withCoreBooleans(std::move(rawConfig));
     std::optional<std::string> warning;
     if (state.profileType == models::ProfileType::Url)
         warning = models::stripListenerKeys(config);
@@ -401,11 +401,20 @@ models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
     return made;
 }
 
+} // namespace
+
+models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
+                                        const MitmModuleParser& parseModule)
+{
+    return buildFromRawConfig(state.rawConfig, state, parseModule);
+}
+
 QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfileState state,
                                                          MitmModuleParser parseModule)
 {
     auto build = [parseModule = std::move(parseModule)](MakeRealProfileState input) {
-        return makeRealProfile(input, parseModule);
+        Json rawConfig = std::move(input.rawConfig);
+        return buildFromRawConfig(std::move(rawConfig), input, parseModule);
     };
     // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
     QCoro::Task<models::MadeRealProfile> building =
