@@ -28,6 +28,7 @@
 #include "reactive/reactive.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -224,8 +225,8 @@ void buildAndBareRead(benchmark::State& state)
     models::MakeRealProfileState input;
     input.profilesPath = f.paths.profilesPath().toStdString();
     input.profileId = kProfile;
-    input.proxyGroups = setup.proxyGroups;
-    input.rules = setup.rules;
+    input.proxyGroups = std::make_shared<const std::vector<models::ProxyGroup>>(setup.proxyGroups);
+    input.rules = std::make_shared<const std::vector<models::Rule>>(setup.rules);
     records::Json proxies = records::Json::array();
     for (const models::CustomProxy& proxy : setup.appProxies)
         proxies.push_back(proxy.map());

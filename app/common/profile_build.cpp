@@ -309,9 +309,9 @@ std::vector<std::string> addedRuleLines(const MakeRealProfileState& state,
 std::vector<std::string> ruleLines(const Json& config, const MakeRealProfileState& state)
 {
     std::vector<std::string> lines;
-    if (!state.rules.empty()) {
-        lines.reserve(state.rules.size());
-        for (const models::Rule& rule : state.rules)
+    if (state.rules && !state.rules->empty()) {
+        lines.reserve(state.rules->size());
+        for (const models::Rule& rule : *state.rules)
             lines.push_back(rule.toLine());
         return lines;
     }
@@ -378,9 +378,9 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
         applySafeMode(config);
 
     std::vector<std::string> lines = ruleLines(config, state);
-    if (!state.proxyGroups.empty()) {
+    if (state.proxyGroups && !state.proxyGroups->empty()) {
         Json groups = Json::array();
-        for (const models::ProxyGroup& group : state.proxyGroups)
+        for (const models::ProxyGroup& group : *state.proxyGroups)
             groups.push_back(group.toCoreMap());
         config["proxy-groups"] = std::move(groups);
     }

@@ -9,6 +9,7 @@
 #include "app/models/record/json_codec.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@
 namespace models {
 
 // Everything one build of a profile's core configuration reads. The build runs on a worker,
-// which gets its own copy.
+// which gets its own copy; the large lists of a custom profile are shared instead, read-only,
+// with the setup state they come from.
 struct MakeRealProfileState {
+    template <typename T>
+    using SharedList = std::shared_ptr<const std::vector<T>>;
+
     std::string profilesPath;
     std::int64_t profileId = 0;
     // The profile's configuration as read, keys in document order.
@@ -27,9 +32,10 @@ struct MakeRealProfileState {
     bool bypassPrivateRoute = false;
     bool keepEmptyDnsOverrides = false;
     bool appendSystemDns = false;
-    // Replace the profile's own groups and rules when not empty (custom profiles).
-    std::vector<ProxyGroup> proxyGroups;
-    std::vector<Rule> rules;
+    // Replace the profile's own groups and rules when not empty (custom profiles); none is
+    // empty.
+    SharedList<ProxyGroup> proxyGroups;
+    SharedList<Rule> rules;
     // Go in front of the profile's own rules.
     std::vector<Rule> addedRules;
     std::string defaultUA;
@@ -42,8 +48,6 @@ struct MakeRealProfileState {
     std::vector<MitmModuleSource> mitmModules;
     // A downloaded profile may not open listeners or change the system on its own.
     ProfileType profileType = ProfileType::File;
-
-    friend bool operator==(const MakeRealProfileState&, const MakeRealProfileState&) = default;
 };
 
 // The lengths of the built configuration's lists.

@@ -129,8 +129,9 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
     input.keepEmptyDnsOverrides = !custom;
     input.appendSystemDns = network.appendSystemDns;
     if (custom) {
-        input.proxyGroups = state.proxyGroups;
-        input.rules = state.rules;
+        // Each list keeps the whole setup state alive, so nothing is copied for the worker.
+        input.proxyGroups = {setupState, &state.proxyGroups};
+        input.rules = {setupState, &state.rules};
     }
     input.addedRules = state.addedRules;
     input.defaultUA = m_global.defaultUA();

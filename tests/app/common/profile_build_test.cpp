@@ -367,12 +367,13 @@ TEST(ProfileBuild, ACustomProfileUsesOnlyItsOwnRulesAndGroups)
         stateOf("proxies: [{name: a, type: socks5, server: 127.0.0.1, port: 1}]\n"
                 "proxy-groups: [{name: Old, type: select, proxies: [DIRECT]}]\n"
                 "rules: ['MATCH,Old']\n");
-    state.rules = {ruleOf("DOMAIN,c.example,G"), ruleOf("MATCH,G", 2)};
+    state.rules = std::make_shared<const std::vector<models::Rule>>(
+        std::vector{ruleOf("DOMAIN,c.example,G"), ruleOf("MATCH,G", 2)});
     state.addedRules = {ruleOf("DOMAIN,x.example,DIRECT")};
     models::ProxyGroup group;
     group.name = "G";
     group.proxies = std::vector<std::string>{"a", "DIRECT"};
-    state.proxyGroups = {group};
+    state.proxyGroups = std::make_shared<const std::vector<models::ProxyGroup>>(1, group);
     const models::MadeRealProfile made = makeRealProfile(state);
     const Json config = records::readYaml(made.yaml);
     EXPECT_EQ(config["rules"], Json::array({"DOMAIN,c.example,G", "MATCH,G"}));

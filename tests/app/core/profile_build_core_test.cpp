@@ -39,9 +39,9 @@ models::MakeRealProfileState customProfile(const QTemporaryDir& home)
     models::ProxyGroup group;
     group.name = "Choice";
     group.proxies = std::vector<std::string>{"🇯🇵 Tokyo: 1", "yes", "DIRECT"};
-    state.proxyGroups = {group};
-    state.rules = {models::Rule::parse("RULE-SET,ads,REJECT", 1),
-                   models::Rule::parse("MATCH,Choice", 2)};
+    state.proxyGroups = std::make_shared<const std::vector<models::ProxyGroup>>(1, group);
+    state.rules = std::make_shared<const std::vector<models::Rule>>(std::vector{
+        models::Rule::parse("RULE-SET,ads,REJECT", 1), models::Rule::parse("MATCH,Choice", 2)});
     state.defaultUA = "Pelaxon/1.0";
     return state;
 }
