@@ -14,7 +14,7 @@ using test_support::AfterKill;
 
 // Each save reads and writes the whole store as JSON, work that dwarfs the file steps at this
 // size already; a larger document would only put more of the random kills into that work.
-constexpr int kDocumentSize = 64 << 10;
+constexpr int kPreferencesDocumentSize = 64 << 10;
 
 QString preferencesIn(const QString& folder)
 {
@@ -28,7 +28,7 @@ TEST(PreferencesCrashChild, SavesUntilKilled)
     test_support::saveUntilKilled([&](const QString& folder, int n) {
         if (!store)
             store = std::make_unique<AtomicFilePreferencesStore>(preferencesIn(folder));
-        const QByteArray document = test_support::numberedDocument(n, kDocumentSize);
+        const QByteArray document = test_support::numberedDocument(n, kPreferencesDocumentSize);
         ASSERT_TRUE(store->setValue("pelaxon.config", document.toStdString()).result());
     });
 }
@@ -47,7 +47,7 @@ TEST(PreferencesCrash, KillDuringSaveLeavesTheLastSavedDocumentWhole)
                 ASSERT_TRUE(read.value().contains("pelaxon.config"));
                 const std::string saved = read.value()["pelaxon.config"].get<std::string>();
                 const auto n = test_support::wholeDocumentNumber(QByteArray::fromStdString(saved),
-                                                                 kDocumentSize);
+                                                                 kPreferencesDocumentSize);
                 ASSERT_TRUE(n) << saved.substr(0, 20);
                 EXPECT_GE(*n, kill.lastDone.value_or(0));
             },

@@ -11,7 +11,7 @@ namespace {
 
 using test_support::AfterKill;
 
-constexpr int kDocumentSize = 256 << 10;
+constexpr int kProfileDocumentSize = 256 << 10;
 
 QString profileIn(const QString& folder)
 {
@@ -29,7 +29,7 @@ TEST(ProfileFilesCrashChild, SavesUntilKilled)
     const models::Profile profile = models::Profile::create(42, "A");
     test_support::saveUntilKilled([&](const QString& folder, int n) {
         (void)test_support::resultOf(common::ProfileFiles::saveFile(
-            profile, test_support::numberedDocument(n, kDocumentSize), &accepting,
+            profile, test_support::numberedDocument(n, kProfileDocumentSize), &accepting,
             profileIn(folder)));
     });
 }
@@ -43,7 +43,7 @@ TEST(ProfileFilesCrash, KillDuringSaveLeavesTheLastSavedProfileWhole)
         .check =
             [&](const AfterKill& kill) {
                 const auto n = test_support::wholeDocumentNumber(
-                    test_support::readFile(profileIn(dir.path())), kDocumentSize);
+                    test_support::readFile(profileIn(dir.path())), kProfileDocumentSize);
                 ASSERT_TRUE(n);
                 EXPECT_GE(*n, kill.lastDone.value_or(0));
             },

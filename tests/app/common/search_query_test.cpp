@@ -6,14 +6,14 @@
 namespace common {
 namespace {
 
-using Texts = std::vector<std::optional<std::string>>;
+using OptionalTexts = std::vector<std::optional<std::string>>;
 
 struct Proxy {
     std::string name;
     std::string type;
 };
 
-Texts textsOf(const Proxy& proxy)
+OptionalTexts textsOf(const Proxy& proxy)
 {
     return {proxy.name, proxy.type};
 }
@@ -32,7 +32,7 @@ TEST(SearchQuery, MatchesWhenEveryTermOccursInAnyText)
     struct Case {
         const char* name;
         std::string query;
-        Texts texts;
+        OptionalTexts texts;
         bool matches;
     };
     const Case cases[] = {

@@ -10,7 +10,7 @@ namespace {
 
 using test_support::AfterKill;
 
-constexpr int kDocumentSize = 256 << 10;
+constexpr int kItemDocumentSize = 256 << 10;
 
 // A stored item's file, and the unpacked copy a restore takes it from.
 QString itemIn(const QString& folder)
@@ -27,7 +27,8 @@ QString sourceIn(const QString& folder)
 TEST(StoredItemCrashChild, CopiesUntilKilled)
 {
     test_support::saveUntilKilled([](const QString& folder, int n) {
-        test_support::writeFile(sourceIn(folder), test_support::numberedDocument(n, kDocumentSize));
+        test_support::writeFile(sourceIn(folder),
+                                test_support::numberedDocument(n, kItemDocumentSize));
         ASSERT_TRUE(common::copyFileSafely(sourceIn(folder), itemIn(folder)));
     });
 }
@@ -41,7 +42,7 @@ TEST(StoredItemCrash, KillDuringCopyLeavesTheLastCopiedFileWhole)
         .check =
             [&](const AfterKill& kill) {
                 const auto n = test_support::wholeDocumentNumber(
-                    test_support::readFile(itemIn(dir.path())), kDocumentSize);
+                    test_support::readFile(itemIn(dir.path())), kItemDocumentSize);
                 ASSERT_TRUE(n);
                 EXPECT_GE(*n, kill.lastDone.value_or(0));
             },

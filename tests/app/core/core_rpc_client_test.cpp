@@ -52,7 +52,7 @@ private:
 };
 
 template <typename T>
-CoreMethodException methodError(const std::shared_ptr<test_support::Pending<T>>& outcome)
+CoreMethodException pendingMethodError(const std::shared_ptr<test_support::Pending<T>>& outcome)
 {
     processUntil([&] { return outcome->done; });
     try {
@@ -104,7 +104,7 @@ TEST(CoreRpcClient, FailsCallsWithTheCoresErrorOrAMalformedOne)
         core.request(std::size_t(id++));
         QString reply = QString::fromLatin1(testCase.reply);
         core.send(reply.replace(u'%', QString::number(id)).toStdString());
-        EXPECT_EQ(methodError(call).code(), testCase.code);
+        EXPECT_EQ(pendingMethodError(call).code(), testCase.code);
     }
 }
 
@@ -154,12 +154,12 @@ TEST(CoreRpcClient, FailsPendingCallsOnDisconnectAndAllCallsAfterClose)
     const auto call = start(side.client.invoke(CoreMethod::CoreGc));
     core.request(0);
     core.disconnect();
-    const auto lost = methodError(call);
+    const auto lost = pendingMethodError(call);
     EXPECT_EQ(lost.code(), "transport_disconnected");
     EXPECT_EQ(lost.message(), "Core transport disconnected");
 
     resultOf(side.client.close());
-    const auto closed = methodError(start(side.client.invoke(CoreMethod::CoreGc)));
+    const auto closed = pendingMethodError(start(side.client.invoke(CoreMethod::CoreGc)));
     EXPECT_EQ(closed.code(), "transport_disconnected");
     EXPECT_EQ(closed.message(), "Core RPC client is closed");
 }
@@ -230,7 +230,7 @@ TEST(CoreRpcClient, ReadsSpillFilesInItsFolderOnlyAndDeletesWhatItReads)
                 .dump());
         processUntil([&] { return call->done; });
         if (testCase.code)
-            EXPECT_EQ(methodError(call).code(), testCase.code);
+            EXPECT_EQ(pendingMethodError(call).code(), testCase.code);
         else
             EXPECT_EQ(*call->value, 42);
         EXPECT_EQ(QFile::exists(testCase.path), testCase.kept);
@@ -276,7 +276,7 @@ TEST(CoreRpcClient, ConvertsASpilledConnectionListIntoRecordsOffTheMainLoop)
         core.send(records::Json{{"id", id}, {"file", path.toStdString()}}.dump());
         processUntil([&] { return call->done; });
         if (testCase.expected.is_null())
-            EXPECT_EQ(methodError(call).code(), "c");
+            EXPECT_EQ(pendingMethodError(call).code(), "c");
         else
             EXPECT_EQ(*call->value, testCase.expected);
         EXPECT_FALSE(QFile::exists(path));

@@ -57,7 +57,7 @@ private:
     bool m_waiting = false;
 };
 
-RawScript script(std::int64_t id, std::string label = "s")
+RawScript rawScript(std::int64_t id, std::string label = "s")
 {
     return {id, std::move(label), 0, std::nullopt, id};
 }
@@ -135,14 +135,14 @@ protected:
 
 TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
 {
-    store({script(1)});
+    store({rawScript(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
-    EXPECT_EQ(*state->value(), Scripts{script(1)});
+    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
 
     Scripts next = state->currentOrEmpty();
-    next.push_back(script(2));
-    auto write = test_support::start(state->enqueueWrite(next, save(script(2))));
+    next.push_back(rawScript(2));
+    auto write = test_support::start(state->enqueueWrite(next, save(rawScript(2))));
     EXPECT_EQ(*state->value(), next);
     processUntil([&] { return write->done; });
     write->get();
@@ -154,7 +154,7 @@ TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
 
 TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
 {
-    store({script(1)});
+    store({rawScript(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
     const int readsBefore = *reads;
@@ -173,39 +173,39 @@ TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
     processUntil([&] { return write->done; });
     test_support::settle(std::chrono::milliseconds(50));
 
-    EXPECT_EQ(*state->value(), (Scripts{script(1, "edited"), RawScript{3, "other", 0, {}, 3}}));
+    EXPECT_EQ(*state->value(), (Scripts{rawScript(1, "edited"), RawScript{3, "other", 0, {}, 3}}));
     for (const Scripts& value : shown)
-        EXPECT_NE(value, (Scripts{script(1), RawScript{3, "other", 0, {}, 3}}));
+        EXPECT_NE(value, (Scripts{rawScript(1), RawScript{3, "other", 0, {}, 3}}));
     EXPECT_GE(*reads - readsBefore, 2);
 }
 
 TEST_F(OptimisticStateTest, RollsBackAFailedWriteAndReportsIt)
 {
-    store({script(1)});
+    store({rawScript(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
     const int readsBefore = *reads;
 
-    state->reportOptimisticWrite({script(1), script(2)}, failing());
+    state->reportOptimisticWrite({rawScript(1), rawScript(2)}, failing());
     EXPECT_EQ(state->value()->size(), 2u);
     processUntil([&] { return failures == 1; });
-    EXPECT_EQ(*state->value(), Scripts{script(1)});
+    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
     // One read-back shows the rows as stored.
     processUntil([&] { return *reads == readsBefore + 1; });
     test_support::settle(std::chrono::milliseconds(50));
     EXPECT_EQ(*reads, readsBefore + 1);
-    EXPECT_EQ(*state->value(), Scripts{script(1)});
+    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
     EXPECT_EQ(state->writesInFlight(), 0);
 }
 
 TEST_F(OptimisticStateTest, KeepsALaterEditWhenAnEarlierWriteFails)
 {
-    store({script(1)});
+    store({rawScript(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
 
-    auto first = test_support::start(state->enqueueWrite({script(1), script(2)}, failing()));
-    const Scripts second{script(1, "second")};
+    auto first = test_support::start(state->enqueueWrite({rawScript(1), rawScript(2)}, failing()));
+    const Scripts second{rawScript(1, "second")};
     auto later = test_support::start(state->enqueueWrite(second, save(second[0])));
     processUntil([&] { return first->done && later->done; });
     EXPECT_THROW(first->get(), DatabaseException);
@@ -219,19 +219,19 @@ TEST_F(OptimisticStateTest, StartsAnEditMadeWhileLoadingFromAnEmptyList)
     auto state = holder();
     EXPECT_TRUE(state->isLoading());
     EXPECT_TRUE(state->currentOrEmpty().empty());
-    auto write = test_support::start(state->enqueueWrite({script(5)}, save(script(5))));
+    auto write = test_support::start(state->enqueueWrite({rawScript(5)}, save(rawScript(5))));
     processUntil([&] { return write->done; });
     test_support::settle(std::chrono::milliseconds(50));
-    EXPECT_EQ(*state->value(), Scripts{script(5)});
+    EXPECT_EQ(*state->value(), Scripts{rawScript(5)});
 }
 
 TEST_F(OptimisticStateTest, OutlivesNothingItStarted)
 {
-    store({script(1)});
+    store({rawScript(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
-    state->reportOptimisticWrite({script(1), script(2)}, failing());
-    state->reportOptimisticWrite({script(9)}, save(script(9)));
+    state->reportOptimisticWrite({rawScript(1), rawScript(2)}, failing());
+    state->reportOptimisticWrite({rawScript(9)}, save(rawScript(9)));
     state.reset();
     test_support::settle(std::chrono::milliseconds(50));
     EXPECT_EQ(failures, 1);

@@ -28,12 +28,13 @@ using test_support::processUntil;
 using test_support::resultOf;
 
 // One group to choose in; every choice still goes out directly.
-constexpr const char* kSubscription = "proxies: []\n"
-                                      "proxy-groups:\n"
-                                      "  - {name: Pick, type: select, proxies: [DIRECT, Spare]}\n"
-                                      "  - {name: Spare, type: select, proxies: [DIRECT]}\n"
-                                      "rules:\n"
-                                      "  - MATCH,Pick\n";
+constexpr const char* kRoadSubscription =
+    "proxies: []\n"
+    "proxy-groups:\n"
+    "  - {name: Pick, type: select, proxies: [DIRECT, Spare]}\n"
+    "  - {name: Spare, type: select, proxies: [DIRECT]}\n"
+    "rules:\n"
+    "  - MATCH,Pick\n";
 
 // The system proxy queue as the desktop's proxy manager runs it: every change of the proxy
 // state is applied through the proxy plugin, one after another, until it is stopped.
@@ -155,7 +156,7 @@ TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAn
 {
     core_test::OriginServer subscription([](httplib::Server& server) {
         server.Get("/sub", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(kSubscription, "text/yaml");
+            response.set_content(kRoadSubscription, "text/yaml");
         });
     });
     core_test::OriginServer target;

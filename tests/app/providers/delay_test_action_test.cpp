@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using test_support::processUntil;
 
 // Holds every delay test until the test answers it, as a core busy measuring would.
-class GatedCore final : public core::CoreHandlerInterface {
+class GatedDelayCore final : public core::CoreHandlerInterface {
 public:
     struct Call {
         models::TestDelayParams params;
@@ -96,7 +96,7 @@ protected:
 
     static constexpr const char* kUrl = "https://t.test";
     reactive::VirtualTimerService timers;
-    GatedCore core;
+    GatedDelayCore core;
     reactive::Container container{
         {coreHandlerProvider.overrideWithValue(&core),
          profilesProvider.overrideWithValue({models::Profile::create(1)})},

@@ -9,7 +9,7 @@
 namespace providers {
 namespace {
 
-const models::DateTime kStamp = models::DateTime::fromMillisecondsSinceEpoch(1714525387000);
+const models::DateTime kIconSetStamp = models::DateTime::fromMillisecondsSinceEpoch(1714525387000);
 
 class IconSetsActionTest : public ::testing::Test,
                            protected providers_test::ActionTestServices,
@@ -34,7 +34,7 @@ protected:
 
     std::int64_t nextId = 100;
     IconSetsAction action{
-        {feeds.iconSets(), request, [this] { return nextId++; }, [] { return kStamp; }}};
+        {feeds.iconSets(), request, [this] { return nextId++; }, [] { return kIconSetStamp; }}};
 };
 
 TEST_F(IconSetsActionTest, AnAddedSetKeepsEachIconOnceAndNamesItFromTheBestSource)
@@ -43,7 +43,7 @@ TEST_F(IconSetsActionTest, AnAddedSetKeepsEachIconOnceAndNamesItFromTheBestSourc
         outcome(action.addIconSet(server.url("/sets/flags.json"), ""))->get();
     EXPECT_EQ(flags.id, 100);
     EXPECT_EQ(flags.name, "Flags");
-    EXPECT_EQ(flags.lastUpdateTime, kStamp);
+    EXPECT_EQ(flags.lastUpdateTime, kIconSetStamp);
     const std::vector<models::IconSetIcon> icons = {{"jp.png", "https://cdn.test/png/jp.png"},
                                                     {"US", "https://cdn.test/png/us.png"}};
     EXPECT_EQ(flags.icons, icons);

@@ -23,7 +23,7 @@
 namespace providers {
 namespace {
 
-const models::DateTime kNow = models::DateTime::fromMillisecondsSinceEpoch(1'714'525'387'000);
+const models::DateTime kSaveNow = models::DateTime::fromMillisecondsSinceEpoch(1'714'525'387'000);
 constexpr qsizetype kLimit = MitmModulesAction::kMaxResourceBytes;
 
 // Answers every question with answer and notes, through onAsk, what was stored at that moment.
@@ -103,7 +103,7 @@ protected:
                               .request = request,
                               .modulesDir = modules,
                               .resourcesDir = resources,
-                              .now = [] { return kNow; },
+                              .now = [] { return kSaveNow; },
                               .global = global}};
     bool closed = false;
     std::vector<std::string> warnings;
@@ -114,7 +114,7 @@ TEST_F(MitmModuleSaveTest, TheUntouchedTemplateSavesAsAnEnabledModuleFirstInTheL
     models::MitmModule older;
     older.id = 7;
     older.name = "Older";
-    older.lastUpdateTime = kNow;
+    older.lastUpdateTime = kSaveNow;
     action.put(older);
     const std::optional<models::MitmModule> saved = saveFromEditor({{}, mitmModuleTemplate(), {}});
 
@@ -202,7 +202,7 @@ TEST_F(MitmModuleSaveTest, ADownloadOverTheLimitKeepsThePreviousFileAndTheSaveGo
     const std::string url = server.url("/huge.js");
     models::MitmModule module;
     module.id = 3;
-    module.lastUpdateTime = kNow;
+    module.lastUpdateTime = kSaveNow;
     module.enabled = true;
     module.scripts = 1;
     module.resources.set(url, "old.js");
@@ -227,7 +227,7 @@ TEST_F(MitmModuleSaveTest, AFailedAttachmentWriteLeavesItsFileToTheSweep)
 {
     models::MitmModule module;
     module.id = 5;
-    module.lastUpdateTime = kNow;
+    module.lastUpdateTime = kSaveNow;
     action.put(module);
     // A file where the folder should be makes the write fail.
     test_support::writeFile(data.filePath("mitm/resources"), "not a folder");

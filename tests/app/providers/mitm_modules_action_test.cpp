@@ -22,7 +22,8 @@ namespace {
 
 using Placement = database::MitmModules::Placement;
 
-const models::DateTime kNow = models::DateTime::fromMillisecondsSinceEpoch(1'714'525'387'000);
+const models::DateTime kModulesNow =
+    models::DateTime::fromMillisecondsSinceEpoch(1'714'525'387'000);
 
 // Lines "name: …", "script: …", "resource: URL" and "host: …"; anything else is ignored.
 common::MitmModuleSummary readFakeModule(const models::MitmModuleSource& source)
@@ -74,7 +75,7 @@ protected:
         models::MitmModule stored;
         stored.id = id;
         stored.name = "M" + std::to_string(id);
-        stored.lastUpdateTime = kNow;
+        stored.lastUpdateTime = kModulesNow;
         return stored;
     }
 
@@ -82,14 +83,14 @@ protected:
     QTemporaryDir data;
     QString modules = data.filePath("mitm/modules");
     QString resources = data.filePath("mitm/resources");
-    MitmModulesAction action{
-        {feeds.mitmModules(), request, readFakeModule, modules, resources, [] { return kNow; }}};
+    MitmModulesAction action{{feeds.mitmModules(), request, readFakeModule, modules, resources,
+                              [] { return kModulesNow; }}};
 };
 
 TEST_F(MitmModulesActionTest, TextThatIsNoModuleIsRefusedAndWritesNothing)
 {
     MitmModulesAction withoutReader{
-        {feeds.mitmModules(), request, {}, modules, resources, [] { return kNow; }}};
+        {feeds.mitmModules(), request, {}, modules, resources, [] { return kModulesNow; }}};
     for (auto* saving : {&withoutReader, &action}) {
         try {
             outcome(saving->saveModule(module(1), "name: Nothing", ModuleSave::Added))->get();

@@ -8,7 +8,7 @@ namespace {
 using test_support::processUntil;
 using Servers = std::vector<std::string>;
 
-constexpr std::int64_t kCustom = 5;
+constexpr std::int64_t kTargetCustom = 5;
 
 Servers nameservers(const models::Dns& dns)
 {
@@ -30,15 +30,15 @@ protected:
 
 TEST_F(OverrideTargetTest, AMissingProfileReadsTheDefaultOverrides)
 {
-    models::Profile profile = models::Profile::create(kCustom, std::string("custom"));
+    models::Profile profile = models::Profile::create(kTargetCustom, std::string("custom"));
     profile.type = models::ProfileType::Custom;
     profile.overrides.dns.nameserver = {"9.9.9.9"};
     write([&](database::Connection& c) { database::ProfilesDao::upsert(c, profile); });
 
-    const auto stored = page(ProfileOverrideTarget{kCustom});
+    const auto stored = page(ProfileOverrideTarget{kTargetCustom});
     EXPECT_EQ(settled(stored, [](const Servers& s) { return s == Servers{"9.9.9.9"}; }),
               Servers{"9.9.9.9"});
-    const auto missing = page(ProfileOverrideTarget{kCustom + 1});
+    const auto missing = page(ProfileOverrideTarget{kTargetCustom + 1});
     EXPECT_EQ(container.read(missing), models::ProfileOverrides{}.dns.nameserver);
 }
 

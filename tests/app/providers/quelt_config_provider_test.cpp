@@ -19,15 +19,16 @@ namespace {
 
 using core_test::resultOf;
 
-constexpr std::int64_t kUrl = 7;
-constexpr std::int64_t kCustom = 8;
+constexpr std::int64_t kConfigUrl = 7;
+constexpr std::int64_t kConfigCustom = 8;
 
 Profiles profiles()
 {
-    models::Profile custom = models::Profile::create(kCustom, std::string("mine"));
+    models::Profile custom = models::Profile::create(kConfigCustom, std::string("mine"));
     custom.type = models::ProfileType::Custom;
-    return {models::Profile::create(kUrl, std::string("sub"), std::string("https://sub.test/x")),
-            custom};
+    return {
+        models::Profile::create(kConfigUrl, std::string("sub"), std::string("https://sub.test/x")),
+        custom};
 }
 
 class QueltConfigTest : public ::testing::Test {
@@ -35,7 +36,7 @@ protected:
     explicit QueltConfigTest() : m_installed(paths)
     {
         QDir(data.path()).mkpath(QStringLiteral("profiles"));
-        QFile file(paths.profilePath(kUrl));
+        QFile file(paths.profilePath(kConfigUrl));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("proxies:\n"
                    "  - {name: hk, type: ss, server: 127.0.0.1, port: 1, cipher: aes-128-gcm,"
@@ -66,7 +67,7 @@ TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)
     core_test::StandinCore core;
     core_test::ClientHandler handler(core.client);
     reactive::Container container = containerWith(handler);
-    const models::QueltConfig config = resultOf(container.future(queltConfigProvider(kUrl)));
+    const models::QueltConfig config = resultOf(container.future(queltConfigProvider(kConfigUrl)));
     ASSERT_EQ(config.proxyGroups.size(), 1U);
     EXPECT_EQ(config.proxyGroups.front().name, "Proxy");
     ASSERT_EQ(config.proxies.size(), 1U);
@@ -82,10 +83,11 @@ TEST_F(QueltConfigTest, ACustomProfileIsEmptyAndACoreErrorFailsTheHolder)
         std::make_exception_ptr(core::CoreMethodException("config_invalid", "bad file"));
     reactive::Container container = containerWith(handler);
 
-    EXPECT_EQ(resultOf(container.future(queltConfigProvider(kCustom))), models::QueltConfig{});
+    EXPECT_EQ(resultOf(container.future(queltConfigProvider(kConfigCustom))),
+              models::QueltConfig{});
     EXPECT_TRUE(handler.calls.empty()) << "a custom profile's parts are not the core's";
     try {
-        resultOf(container.future(queltConfigProvider(kUrl)));
+        resultOf(container.future(queltConfigProvider(kConfigUrl)));
         ADD_FAILURE() << "the holder did not fail";
     } catch (const core::CoreMethodException& error) {
         EXPECT_EQ(error.code(), "config_invalid");

@@ -27,8 +27,8 @@ using models::ProfileType;
 using models::TunOverrideKey;
 using test_support::resultOf;
 
-constexpr std::int64_t kCustom = 1;
-constexpr std::int64_t kUrl = 2;
+constexpr std::int64_t kSetupCustom = 1;
+constexpr std::int64_t kSetupUrl = 2;
 constexpr std::int64_t kScripted = 3;
 constexpr std::int64_t kScript = 30;
 
@@ -49,12 +49,12 @@ std::vector<std::string> linesOf(const std::vector<models::Rule>& rules)
 
 Profiles storedProfiles()
 {
-    models::Profile custom = models::Profile::create(kCustom, std::string("mine"));
+    models::Profile custom = models::Profile::create(kSetupCustom, std::string("mine"));
     custom.type = ProfileType::Custom;
     custom.overrides.tun.mtu = 1400;
     custom.overrides.tunOverrideKeys.insert(TunOverrideKey::Mtu);
     models::Profile url =
-        models::Profile::create(kUrl, std::string("  "), std::string("https://sub.example/x"));
+        models::Profile::create(kSetupUrl, std::string("  "), std::string("https://sub.example/x"));
     url.matchTarget = "Proxy";
     url.lastUpdateDate = models::DateTime{1'700'000'000'123'999'999, 0};
     models::Profile scripted = models::Profile::create(kScripted, std::string("scripted"));
@@ -69,19 +69,19 @@ protected:
     SetupStateTest()
     {
         store([](database::Connection& c) {
-            database::RulesDao::addRule(c, rule("DOMAIN,own.example,DIRECT", 11, kCustom));
-            database::RulesDao::addRule(c, rule("DOMAIN,url.example,Proxy", 12, kUrl));
+            database::RulesDao::addRule(c, rule("DOMAIN,own.example,DIRECT", 11, kSetupCustom));
+            database::RulesDao::addRule(c, rule("DOMAIN,url.example,Proxy", 12, kSetupUrl));
             database::RulesDao::addRule(c, rule("DOMAIN,global.example,REJECT", 13, {}));
             database::RulesDao::addRule(c, rule("DOMAIN,off.example,REJECT", 14, {}));
-            database::RulesDao::disableRule(c, kUrl, 14);
+            database::RulesDao::disableRule(c, kSetupUrl, 14);
             models::ProxyGroup group;
             group.id = 21;
             group.name = "Proxy";
             group.proxies = std::vector<std::string>{"DIRECT"};
-            database::ProxyGroupsDao::addGroup(c, kCustom, std::nullopt, group);
+            database::ProxyGroupsDao::addGroup(c, kSetupCustom, std::nullopt, group);
             database::CustomProxiesDao::addProxy(
                 c, models::CustomProxy::create({{"name", "hk"}, {"type", "ss"}}, 41), std::nullopt);
-            database::ProxyDialersDao::setDialer(c, kCustom, 41, std::string("Proxy"));
+            database::ProxyDialersDao::setDialer(c, kSetupCustom, 41, std::string("Proxy"));
             models::QueltProvider provider;
             provider.id = 51;
             provider.label = "ads";
@@ -129,7 +129,7 @@ TEST_F(SetupStateTest, WithoutAProfileEverythingIsEmpty)
 
 TEST_F(SetupStateTest, ACustomProfileTakesItsRowsAndTheSharedLists)
 {
-    const models::SetupState state = stateOf(kCustom);
+    const models::SetupState state = stateOf(kSetupCustom);
     EXPECT_EQ(linesOf(state.rules), std::vector<std::string>{"DOMAIN,own.example,DIRECT"});
     ASSERT_EQ(state.proxyGroups.size(), 1U);
     EXPECT_EQ(state.proxyGroups.front().name, "Proxy");
@@ -140,7 +140,7 @@ TEST_F(SetupStateTest, ACustomProfileTakesItsRowsAndTheSharedLists)
     EXPECT_EQ(state.proxyDialers, (records::OrderedMap<std::int64_t, std::string>{{41, "Proxy"}}));
     // The url profile has a blank label, so its host names it.
     EXPECT_EQ(state.profileProviders, (records::OrderedMap<std::string, std::int64_t>{
-                                          {"scripted", kScripted}, {"sub.example", kUrl}}));
+                                          {"scripted", kScripted}, {"sub.example", kSetupUrl}}));
     EXPECT_TRUE(state.addedRules.empty());
     EXPECT_FALSE(state.script);
     EXPECT_FALSE(state.matchTarget);
@@ -148,7 +148,7 @@ TEST_F(SetupStateTest, ACustomProfileTakesItsRowsAndTheSharedLists)
 
 TEST_F(SetupStateTest, AStandardProfileTakesItsAddedRulesAndMatchTargetOnly)
 {
-    const models::SetupState state = stateOf(kUrl);
+    const models::SetupState state = stateOf(kSetupUrl);
     EXPECT_EQ(state.profileType, ProfileType::Url);
     EXPECT_EQ(state.profileLastUpdateDate, 1'700'000'000'123);
     EXPECT_EQ(
@@ -177,15 +177,15 @@ TEST_F(SetupStateTest, AScriptedProfileTakesItsScriptAndNoMatchTarget)
 
 TEST_F(SetupStateTest, EachReadTakesTheRowsAfresh)
 {
-    const models::SetupState before = stateOf(kCustom);
+    const models::SetupState before = stateOf(kSetupCustom);
     store([](database::Connection& c) {
-        database::RulesDao::addRule(c, rule("DOMAIN,new.example,DIRECT", 15, kCustom));
+        database::RulesDao::addRule(c, rule("DOMAIN,new.example,DIRECT", 15, kSetupCustom));
     });
-    const models::SetupState after = stateOf(kCustom);
+    const models::SetupState after = stateOf(kSetupCustom);
     EXPECT_EQ(after.rules.size(), 2U);
     EXPECT_NE(before, after);
-    EXPECT_EQ(stateOf(kCustom).hash(), after.hash()) << "a re-read of unchanged rows is equal";
-    EXPECT_EQ(stateOf(kCustom), after);
+    EXPECT_EQ(stateOf(kSetupCustom).hash(), after.hash()) << "a re-read of unchanged rows is equal";
+    EXPECT_EQ(stateOf(kSetupCustom), after);
 }
 
 TEST_F(SetupStateTest, OverridesComeFromTheOverlayOrTheCustomProfile)
@@ -197,14 +197,14 @@ TEST_F(SetupStateTest, OverridesComeFromTheOverlayOrTheCustomProfile)
     overlay.tunOverrideKeys = {TunOverrideKey::Mtu, TunOverrideKey::StrictRoute};
     container.notifier(patchQueltConfigProvider)->setState(overlay);
 
-    const models::ProfileOverrides global = stateOf(kUrl).overrides;
+    const models::ProfileOverrides global = stateOf(kSetupUrl).overrides;
     EXPECT_EQ(global.dnsOverrideKeys,
               models::OverrideKeySet<models::DnsOverrideKey>{models::DnsOverrideKey::Nameserver})
         << "the overlay may not switch a downloaded configuration's DNS on or off";
     EXPECT_EQ(global.tun, overlay.tunOverride);
     EXPECT_EQ(global.tunOverrideKeys, overlay.tunOverrideKeys);
 
-    const models::ProfileOverrides custom = stateOf(kCustom).overrides;
+    const models::ProfileOverrides custom = stateOf(kSetupCustom).overrides;
     EXPECT_EQ(custom.tun.mtu, 1400) << "the profile's own key wins";
     EXPECT_TRUE(custom.tun.strictRoute) << "the overlay's other keys stay";
     EXPECT_EQ(custom.tunOverrideKeys, overlay.tunOverrideKeys);

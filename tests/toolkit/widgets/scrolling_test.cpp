@@ -117,7 +117,7 @@ T* findNode(RenderObject& root)
     return result;
 }
 
-std::unique_ptr<HeadlessView> viewOf(ComponentPtr content, QSizeF size = {400, 600})
+std::unique_ptr<HeadlessView> tallViewOf(ComponentPtr content, QSizeF size = {400, 600})
 {
     auto view = std::make_unique<HeadlessView>(size);
     view->setContent(std::move(content));
@@ -151,7 +151,7 @@ TEST(LazyList, BuildsOnlyTheVisibleRowsAndTheCacheAreaAndKeepsAliveOnlyWhoAsks)
     ScrollController controller;
     ScrollViewOptions options;
     options.scrollable.controller = &controller;
-    auto view = viewOf(std::make_shared<ListView>(options, rows(heights, log, {3})));
+    auto view = tallViewOf(std::make_shared<ListView>(options, rows(heights, log, {3})));
     EXPECT_EQ(keysOf(log.alive), rowsWithin(heights, 0.0, 600.0 + 250.0));
 
     const int kept = log.alive.at(3);
@@ -177,7 +177,7 @@ TEST(LazyList, ZeroCacheExtentBuildsOnlyVisibleRows)
     ScrollViewOptions options;
     options.scrollable.controller = &controller;
     options.cacheExtent = 0.0;
-    auto view = viewOf(std::make_shared<ListView>(options, rows(heights, log)));
+    auto view = tallViewOf(std::make_shared<ListView>(options, rows(heights, log)));
     view->pump();
     EXPECT_EQ(keysOf(log.alive), rowsWithin(heights, 1000.0, 1600.0));
 }
@@ -205,7 +205,7 @@ TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
                                             }};
         return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
     };
-    auto view = viewOf(list());
+    auto view = tallViewOf(list());
     const std::map<int, int> before = log.alive;
     const int serials = log.nextSerial;
 
@@ -287,7 +287,7 @@ struct FlingScene {
         ScrollViewOptions options;
         options.scrollable.controller = &controller;
         options.scrollable.physics = std::move(physics);
-        view = viewOf(std::make_shared<ScrollConfiguration>(
+        view = tallViewOf(std::make_shared<ScrollConfiguration>(
             behavior, listening(log, std::make_shared<ListView>(options, plainRows(rows, 48.0)))));
     }
     [[nodiscard]] double pixels() const { return controller.position().pixels(); }
@@ -421,7 +421,7 @@ struct NestedScene {
             innerStops);
         ScrollViewOptions outerOptions;
         outerOptions.scrollable.controller = &outerController;
-        view = viewOf(listening(
+        view = tallViewOf(listening(
             outer, std::make_shared<ListView>(
                        outerOptions,
                        SliverChildBuilderDelegate{
@@ -535,7 +535,7 @@ TEST(ScrollOffsetCorrection, KeepsTheFirstVisibleRowInPlaceWithinTheFrame)
     ScrollController controller(1030.0);
     ScrollViewOptions options;
     options.scrollable.controller = &controller;
-    auto view = viewOf(std::make_shared<CustomScrollView>(
+    auto view = tallViewOf(std::make_shared<CustomScrollView>(
         options, std::vector<ComponentPtr>{std::make_shared<GrowingSliverComponent>(&sliver)}));
     const double onScreen = sliver->top(10) - controller.offset();
     const int frames = view->scheduler().frameCount();
@@ -581,7 +581,7 @@ TEST(ScrollOffsetCorrection, ARefusalOfExtentsCostsExactlyOneMoreLayoutRound)
     RefusingController controller;
     ScrollViewOptions options;
     options.scrollable.controller = &controller;
-    auto view = viewOf(std::make_shared<ListView>(options, plainRows(100, 48.0)));
+    auto view = tallViewOf(std::make_shared<ListView>(options, plainRows(100, 48.0)));
     RenderViewport& viewport = viewportOf(*view);
     viewport.markNeedsLayout();
     view->pump();
@@ -602,7 +602,7 @@ struct RevealScene {
     {
         ScrollViewOptions options;
         options.scrollable.controller = &controller;
-        view = viewOf(std::make_shared<ListView>(
+        view = tallViewOf(std::make_shared<ListView>(
             options, SliverChildBuilderDelegate{[this](BuildContext&, int index) -> ComponentPtr {
                                                     return std::make_shared<ConstrainedBox>(
                                                         BoxConstraints::tightFor(std::nullopt, 48),
@@ -682,7 +682,7 @@ struct NestedRevealScene {
                                                {}});
         ScrollViewOptions down;
         down.scrollable.controller = &outer;
-        view = viewOf(std::make_shared<ListView>(
+        view = tallViewOf(std::make_shared<ListView>(
             down, SliverChildBuilderDelegate{[columns](BuildContext&, int index) -> ComponentPtr {
                                                  return ConstrainedBox::sized(
                                                      std::nullopt, index == 20 ? 200 : 100,
@@ -758,7 +758,7 @@ TEST(ReversedAxes, RowsStartAtTheLeadingEdgeAndADragTowardsItScrollsForward)
         ScrollViewOptions options;
         options.scrollable.controller = &controller;
         options.scrollable.axisDirection = c.direction;
-        auto view = viewOf(std::make_shared<ListView>(
+        auto view = tallViewOf(std::make_shared<ListView>(
             options,
             SliverChildBuilderDelegate{[&keys](BuildContext&, int index) -> ComponentPtr {
                                            return std::make_shared<ConstrainedBox>(
@@ -813,7 +813,7 @@ TEST(SingleChildScrollView, TakesItsChildsSizeAndIntrinsicsAndScrollsWhatDoesNot
         column.mainAxisSize = MainAxisSize::Min;
         ScrollableOptions options;
         options.controller = &controller;
-        auto view = viewOf(std::make_shared<Align>(
+        auto view = tallViewOf(std::make_shared<Align>(
             std::make_shared<SingleChildScrollView>(options,
                                                     std::make_shared<Flex>(column, std::move(rows)),
                                                     EdgeInsets{}, scrollView.key()),
@@ -840,7 +840,7 @@ TEST(Keyboard, PageDownMovesOneViewportAroundTheFocus)
     options.scrollable.controller = &controller;
     FocusOptions focus;
     focus.autofocus = true;
-    auto view = viewOf(std::make_shared<ListView>(
+    auto view = tallViewOf(std::make_shared<ListView>(
         options, SliverChildBuilderDelegate{[focus](BuildContext&, int index) -> ComponentPtr {
                                                 ComponentPtr row = ConstrainedBox::sized(
                                                     std::nullopt, 48, testing::filled());

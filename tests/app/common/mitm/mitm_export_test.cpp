@@ -24,7 +24,7 @@ using models::MitmExchange;
 using models::MitmHeaders;
 using records::Json;
 
-MitmBody bodyOf(const std::string& bytes, bool truncated = false, std::string encoding = {})
+MitmBody exportedBodyOf(const std::string& bytes, bool truncated = false, std::string encoding = {})
 {
     return {QByteArray::fromStdString(bytes).toBase64().toStdString(), truncated,
             std::move(encoding)};
@@ -77,12 +77,12 @@ std::vector<HarCase> harCases()
     untyped.requestSize = 3;
     untyped.responseSize = 2;
     return {
-        {"post json", post, bodyOf("{\"a\":1}"), bodyOf("{\"id\":7}")},
-        {"binary response", image, std::nullopt, bodyOf("\x89PNG\r\n")},
+        {"post json", post, exportedBodyOf("{\"a\":1}"), exportedBodyOf("{\"id\":7}")},
+        {"binary response", image, std::nullopt, exportedBodyOf("\x89PNG\r\n")},
         {"truncated and still coded", exchangeOf("GET", "https://z.test/"), std::nullopt,
-         bodyOf("\x1f\x8b", true, "br")},
+         exportedBodyOf("\x1f\x8b", true, "br")},
         {"pending", pending, std::nullopt, std::nullopt},
-        {"no content type", untyped, bodyOf("abc"), bodyOf("ok")},
+        {"no content type", untyped, exportedBodyOf("abc"), exportedBodyOf("ok")},
     };
 }
 
@@ -157,11 +157,11 @@ TEST(MitmExport, RawTextsShowTheMessageAsSent)
         exchangeOf("GET", "https://a.test/p%20q?x=1&y", {{"Accept", {"*/*"}}, {"X", {"1", "2"}}},
                    {{"Content-Type", {"text/plain"}}});
     exchange.status = 404;
-    EXPECT_EQ(mitmRawRequest(exchange, bodyOf("")),
+    EXPECT_EQ(mitmRawRequest(exchange, exportedBodyOf("")),
               "GET /p%20q?x=1&y HTTP/1.1\nAccept: */*\nX: 1\nX: 2");
-    EXPECT_EQ(mitmRawResponse(exchange, bodyOf("gone")),
+    EXPECT_EQ(mitmRawResponse(exchange, exportedBodyOf("gone")),
               "HTTP/1.1 404\nContent-Type: text/plain\n\ngone");
-    EXPECT_EQ(mitmRawResponse(exchange, bodyOf("gone", false, "br")),
+    EXPECT_EQ(mitmRawResponse(exchange, exportedBodyOf("gone", false, "br")),
               "HTTP/1.1 404\nContent-Type: text/plain\n\nZ29uZQ==");
 
     struct Case {
@@ -254,7 +254,8 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MitmExchange exchange = exchangeOf(c.method, echo.url("/echo?n=1"), c.headers);
-        const std::optional<MitmBody> body = c.body ? std::optional(bodyOf(*c.body)) : std::nullopt;
+        const std::optional<MitmBody> body =
+            c.body ? std::optional(exportedBodyOf(*c.body)) : std::nullopt;
         const std::string command = mitmCurl(exchange, body);
         for (const auto& part : c.present)
             EXPECT_NE(command.find(part), std::string::npos) << part << " in\n" << command;

@@ -33,7 +33,7 @@ models::Rule rule(std::int64_t id, std::optional<std::int64_t> profileId)
     return made;
 }
 
-models::ProxyGroup group(std::int64_t id, std::int64_t profileId)
+models::ProxyGroup restoredGroup(std::int64_t id, std::int64_t profileId)
 {
     models::ProxyGroup made;
     made.id = id;
@@ -48,12 +48,12 @@ models::CustomProxy proxy(std::int64_t id)
         {{"name", "P" + std::to_string(id)}, {"type", "ss"}, {"server", "example.test"}}, id);
 }
 
-models::Script script(std::int64_t id)
+models::Script restoredScript(std::int64_t id)
 {
     return {id, "s", models::DateTime::fromMillisecondsSinceEpoch(0), std::nullopt, std::nullopt};
 }
 
-models::MitmModule module(std::int64_t id)
+models::MitmModule restoredModule(std::int64_t id)
 {
     models::MitmModule made;
     made.id = id;
@@ -69,11 +69,11 @@ models::MigrationData stored()
     data.profiles = {profile(1)};
     data.rules = {rule(10, 1), rule(11, std::nullopt)};
     data.disabledRules = {{1, 11}};
-    data.proxyGroups = {group(20, 1)};
+    data.proxyGroups = {restoredGroup(20, 1)};
     data.customProxies = {proxy(30)};
     data.proxyDialers = {{1, 30, "g20"}};
-    data.scripts = {script(40)};
-    data.mitmModules = {module(50)};
+    data.scripts = {restoredScript(40)};
+    data.mitmModules = {restoredModule(50)};
     return data;
 }
 
@@ -107,7 +107,7 @@ TEST_F(RestoreAllTest, MergingWritesEveryListAndEmptyListsWriteNothing)
 TEST_F(RestoreAllTest, OverridingWithoutProfilesEmptiesEveryProfilesRows)
 {
     models::MigrationData data;
-    data.scripts = {script(41)};
+    data.scripts = {restoredScript(41)};
     restoreAll(*connection, data, RestoreMode::Override);
     auto expected = storedCounts();
     for (const char* table : {"profiles", "rules", "disabled_rules", "proxy_groups",
@@ -121,7 +121,7 @@ TEST_F(RestoreAllTest, OverridingOrdersProfilesByPositionAndKeepsOnlyTheGivenOne
 {
     models::MigrationData data;
     data.profiles = {profile(3), profile(2)};
-    data.mitmModules = {module(51)};
+    data.mitmModules = {restoredModule(51)};
     restoreAll(*connection, data, RestoreMode::Override);
     const auto profiles = ProfilesDao::all().read(*connection);
     ASSERT_EQ(profiles.size(), 2U);
@@ -150,7 +150,7 @@ TEST_F(RestoreAllTest, RemovesRowsThatPointAtMissingProfilesRulesOrProxies)
     models::MigrationData data;
     data.rules = {rule(14, 99)};
     data.disabledRules = {{1, 98}};
-    data.proxyGroups = {group(21, 99)};
+    data.proxyGroups = {restoredGroup(21, 99)};
     data.proxyDialers = {{1, 97, "g20"}};
     restoreAll(*connection, data, RestoreMode::Merge);
     EXPECT_EQ(counts(), storedCounts());
@@ -162,7 +162,7 @@ TEST_F(RestoreAllTest, AFailingStatementStoresNothing)
                         "RAISE(ABORT, 'refused'); END");
     models::MigrationData data = stored();
     data.profiles = {profile(2)};
-    data.mitmModules = {module(52)};
+    data.mitmModules = {restoredModule(52)};
     EXPECT_THROW(restoreAll(*connection, data, RestoreMode::Override), std::exception);
     EXPECT_EQ(counts(), storedCounts());
     EXPECT_EQ(ProfilesDao::allIds().read(*connection), (std::vector<std::int64_t>{1}));

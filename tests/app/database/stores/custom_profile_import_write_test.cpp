@@ -17,14 +17,15 @@ using test_support::idsOf;
 
 constexpr std::int64_t kProfile = 1;
 
-CustomProxy proxy(std::int64_t id, const std::string& name, std::optional<std::string> order = {})
+CustomProxy importedProxy(std::int64_t id, const std::string& name,
+                          std::optional<std::string> order = {})
 {
     CustomProxy made = CustomProxy::create({{"name", name}, {"type", "ss"}}, id);
     made.order = std::move(order);
     return made;
 }
 
-models::ProxyGroup group(std::int64_t id, const std::string& name)
+models::ProxyGroup importedGroup(std::int64_t id, const std::string& name)
 {
     models::ProxyGroup made;
     made.id = id;
@@ -32,7 +33,7 @@ models::ProxyGroup group(std::int64_t id, const std::string& name)
     return made;
 }
 
-models::Rule rule(std::int64_t id, const std::string& content)
+models::Rule importedRule(std::int64_t id, const std::string& content)
 {
     return models::Rule::parse("DOMAIN," + content + ",DIRECT", id);
 }
@@ -65,9 +66,10 @@ protected:
             models::Profile profile = models::Profile::create(kProfile, "mine");
             profile.type = models::ProfileType::Custom;
             ProfilesDao::upsert(c, profile);
-            CustomProxiesDao::insertAllRows(c, {proxy(1, "A", "a0"), proxy(2, "B", "a1")});
-            ProxyGroupsDao::addGroup(c, kProfile, "a0", group(10, "Old"));
-            RulesDao::addRule(c, rule(20, "old.example"), kProfile);
+            CustomProxiesDao::insertAllRows(
+                c, {importedProxy(1, "A", "a0"), importedProxy(2, "B", "a1")});
+            ProxyGroupsDao::addGroup(c, kProfile, "a0", importedGroup(10, "Old"));
+            RulesDao::addRule(c, importedRule(20, "old.example"), kProfile);
             ProxyDialersDao::setDialer(c, kProfile, 1, "Old");
         });
         test_support::processUntil([&] { return profiles.state().value() != nullptr; });
@@ -76,9 +78,9 @@ protected:
     CustomProfileImportRows rows() const
     {
         CustomProfileImportRows made;
-        made.proxies = {proxy(3, "C"), proxy(4, "A")};
-        made.groups = {group(11, "New"), group(12, "Other")};
-        made.rules = {rule(21, "one.example"), rule(22, "two.example")};
+        made.proxies = {importedProxy(3, "C"), importedProxy(4, "A")};
+        made.groups = {importedGroup(11, "New"), importedGroup(12, "Other")};
+        made.rules = {importedRule(21, "one.example"), importedRule(22, "two.example")};
         made.dialers.set("A", "New");
         made.dialers.set("Nowhere", "New");
         made.overrides.dns.ipv6 = true;

@@ -17,7 +17,7 @@ using models::Profile;
 
 using test_support::idsOf;
 
-models::ProxyGroup group(std::int64_t id, std::int64_t profileId, std::string name)
+models::ProxyGroup namedGroup(std::int64_t id, std::int64_t profileId, std::string name)
 {
     models::ProxyGroup made;
     made.id = id;
@@ -50,10 +50,10 @@ TEST_F(ProfilesUsingNamesTest, FindsEachKindOfReferenceInProfileListOrder)
         addProfile(id);
     addProfile(7, models::ProfileType::Url);
 
-    models::ProxyGroup member = group(1, 1, "G");
+    models::ProxyGroup member = namedGroup(1, 1, "G");
     member.proxies = std::vector<std::string>{"A"};
     ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, member);
-    models::ProxyGroup selected = group(2, 2, "G");
+    models::ProxyGroup selected = namedGroup(2, 2, "G");
     selected.defaultSelected = "A";
     ProxyGroupsDao::addGroup(*connection, 2, std::nullopt, selected);
     addRule(1, 3, "A");
@@ -64,7 +64,7 @@ TEST_F(ProfilesUsingNamesTest, FindsEachKindOfReferenceInProfileListOrder)
     ntp.overrides.ntpOverrideKeys = {models::NtpOverrideKey::DialerProxy};
     ProfilesDao::upsert(*connection, ntp);
     // Neither a fallback, a provider list, a global rule nor a subscription's rule counts.
-    models::ProxyGroup unused = group(3, 6, "F");
+    models::ProxyGroup unused = namedGroup(3, 6, "F");
     unused.emptyFallback = "A";
     unused.use = std::vector<std::string>{"A"};
     ProxyGroupsDao::addGroup(*connection, 6, std::nullopt, unused);
@@ -80,10 +80,10 @@ TEST_F(ProfilesUsingNamesTest, FindsEachKindOfReferenceInProfileListOrder)
 TEST_F(ProfilesUsingNamesTest, ANameThatIsAlsoTheProfilesOwnGroupDoesNotCount)
 {
     addProfile(1);
-    models::ProxyGroup listing = group(1, 1, "G");
+    models::ProxyGroup listing = namedGroup(1, 1, "G");
     listing.proxies = std::vector<std::string>{"A"};
     ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, listing);
-    ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, group(2, 1, "A"));
+    ProxyGroupsDao::addGroup(*connection, 1, std::nullopt, namedGroup(2, 1, "A"));
     addRule(1, 1, "A");
 
     EXPECT_TRUE(profilesUsing({"A"}).empty());

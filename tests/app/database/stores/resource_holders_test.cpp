@@ -64,7 +64,7 @@ protected:
     int failures = 0;
 };
 
-models::Script script(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
+models::Script holderScript(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
 {
     return {id, "s" + std::to_string(id),
             models::DateTime::fromMillisecondsSinceEpoch(1'700'000'000'000), std::nullopt, order};
@@ -73,7 +73,7 @@ models::Script script(std::int64_t id, std::optional<std::int64_t> order = std::
 TEST_F(ResourceHoldersTest, ReorderingGivesEveryScriptItsPositionAndWritesOnlyChanges)
 {
     resultOf(executor->run([](Connection& c) {
-        ScriptsDao::insertAllRows(c, {script(1), script(2), script(3, 7)});
+        ScriptsDao::insertAllRows(c, {holderScript(1), holderScript(2), holderScript(3, 7)});
     }));
     Scripts scripts(*executor, recordFailures());
     load(scripts);
@@ -98,7 +98,7 @@ TEST_F(ResourceHoldersTest, RemovingAnUnknownScriptWritesNothingAndBadPositionsT
 {
     Scripts scripts(*executor, recordFailures());
     load(scripts);
-    scripts.put(script(1));
+    scripts.put(holderScript(1));
     settleWrites(scripts);
     const int before = writes["scripts"];
 
@@ -118,11 +118,11 @@ TEST_F(ResourceHoldersTest, AFailedPutShowsTheListBeforeItAgain)
 {
     Scripts scripts(*executor, recordFailures());
     load(scripts);
-    scripts.put(script(1));
+    scripts.put(holderScript(1));
     settleWrites(scripts);
     failWritesOf("scripts");
 
-    scripts.put(script(2));
+    scripts.put(holderScript(2));
     EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1, 2}));
     settleWrites(scripts);
     EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1}));
@@ -148,7 +148,7 @@ TEST_F(ResourceHoldersTest, IconSetRemovalAlwaysIssuesItsDelete)
     EXPECT_EQ(failures, 0);
 }
 
-models::MitmModule module(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
+models::MitmModule holderModule(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)
 {
     models::MitmModule m;
     m.id = id;
@@ -171,29 +171,34 @@ TEST_F(ResourceHoldersTest, ModulesGoFirstOrLastAndStayInPlaceWhenKnown)
     };
     using P = MitmModules::Placement;
     const std::vector<Case> cases{
-        {{module(1, 0), module(2, 1), module(3, 2)},
-         module(9),
+        {{holderModule(1, 0), holderModule(2, 1), holderModule(3, 2)},
+         holderModule(9),
          P::First,
          {9, 1, 2, 3},
          {0, 1, 2, 3},
          4},
-        {{module(1, 1), module(2, 2), module(3, 3)},
-         module(9),
+        {{holderModule(1, 1), holderModule(2, 2), holderModule(3, 3)},
+         holderModule(9),
          P::First,
          {9, 1, 2, 3},
          {0, 1, 2, 3},
          1},
-        {{module(1, 0), module(2, 1), module(3, 2)},
-         module(9),
+        {{holderModule(1, 0), holderModule(2, 1), holderModule(3, 2)},
+         holderModule(9),
          P::Last,
          {1, 2, 3, 9},
          {0, 1, 2, 3},
          1},
-        {{module(1, 0), module(2, 1)}, module(2, 5), P::First, {1, 2}, {0, 5}, 1},
-        {{}, module(9), P::First, {9}, {0}, 1},
+        {{holderModule(1, 0), holderModule(2, 1)}, holderModule(2, 5), P::First, {1, 2}, {0, 5}, 1},
+        {{}, holderModule(9), P::First, {9}, {0}, 1},
         // A new module that already carries the first position is written all the same.
-        {{module(1, 0), module(2, 1)}, module(9, 0), P::First, {9, 1, 2}, {0, 1, 2}, 3},
-        {{module(1, 1)}, module(9, 0), P::First, {9, 1}, {0, 1}, 1},
+        {{holderModule(1, 0), holderModule(2, 1)},
+         holderModule(9, 0),
+         P::First,
+         {9, 1, 2},
+         {0, 1, 2},
+         3},
+        {{holderModule(1, 1)}, holderModule(9, 0), P::First, {9, 1}, {0, 1}, 1},
     };
     for (const Case& c : cases) {
         execute("DELETE FROM mitm_modules");

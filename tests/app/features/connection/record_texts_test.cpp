@@ -8,7 +8,7 @@
 namespace connection {
 namespace {
 
-constexpr std::int64_t kSecond = 1'000'000;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 TEST(RecordTexts, DurationsReadInSecondsMinutesOrHours)
 {
@@ -23,7 +23,7 @@ TEST(RecordTexts, DurationsReadInSecondsMinutesOrHours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(durationText(c.seconds * kSecond), c.expected);
+        EXPECT_EQ(durationText(c.seconds * kMicrosecondsPerSecond), c.expected);
     }
 }
 

@@ -38,7 +38,7 @@ models::DateTime at(std::int64_t nanoseconds)
     return {nanoseconds, 0};
 }
 
-std::string idsOf(const TrackerInfoList& ranked)
+std::string rankedIdsOf(const TrackerInfoList& ranked)
 {
     std::string ids;
     for (const TrackerInfoPtr& info : *ranked)
@@ -60,7 +60,7 @@ TEST(TrackerSpeedRanker, FirstPollIsIdleAndOrderedByBytesThenStartThenId)
     TrackerSpeedRanker ranker;
     const auto ranked = ranker.rank(
         answer({{"b", 0, 10, 5}, {"a", 0, 10, 5}, {"c", 0, 10, 9}, {"d", 50, 0, 1}}), at(0));
-    EXPECT_EQ(idsOf(ranked), "dcab");
+    EXPECT_EQ(rankedIdsOf(ranked), "dcab");
     for (const TrackerInfoPtr& info : *ranked) {
         EXPECT_EQ(info->uploadSpeed, 0);
         EXPECT_EQ(info->downloadSpeed, 0);
@@ -108,30 +108,31 @@ TEST(TrackerSpeedRanker, RanksBySpeedClassesThatDouble)
     TrackerSpeedRanker ranker;
     (void)ranker.rank(answer({{"c", 0, 0}, {"big", 0, 0}}), at(0));
     auto ranked = ranker.rank(answer({{"c", 1000, 3000}, {"big", 0, 3900}}), at(kSecond));
-    EXPECT_EQ(idsOf(ranked), "bigc");
+    EXPECT_EQ(rankedIdsOf(ranked), "bigc");
     ranked = ranker.rank(answer({{"c", 2000, 6000}, {"big", 0, 5900}}), at(2 * kSecond));
-    EXPECT_EQ(idsOf(ranked), "cbig");
+    EXPECT_EQ(rankedIdsOf(ranked), "cbig");
 }
 
 TEST(TrackerSpeedRanker, RowsOfOneSpeedClassKeepTheirPreviousOrder)
 {
     TrackerSpeedRanker ranker;
-    EXPECT_EQ(idsOf(ranker.rank(answer({{"a", 0, 10}, {"b", 0, 0}, {"n", 0, 0}}), at(0))), "abn");
+    EXPECT_EQ(rankedIdsOf(ranker.rank(answer({{"a", 0, 10}, {"b", 0, 0}, {"n", 0, 0}}), at(0))),
+              "abn");
     // Both smooth to 500 bytes/s (class 9); "a" keeps its lead from the first poll.
     auto ranked = ranker.rank(answer({{"b", 0, 1000}, {"n", 0, 0}, {"a", 0, 1010}}), at(kSecond));
-    EXPECT_EQ(idsOf(ranked), "abn");
+    EXPECT_EQ(rankedIdsOf(ranked), "abn");
     // Now "b" has more bytes and a higher rate (500 against 256 smoothed), but the same class.
     ranked = ranker.rank(answer({{"b", 0, 1500}, {"n", 0, 0}, {"a", 0, 1022}}), at(2 * kSecond));
-    EXPECT_EQ(idsOf(ranked), "abn");
+    EXPECT_EQ(rankedIdsOf(ranked), "abn");
 }
 
 TEST(TrackerSpeedRanker, IdleRowsFollowTheirBytesNotTheirPreviousPlaces)
 {
     TrackerSpeedRanker ranker;
-    EXPECT_EQ(idsOf(ranker.rank(answer({{"a", 0, 10}, {"b", 0, 5}}), at(0))), "ab");
+    EXPECT_EQ(rankedIdsOf(ranker.rank(answer({{"a", 0, 10}, {"b", 0, 5}}), at(0))), "ab");
     // Too soon for a rate, so both stay idle while "b" has overtaken "a" in bytes.
     const auto ranked = ranker.rank(answer({{"a", 0, 10}, {"b", 0, 50}}), at(300 * kMillisecond));
-    EXPECT_EQ(idsOf(ranked), "ba");
+    EXPECT_EQ(rankedIdsOf(ranked), "ba");
     EXPECT_EQ(find(ranked, "b").downloadSpeed, 0);
 }
 
@@ -141,7 +142,7 @@ TEST(TrackerSpeedRanker, ASmoothedSpeedBelowOneIsIdle)
     (void)ranker.rank(answer({{"slow", 0, 0}, {"idle", 0, 5}}), at(0));
     // 2 bytes over 2 s: 1 byte/s raw, 0.5 smoothed.
     const auto ranked = ranker.rank(answer({{"slow", 0, 2}, {"idle", 0, 5}}), at(2 * kSecond));
-    EXPECT_EQ(idsOf(ranked), "idleslow");
+    EXPECT_EQ(rankedIdsOf(ranked), "idleslow");
 }
 
 TEST(TrackerSpeedRanker, ReturnsAnUnchangedRecordAsTheSameObject)

@@ -15,7 +15,7 @@ namespace {
 using Validator = std::optional<std::string> (*)(const std::optional<std::string>&,
                                                  const l10n::AppLocalizations&);
 
-const l10n::AppLocalizations& english()
+const l10n::AppLocalizations& validatorEnglish()
 {
     static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
     return *messages;
@@ -72,19 +72,19 @@ TEST(InputValidators, AcceptAndRefuseTheirTables)
     ASSERT_EQ(host254.size(), 254u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(!c.validator(c.text, english()).has_value(), c.valid);
+        EXPECT_EQ(!c.validator(c.text, validatorEnglish()).has_value(), c.valid);
     }
 }
 
 TEST(InputValidators, NameWhatTheyAccept)
 {
-    EXPECT_EQ(validatePortRange("x", english()),
+    EXPECT_EQ(validatePortRange("x", validatorEnglish()),
               "Enter a port or a range such as 443 or 8000-9000");
-    EXPECT_EQ(validateIpMatcher("x", english()),
+    EXPECT_EQ(validateIpMatcher("x", validatorEnglish()),
               "Enter an IP range in CIDR form such as 192.168.0.0/16");
-    EXPECT_EQ(validateListenAddress("x", english()),
+    EXPECT_EQ(validateListenAddress("x", validatorEnglish()),
               "Enter an address and port such as 0.0.0.0:1053");
-    EXPECT_EQ(validateHost("a..b", english()), "Enter a domain or an IP address");
+    EXPECT_EQ(validateHost("a..b", validatorEnglish()), "Enter a domain or an IP address");
 }
 
 TextRowEntry trimmedRow(AllowEmpty allowEmpty)
@@ -105,20 +105,20 @@ TextRowEntry trimmedRow(AllowEmpty allowEmpty)
 TEST(TextRowEntry, ChecksTheTransformedEntry)
 {
     const TextRowEntry row = trimmedRow(AllowEmpty::No);
-    EXPECT_EQ(row.issue("  ", english()), "Interface cannot be empty");
-    EXPECT_EQ(row.issue(std::nullopt, english()), "Interface cannot be empty");
-    EXPECT_EQ(row.issue(" bad ", english()), "refused");
-    EXPECT_EQ(row.issue(" eth0 ", english()), std::nullopt);
-    EXPECT_EQ(trimmedRow(AllowEmpty::Yes).issue("  ", english()), std::nullopt);
+    EXPECT_EQ(row.issue("  ", validatorEnglish()), "Interface cannot be empty");
+    EXPECT_EQ(row.issue(std::nullopt, validatorEnglish()), "Interface cannot be empty");
+    EXPECT_EQ(row.issue(" bad ", validatorEnglish()), "refused");
+    EXPECT_EQ(row.issue(" eth0 ", validatorEnglish()), std::nullopt);
+    EXPECT_EQ(trimmedRow(AllowEmpty::Yes).issue("  ", validatorEnglish()), std::nullopt);
 }
 
 TEST(AccountRowEntry, DropsEndSpacesAndColonsBeforeChecking)
 {
-    const TextRowEntry row = accountRowEntry(english());
+    const TextRowEntry row = accountRowEntry(validatorEnglish());
     EXPECT_EQ(row.transformed(" user:name "), "username");
     EXPECT_EQ(row.transformed("a: b"), "a b");
-    EXPECT_EQ(row.issue(":", english()), "Account cannot be empty");
-    EXPECT_EQ(row.issue(" alice ", english()), std::nullopt);
+    EXPECT_EQ(row.issue(":", validatorEnglish()), "Account cannot be empty");
+    EXPECT_EQ(row.issue(" alice ", validatorEnglish()), std::nullopt);
     EXPECT_EQ(row.write(" :alice: ", "alice"), std::nullopt);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::shared_ptr<const l10n::AppLocalizations> english()
+std::shared_ptr<const l10n::AppLocalizations> listEnglish()
 {
     static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
     return messages;
@@ -50,7 +50,7 @@ TEST(ListEntryDialog, ChecksInFiveSteps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialog.editing = c.editing;
-        EXPECT_EQ(dialog.issue(c.text, *english()), c.issue);
+        EXPECT_EQ(dialog.issue(c.text, *listEnglish()), c.issue);
     }
 }
 
@@ -58,7 +58,7 @@ TEST(ListEntryDialog, PrefillsAnEntryWithACommaSoThatItReadsBackWhole)
 {
     const std::string agent = "Mozilla/5.0 (KHTML, like Gecko)";
     const ListEntryDialog dialog{{agent}, agent, "Value", 512, {}};
-    const models::Field field = dialog.field(english());
+    const models::Field field = dialog.field(listEnglish());
     EXPECT_EQ(field.value, "\"" + agent + "\"");
     EXPECT_EQ(field.validator(field.value), std::nullopt);
     EXPECT_EQ(ListEntryDialog::entryOf(field.value), agent);
@@ -66,9 +66,9 @@ TEST(ListEntryDialog, PrefillsAnEntryWithACommaSoThatItReadsBackWhole)
 
 TEST(ListEntryDialog, AnEmptyFieldWithoutValidatorIsRefusedForValue)
 {
-    EXPECT_EQ(entryFieldIssue(models::Field{"Value", "", {}}, "", *english()),
+    EXPECT_EQ(entryFieldIssue(models::Field{"Value", "", {}}, "", *listEnglish()),
               "Value cannot be empty");
-    EXPECT_EQ(entryFieldIssue(models::Field{"Value", "", {}}, "a", *english()), std::nullopt);
+    EXPECT_EQ(entryFieldIssue(models::Field{"Value", "", {}}, "a", *listEnglish()), std::nullopt);
 }
 
 TEST(MapEntryForm, ChecksKeyThenPresenceThenValue)
@@ -99,20 +99,20 @@ TEST(MapEntryForm, ChecksKeyThenPresenceThenValue)
         MapEntryForm form(c.editing, {"a", "b"}, c.ignoreKeyCase);
         form.setKey(c.key);
         form.setValue(c.value);
-        EXPECT_EQ(form.issue(*english()), c.issue);
+        EXPECT_EQ(form.issue(*listEnglish()), c.issue);
     }
 }
 
 TEST(MapEntryForm, ShowsIssuesOnlyAfterAFailedSubmitAndTrimsTheEntry)
 {
     MapEntryForm form(std::nullopt, {});
-    EXPECT_EQ(form.shownIssue(*english()), std::nullopt);
-    EXPECT_EQ(form.submit(*english()), std::nullopt);
-    EXPECT_EQ(form.shownIssue(*english())->field, MapEntryField::Key);
+    EXPECT_EQ(form.shownIssue(*listEnglish()), std::nullopt);
+    EXPECT_EQ(form.submit(*listEnglish()), std::nullopt);
+    EXPECT_EQ(form.shownIssue(*listEnglish())->field, MapEntryField::Key);
     form.setKey(" host ");
     form.setValue(" 1.2.3.4 ");
-    EXPECT_EQ(form.shownIssue(*english()), std::nullopt);
-    EXPECT_EQ(form.submit(*english()), common::KeyValue("host", "1.2.3.4"));
+    EXPECT_EQ(form.shownIssue(*listEnglish()), std::nullopt);
+    EXPECT_EQ(form.submit(*listEnglish()), common::KeyValue("host", "1.2.3.4"));
 }
 
 TEST(EditListModel, EditsEveryEntryOfAnIdentityInPlace)

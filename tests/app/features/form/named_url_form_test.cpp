@@ -8,7 +8,7 @@
 namespace form {
 namespace {
 
-std::shared_ptr<const l10n::AppLocalizations> english()
+std::shared_ptr<const l10n::AppLocalizations> namedUrlEnglish()
 {
     static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
     return messages;
@@ -19,7 +19,7 @@ NamedUrlForm batchForm(std::unordered_set<std::string> existing = {})
     NamedUrlFormOptions options;
     options.batchAllowed = true;
     options.existing = std::move(existing);
-    NamedUrlForm form(std::move(options), english());
+    NamedUrlForm form(std::move(options), namedUrlEnglish());
     form.toggleBatch();
     return form;
 }
@@ -41,7 +41,7 @@ TEST(NamedUrlForm, BuiltInCheckWantsAWebLink)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(builtInUrlIssue(c.text, "URL", *english()), c.issue);
+        EXPECT_EQ(builtInUrlIssue(c.text, "URL", *namedUrlEnglish()), c.issue);
     }
 }
 
@@ -56,7 +56,7 @@ TEST(NamedUrlForm, SingleModeChecksNameThenLinkAndHandsBackTrimmedTexts)
         return std::nullopt;
     };
     options.withAgeSecretKey = true;
-    NamedUrlForm form(std::move(options), english());
+    NamedUrlForm form(std::move(options), namedUrlEnglish());
     EXPECT_EQ(form.pageError(), std::nullopt);
     EXPECT_EQ(form.submit(), std::nullopt);
     EXPECT_EQ(form.singleIssue(), (NamedUrlIssue{NamedUrlField::Url, "Link cannot be empty"}));
@@ -109,7 +109,7 @@ TEST(NamedUrlForm, SwitchingToBatchCarriesTheTypedLink)
     NamedUrlFormOptions options;
     options.url = "https://a.example";
     options.batchAllowed = true;
-    NamedUrlForm form(std::move(options), english());
+    NamedUrlForm form(std::move(options), namedUrlEnglish());
     form.setUrl(" https://typed.example ");
     form.toggleBatch();
     EXPECT_TRUE(form.isBatch());

@@ -14,7 +14,7 @@ namespace {
 using models::Rule;
 using models::RuleAction;
 
-const l10n::AppLocalizations& english()
+const l10n::AppLocalizations& ruleFormEnglish()
 {
     static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
     return *messages;
@@ -51,7 +51,7 @@ TEST(RuleForm, ChecksContentThenPayloadThenTarget)
         form.setAction(c.action);
         form.setContent(c.content);
         form.setTarget(c.target);
-        EXPECT_EQ(form.issue(english()), c.issue);
+        EXPECT_EQ(form.issue(ruleFormEnglish()), c.issue);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(RuleForm, SubmitKeepsTheEditedRulesOtherFieldsAndShowsIssuesOnlyAfterAFailu
     Rule edited = Rule::parse("IP-CIDR,10.0.0.0/8,Proxy,no-resolve", 5);
     edited.profileId = 3;
     RuleForm form(edited);
-    EXPECT_EQ(form.title(english()), "Edit rule");
+    EXPECT_EQ(form.title(ruleFormEnglish()), "Edit rule");
     EXPECT_EQ(form.targetOptions().front(), "Proxy");
     EXPECT_TRUE(form.showsAdditionalParameters());
     form.setAction(RuleAction::Domain);
@@ -68,12 +68,12 @@ TEST(RuleForm, SubmitKeepsTheEditedRulesOtherFieldsAndShowsIssuesOnlyAfterAFailu
     EXPECT_TRUE(form.noResolve());
 
     form.setContent("");
-    EXPECT_EQ(form.shownIssue(english()), std::nullopt);
-    EXPECT_EQ(form.submit(english(), [] { return 9; }), std::nullopt);
-    EXPECT_EQ(form.shownIssue(english())->field, RuleField::Content);
+    EXPECT_EQ(form.shownIssue(ruleFormEnglish()), std::nullopt);
+    EXPECT_EQ(form.submit(ruleFormEnglish(), [] { return 9; }), std::nullopt);
+    EXPECT_EQ(form.shownIssue(ruleFormEnglish())->field, RuleField::Content);
     form.setContent("a.com");
-    EXPECT_EQ(form.shownIssue(english()), std::nullopt);
-    const auto rule = form.submit(english(), [] { return 9; });
+    EXPECT_EQ(form.shownIssue(ruleFormEnglish()), std::nullopt);
+    const auto rule = form.submit(ruleFormEnglish(), [] { return 9; });
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->id, 5);
     EXPECT_EQ(rule->profileId, 3);
@@ -83,17 +83,17 @@ TEST(RuleForm, SubmitKeepsTheEditedRulesOtherFieldsAndShowsIssuesOnlyAfterAFailu
 TEST(RuleForm, AddsANewRuleWithANewId)
 {
     RuleForm form(std::nullopt);
-    EXPECT_EQ(form.title(english()), "Add rule");
+    EXPECT_EQ(form.title(ruleFormEnglish()), "Add rule");
     EXPECT_EQ(form.action(), RuleAction::Domain);
     EXPECT_EQ(form.target(), "DIRECT");
     EXPECT_EQ(form.targetOptions(), RuleForm::targetNames());
     EXPECT_EQ(RuleForm::targetNames().back(), "MATCH");
-    EXPECT_EQ(RuleForm::targetLabel("MATCH", english()), "MATCH-TARGET");
+    EXPECT_EQ(RuleForm::targetLabel("MATCH", ruleFormEnglish()), "MATCH-TARGET");
     const auto& actions = RuleForm::selectableActions();
     EXPECT_EQ(actions.size(), 34u);
     EXPECT_EQ(std::ranges::find(actions, RuleAction::RuleSet), actions.end());
     form.setContent("a.com");
-    EXPECT_EQ(form.submit(english(), [] { return 9; })->id, 9);
+    EXPECT_EQ(form.submit(ruleFormEnglish(), [] { return 9; })->id, 9);
 }
 
 TEST(CustomRuleCheck, RefusesSubRulesThenChecksLikeAnyRule)
@@ -112,7 +112,7 @@ TEST(CustomRuleCheck, RefusesSubRulesThenChecksLikeAnyRule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(customRuleIssue(english(), Rule::parse(c.line, 1)), c.issue);
+        EXPECT_EQ(customRuleIssue(ruleFormEnglish(), Rule::parse(c.line, 1)), c.issue);
     }
 }
 
@@ -186,17 +186,18 @@ TEST(RuleRow, TextsAndTip)
     const RuleRowStatus status = ruleRowStatus(proxy, MatchTargetShown::No, {});
     EXPECT_EQ(ruleRowTitle(proxy), "DOMAIN_SUFFIX");
     EXPECT_EQ(ruleRowPayload(proxy), "a.com");
-    EXPECT_EQ(ruleRowTip(proxy, status, english()), "Proxy is an invalid policy");
+    EXPECT_EQ(ruleRowTip(proxy, status, ruleFormEnglish()), "Proxy is an invalid policy");
 
     const Rule match = Rule::parse("MATCH,MATCH", 2);
     EXPECT_EQ(ruleRowPayload(match), std::nullopt);
-    EXPECT_EQ(ruleRowTarget(match, MatchTargetShown::Yes, english()), "MATCH-TARGET");
-    EXPECT_EQ(ruleRowTarget(match, MatchTargetShown::No, english()), "MATCH");
+    EXPECT_EQ(ruleRowTarget(match, MatchTargetShown::Yes, ruleFormEnglish()), "MATCH-TARGET");
+    EXPECT_EQ(ruleRowTarget(match, MatchTargetShown::No, ruleFormEnglish()), "MATCH");
 
     const Rule subRule = Rule::parse("SUB-RULE,(NETWORK,tcp),sub1", 3);
-    EXPECT_EQ(ruleRowTarget(subRule, MatchTargetShown::No, english()), "sub1");
-    EXPECT_EQ(ruleRowTip(subRule, ruleRowStatus(subRule, MatchTargetShown::No, {}), english()),
-              "sub1 is an invalid SUB_RULE");
+    EXPECT_EQ(ruleRowTarget(subRule, MatchTargetShown::No, ruleFormEnglish()), "sub1");
+    EXPECT_EQ(
+        ruleRowTip(subRule, ruleRowStatus(subRule, MatchTargetShown::No, {}), ruleFormEnglish()),
+        "sub1 is an invalid SUB_RULE");
     EXPECT_EQ(ruleRowPayload(Rule::parse("RULE-SET,ads,REJECT", 4)), "ads");
 }
 
@@ -223,11 +224,12 @@ TEST(RulePresets, EveryPresetHasATitleAndReadableLines)
 {
     for (const RulePreset preset : kRulePresets) {
         SCOPED_TRACE(toString(preset));
-        EXPECT_FALSE(rulePresetTitle(preset, english()).empty());
+        EXPECT_FALSE(rulePresetTitle(preset, ruleFormEnglish()).empty());
         for (const std::string_view line : rulePresetLines(preset))
-            EXPECT_EQ(customRuleIssue(english(), Rule::parse(line, 1)), std::nullopt) << line;
+            EXPECT_EQ(customRuleIssue(ruleFormEnglish(), Rule::parse(line, 1)), std::nullopt)
+                << line;
     }
-    EXPECT_EQ(rulePresetTitle(RulePreset::BlockDot, english()), "Block DNS over TLS");
+    EXPECT_EQ(rulePresetTitle(RulePreset::BlockDot, ruleFormEnglish()), "Block DNS over TLS");
     EXPECT_EQ(toString(RulePreset::SystemServicesDirect), "RulePreset.systemServicesDirect");
 }
 

@@ -25,12 +25,12 @@ models::PatchQueltConfig overlay()
     return overlay;
 }
 
-const models::CoreOptions kOptions =
+const models::CoreOptions kUpdateOptions =
     models::CoreOptions::derive(models::PatchQueltConfig{}, true, 5000);
 
 TEST(UpdateParams, WritesEveryKeyInOrderWithTheReducedTun)
 {
-    const Json json = models::toUpdateParams(overlay(), {"user:pa:ss"}, kOptions).toJson();
+    const Json json = models::toUpdateParams(overlay(), {"user:pa:ss"}, kUpdateOptions).toJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items())
         keys.push_back(key);
@@ -47,7 +47,7 @@ TEST(UpdateParams, WritesEveryKeyInOrderWithTheReducedTun)
     EXPECT_EQ(json["external-controller"], "127.0.0.1:9090");
     EXPECT_EQ(json["authentication"], Json::array({"user:pa:ss"}));
     EXPECT_EQ(json["geox-url"].size(), 4u);
-    EXPECT_EQ(json["options"], kOptions.toJson());
+    EXPECT_EQ(json["options"], kUpdateOptions.toJson());
 }
 
 TEST(UpdateParams, SendsGeneralValuesOnlyWhenOverridden)
@@ -73,7 +73,7 @@ TEST(UpdateParams, SendsGeneralValuesOnlyWhenOverridden)
         SCOPED_TRACE(c.name);
         auto source = overlay();
         source.generalOverrideKeys = c.keys;
-        const Json json = models::toUpdateParams(source, {}, kOptions).toJson();
+        const Json json = models::toUpdateParams(source, {}, kUpdateOptions).toJson();
         EXPECT_EQ(json["ipv6"], c.ipv6);
         EXPECT_EQ(json["tcp-concurrent"], c.tcpConcurrent);
         EXPECT_EQ(json["unified-delay"], c.unifiedDelay);
@@ -85,14 +85,15 @@ TEST(UpdateParams, SendsAClosedControllerAsTheEmptyText)
     auto source = overlay();
     source.externalController = models::ExternalControllerStatus::Close;
     source.secret.clear();
-    const Json json = models::toUpdateParams(source, {}, kOptions).toJson();
+    const Json json = models::toUpdateParams(source, {}, kUpdateOptions).toJson();
     EXPECT_EQ(json["external-controller"], "");
     EXPECT_EQ(json["secret"], "");
 }
 
 TEST(UpdateParams, TextFormHidesTheSecretAndCredentials)
 {
-    const std::string text = models::toUpdateParams(overlay(), {"user:pa:ss"}, kOptions).toString();
+    const std::string text =
+        models::toUpdateParams(overlay(), {"user:pa:ss"}, kUpdateOptions).toString();
     EXPECT_EQ(text.find("s3cr3t"), std::string::npos);
     EXPECT_EQ(text.find("pa:ss"), std::string::npos);
     EXPECT_NE(text.find("secret: ***"), std::string::npos);

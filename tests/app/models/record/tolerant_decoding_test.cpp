@@ -15,10 +15,10 @@ namespace {
 
 using records::Json;
 
-enum class Mode { Rule, Global };
-constexpr auto wireTable(Mode)
+enum class RouteMode { Rule, Global };
+constexpr auto wireTable(RouteMode)
 {
-    return records::wires<Mode>({{Mode::Rule, "rule"}, {Mode::Global, "global"}});
+    return records::wires<RouteMode>({{RouteMode::Rule, "rule"}, {RouteMode::Global, "global"}});
 }
 
 // A list element that needs both of its texts: a decoder that does not take every prefix of
@@ -57,7 +57,7 @@ struct Dns {
 
 struct Settings {
     int port = 7890;
-    Mode mode = Mode::Rule;
+    RouteMode mode = RouteMode::Rule;
     Dns dns;
     std::vector<Filter> filters;
     std::vector<int> ids;

@@ -17,17 +17,17 @@ using test::keyFilledWith;
 using test::kUsablePayload;
 using test::sealedEnvelope;
 
-const AesKey kKey = keyFilledWith(7);
+const AesKey kLocalKey = keyFilledWith(7);
 
 TEST(BootstrapDecryptor, NamesEachFailure)
 {
-    const BootstrapDecryptor decryptor(kKey);
+    const BootstrapDecryptor decryptor(kLocalKey);
     struct Case {
         const char* name;
         BootstrapEnvelope envelope;
         BootstrapDecryptFailure failure;
     };
-    BootstrapEnvelope oldSchema = sealedEnvelope(kKey, kUsablePayload);
+    BootstrapEnvelope oldSchema = sealedEnvelope(kLocalKey, kUsablePayload);
     oldSchema.schemaVersion = 0;
     const Case cases[] = {
         {"schema below 1", oldSchema, BootstrapDecryptFailure::SchemaIncompatible},
@@ -37,14 +37,15 @@ TEST(BootstrapDecryptor, NamesEachFailure)
          BootstrapDecryptFailure::MalformedCiphertext},
         {"another key", sealedEnvelope(keyFilledWith(8), kUsablePayload),
          BootstrapDecryptFailure::DecryptError},
-        {"subscription label", sealedEnvelope(kKey, kUsablePayload, kSubscriptionEnvelopeLabel),
+        {"subscription label",
+         sealedEnvelope(kLocalKey, kUsablePayload, kSubscriptionEnvelopeLabel),
          BootstrapDecryptFailure::DecryptError},
-        {"not JSON", sealedEnvelope(kKey, "nope"), BootstrapDecryptFailure::PayloadParseError},
-        {"not UTF-8", sealedEnvelope(kKey, "{\"a\": \"\xff\"}"),
+        {"not JSON", sealedEnvelope(kLocalKey, "nope"), BootstrapDecryptFailure::PayloadParseError},
+        {"not UTF-8", sealedEnvelope(kLocalKey, "{\"a\": \"\xff\"}"),
          BootstrapDecryptFailure::PayloadParseError},
-        {"bad field", sealedEnvelope(kKey, R"({"next_bootstrap_urls": 1})"),
+        {"bad field", sealedEnvelope(kLocalKey, R"({"next_bootstrap_urls": 1})"),
          BootstrapDecryptFailure::PayloadParseError},
-        {"no subscriptions", sealedEnvelope(kKey, R"({"api_endpoints": ["https://a"]})"),
+        {"no subscriptions", sealedEnvelope(kLocalKey, R"({"api_endpoints": ["https://a"]})"),
          BootstrapDecryptFailure::PayloadEmpty},
     };
     for (const Case& c : cases) {
@@ -54,9 +55,10 @@ TEST(BootstrapDecryptor, NamesEachFailure)
         EXPECT_EQ(result.failure, c.failure);
     }
     EXPECT_EQ(
-        BootstrapDecryptor(std::nullopt).decrypt(sealedEnvelope(kKey, kUsablePayload)).failure,
+        BootstrapDecryptor(std::nullopt).decrypt(sealedEnvelope(kLocalKey, kUsablePayload)).failure,
         BootstrapDecryptFailure::NoKey);
-    const BootstrapDecryptResult opened = decryptor.decrypt(sealedEnvelope(kKey, kUsablePayload));
+    const BootstrapDecryptResult opened =
+        decryptor.decrypt(sealedEnvelope(kLocalKey, kUsablePayload));
     ASSERT_TRUE(opened.payload);
     EXPECT_EQ(opened.payload->apiUrls(), (std::vector<std::string>{"https://api.one"}));
 }
@@ -70,7 +72,7 @@ protected:
     common::Installation<SentryBootstrap> sentryInstalled{sentry};
     std::map<QString, QByteArray> assets;
 
-    BootstrapLocalLoader loader(const AesKey& key = kKey)
+    BootstrapLocalLoader loader(const AesKey& key = kLocalKey)
     {
         return {BootstrapDecryptor(key), preferences,
                 [this](const QString& path) -> std::optional<QByteArray> {
@@ -88,9 +90,10 @@ protected:
 
 TEST_F(BootstrapLocalLoaderTest, CacheWinsOverTheFallbackAsset)
 {
-    packageFallback(kKey);
+    packageFallback(kLocalKey);
     const BootstrapEnvelope cached = sealedEnvelope(
-        kKey, R"({"api_endpoints": ["https://cached"], "subscription_endpoints": ["https://s"]})");
+        kLocalKey,
+        R"({"api_endpoints": ["https://cached"], "subscription_endpoints": ["https://s"]})");
     loader().saveCache(cached);
     EXPECT_EQ(preferences.getString(kBootstrapCacheKey), cached.toJson().dump());
     const auto payload = loader().load();
@@ -101,7 +104,7 @@ TEST_F(BootstrapLocalLoaderTest, CacheWinsOverTheFallbackAsset)
 
 TEST_F(BootstrapLocalLoaderTest, ACacheThatNoLongerOpensIsRemovedAndTheAssetUsedAtOnce)
 {
-    packageFallback(kKey);
+    packageFallback(kLocalKey);
     loader().saveCache(sealedEnvelope(keyFilledWith(9), kUsablePayload));
     const auto payload = loader().load();
     ASSERT_TRUE(payload);
@@ -135,11 +138,11 @@ TEST_F(BootstrapLocalLoaderTest, NextUrlsKeepOnlyHttps)
 TEST_F(BootstrapLocalLoaderTest, TheSealingToolWritesAFallbackAssetThatOpens)
 {
     QProcess seal;
-    seal.start(
-        PELAXON_BOOTSTRAP_SEAL,
-        {"bootstrap", QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(kKey.data()),
-                                                     qsizetype(kKey.size()))
-                                              .toBase64())});
+    seal.start(PELAXON_BOOTSTRAP_SEAL,
+               {"bootstrap",
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(kLocalKey.data()),
+                                               qsizetype(kLocalKey.size()))
+                                        .toBase64())});
     seal.write(QByteArray::fromStdString(kUsablePayload));
     seal.closeWriteChannel();
     ASSERT_TRUE(seal.waitForFinished(30000));

@@ -13,8 +13,8 @@ using testing::Script;
 using testing::TestPanel;
 using testing::TransportHarness;
 
-constexpr const char* kUserInfo = "GET /api/v1/user/info";
-constexpr const char* kPlans = "GET /api/v1/user/plan/fetch";
+constexpr const char* kUserInfoCall = "GET /api/v1/user/info";
+constexpr const char* kPlansCall = "GET /api/v1/user/plan/fetch";
 
 class ApiRecoveryTest : public ::testing::Test {
 protected:
@@ -47,19 +47,19 @@ protected:
 
 TEST_F(ApiRecoveryTest, AnEndpointWideFailureMovesOnInOrderAndCoolsTheEndpointDown)
 {
-    b.script(kUserInfo, Script::json({{"message", "busy"}}, 503));
-    a.script(kUserInfo, Script::html(502));
+    b.script(kUserInfoCall, Script::json({{"message", "busy"}}, 503));
+    a.script(kUserInfoCall, Script::html(502));
     const Json reply = resultOf(http.get("/api/v1/user/info"));
     EXPECT_EQ(reply["success"], true);
-    EXPECT_EQ(order(kUserInfo), "111");
-    EXPECT_EQ(b.requests(kUserInfo).size(), 1u);
+    EXPECT_EQ(order(kUserInfoCall), "111");
+    EXPECT_EQ(b.requests(kUserInfoCall).size(), 1u);
     EXPECT_EQ(answered, std::vector<std::string>{c.baseUrl()});
     EXPECT_FALSE(http.isEndpointAvailable(b.baseUrl()));
     EXPECT_FALSE(http.isEndpointAvailable(a.baseUrl()));
 
     // Other routes now skip the cooled endpoints too.
     resultOf(http.get("/api/v1/user/plan/fetch"));
-    EXPECT_EQ(order(kPlans), "001");
+    EXPECT_EQ(order(kPlansCall), "001");
 
     // The cool-down ends after 60 s on the clock.
     harness.clock.advance(60s);
@@ -68,28 +68,28 @@ TEST_F(ApiRecoveryTest, AnEndpointWideFailureMovesOnInOrderAndCoolsTheEndpointDo
 
 TEST_F(ApiRecoveryTest, ARefusalOfThePanelEndsTheLoopAtOnce)
 {
-    b.script(kUserInfo, Script::refusal(400, "bad request"));
+    b.script(kUserInfoCall, Script::refusal(400, "bad request"));
     EXPECT_THROW(resultOf(http.get("/api/v1/user/info")), ApiException);
-    EXPECT_EQ(order(kUserInfo), "010");
+    EXPECT_EQ(order(kUserInfoCall), "010");
     EXPECT_TRUE(http.isEndpointAvailable(b.baseUrl()));
 }
 
 TEST_F(ApiRecoveryTest, ARouteFailureCoolsDownOnlyThatRoute)
 {
-    b.script(kUserInfo, Script::text(404, "Not Found"));
+    b.script(kUserInfoCall, Script::text(404, "Not Found"));
     resultOf(http.get("/api/v1/user/info"));
-    EXPECT_EQ(order(kUserInfo), "110");
+    EXPECT_EQ(order(kUserInfoCall), "110");
     EXPECT_TRUE(http.isEndpointAvailable(b.baseUrl()));
     resultOf(http.get("/api/v1/user/plan/fetch"));
-    EXPECT_EQ(order(kPlans), "010");
+    EXPECT_EQ(order(kPlansCall), "010");
     resultOf(http.get("/api/v1/user/info"));
-    EXPECT_EQ(order(kUserInfo), "210");
+    EXPECT_EQ(order(kUserInfoCall), "210");
 }
 
 TEST_F(ApiRecoveryTest, WithEveryCandidateCooledItFailsWithoutSending)
 {
     for (auto* panel : {&a, &b, &c})
-        panel->script(kUserInfo, Script::json({{"message", "down"}}, 504));
+        panel->script(kUserInfoCall, Script::json({{"message", "down"}}, 504));
     EXPECT_THROW(resultOf(http.get("/api/v1/user/info")), EndpointException);
     try {
         resultOf(http.get("/api/v1/user/plan/fetch"));
@@ -97,13 +97,13 @@ TEST_F(ApiRecoveryTest, WithEveryCandidateCooledItFailsWithoutSending)
     } catch (const NetworkException& error) {
         EXPECT_EQ(error.message(), "No available API within request budget");
     }
-    EXPECT_EQ(order(kPlans), "000");
+    EXPECT_EQ(order(kPlansCall), "000");
 }
 
 TEST_F(ApiRecoveryTest, EachHangingAttemptIsCutAfterFiveSeconds)
 {
     for (auto* panel : {&a, &b, &c})
-        panel->script(kUserInfo, Script::hanging());
+        panel->script(kUserInfoCall, Script::hanging());
     auto request = testing::start(http.get("/api/v1/user/info"));
     for (int attempt = 1; attempt <= 3; ++attempt) {
         SCOPED_TRACE(attempt);
@@ -116,7 +116,7 @@ TEST_F(ApiRecoveryTest, EachHangingAttemptIsCutAfterFiveSeconds)
     }
     ASSERT_TRUE(testing::waitUntil([&] { return request->done; }));
     EXPECT_THROW(request->get(), NetworkException);
-    EXPECT_EQ(order(kUserInfo), "111");
+    EXPECT_EQ(order(kUserInfoCall), "111");
 }
 
 TEST_F(ApiRecoveryTest, ANonRepeatableRequestAimedOffTheCandidatesIsNotSent)
@@ -154,8 +154,8 @@ TEST(RetryWithoutRecovery, RepeatsAReadAfterTheBackOffWindows)
         TestPanel panel;
         TransportHarness harness(panel.baseUrl(), {}, c.jitter);
         harness.signIn("t");
-        panel.queue(kUserInfo, Script::json({{"message", "bad gateway"}}, 502));
-        panel.queue(kUserInfo, Script::json({{"message", "bad gateway"}}, 502));
+        panel.queue(kUserInfoCall, Script::json({{"message", "bad gateway"}}, 502));
+        panel.queue(kUserInfoCall, Script::json({{"message", "bad gateway"}}, 502));
         auto request = testing::start(harness.http->get("/api/v1/user/info"));
 
         for (int sent = 1; sent <= 2; ++sent) {
@@ -165,13 +165,13 @@ TEST(RetryWithoutRecovery, RepeatsAReadAfterTheBackOffWindows)
             EXPECT_EQ(delay, sent == 1 ? c.first : c.second);
             harness.clock.advance(delay - 1ms);
             testing::settle(50ms);
-            EXPECT_EQ(panel.hits(kUserInfo), sent);
+            EXPECT_EQ(panel.hits(kUserInfoCall), sent);
             harness.clock.advance(1ms);
-            ASSERT_TRUE(testing::waitUntil([&] { return panel.hits(kUserInfo) == sent + 1; }));
+            ASSERT_TRUE(testing::waitUntil([&] { return panel.hits(kUserInfoCall) == sent + 1; }));
         }
         ASSERT_TRUE(testing::waitUntil([&] { return request->done; }));
         EXPECT_EQ(request->get()["success"], true);
-        EXPECT_EQ(panel.hits(kUserInfo), 3);
+        EXPECT_EQ(panel.hits(kUserInfoCall), 3);
     }
 }
 
