@@ -41,14 +41,28 @@ function(pelaxon_add_test name)
     set(ARG_ALONE TRUE)
   endif()
   if(PELAXON_TEST_PROGRAM_PER_FOLDER AND NOT ARG_ALONE)
-    add_library(${name} OBJECT ${ARG_SOURCES})
+    # The folder's program compiles the suites' sources itself, in batches, which parses the
+    # headers they share once a batch: a test's file-local helpers need names that no other test
+    # of its folder uses. The suite's own target compiles nothing: it carries what the suite
+    # needs (libraries, definitions, build dependencies) to the program.
+    set(carrier "${CMAKE_CURRENT_BINARY_DIR}/${name}_suite.h")
+    file(CONFIGURE OUTPUT "${carrier}" CONTENT "")
+    add_library(${name} OBJECT "${carrier}")
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS} ${main} GTest::gtest GTest::gmock)
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
     string(MAKE_C_IDENTIFIER "${folder}_${kind}_suites" program)
     if(NOT TARGET ${program})
       add_executable(${program})
+      set_target_properties(${program} PROPERTIES UNITY_BUILD ${PELAXON_UNITY_BUILD})
+      target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}")
     endif()
+    target_sources(${program} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${program} PRIVATE ${name})
+    target_compile_definitions(${program} PRIVATE
+      "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
+    target_include_directories(${program} PRIVATE
+      "$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>")
     set(sources "")
     foreach(source IN LISTS ARG_SOURCES)
       get_filename_component(source "${source}" ABSOLUTE)
