@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/custom_profile_import.h"
 #include "app/models/quelt_config/custom_profile_issues.h"
+#include "app/models/quelt_config/rule_target.h"
 
 #include <benchmark/benchmark.h>
 
