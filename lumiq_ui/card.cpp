@@ -71,20 +71,14 @@ toolkit::FocusNode* firstSkippedFocusable(toolkit::FocusNode& node)
     return nullptr;
 }
 
-toolkit::DefaultTextStyle::Data cardTextData(toolkit::TextStyle text)
-{
-    toolkit::DefaultTextStyle::Data data;
-    data.style = std::move(text);
-    return data;
-}
-
 // What a card gives its content: the text style and icon theme of its look and the raised
 // surface level, in one element instead of one each on every card.
 class CardContentScope final : public toolkit::InheritedComponent {
 public:
     CardContentScope(toolkit::TextStyle text, toolkit::IconThemeData icons, SurfaceLevel level,
                      toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)), m_text(cardTextData(std::move(text)), nullptr),
+        : InheritedComponent(std::move(child)),
+          m_text(toolkit::DefaultTextStyle::Data::withStyle(std::move(text)), nullptr),
           m_icons(icons, nullptr), m_level(level, nullptr)
     {
         static const toolkit::InheritedKey kTextKey =

@@ -54,9 +54,8 @@ private:
 
 toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
 {
-    toolkit::DefaultTextStyle::Data data;
-    data.style = std::move(style);
-    return std::make_shared<toolkit::DefaultTextStyle>(std::move(data), std::move(child));
+    return std::make_shared<toolkit::DefaultTextStyle>(
+        toolkit::DefaultTextStyle::Data::withStyle(std::move(style)), std::move(child));
 }
 
 toolkit::TextStyle coloured(toolkit::TextStyle style, Argb color)
@@ -88,13 +87,6 @@ struct RowLook {
     std::shared_ptr<const toolkit::DefaultTextStyle> caption;
     std::shared_ptr<const ButtonTheme> buttons;
 };
-
-toolkit::DefaultTextStyle::Data listRowCaptionData(toolkit::TextStyle caption)
-{
-    toolkit::DefaultTextStyle::Data data;
-    data.style = std::move(caption);
-    return data;
-}
 
 // The row's icon theme, the button theme of its buttons and the caption style of its leading
 // and trailing slots in one scope, for one element instead of one each on every row; the title
@@ -158,14 +150,15 @@ RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambie
         return row;
     };
     const ButtonThemeData buttons{.icon = quiet(ambient.icon), .text = quiet(ambient.text)};
-    return {coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
-            coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
-            std::make_shared<const toolkit::DefaultTextStyle>(
-                listRowCaptionData(coloured(resolveTextStyle(AppTextStyle::Caption2, context, true),
-                                            scheme.onSurfaceVariant)),
-                nullptr),
-            std::make_shared<const ButtonTheme>(
-                std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr)};
+    return {
+        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
+        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
+        std::make_shared<const toolkit::DefaultTextStyle>(
+            toolkit::DefaultTextStyle::Data::withStyle(coloured(
+                resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant)),
+            nullptr),
+        std::make_shared<const ButtonTheme>(
+            std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr)};
 }
 
 std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const ThemeData& theme)

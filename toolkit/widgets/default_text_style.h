@@ -5,6 +5,7 @@
 #include "toolkit/widgets/inherited_component.h"
 
 #include <optional>
+#include <utility>
 
 namespace toolkit {
 
@@ -20,6 +21,15 @@ public:
         std::optional<int> maxLines;
         TextOverflow overflow = TextOverflow::Clip;
         bool softWrap = true;
+
+        // The other fields at their defaults, without a partial designated initializer, which
+        // GCC reports under -Wextra.
+        [[nodiscard]] static Data withStyle(TextStyle style)
+        {
+            Data data;
+            data.style = std::move(style);
+            return data;
+        }
 
         bool operator==(const Data&) const = default;
     };
