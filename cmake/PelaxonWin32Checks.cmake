@@ -21,7 +21,10 @@ function(pelaxon_add_win32_checks prefix)
     set(precompiled "${precompiled_dir}/windows_prefix.h.gch")
     add_custom_command(OUTPUT "${precompiled}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${precompiled_dir}"
-      COMMAND "${ARG_COMPILER}" ${flags} -x c++-header "${text}" -o "${precompiled}"
+      # mingw-w64's g++ 12 now and then stops with an internal error while it writes a
+      # precompiled header, and writes it on a second run: one such hiccup must not fail a build.
+      COMMAND sh -c "for attempt in 1 2 3; do \"$0\" \"$@\" && exit 0; done; exit 1"
+              "${ARG_COMPILER}" ${flags} -x c++-header "${text}" -o "${precompiled}"
       DEPENDS "${text}" "${ARG_COMPILER}"
       COMMENT "Precompiling <windows.h> for the ${prefix} Win32 checks"
       VERBATIM)
