@@ -282,6 +282,15 @@ double RenderCardSurface::computeMaxIntrinsicHeight(double width)
     return intrinsic(width, false, true);
 }
 
+QRectF RenderCardSurface::focusRect() const
+{
+    if (m_options.focusOnShape)
+        return m_surfaceRect;
+    if (!child() || !child()->hasSize())
+        return {};
+    return {childOffset(), child()->size()};
+}
+
 bool RenderCardSurface::hitTest(toolkit::HitTestResult& result, QPointF position)
 {
     if (!QRectF(QPointF(), size()).contains(position))
@@ -379,6 +388,11 @@ void CardSurface::updateRenderBox(toolkit::BuildContext& context, toolkit::Rende
     surface.setOptions(m_options);
     surface.setTextDirection(m_options.direction ? *m_options.direction
                                                  : toolkit::DirectionScope::of(context));
+}
+
+QRectF CardSurface::focusRectIn(const toolkit::RenderBox& box) const
+{
+    return static_cast<const RenderCardSurface&>(box).focusRect();
 }
 
 } // namespace lumiq

@@ -9,7 +9,7 @@
 #include "toolkit/rendering/render_shifted_box.h"
 #include "toolkit/rendering/semantics_data.h"
 #include "toolkit/scheduler/animation.h"
-#include "toolkit/widgets/render_component.h"
+#include "toolkit/widgets/focus_render_component.h"
 
 #include <functional>
 #include <memory>
@@ -67,6 +67,11 @@ struct CardSurfaceOptions {
     CardSurfaceHandler* handler = nullptr;
     // What the owner looked up already; none looks up the context's.
     std::optional<toolkit::TextDirection> direction;
+    // The focus node the surface's element holds, borrowed like the animations; none holds none.
+    const toolkit::FocusOptions* focus = nullptr;
+    // Whether the focus node covers the shape, for a surface that pads its content itself;
+    // else it covers the child.
+    bool focusOnShape = false;
 };
 
 // Lays out, hit-tests and paints a press surface from its animations every frame, without
@@ -82,6 +87,8 @@ public:
 
     // Where the shape is painted inside the box.
     [[nodiscard]] QRectF surfaceRect() const { return m_surfaceRect; }
+    // The area of the surface's focus node; see CardSurfaceOptions::focusOnShape.
+    [[nodiscard]] QRectF focusRect() const;
     [[nodiscard]] bool isEnabled() const { return m_options.enabled; }
     [[nodiscard]] bool isTinted() const { return m_tinted; }
     [[nodiscard]] double pressValue() const;
@@ -133,16 +140,19 @@ private:
     toolkit::ListenerSubscription m_sparkleSubscription;
 };
 
-// The component of RenderCardSurface; see CardSurfaceOptions.
-class CardSurface final : public toolkit::RenderComponent {
+// The component of RenderCardSurface; see CardSurfaceOptions. Its element holds the surface's
+// focus node, rather than a Focus between the surface and its content.
+class CardSurface final : public toolkit::FocusRenderComponent {
 public:
     CardSurface(CardSurfaceOptions options, toolkit::ComponentPtr child)
-        : RenderComponent(toolkit::onlyChild(std::move(child))), m_options(std::move(options))
+        : FocusRenderComponent(options.focus, toolkit::onlyChild(std::move(child))),
+          m_options(std::move(options))
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
     createRenderBox(toolkit::BuildContext& context) const override;
     void updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const override;
+    [[nodiscard]] QRectF focusRectIn(const toolkit::RenderBox& box) const override;
 
 private:
     CardSurfaceOptions m_options;

@@ -54,6 +54,8 @@ struct PressSurfaceOptions {
     // the content takes its natural size and is centred.
     bool tightChild = false;
     bool clipChild = false;
+    // Whether keyboard focus covers the shape rather than the content.
+    bool focusOnShape = false;
 };
 
 // The kit's pressable surface, the engine under every button and card: a shaped background

@@ -56,6 +56,9 @@ void PressSurfaceCore::init(const PressSurfaceOptions& options)
     m_options = &options;
     m_actions = std::make_shared<const toolkit::ActionMap>(
         toolkit::ActionMap{toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })});
+    m_focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
+    m_focus.actions = m_actions;
+    m_focus.debugLabel = "press surface";
     report(InteractionState::Disabled, !isEnabled());
 }
 
@@ -99,7 +102,6 @@ void PressSurfaceCore::dispose()
     m_tap.reset();
     m_sparkles.dropAll();
     m_foregroundSubscription.reset();
-    m_focus.reset();
     m_curve.reset();
     m_transition.reset();
     m_press.reset();
@@ -152,12 +154,13 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     surface.clipChild = options.clipChild;
     surface.handler = this;
     surface.direction = ambient.direction;
-
-    const bool focusable = enabled || toolkit::MediaScope::navigationModeOf(context) ==
-                                          toolkit::NavigationMode::Directional;
+    m_focus.canRequestFocus = enabled || toolkit::MediaScope::navigationModeOf(context) ==
+                                             toolkit::NavigationMode::Directional;
+    m_focus.onKeyEvent = options.onKeyEvent;
+    surface.focus = &m_focus;
+    surface.focusOnShape = options.focusOnShape;
     m_building = false;
-    return std::make_shared<CardSurface>(std::move(surface),
-                                         focusAround(content(child), focusable));
+    return std::make_shared<CardSurface>(std::move(surface), content(child));
 }
 
 void PressSurfaceCore::surfaceActivated()
@@ -288,27 +291,6 @@ toolkit::ComponentPtr PressSurfaceCore::content(const toolkit::ComponentPtr& chi
     if (foreground)
         text.style.color = *foreground;
     return std::make_shared<toolkit::ForegroundScope>(std::move(text), icons, child);
-}
-
-// The focus component of the last build while nothing it holds has changed, so that a rebuild
-// around the same content leaves the focus element as it is. A key handler cannot be compared,
-// so a surface with one makes a new component every time.
-toolkit::ComponentPtr PressSurfaceCore::focusAround(toolkit::ComponentPtr content, bool focusable)
-{
-    const toolkit::FocusNode::KeyHandler& onKeyEvent = m_options->onKeyEvent;
-    if (m_focus && !onKeyEvent && !m_focus->options().onKeyEvent && m_focus->child() == content &&
-        m_focus->options().canRequestFocus == focusable)
-        return m_focus;
-    toolkit::FocusOptions focus;
-    focus.canRequestFocus = focusable;
-    focus.onKeyEvent = onKeyEvent;
-    focus.onFocusChange = [this](bool focused) { handleFocusChange(focused); };
-    focus.actions = m_actions;
-    // A focus node takes its label once, when its element makes it from the first component.
-    if (!m_focus)
-        focus.debugLabel = "press surface";
-    m_focus = std::make_shared<const toolkit::Focus>(std::move(focus), std::move(content));
-    return m_focus;
 }
 
 bool PressSurfaceCore::foregroundMoves() const

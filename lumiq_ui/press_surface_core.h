@@ -83,7 +83,6 @@ private:
     [[nodiscard]] toolkit::BorderSide effectiveSide(const ColorScheme& scheme) const;
     void updateStyle(Style next, toolkit::BuildContext& context);
     [[nodiscard]] toolkit::ComponentPtr content(const toolkit::ComponentPtr& child) const;
-    [[nodiscard]] toolkit::ComponentPtr focusAround(toolkit::ComponentPtr content, bool focusable);
     [[nodiscard]] bool foregroundMoves() const;
     void handlePointerDown(const toolkit::PointerEvent& event);
     void handleTapDown(const toolkit::TapDetails& details);
@@ -116,7 +115,8 @@ private:
     AlphaOf m_ink;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
     std::shared_ptr<const toolkit::ActionMap> m_actions;
-    std::shared_ptr<const toolkit::Focus> m_focus;
+    // What the surface's focus node is made from; the surface borrows it.
+    toolkit::FocusOptions m_focus;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;

@@ -3,18 +3,21 @@
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/focus_render_component.h"
 #include "toolkit/widgets/focus_traversal_policy.h"
 
 namespace toolkit {
 namespace {
 
-// The actions a component of the tree offers: an Actions' own, or those a Focus carries.
+// The actions a component of the tree offers: an Actions' own, or those a focus carries.
 const ActionMap* actionsOfComponent(const Component& component)
 {
     if (const auto* actions = dynamic_cast<const Actions*>(&component))
         return &actions->actions();
     if (const auto* focus = dynamic_cast<const Focus*>(&component))
         return focus->options().actions.get();
+    if (const auto* held = dynamic_cast<const FocusRenderComponent*>(&component))
+        return held->focusOptions() ? held->focusOptions()->actions.get() : nullptr;
     return nullptr;
 }
 

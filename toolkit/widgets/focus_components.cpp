@@ -1,6 +1,7 @@
 #include "toolkit/widgets/focus_components.h"
 
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/focus_render_component.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <typeinfo>
@@ -42,6 +43,10 @@ public:
                             .node();
             if (typeid(component) == typeid(FocusParentScope))
                 return static_cast<const FocusParentScope&>(component).node();
+            if (typeid(*at) == typeid(FocusRenderElement)) {
+                if (FocusNode* held = static_cast<const FocusRenderElement*>(at)->node())
+                    return held;
+            }
         }
         return nullptr;
     }
@@ -139,6 +144,9 @@ private:
             if (typeid(child.component()) == typeid(Focus))
                 static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
                     .attachToParent();
+            else if (typeid(child) == typeid(FocusRenderElement) &&
+                     static_cast<FocusRenderElement&>(child).node())
+                static_cast<FocusRenderElement&>(child).attachToParent();
             else
                 reattachBelow(child);
         });
@@ -161,6 +169,11 @@ FocusNode* Focus::nodeOf(BuildContext& context)
 {
     // Every context is an element; a focus's own context asks for the node above its own.
     return FocusState::nearestNode(static_cast<Element&>(context).parent());
+}
+
+FocusNode* Focus::nodeAtOrAbove(const Element* element)
+{
+    return FocusState::nearestNode(element);
 }
 
 } // namespace toolkit

@@ -12,6 +12,7 @@
 namespace toolkit {
 
 class BuildContext;
+class Element;
 
 enum class FocusKind { Node, Scope, TraversalGroup };
 
@@ -47,6 +48,8 @@ public:
 
     // The focus node nearest above the context: the one new nodes attach to.
     [[nodiscard]] static FocusNode* nodeOf(BuildContext& context);
+    // The node of the nearest focus at or above an element, else the view's root scope.
+    [[nodiscard]] static FocusNode* nodeAtOrAbove(const Element* element);
 
 private:
     FocusOptions m_options;

@@ -1,8 +1,10 @@
 #include "toolkit/foundation/hardware_keyboard.h"
+#include "toolkit/rendering/render_padding.h"
 #include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
+#include "toolkit/widgets/focus_render_component.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/global_key.h"
 
@@ -221,6 +223,63 @@ TEST(FocusTree, ANodeFollowsItsFocusMovedByAGlobalKeyAndANodeSwappedAboveIt)
     view->setContent(tree(false, &second));
     view->pump();
     EXPECT_EQ(inner->parent(), &second);
+}
+
+// A padded box whose element holds the focus node of its subtree.
+class FocusHoldingPadding final : public FocusRenderComponent {
+public:
+    FocusHoldingPadding(const FocusOptions* focus, ComponentPtr child)
+        : FocusRenderComponent(focus, onlyChild(std::move(child)))
+    {}
+    [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext&) const override
+    {
+        return std::make_unique<RenderPadding>(EdgeInsets::all(10));
+    }
+};
+
+TEST(FocusTree, ARenderElementHoldsANodeAsAFocusAroundItsChildWould)
+{
+    int activations = 0;
+    std::vector<bool> changes;
+    FocusOptions held;
+    held.debugLabel = "held";
+    held.actions = std::make_shared<const ActionMap>(
+        ActionMap{actionFor<ActivateIntent>([&activations] { ++activations; })});
+    held.onFocusChange = [&changes](bool focused) { changes.push_back(focused); };
+    const auto scene = [&](bool withHolder) {
+        std::vector<ComponentPtr> children{focusable("a", QRectF(10, 10, 50, 50))};
+        if (withHolder) {
+            children.push_back(
+                placed(QRectF(100, 10, 120, 70),
+                       std::make_shared<FocusHoldingPadding>(
+                           &held, layers({focusable("inner", QRectF(50, 10, 30, 30))}))));
+        }
+        return layers(std::move(children));
+    };
+    auto view = viewOf(scene(true));
+    FocusNode* node = nodeLabelled(*view, "held");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(nodeLabelled(*view, "inner")->parent(), node);
+    EXPECT_EQ(node->rect(), QRectF(100, 10, 120, 70));
+
+    focusLabel(*view, "a");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 2; ++i) {
+        view->pressKey(Qt::Key_Tab);
+        visited.push_back(focused(*view));
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"held", "a"}));
+
+    // Focus inside counts as the node's; an intent raised inside finds the node's actions.
+    focusLabel(*view, "inner");
+    view->pressKey(Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+
+    view->setContent(scene(false));
+    view->pump();
+    EXPECT_EQ(nodeLabelled(*view, "held"), nullptr);
+    EXPECT_EQ(focused(*view), "a");
 }
 
 TEST(FocusManager, HighlightFollowsTheLastInputAndListenersSeePrimaryChanges)
