@@ -178,8 +178,12 @@ public:
         const toolkit::TextDirection direction = toolkit::DirectionScope::of(context);
         const ResolvedLook& look = lookFor(config, states, direction);
 
-        toolkit::ComponentPtr content =
-            std::make_shared<ButtonContent>(look.padding, std::move(child));
+        // The surface pads and centres the content itself unless something sits between the
+        // two, which then covers the padding too.
+        const bool surfacePads = !look.background && !config.tooltip;
+        toolkit::ComponentPtr content = std::move(child);
+        if (!surfacePads)
+            content = std::make_shared<ButtonContent>(look.padding, std::move(content));
         if (look.background)
             content = (*look.background)(context, states, std::move(content));
         if (config.tooltip)
@@ -201,8 +205,11 @@ public:
         surface.statesController = &m_states;
         surface.reportsHover = true;
         surface.showHoverTint = look.showHoverTint;
-        surface.tightChild = true;
+        if (surfacePads)
+            surface.padding = look.padding;
+        surface.tightChild = !surfacePads;
         surface.clipChild = look.background != nullptr;
+        surface.focusOnShape = true;
         m_core.update(surface, m_surface);
         m_surface = std::move(surface);
         return m_core.build(context, {*config.theme, direction}, m_surface, content);
