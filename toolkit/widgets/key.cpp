@@ -4,7 +4,9 @@ namespace toolkit {
 
 GlobalKeySlot* Key::globalSlot() const
 {
-    const auto* slot = std::get_if<std::shared_ptr<GlobalKeySlot>>(&m_value);
+    if (!m_value)
+        return nullptr;
+    const auto* slot = std::get_if<std::shared_ptr<GlobalKeySlot>>(m_value.get());
     return slot ? slot->get() : nullptr;
 }
 

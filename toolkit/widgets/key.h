@@ -22,18 +22,24 @@ public:
     [[nodiscard]] static Key value(long long value) { return Key(Storage(value)); }
     [[nodiscard]] static Key value(std::string value) { return Key(Storage(std::move(value))); }
 
-    [[nodiscard]] bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
+    [[nodiscard]] bool isNull() const { return !m_value; }
     [[nodiscard]] GlobalKeySlot* globalSlot() const;
 
-    bool operator==(const Key&) const = default;
+    bool operator==(const Key& other) const
+    {
+        if (m_value == other.m_value)
+            return true;
+        return m_value && other.m_value && *m_value == *other.m_value;
+    }
 
 private:
     friend class GlobalKey;
-    using Storage =
-        std::variant<std::monostate, long long, std::string, std::shared_ptr<GlobalKeySlot>>;
-    explicit Key(Storage value) : m_value(std::move(value)) {}
+    using Storage = std::variant<long long, std::string, std::shared_ptr<GlobalKeySlot>>;
+    explicit Key(Storage value) : m_value(std::make_shared<const Storage>(std::move(value))) {}
 
-    Storage m_value;
+    // Every component carries a key and few have one: an absent key is a null pointer, which
+    // keeps components small and makes comparing two absent keys one test.
+    std::shared_ptr<const Storage> m_value;
 };
 
 } // namespace toolkit
