@@ -4,6 +4,7 @@
 #include "toolkit/widgets/icon_theme_scope.h"
 
 #include <array>
+#include <memory>
 
 namespace toolkit {
 
@@ -17,14 +18,15 @@ public:
     ForegroundScope(const ForegroundScope&) = delete;
     ForegroundScope& operator=(const ForegroundScope&) = delete;
 
-    [[nodiscard]] const DefaultTextStyle::Data& text() const { return m_text.data(); }
+    [[nodiscard]] const DefaultTextStyle::Data& text() const { return m_text->data(); }
     [[nodiscard]] const IconThemeData& icons() const { return m_icons.data(); }
 
     [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override;
 
 private:
-    DefaultTextStyle m_text;
+    // Shared by controls of the same foreground, so that a rebuild compares it by identity.
+    std::shared_ptr<const DefaultTextStyle> m_text;
     IconThemeScope m_icons;
     std::array<Published, 2> m_published;
 };
