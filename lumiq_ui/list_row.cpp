@@ -9,6 +9,7 @@
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/shared_scope.h"
 
 #include <algorithm>
 #include <array>
@@ -52,10 +53,10 @@ private:
     ListRowSlots m_slots;
 };
 
-toolkit::ComponentPtr styled(toolkit::TextStyle style, toolkit::ComponentPtr child)
+std::shared_ptr<const toolkit::DefaultTextStyle> textStyleScope(toolkit::TextStyle style)
 {
-    return std::make_shared<toolkit::DefaultTextStyle>(
-        toolkit::DefaultTextStyle::Data::withStyle(std::move(style)), std::move(child));
+    return std::make_shared<const toolkit::DefaultTextStyle>(
+        toolkit::DefaultTextStyle::Data::withStyle(std::move(style)), nullptr);
 }
 
 toolkit::TextStyle coloured(toolkit::TextStyle style, Argb color)
@@ -72,16 +73,18 @@ toolkit::BoxConstraints deflate(const toolkit::BoxConstraints& c, const toolkit:
             std::max(minHeight, c.maxHeight - p.vertical())};
 }
 
+using TextStyleScope = toolkit::SharedScope<toolkit::DefaultTextStyle>;
+
 } // namespace
 
 namespace {
 
 // What every row under one theme and one button theme shares: its text styles, and the button
 // theme that gives buttons in a row the row's quiet colour unless the theme above gives them
-// one. Made once, so rows hand their buttons the same theme object on every build.
+// one. Made once, so rows hand their lines and buttons the same scope objects on every build.
 struct RowLook {
-    toolkit::TextStyle title;
-    toolkit::TextStyle subtitle;
+    std::shared_ptr<const toolkit::DefaultTextStyle> title;
+    std::shared_ptr<const toolkit::DefaultTextStyle> subtitle;
     // The caption style of the leading and trailing slots and the button theme, as the scopes
     // every row publishes.
     std::shared_ptr<const toolkit::DefaultTextStyle> caption;
@@ -151,12 +154,11 @@ RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambie
     };
     const ButtonThemeData buttons{.icon = quiet(ambient.icon), .text = quiet(ambient.text)};
     return {
-        coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface),
-        coloured(resolveTextStyle(AppTextStyle::Subheadline, context), scheme.onSurfaceVariant),
-        std::make_shared<const toolkit::DefaultTextStyle>(
-            toolkit::DefaultTextStyle::Data::withStyle(coloured(
-                resolveTextStyle(AppTextStyle::Caption2, context, true), scheme.onSurfaceVariant)),
-            nullptr),
+        textStyleScope(coloured(resolveTextStyle(AppTextStyle::Body, context), scheme.onSurface)),
+        textStyleScope(coloured(resolveTextStyle(AppTextStyle::Subheadline, context),
+                                scheme.onSurfaceVariant)),
+        textStyleScope(coloured(resolveTextStyle(AppTextStyle::Caption2, context, true),
+                                scheme.onSurfaceVariant)),
         std::make_shared<const ButtonTheme>(
             std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr)};
 }
@@ -194,9 +196,10 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     };
     add(ListRowSlot::Leading, m_options.leading);
     if (m_title)
-        add(ListRowSlot::Title, styled(look->title, m_title));
+        add(ListRowSlot::Title, std::make_shared<TextStyleScope>(look->title, m_title));
     if (m_options.subtitle)
-        add(ListRowSlot::Subtitle, styled(look->subtitle, m_options.subtitle));
+        add(ListRowSlot::Subtitle,
+            std::make_shared<TextStyleScope>(look->subtitle, m_options.subtitle));
     add(ListRowSlot::Trailing, m_options.trailing);
 
     ListRowGeometry geometry;
