@@ -161,8 +161,9 @@ public:
         if (options.enterActionOnRight)
             surface.onKeyEvent = enterActionOnRight;
         withCallbacks(surface);
-        m_core.update(surface, m_surface);
+        InteractionStatesController* const statesBefore = m_surface.statesController;
         m_surface = std::move(surface);
+        m_core.update(m_surface, statesBefore);
         return m_core.build(context, {theme, toolkit::DirectionScope::of(context)}, m_surface,
                             content);
     }

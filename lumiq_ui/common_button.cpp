@@ -189,29 +189,32 @@ public:
         if (config.tooltip)
             content = withTooltip(*config.tooltip, std::move(content));
 
-        PressSurfaceOptions surface;
-        surface.color = look.color;
-        surface.shape = look.shape;
-        surface.pressLook = look.pressLook;
-        surface.side = look.side;
-        surface.ringStandsOff = look.ringStandsOff;
-        surface.foregroundColor = look.foreground;
-        surface.iconSize = look.iconSize;
-        surface.textStyle = look.textStyle;
-        surface.constraints = look.constraints;
-        surface.minTapSize = look.minTapSize;
-        surface.onPressed = config.onPressed;
-        surface.selected = config.selected;
-        surface.statesController = &m_states;
-        surface.reportsHover = true;
-        surface.showHoverTint = look.showHoverTint;
-        if (surfacePads)
-            surface.padding = look.padding;
-        surface.tightChild = !surfacePads;
-        surface.clipChild = look.background != nullptr;
-        surface.focusOnShape = true;
-        m_core.update(surface, m_surface);
-        m_surface = std::move(surface);
+        // The surface's options are changed in place: most builds keep the look, and its text
+        // style is costly to copy.
+        InteractionStatesController* const statesBefore = m_surface.statesController;
+        if (m_surfaceLookVersion != m_lookVersion) {
+            m_surfaceLookVersion = m_lookVersion;
+            m_surface.color = look.color;
+            m_surface.shape = look.shape;
+            m_surface.pressLook = look.pressLook;
+            m_surface.side = look.side;
+            m_surface.ringStandsOff = look.ringStandsOff;
+            m_surface.foregroundColor = look.foreground;
+            m_surface.iconSize = look.iconSize;
+            m_surface.textStyle = look.textStyle;
+            m_surface.constraints = look.constraints;
+            m_surface.minTapSize = look.minTapSize;
+            m_surface.showHoverTint = look.showHoverTint;
+        }
+        m_surface.onPressed = config.onPressed;
+        m_surface.selected = config.selected;
+        m_surface.statesController = &m_states;
+        m_surface.reportsHover = true;
+        m_surface.padding = surfacePads ? look.padding : toolkit::EdgeInsets{};
+        m_surface.tightChild = !surfacePads;
+        m_surface.clipChild = look.background != nullptr;
+        m_surface.focusOnShape = true;
+        m_core.update(m_surface, statesBefore);
         return m_core.build(context, {*config.theme, direction}, m_surface, content);
     }
 
@@ -270,6 +273,7 @@ private:
                                      config.themeStyle ? &*config.themeStyle : nullptr,
                                      *config.defaultStyle);
         m_look = resolveLook(chain, states, direction);
+        ++m_lookVersion;
         m_lookStyle = defaultOnly ? config.defaultStyle : nullptr;
         m_lookStates = states;
         m_lookDirection = direction;
@@ -348,6 +352,9 @@ private:
     std::shared_ptr<const ButtonStyle> m_lookStyle;
     InteractionStateSet m_lookStates;
     toolkit::TextDirection m_lookDirection = toolkit::TextDirection::LeftToRight;
+    // Counts the looks resolved, so that the surface's options take a new one only.
+    unsigned m_lookVersion = 0;
+    unsigned m_surfaceLookVersion = 0;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};

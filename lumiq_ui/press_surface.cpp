@@ -22,7 +22,7 @@ protected:
     void didUpdateComponent(const toolkit::Component& oldComponent) override
     {
         m_core.update(component().options(),
-                      static_cast<const PressSurface&>(oldComponent).options());
+                      static_cast<const PressSurface&>(oldComponent).options().statesController);
     }
     void dispose() override { m_core.dispose(); }
 

@@ -78,14 +78,15 @@ void PressSurfaceCore::didChangeDependencies()
                                : toolkit::ListenerSubscription();
 }
 
-void PressSurfaceCore::update(const PressSurfaceOptions& options, const PressSurfaceOptions& old)
+void PressSurfaceCore::update(const PressSurfaceOptions& options,
+                              const InteractionStatesController* statesBefore)
 {
     m_options = &options;
     const bool enabled = isEnabled();
     if (!enabled && (m_pressTimer.isPending() || pressValue() > 0))
         cancelPress();
     InteractionStatesController* states = options.statesController;
-    if (states && states != old.statesController) {
+    if (states && states != statesBefore) {
         states->update(InteractionState::Pressed, pressValue() > 0);
         states->update(InteractionState::Focused, m_focused);
     }

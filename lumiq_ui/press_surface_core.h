@@ -48,8 +48,9 @@ public:
     // the next call that passes others, so they must live that long.
     void init(const PressSurfaceOptions& options);
     void didChangeDependencies();
-    // New options before a build; `old` are those of the last call.
-    void update(const PressSurfaceOptions& options, const PressSurfaceOptions& old);
+    // New options before a build; `statesBefore` is the states controller of the last call's.
+    void update(const PressSurfaceOptions& options,
+                const InteractionStatesController* statesBefore);
     // The surface over `child` for these options (which become the current ones).
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context,
                                               const PressSurfaceAmbient& ambient,
