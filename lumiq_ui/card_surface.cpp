@@ -376,18 +376,18 @@ void RenderCardSurface::paintSurface(toolkit::PaintingContext& context, QPointF 
 std::unique_ptr<toolkit::RenderBox>
 CardSurface::createRenderBox(toolkit::BuildContext& context) const
 {
-    auto box = std::make_unique<RenderCardSurface>(m_options);
-    box->setTextDirection(m_options.direction ? *m_options.direction
-                                              : toolkit::DirectionScope::of(context));
+    auto box = std::make_unique<RenderCardSurface>(*m_options);
+    box->setTextDirection(m_options->direction ? *m_options->direction
+                                               : toolkit::DirectionScope::of(context));
     return box;
 }
 
 void CardSurface::updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const
 {
     auto& surface = static_cast<RenderCardSurface&>(box);
-    surface.setOptions(m_options);
-    surface.setTextDirection(m_options.direction ? *m_options.direction
-                                                 : toolkit::DirectionScope::of(context));
+    surface.setOptions(*m_options);
+    surface.setTextDirection(m_options->direction ? *m_options->direction
+                                                  : toolkit::DirectionScope::of(context));
 }
 
 QRectF CardSurface::focusRectIn(const toolkit::RenderBox& box) const

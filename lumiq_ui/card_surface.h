@@ -144,9 +144,12 @@ private:
 // focus node, rather than a Focus between the surface and its content.
 class CardSurface final : public toolkit::FocusRenderComponent {
 public:
-    CardSurface(CardSurfaceOptions options, toolkit::ComponentPtr child)
+    // The options are borrowed, like the animations they point to, from the state that builds
+    // the component, which changes them in place for its next build: a surface copies them into
+    // its box, and a component of its own would be one more copy on every build.
+    CardSurface(const CardSurfaceOptions& options, toolkit::ComponentPtr child)
         : FocusRenderComponent(options.focus, toolkit::onlyChild(std::move(child))),
-          m_options(std::move(options))
+          m_options(&options)
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
@@ -155,7 +158,7 @@ public:
     [[nodiscard]] QRectF focusRectIn(const toolkit::RenderBox& box) const override;
 
 private:
-    CardSurfaceOptions m_options;
+    const CardSurfaceOptions* m_options;
 };
 
 } // namespace lumiq

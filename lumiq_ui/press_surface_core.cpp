@@ -132,7 +132,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
         options.foregroundColor.value_or(toolkit::Color(scheme.onSurface)));
     const bool enabled = isEnabled();
 
-    CardSurfaceOptions surface;
+    CardSurfaceOptions& surface = m_surface;
     surface.shape = options.shape;
     surface.color = m_style.background;
     surface.fromColor = m_fromStyle ? m_fromStyle->background : m_style.background;
@@ -161,7 +161,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     surface.focus = &m_focus;
     surface.focusOnShape = options.focusOnShape;
     m_building = false;
-    return std::make_shared<CardSurface>(std::move(surface), content(child));
+    return std::make_shared<CardSurface>(surface, content(child));
 }
 
 void PressSurfaceCore::surfaceActivated()

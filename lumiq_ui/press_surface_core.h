@@ -116,7 +116,9 @@ private:
     AlphaOf m_ink;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
     std::shared_ptr<const toolkit::ActionMap> m_actions;
-    // What the surface's focus node is made from; the surface borrows it.
+    // What the surface and its focus node are made from, changed in place by every build; the
+    // surface borrows them.
+    CardSurfaceOptions m_surface;
     toolkit::FocusOptions m_focus;
     PressSparkles m_sparkles;
     bool m_inkPress = false;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace lumiq {
 namespace {
 
@@ -54,11 +56,17 @@ protected:
             toolkit::HitTestBehavior::Opaque);
     }
 
+    // A surface over options that the fixture keeps, as a press surface's state would.
+    toolkit::ComponentPtr surfaceOf(CardSurfaceOptions options, toolkit::ComponentPtr child)
+    {
+        return std::make_shared<CardSurface>(kept.emplace_back(std::move(options)),
+                                             std::move(child));
+    }
+
     void show(CardSurfaceOptions options, toolkit::ComponentPtr child,
               Brightness brightness = Brightness::Light)
     {
-        view.setContent(onPage({0, 0},
-                               std::make_shared<CardSurface>(std::move(options), std::move(child)),
+        view.setContent(onPage({0, 0}, surfaceOf(std::move(options), std::move(child)),
                                testing::kitTheme(brightness)));
     }
 
@@ -67,6 +75,7 @@ protected:
     toolkit::StoppedAnimation pressed{1.0, toolkit::AnimationStatus::Completed};
     toolkit::StoppedAnimation half{0.5, toolkit::AnimationStatus::Forward};
     toolkit::StoppedAnimation halfway{0.5, toolkit::AnimationStatus::Forward};
+    std::deque<CardSurfaceOptions> kept;
     // Last, so that it goes before the animations its surfaces listen to.
     toolkit::HeadlessView view{{100, 100}};
 };
@@ -107,7 +116,7 @@ TEST_F(CardSurfaceTest, OnlyAnEnabledInnerSurfaceClaimsThePress)
         outer.handler = &outerReports;
         CardSurfaceOptions inner = options();
         inner.enabled = innerEnabled;
-        show(std::move(outer), std::make_shared<CardSurface>(std::move(inner), nullptr));
+        show(std::move(outer), surfaceOf(std::move(inner), nullptr));
         view.pump();
         view.tap({30, 30});
         EXPECT_EQ(outerReports.downs, innerEnabled ? 0 : 1);
