@@ -74,8 +74,10 @@ void Element::didChangeDependencies()
 
 void Element::deactivate()
 {
-    for (const Dependency& dependency : m_dependencies)
-        dependency.scope->removeDependent(*this);
+    for (const Dependency& dependency : m_dependencies) {
+        if (dependency.scope)
+            dependency.scope->removeDependent(*this);
+    }
     m_dependenciesChanged = !m_dependencies.empty();
     m_dependencies.clear();
     m_active = false;
@@ -111,6 +113,7 @@ void Element::deactivateSubtree()
 void Element::activateSubtree()
 {
     // The scopes above may be others now: what was found by type is searched for again.
+    std::erase_if(m_dependencies, [](const Dependency& dependency) { return !dependency.scope; });
     for (Dependency& dependency : m_dependencies)
         dependency.key = nullptr;
     updateInheritance();
@@ -207,25 +210,41 @@ const InheritedComponent* Element::dependOnInheritedOfType(InheritedKey key,
     auto it = std::ranges::find(m_dependencies, key, &Dependency::key);
     if (it == m_dependencies.end()) {
         InheritedElement* scope = scopeOf(key);
-        if (!scope)
+        if (!scope) {
+            m_dependencies.push_back({.scope = nullptr,
+                                      .key = key,
+                                      .everything = false,
+                                      .aspectBits = 0,
+                                      .aspects = nullptr});
             return nullptr;
+        }
         it = std::ranges::find(m_dependencies, scope, &Dependency::scope);
         if (it == m_dependencies.end()) {
-            m_dependencies.push_back(
-                {.scope = scope, .key = key, .everything = false, .aspects = {}, .aspectBits = 0});
+            m_dependencies.push_back({.scope = scope,
+                                      .key = key,
+                                      .everything = false,
+                                      .aspectBits = 0,
+                                      .aspects = nullptr});
             it = std::prev(m_dependencies.end());
             scope->addDependent(*this);
         } else if (!it->key) {
             it->key = key;
         }
+    } else if (!it->scope) {
+        return nullptr;
     }
+    const auto addAspect = [&it](int value) {
+        if (!it->aspects)
+            it->aspects = std::make_unique<std::set<int>>();
+        it->aspects->insert(value);
+    };
     if (!aspect) {
         it->everything = true;
     } else if (*aspect < 0 || *aspect >= 64) {
-        it->aspects.insert(*aspect);
+        addAspect(*aspect);
     } else if (const std::uint64_t bit = std::uint64_t{1} << *aspect; !(it->aspectBits & bit)) {
         it->aspectBits |= bit;
-        it->aspects.insert(*aspect);
+        addAspect(*aspect);
     }
     return it->scope->inheritedComponent().answerFor(key);
 }

@@ -92,13 +92,17 @@ private:
     // What this element asked of one scope. Kept here rather than in the scope, so that a
     // rebuild asking again finds it among this element's few scopes.
     struct Dependency {
+        // None for a type that no scope above publishes: the scopes above stay those this
+        // element was mounted or moved under, so asking again finds none without a search.
         InheritedElement* scope = nullptr;
         // The type it was found by, while the scopes above are those it was found among.
         InheritedKey key = nullptr;
         bool everything = false;
-        std::set<int> aspects;
         // The aspects below 64 already in the set, so that asking again costs a bit test.
         std::uint64_t aspectBits = 0;
+        // Made on the first aspect: most lookups ask for everything, and a rebuild searches
+        // these entries, so they stay small.
+        std::unique_ptr<std::set<int>> aspects;
     };
 
     void attachUnder(Element* parent);

@@ -41,7 +41,7 @@ void InheritedElement::update(ComponentPtr component)
         for (Element* dependent : dependents) {
             const Dependency* dependency = dependent->dependencyOn(*this);
             if (dependency && (dependency->everything ||
-                               next.updateShouldNotifyDependent(previous, dependency->aspects)))
+                               next.updateShouldNotifyDependent(previous, *dependency->aspects)))
                 dependent->didChangeDependencies();
         }
     }
