@@ -25,8 +25,9 @@ toolkit::ComponentPtr AppBarActionButton::build(toolkit::BuildContext& context) 
     }
     if (m_data.isSelected.value_or(false)) {
         const ColorScheme& scheme = colorSchemeOf(context);
-        options.style = styleFrom({.foregroundColor = toolkit::Color(scheme.onPrimary),
-                                   .backgroundColor = toolkit::Color(scheme.primary)});
+        options.style = std::make_shared<const ButtonStyle>(
+            styleFrom({.foregroundColor = toolkit::Color(scheme.onPrimary),
+                       .backgroundColor = toolkit::Color(scheme.primary)}));
     }
     options.isSelected = m_data.isSelected;
     options.tooltip = m_data.tooltip;

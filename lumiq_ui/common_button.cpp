@@ -139,7 +139,7 @@ ColorValue enabledOr(toolkit::Color enabled, toolkit::Color disabled)
 }
 
 struct StyledButtonConfig {
-    std::optional<ButtonStyle> style;
+    std::shared_ptr<const ButtonStyle> style;
     std::optional<ButtonStyle> themeStyle;
     std::shared_ptr<const ButtonStyle> defaultStyle;
     std::function<void()> onPressed;
@@ -269,7 +269,7 @@ private:
         if (defaultOnly && m_lookStyle == config.defaultStyle && m_lookStates == states &&
             m_lookDirection == direction)
             return m_look;
-        const ButtonStyleChain chain(config.style ? &*config.style : nullptr,
+        const ButtonStyleChain chain(config.style.get(),
                                      config.themeStyle ? &*config.themeStyle : nullptr,
                                      *config.defaultStyle);
         m_look = resolveLook(chain, states, direction);
@@ -554,12 +554,12 @@ StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::Build
                                         toolkit::ComponentPtr& content)
 {
     const IconButtonOptions& options = button.options();
-    std::optional<ButtonStyle> own = options.style;
+    std::shared_ptr<const ButtonStyle> own = options.style;
     if (options.iconSize || options.padding) {
         ButtonStyle sized;
         sized.iconSize = options.iconSize;
         sized.padding = options.padding;
-        own = own.value_or(ButtonStyle{}).merge(sized);
+        own = std::make_shared<const ButtonStyle>((own ? *own : ButtonStyle{}).merge(sized));
     }
     const toolkit::IconThemeData icons = explicitIconThemeOf(context);
     ButtonStyle ambient;

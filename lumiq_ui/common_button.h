@@ -17,7 +17,9 @@ struct LabelButtonOptions {
     toolkit::ComponentPtr icon = {};
     // None disables the button.
     std::function<void()> onPressed = {};
-    std::optional<ButtonStyle> style = {};
+    // Shared rather than held: a style is large, and a parent makes its buttons' options anew on
+    // every build.
+    std::shared_ptr<const ButtonStyle> style = {};
 };
 
 // The engine of the text, filled and outlined buttons: a label, or an icon and a label, on a
@@ -72,7 +74,7 @@ struct IconButtonOptions {
     std::optional<QString> tooltip = {};
     std::optional<double> iconSize = {};
     std::optional<DirectionalInsets> padding = {};
-    std::optional<ButtonStyle> style = {};
+    std::shared_ptr<const ButtonStyle> style = {};
     // On a primary fill instead of a bare icon.
     bool filled = false;
 };
