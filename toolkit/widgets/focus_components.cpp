@@ -51,6 +51,22 @@ public:
         return nullptr;
     }
 
+    // The nearest focus elements below attach to the node this one gives them; another node
+    // means they attach again.
+    static void reattachBelow(Element& element)
+    {
+        element.visitChildren([](Element& child) {
+            if (typeid(child.component()) == typeid(Focus))
+                static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
+                    .attachToParent();
+            else if (typeid(child) == typeid(FocusRenderElement) &&
+                     static_cast<FocusRenderElement&>(child).node())
+                static_cast<FocusRenderElement&>(child).attachToParent();
+            else
+                reattachBelow(child);
+        });
+    }
+
     ComponentPtr build(BuildContext&) override { return component().child(); }
 
 protected:
@@ -136,22 +152,6 @@ private:
             component().options().onFocusChange(focused);
     }
 
-    // The nearest focus elements below attach to the node this one gives them; another node
-    // means they attach again.
-    static void reattachBelow(Element& element)
-    {
-        element.visitChildren([](Element& child) {
-            if (typeid(child.component()) == typeid(Focus))
-                static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
-                    .attachToParent();
-            else if (typeid(child) == typeid(FocusRenderElement) &&
-                     static_cast<FocusRenderElement&>(child).node())
-                static_cast<FocusRenderElement&>(child).attachToParent();
-            else
-                reattachBelow(child);
-        });
-    }
-
     std::unique_ptr<FocusNode> m_own;
     const FocusNode* m_published = nullptr;
     ListenerSubscription m_subscription;
@@ -174,6 +174,11 @@ FocusNode* Focus::nodeOf(BuildContext& context)
 FocusNode* Focus::nodeAtOrAbove(const Element* element)
 {
     return FocusState::nearestNode(element);
+}
+
+void Focus::reattachBelow(Element& element)
+{
+    FocusState::reattachBelow(element);
 }
 
 } // namespace toolkit

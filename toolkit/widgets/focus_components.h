@@ -50,6 +50,8 @@ public:
     [[nodiscard]] static FocusNode* nodeOf(BuildContext& context);
     // The node of the nearest focus at or above an element, else the view's root scope.
     [[nodiscard]] static FocusNode* nodeAtOrAbove(const Element* element);
+    // Attaches the nearest focus nodes below an element again, to what is above them now.
+    static void reattachBelow(Element& element);
 
 private:
     FocusOptions m_options;

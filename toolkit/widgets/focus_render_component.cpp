@@ -37,13 +37,18 @@ void FocusRenderElement::update(ComponentPtr component)
 {
     const FocusOptions* options =
         static_cast<const FocusRenderComponent&>(*component).focusOptions();
-    if (options && !m_node) {
-        hold(*options, parent());
-    } else if (options) {
+    if (options && m_node) {
         configure(*options);
+    } else if (options) {
+        // The nodes below attached to one above; now they attach to this one.
+        hold(*options, parent());
+        Focus::reattachBelow(*this);
     } else if (m_node) {
+        // The nodes below move to the one above while this one still holds them, so that a
+        // focus among them moves too.
         m_subscription = {};
-        m_node.reset();
+        const std::unique_ptr<FocusNode> dropped = std::move(m_node);
+        Focus::reattachBelow(*this);
     }
     RenderElement::update(std::move(component));
 }

@@ -246,17 +246,18 @@ TEST(FocusTree, ARenderElementHoldsANodeAsAFocusAroundItsChildWould)
     held.actions = std::make_shared<const ActionMap>(
         ActionMap{actionFor<ActivateIntent>([&activations] { ++activations; })});
     held.onFocusChange = [&changes](bool focused) { changes.push_back(focused); };
-    const auto scene = [&](bool withHolder) {
+    enum class Holder { WithNode, WithoutNode, Gone };
+    const auto scene = [&](Holder holder) {
         std::vector<ComponentPtr> children{focusable("a", QRectF(10, 10, 50, 50))};
-        if (withHolder) {
-            children.push_back(
-                placed(QRectF(100, 10, 120, 70),
-                       std::make_shared<FocusHoldingPadding>(
-                           &held, layers({focusable("inner", QRectF(50, 10, 30, 30))}))));
+        if (holder != Holder::Gone) {
+            children.push_back(placed(QRectF(100, 10, 120, 70),
+                                      std::make_shared<FocusHoldingPadding>(
+                                          holder == Holder::WithNode ? &held : nullptr,
+                                          layers({focusable("inner", QRectF(50, 10, 30, 30))}))));
         }
         return layers(std::move(children));
     };
-    auto view = viewOf(scene(true));
+    auto view = viewOf(scene(Holder::WithNode));
     FocusNode* node = nodeLabelled(*view, "held");
     ASSERT_TRUE(node);
     EXPECT_EQ(nodeLabelled(*view, "inner")->parent(), node);
@@ -276,7 +277,21 @@ TEST(FocusTree, ARenderElementHoldsANodeAsAFocusAroundItsChildWould)
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
 
-    view->setContent(scene(false));
+    // The node comes and goes with the component's options; the nodes below and their focus
+    // follow.
+    FocusNode* inner = nodeLabelled(*view, "inner");
+    view->setContent(scene(Holder::WithoutNode));
+    view->pump();
+    EXPECT_EQ(nodeLabelled(*view, "held"), nullptr);
+    EXPECT_EQ(inner->parent(), &view->root().focusManager().rootScope());
+    EXPECT_EQ(focused(*view), "inner");
+    view->setContent(scene(Holder::WithNode));
+    view->pump();
+    ASSERT_TRUE(nodeLabelled(*view, "held"));
+    EXPECT_EQ(inner->parent(), nodeLabelled(*view, "held"));
+    EXPECT_EQ(focused(*view), "inner");
+
+    view->setContent(scene(Holder::Gone));
     view->pump();
     EXPECT_EQ(nodeLabelled(*view, "held"), nullptr);
     EXPECT_EQ(focused(*view), "a");
