@@ -1,6 +1,8 @@
 #include "toolkit/widgets/inherited_element.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -30,8 +32,9 @@ void InheritedElement::updateInheritance()
 
 void InheritedElement::update(ComponentPtr component)
 {
-    const ComponentPtr old = componentPtr();
-    Element::update(std::move(component));
+    assert(Component::canUpdate(*m_component, *component));
+    // Taken over rather than copied: each reference count is a locked instruction.
+    const ComponentPtr old = std::exchange(m_component, std::move(component));
     const InheritedComponent& next = inheritedComponent();
     const auto& previous = static_cast<const InheritedComponent&>(*old);
     if (next.updateShouldNotify(previous)) {

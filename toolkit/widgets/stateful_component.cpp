@@ -3,6 +3,7 @@
 #include "toolkit/widgets/build_owner.h"
 
 #include <cassert>
+#include <utility>
 
 namespace toolkit {
 
@@ -43,9 +44,10 @@ void StatefulElement::mount(Element* parent, ComponentPtr component, BuildOwner*
 
 void StatefulElement::update(ComponentPtr component)
 {
-    const ComponentPtr old = componentPtr();
     Element::update(component);
-    m_state->m_component = std::move(component);
+    // The state's reference keeps the old component for the comparison; taking it over spares
+    // a reference count of its own, each a locked instruction.
+    const ComponentPtr old = std::exchange(m_state->m_component, std::move(component));
     m_state->didUpdateComponent(*old);
     m_dirty = true;
     rebuild();
