@@ -2,24 +2,29 @@
 
 namespace lumiq {
 
+// The names are literals: a text style holding one is copied with no reference count, and
+// styles are copied on every build of a control.
 PlatformFonts platformFonts(TargetPlatform platform, TextRole role)
 {
     switch (platform) {
     case TargetPlatform::Android:
     case TargetPlatform::Fuchsia:
-        return {"Roboto", std::nullopt};
+        return {QStringLiteral("Roboto"), std::nullopt};
     case TargetPlatform::IOS:
-        return {role == TextRole::Display ? "CupertinoSystemDisplay" : "CupertinoSystemText",
+        return {role == TextRole::Display ? QStringLiteral("CupertinoSystemDisplay")
+                                          : QStringLiteral("CupertinoSystemText"),
                 std::nullopt};
     case TargetPlatform::MacOS:
-        return {".AppleSystemUIFont", std::nullopt};
+        return {QStringLiteral(".AppleSystemUIFont"), std::nullopt};
     case TargetPlatform::Windows:
-        return {"Segoe UI", std::nullopt};
+        return {QStringLiteral("Segoe UI"), std::nullopt};
     case TargetPlatform::Linux:
-        return {"Roboto",
-                QStringList{"Ubuntu", "Cantarell", "DejaVu Sans", "Liberation Sans", "Arial"}};
+        return {QStringLiteral("Roboto"),
+                QStringList{QStringLiteral("Ubuntu"), QStringLiteral("Cantarell"),
+                            QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Arial")}};
     }
-    return {"Segoe UI", std::nullopt};
+    return {QStringLiteral("Segoe UI"), std::nullopt};
 }
 
 } // namespace lumiq
