@@ -276,7 +276,7 @@ void PressSurfaceCore::updateStyle(Style next, toolkit::BuildContext& context)
 
 // The content's text and icons in the foreground shown now. The host rebuilds on every frame of
 // a change of foreground, rather than keeping an element that listens for it on every surface.
-toolkit::ComponentPtr PressSurfaceCore::content(const toolkit::ComponentPtr& child) const
+toolkit::ComponentPtr PressSurfaceCore::content(const toolkit::ComponentPtr& child)
 {
     const PressSurfaceOptions& options = *m_options;
     if (!m_style.foreground && !options.iconSize && !options.textStyle)
@@ -287,11 +287,26 @@ toolkit::ComponentPtr PressSurfaceCore::content(const toolkit::ComponentPtr& chi
     const toolkit::IconThemeData icons{.color = foreground, .size = options.iconSize};
     if (!options.textStyle)
         return std::make_shared<toolkit::IconThemeScope>(icons, child);
+    return std::make_shared<toolkit::ForegroundScope>(textScope(*options.textStyle, foreground),
+                                                      icons, child);
+}
+
+// Comparing the style costs less than copying it into a new scope's data and comparing that
+// with the scopes made last.
+const std::shared_ptr<const toolkit::DefaultTextStyle>&
+PressSurfaceCore::textScope(const toolkit::TextStyle& style,
+                            std::optional<toolkit::Color> foreground)
+{
+    if (m_textScope && foreground == m_textScopeForeground && style == m_textScopeStyle)
+        return m_textScope;
     toolkit::DefaultTextStyle::Data text;
-    text.style = *options.textStyle;
+    text.style = style;
     if (foreground)
         text.style.color = *foreground;
-    return std::make_shared<toolkit::ForegroundScope>(std::move(text), icons, child);
+    m_textScope = std::make_shared<const toolkit::DefaultTextStyle>(std::move(text), nullptr);
+    m_textScopeStyle = style;
+    m_textScopeForeground = foreground;
+    return m_textScope;
 }
 
 bool PressSurfaceCore::foregroundMoves() const

@@ -20,6 +20,7 @@
 namespace toolkit {
 class AnimationController;
 class CurvedAnimation;
+class DefaultTextStyle;
 } // namespace toolkit
 
 namespace lumiq {
@@ -83,7 +84,9 @@ private:
     [[nodiscard]] std::chrono::milliseconds motion(std::chrono::milliseconds duration);
     [[nodiscard]] toolkit::BorderSide effectiveSide(const ColorScheme& scheme) const;
     void updateStyle(Style next, toolkit::BuildContext& context);
-    [[nodiscard]] toolkit::ComponentPtr content(const toolkit::ComponentPtr& child) const;
+    [[nodiscard]] toolkit::ComponentPtr content(const toolkit::ComponentPtr& child);
+    [[nodiscard]] const std::shared_ptr<const toolkit::DefaultTextStyle>&
+    textScope(const toolkit::TextStyle& style, std::optional<toolkit::Color> foreground);
     [[nodiscard]] bool foregroundMoves() const;
     void handlePointerDown(const toolkit::PointerEvent& event);
     void handleTapDown(const toolkit::TapDetails& details);
@@ -120,6 +123,10 @@ private:
     // surface borrows them.
     CardSurfaceOptions m_surface;
     toolkit::FocusOptions m_focus;
+    // The content's text style scope, kept while the style and foreground it shows stay.
+    std::shared_ptr<const toolkit::DefaultTextStyle> m_textScope;
+    toolkit::TextStyle m_textScopeStyle;
+    std::optional<toolkit::Color> m_textScopeForeground;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;

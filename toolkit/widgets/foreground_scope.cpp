@@ -28,8 +28,12 @@ std::shared_ptr<const DefaultTextStyle> recentTextStyleScope(DefaultTextStyle::D
 
 ForegroundScope::ForegroundScope(DefaultTextStyle::Data text, IconThemeData icons,
                                  ComponentPtr child)
-    : InheritedComponent(std::move(child)), m_text(recentTextStyleScope(std::move(text))),
-      m_icons(icons, nullptr)
+    : ForegroundScope(recentTextStyleScope(std::move(text)), icons, std::move(child))
+{}
+
+ForegroundScope::ForegroundScope(std::shared_ptr<const DefaultTextStyle> text, IconThemeData icons,
+                                 ComponentPtr child)
+    : InheritedComponent(std::move(child)), m_text(std::move(text)), m_icons(icons, nullptr)
 {
     static const InheritedKey kTextKey = inheritedKeyOf(typeid(DefaultTextStyle));
     static const InheritedKey kIconKey = inheritedKeyOf(typeid(IconThemeScope));

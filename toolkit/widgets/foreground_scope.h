@@ -14,6 +14,9 @@ namespace toolkit {
 class ForegroundScope final : public InheritedComponent {
 public:
     ForegroundScope(DefaultTextStyle::Data text, IconThemeData icons, ComponentPtr child);
+    // With a text style scope that the control keeps across its builds itself.
+    ForegroundScope(std::shared_ptr<const DefaultTextStyle> text, IconThemeData icons,
+                    ComponentPtr child);
     // What it publishes points into itself.
     ForegroundScope(const ForegroundScope&) = delete;
     ForegroundScope& operator=(const ForegroundScope&) = delete;
