@@ -2,9 +2,11 @@
 #include "toolkit/painting/color.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/foreground_scope.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
 
 #include "tests/toolkit/widgets/probes.h"
@@ -117,6 +119,40 @@ TEST(InheritedScope, MediaScopeRebuildsOnlyTheDependantsOfTheChangedAspect)
         EXPECT_EQ(textScaleBuilds, step.textScaleBuilds);
         EXPECT_EQ(allBuilds, step.allBuilds);
     }
+}
+
+// An element remembers a scope type it found nowhere above until it moves: moved under such a
+// scope, even before its old parent updates, it finds the scope; moved away, it finds none.
+TEST(InheritedScope, ALookupThatFoundNoScopeFindsOneOnceItsElementMovesUnderIt)
+{
+    HeadlessView view({100, 100});
+    GlobalKey key;
+    std::vector<const PaletteScope*> found;
+    const auto palette = std::make_shared<const Palette>(Palette{Color(0xFF0000FF)});
+    // The scope comes first, so that moving in takes the element from a parent not yet updated.
+    const auto show = [&](bool underScope) {
+        const auto probe = std::make_shared<BuildProbe>(
+            [&](BuildContext& context) {
+                found.push_back(context.dependOnInherited<PaletteScope>());
+            },
+            key.key());
+        view.setContent(Flex::row({
+            std::make_shared<PaletteScope>(palette,
+                                           std::make_shared<Align>(underScope ? probe : nullptr)),
+            std::make_shared<Padding>(EdgeInsets::all(1), underScope ? nullptr : probe),
+        }));
+        view.pump();
+    };
+
+    show(false);
+    show(false);
+    show(true);
+    show(false);
+    ASSERT_EQ(found.size(), 4U);
+    EXPECT_EQ(found[0], nullptr);
+    EXPECT_EQ(found[1], nullptr);
+    EXPECT_NE(found[2], nullptr);
+    EXPECT_EQ(found[3], nullptr);
 }
 
 TEST(InheritedScope, IconThemesMergeOntoTheOneAboveAndFallBackToDefaults)
