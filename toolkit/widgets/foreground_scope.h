@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override;
 
 private:
-    // Shared by controls of the same foreground, so that a rebuild compares it by identity.
+    // Kept by the control while its foreground stays, so that a rebuild compares it by identity.
     std::shared_ptr<const DefaultTextStyle> m_text;
     IconThemeScope m_icons;
     std::array<Published, 2> m_published;
