@@ -103,6 +103,9 @@ RenderCardSurface::~RenderCardSurface()
 
 void RenderCardSurface::setOptions(const CardSurfaceOptions& options)
 {
+    // Most builds change nothing: one pass over the options spares the checks and the copy.
+    if (options == m_options)
+        return;
     const CardSurfaceOptions& old = m_options;
     const bool relayout =
         old.padding != options.padding || old.constraints != options.constraints ||

@@ -72,6 +72,9 @@ struct CardSurfaceOptions {
     // Whether the focus node covers the shape, for a surface that pads its content itself;
     // else it covers the child.
     bool focusOnShape = false;
+
+    // The same shape object alone is the same shape here.
+    bool operator==(const CardSurfaceOptions&) const = default;
 };
 
 // Lays out, hit-tests and paints a press surface from its animations every frame, without
