@@ -6,6 +6,7 @@
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/core_booleans.h"
+#include "app/models/quelt_config/dialer_graph.h"
 #include "app/models/quelt_config/dns_policy.h"
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/record/yaml_writer.h"
@@ -330,6 +331,24 @@ std::int64_t listLength(const Json& config, std::string_view key)
     return it != config.end() && it->is_array() ? static_cast<std::int64_t>(it->size()) : 0;
 }
 
+// The definitions as the core reads them; only those with boolean words are copied, into
+// converted, which must outlive the answer.
+std::vector<const Json*> proxiesWithCoreBooleans(const std::vector<const Json*>& definitions,
+                                                 std::vector<Json>& converted)
+{
+    std::vector<const Json*> proxies = definitions;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+        if (std::optional<Json> proxy = models::proxyWithCoreBooleans(*proxies[i])) {
+            converted.push_back(std::move(*proxy));
+            changed.push_back(i);
+        }
+    }
+    for (std::size_t k = 0; k < changed.size(); ++k)
+        proxies[changed[k]] = &converted[k];
+    return proxies;
+}
+
 // The build over a configuration of its own: state.rawConfig is not read, so a caller that
 // owns the state hands its configuration over instead of having it copied.
 models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfileState& state,
@@ -338,6 +357,12 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
     const PatchQueltConfig& patch = state.realPatchConfig;
     if (!rawConfig.is_object())
         throw records::wrongKind("an object", rawConfig);
+    std::vector<Json> convertedProxies;
+    std::vector<const Json*> proxies;
+    if (state.proxyDefinitions) {
+        rawConfig["proxies"] = Json::array();
+        proxies = proxiesWithCoreBooleans(state.proxyDefinitions->definitions, convertedProxies);
+    }
     Json config = models::withCoreBooleans(std::move(rawConfig));
     std::optional<std::string> warning;
     if (state.profileType == models::ProfileType::Url)
@@ -392,9 +417,12 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
     config["rules"] = std::move(rules);
 
     models::MadeRealProfile made;
-    made.yaml = records::toYaml(config);
+    made.yaml = state.proxyDefinitions ? records::toYaml(config, {"proxies", proxies})
+                                       : records::toYaml(config);
     made.md5 = md5Hex(made.yaml);
-    made.counts = {listLength(config, "proxy-groups"), listLength(config, "proxies"),
+    made.counts = {listLength(config, "proxy-groups"),
+                   state.proxyDefinitions ? static_cast<std::int64_t>(proxies.size())
+                                          : listLength(config, "proxies"),
                    listLength(config, "rules")};
     made.warning = std::move(warning);
     made.providerFileMoves = std::move(moves);

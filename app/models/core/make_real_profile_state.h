@@ -16,6 +16,8 @@
 
 namespace models {
 
+struct ProxyDefinitions;
+
 // Everything one build of a profile's core configuration reads. The build runs on a worker,
 // which gets its own copy; the large lists of a custom profile are shared instead, read-only,
 // with the setup state they come from.
@@ -36,6 +38,9 @@ struct MakeRealProfileState {
     // empty.
     SharedList<ProxyGroup> proxyGroups;
     SharedList<Rule> rules;
+    // A custom profile's "proxies" section, written from where the setup state holds it instead
+    // of being copied into rawConfig, whose own section it replaces.
+    std::shared_ptr<const ProxyDefinitions> proxyDefinitions;
     // Go in front of the profile's own rules.
     std::vector<Rule> addedRules;
     std::string defaultUA;

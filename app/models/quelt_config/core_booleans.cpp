@@ -2,6 +2,7 @@
 
 #include "app/models/common/ascii_case.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct BooleanKeys {
     std::vector<std::string_view> path;
     std::vector<std::string_view> keys;
 };
+
+const std::vector<std::string_view> kProxyBooleanKeys = {"udp", "tls",   "skip-cert-verify",
+                                                         "tfo", "mptcp", "udp-over-tcp"};
 
 const std::vector<BooleanKeys> kBooleanKeys = {
     {{},
@@ -32,7 +36,7 @@ const std::vector<BooleanKeys> kBooleanKeys = {
     {{"sniffer", "sniff", "*"}, {"override-destination"}},
     {{"ntp"}, {"enable", "write-to-system"}},
     {{"profile"}, {"store-selected", "store-fake-ip"}},
-    {{"proxies", "*"}, {"udp", "tls", "skip-cert-verify", "tfo", "mptcp", "udp-over-tcp"}},
+    {{"proxies", "*"}, kProxyBooleanKeys},
     {{"proxy-groups", "*"},
      {"lazy", "hidden", "disable-udp", "include-all", "include-all-proxies",
       "include-all-providers"}},
@@ -87,6 +91,23 @@ Json withCoreBooleans(Json config)
     for (const BooleanKeys& entry : kBooleanKeys)
         convertAt(config, entry.path.begin(), entry.path.end(), entry.keys);
     return config;
+}
+
+std::optional<Json> proxyWithCoreBooleans(const Json& proxy)
+{
+    if (!proxy.is_object())
+        return std::nullopt;
+    const bool changes = std::ranges::any_of(kProxyBooleanKeys, [&](std::string_view key) {
+        const auto value = proxy.find(key);
+        return value != proxy.end() && value->is_string() &&
+               coreBooleanWord(value->get_ref<const std::string&>());
+    });
+    if (!changes)
+        return std::nullopt;
+    Json converted = proxy;
+    const std::vector<std::string_view> here;
+    convertAt(converted, here.begin(), here.end(), kProxyBooleanKeys);
+    return converted;
 }
 
 } // namespace models

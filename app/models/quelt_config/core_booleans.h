@@ -16,4 +16,8 @@ namespace models {
 // The YAML reader keeps them as text, as YAML 1.2 does; the core's own reader does not.
 [[nodiscard]] records::Json withCoreBooleans(records::Json config);
 
+// One entry of "proxies" as withCoreBooleans leaves it, or nothing when it would not change:
+// for proxies written apart from their configuration, so that most are never copied.
+[[nodiscard]] std::optional<records::Json> proxyWithCoreBooleans(const records::Json& proxy);
+
 } // namespace models

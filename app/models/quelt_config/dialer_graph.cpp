@@ -282,29 +282,42 @@ customProxyDefinitions(const std::vector<CustomProxy>& proxies,
     std::unordered_set<std::string> members;
     for (const ProxyGroup& group : groups)
         members.insert(group.listedProxies().begin(), group.listedProxies().end());
+    std::vector<std::pair<const CustomProxy*, std::string>> listed;
     records::OrderedMap<std::string, std::string> dialers;
     for (const CustomProxy& proxy : proxies) {
-        const std::string name = proxy.name();
-        const std::string* link = dialersByProxyId.find(proxy.id);
-        if (members.contains(name) && link)
+        std::string name = proxy.name();
+        if (!members.contains(name))
+            continue;
+        if (const std::string* link = dialersByProxyId.find(proxy.id))
             dialers.set(name, *link);
+        listed.emplace_back(&proxy, std::move(name));
     }
     const DialLoops loops = dialLoopsOf(groupPointers(groups), dialers);
 
     ProxyDefinitions result;
-    for (const CustomProxy& proxy : proxies) {
-        const std::string name = proxy.name();
-        if (!members.contains(name))
+    result.definitions.reserve(listed.size());
+    for (const auto& [proxy, name] : listed) {
+        const std::string* target = dialers.find(name);
+        const bool looping = target && loops.looping.contains(name);
+        if (looping)
+            result.dropped.push_back({name, *target});
+        const bool dials = target && !looping;
+        if (!dials && !proxy->map().contains("dialer-proxy")) {
+            result.definitions.push_back(&proxy->map());
             continue;
-        records::Json definition = proxy.map();
-        definition.erase("dialer-proxy");
-        if (const std::string* target = dialers.find(name)) {
-            if (loops.looping.contains(name))
-                result.dropped.push_back({name, *target});
-            else
-                definition["dialer-proxy"] = *target;
         }
-        result.definitions.push_back(std::move(definition));
+        records::Json definition = proxy->map();
+        definition.erase("dialer-proxy");
+        if (dials)
+            definition["dialer-proxy"] = *target;
+        result.rewritten.push_back(std::move(definition));
+        result.definitions.push_back(nullptr);
+    }
+    // Filled once rewritten has stopped growing, so that no pointer into it goes stale.
+    auto next = result.rewritten.begin();
+    for (const records::Json*& definition : result.definitions) {
+        if (!definition)
+            definition = &*next++;
     }
     return result;
 }

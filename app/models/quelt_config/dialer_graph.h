@@ -106,14 +106,18 @@ struct DroppedDialer {
 };
 
 struct ProxyDefinitions {
-    // The "proxies" section of a custom profile's configuration.
-    std::vector<records::Json> definitions;
+    // The "proxies" section of a custom profile's configuration: the proxies' own definitions
+    // where they are held, or those of rewritten where a dialer link is set or taken out, so
+    // that a large profile is not copied to be written.
+    std::vector<const records::Json*> definitions;
     std::vector<DroppedDialer> dropped;
+    std::vector<records::Json> rewritten;
 };
 
 // The definitions of the custom proxies some group lists, in table order, each with its dialer
 // link as "dialer-proxy" unless the link loops. Proxies no group lists are left out, with their
-// links; a later proxy of a name replaces the link of an earlier one.
+// links; a later proxy of a name replaces the link of an earlier one. The definitions point into
+// proxies, which must outlive them.
 [[nodiscard]] ProxyDefinitions
 customProxyDefinitions(const std::vector<CustomProxy>& proxies,
                        const records::OrderedMap<std::int64_t, std::string>& dialersByProxyId,

@@ -300,8 +300,11 @@ void appendDouble(std::string& out, double value)
 
 class YamlWriter {
 public:
+    explicit YamlWriter(const YamlRootList* rootList = nullptr) : m_rootList(rootList) {}
+
     std::string write(const Json& root)
     {
+        m_root = &root;
         if (root.is_object() && !root.empty())
             writeMap(root, 0, Inline::No);
         else if (root.is_array() && !root.empty())
@@ -330,7 +333,9 @@ private:
             inlineEntry = false;
             writeKey(key, n);
             m_out += ':';
-            if (isBlock(value)) {
+            if (&map == m_root && m_rootList && key == m_rootList->key) {
+                writeRootList(n + 2);
+            } else if (isBlock(value)) {
                 m_out += '\n';
                 writeBlock(value, n + 2, Inline::No);
             } else {
@@ -347,11 +352,30 @@ private:
             if (!inlineItem)
                 indent(n);
             inlineItem = false;
-            m_out += "- ";
-            if (isBlock(item))
-                writeBlock(item, n + 2, Inline::Yes);
-            else
-                writeScalar(item, n + 2);
+            writeItem(item, n);
+        }
+    }
+
+    void writeItem(const Json& item, std::size_t n)
+    {
+        m_out += "- ";
+        if (isBlock(item))
+            writeBlock(item, n + 2, Inline::Yes);
+        else
+            writeScalar(item, n + 2);
+    }
+
+    // As the tree's own list would be written there: "[]" when empty.
+    void writeRootList(std::size_t n)
+    {
+        if (m_rootList->items.empty()) {
+            m_out += " []\n";
+            return;
+        }
+        m_out += '\n';
+        for (const Json* item : m_rootList->items) {
+            indent(n);
+            writeItem(*item, n);
         }
     }
 
@@ -456,6 +480,8 @@ private:
         }
     }
 
+    const YamlRootList* m_rootList = nullptr;
+    const Json* m_root = nullptr;
     std::string m_out;
     std::unordered_map<std::string, bool> m_plainKeys;
 };
@@ -465,6 +491,11 @@ private:
 std::string toYaml(const Json& value)
 {
     return YamlWriter().write(value);
+}
+
+std::string toYaml(const Json& root, const YamlRootList& list)
+{
+    return YamlWriter(&list).write(root);
 }
 
 } // namespace records

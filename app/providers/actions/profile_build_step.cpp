@@ -74,6 +74,12 @@ std::optional<std::string> baseMatchTarget(const std::vector<std::string>& match
     return std::nullopt;
 }
 
+// The definitions point into the setup state's proxies, so they keep it alive.
+struct ProxySection {
+    std::shared_ptr<const models::SetupState> state;
+    models::ProxyDefinitions definitions;
+};
+
 models::ConfigCounts sum(const models::ConfigCounts& a, const models::ConfigCounts& b)
 {
     return {a.groups + b.groups, a.proxies + b.proxies, a.rules + b.rules};
@@ -103,12 +109,14 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
 
     std::optional<models::ProfileBase> base;
     records::Json rawConfig = records::Json::object();
+    std::shared_ptr<const models::ProxyDefinitions> proxyDefinitions;
     if (custom) {
-        models::ProxyDefinitions proxies =
-            models::customProxyDefinitions(state.appProxies, state.proxyDialers, state.proxyGroups);
-        for (const models::DroppedDialer& dropped : proxies.dropped)
+        auto proxies = std::make_shared<ProxySection>(
+            setupState, models::customProxyDefinitions(state.appProxies, state.proxyDialers,
+                                                       state.proxyGroups));
+        for (const models::DroppedDialer& dropped : proxies->definitions.dropped)
             common::commonPrint().log(dropped.logLine(), models::LogLevel::Warning);
-        rawConfig["proxies"] = records::Json(std::move(proxies.definitions));
+        proxyDefinitions = {proxies, &proxies->definitions};
     } else if (!runsScript) {
         auto reading = coreHandlerOf(m_container).profileBase(profileFile(profileId));
         base = co_await std::move(reading);
@@ -132,6 +140,7 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
         // Each list keeps the whole setup state alive, so nothing is copied for the worker.
         input.proxyGroups = {setupState, &state.proxyGroups};
         input.rules = {setupState, &state.rules};
+        input.proxyDefinitions = std::move(proxyDefinitions);
     }
     input.addedRules = state.addedRules;
     input.defaultUA = m_global.defaultUA();

@@ -354,6 +354,7 @@ TEST_F(SetupActionTest, ALoopingDialerIsDroppedAndAnUnlistedProxyNotWritten)
         for (const auto& [id, name] : {std::pair{1, "A"}, {2, "B"}, {3, "Unlisted"}})
             state.appProxies.push_back(models::CustomProxy::create(
                 {{"name", name}, {"type", "ss"}, {"server", "127.0.0.1"}, {"port", 1}}, id));
+        state.appProxies[1] = state.appProxies[1].withValue("udp", "yes");
         state.proxyDialers.set(1, "G");
         state.proxyDialers.set(2, "DIRECT");
         return state;
@@ -363,6 +364,7 @@ TEST_F(SetupActionTest, ALoopingDialerIsDroppedAndAnUnlistedProxyNotWritten)
 
     const QByteArray written = readFile(paths.configFilePath());
     EXPECT_FALSE(written.contains("Unlisted"));
+    EXPECT_TRUE(written.contains("udp: true")) << "the core reads booleans only";
     EXPECT_EQ(written.count("dialer-proxy"), 1) << written.toStdString();
     EXPECT_TRUE(logged("Dropped the dialer of A: G leads back to it"));
 }

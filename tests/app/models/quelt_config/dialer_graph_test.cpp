@@ -60,7 +60,8 @@ TEST(DialerGraph, ProxyDefinitionsDropLoopingLinksAndUnlistedProxies)
         return CustomProxy::create({{"name", name}, {"type", "ss"}, {"dialer-proxy", "stale"}}, id);
     };
     const std::vector<CustomProxy> proxies{proxy(1, "A"), proxy(2, "B"), proxy(3, "C"),
-                                           proxy(4, "D"), proxy(5, "E")};
+                                           proxy(4, "D"),
+                                           CustomProxy::create({{"name", "E"}, {"type", "ss"}}, 5)};
     const records::OrderedMap<std::int64_t, std::string> links{
         {1, "G"}, {2, "E"}, {3, "A"}, {4, "D"}};
     const auto made =
@@ -72,7 +73,11 @@ TEST(DialerGraph, ProxyDefinitionsDropLoopingLinksAndUnlistedProxies)
         {{"name", "D"}, {"type", "ss"}},
         {{"name", "E"}, {"type", "ss"}},
     };
-    EXPECT_EQ(made.definitions, expected);
+    std::vector<Json> written;
+    for (const Json* definition : made.definitions)
+        written.push_back(*definition);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(made.definitions[3], &proxies[4].map()) << "an unchanged definition is not copied";
     const std::vector<models::DroppedDialer> dropped{{"A", "G"}, {"D", "D"}};
     EXPECT_EQ(made.dropped, dropped);
     EXPECT_EQ(made.dropped[0].logLine(), "Dropped the dialer of A: G leads back to it");

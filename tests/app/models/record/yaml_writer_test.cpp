@@ -381,6 +381,22 @@ void expectSameTree(const Json& actual, const Json& expected)
     EXPECT_EQ(actual.dump(), expected.dump());
 }
 
+TEST(YamlWriter, AListHeldApartIsWrittenAsTheSameListInTheTree)
+{
+    const std::vector<Json> held{{{"name", "A"}, {"port", 1}}, "text", Json::array({1, 2})};
+    const std::vector<const Json*> all{&held[0], &held[1], &held[2]};
+    const std::vector<const Json*> none;
+    for (const std::vector<const Json*>* items : {&all, &none}) {
+        Json list = Json::array();
+        for (const Json* item : *items)
+            list.push_back(*item);
+        const Json tree = {{"mode", "rule"}, {"proxies", list}, {"inner", {{"proxies", 1}}}};
+        Json placeholder = tree;
+        placeholder["proxies"] = Json::array();
+        EXPECT_EQ(toYaml(placeholder, {"proxies", *items}), toYaml(tree));
+    }
+}
+
 TEST(YamlWriter, OutputReadsBackEqualWithYamlCpp)
 {
     for (const Json& tree : roundTripTrees()) {
