@@ -137,4 +137,9 @@ void commitFileSafely(const QString& temporary, const QString& target)
             [&] { return syncFolder(toPath(folder)); });
 }
 
+void commitRebuiltFile(const QString& temporary, const QString& target)
+{
+    renameOver(temporary, target);
+}
+
 } // namespace common

@@ -35,4 +35,9 @@ void replaceFileSafely(const QString& path,
 // failure the temporary file stays for the caller to remove.
 void commitFileSafely(const QString& temporary, const QString& target);
 
+// The rename of commitFileSafely alone, for a file written anew from stored data before anything
+// reads it: a power cut may lose its content, never tear it while the system runs, and waiting
+// for the disk on every write would only slow the writer.
+void commitRebuiltFile(const QString& temporary, const QString& target);
+
 } // namespace common

@@ -17,7 +17,7 @@ QString atomicWritePathFor(const QString& path)
            QStringLiteral(".tmp");
 }
 
-void writeFileAtomically(const QString& path, std::string_view text)
+void writeFileAtomically(const QString& path, std::string_view text, FileDurability durability)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -31,7 +31,10 @@ void writeFileAtomically(const QString& path, std::string_view text)
             throw std::runtime_error("Cannot write " + temporary.toStdString() + ": " +
                                      file.errorString().toStdString());
         file.close();
-        commitFileSafely(temporary, path);
+        if (durability == FileDurability::OnDisk)
+            commitFileSafely(temporary, path);
+        else
+            commitRebuiltFile(temporary, path);
     } catch (...) {
         QFile::remove(temporary);
         throw;

@@ -302,7 +302,8 @@ QCoro::Task<void> SetupAction::push(Push push)
 {
     const auto alive = m_lifetime.watch();
     if (!push.params.base)
-        common::writeFileAtomically(m_ports.paths.configFilePath(), push.yaml);
+        common::writeFileAtomically(m_ports.paths.configFilePath(), push.yaml,
+                                    common::FileDurability::RebuiltBeforeUse);
     if (push.profileId)
         makeProviderFolders(*push.profileId);
     std::exception_ptr failure;

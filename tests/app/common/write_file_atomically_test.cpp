@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,37 @@ TEST_F(WriteFileAtomically, RenamesThePidNamedTemporaryFileOverTheTarget)
         QStringList{target() + "." + QString::number(QCoreApplication::applicationPid()) + ".tmp"});
     EXPECT_EQ(readFile(target()), "mode: rule\n");
     EXPECT_EQ(entries(), QStringList{"config.yaml"});
+}
+
+TEST_F(WriteFileAtomically, WaitsForTheDiskUnlessTheFileIsRebuiltBeforeUse)
+{
+    using common::FileDurability;
+    struct Case {
+        const char* name;
+        FileDurability durability;
+        std::vector<FileStep> steps;
+    };
+    const Case cases[] = {
+        {"on disk",
+         FileDurability::OnDisk,
+         {FileStep::SyncFile, FileStep::Rename, FileStep::SyncFolder}},
+        {"rebuilt before use", FileDurability::RebuiltBeforeUse, {FileStep::Rename}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        writeFile(target(), "old");
+        std::vector<FileStep> steps;
+        {
+            const common::ScopedFileStepHook record([&](FileStep step, const QString&) {
+                steps.push_back(step);
+                return std::error_code();
+            });
+            common::writeFileAtomically(target(), "new", row.durability);
+        }
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_EQ(readFile(target()), "new");
+        EXPECT_EQ(entries(), QStringList{"config.yaml"});
+    }
 }
 
 TEST_F(WriteFileAtomically, RetriesARefusedRenameUpToTenAttemptsInAll)
