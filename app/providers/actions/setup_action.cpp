@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <stdexcept>
@@ -156,7 +157,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     push.preloadInvoke = request.preloadInvoke;
 
     if (built && m_global.lastAppliedDigest == push.md5 && request.force == Force::No) {
-        m_lastSetupSnapshot = push.snapshot;
+        replaceLastSnapshot(push.snapshot);
         m_global.lastAppliedCounts = built->counts;
         if (request.preloadInvoke) {
             auto preload = request.preloadInvoke();
@@ -165,7 +166,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
         co_return SetupResult::Completed;
     }
 
-    m_lastSetupSnapshot.reset();
+    replaceLastSnapshot(std::nullopt);
     m_global.lastAppliedDigest.reset();
     m_global.lastAppliedCounts.reset();
     auto failure = std::make_shared<std::exception_ptr>();
@@ -326,7 +327,7 @@ QCoro::Task<void> SetupAction::push(Push push)
     }
     m_global.lastAppliedDigest = push.md5;
     m_global.lastAppliedCounts = push.counts;
-    m_lastSetupSnapshot = push.snapshot;
+    replaceLastSnapshot(std::move(push.snapshot));
     auto refreshing = afterStep();
     co_await std::move(refreshing);
 }
@@ -360,6 +361,17 @@ QCoro::Task<void> SetupAction::sendSetup(models::SetupParams params,
         std::rethrow_exception(setupFailure);
     if (preloadFailure)
         std::rethrow_exception(preloadFailure);
+}
+
+// The replaced state may hold the last reference to a large custom profile's rows, read on the
+// database thread; freeing them would hold this thread up for tens of milliseconds, and nothing
+// waits on their going, so a worker lets them go.
+void SetupAction::replaceLastSnapshot(std::optional<Snapshot> next)
+{
+    std::optional<Snapshot> previous = std::exchange(m_lastSetupSnapshot, std::move(next));
+    if (previous && previous->state)
+        QThreadPool::globalInstance()->start(
+            [state = std::move(previous->state)]() mutable { state.reset(); });
 }
 
 QCoro::Task<void> SetupAction::afterStep()

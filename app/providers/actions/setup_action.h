@@ -131,6 +131,7 @@ private:
     QCoro::Task<void> sendSetup(models::SetupParams params,
                                 std::function<QCoro::Task<void>()> preloadInvoke);
     QCoro::Task<void> afterStep();
+    void replaceLastSnapshot(std::optional<Snapshot> next);
     QCoro::Task<bool> handOff();
     QCoro::Task<void> guardedUpdateConfig();
     QCoro::Task<void> reapplyUnlessCurrent();
