@@ -176,7 +176,7 @@ public:
         const StyledButtonConfig config = styledButtonConfigOf(this->component(), context, child);
         const InteractionStateSet& states = m_states.states();
         const toolkit::TextDirection direction = toolkit::DirectionScope::of(context);
-        const ResolvedLook& look = lookFor(config, states, direction);
+        const ResolvedLook& look = lookFor(config, states, direction, *config.theme);
 
         // The surface pads and centres the content itself unless something sits between the
         // two, which then covers the padding too.
@@ -189,11 +189,10 @@ public:
         if (config.tooltip)
             content = withTooltip(*config.tooltip, std::move(content));
 
-        // The surface's options are changed in place: most builds keep the look, and its text
-        // style is costly to copy.
+        // The surface's options are changed in place: most builds keep the look.
         InteractionStatesController* const statesBefore = m_surface.statesController;
-        if (m_surfaceLookVersion != m_lookVersion) {
-            m_surfaceLookVersion = m_lookVersion;
+        if (m_surfaceLook != m_look) {
+            m_surfaceLook = m_look;
             m_surface.color = look.color;
             m_surface.shape = look.shape;
             m_surface.pressLook = look.pressLook;
@@ -252,32 +251,55 @@ private:
         RingStandsOff ringStandsOff = RingStandsOff::No;
         std::optional<toolkit::Color> foreground;
         std::optional<double> iconSize;
-        std::optional<toolkit::TextStyle> textStyle;
+        std::shared_ptr<const toolkit::TextStyle> textStyle;
         toolkit::BoxConstraints constraints;
         QSizeF minTapSize;
         bool showHoverTint = true;
         const ButtonBackgroundBuilder* background = nullptr;
     };
 
+    // The default style a look was resolved from, by identity, and what it was resolved for.
+    struct SharedLookKey {
+        std::weak_ptr<const ButtonStyle> style;
+        InteractionStateSet states;
+        toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
+
+        bool operator==(const SharedLookKey& other) const
+        {
+            return !style.owner_before(other.style) && !other.style.owner_before(style) &&
+                   states == other.states && direction == other.direction;
+        }
+    };
+
+    static ThemeCache<SharedLookKey, ResolvedLook>& sharedLooks()
+    {
+        thread_local ThemeCache<SharedLookKey, ResolvedLook> cache;
+        return cache;
+    }
+
     // A button styled by its kind's default alone, the common case, resolves the same look for
-    // the same states on every build, so that look is kept; styles of its own or of a theme are
-    // resolved every time.
+    // the same states on every build, and so does every other such button: that look is kept
+    // and shared. Styles of its own or of a theme are resolved every time.
     const ResolvedLook& lookFor(const StyledButtonConfig& config, const InteractionStateSet& states,
-                                toolkit::TextDirection direction)
+                                toolkit::TextDirection direction, const ThemeData& theme)
     {
         const bool defaultOnly = !config.style && !config.themeStyle;
         if (defaultOnly && m_lookStyle == config.defaultStyle && m_lookStates == states &&
             m_lookDirection == direction)
-            return m_look;
-        const ButtonStyleChain chain(config.style.get(),
-                                     config.themeStyle ? &*config.themeStyle : nullptr,
-                                     *config.defaultStyle);
-        m_look = resolveLook(chain, states, direction);
-        ++m_lookVersion;
+            return *m_look;
+        const auto resolve = [&] {
+            const ButtonStyleChain chain(config.style.get(),
+                                         config.themeStyle ? &*config.themeStyle : nullptr,
+                                         *config.defaultStyle);
+            return resolveLook(chain, states, direction);
+        };
+        m_look = defaultOnly
+                     ? sharedLooks().get(theme, {config.defaultStyle, states, direction}, resolve)
+                     : std::make_shared<const ResolvedLook>(resolve());
         m_lookStyle = defaultOnly ? config.defaultStyle : nullptr;
         m_lookStates = states;
         m_lookDirection = direction;
-        return m_look;
+        return *m_look;
     }
 
     static ResolvedLook resolveLook(const ButtonStyleChain& chain,
@@ -306,7 +328,8 @@ private:
         look.ringStandsOff = *ringStandsOff;
         look.foreground = chain.resolve(&ButtonStyle::foregroundColor, states);
         look.iconSize = chain.plain(&ButtonStyle::iconSize);
-        look.textStyle = chain.plain(&ButtonStyle::textStyle);
+        if (auto textStyle = chain.plain(&ButtonStyle::textStyle))
+            look.textStyle = std::make_shared<const toolkit::TextStyle>(std::move(*textStyle));
         look.constraints = constraints(chain, *density);
         look.minTapSize = *tapTargetSize == TapTargetSize::ShrinkWrap
                               ? QSizeF()
@@ -347,14 +370,13 @@ private:
 
     InteractionStatesController m_states;
     toolkit::ListenerSubscription m_subscription;
-    ResolvedLook m_look;
+    std::shared_ptr<const ResolvedLook> m_look;
     // What m_look was resolved for; no style while it was resolved from more than the default.
     std::shared_ptr<const ButtonStyle> m_lookStyle;
     InteractionStateSet m_lookStates;
     toolkit::TextDirection m_lookDirection = toolkit::TextDirection::LeftToRight;
-    // Counts the looks resolved, so that the surface's options take a new one only.
-    unsigned m_lookVersion = 0;
-    unsigned m_surfaceLookVersion = 0;
+    // The look the surface's options were last given.
+    std::shared_ptr<const ResolvedLook> m_surfaceLook;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};

@@ -33,8 +33,10 @@ struct PressSurfaceOptions {
     // The ink and sparkle colour; else the foreground colour, else the scheme's on-surface.
     std::optional<toolkit::Color> inkColor = {};
     std::optional<double> iconSize = {};
-    // The content's default text style; its colour becomes the foreground colour.
-    std::optional<toolkit::TextStyle> textStyle = {};
+    // The content's default text style; its colour becomes the foreground colour. Shared rather
+    // than held: a style is large, and a surface handed the same style object again compares a
+    // pointer instead of the whole style.
+    std::shared_ptr<const toolkit::TextStyle> textStyle = {};
     toolkit::EdgeInsets padding = {};
     // Size limits of the painted surface.
     toolkit::BoxConstraints constraints = {};

@@ -287,20 +287,26 @@ toolkit::ComponentPtr PressSurfaceCore::content(const toolkit::ComponentPtr& chi
     const toolkit::IconThemeData icons{.color = foreground, .size = options.iconSize};
     if (!options.textStyle)
         return std::make_shared<toolkit::IconThemeScope>(icons, child);
-    return std::make_shared<toolkit::ForegroundScope>(textScope(*options.textStyle, foreground),
+    return std::make_shared<toolkit::ForegroundScope>(textScope(options.textStyle, foreground),
                                                       icons, child);
 }
 
 // Comparing the style costs less than copying it into a new scope's data and comparing that
-// with the scopes made last.
+// with the scopes made last; most builds hand the same style object again.
 const std::shared_ptr<const toolkit::DefaultTextStyle>&
-PressSurfaceCore::textScope(const toolkit::TextStyle& style,
+PressSurfaceCore::textScope(const std::shared_ptr<const toolkit::TextStyle>& style,
                             std::optional<toolkit::Color> foreground)
 {
-    if (m_textScope && foreground == m_textScopeForeground && style == m_textScopeStyle)
-        return m_textScope;
+    if (m_textScope && foreground == m_textScopeForeground) {
+        if (style == m_textScopeStyle)
+            return m_textScope;
+        if (*style == *m_textScopeStyle) {
+            m_textScopeStyle = style;
+            return m_textScope;
+        }
+    }
     toolkit::DefaultTextStyle::Data text;
-    text.style = style;
+    text.style = *style;
     if (foreground)
         text.style.color = *foreground;
     m_textScope = std::make_shared<const toolkit::DefaultTextStyle>(std::move(text), nullptr);

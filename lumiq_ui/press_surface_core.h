@@ -86,7 +86,8 @@ private:
     void updateStyle(Style next, toolkit::BuildContext& context);
     [[nodiscard]] toolkit::ComponentPtr content(const toolkit::ComponentPtr& child);
     [[nodiscard]] const std::shared_ptr<const toolkit::DefaultTextStyle>&
-    textScope(const toolkit::TextStyle& style, std::optional<toolkit::Color> foreground);
+    textScope(const std::shared_ptr<const toolkit::TextStyle>& style,
+              std::optional<toolkit::Color> foreground);
     [[nodiscard]] bool foregroundMoves() const;
     void handlePointerDown(const toolkit::PointerEvent& event);
     void handleTapDown(const toolkit::TapDetails& details);
@@ -125,7 +126,7 @@ private:
     toolkit::FocusOptions m_focus;
     // The content's text style scope, kept while the style and foreground it shows stay.
     std::shared_ptr<const toolkit::DefaultTextStyle> m_textScope;
-    toolkit::TextStyle m_textScopeStyle;
+    std::shared_ptr<const toolkit::TextStyle> m_textScopeStyle;
     std::optional<toolkit::Color> m_textScopeForeground;
     PressSparkles m_sparkles;
     bool m_inkPress = false;

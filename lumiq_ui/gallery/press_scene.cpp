@@ -48,8 +48,8 @@ public:
                                     .shape = rounded(),
                                     .pressLook = look,
                                     .foregroundColor = foreground,
-                                    .textStyle =
-                                        resolveTextStyle(AppTextStyle::Subheadline, context),
+                                    .textStyle = std::make_shared<const toolkit::TextStyle>(
+                                        resolveTextStyle(AppTextStyle::Subheadline, context)),
                                     .onPressed = [] {},
                                     .tightChild = true},
                 std::make_shared<toolkit::Align>(label(text))));

@@ -166,7 +166,7 @@ TEST_F(PressSurfaceTest, TheContentsTextAndIconsFollowAChangeOfForeground)
     });
     PressSurfaceOptions look = options(PressLook::None);
     look.foregroundColor = Color(0xFF000000);
-    look.textStyle = toolkit::TextStyle{};
+    look.textStyle = std::make_shared<const toolkit::TextStyle>();
     look.iconSize = 18;
     show(std::make_shared<PressSurface>(look, content));
     EXPECT_EQ(text, Color(0xFF000000));
