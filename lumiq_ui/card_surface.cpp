@@ -88,8 +88,8 @@ private:
     RenderCardSurface* m_box;
 };
 
-RenderCardSurface::RenderCardSurface(CardSurfaceOptions options)
-    : m_options(std::move(options)), m_input(std::make_shared<Input>(*this))
+RenderCardSurface::RenderCardSurface(CardSurfaceOptions options, std::uint64_t revision)
+    : m_options(std::move(options)), m_revision(revision), m_input(std::make_shared<Input>(*this))
 {
     listen();
     updateSemantics();
@@ -101,9 +101,13 @@ RenderCardSurface::~RenderCardSurface()
     m_input->forget();
 }
 
-void RenderCardSurface::setOptions(const CardSurfaceOptions& options)
+void RenderCardSurface::setOptions(const CardSurfaceOptions& options, std::uint64_t revision)
 {
-    // Most builds change nothing: one pass over the options spares the checks and the copy.
+    // Most builds change nothing: the revision, or else one pass over the options, spares the
+    // checks and the copy.
+    if (revision != 0 && revision == m_revision)
+        return;
+    m_revision = revision;
     if (options == m_options)
         return;
     const CardSurfaceOptions& old = m_options;
@@ -379,7 +383,7 @@ void RenderCardSurface::paintSurface(toolkit::PaintingContext& context, QPointF 
 std::unique_ptr<toolkit::RenderBox>
 CardSurface::createRenderBox(toolkit::BuildContext& context) const
 {
-    auto box = std::make_unique<RenderCardSurface>(*m_options);
+    auto box = std::make_unique<RenderCardSurface>(*m_options, m_revision);
     box->setTextDirection(m_options->direction ? *m_options->direction
                                                : toolkit::DirectionScope::of(context));
     return box;
@@ -388,7 +392,7 @@ CardSurface::createRenderBox(toolkit::BuildContext& context) const
 void CardSurface::updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const
 {
     auto& surface = static_cast<RenderCardSurface&>(box);
-    surface.setOptions(*m_options);
+    surface.setOptions(*m_options, m_revision);
     surface.setTextDirection(m_options->direction ? *m_options->direction
                                                   : toolkit::DirectionScope::of(context));
 }

@@ -11,6 +11,7 @@
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/widgets/focus_render_component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,10 +83,12 @@ struct CardSurfaceOptions {
 // press, and the sparkles, all inside a retained layer of its own.
 class RenderCardSurface final : public toolkit::RenderShiftedBox {
 public:
-    explicit RenderCardSurface(CardSurfaceOptions options);
+    // A non-zero `revision` numbers the options' content: a box handed the revision it has was
+    // handed those options already and compares nothing. Zero compares every option.
+    explicit RenderCardSurface(CardSurfaceOptions options, std::uint64_t revision = 0);
     ~RenderCardSurface() override;
 
-    void setOptions(const CardSurfaceOptions& options);
+    void setOptions(const CardSurfaceOptions& options, std::uint64_t revision = 0);
     void setTextDirection(toolkit::TextDirection direction);
 
     // Where the shape is painted inside the box.
@@ -130,6 +133,7 @@ private:
     void paintSurface(toolkit::PaintingContext& context, QPointF offset);
 
     CardSurfaceOptions m_options;
+    std::uint64_t m_revision = 0;
     toolkit::TextDirection m_direction = toolkit::TextDirection::LeftToRight;
     QRectF m_surfaceRect;
     bool m_innerClaimed = false;
@@ -150,9 +154,11 @@ public:
     // The options are borrowed, like the animations they point to, from the state that builds
     // the component, which changes them in place for its next build: a surface copies them into
     // its box, and a component of its own would be one more copy on every build.
-    CardSurface(const CardSurfaceOptions& options, toolkit::ComponentPtr child)
+    // See RenderCardSurface for the revision.
+    CardSurface(const CardSurfaceOptions& options, toolkit::ComponentPtr child,
+                std::uint64_t revision = 0)
         : FocusRenderComponent(options.focus, toolkit::onlyChild(std::move(child))),
-          m_options(&options)
+          m_options(&options), m_revision(revision)
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
@@ -162,6 +168,7 @@ public:
 
 private:
     const CardSurfaceOptions* m_options;
+    std::uint64_t m_revision;
 };
 
 } // namespace lumiq

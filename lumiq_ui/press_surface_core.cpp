@@ -23,6 +23,14 @@ namespace {
 constexpr double kPressInkAlpha = 0.1;
 constexpr double kPressHoverTintAlpha = 0.04;
 
+// Numbers every change of any surface's options, so that two different contents never share a
+// revision, whichever core made them.
+std::uint64_t nextSurfaceRevision()
+{
+    thread_local std::uint64_t last = 0;
+    return ++last;
+}
+
 // A colour that is absent at one end fades in or out as its transparent self.
 std::optional<toolkit::Color> lerpPressColor(std::optional<toolkit::Color> a,
                                              std::optional<toolkit::Color> b, double t)
@@ -132,36 +140,47 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
         options.foregroundColor.value_or(toolkit::Color(scheme.onSurface)));
     const bool enabled = isEnabled();
 
+    // The box compares a revision instead of every option when no option changed.
+    bool changed = false;
+    const auto set = [&changed](auto& field, const auto& value) {
+        if (!(field == value)) {
+            field = value;
+            changed = true;
+        }
+    };
     CardSurfaceOptions& surface = m_surface;
-    surface.shape = options.shape;
-    surface.color = m_style.background;
-    surface.fromColor = m_fromStyle ? m_fromStyle->background : m_style.background;
-    surface.side = m_style.side;
-    surface.fromSide = m_fromStyle ? m_fromStyle->side : m_style.side;
-    surface.transition =
-        m_curve ? static_cast<toolkit::Animation<double>*>(m_curve.get()) : &m_complete;
-    surface.press = m_press ? static_cast<toolkit::Animation<double>*>(m_press.get()) : &m_released;
-    surface.hoverTint = hoverTint;
-    surface.sparkles = &m_sparkles;
-    surface.inkColor = m_ink.of(ink, kPressInkAlpha);
-    surface.pressLook = options.pressLook;
-    surface.brightness = scheme.brightness;
-    surface.padding = options.padding;
-    surface.constraints = options.constraints;
-    surface.minTapSize = options.minTapSize;
-    surface.enabled = enabled;
-    surface.selected = options.selected;
-    surface.tightChild = options.tightChild;
-    surface.clipChild = options.clipChild;
-    surface.handler = this;
-    surface.direction = ambient.direction;
+    set(surface.shape, options.shape);
+    set(surface.color, m_style.background);
+    set(surface.fromColor, m_fromStyle ? m_fromStyle->background : m_style.background);
+    set(surface.side, m_style.side);
+    set(surface.fromSide, m_fromStyle ? m_fromStyle->side : m_style.side);
+    set(surface.transition,
+        m_curve ? static_cast<toolkit::Animation<double>*>(m_curve.get()) : &m_complete);
+    set(surface.press,
+        m_press ? static_cast<toolkit::Animation<double>*>(m_press.get()) : &m_released);
+    set(surface.hoverTint, hoverTint);
+    set(surface.sparkles, &m_sparkles);
+    set(surface.inkColor, m_ink.of(ink, kPressInkAlpha));
+    set(surface.pressLook, options.pressLook);
+    set(surface.brightness, scheme.brightness);
+    set(surface.padding, options.padding);
+    set(surface.constraints, options.constraints);
+    set(surface.minTapSize, options.minTapSize);
+    set(surface.enabled, enabled);
+    set(surface.selected, options.selected);
+    set(surface.tightChild, options.tightChild);
+    set(surface.clipChild, options.clipChild);
+    set(surface.handler, static_cast<CardSurfaceHandler*>(this));
+    set(surface.direction, ambient.direction);
     m_focus.canRequestFocus = enabled || toolkit::MediaScope::navigationModeOf(context) ==
                                              toolkit::NavigationMode::Directional;
     m_focus.onKeyEvent = options.onKeyEvent;
-    surface.focus = &m_focus;
-    surface.focusOnShape = options.focusOnShape;
+    set(surface.focus, &m_focus);
+    set(surface.focusOnShape, options.focusOnShape);
     m_building = false;
-    return std::make_shared<CardSurface>(surface, content(child));
+    if (changed)
+        m_surfaceRevision = nextSurfaceRevision();
+    return std::make_shared<CardSurface>(surface, content(child), m_surfaceRevision);
 }
 
 void PressSurfaceCore::surfaceActivated()

@@ -13,6 +13,7 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/state.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,6 +124,8 @@ private:
     // What the surface and its focus node are made from, changed in place by every build; the
     // surface borrows them.
     CardSurfaceOptions m_surface;
+    // Taken anew whenever a build changes m_surface; zero before any change.
+    std::uint64_t m_surfaceRevision = 0;
     toolkit::FocusOptions m_focus;
     // The content's text style scope, kept while the style and foreground it shows stay.
     std::shared_ptr<const toolkit::DefaultTextStyle> m_textScope;
