@@ -138,6 +138,30 @@ ColorValue enabledOr(toolkit::Color enabled, toolkit::Color disabled)
     return ColorValue::firstOf({{{InteractionState::Disabled}, disabled}, {{}, enabled}});
 }
 
+// What a styled button reads from the scopes above it. Its dependencies outlive its builds, so
+// it is read again only when one of those scopes changes, not on every build.
+struct StyledButtonAmbient {
+    const ThemeData* theme = nullptr;
+    toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
+    double textScale = 1.0;
+    // Null without a button theme above.
+    std::shared_ptr<const ButtonThemeData> buttons;
+    // The kind's default style for the variant it was taken for; none after a change above.
+    std::shared_ptr<const ButtonStyle> defaultStyle;
+    int defaultVariant = -1;
+
+    void refresh(toolkit::BuildContext& context)
+    {
+        theme = &Theme::of(context);
+        direction = toolkit::DirectionScope::of(context);
+        textScale = toolkit::MediaScope::textScaleOf(context);
+        const auto* scope = context.dependOnInherited<ButtonTheme>();
+        buttons = scope ? scope->data() : nullptr;
+        defaultStyle.reset();
+        defaultVariant = -1;
+    }
+};
+
 struct StyledButtonConfig {
     std::shared_ptr<const ButtonStyle> style;
     std::optional<ButtonStyle> themeStyle;
@@ -149,10 +173,12 @@ struct StyledButtonConfig {
 };
 
 // What a button's press surface is built from: the chain of three styles, the callback and the
-// content; made from the button and its context on every build.
+// content; made from the button and what it reads above on every build.
 StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
+                                        StyledButtonAmbient& ambient,
                                         toolkit::ComponentPtr& content);
 StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
+                                        StyledButtonAmbient& ambient,
                                         toolkit::ComponentPtr& content);
 bool styledButtonSelected(const LabelButton&)
 {
@@ -173,9 +199,10 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         toolkit::ComponentPtr child;
-        const StyledButtonConfig config = styledButtonConfigOf(this->component(), context, child);
+        StyledButtonConfig config =
+            styledButtonConfigOf(this->component(), context, m_ambient, child);
         const InteractionStateSet& states = m_states.states();
-        const toolkit::TextDirection direction = toolkit::DirectionScope::of(context);
+        const toolkit::TextDirection direction = m_ambient.direction;
         const ResolvedLook& look = lookFor(config, states, direction, *config.theme);
 
         // The surface pads and centres the content itself unless something sits between the
@@ -205,7 +232,7 @@ public:
             m_surface.minTapSize = look.minTapSize;
             m_surface.showHoverTint = look.showHoverTint;
         }
-        m_surface.onPressed = config.onPressed;
+        m_surface.onPressed = std::move(config.onPressed);
         m_surface.selected = config.selected;
         m_surface.statesController = &m_states;
         m_surface.reportsHover = true;
@@ -226,7 +253,11 @@ protected:
         m_core.init(m_surface);
         m_subscription = toolkit::ListenerSubscription(m_states, [this] { this->setState(); });
     }
-    void didChangeDependencies() override { m_core.didChangeDependencies(); }
+    void didChangeDependencies() override
+    {
+        m_ambient.refresh(this->context());
+        m_core.didChangeDependencies();
+    }
     void didUpdateComponent(const toolkit::Component&) override { sync(); }
     void dispose() override
     {
@@ -370,6 +401,7 @@ private:
 
     InteractionStatesController m_states;
     toolkit::ListenerSubscription m_subscription;
+    StyledButtonAmbient m_ambient;
     std::shared_ptr<const ResolvedLook> m_look;
     // What m_look was resolved for; no style while it was resolved from more than the default.
     std::shared_ptr<const ButtonStyle> m_lookStyle;
@@ -488,21 +520,33 @@ ThemeCache<DefaultStyleKey, ButtonStyle>& defaultStyleCache()
     return cache;
 }
 
-std::shared_ptr<const ButtonStyle> sharedLabelDefaultStyle(toolkit::BuildContext& context,
-                                                           const ThemeData& theme, ButtonKind kind,
-                                                           bool withIcon)
+// The button keeps the default style it was last handed while its variant and what it reads
+// above stay.
+const std::shared_ptr<const ButtonStyle>& sharedLabelDefaultStyle(toolkit::BuildContext& context,
+                                                                  StyledButtonAmbient& ambient,
+                                                                  ButtonKind kind, bool withIcon)
 {
-    const double textScale = toolkit::MediaScope::textScaleOf(context);
-    return defaultStyleCache().get(theme, {textScale, static_cast<int>(kind) * 2 + int(withIcon)},
-                                   [&] { return labelDefaultStyle(context, kind, withIcon); });
+    const int variant = static_cast<int>(kind) * 2 + int(withIcon);
+    if (ambient.defaultVariant != variant) {
+        ambient.defaultStyle =
+            defaultStyleCache().get(*ambient.theme, {ambient.textScale, variant},
+                                    [&] { return labelDefaultStyle(context, kind, withIcon); });
+        ambient.defaultVariant = variant;
+    }
+    return ambient.defaultStyle;
 }
 
-std::shared_ptr<const ButtonStyle> sharedIconDefaultStyle(toolkit::BuildContext& context,
-                                                          const ThemeData& theme, bool filled)
+const std::shared_ptr<const ButtonStyle>&
+sharedIconDefaultStyle(toolkit::BuildContext& context, StyledButtonAmbient& ambient, bool filled)
 {
     constexpr int kIconVariants = 100;
-    return defaultStyleCache().get(theme, {1.0, kIconVariants + int(filled)},
-                                   [&] { return iconDefaultStyle(context, filled); });
+    const int variant = kIconVariants + int(filled);
+    if (ambient.defaultVariant != variant) {
+        ambient.defaultStyle = defaultStyleCache().get(
+            *ambient.theme, {1.0, variant}, [&] { return iconDefaultStyle(context, filled); });
+        ambient.defaultVariant = variant;
+    }
+    return ambient.defaultStyle;
 }
 
 std::optional<ButtonStyle> themeStyleOf(const ButtonThemeData& theme, ButtonKind kind)
@@ -543,7 +587,14 @@ ButtonStyle defaultButtonStyle(toolkit::BuildContext& context, ButtonKind kind, 
 
 namespace {
 
+const ButtonThemeData& buttonThemeOf(const StyledButtonAmbient& ambient)
+{
+    static const ButtonThemeData kNone;
+    return ambient.buttons ? *ambient.buttons : kNone;
+}
+
 StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
+                                        StyledButtonAmbient& ambient,
                                         toolkit::ComponentPtr& content)
 {
     const LabelButtonOptions& options = button.options();
@@ -552,27 +603,24 @@ StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::Buil
         const double fontSize = options.style && options.style->textStyle
                                     ? options.style->textStyle->fontSize.value_or(kBaseFontSize)
                                     : kBaseFontSize;
-        const double t =
-            std::clamp(toolkit::MediaScope::textScaleOf(context) * fontSize / kBaseFontSize, 1.0,
-                       2.0) -
-            1;
+        const double t = std::clamp(ambient.textScale * fontSize / kBaseFontSize, 1.0, 2.0) - 1;
         toolkit::FlexOptions row;
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         row.spacing = interpolate(8, 4, t);
         content = toolkit::Flex::row(
             {options.icon, std::make_shared<toolkit::Flexible>(button.label())}, row);
     }
-    const ThemeData& theme = Theme::of(context);
     return {options.style,
-            themeStyleOf(ButtonTheme::of(context), button.kind()),
-            sharedLabelDefaultStyle(context, theme, button.kind(), options.icon != nullptr),
+            themeStyleOf(buttonThemeOf(ambient), button.kind()),
+            sharedLabelDefaultStyle(context, ambient, button.kind(), options.icon != nullptr),
             options.onPressed,
             false,
             std::nullopt,
-            &theme};
+            ambient.theme};
 }
 
 StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
+                                        StyledButtonAmbient& ambient,
                                         toolkit::ComponentPtr& content)
 {
     const IconButtonOptions& options = button.options();
@@ -584,23 +632,18 @@ StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::Build
         own = std::make_shared<const ButtonStyle>((own ? *own : ButtonStyle{}).merge(sized));
     }
     const toolkit::IconThemeData icons = explicitIconThemeOf(context);
-    ButtonStyle ambient;
+    ButtonStyle iconTheme;
     if (icons.color)
-        ambient.foregroundColor = ColorValue::all(*icons.color);
-    ambient.iconSize = icons.size;
-    const ButtonStyle themeStyle = themeStyleOf(ButtonTheme::of(context), ButtonKind::Icon)
+        iconTheme.foregroundColor = ColorValue::all(*icons.color);
+    iconTheme.iconSize = icons.size;
+    const ButtonStyle themeStyle = themeStyleOf(buttonThemeOf(ambient), ButtonKind::Icon)
                                        .value_or(ButtonStyle{})
-                                       .merge(ambient);
+                                       .merge(iconTheme);
     const bool selected = styledButtonSelected(button);
     content = selected && options.selectedIcon ? options.selectedIcon : options.icon;
-    const ThemeData& theme = Theme::of(context);
-    return {std::move(own),
-            themeStyle,
-            sharedIconDefaultStyle(context, theme, options.filled),
-            options.onPressed,
-            selected,
-            options.tooltip,
-            &theme};
+    return {std::move(own),    themeStyle, sharedIconDefaultStyle(context, ambient, options.filled),
+            options.onPressed, selected,   options.tooltip,
+            ambient.theme};
 }
 
 } // namespace

@@ -111,6 +111,28 @@ TEST_F(ButtonTest, AButtonRebuiltDisabledOrEnabledTakesTheLookOfItsNewState)
     }
 }
 
+TEST_F(ButtonTest, AButtonTakesTheLookOfAnotherThemeAboveIt)
+{
+    std::optional<Color> labelColour;
+    const auto button = [&] {
+        return std::make_shared<FilledButton>(
+            LabelButtonOptions{.onPressed = [] {}},
+            row({leaf(), pelaxon::testing::probe([&](toolkit::BuildContext& c) {
+                     labelColour = toolkit::DefaultTextStyle::of(c).style.color;
+                 })}));
+    };
+    for (const Brightness brightness : {Brightness::Light, Brightness::Dark, Brightness::Light}) {
+        SCOPED_TRACE(int(brightness));
+        const std::shared_ptr<const ThemeData> theme = testing::kitTheme(brightness);
+        view.setContent(onPage({20, 20}, button(), theme));
+        view.advance(milliseconds(300));
+        const QRectF shape = shapeRect();
+        const QRgb fill = view.render().pixel(int(shape.center().x()), int(shape.top()) + 2);
+        EXPECT_TRUE(testing::near(fill, theme->colorScheme().primary));
+        EXPECT_EQ(labelColour, Color(theme->colorScheme().onPrimary));
+    }
+}
+
 TEST_F(ButtonTest, MinIconButtonThemeMakesIconButtonsCompact)
 {
     for (const double scale : {1.0, 2.0}) {
