@@ -91,12 +91,12 @@ toolkit::BoxConstraints effectiveConstraints(toolkit::BoxConstraints constraints
     return constraints;
 }
 
-toolkit::BoxConstraints buttonConstraintsOf(toolkit::BuildContext& context)
+toolkit::BoxConstraints buttonConstraints(const VisualDensity& density)
 {
     toolkit::BoxConstraints constraints;
     constraints.minWidth = 64;
     constraints.minHeight = 40;
-    return effectiveConstraints(constraints, Theme::of(context).visualDensity());
+    return effectiveConstraints(constraints, density);
 }
 
 double tapTargetMarginOf(toolkit::BuildContext& context)

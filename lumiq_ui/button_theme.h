@@ -94,8 +94,8 @@ private:
 // Constraints adjusted by a density: each minimum grows by the adjustment, within [0, maximum].
 [[nodiscard]] toolkit::BoxConstraints effectiveConstraints(toolkit::BoxConstraints constraints,
                                                            const VisualDensity& density);
-// At least 64 × 40, adjusted by the kit theme's density.
-[[nodiscard]] toolkit::BoxConstraints buttonConstraintsOf(toolkit::BuildContext& context);
+// At least 64 × 40, adjusted by a density.
+[[nodiscard]] toolkit::BoxConstraints buttonConstraints(const VisualDensity& density);
 // 4 when the kit theme pads tap targets, else 0.
 [[nodiscard]] double tapTargetMarginOf(toolkit::BuildContext& context);
 

@@ -122,24 +122,42 @@ bool insideIconButton(toolkit::BuildContext& context)
 
 namespace {
 
+// What a card reads from the scopes above it. Its dependencies outlive its builds, so it is
+// read again only when one of those scopes changes, not on every build.
+struct CardAmbient {
+    const ThemeData* theme = nullptr;
+    SurfaceLevel raised = SurfaceLevel::Card;
+    toolkit::TextStyle text;
+    toolkit::IconThemeData icons;
+    toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
+
+    void refresh(toolkit::BuildContext& context)
+    {
+        theme = &Theme::of(context);
+        raised = raisedSurfaceLevelOf(context);
+        text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
+        const auto* scope = context.dependOnInherited<toolkit::IconThemeScope>();
+        icons = scope ? scope->data() : toolkit::IconThemeData{};
+        direction = toolkit::DirectionScope::of(context);
+    }
+};
+
 // A card shows its press surface itself, for one element less than a PressSurface under it.
 class CardState final : public toolkit::StateOf<Card> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const CardOptions& options = component().options();
-        const ThemeData& theme = Theme::of(context);
+        const ThemeData& theme = *m_ambient.theme;
         const ColorScheme& scheme = theme.colorScheme();
-        const SurfaceLevel raised = raisedSurfaceLevelOf(context);
+        const SurfaceLevel raised = m_ambient.raised;
         const CardLook look = lookOf(options, raised, scheme);
         const bool filled = options.selected && options.fillSelected;
 
-        toolkit::TextStyle text = resolveTextStyle(AppTextStyle::Subheadline, context, true);
+        toolkit::TextStyle text = m_ambient.text;
         text.color = look.text;
-        const auto* ambientIcons = context.dependOnInherited<toolkit::IconThemeScope>();
         const toolkit::IconThemeData icons =
-            (ambientIcons ? ambientIcons->data() : toolkit::IconThemeData{})
-                .merge({.color = look.icon, .size = kCardIconSize});
+            m_ambient.icons.merge({.color = look.icon, .size = kCardIconSize});
         toolkit::ComponentPtr content =
             std::make_shared<CardContentScope>(std::move(text), icons, raised, component().child());
 
@@ -154,8 +172,8 @@ public:
         if (filled)
             surface.inkColor = look.text;
         surface.padding =
-            densityPaddingOf(context, options.padding.value_or(toolkit::EdgeInsets{}));
-        surface.constraints = buttonConstraintsOf(context);
+            densityPadding(options.padding.value_or(toolkit::EdgeInsets{}), theme.visualDensity());
+        surface.constraints = buttonConstraints(theme.visualDensity());
         surface.minTapSize = QSizeF(tapSize.width, tapSize.height);
         surface.reportsHover = false;
         if (options.enterActionOnRight)
@@ -164,8 +182,7 @@ public:
         InteractionStatesController* const statesBefore = m_surface.statesController;
         m_surface = std::move(surface);
         m_core.update(m_surface, statesBefore);
-        return m_core.build(context, {theme, toolkit::DirectionScope::of(context)}, m_surface,
-                            content);
+        return m_core.build(context, {theme, m_ambient.direction}, m_surface, content);
     }
 
 protected:
@@ -174,7 +191,11 @@ protected:
         withCallbacks(m_surface);
         m_core.init(m_surface);
     }
-    void didChangeDependencies() override { m_core.didChangeDependencies(); }
+    void didChangeDependencies() override
+    {
+        m_ambient.refresh(context());
+        m_core.didChangeDependencies();
+    }
     void dispose() override { m_core.dispose(); }
 
 private:
@@ -200,6 +221,7 @@ private:
         return m_roundedShape;
     }
 
+    CardAmbient m_ambient;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};

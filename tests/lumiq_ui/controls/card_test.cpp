@@ -93,6 +93,24 @@ TEST_F(CardTest, ItsLookColoursBackgroundAndContent)
     }
 }
 
+TEST_F(CardTest, ItTakesTheLookOfAnotherThemeAboveIt)
+{
+    for (const Brightness brightness : {Brightness::Light, Brightness::Dark, Brightness::Light}) {
+        SCOPED_TRACE(int(brightness));
+        const std::shared_ptr<const ThemeData> theme = testing::kitTheme(brightness);
+        const ColorScheme& colours = theme->colorScheme();
+        view.setContent(onPage(
+            {20, 20},
+            std::make_shared<Card>(
+                CardOptions{.onTap = [] {}, .padding = toolkit::EdgeInsets::all(12)}, content()),
+            theme));
+        view.advance(milliseconds(300));
+        EXPECT_EQ(icon, Color(colours.primary));
+        EXPECT_EQ(text, Color(colours.onSurfaceVariant));
+        EXPECT_EQ(view.render().pixel(40, 25), colorIn(SurfaceLevel::Card, colours));
+    }
+}
+
 TEST_F(CardTest, OnlyAnEnabledCardCanBePressed)
 {
     int taps = 0;
