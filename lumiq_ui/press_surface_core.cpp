@@ -23,6 +23,18 @@ namespace {
 constexpr double kPressInkAlpha = 0.1;
 constexpr double kPressHoverTintAlpha = 0.04;
 
+template <typename Field, typename Value>
+bool surfaceOptionEquals(const Field& field, const Value& value)
+{
+    return field == value;
+}
+
+// Exactly: a size's own comparison is fuzzy, costs more, and could miss a change.
+bool surfaceOptionEquals(const QSizeF& field, const QSizeF& value)
+{
+    return field.width() == value.width() && field.height() == value.height();
+}
+
 // Numbers every change of any surface's options, so that two different contents never share a
 // revision, whichever core made them.
 std::uint64_t nextSurfaceRevision()
@@ -143,7 +155,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
     // The box compares a revision instead of every option when no option changed.
     bool changed = false;
     const auto set = [&changed](auto& field, const auto& value) {
-        if (!(field == value)) {
+        if (!surfaceOptionEquals(field, value)) {
             field = value;
             changed = true;
         }
