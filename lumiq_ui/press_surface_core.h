@@ -117,37 +117,39 @@ private:
         toolkit::Color m_result;
     };
 
+    // What every build reads or writes comes first and together, so that a build touches few
+    // cache lines; what only presses, focus changes and animations use follows.
     AlphaOf m_hoverTint;
     AlphaOf m_ink;
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;
-    std::shared_ptr<const toolkit::ActionMap> m_actions;
+    std::unique_ptr<toolkit::AnimationController> m_press;
+    std::unique_ptr<toolkit::AnimationController> m_transition;
+    std::unique_ptr<toolkit::CurvedAnimation> m_curve;
+    Style m_style;
+    std::optional<Style> m_fromStyle;
+    bool m_hasStyle = false;
+    bool m_building = false;
+    bool m_focused = false;
+    // The content's text style scope, kept while the style and foreground it shows stay.
+    std::shared_ptr<const toolkit::DefaultTextStyle> m_textScope;
+    std::shared_ptr<const toolkit::TextStyle> m_textScopeStyle;
+    std::optional<toolkit::Color> m_textScopeForeground;
     // What the surface and its focus node are made from, changed in place by every build; the
     // surface borrows them.
     CardSurfaceOptions m_surface;
     // Taken anew whenever a build changes m_surface; zero before any change.
     std::uint64_t m_surfaceRevision = 0;
     toolkit::FocusOptions m_focus;
-    // The content's text style scope, kept while the style and foreground it shows stay.
-    std::shared_ptr<const toolkit::DefaultTextStyle> m_textScope;
-    std::shared_ptr<const toolkit::TextStyle> m_textScopeStyle;
-    std::optional<toolkit::Color> m_textScopeForeground;
+    std::shared_ptr<const toolkit::ActionMap> m_actions;
     PressSparkles m_sparkles;
     bool m_inkPress = false;
     bool m_held = false;
     bool m_releasing = false;
-    std::unique_ptr<toolkit::AnimationController> m_press;
-    std::unique_ptr<toolkit::AnimationController> m_transition;
-    std::unique_ptr<toolkit::CurvedAnimation> m_curve;
     toolkit::ListenerSubscription m_foregroundSubscription;
-    bool m_building = false;
     toolkit::StoppedAnimation m_complete{1.0, toolkit::AnimationStatus::Completed};
     toolkit::StoppedAnimation m_released{0.0, toolkit::AnimationStatus::Dismissed};
-    Style m_style;
-    std::optional<Style> m_fromStyle;
-    bool m_hasStyle = false;
     std::optional<toolkit::PointerId> m_activePointer;
     reactive::TimerHandle m_pressTimer;
-    bool m_focused = false;
     toolkit::ListenerSubscription m_keyFocusSubscription;
     std::shared_ptr<toolkit::TickerEnabled> m_tickerMode;
     toolkit::ListenerSubscription m_tickerSubscription;
