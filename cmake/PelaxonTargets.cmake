@@ -135,8 +135,44 @@ function(pelaxon_find_libfuzzer)
   endif()
 endfunction()
 
-# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] [DEPENDS <files...>]
-#                       CORPUS <dir> RUNS <count>)
+# pelaxon_add_fuzzer(<binary> SOURCES <files...> [FLAGS <compile flags...>] [LINK <args...>])
+# Builds the libFuzzer program <binary> with clang under the address and undefined sanitizers.
+# Each source compiles as a step of its own, so that a fuzzer's sources build in parallel instead
+# of in one long clang run near the end of a build, and a source that several fuzzers of a folder
+# share with the same flags compiles once. Line tables are all the debug information a sanitizer
+# report needs for its file and line numbers, and far cheaper to write than full information.
+function(pelaxon_add_fuzzer binary)
+  cmake_parse_arguments(ARG "" "" "SOURCES;FLAGS;LINK" ${ARGN})
+  set(flags -std=c++20 -g1 -O1 -fsanitize=fuzzer,address,undefined
+            -fno-sanitize-recover=undefined "-I${PROJECT_SOURCE_DIR}" ${ARG_FLAGS})
+  string(MD5 flags_key "${flags}")
+  string(SUBSTRING "${flags_key}" 0 8 flags_key)
+  set(objects "")
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source "${source}" ABSOLUTE)
+    file(RELATIVE_PATH object "${PROJECT_SOURCE_DIR}" "${source}")
+    set(object "${CMAKE_CURRENT_BINARY_DIR}/fuzz_objects_${flags_key}/${object}.o")
+    get_property(known DIRECTORY PROPERTY PELAXON_FUZZ_OBJECTS)
+    if(NOT object IN_LIST known)
+      set_property(DIRECTORY APPEND PROPERTY PELAXON_FUZZ_OBJECTS "${object}")
+      add_custom_command(OUTPUT "${object}"
+        COMMAND "${PELAXON_CLANGXX}" ${flags} -MD -MF "${object}.d" -c "${source}" -o "${object}"
+        DEPENDS "${source}"
+        DEPFILE "${object}.d"
+        COMMAND_EXPAND_LISTS
+        VERBATIM)
+    endif()
+    list(APPEND objects "${object}")
+  endforeach()
+  add_custom_command(OUTPUT "${binary}"
+    COMMAND "${PELAXON_CLANGXX}" -fsanitize=fuzzer,address,undefined ${objects} ${ARG_LINK}
+            -o "${binary}"
+    DEPENDS ${objects}
+    COMMENT "Linking the fuzzer ${binary}"
+    VERBATIM)
+endfunction()
+
+# pelaxon_add_fuzz_test(<name> SOURCES <files...> [LINK <flags...>] CORPUS <dir> RUNS <count>)
 # A libFuzzer target built with clang under the address and undefined sanitizers, and a test
 # that runs every seed in CORPUS and then RUNS inputs in all. New inputs go to the build tree,
 # never to the seeds. Without a clang whose libFuzzer links, neither is added.
@@ -145,19 +181,13 @@ endfunction()
 # idle one, and a cost that does not grow with the machine's speed. The seeds carry the
 # coverage that longer runs reached; the count only adds fresh mutations on top of them.
 function(pelaxon_add_fuzz_test name)
-  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;LINK;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;LINK" ${ARGN})
   pelaxon_find_libfuzzer()
   if(NOT PELAXON_LIBFUZZER_WORKS)
     return()
   endif()
   set(binary "${CMAKE_CURRENT_BINARY_DIR}/${name}")
-  add_custom_command(OUTPUT "${binary}"
-    COMMAND "${PELAXON_CLANGXX}" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
-            -fno-sanitize-recover=undefined "-I${PROJECT_SOURCE_DIR}" ${ARG_SOURCES} ${ARG_LINK}
-            -o "${binary}"
-    DEPENDS ${ARG_SOURCES} ${ARG_DEPENDS}
-    COMMENT "Building the fuzzer ${name}"
-    VERBATIM)
+  pelaxon_add_fuzzer("${binary}" SOURCES ${ARG_SOURCES} LINK ${ARG_LINK})
   add_custom_target(${name}_build ALL DEPENDS "${binary}")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs")
   add_test(NAME ${name}
