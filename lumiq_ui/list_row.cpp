@@ -89,6 +89,9 @@ struct RowLook {
     // every row publishes.
     std::shared_ptr<const toolkit::DefaultTextStyle> caption;
     std::shared_ptr<const ButtonTheme> buttons;
+    // The button theme above that the look was made under, kept alive so that its address names
+    // it for as long as the look is cached.
+    std::shared_ptr<const ButtonThemeData> ambientButtons;
 };
 
 // The row's icon theme, the button theme of its buttons and the caption style of its leading
@@ -131,18 +134,19 @@ private:
     std::array<Published, 3> m_published;
 };
 
-// The button theme above, by identity; none when there is none.
+// The button theme above, by address, which the cached look keeps alive; none when there is
+// none.
 struct RowLookKey {
-    std::weak_ptr<const ButtonThemeData> buttons;
+    const ButtonThemeData* buttons = nullptr;
 
-    bool operator==(const RowLookKey& other) const
-    {
-        return !buttons.owner_before(other.buttons) && !other.buttons.owner_before(buttons);
-    }
+    bool operator==(const RowLookKey&) const = default;
 };
 
-RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambient)
+RowLook makeRowLook(toolkit::BuildContext& context,
+                    const std::shared_ptr<const ButtonThemeData>& ambientButtons)
 {
+    static const ButtonThemeData kNoButtonTheme;
+    const ButtonThemeData& ambient = ambientButtons ? *ambientButtons : kNoButtonTheme;
     const ColorScheme& scheme = colorSchemeOf(context);
     const auto quiet = [&](const std::optional<ButtonStyle>& style) {
         const auto resolved = style && style->foregroundColor ? style->foregroundColor->resolve({})
@@ -160,18 +164,17 @@ RowLook makeRowLook(toolkit::BuildContext& context, const ButtonThemeData& ambie
         textStyleScope(coloured(resolveTextStyle(AppTextStyle::Caption2, context, true),
                                 scheme.onSurfaceVariant)),
         std::make_shared<const ButtonTheme>(
-            std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr)};
+            std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr),
+        ambientButtons};
 }
 
 std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const ThemeData& theme)
 {
     thread_local ThemeCache<RowLookKey, RowLook> cache;
-    static const ButtonThemeData kNoButtonTheme;
     const auto* ambient = context.dependOnInherited<ButtonTheme>();
-    const std::shared_ptr<const ButtonThemeData> ambientData = ambient ? ambient->data() : nullptr;
-    return cache.get(theme, {ambientData}, [&] {
-        return makeRowLook(context, ambientData ? *ambientData : kNoButtonTheme);
-    });
+    const ButtonThemeData* ambientData = ambient ? ambient->data().get() : nullptr;
+    return cache.get(theme, {ambientData},
+                     [&] { return makeRowLook(context, ambient ? ambient->data() : nullptr); });
 }
 
 } // namespace
