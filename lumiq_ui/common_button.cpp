@@ -162,24 +162,27 @@ struct StyledButtonAmbient {
     }
 };
 
+// Borrows what the button and its state hold rather than copying it: every copy of a shared
+// pointer is a locked instruction.
 struct StyledButtonConfig {
     std::shared_ptr<const ButtonStyle> style;
     std::optional<ButtonStyle> themeStyle;
-    std::shared_ptr<const ButtonStyle> defaultStyle;
+    const std::shared_ptr<const ButtonStyle>& defaultStyle;
     std::function<void()> onPressed;
     bool selected = false;
     std::optional<QString> tooltip;
     const ThemeData* theme = nullptr;
+    // The button's own content, or `made` when the button puts its parts together.
+    const toolkit::ComponentPtr* content = nullptr;
 };
 
 // What a button's press surface is built from: the chain of three styles, the callback and the
-// content; made from the button and what it reads above on every build.
+// content; made from the button and what it reads above on every build, in `made` the content
+// it puts together.
 StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
-                                        StyledButtonAmbient& ambient,
-                                        toolkit::ComponentPtr& content);
+                                        StyledButtonAmbient& ambient, toolkit::ComponentPtr& made);
 StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
-                                        StyledButtonAmbient& ambient,
-                                        toolkit::ComponentPtr& content);
+                                        StyledButtonAmbient& ambient, toolkit::ComponentPtr& made);
 bool styledButtonSelected(const LabelButton&)
 {
     return false;
@@ -198,9 +201,9 @@ class StyledButtonState final : public toolkit::StateOf<Button> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        toolkit::ComponentPtr child;
+        toolkit::ComponentPtr content;
         StyledButtonConfig config =
-            styledButtonConfigOf(this->component(), context, m_ambient, child);
+            styledButtonConfigOf(this->component(), context, m_ambient, content);
         const InteractionStateSet& states = m_states.states();
         const toolkit::TextDirection direction = m_ambient.direction;
         const ResolvedLook& look = lookFor(config, states, direction, *config.theme);
@@ -208,13 +211,14 @@ public:
         // The surface pads and centres the content itself unless something sits between the
         // two, which then covers the padding too.
         const bool surfacePads = !look.background && !config.tooltip;
-        toolkit::ComponentPtr content = std::move(child);
-        if (!surfacePads)
-            content = std::make_shared<ButtonContent>(look.padding, std::move(content));
-        if (look.background)
-            content = (*look.background)(context, states, std::move(content));
-        if (config.tooltip)
-            content = withTooltip(*config.tooltip, std::move(content));
+        if (!surfacePads) {
+            content = std::make_shared<ButtonContent>(look.padding, *config.content);
+            if (look.background)
+                content = (*look.background)(context, states, std::move(content));
+            if (config.tooltip)
+                content = withTooltip(*config.tooltip, std::move(content));
+            config.content = &content;
+        }
 
         // The surface's options are changed in place: most builds keep the look.
         InteractionStatesController* const statesBefore = m_surface.statesController;
@@ -241,7 +245,7 @@ public:
         m_surface.clipChild = look.background != nullptr;
         m_surface.focusOnShape = true;
         m_core.update(m_surface, statesBefore);
-        return m_core.build(context, {*config.theme, direction}, m_surface, content);
+        return m_core.build(context, {*config.theme, direction}, m_surface, *config.content);
     }
 
 protected:
@@ -594,11 +598,10 @@ const ButtonThemeData& buttonThemeOf(const StyledButtonAmbient& ambient)
 }
 
 StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::BuildContext& context,
-                                        StyledButtonAmbient& ambient,
-                                        toolkit::ComponentPtr& content)
+                                        StyledButtonAmbient& ambient, toolkit::ComponentPtr& made)
 {
     const LabelButtonOptions& options = button.options();
-    content = button.label();
+    const toolkit::ComponentPtr* content = &button.label();
     if (options.icon) {
         const double fontSize = options.style && options.style->textStyle
                                     ? options.style->textStyle->fontSize.value_or(kBaseFontSize)
@@ -607,8 +610,9 @@ StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::Buil
         toolkit::FlexOptions row;
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         row.spacing = interpolate(8, 4, t);
-        content = toolkit::Flex::row(
+        made = toolkit::Flex::row(
             {options.icon, std::make_shared<toolkit::Flexible>(button.label())}, row);
+        content = &made;
     }
     return {options.style,
             themeStyleOf(buttonThemeOf(ambient), button.kind()),
@@ -616,12 +620,12 @@ StyledButtonConfig styledButtonConfigOf(const LabelButton& button, toolkit::Buil
             options.onPressed,
             false,
             std::nullopt,
-            ambient.theme};
+            ambient.theme,
+            content};
 }
 
 StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::BuildContext& context,
-                                        StyledButtonAmbient& ambient,
-                                        toolkit::ComponentPtr& content)
+                                        StyledButtonAmbient& ambient, toolkit::ComponentPtr&)
 {
     const IconButtonOptions& options = button.options();
     std::shared_ptr<const ButtonStyle> own = options.style;
@@ -640,10 +644,14 @@ StyledButtonConfig styledButtonConfigOf(const IconButton& button, toolkit::Build
                                        .value_or(ButtonStyle{})
                                        .merge(iconTheme);
     const bool selected = styledButtonSelected(button);
-    content = selected && options.selectedIcon ? options.selectedIcon : options.icon;
-    return {std::move(own),    themeStyle, sharedIconDefaultStyle(context, ambient, options.filled),
-            options.onPressed, selected,   options.tooltip,
-            ambient.theme};
+    return {std::move(own),
+            themeStyle,
+            sharedIconDefaultStyle(context, ambient, options.filled),
+            options.onPressed,
+            selected,
+            options.tooltip,
+            ambient.theme,
+            selected && options.selectedIcon ? &options.selectedIcon : &options.icon};
 }
 
 } // namespace
