@@ -71,15 +71,30 @@ toolkit::FocusNode* firstSkippedFocusable(toolkit::FocusNode& node)
     return nullptr;
 }
 
-// What a card gives its content: the text style and icon theme of its look and the raised
-// surface level, in one element instead of one each on every card.
+// The text style, icon theme and surface level a card gives its content, kept by the card while
+// they stay, so that a rebuild hands the same object again.
+class CardContentLook final {
+public:
+    CardContentLook(toolkit::TextStyle text, toolkit::IconThemeData icons, SurfaceLevel level)
+        : m_text(toolkit::DefaultTextStyle::Data::withStyle(std::move(text)), nullptr),
+          m_icons(icons, nullptr), m_level(level, nullptr)
+    {}
+
+    [[nodiscard]] const toolkit::DefaultTextStyle& text() const { return m_text; }
+    [[nodiscard]] const toolkit::IconThemeScope& icons() const { return m_icons; }
+    [[nodiscard]] const SurfaceLevelScope& level() const { return m_level; }
+
+private:
+    toolkit::DefaultTextStyle m_text;
+    toolkit::IconThemeScope m_icons;
+    SurfaceLevelScope m_level;
+};
+
+// What a card gives its content, in one element instead of one each on every card.
 class CardContentScope final : public toolkit::InheritedComponent {
 public:
-    CardContentScope(toolkit::TextStyle text, toolkit::IconThemeData icons, SurfaceLevel level,
-                     toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)),
-          m_text(toolkit::DefaultTextStyle::Data::withStyle(std::move(text)), nullptr),
-          m_icons(icons, nullptr), m_level(level, nullptr)
+    CardContentScope(std::shared_ptr<const CardContentLook> look, toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_look(std::move(look))
     {
         static const toolkit::InheritedKey kTextKey =
             toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
@@ -87,7 +102,9 @@ public:
             toolkit::inheritedKeyOf(typeid(toolkit::IconThemeScope));
         static const toolkit::InheritedKey kLevelKey =
             toolkit::inheritedKeyOf(typeid(SurfaceLevelScope));
-        m_published = {{{kTextKey, &m_text}, {kIconKey, &m_icons}, {kLevelKey, &m_level}}};
+        m_published = {{{kTextKey, &m_look->text()},
+                        {kIconKey, &m_look->icons()},
+                        {kLevelKey, &m_look->level()}}};
     }
     CardContentScope(const CardContentScope&) = delete;
     CardContentScope& operator=(const CardContentScope&) = delete;
@@ -95,16 +112,14 @@ public:
     [[nodiscard]] std::span<const Published> alsoPublished() const override { return m_published; }
     [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
     {
-        const auto& previous = static_cast<const CardContentScope&>(old);
-        return m_text.updateShouldNotify(previous.m_text) ||
-               m_icons.updateShouldNotify(previous.m_icons) ||
-               m_level.updateShouldNotify(previous.m_level);
+        const CardContentLook& previous = *static_cast<const CardContentScope&>(old).m_look;
+        return m_look.get() != &previous && (m_look->text().updateShouldNotify(previous.text()) ||
+                                             m_look->icons().updateShouldNotify(previous.icons()) ||
+                                             m_look->level().updateShouldNotify(previous.level()));
     }
 
 private:
-    toolkit::DefaultTextStyle m_text;
-    toolkit::IconThemeScope m_icons;
-    SurfaceLevelScope m_level;
+    std::shared_ptr<const CardContentLook> m_look;
     std::array<Published, 3> m_published;
 };
 
@@ -154,12 +169,8 @@ public:
         const CardLook look = lookOf(options, raised, scheme);
         const bool filled = options.selected && options.fillSelected;
 
-        toolkit::TextStyle text = m_ambient.text;
-        text.color = look.text;
-        const toolkit::IconThemeData icons =
-            m_ambient.icons.merge({.color = look.icon, .size = kCardIconSize});
-        toolkit::ComponentPtr content =
-            std::make_shared<CardContentScope>(std::move(text), icons, raised, component().child());
+        toolkit::ComponentPtr content = std::make_shared<CardContentScope>(
+            contentLook(look.text, look.icon, raised), component().child());
 
         const InteractiveSize tapSize = theme.minInteractiveSize();
         PressSurfaceOptions surface;
@@ -194,6 +205,7 @@ protected:
     void didChangeDependencies() override
     {
         m_ambient.refresh(context());
+        m_contentLook.reset();
         m_core.didChangeDependencies();
     }
     void dispose() override { m_core.dispose(); }
@@ -209,6 +221,24 @@ private:
         surface.statesController = options.statesController;
     }
 
+    // Made anew only when the look's colours or the level change, or a scope above does.
+    const std::shared_ptr<const CardContentLook>&
+    contentLook(toolkit::Color text, toolkit::Color icon, SurfaceLevel level)
+    {
+        if (!m_contentLook || text != m_contentText || icon != m_contentIcon ||
+            level != m_contentLevel) {
+            toolkit::TextStyle style = m_ambient.text;
+            style.color = text;
+            m_contentLook = std::make_shared<const CardContentLook>(
+                std::move(style), m_ambient.icons.merge({.color = icon, .size = kCardIconSize}),
+                level);
+            m_contentText = text;
+            m_contentIcon = icon;
+            m_contentLevel = level;
+        }
+        return m_contentLook;
+    }
+
     // The shape of a card without one of its own, kept while its radius stays, so that a rebuild
     // makes no new shape and the surface sees the same one.
     const std::shared_ptr<const toolkit::ShapeBorder>& roundedShape(double radius)
@@ -222,6 +252,10 @@ private:
     }
 
     CardAmbient m_ambient;
+    std::shared_ptr<const CardContentLook> m_contentLook;
+    toolkit::Color m_contentText;
+    toolkit::Color m_contentIcon;
+    SurfaceLevel m_contentLevel = SurfaceLevel::Card;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};
