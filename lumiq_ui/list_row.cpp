@@ -79,15 +79,17 @@ using TextStyleScope = toolkit::SharedScope<toolkit::DefaultTextStyle>;
 
 namespace {
 
-// What every row under one theme and one button theme shares: its text styles, and the button
-// theme that gives buttons in a row the row's quiet colour unless the theme above gives them
-// one. Made once, so rows hand their lines and buttons the same scope objects on every build.
+// What every row under one theme, one button theme and one icon theme shares: its text styles,
+// its icon theme, and the button theme that gives buttons in a row the row's quiet colour unless
+// the theme above gives them one. Made once, so rows hand their lines and buttons the same scope
+// objects on every build.
 struct RowLook {
     std::shared_ptr<const toolkit::DefaultTextStyle> title;
     std::shared_ptr<const toolkit::DefaultTextStyle> subtitle;
-    // The caption style of the leading and trailing slots and the button theme, as the scopes
-    // every row publishes.
+    // The caption style of the leading and trailing slots, the icon theme and the button theme,
+    // as the scopes every row publishes.
     std::shared_ptr<const toolkit::DefaultTextStyle> caption;
+    std::shared_ptr<const toolkit::IconThemeScope> icons;
     std::shared_ptr<const ButtonTheme> buttons;
     // The button theme above that the look was made under, kept alive so that its address names
     // it for as long as the look is cached.
@@ -96,13 +98,12 @@ struct RowLook {
 
 // The row's icon theme, the button theme of its buttons and the caption style of its leading
 // and trailing slots in one scope, for one element instead of one each on every row; the title
-// and subtitle put their own style over the caption. The caption and button scopes are the
-// shared look's, so a row copies and compares only its icon theme.
+// and subtitle put their own style over the caption. The scopes are the shared look's, so a row
+// compares them only when the look is another.
 class ListRowScope final : public toolkit::InheritedComponent {
 public:
-    ListRowScope(std::shared_ptr<const RowLook> look, toolkit::IconThemeData icons,
-                 toolkit::ComponentPtr child)
-        : InheritedComponent(std::move(child)), m_look(std::move(look)), m_icons(icons, nullptr)
+    ListRowScope(std::shared_ptr<const RowLook> look, toolkit::ComponentPtr child)
+        : InheritedComponent(std::move(child)), m_look(std::move(look))
     {
         static const toolkit::InheritedKey kTextKey =
             toolkit::inheritedKeyOf(typeid(toolkit::DefaultTextStyle));
@@ -111,7 +112,7 @@ public:
         static const toolkit::InheritedKey kButtonKey =
             toolkit::inheritedKeyOf(typeid(ButtonTheme));
         m_published = {{{kTextKey, m_look->caption.get()},
-                        {kIconKey, &m_icons},
+                        {kIconKey, m_look->icons.get()},
                         {kButtonKey, m_look->buttons.get()}}};
     }
     ListRowScope(const ListRowScope&) = delete;
@@ -121,29 +122,29 @@ public:
     [[nodiscard]] bool updateShouldNotify(const toolkit::InheritedComponent& old) const override
     {
         const auto& previous = static_cast<const ListRowScope&>(old);
-        if (m_icons.updateShouldNotify(previous.m_icons))
-            return true;
         return m_look != previous.m_look &&
                (m_look->caption->updateShouldNotify(*previous.m_look->caption) ||
+                m_look->icons->updateShouldNotify(*previous.m_look->icons) ||
                 m_look->buttons->updateShouldNotify(*previous.m_look->buttons));
     }
 
 private:
     std::shared_ptr<const RowLook> m_look;
-    toolkit::IconThemeScope m_icons;
     std::array<Published, 3> m_published;
 };
 
-// The button theme above, by address, which the cached look keeps alive; none when there is
-// none.
+// The button theme above, by address, which the cached look keeps alive, none when there is
+// none; and the icon theme above.
 struct RowLookKey {
     const ButtonThemeData* buttons = nullptr;
+    toolkit::IconThemeData icons;
 
     bool operator==(const RowLookKey&) const = default;
 };
 
 RowLook makeRowLook(toolkit::BuildContext& context,
-                    const std::shared_ptr<const ButtonThemeData>& ambientButtons)
+                    const std::shared_ptr<const ButtonThemeData>& ambientButtons,
+                    const toolkit::IconThemeData& ambientIcons)
 {
     static const ButtonThemeData kNoButtonTheme;
     const ButtonThemeData& ambient = ambientButtons ? *ambientButtons : kNoButtonTheme;
@@ -163,6 +164,8 @@ RowLook makeRowLook(toolkit::BuildContext& context,
                                 scheme.onSurfaceVariant)),
         textStyleScope(coloured(resolveTextStyle(AppTextStyle::Caption2, context, true),
                                 scheme.onSurfaceVariant)),
+        std::make_shared<const toolkit::IconThemeScope>(
+            ambientIcons.merge({.color = toolkit::Color(scheme.onSurfaceVariant)}), nullptr),
         std::make_shared<const ButtonTheme>(
             std::make_shared<const ButtonThemeData>(buttons.merge(ambient)), nullptr),
         ambientButtons};
@@ -172,9 +175,12 @@ std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const T
 {
     thread_local ThemeCache<RowLookKey, RowLook> cache;
     const auto* ambient = context.dependOnInherited<ButtonTheme>();
-    const ButtonThemeData* ambientData = ambient ? ambient->data().get() : nullptr;
-    return cache.get(theme, {ambientData},
-                     [&] { return makeRowLook(context, ambient ? ambient->data() : nullptr); });
+    const auto* icons = context.dependOnInherited<toolkit::IconThemeScope>();
+    const RowLookKey key{ambient ? ambient->data().get() : nullptr,
+                         icons ? icons->data() : toolkit::IconThemeData{}};
+    return cache.get(theme, key, [&] {
+        return makeRowLook(context, ambient ? ambient->data() : nullptr, key.icons);
+    });
 }
 
 } // namespace
@@ -182,7 +188,6 @@ std::shared_ptr<const RowLook> rowLookOf(toolkit::BuildContext& context, const T
 toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
 {
     const ThemeData& theme = Theme::of(context);
-    const ColorScheme& scheme = theme.colorScheme();
     const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
     const toolkit::EdgeInsets& padding = m_options.padding;
     const std::shared_ptr<const RowLook> look = rowLookOf(context, theme);
@@ -214,13 +219,8 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     geometry.minVerticalPadding = m_options.minVerticalPadding;
     geometry.minHeight = m_options.minHeight;
     geometry.alignment = m_options.alignment;
-
-    const auto* icons = context.dependOnInherited<toolkit::IconThemeScope>();
-    const toolkit::IconThemeData rowIcons =
-        (icons ? icons->data() : toolkit::IconThemeData{})
-            .merge({.color = toolkit::Color(scheme.onSurfaceVariant)});
     return std::make_shared<ListRowScope>(
-        look, rowIcons, std::make_shared<ListRowLayout>(geometry, filled, std::move(children)));
+        look, std::make_shared<ListRowLayout>(geometry, filled, std::move(children)));
 }
 
 void RenderListRow::setGeometry(const ListRowGeometry& geometry)

@@ -7,6 +7,7 @@
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/direction_scope.h"
+#include "toolkit/widgets/icon_theme_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,33 @@ TEST_F(ListRowTest, LeadingAndTrailingTakeTheCaptionStyleWhileTitleAndSubtitleTa
     EXPECT_EQ(styles["title"].color, toolkit::Color(scheme.onSurface));
     EXPECT_EQ(styles["subtitle"].color, toolkit::Color(scheme.onSurfaceVariant));
     EXPECT_NE(styles["subtitle"].fontSize, styles["leading"].fontSize);
+}
+
+TEST_F(ListRowTest, ItsPartsTakeTheQuietIconColourOverTheIconThemeAbove)
+{
+    std::optional<toolkit::IconThemeData> leading;
+    const auto reads = pelaxon::testing::probe([&leading](toolkit::BuildContext& context) {
+        leading = toolkit::IconThemeScope::of(context);
+    });
+    // One theme throughout, so that only the icon theme above changes.
+    const std::shared_ptr<const ThemeData> theme = testing::kitTheme();
+    const ColorScheme& scheme = theme->colorScheme();
+    for (const double size : {30.0, 40.0}) {
+        SCOPED_TRACE(size);
+        view.setContent(
+            testing::onPage({0, 0},
+                            std::make_shared<toolkit::IconThemeScope>(
+                                toolkit::IconThemeData{.size = size},
+                                ConstrainedBox::sized(300, std::nullopt,
+                                                      std::make_shared<ListRow>(
+                                                          ConstrainedBox::sized(std::nullopt, 20),
+                                                          ListRowOptions{.leading = reads}))),
+                            theme));
+        view.pump();
+        ASSERT_TRUE(leading);
+        EXPECT_EQ(leading->color, toolkit::Color(scheme.onSurfaceVariant));
+        EXPECT_EQ(leading->size, size);
+    }
 }
 
 TEST_F(ListRowTest, WithoutMinimumsASubtitleStacksRightUnderTheTitle)
