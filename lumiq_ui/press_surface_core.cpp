@@ -17,6 +17,8 @@
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/view_scope.h"
 
+#include <vector>
+
 namespace lumiq {
 namespace {
 
@@ -33,6 +35,35 @@ bool surfaceOptionEquals(const Field& field, const Value& value)
 bool surfaceOptionEquals(const QSizeF& field, const QSizeF& value)
 {
     return field.width() == value.width() && field.height() == value.height();
+}
+
+// The text style scope of a style object in a foreground, shared by the surfaces that show the
+// same: a page of like controls then touches one scope on a rebuild instead of one each. The
+// entries keep their styles alive, so that a style's address names it.
+std::shared_ptr<const toolkit::DefaultTextStyle>
+sharedTextScope(const std::shared_ptr<const toolkit::TextStyle>& style,
+                std::optional<toolkit::Color> foreground)
+{
+    struct Entry {
+        std::shared_ptr<const toolkit::TextStyle> style;
+        std::optional<toolkit::Color> foreground;
+        std::shared_ptr<const toolkit::DefaultTextStyle> scope;
+    };
+    constexpr std::size_t kCapacity = 8;
+    thread_local std::vector<Entry> recent;
+    for (const Entry& entry : recent) {
+        if (entry.style == style && entry.foreground == foreground)
+            return entry.scope;
+    }
+    toolkit::DefaultTextStyle::Data text;
+    text.style = *style;
+    if (foreground)
+        text.style.color = *foreground;
+    auto scope = std::make_shared<const toolkit::DefaultTextStyle>(std::move(text), nullptr);
+    if (recent.size() >= kCapacity)
+        recent.erase(recent.begin());
+    recent.push_back({style, foreground, scope});
+    return scope;
 }
 
 // Numbers every change of any surface's options, so that two different contents never share a
@@ -336,11 +367,7 @@ PressSurfaceCore::textScope(const std::shared_ptr<const toolkit::TextStyle>& sty
             return m_textScope;
         }
     }
-    toolkit::DefaultTextStyle::Data text;
-    text.style = *style;
-    if (foreground)
-        text.style.color = *foreground;
-    m_textScope = std::make_shared<const toolkit::DefaultTextStyle>(std::move(text), nullptr);
+    m_textScope = sharedTextScope(style, foreground);
     m_textScopeStyle = style;
     m_textScopeForeground = foreground;
     return m_textScope;
