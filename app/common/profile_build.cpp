@@ -11,8 +11,11 @@
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/record/yaml_writer.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string_view>
 
 namespace common {
@@ -349,10 +352,22 @@ std::vector<const Json*> proxiesWithCoreBooleans(const std::vector<const Json*>&
     return proxies;
 }
 
+// What a build's text was written from: for a large profile it takes milliseconds to free, so
+// the caller chooses where that happens.
+struct ProfileBuildTree {
+    Json config;
+    std::vector<Json> convertedProxies;
+};
+
+struct ProfileBuildOutcome {
+    models::MadeRealProfile made;
+    ProfileBuildTree tree;
+};
+
 // The build over a configuration of its own: state.rawConfig is not read, so a caller that
 // owns the state hands its configuration over instead of having it copied.
-models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfileState& state,
-                                           const MitmModuleParser& parseModule)
+ProfileBuildOutcome buildFromRawConfig(Json rawConfig, const MakeRealProfileState& state,
+                                       const MitmModuleParser& parseModule)
 {
     const PatchQueltConfig& patch = state.realPatchConfig;
     if (!rawConfig.is_object())
@@ -416,7 +431,8 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
         rules.push_back(std::move(line));
     config["rules"] = std::move(rules);
 
-    models::MadeRealProfile made;
+    ProfileBuildOutcome outcome;
+    models::MadeRealProfile& made = outcome.made;
     made.yaml = state.proxyDefinitions ? records::toYaml(config, {"proxies", proxies})
                                        : records::toYaml(config);
     made.md5 = md5Hex(made.yaml);
@@ -426,7 +442,15 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
                    listLength(config, "rules")};
     made.warning = std::move(warning);
     made.providerFileMoves = std::move(moves);
-    return made;
+    outcome.tree = {std::move(config), std::move(convertedProxies)};
+    return outcome;
+}
+
+// Nothing waits on the tree's going, so the build's caller is not held up by it.
+void releaseBuildTreeOnWorker(ProfileBuildTree tree)
+{
+    auto held = std::make_shared<ProfileBuildTree>(std::move(tree));
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 } // namespace
@@ -434,7 +458,7 @@ models::MadeRealProfile buildFromRawConfig(Json rawConfig, const MakeRealProfile
 models::MadeRealProfile makeRealProfile(const MakeRealProfileState& state,
                                         const MitmModuleParser& parseModule)
 {
-    return buildFromRawConfig(state.rawConfig, state, parseModule);
+    return buildFromRawConfig(state.rawConfig, state, parseModule).made;
 }
 
 QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfileState state,
@@ -442,7 +466,9 @@ QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfile
 {
     auto build = [parseModule = std::move(parseModule)](MakeRealProfileState input) {
         Json rawConfig = std::move(input.rawConfig);
-        return buildFromRawConfig(std::move(rawConfig), input, parseModule);
+        ProfileBuildOutcome outcome = buildFromRawConfig(std::move(rawConfig), input, parseModule);
+        releaseBuildTreeOnWorker(std::move(outcome.tree));
+        return std::move(outcome.made);
     };
     // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
     QCoro::Task<models::MadeRealProfile> building =
