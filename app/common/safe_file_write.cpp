@@ -2,14 +2,17 @@
 
 #include "app/common/file_step_hook.h"
 #include "app/common/system/durable_file.h"
+#include "app/common/system/held_file.h"
 #include "app/common/temporary_file_name.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -137,9 +140,15 @@ void commitFileSafely(const QString& temporary, const QString& target)
             [&] { return syncFolder(toPath(folder)); });
 }
 
+// The rename drops the old file's last name, and the file system frees its blocks inside the
+// rename, which waits for the disk where freed blocks are trimmed. Held open across the rename,
+// the old file is freed when a worker lets it go instead.
 void commitRebuiltFile(const QString& temporary, const QString& target)
 {
+    auto replaced = std::make_shared<HeldFile>(toPath(target));
     renameOver(temporary, target);
+    QThreadPool::globalInstance()->start(
+        [replaced = std::move(replaced)]() mutable { replaced.reset(); });
 }
 
 } // namespace common
