@@ -279,7 +279,12 @@ customProxyDefinitions(const std::vector<CustomProxy>& proxies,
                        const records::OrderedMap<std::int64_t, std::string>& dialersByProxyId,
                        const std::vector<ProxyGroup>& groups)
 {
-    std::unordered_set<std::string> members;
+    // Views of the groups' own names, sized once: a large profile lists tens of thousands.
+    std::size_t listedCount = 0;
+    for (const ProxyGroup& group : groups)
+        listedCount += group.listedProxies().size();
+    std::unordered_set<std::string_view> members;
+    members.reserve(listedCount);
     for (const ProxyGroup& group : groups)
         members.insert(group.listedProxies().begin(), group.listedProxies().end());
     std::vector<std::pair<const CustomProxy*, std::string>> listed;
