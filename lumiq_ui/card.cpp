@@ -140,11 +140,13 @@ namespace {
 // What a card reads from the scopes above it. Its dependencies outlive its builds, so it is
 // read again only when one of those scopes changes, not on every build.
 struct CardAmbient {
+    // Read by every build.
     const ThemeData* theme = nullptr;
     SurfaceLevel raised = SurfaceLevel::Card;
+    toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
+    // Read when the content's look is made.
     toolkit::TextStyle text;
     toolkit::IconThemeData icons;
-    toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight;
 
     void refresh(toolkit::BuildContext& context)
     {
@@ -251,16 +253,17 @@ private:
         return m_roundedShape;
     }
 
-    CardAmbient m_ambient;
+    // What every build reads comes first and together, so that a build touches few cache lines.
     std::shared_ptr<const CardContentLook> m_contentLook;
     toolkit::Color m_contentText;
     toolkit::Color m_contentIcon;
     SurfaceLevel m_contentLevel = SurfaceLevel::Card;
+    std::shared_ptr<const toolkit::ShapeBorder> m_roundedShape;
+    double m_roundedRadius = 0;
+    CardAmbient m_ambient;
     // The options of the last build, which the core reads until the next.
     PressSurfaceOptions m_surface;
     PressSurfaceCore m_core{*this};
-    std::shared_ptr<const toolkit::ShapeBorder> m_roundedShape;
-    double m_roundedRadius = 0;
 };
 
 } // namespace
