@@ -92,7 +92,6 @@ RenderCardSurface::RenderCardSurface(CardSurfaceOptions options, std::uint64_t r
     : m_options(std::move(options)), m_revision(revision), m_input(std::make_shared<Input>(*this))
 {
     listen();
-    updateSemantics();
     m_tinted = m_options.pressLook == PressLook::Tint && pressValue() > 0;
 }
 
@@ -181,15 +180,31 @@ void RenderCardSurface::updateTinted()
     markNeedsPaint();
 }
 
+// Made when first asked for: a page whose semantics are off never asks, and holds none.
+const toolkit::SemanticsData* RenderCardSurface::semantics() const
+{
+    if (!m_semantics) {
+        m_semantics = std::make_unique<toolkit::SemanticsData>();
+        describe(*m_semantics);
+    }
+    return m_semantics.get();
+}
+
 void RenderCardSurface::updateSemantics()
 {
-    m_semantics = {};
-    m_semantics.isButton = true;
-    m_semantics.isEnabled = m_options.enabled;
+    if (m_semantics)
+        describe(*m_semantics);
+}
+
+void RenderCardSurface::describe(toolkit::SemanticsData& semantics) const
+{
+    semantics = {};
+    semantics.isButton = true;
+    semantics.isEnabled = m_options.enabled;
     if (m_options.selected)
-        m_semantics.isSelected = true;
+        semantics.isSelected = true;
     if (m_options.enabled && m_options.handler) {
-        m_semantics.onTap = [input = std::weak_ptr<Input>(m_input), this] {
+        semantics.onTap = [input = std::weak_ptr<Input>(m_input), this] {
             if (input.lock() && m_options.handler)
                 m_options.handler->surfaceActivated();
         };

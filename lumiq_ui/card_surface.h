@@ -107,7 +107,7 @@ public:
     [[nodiscard]] bool isRepaintBoundary() const override { return true; }
     [[nodiscard]] std::shared_ptr<toolkit::PointerTarget> pointerTarget() const override;
     [[nodiscard]] std::shared_ptr<toolkit::MouseRegionTarget> mouseRegion() const override;
-    [[nodiscard]] const toolkit::SemanticsData* semantics() const override { return &m_semantics; }
+    [[nodiscard]] const toolkit::SemanticsData* semantics() const override;
 
 protected:
     QSizeF computeDryLayout(const toolkit::BoxConstraints& constraints) override;
@@ -129,6 +129,7 @@ private:
     void listen();
     void updateTinted();
     void updateSemantics();
+    void describe(toolkit::SemanticsData& semantics) const;
     void setHovered(bool hovered);
     void paintSurface(toolkit::PaintingContext& context, QPointF offset);
 
@@ -140,7 +141,7 @@ private:
     bool m_tinted = false;
     bool m_hovered = false;
     int m_paintCount = 0;
-    toolkit::SemanticsData m_semantics;
+    mutable std::unique_ptr<toolkit::SemanticsData> m_semantics;
     std::shared_ptr<Input> m_input;
     toolkit::ListenerSubscription m_transitionSubscription;
     toolkit::ListenerSubscription m_pressSubscription;
