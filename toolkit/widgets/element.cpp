@@ -159,6 +159,10 @@ std::unique_ptr<Element> Element::inflate(ComponentPtr component)
             Element* previousParent = existing.m_parent;
             moved = previousParent->forgetChild(existing);
             previousParent->childRenderBoxChanged();
+            // Taken while still in place: it leaves the scopes above as an inactive element
+            // did, so that whoever read one reads again where it lands.
+            if (moved)
+                moved->deactivateSubtree();
         }
         if (moved) {
             moved->attachUnder(this);

@@ -9,6 +9,7 @@
 #include "toolkit/host/render_view.h"
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,28 @@ TEST_F(ButtonTest, AButtonTakesTheLookOfAnotherThemeAboveIt)
         const QRgb fill = view.render().pixel(int(shape.center().x()), int(shape.top()) + 2);
         EXPECT_TRUE(testing::near(fill, theme->colorScheme().primary));
         EXPECT_EQ(labelColour, Color(theme->colorScheme().onPrimary));
+    }
+}
+
+TEST_F(ButtonTest, AButtonMovedUnderAnotherThemeTakesItsLook)
+{
+    std::optional<Color> labelColour;
+    const toolkit::GlobalKey key;
+    const std::shared_ptr<const ThemeData> light = testing::kitTheme(Brightness::Light);
+    const std::shared_ptr<const ThemeData> dark = testing::kitTheme(Brightness::Dark);
+    for (const bool underLight : {false, true}) {
+        SCOPED_TRACE(underLight);
+        view.setContent(testing::underOneOf(
+            light, dark,
+            std::make_shared<TextButton>(LabelButtonOptions{.onPressed = [] {}},
+                                         pelaxon::testing::probe([&](toolkit::BuildContext& c) {
+                                             labelColour =
+                                                 toolkit::DefaultTextStyle::of(c).style.color;
+                                         }),
+                                         key.key()),
+            underLight));
+        view.advance(milliseconds(300));
+        EXPECT_EQ(labelColour, Color((underLight ? light : dark)->colorScheme().primary));
     }
 }
 

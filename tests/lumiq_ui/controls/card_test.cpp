@@ -8,6 +8,7 @@
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,23 @@ TEST_F(CardTest, ItTakesTheLookOfAnotherThemeAboveIt)
         EXPECT_EQ(icon, Color(colours.primary));
         EXPECT_EQ(text, Color(colours.onSurfaceVariant));
         EXPECT_EQ(view.render().pixel(40, 25), colorIn(SurfaceLevel::Card, colours));
+    }
+}
+
+TEST_F(CardTest, ACardMovedUnderAnotherThemeTakesItsLook)
+{
+    const toolkit::GlobalKey key;
+    const std::shared_ptr<const ThemeData> light = testing::kitTheme(Brightness::Light);
+    const std::shared_ptr<const ThemeData> dark = testing::kitTheme(Brightness::Dark);
+    for (const bool underLight : {false, true}) {
+        SCOPED_TRACE(underLight);
+        view.setContent(testing::underOneOf(
+            light, dark, std::make_shared<Card>(CardOptions{.onTap = [] {}}, content(), key.key()),
+            underLight));
+        view.advance(milliseconds(300));
+        const ColorScheme& colours = (underLight ? light : dark)->colorScheme();
+        EXPECT_EQ(icon, Color(colours.primary));
+        EXPECT_EQ(text, Color(colours.onSurfaceVariant));
     }
 }
 

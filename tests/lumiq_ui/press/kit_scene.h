@@ -40,6 +40,21 @@ onPage(QPointF at, toolkit::ComponentPtr child, std::shared_ptr<const ThemeData>
                        std::make_shared<toolkit::Positioned>(edges, std::move(child))})));
 }
 
+// `child` under one of two themes side by side. The first comes first, so that moving a keyed
+// child there takes it from a parent that is not yet updated, still in place under the second.
+[[nodiscard]] inline toolkit::ComponentPtr underOneOf(std::shared_ptr<const ThemeData> first,
+                                                      std::shared_ptr<const ThemeData> second,
+                                                      const toolkit::ComponentPtr& child,
+                                                      bool underFirst)
+{
+    return std::make_shared<toolkit::Stack>(std::vector<toolkit::ComponentPtr>{
+        std::make_shared<Theme>(std::move(first),
+                                std::make_shared<toolkit::Align>(underFirst ? child : nullptr)),
+        std::make_shared<Theme>(std::move(second),
+                                std::make_shared<toolkit::Align>(underFirst ? nullptr : child)),
+    });
+}
+
 [[nodiscard]] inline std::shared_ptr<const toolkit::ShapeBorder>
 square(toolkit::BorderSide side = toolkit::BorderSide::none())
 {

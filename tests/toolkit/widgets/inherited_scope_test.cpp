@@ -155,6 +155,70 @@ TEST(InheritedScope, ALookupThatFoundNoScopeFindsOneOnceItsElementMovesUnderIt)
     EXPECT_EQ(found[3], nullptr);
 }
 
+// Reads the palette above only when told its dependencies changed, and shows what it read.
+class CachedPaletteReader final : public StatefulComponent {
+public:
+    CachedPaletteReader(std::vector<Color>& shown, Key key)
+        : StatefulComponent(std::move(key)), m_shown(&shown)
+    {}
+
+    [[nodiscard]] std::unique_ptr<State> createState() const override;
+    [[nodiscard]] std::vector<Color>& shown() const { return *m_shown; }
+
+private:
+    std::vector<Color>* m_shown;
+};
+
+class CachedPaletteReaderState final : public StateOf<CachedPaletteReader> {
+public:
+    ComponentPtr build(BuildContext&) override
+    {
+        component().shown().push_back(m_accent);
+        return ConstrainedBox::sized(10, 10);
+    }
+
+protected:
+    void didChangeDependencies() override
+    {
+        const auto* scope = context().dependOnInherited<PaletteScope>();
+        m_accent = scope ? scope->palette().accent : Color();
+    }
+
+private:
+    Color m_accent;
+};
+
+std::unique_ptr<State> CachedPaletteReader::createState() const
+{
+    return std::make_unique<CachedPaletteReaderState>();
+}
+
+TEST(InheritedScope, AnElementTakenFromItsPlaceByItsKeyReadsTheScopesWhereItLands)
+{
+    HeadlessView view({100, 100});
+    GlobalKey key;
+    std::vector<Color> shown;
+    const auto red = std::make_shared<const Palette>(Palette{Color(0xFFFF0000)});
+    const auto blue = std::make_shared<const Palette>(Palette{Color(0xFF0000FF)});
+    // Red comes first, so that moving there takes the element from under blue, not yet updated.
+    const auto show = [&](bool underRed) {
+        const auto reader = std::make_shared<CachedPaletteReader>(shown, key.key());
+        view.setContent(Flex::row({
+            std::make_shared<PaletteScope>(red,
+                                           std::make_shared<Align>(underRed ? reader : nullptr)),
+            std::make_shared<PaletteScope>(blue,
+                                           std::make_shared<Align>(underRed ? nullptr : reader)),
+        }));
+        view.pump();
+    };
+
+    show(false);
+    show(true);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), blue->accent);
+    EXPECT_EQ(shown.back(), red->accent);
+}
+
 TEST(InheritedScope, IconThemesMergeOntoTheOneAboveAndFallBackToDefaults)
 {
     HeadlessView view({100, 100});
