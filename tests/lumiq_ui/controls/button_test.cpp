@@ -8,11 +8,14 @@
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace lumiq {
 namespace {
@@ -153,6 +156,46 @@ TEST_F(ButtonTest, AButtonMovedUnderAnotherThemeTakesItsLook)
             underLight));
         view.advance(milliseconds(300));
         EXPECT_EQ(labelColour, Color((underLight ? light : dark)->colorScheme().primary));
+    }
+}
+
+TEST_F(ButtonTest, AButtonRebuiltUnderOtherScopesLooksAsOneBuiltThere)
+{
+    const struct {
+        toolkit::TextDirection direction;
+        double textScale;
+        Brightness brightness;
+    } scenes[] = {
+        {toolkit::TextDirection::LeftToRight, 1.0, Brightness::Light},
+        {toolkit::TextDirection::RightToLeft, 1.0, Brightness::Light},
+        {toolkit::TextDirection::RightToLeft, 1.6, Brightness::Light},
+        {toolkit::TextDirection::RightToLeft, 1.6, Brightness::Dark},
+        {toolkit::TextDirection::LeftToRight, 1.0, Brightness::Light},
+    };
+    std::map<Brightness, std::shared_ptr<const ThemeData>> themes{
+        {Brightness::Light, testing::kitTheme(Brightness::Light)},
+        {Brightness::Dark, testing::kitTheme(Brightness::Dark)}};
+    const auto scene = [&](toolkit::HeadlessView& into, const auto& at) {
+        toolkit::MediaFacts facts = into.root().mediaFacts();
+        facts.textScale = at.textScale;
+        into.setMediaFacts(facts);
+        into.setContent(std::make_shared<toolkit::DirectionScope>(
+            at.direction,
+            onPage({20, 20},
+                   std::make_shared<TextButton>(
+                       LabelButtonOptions{.icon = toolkit::DecoratedBox::colored(Color(0xFF00AA00),
+                                                                                 leaf({12, 12})),
+                                          .onPressed = [] {}},
+                       toolkit::DecoratedBox::colored(Color(0xFF0000AA), leaf({30, 10}))),
+                   themes[at.brightness])));
+        into.pump();
+        into.advance(milliseconds(300));
+        return into.render();
+    };
+    for (std::size_t i = 0; i < std::size(scenes); ++i) {
+        SCOPED_TRACE(i);
+        toolkit::HeadlessView fresh{{300, 200}};
+        EXPECT_TRUE(scene(view, scenes[i]) == scene(fresh, scenes[i]));
     }
 }
 
