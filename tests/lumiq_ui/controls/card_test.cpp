@@ -2,6 +2,7 @@
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/skip_traversal_focus_node.h"
 #include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/surface_scope.h"
 
 #include "tests/lumiq_ui/press/kit_scene.h"
 
@@ -12,6 +13,8 @@
 #include "toolkit/widgets/icon_theme_scope.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace lumiq {
 namespace {
@@ -126,6 +129,57 @@ TEST_F(CardTest, ACardMovedUnderAnotherThemeTakesItsLook)
         const ColorScheme& colours = (underLight ? light : dark)->colorScheme();
         EXPECT_EQ(icon, Color(colours.primary));
         EXPECT_EQ(text, Color(colours.onSurfaceVariant));
+    }
+}
+
+TEST_F(CardTest, ACardRebuiltUnderOtherScopesGivesItsContentWhatOneBuiltThereGives)
+{
+    const struct {
+        SurfaceLevel level;
+        double iconOpacity;
+        Brightness brightness;
+    } scenes[] = {
+        {SurfaceLevel::Page, 1.0, Brightness::Light}, {SurfaceLevel::Card, 1.0, Brightness::Light},
+        {SurfaceLevel::Card, 0.5, Brightness::Light}, {SurfaceLevel::Card, 0.5, Brightness::Dark},
+        {SurfaceLevel::Page, 1.0, Brightness::Light},
+    };
+    std::map<Brightness, std::shared_ptr<const ThemeData>> themes{
+        {Brightness::Light, testing::kitTheme(Brightness::Light)},
+        {Brightness::Dark, testing::kitTheme(Brightness::Dark)}};
+    struct Given {
+        QImage image;
+        toolkit::TextStyle text;
+        toolkit::IconThemeData icons;
+    };
+    const auto scene = [&](toolkit::HeadlessView& into, const auto& at) {
+        Given given;
+        const auto reads = pelaxon::testing::probe([&given](toolkit::BuildContext& c) {
+            given.text = toolkit::DefaultTextStyle::of(c).style;
+            given.icons = toolkit::IconThemeScope::of(c);
+        });
+        into.setContent(
+            onPage({20, 20},
+                   std::make_shared<SurfaceLevelScope>(
+                       at.level,
+                       std::make_shared<toolkit::IconThemeScope>(
+                           toolkit::IconThemeData{.opacity = at.iconOpacity},
+                           std::make_shared<Card>(
+                               CardOptions{.onTap = [] {}, .padding = toolkit::EdgeInsets::all(12)},
+                               reads))),
+                   themes[at.brightness]));
+        into.pump();
+        into.advance(milliseconds(300));
+        given.image = into.render();
+        return given;
+    };
+    for (std::size_t i = 0; i < std::size(scenes); ++i) {
+        SCOPED_TRACE(i);
+        toolkit::HeadlessView fresh{{300, 200}};
+        const Given rebuilt = scene(view, scenes[i]);
+        const Given built = scene(fresh, scenes[i]);
+        EXPECT_TRUE(rebuilt.image == built.image);
+        EXPECT_TRUE(rebuilt.text == built.text);
+        EXPECT_EQ(rebuilt.icons, built.icons);
     }
 }
 
