@@ -1,3 +1,4 @@
+#include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/list_row.h"
 
 #include "tests/lumiq_ui/press/kit_scene.h"
@@ -122,6 +123,37 @@ TEST_F(ListRowTest, ItsPartsTakeTheQuietIconColourOverTheIconThemeAbove)
         ASSERT_TRUE(leading);
         EXPECT_EQ(leading->color, toolkit::Color(scheme.onSurfaceVariant));
         EXPECT_EQ(leading->size, size);
+    }
+}
+
+TEST_F(ListRowTest, ItsButtonsTakeTheTextColourOfTheButtonThemeAboveElseTheQuietOne)
+{
+    std::optional<toolkit::Color> textButtons;
+    const auto reads = pelaxon::testing::probe([&textButtons](toolkit::BuildContext& context) {
+        const ButtonThemeData& buttons = ButtonTheme::of(context);
+        textButtons = buttons.text && buttons.text->foregroundColor
+                          ? buttons.text->foregroundColor->resolve({})
+                          : std::nullopt;
+    });
+    const auto tinted = [](Argb colour) {
+        ButtonStyle text;
+        text.foregroundColor = StateValue<toolkit::Color>::all(toolkit::Color(colour));
+        return std::make_shared<const ButtonThemeData>(ButtonThemeData{.text = text});
+    };
+    // One theme throughout, so that only the button theme above changes.
+    const std::shared_ptr<const ThemeData> theme = testing::kitTheme();
+    const Argb quiet = theme->colorScheme().onSurfaceVariant;
+    const std::optional<Argb> tints[] = {0xFFAA0000, 0xFF00AA00, std::nullopt, 0xFFAA0000};
+    for (const std::optional<Argb> tint : tints) {
+        SCOPED_TRACE(tint.value_or(0));
+        const toolkit::ComponentPtr row =
+            ConstrainedBox::sized(300, std::nullopt,
+                                  std::make_shared<ListRow>(ConstrainedBox::sized(std::nullopt, 20),
+                                                            ListRowOptions{.leading = reads}));
+        view.setContent(testing::onPage(
+            {0, 0}, tint ? std::make_shared<ButtonTheme>(tinted(*tint), row) : row, theme));
+        view.pump();
+        EXPECT_EQ(textButtons, toolkit::Color(tint.value_or(quiet)));
     }
 }
 
