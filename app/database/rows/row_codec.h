@@ -210,12 +210,12 @@ private:
     std::array<std::optional<std::size_t>, kCount> m_places{};
 };
 
-// readRow of a row of the result that positions were found in.
+// readRow of a row of the result that positions were found in, into a record whose every
+// column member it sets.
 template <typename R>
-[[nodiscard]] R readRowAt(const SteppedRow& row, const ColumnPositions<R>& positions)
+void readRowInto(const SteppedRow& row, const ColumnPositions<R>& positions, R& record)
 {
     const std::string& table = RowCodec<R>::table().name;
-    R record{};
     std::size_t index = 0;
     std::apply(
         [&](const auto&... column) {
@@ -231,6 +231,13 @@ template <typename R>
                 ...);
         },
         RowCodec<R>::columns());
+}
+
+template <typename R>
+[[nodiscard]] R readRowAt(const SteppedRow& row, const ColumnPositions<R>& positions)
+{
+    R record{};
+    readRowInto(row, positions, record);
     return record;
 }
 
@@ -238,14 +245,18 @@ template <typename R>
 template <typename R>
 class RowReader final {
 public:
-    [[nodiscard]] R operator()(const SteppedRow& row)
+    [[nodiscard]] R operator()(const SteppedRow& row) { return readRowAt(row, positionsFor(row)); }
+    // Into a record already in place, as a long list's next element.
+    void into(const SteppedRow& row, R& record) { readRowInto(row, positionsFor(row), record); }
+
+private:
+    const ColumnPositions<R>& positionsFor(const SteppedRow& row)
     {
         if (!m_positions || !m_positions->isFor(row.labels()))
             m_positions.emplace(row.labels());
-        return readRowAt(row, *m_positions);
+        return *m_positions;
     }
 
-private:
     std::optional<ColumnPositions<R>> m_positions;
 };
 

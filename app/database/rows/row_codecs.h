@@ -4,6 +4,7 @@
 #include "app/database/rows/row_codec.h"
 #include "app/database/rows/row_records.h"
 #include "app/database/schema/app_schema.h"
+#include "app/models/quelt_config/rule.h"
 
 namespace database {
 
@@ -52,6 +53,33 @@ struct RowCodec<RawRule> {
             rowColumn("rule_target", &R::ruleTarget), rowColumn("rule_provider", &R::ruleProvider),
             rowColumn("sub_rule", &R::subRule), rowColumn("no_resolve", &R::noResolve),
             rowColumn("src", &R::src), rowColumn("order", &R::order));
+    }
+};
+
+// Reading only: the rules store writes through statements of its own.
+struct RuleActionColumn {
+    [[nodiscard]] static models::RuleAction fromSql(const std::string& name)
+    {
+        return records::fromWire<models::RuleAction>(name);
+    }
+};
+
+// The program's rule read straight from a rules row, so that a long list builds each rule
+// where it stays instead of moving it there from a row record. An action name no RuleAction
+// has leaves the row unreadable.
+template <>
+struct RowCodec<models::Rule> {
+    static const TableDefinition& table() { return rulesTable(); }
+    static constexpr auto columns()
+    {
+        using R = models::Rule;
+        return std::make_tuple(
+            rowColumn("id", &R::id), rowColumn("profile_id", &R::profileId),
+            rowColumn<RuleActionColumn>("rule_action", &R::ruleAction),
+            rowColumn("content", &R::content), rowColumn("rule_target", &R::ruleTarget),
+            rowColumn("rule_provider", &R::ruleProvider), rowColumn("sub_rule", &R::subRule),
+            rowColumn("no_resolve", &R::noResolve), rowColumn("src", &R::src),
+            rowColumn("order", &R::order), rowColumn("unknown_keyword", &R::unknownKeyword));
     }
 };
 

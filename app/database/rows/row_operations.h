@@ -56,7 +56,8 @@ template <typename R, typename T>
                                                  std::string orderBy = {})
 {
     const TableDefinition& table = RowCodec<R>::table();
-    std::string sql = "SELECT * FROM " + quoteIdentifier(table.name) + filter.whereClause();
+    const std::string from = " FROM " + quoteIdentifier(table.name) + filter.whereClause();
+    std::string sql = "SELECT *" + from;
     if (!orderBy.empty())
         sql += " ORDER BY " + orderBy;
     return {std::move(sql),
@@ -64,6 +65,7 @@ template <typename R, typename T>
             {},
             [map = std::move(map), name = table.name](const RowStream& rows) {
                 std::vector<T> result;
+                result.reserve(rows.expectedRows);
                 RowReader<R> read;
                 rows([&](const SteppedRow& row) {
                     try {
@@ -73,7 +75,8 @@ template <typename R, typename T>
                     }
                 });
                 return result;
-            }};
+            },
+            "SELECT count(*)" + from};
 }
 
 // The rows of R's table as row records.

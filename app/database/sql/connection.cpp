@@ -254,6 +254,18 @@ void Connection::forEachRow(const std::string& sql, const SqlParams& params,
         &visit);
 }
 
+std::size_t Connection::count(const std::string& sql, const SqlParams& params)
+{
+    std::size_t rows = 0;
+    const RowVisitor take = [&rows](const SteppedRow& row) {
+        const SqlValueView value = row.at(0);
+        if (const auto* number = std::get_if<std::int64_t>(&value); number && *number > 0)
+            rows = static_cast<std::size_t>(*number);
+    };
+    forEachRow(sql, params, take);
+    return rows;
+}
+
 void Connection::executeEach(const std::string& sql, std::size_t count,
                              const std::function<void(RowBinding&, std::size_t)>& bind)
 {

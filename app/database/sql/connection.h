@@ -50,6 +50,8 @@ public:
     // query for long results: each row goes to visit as the statement stands on it, so no
     // result is held as values.
     void forEachRow(const std::string& sql, const SqlParams& params, const RowVisitor& visit);
+    // The one integer a "SELECT count(*) …" statement answers.
+    [[nodiscard]] std::size_t count(const std::string& sql, const SqlParams& params);
     // Runs one statement once for each of count rows; bind(values, row) binds that row's values
     // in place, so a bulk write builds no parameter list per row.
     void executeEach(const std::string& sql, std::size_t count,

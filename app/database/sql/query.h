@@ -22,12 +22,15 @@ struct Query {
     std::function<T(const SqlRows&)> map;
     // When set, read() folds the rows with it and map is not used.
     std::function<T(const RowStream&)> fold = {};
+    // For a fold: a statement answering how many rows sql yields, taking the same parameters.
+    std::string countSql = {};
 
     [[nodiscard]] T read(Connection& connection) const
     {
         if (fold)
-            return fold(
-                [&](const RowVisitor& visit) { connection.forEachRow(sql, params, visit); });
+            return fold(RowStream{
+                [&](const RowVisitor& visit) { connection.forEachRow(sql, params, visit); },
+                countSql.empty() ? 0 : connection.count(countSql, params)});
         return map(connection.query(sql, params));
     }
 
@@ -36,7 +39,7 @@ struct Query {
     [[nodiscard]] Query<std::invoke_result_t<Next, T>> then(Next next) &&
     {
         using U = std::invoke_result_t<Next, T>;
-        Query<U> result{std::move(sql), std::move(params), {}};
+        Query<U> result{std::move(sql), std::move(params), {}, {}, std::move(countSql)};
         if (fold)
             result.fold = [inner = std::move(fold), next](const RowStream& rows) {
                 return next(inner(rows));

@@ -36,7 +36,15 @@ private:
 
 // Called once per row as a statement steps; it must not run statements on the same connection.
 using RowVisitor = std::function<void(const SteppedRow&)>;
-// Steps a statement to its end, handing every row to the visitor.
-using RowStream = std::function<void(const RowVisitor&)>;
+
+// Steps a statement to its end, handing every row to the visitor. expectedRows, when known, is
+// how many rows it will hand over, so that a long list is sized once instead of being moved
+// as it grows; it is a hint, counted before the stepping starts.
+struct RowStream {
+    std::function<void(const RowVisitor&)> step;
+    std::size_t expectedRows = 0;
+
+    void operator()(const RowVisitor& visit) const { step(visit); }
+};
 
 } // namespace database

@@ -9,7 +9,6 @@
 #include "app/models/record/json_value.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace database {
 
@@ -112,61 +111,16 @@ void bindRule(RowBinding& values, const models::Rule& rule,
         .optionalText(rule.unknownKeyword);
 }
 
-// A whole-table read has the keyword column right after those of the row record.
-constexpr std::size_t kKeywordPosition = std::tuple_size_v<decltype(RowCodec<RawRule>::columns())>;
-
-models::Rule ruleOfRaw(RawRule raw, const std::optional<SqlValueView>& keyword)
-{
-    models::Rule rule;
-    rule.id = raw.id;
-    rule.profileId = raw.profileId;
-    rule.ruleAction = records::fromWire<models::RuleAction>(raw.ruleAction);
-    rule.content = std::move(raw.content);
-    rule.ruleTarget = std::move(raw.ruleTarget);
-    rule.ruleProvider = std::move(raw.ruleProvider);
-    rule.subRule = std::move(raw.subRule);
-    rule.noResolve = raw.noResolve;
-    rule.src = raw.src;
-    rule.order = std::move(raw.order);
-    if (keyword && !isNull(*keyword))
-        rule.unknownKeyword = detail::plainFromSql<std::string>(*keyword, "unknown_keyword");
-    return rule;
-}
-
-template <typename Row>
-models::Rule ruleOfRow(const Row& row)
-{
-    return ruleOfRaw(readRow<RawRule>(row), row.view("unknown_keyword", kKeywordPosition));
-}
-
-// Reads the rules of one result, finding the columns on the first row.
-class RuleReader final {
-public:
-    models::Rule operator()(const SteppedRow& row)
-    {
-        if (!m_positions || !m_positions->isFor(row.labels())) {
-            m_positions.emplace(row.labels());
-            m_keyword = detail::placeOfLabel(row.labels(), "unknown_keyword", kKeywordPosition);
-        }
-        std::optional<SqlValueView> keyword;
-        if (m_keyword)
-            keyword = row.at(*m_keyword);
-        return ruleOfRaw(readRowAt(row, *m_positions), keyword);
-    }
-
-private:
-    std::optional<ColumnPositions<RawRule>> m_positions;
-    std::optional<std::size_t> m_keyword;
-};
-
 std::vector<models::Rule> readRules(const RowStream& rows)
 {
     std::vector<models::Rule> rules;
-    RuleReader read;
+    rules.reserve(rows.expectedRows);
+    RowReader<models::Rule> read;
     rows([&](const SteppedRow& row) {
         try {
-            rules.push_back(read(row));
+            read.into(row, rules.emplace_back());
         } catch (const std::exception& error) {
+            rules.pop_back();
             detail::reportUnreadableRow("rules", error);
         }
     });
@@ -176,7 +130,11 @@ std::vector<models::Rule> readRules(const RowStream& rows)
 Query<std::vector<models::Rule>> rulesWhere(std::string condition, SqlParams params,
                                             std::string orderBy = kOrderClause)
 {
-    return {"SELECT * FROM rules WHERE " + condition + orderBy, std::move(params), {}, readRules};
+    return {"SELECT * FROM rules WHERE " + condition + orderBy,
+            std::move(params),
+            {},
+            readRules,
+            "SELECT count(*) FROM rules WHERE " + condition};
 }
 
 void readStoredRule(const SqlRow& row)
@@ -198,12 +156,12 @@ std::optional<std::string> lastKey(Connection& connection, std::optional<std::in
 
 models::Rule rowToRule(const SqlRow& row)
 {
-    return ruleOfRow(row);
+    return readRow<models::Rule>(row);
 }
 
 models::Rule rowToRule(const SteppedRow& row)
 {
-    return ruleOfRow(row);
+    return readRow<models::Rule>(row);
 }
 
 Query<std::vector<models::Rule>> RulesDao::profileRulesQuery(std::optional<std::int64_t> profileId)
@@ -220,7 +178,11 @@ Query<std::vector<models::Rule>> RulesDao::globalRules()
 
 Query<std::vector<models::Rule>> RulesDao::allRules()
 {
-    return {std::string("SELECT * FROM rules") + kOrderClause, {}, {}, readRules};
+    return {std::string("SELECT * FROM rules") + kOrderClause,
+            {},
+            {},
+            readRules,
+            "SELECT count(*) FROM rules"};
 }
 
 Query<std::vector<models::Rule>> RulesDao::rulesOfProfile(std::int64_t profileId)

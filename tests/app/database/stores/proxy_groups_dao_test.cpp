@@ -79,6 +79,17 @@ TEST_F(ProxyGroupsDaoTest, KeylessGroupsComeLastAndColumnsWinOverTheDefinition)
     EXPECT_EQ(groups[0].hidden, true);
 }
 
+TEST_F(ProxyGroupsDaoTest, AProfilesGroupsAreReadIntoAListSizedToThem)
+{
+    ProxyGroupsDao::addGroup(*connection, 1, "a0", group(1, std::nullopt, "First"));
+    ProxyGroupsDao::addGroup(*connection, 1, "a1", group(2, std::nullopt, "Second"));
+    ProxyGroupsDao::addGroup(*connection, 2, "a0", group(3, std::nullopt, "Other"));
+
+    const std::vector<ProxyGroup> groups = groupsOf(1);
+    EXPECT_EQ(namesOf(groups), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(groups.capacity(), groups.size());
+}
+
 TEST_F(ProxyGroupsDaoTest, DamagedRowsAreRepairedOrSkippedWithAWarning)
 {
     ProxyGroupsDao::addGroup(*connection, 1, "a0", group(1, std::nullopt, "Array"));

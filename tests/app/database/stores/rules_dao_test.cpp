@@ -173,6 +173,32 @@ TEST_F(RulesDaoTest, AddedRulesAreTheProfilesOwnThenTheGlobalOnesItDidNotSwitchO
     EXPECT_EQ(idsOf(read(RulesDao::addedRules(3))), (std::vector<std::int64_t>{5, 4, 1, 3}));
 }
 
+// A long list is sized once from a count of the rows it reads: a count that strays from the
+// read's own filter would leave it growing, or holding room for other lists' rows.
+TEST_F(RulesDaoTest, ListReadsAreSizedToTheirOwnRows)
+{
+    RulesDao::addRule(*connection, rule(1, std::nullopt, "a0"));
+    RulesDao::addRule(*connection, rule(2, std::nullopt, "a1"));
+    RulesDao::addRule(*connection, rule(3, 1, "a0"));
+    RulesDao::addRule(*connection, rule(4, 1, "a1"));
+    RulesDao::addRule(*connection, rule(5, 1, "a2"));
+    RulesDao::addRule(*connection, rule(6, 2, "a0"));
+    RulesDao::disableRule(*connection, 1, 2);
+
+    const std::pair<const char*, Query<std::vector<Rule>>> reads[] = {
+        {"global", RulesDao::globalRules()},
+        {"one profile's", RulesDao::rulesOfProfile(1)},
+        {"added to a profile", RulesDao::addedRules(1)},
+        {"every rule", RulesDao::allRules()},
+    };
+    for (const auto& [name, query] : reads) {
+        SCOPED_TRACE(name);
+        const std::vector<Rule> rules = read(query);
+        EXPECT_FALSE(rules.empty());
+        EXPECT_EQ(rules.capacity(), rules.size());
+    }
+}
+
 TEST_F(RulesDaoTest, DisablingIsIdempotentAndDeletingARuleOrProfileRemovesItsRows)
 {
     RulesDao::addRule(*connection, rule(1, std::nullopt));
