@@ -219,6 +219,45 @@ TEST(InheritedScope, AnElementTakenFromItsPlaceByItsKeyReadsTheScopesWhereItLand
     EXPECT_EQ(shown.back(), red->accent);
 }
 
+// Taken by a global key from a parent that has not updated yet, an element stops depending on
+// the scope above its old place: the scope's changes no longer rebuild it, and it leaves the tree
+// safely after the scope has gone.
+TEST(InheritedScope, AnElementTakenFromUnderAScopeByItsKeyNoLongerDependsOnIt)
+{
+    HeadlessView view({100, 100});
+    GlobalKey key;
+    std::vector<const PaletteScope*> found;
+    const auto probe = std::make_shared<BuildProbe>(
+        [&](BuildContext& context) { found.push_back(context.dependOnInherited<PaletteScope>()); },
+        key.key());
+    enum class Place { UnderScope, Outside, Gone };
+    // The scope comes last, so that moving out takes the element from a parent not yet updated.
+    const auto show = [&](Place place, std::shared_ptr<const Palette> palette) {
+        ComponentPtr scoped = std::make_shared<Align>(place == Place::UnderScope ? probe : nullptr);
+        if (palette)
+            scoped = std::make_shared<PaletteScope>(std::move(palette), std::move(scoped));
+        view.setContent(Flex::row({
+            std::make_shared<Padding>(EdgeInsets::all(1),
+                                      place == Place::Outside ? probe : nullptr),
+            std::move(scoped),
+        }));
+        view.pump();
+    };
+    const auto red = std::make_shared<const Palette>(Palette{Color(0xFFFF0000)});
+    const auto blue = std::make_shared<const Palette>(Palette{Color(0xFF0000FF)});
+
+    show(Place::UnderScope, red);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_NE(found[0], nullptr);
+    show(Place::Outside, red);
+    ASSERT_EQ(found.size(), 2U) << "the moved element reads the scopes of its new place";
+    EXPECT_EQ(found[1], nullptr);
+    show(Place::Outside, blue);
+    EXPECT_EQ(found.size(), 2U) << "a scope it has left does not rebuild it";
+    show(Place::Outside, nullptr);
+    show(Place::Gone, nullptr);
+}
+
 TEST(InheritedScope, IconThemesMergeOntoTheOneAboveAndFallBackToDefaults)
 {
     HeadlessView view({100, 100});
