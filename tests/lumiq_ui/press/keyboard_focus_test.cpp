@@ -148,6 +148,8 @@ protected:
 
     std::string start;
     std::string focused;
+    // A list's controller, which its scrollable leaves only when the view goes.
+    toolkit::ScrollController scroll;
     toolkit::HeadlessView view{{300, 200}};
 };
 
@@ -176,7 +178,6 @@ TEST_F(PageTraversalTest, ArrowsLeaveThePageForTheNavigationButNeverIntoASkipped
 
 TEST_F(PageTraversalTest, TheChosenControlIsScrolledIntoViewAtTheEndOfItsList)
 {
-    toolkit::ScrollController scroll;
     toolkit::SliverChildBuilderDelegate items;
     items.childCount = 10;
     items.builder = [this](toolkit::BuildContext&, int index) {
