@@ -56,7 +56,7 @@ protected:
         return surface()->transformTo(nullptr).mapRect(surface()->surfaceRect());
     }
 
-    const ColorScheme& scheme = testing::kitTheme()->colorScheme();
+    const ColorScheme scheme = testing::kitTheme()->colorScheme();
     toolkit::BuildContext* context = nullptr;
     int pressed = 0;
     toolkit::HeadlessView view{{300, 200}};

@@ -40,7 +40,7 @@ protected:
             }));
     }
 
-    const ColorScheme& scheme = testing::kitTheme()->colorScheme();
+    const ColorScheme scheme = testing::kitTheme()->colorScheme();
     std::optional<Color> text;
     std::optional<Color> icon;
     toolkit::HeadlessView view{{300, 200}};

@@ -90,7 +90,7 @@ TEST_F(ListRowTest, LeadingAndTrailingTakeTheCaptionStyleWhileTitleAndSubtitleTa
     show(reads("title"), {.leading = reads("leading"),
                           .subtitle = reads("subtitle"),
                           .trailing = reads("trailing")});
-    const ColorScheme& scheme = testing::kitTheme()->colorScheme();
+    const ColorScheme scheme = testing::kitTheme()->colorScheme();
     ASSERT_EQ(styles.size(), 4u);
     EXPECT_EQ(styles["leading"], styles["trailing"]);
     EXPECT_EQ(styles["leading"].color, toolkit::Color(scheme.onSurfaceVariant));
