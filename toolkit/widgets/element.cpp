@@ -112,10 +112,7 @@ void Element::deactivateSubtree()
 
 void Element::activateSubtree()
 {
-    // The scopes above may be others now: what was found by type is searched for again.
-    std::erase_if(m_dependencies, [](const Dependency& dependency) { return !dependency.scope; });
-    for (Dependency& dependency : m_dependencies)
-        dependency.key = nullptr;
+    // Every way in deactivates first, which dropped the dependencies of the old place.
     updateInheritance();
     activate();
     visitChildren([](Element& child) { child.activateSubtree(); });
@@ -231,8 +228,6 @@ const InheritedComponent* Element::dependOnInheritedOfType(InheritedKey key,
                                       .aspects = nullptr});
             it = std::prev(m_dependencies.end());
             scope->addDependent(*this);
-        } else if (!it->key) {
-            it->key = key;
         }
     } else if (!it->scope) {
         return nullptr;
