@@ -10,7 +10,7 @@ namespace models {
 namespace {
 
 // The text form of a scalar as YAML or JSON gave it: 443 and "443" both give "443".
-std::string scalarText(const records::Json& value)
+std::string sniffScalarText(const records::Json& value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -37,7 +37,7 @@ SnifferConfig SnifferConfig::fromJson(const records::Json& json)
         if (!ports->is_array())
             throw records::wrongKind("a list", *ports).underKey("ports");
         for (const auto& port : *ports)
-            config.ports.push_back(scalarText(port));
+            config.ports.push_back(sniffScalarText(port));
     }
     in.read("override-destination", config.overrideDest);
     return config;
@@ -97,7 +97,7 @@ records::Json sniffMapOf(const records::Json& raw)
         records::Json entry = records::Json::object();
         if (hasPorts)
             entry["ports"] = *whitelist;
-        protocols[upperAscii(scalarText(protocol))] = std::move(entry);
+        protocols[upperAscii(sniffScalarText(protocol))] = std::move(entry);
     }
     return protocols;
 }

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 7> kPublicPaths{"/api/v1/passport/auth/lo
                                                        "/api/v1/guest/app/version",
                                                        "/api/v1/guest/share/url"};
 
-std::string pathPart(const std::string& path)
+std::string authPathPart(const std::string& path)
 {
     const QUrl url(QString::fromStdString(path));
     return url.isValid() ? url.path().toStdString() : path;
@@ -30,7 +30,7 @@ std::string pathPart(const std::string& path)
 
 bool AuthInterceptor::isPublicPath(const std::string& rawPath)
 {
-    const std::string path = pathPart(rawPath);
+    const std::string path = authPathPart(rawPath);
     for (std::string_view publicPath : kPublicPaths) {
         if (!path.starts_with(publicPath))
             continue;

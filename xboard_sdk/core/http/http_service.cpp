@@ -30,7 +30,7 @@ std::string upper(const std::string& text)
     return QString::fromStdString(text).toUpper().toStdString();
 }
 
-std::string pathPart(const std::string& path)
+std::string requestPathPart(const std::string& path)
 {
     const QUrl url(QString::fromStdString(path));
     return url.isValid() ? url.path().toStdString() : path;
@@ -324,8 +324,9 @@ HttpFailure HttpService::readErrorResponse(const RequestOptions& options,
 
     if (const auto reason =
             classifyExpectedRejection(decoded, options.method, options.path, status)) {
-        SdkLogger::reportBusinessRejection(
-            {*reason, upper(options.method), pathPart(options.path), status, message, decoded});
+        SdkLogger::reportBusinessRejection({*reason, upper(options.method),
+                                            requestPathPart(options.path), status, message,
+                                            decoded});
     } else {
         SdkLogger::warning("[HttpService] Error Response (status: " + std::to_string(status) +
                            "): " + bodyForLog(decoded));
