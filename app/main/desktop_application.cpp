@@ -15,6 +15,7 @@
 #include "app/common/app_path.h"
 #include "app/common/app_state.h"
 #include "app/common/boot_guard.h"
+#include "app/common/build_identity.h"
 #include "app/common/common_print.h"
 #include "app/common/legacy_settings_conversion.h"
 #include "app/common/preferences.h"
@@ -220,10 +221,7 @@ public:
             exitProcess(0);
             co_return nullptr;
         }
-        m_global.setPackageInfo({.appName = "Ombrel",
-                                 .packageName = "pelaxon",
-                                 .version = "0.0.1",
-                                 .buildNumber = "42"});
+        m_global.setPackageInfo(common::packageInfoOfThisBuild());
         common::SettingsMigration migration(
             m_services.preferences(), common::storedPasswordForm(),
             common::legacySettingsConversion(m_services.appPath().dataDirPath(), {}));

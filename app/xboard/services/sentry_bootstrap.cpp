@@ -1,5 +1,6 @@
 #include "app/xboard/services/sentry_bootstrap.h"
 
+#include "app/common/build_identity.h"
 #include "app/common/installation.h"
 #include "app/xboard/services/sentry_errors.h"
 #include "app/xboard/services/xboard_module_error.h"
@@ -19,10 +20,6 @@
 
 namespace xbpanel {
 namespace {
-
-// The build identity the panel edition reports under.
-constexpr const char* kReportedVersion = "0.0.1";
-constexpr const char* kReportedBuild = "42";
 
 std::string clean(const std::string& text)
 {
@@ -381,7 +378,7 @@ bool SentryBootstrap::isRestartRequired()
 
 std::string sentryReleaseOf(const std::string& flavorId)
 {
-    return flavorId + "@" + kReportedVersion + "+" + kReportedBuild;
+    return flavorId + "@" + common::appVersion() + "+" + std::to_string(common::appBuildNumber());
 }
 
 ReportedError reportedErrorOf(std::exception_ptr error)

@@ -1,5 +1,6 @@
 #include "app/xboard/services/xb_update_service.h"
 
+#include "app/common/build_identity.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
 
@@ -70,7 +71,7 @@ QCoro::Task<UpdateCheckResult> XbUpdateService::checkOnce(UpdateCheckClient& cli
         std::optional<xboard::AppUpdateModel> model;
         std::optional<std::string> firstFailure;
         try {
-            model = co_await client.checkVersion(abi, kRunningVersionCode, kUpdatePlatform);
+            model = co_await client.checkVersion(abi, common::appBuildNumber(), kUpdatePlatform);
         } catch (const std::exception& error) {
             firstFailure = error.what();
         }
@@ -85,16 +86,16 @@ QCoro::Task<UpdateCheckResult> XbUpdateService::checkOnce(UpdateCheckClient& cli
             if (!clientOnRaceEndpoint(client, race) || sameEndpoint(*client.baseUrl(), first))
                 co_return UpdateCheckFailed{};
             flight->baseUrl = client.baseUrl();
-            model = co_await client.checkVersion(abi, kRunningVersionCode, kUpdatePlatform);
+            model = co_await client.checkVersion(abi, common::appBuildNumber(), kUpdatePlatform);
         }
         qInfo().noquote() << "[XbUpdateService] response: info="
                           << (model ? "versionCode=" + QString::number(model->versionCode)
                                     : QStringLiteral("null"));
         if (!model)
             co_return UpdateNotAvailable{};
-        const bool newer = model->versionCode > kRunningVersionCode;
+        const bool newer = model->versionCode > common::appBuildNumber();
         qInfo().noquote() << "[XbUpdateService] compare:" << model->versionCode << ">"
-                          << kRunningVersionCode << "=" << newer;
+                          << common::appBuildNumber() << "=" << newer;
         if (!newer)
             co_return UpdateNotAvailable{};
         co_return UpdateAvailable{*model};

@@ -20,7 +20,6 @@ struct UpdateNotAvailable {};
 struct UpdateCheckFailed {};
 using UpdateCheckResult = std::variant<UpdateAvailable, UpdateNotAvailable, UpdateCheckFailed>;
 
-inline constexpr long long kRunningVersionCode = 42;
 inline constexpr char kUpdatePlatform[] = "windows";
 
 // What a check needs of the panel client.

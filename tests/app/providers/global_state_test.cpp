@@ -1,5 +1,6 @@
 #include "app/providers/global_state.h"
 
+#include "app/common/build_identity.h"
 #include "app/common/installation.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -120,6 +121,13 @@ TEST_F(GlobalStateTest, TheUserAgentFallsBackToTheDefaultForABlankOverlayValue)
     overlay.globalUa = " custom/1 ";
     container.notifier(patchQueltConfigProvider)->setState(overlay);
     EXPECT_EQ(state.userAgent(), "custom/1");
+}
+
+TEST_F(GlobalStateTest, TheUserAgentNamesTheVersionTheProgramWasBuiltAs)
+{
+    state.setPackageInfo(common::packageInfoOfThisBuild());
+    EXPECT_EQ(state.defaultUA(),
+              "Ombrel/v" PELAXON_EXPECTED_VERSION " mihomo/1.19 Platform/windows");
 }
 
 TEST_F(GlobalStateTest, FieldsReadBeforeStartUpSetThemAreProgrammingErrors)

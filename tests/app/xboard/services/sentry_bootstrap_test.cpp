@@ -115,7 +115,8 @@ TEST_F(SentryBootstrapTest, StartsOnlyWithADsnAndConsentExactlyTrue)
     }
     start();
     ASSERT_TRUE(client.options);
-    EXPECT_EQ(client.options->release, "ombrel@0.0.1+42");
+    EXPECT_EQ(client.options->release,
+              "ombrel@" PELAXON_EXPECTED_VERSION "+" PELAXON_EXPECTED_BUILD_NUMBER);
     EXPECT_EQ(client.options->environment, "ombrel");
     EXPECT_EQ(client.options->tracesSampleRate, 0.0);
 }

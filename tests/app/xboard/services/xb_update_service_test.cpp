@@ -1,5 +1,7 @@
 #include "app/xboard/services/xb_update_service.h"
 
+#include "app/common/build_identity.h"
+
 #include "reactive/shared_completer.h"
 #include "tests/support/await_task.h"
 
@@ -61,6 +63,12 @@ public:
     void switchTo(const std::string& url) { api = panel.base = url; }
 };
 
+// The build number this program was built with, which a newer build's must exceed.
+long long running()
+{
+    return common::appBuildNumber();
+}
+
 xboard::AppUpdateModel build(long long code)
 {
     xboard::AppUpdateModel model;
@@ -91,13 +99,13 @@ protected:
 
 TEST_F(UpdateServiceTest, OnlyABuildNewerThanTheRunningOneIsOffered)
 {
-    panel.answers = {[] { return build(42); }, [] { return build(43); }};
+    panel.answers = {[] { return build(running()); }, [] { return build(running() + 1); }};
     EXPECT_TRUE(
         std::holds_alternative<UpdateNotAvailable>(await(service.checkForUpdate(panel, &race))));
     const UpdateCheckResult newer = await(service.checkForUpdate(panel, &race));
     ASSERT_TRUE(std::holds_alternative<UpdateAvailable>(newer));
-    EXPECT_EQ(std::get<UpdateAvailable>(newer).update.versionCode, 43);
-    EXPECT_EQ(panel.sentVersionCodes, (std::vector<long long>{42, 42}));
+    EXPECT_EQ(std::get<UpdateAvailable>(newer).update.versionCode, running() + 1);
+    EXPECT_EQ(panel.sentVersionCodes, (std::vector<long long>{running(), running()}));
     EXPECT_TRUE(published.empty());
     EXPECT_TRUE(
         std::holds_alternative<UpdateCheckFailed>(await(service.checkForUpdate(panel, nullptr))));
@@ -108,7 +116,7 @@ TEST_F(UpdateServiceTest, OnlyABuildNewerThanTheRunningOneIsOffered)
 
 TEST_F(UpdateServiceTest, StartUpTriggersRunAtMostOnceADay)
 {
-    panel.answers = {[] { return build(43); }};
+    panel.answers = {[] { return build(running() + 1); }};
     panel.hold.emplace();
     auto first = test_support::start(service.runAutomatic(&panel, &race, true));
     auto second = test_support::start(service.runAutomatic(&panel, &race, true));
@@ -116,7 +124,7 @@ TEST_F(UpdateServiceTest, StartUpTriggersRunAtMostOnceADay)
     panel.hold->complete();
     panel.hold.reset();
     ASSERT_TRUE(waitUntil([&] { return first->done; }));
-    EXPECT_EQ(published, std::vector<std::optional<long long>>{43});
+    EXPECT_EQ(published, std::vector<std::optional<long long>>{running() + 1});
 
     timers.advance(23h);
     automatic(true);
@@ -131,7 +139,7 @@ TEST_F(UpdateServiceTest, AFailedFirstRequestIsRepeatedOnceOnTheEndpointTheRaceF
     panel.answers = {[]() -> std::optional<xboard::AppUpdateModel> {
                          throw std::runtime_error("connection reset");
                      },
-                     [] { return build(44); }};
+                     [] { return build(running() + 2); }};
     race.failOverTo = "https://b.test";
     const UpdateCheckResult result = await(service.checkForUpdate(panel, &race));
     ASSERT_TRUE(std::holds_alternative<UpdateAvailable>(result));
@@ -145,11 +153,11 @@ TEST_F(UpdateServiceTest, AnAutomaticRunThatFailedIsRepeatedWhenTheRaceSettlesEl
     automatic(true);
     EXPECT_TRUE(published.empty());
 
-    panel.answers = {[] { return build(45); }};
+    panel.answers = {[] { return build(running() + 3); }};
     race.switchTo("https://c.test");
     service.onApiEndpointChanged(&panel, &race);
     ASSERT_TRUE(waitUntil([&] { return !published.empty(); }));
-    EXPECT_EQ(published, std::vector<std::optional<long long>>{45});
+    EXPECT_EQ(published, std::vector<std::optional<long long>>{running() + 3});
     EXPECT_EQ(panel.askedAt.back(), "https://c.test");
 }
 
