@@ -12,7 +12,9 @@ packages=(
   libcpp-httplib-dev zlib1g-dev libbrotli-dev libzstd-dev libzxing-dev libicu-dev
   zbar-tools qrencode
   lighttpd lighttpd-mod-webdav apache2
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
+  # Every weight the screens draw: the toolkit's default family (DejaVu Sans, light face in
+  # -extra) and the kit's (Inter); CJK and emoji come from Noto.
+  fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
   libglib2.0-bin gsettings-desktop-schemas
   # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the

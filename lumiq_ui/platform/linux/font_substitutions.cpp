@@ -7,9 +7,12 @@ namespace lumiq {
 std::span<const FontSubstitution> fontSubstitutions()
 {
     // The set-up script installs exactly these families, so renders depend on nothing else.
+    // Inter stands in for Segoe UI: it comes closer to its widths and weights than DejaVu Sans,
+    // which is wider and heavier, and its package carries every weight the type scale uses,
+    // semi-bold among them.
     // Twemoji's own colour font draws nothing through this Qt, hence Noto Color Emoji.
     static constexpr std::array<FontSubstitution, 7> kPairs{{
-        {"Segoe UI", "DejaVu Sans"},
+        {"Segoe UI", "Inter"},
         {"Microsoft YaHei UI", "Noto Sans CJK SC"},
         {"Microsoft JhengHei UI", "Noto Sans CJK TC"},
         {"Yu Gothic UI", "Noto Sans CJK JP"},

@@ -1,10 +1,17 @@
 #include "lumiq_ui/font.h"
 
+#include "lumiq_ui/theme/app_text_style.h"
+#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/typography.h"
+
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace lumiq {
 namespace {
@@ -39,7 +46,7 @@ bool hasColour(const QImage& image)
 TEST(FontSubstitution, TheKitsWindowsFamiliesResolveToTheInstalledOnes)
 {
     const std::pair<QString, QString> cases[] = {
-        {"Segoe UI", "DejaVu Sans"},
+        {"Segoe UI", "Inter"},
         {"Microsoft YaHei UI", "Noto Sans CJK SC"},
         {"Microsoft JhengHei UI", "Noto Sans CJK TC"},
         {"Yu Gothic UI", "Noto Sans CJK JP"},
@@ -54,6 +61,28 @@ TEST(FontSubstitution, TheKitsWindowsFamiliesResolveToTheInstalledOnes)
     EXPECT_NE(draw("Microsoft YaHei UI", u"骨"_qs), draw("Microsoft JhengHei UI", u"骨"_qs));
     EXPECT_TRUE(hasColour(draw("Twemoji", u"😀"_qs)));
     EXPECT_FALSE(hasColour(draw("Segoe UI", "A")));
+}
+
+// A weight without a face of its own is drawn with its neighbour's, and the type scale's
+// emphasis disappears: a semi-bold headline looks like a bold one.
+TEST(FontSubstitution, EveryWeightOfTheTypeScaleGetsAFaceOfItsOwn)
+{
+    const auto theme = ThemeData::create({});
+    // A missing weight reports the weight asked for; only the face's style name tells.
+    std::map<int, QString> faces;
+    for (int entry = 0; entry <= int(AppTextStyle::Caption2); ++entry) {
+        for (const bool emphasized : {false, true}) {
+            const auto style =
+                applyTextStyle(AppTextStyle(entry), theme->bodyTextStyle(), emphasized);
+            faces[*style.fontWeight] = QFontInfo(style.font(1.0)).styleName();
+        }
+    }
+    ASSERT_GE(faces.size(), 3u);
+    std::set<QString> distinct;
+    for (const auto& [weight, face] : faces) {
+        SCOPED_TRACE(testing::Message() << weight << " is drawn " << face.toStdString());
+        EXPECT_TRUE(distinct.insert(face).second);
+    }
 }
 
 std::vector<FontLocale> locales(std::initializer_list<const char*> tags)

@@ -3,6 +3,7 @@
 #include "toolkit/painting/text_layout_cache.h"
 #include "toolkit/painting/text_painter.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QRawFont>
 
@@ -81,6 +82,19 @@ TEST(TextLayout, FallsBackToCjkAndColourEmojiFonts)
         }
     }
     EXPECT_GT(coloured, 20);
+}
+
+// Without a face of its own a light text is drawn regular, and nothing says so: the font still
+// reports the weight asked for, only the face's style name tells.
+TEST(TextLayout, TheDefaultFamilyHasALightARegularAndABoldFace)
+{
+    std::set<QString> faces;
+    for (const int weight : {300, 400, 700}) {
+        TextStyle style;
+        style.fontWeight = weight;
+        faces.insert(QFontInfo(style.font(1.0)).styleName());
+    }
+    EXPECT_EQ(faces.size(), 3u);
 }
 
 TEST(TextLayout, MaxLinesEndsInAnEllipsisOnlyWhenTextIsLeftOver)
