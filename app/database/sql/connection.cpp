@@ -126,9 +126,11 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, Mode mode)
     }
     auto connection = std::unique_ptr<Connection>(new Connection(db));
     // Said here rather than left to how the library was built: a rollback journal, and a sync
-    // at every commit, so that a commit that returned survives a power cut.
+    // at every commit, so that a commit that returned survives a power cut. A commit ends when
+    // the journal's name is gone, and only EXTRA also flushes the folder after that unlink:
+    // with FULL a power cut can bring the journal back and roll a reported commit back.
     if (mode != Mode::ReadOnly)
-        connection->executeScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;");
+        connection->executeScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA;");
     return connection;
 }
 

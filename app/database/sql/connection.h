@@ -34,7 +34,7 @@ public:
     enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
 
     // Opens the file (":memory:" for a private in-memory database); throws "open_failed". A
-    // writable file is set to a rollback journal ("delete") and synchronous FULL.
+    // writable file is set to a rollback journal ("delete") and synchronous EXTRA.
     static std::unique_ptr<Connection> open(const std::string& path,
                                             Mode mode = Mode::ReadWriteCreate);
     ~Connection();

@@ -310,7 +310,7 @@ TEST(Connection, ReturnsRowsOfAnUpsert)
     EXPECT_EQ(count(*connection, "grandchild"), 1);
 }
 
-TEST(Connection, OpensAFileWithARollbackJournalAndFullSync)
+TEST(Connection, OpensAFileWithARollbackJournalAndASyncOfItsFolder)
 {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("connection_test_" + std::to_string(::getpid()));
@@ -325,7 +325,9 @@ TEST(Connection, OpensAFileWithARollbackJournalAndFullSync)
     {
         auto connection = Connection::open(path, Connection::Mode::ReadWrite);
         EXPECT_EQ(connection->query("PRAGMA journal_mode").at(0).text("journal_mode"), "delete");
-        EXPECT_EQ(connection->query("PRAGMA synchronous").at(0).integer("synchronous"), 2);
+        // EXTRA (3): FULL (2) leaves the journal's unlink unflushed, so a power cut after a
+        // reported commit can roll it back.
+        EXPECT_EQ(connection->query("PRAGMA synchronous").at(0).integer("synchronous"), 3);
         connection->execute("INSERT INTO t VALUES (1)");
     }
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
