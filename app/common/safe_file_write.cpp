@@ -75,6 +75,8 @@ void renameOver(const QString& temporary, const QString& target)
 // Removes the temporary file unless the replace went through.
 class PendingTemporary final {
 public:
+    enum class Commit { Safely, Rebuilt };
+
     explicit PendingTemporary(QString path) : m_path(std::move(path)) {}
     ~PendingTemporary()
     {
@@ -85,9 +87,12 @@ public:
     PendingTemporary& operator=(const PendingTemporary&) = delete;
 
     [[nodiscard]] const QString& path() const { return m_path; }
-    void commitTo(const QString& target)
+    void commitTo(const QString& target, Commit commit = Commit::Safely)
     {
-        commitFileSafely(m_path, target);
+        if (commit == Commit::Safely)
+            commitFileSafely(m_path, target);
+        else
+            commitRebuiltFile(m_path, target);
         m_committed = true;
     }
 
@@ -102,6 +107,12 @@ void writeFileSafely(const QString& path, const QByteArray& content)
 {
     PendingTemporary temporary(writeTemporaryFile(path, content));
     temporary.commitTo(path);
+}
+
+void writeRebuiltFile(const QString& path, const QByteArray& content)
+{
+    PendingTemporary temporary(writeTemporaryFile(path, content));
+    temporary.commitTo(path, PendingTemporary::Commit::Rebuilt);
 }
 
 void replaceFileSafely(const QString& path,

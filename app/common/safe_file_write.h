@@ -19,6 +19,10 @@ namespace common {
 // Writes content as the file at path, creating missing folders.
 void writeFileSafely(const QString& path, const QByteArray& content);
 
+// writeFileSafely for a file written anew from stored data before anything reads it (the
+// core's configuration): committed by commitRebuiltFile, without waiting for the disk.
+void writeRebuiltFile(const QString& path, const QByteArray& content);
+
 // For a file some library writes in pieces under a name it is given: produce writes the whole
 // file at the temporary path, which is then committed like writeFileSafely. An exception from
 // produce passes on unchanged.

@@ -2,7 +2,7 @@
 
 #include "app/common/background_task.h"
 #include "app/common/message_exception.h"
-#include "app/common/write_file_atomically.h"
+#include "app/common/safe_file_write.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
@@ -50,9 +50,7 @@ QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, Q
     const QUrl url(QString::fromStdString(*location));
     if (url.isLocalFile()) {
         auto write = [](std::pair<QString, QByteArray> file) {
-            common::writeFileAtomically(
-                file.first,
-                std::string_view(file.second.constData(), std::size_t(file.second.size())));
+            common::writeFileSafely(file.first, file.second);
         };
         co_await common::runInBackground(write, std::pair{url.toLocalFile(), std::move(bytes)});
     }

@@ -5,8 +5,8 @@
 #include "app/common/message_exception.h"
 #include "app/common/network/request.h"
 #include "app/common/network/response_too_large_exception.h"
+#include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
-#include "app/common/write_file_atomically.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
@@ -228,8 +228,7 @@ MitmModulesAction::saveResource(models::MitmModule module, std::string name, QBy
         // The name is a digest of the bytes, so a file already there holds them.
         if (!QFileInfo::exists(path)) {
             auto writing = common::runInBackground(
-                [path](std::string text) { common::writeFileAtomically(path, text); },
-                bytes.toStdString());
+                [path](QByteArray content) { common::writeFileSafely(path, content); }, bytes);
             co_await std::move(writing);
         }
         stored = alive.isAlive() ? moduleById(module.id) : std::nullopt;
@@ -258,7 +257,7 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
     const std::map<std::string, std::string> fetched = co_await std::move(fetching);
     if (!alive.isAlive())
         co_return module;
-    common::writeFileAtomically(modulePath(module), text);
+    common::writeFileSafely(modulePath(module), QByteArray::fromStdString(text));
 
     const auto stored = isNew(kind) ? std::optional(module) : moduleById(module.id);
     if (!stored)
@@ -346,7 +345,7 @@ MitmModulesAction::fetchResource(std::string url, std::vector<std::string>& name
         const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(name));
         // The name is a digest of the bytes, so a file already there holds them.
         if (!QFileInfo::exists(path))
-            common::writeFileAtomically(path, response.body.toStdString());
+            common::writeFileSafely(path, response.body);
         co_return name;
     } catch (...) {
         common::commonPrint().log("MITM resource " + url + ": " +

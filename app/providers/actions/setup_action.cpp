@@ -4,7 +4,7 @@
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/message_exception.h"
-#include "app/common/write_file_atomically.h"
+#include "app/common/safe_file_write.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/native/script_evaluator.h"
@@ -303,8 +303,8 @@ QCoro::Task<void> SetupAction::push(Push push)
 {
     const auto alive = m_lifetime.watch();
     if (!push.params.base)
-        common::writeFileAtomically(m_ports.paths.configFilePath(), push.yaml,
-                                    common::FileDurability::RebuiltBeforeUse);
+        common::writeRebuiltFile(m_ports.paths.configFilePath(),
+                                 QByteArray::fromStdString(push.yaml));
     if (push.profileId)
         makeProviderFolders(*push.profileId);
     std::exception_ptr failure;

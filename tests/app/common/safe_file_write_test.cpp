@@ -87,6 +87,97 @@ TEST_F(SafeFileWrite, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
     }
 }
 
+TEST_F(SafeFileWrite, ARebuiltFileTakesItsPlaceWithoutWaitingForTheDisk)
+{
+    writeFile(target(), "old");
+    std::vector<std::pair<FileStep, QString>> steps;
+    {
+        const common::ScopedFileStepHook record([&](FileStep step, const QString& path) {
+            steps.emplace_back(step, path);
+            return std::error_code();
+        });
+        common::writeRebuiltFile(target(), "new");
+    }
+    ASSERT_EQ(steps.size(), 2u);
+    // The start-up sweep finds what a kill leaves of it by this mark.
+    EXPECT_TRUE(common::isTemporaryFileName(QFileInfo(steps[0].second).fileName()));
+    const std::vector<std::pair<FileStep, QString>> expected{
+        {FileStep::Write, steps[0].second},
+        {FileStep::Rename, target()},
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(readFile(target()), "new");
+    EXPECT_EQ(entries(), QStringList{"42.yaml"});
+}
+
+using Writer = void (*)(const QString&, const QByteArray&);
+
+struct NamedWriter {
+    const char* name;
+    Writer write;
+};
+
+const NamedWriter kWriters[] = {
+    {"on disk", &common::writeFileSafely},
+    {"rebuilt before use", &common::writeRebuiltFile},
+};
+
+TEST_F(SafeFileWrite, RetriesARefusedRenameUpToTenAttemptsInAll)
+{
+    struct Case {
+        const char* name;
+        int refusals;
+        bool written;
+    };
+    const Case cases[] = {{"nine refusals", 9, true}, {"ten refusals", 10, false}};
+    for (const NamedWriter& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.name);
+            writeFile(target(), "old");
+            int attempts = 0;
+            const common::ScopedFileStepHook refuse([&](FileStep step, const QString&) {
+                if (step != FileStep::Rename)
+                    return std::error_code();
+                ++attempts;
+                return attempts <= row.refusals ? std::make_error_code(std::errc::permission_denied)
+                                                : std::error_code();
+            });
+            if (row.written) {
+                writer.write(target(), "new");
+            } else {
+                EXPECT_THROW(writer.write(target(), "new"), std::runtime_error);
+            }
+            EXPECT_EQ(attempts, row.written ? row.refusals + 1 : 10);
+            EXPECT_EQ(readFile(target()), row.written ? "new" : "old");
+            EXPECT_EQ(entries(), QStringList{"42.yaml"}) << "the temporary file is gone";
+        }
+    }
+}
+
+// Two threads may replace one file at once (a configuration rebuilt while the last one is
+// still being written): each must commit its own whole file, never the other's half.
+TEST_F(SafeFileWrite, TwoWritersOfOneFileEachCommitTheirOwnFile)
+{
+    for (const NamedWriter& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        writeFile(target(), "old");
+        bool interleaved = false;
+        {
+            // The second writer runs whole while the first stands just before its rename.
+            const common::ScopedFileStepHook interleave([&](FileStep step, const QString&) {
+                if (step == FileStep::Rename && !std::exchange(interleaved, true))
+                    writer.write(target(), "second");
+                return std::error_code();
+            });
+            writer.write(target(), "first");
+        }
+        EXPECT_TRUE(interleaved);
+        EXPECT_EQ(readFile(target()), "first");
+        EXPECT_EQ(entries(), QStringList{"42.yaml"});
+    }
+}
+
 TEST_F(SafeFileWrite, AFileWrittenInPiecesReplacesTheTargetOnlyWhenComplete)
 {
     writeFile(target(), "old");
