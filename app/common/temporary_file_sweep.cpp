@@ -1,5 +1,6 @@
 #include "app/common/temporary_file_sweep.h"
 
+#include "app/common/app_path.h"
 #include "app/common/temporary_file_name.h"
 
 #include <QDirIterator>
@@ -25,6 +26,11 @@ int sweepTemporaryFiles(const QStringList& folders, const QDateTime& olderThan)
         }
     }
     return removed;
+}
+
+int sweepEarlierRuns(AppPath& paths, const QDateTime& startedAt)
+{
+    return sweepTemporaryFiles({paths.dataDirPath(), paths.cacheDirPath()}, startedAt);
 }
 
 } // namespace common

@@ -14,6 +14,7 @@
 #include "app/bootstrap/bootstrap.h"
 #include "app/common/app_path.h"
 #include "app/common/app_state.h"
+#include "app/common/background_task.h"
 #include "app/common/boot_guard.h"
 #include "app/common/build_identity.h"
 #include "app/common/common_print.h"
@@ -23,6 +24,7 @@
 #include "app/common/stored_password.h"
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/link_manager.h"
+#include "app/common/temporary_file_sweep.h"
 #include "app/core/native/native_lib.h"
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
@@ -80,6 +82,7 @@
 #include "toolkit/widgets/paint_components.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -164,6 +167,19 @@ public:
     QCoro::Task<bool> acquireLock() override { return m_lock.acquire(); }
 
     void exitProcess(int code) override { m_processExit.exit(code); }
+
+    QCoro::Task<void> sweepLeftovers() override
+    {
+        auto sweeping = common::runInBackground(
+            [startedAt = m_startedAt](common::AppPath* paths) {
+                return common::sweepEarlierRuns(*paths, startedAt);
+            },
+            &m_services.appPath());
+        const int removed = co_await std::move(sweeping);
+        if (removed > 0)
+            common::commonPrint().log("removed " + std::to_string(removed) +
+                                      " temporary files earlier runs left");
+    }
 
     void openPreferences() override { m_services.openDataFolder(); }
 
@@ -571,6 +587,8 @@ private:
     }
 
     LaunchHost m_host;
+    // Every file this run writes is newer: the start-up sweep leaves those alone.
+    QDateTime m_startedAt = QDateTime::currentDateTime();
     app::AppServices m_services;
     providers::GlobalState& m_global = providers::globalState();
     SingleInstanceLock m_lock{[this] { return m_services.appPath().dataDirPath(); }};

@@ -29,6 +29,14 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
         steps.exitProcess(0);
         co_return;
     }
+    // Whatever it could not remove waits for the next start; nothing reads those files.
+    try {
+        co_await steps.sweepLeftovers();
+    } catch (...) {
+        common::commonPrint().log("sweepLeftovers error " +
+                                      common::errorText(std::current_exception()),
+                                  models::LogLevel::Warning);
+    }
     steps.openPreferences();
     co_await steps.startCrashReporting();
     co_await steps.importLegacyTokenRecord();

@@ -119,6 +119,29 @@ TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
     EXPECT_EQ(coresOfThisRun(), 0) << "no core outlives the program";
 }
 
+TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)
+{
+    acceptDisclaimer();
+    const QString cache = home.filePath("XDG_CACHE_HOME/Ombrel/Pelaxon");
+    const QStringList leftovers{
+        dataFolder() + "/shared_preferences.json.pelaxon-tmp-1a",
+        dataFolder() + "/config.yaml.pelaxon-tmp-1b",
+        dataFolder() + "/profiles/7.yaml.pelaxon-tmp-1c",
+        dataFolder() + "/providers/rules/0cc175b9.pelaxon-tmp-1d.mrs",
+        dataFolder() + "/scripts/3.js.pelaxon-tmp-1e",
+        cache + "/temporary/backup1f/backup.zip.pelaxon-tmp-1f.Xa3b9Q",
+    };
+    const QStringList kept{dataFolder() + "/profiles/7.yaml", dataFolder() + "/scripts/3.js"};
+    for (const QString& path : leftovers + kept)
+        test_support::writeFile(path, "left by a killed run");
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    EXPECT_EQ(run({}), 0) << output.toStdString();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
 TEST_F(PelaxonProgramTest, ASecondLaunchHandsItsLinkToTheFirstAndEnds)
 {
     acceptDisclaimer();

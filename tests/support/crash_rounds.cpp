@@ -1,5 +1,6 @@
 #include "tests/support/crash_rounds.h"
 
+#include "app/common/app_path.h"
 #include "app/common/file_step_hook.h"
 #include "app/common/temporary_file_name.h"
 #include "app/common/temporary_file_sweep.h"
@@ -79,6 +80,12 @@ void runCrashRounds(const CrashRounds& rounds)
     std::mt19937 random(20240501);
     std::uniform_int_distribution<int> delayMs(0, 20);
     const int stepRounds = rounds.stepsPerSave + 1;
+    // The rounds' folder is the data folder of the program the sweep starts.
+    common::AppPath paths(common::PlatformFolders{
+        .applicationSupport = [&] { return std::optional(rounds.folder); },
+        .applicationCache = [&] { return std::optional(rounds.folder + "/cache"); },
+        .downloads = {},
+    });
     for (int round = 0; round < stepRounds + rounds.randomRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // Steps 1..stepsPerSave + 1: before each step, and after the last one.
@@ -87,8 +94,9 @@ void runCrashRounds(const CrashRounds& rounds)
         const QByteArray output = runChild(rounds, round, killAtStep, delayMs(random));
         if (::testing::Test::HasFatalFailure())
             return;
-        // The next start: the sweep runs before anything reads the files.
-        common::sweepTemporaryFiles({rounds.folder}, QDateTime::currentDateTime().addSecs(1));
+        // The next start: its sweep runs before anything reads the files. The start comes a
+        // second after the kill, so that what the child wrote in its last millisecond is older.
+        common::sweepEarlierRuns(paths, QDateTime::currentDateTime().addSecs(1));
         EXPECT_EQ(temporaryFilesUnder(rounds.folder), QStringList());
         rounds.check(AfterKill{lastDoneIn(output)});
         if (::testing::Test::HasFailure())

@@ -21,7 +21,8 @@ struct AfterKill {
 // of the file steps of a save, or just after the last one: every point between two steps once,
 // since such a kill lands on the same point every time. Then randomRounds rounds killed after
 // a random delay once it has saved, which reach the points no step marks. After each kill, the
-// next start runs the temporary-file sweep over folder and then check.
+// next start runs the start-up's temporary-file sweep with folder as its data folder, and then
+// check.
 struct CrashRounds {
     QString childTest;
     QString folder;

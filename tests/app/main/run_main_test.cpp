@@ -28,6 +28,7 @@ public:
         co_return lockHeld;
     }
     void exitProcess(int code) override { trace.push_back("exit " + std::to_string(code)); }
+    QCoro::Task<void> sweepLeftovers() override { co_return step("sweepLeftovers"); }
     void openPreferences() override { step("openPreferences"); }
     QCoro::Task<void> startCrashReporting() override { co_return step("startCrashReporting"); }
     QCoro::Task<void> importLegacyTokenRecord() override
@@ -87,6 +88,7 @@ private:
 
 const std::vector<std::string> kWholeStart = {"installErrorHook",
                                               "acquireLock",
+                                              "sweepLeftovers",
                                               "openPreferences",
                                               "startCrashReporting",
                                               "importLegacyTokenRecord",
@@ -148,10 +150,10 @@ TEST_F(RunMainTest, AFatalStepShowsTheFailureAndStartsNothingAfterIt)
     }
 }
 
-TEST_F(RunMainTest, TheRootCertificatesAndThePanelModuleOnlyLogTheirFailures)
+TEST_F(RunMainTest, TheSweepTheRootCertificatesAndThePanelModuleOnlyLogTheirFailures)
 {
     for (const std::string logged :
-         {"trustCoreRoots", "bootPanelModule", "bootPanelModuleInBackground"}) {
+         {"sweepLeftovers", "trustCoreRoots", "bootPanelModule", "bootPanelModuleInBackground"}) {
         SCOPED_TRACE(logged);
         RecordingSteps failing;
         failing.failing = logged;
