@@ -120,6 +120,11 @@ QCoro::Task<void> DesktopBootstrapSteps::startCore()
     co_await m_parts.actions.core().startCore();
 }
 
+QCoro::Task<void> DesktopBootstrapSteps::compileStaleRuleSets()
+{
+    co_await m_parts.actions.ruleProviders().compileStaleRuleSets();
+}
+
 QCoro::Task<void> DesktopBootstrapSteps::startOnLaunch()
 {
     co_await m_parts.actions.running().startOnLaunch();

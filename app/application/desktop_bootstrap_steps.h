@@ -59,6 +59,7 @@ public:
     void recordDisclaimerAccepted() override;
     QCoro::Task<void> showNotice(std::string title, std::string text) override;
     QCoro::Task<void> startCore() override;
+    QCoro::Task<void> compileStaleRuleSets() override;
     QCoro::Task<void> startOnLaunch() override;
     void setInitialised() override;
     QCoro::Task<void> updateDueResources() override;

@@ -42,6 +42,8 @@ QCoro::Task<void> Bootstrap::init()
         co_return;
     co_await showBootRecoveryNotice();
     co_await m_steps.startCore();
+    // Before the first profile the core reads, so that it reads rule sets compiled from theirs.
+    co_await m_steps.compileStaleRuleSets();
     co_await m_steps.startOnLaunch();
     m_steps.setInitialised();
     reactive::spawn(m_steps.updateDueResources(), "updateDueResources");

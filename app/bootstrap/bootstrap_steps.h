@@ -51,6 +51,9 @@ public:
     virtual QCoro::Task<void> showNotice(std::string title, std::string text) = 0;
 
     virtual QCoro::Task<void> startCore() = 0;
+    // Compiles again the rule sets a killed run left without a compiled file of their text;
+    // needs the started core.
+    virtual QCoro::Task<void> compileStaleRuleSets() = 0;
     virtual QCoro::Task<void> startOnLaunch() = 0;
     virtual void setInitialised() = 0;
     virtual QCoro::Task<void> updateDueResources() = 0;

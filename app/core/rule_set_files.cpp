@@ -6,6 +6,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/models/common/stored_item_paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,49 @@ QString writeText(TextToWrite text)
     return common::writeTemporaryFile(text.target, text.content);
 }
 
+// The SHA-256 of the file at path in hex; none when it cannot be read.
+std::optional<QByteArray> digestOf(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return std::nullopt;
+    return hash.result().toHex();
+}
+
+// The digest a compiled file was recorded as made from; none when there is none to read.
+std::optional<QByteArray> recordedDigest(const QString& path)
+{
+    constexpr qint64 kDigestSize = 64;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(kDigestSize + 1);
+}
+
+struct SourceRecord {
+    QString text;
+    QString digestTarget;
+};
+
+// Without a text to read there is nothing a compiled file could be made from: no digest.
+void recordSource(const SourceRecord& record)
+{
+    if (const std::optional<QByteArray> digest = digestOf(record.text))
+        common::writeFileSafely(record.digestTarget, *digest);
+    else
+        removeIfPresent(record.digestTarget);
+}
+
+std::vector<models::QueltProvider>
+lackingCompiledFiles(QString dataDir, std::vector<models::QueltProvider> providers)
+{
+    std::erase_if(providers, [&](const models::QueltProvider& provider) {
+        return !lacksCompiledFile(dataDir, provider);
+    });
+    return providers;
+}
+
 } // namespace
 
 QCoro::Task<RuleSetKind> ruleSetCompile(CoreHandlerInterface& core, std::string name,
@@ -107,8 +151,15 @@ QCoro::Task<models::QueltProvider> compileProvider(CoreHandlerInterface& core, Q
     std::string url = download == Download::Yes ? provider.url : std::string();
     const RuleSetKind kind = co_await ruleSetCompile(core, std::move(name), std::move(url));
     models::QueltProvider result = withKind(std::move(provider), kind);
-    if (!result.isCompilable())
+    const QString digestPath = underData(dataDir, models::compiledSourceDigestPath(result));
+    if (result.isCompilable()) {
+        // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
+        SourceRecord record{dataPath, digestPath};
+        co_await common::runInBackground(&recordSource, std::move(record));
+    } else {
         removeIfPresent(underData(dataDir, models::compiledProviderPath(result)));
+        removeIfPresent(digestPath);
+    }
     co_return result;
 }
 
@@ -130,6 +181,7 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& cor
         .textTarget = dataPath,
         .compiled = result.isCompilable() ? std::optional(temporary.compiledPath()) : std::nullopt,
         .compiledTarget = underData(dataDir, models::compiledProviderPath(result)),
+        .digestTarget = underData(dataDir, models::compiledSourceDigestPath(result)),
     };
     co_await common::runInBackground(&installRuleSet, std::move(replacement));
     co_return result;
@@ -137,28 +189,40 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& cor
 
 void installRuleSet(const RuleSetReplacement& replacement)
 {
-    if (replacement.compiled)
+    if (replacement.compiled) {
+        recordSource({replacement.text, replacement.digestTarget});
         common::commitFileSafely(*replacement.compiled, replacement.compiledTarget);
-    else
+    } else {
         removeIfPresent(replacement.compiledTarget);
+        removeIfPresent(replacement.digestTarget);
+    }
     common::commitFileSafely(replacement.text, replacement.textTarget);
 }
 
 bool lacksCompiledFile(const QString& dataDir, const models::QueltProvider& provider)
 {
-    return provider.isCompilable() &&
-           QFileInfo::exists(underData(dataDir, models::providerDataPath(provider))) &&
-           !QFileInfo::exists(underData(dataDir, models::compiledProviderPath(provider)));
+    const QString text = underData(dataDir, models::providerDataPath(provider));
+    if (!provider.isCompilable() || !QFileInfo::exists(text))
+        return false;
+    if (!QFileInfo::exists(underData(dataDir, models::compiledProviderPath(provider))))
+        return true;
+    const std::optional<QByteArray> recorded =
+        recordedDigest(underData(dataDir, models::compiledSourceDigestPath(provider)));
+    return !recorded || recorded != digestOf(text);
 }
 
 QCoro::Task<std::vector<models::QueltProvider>>
 compileMissing(CoreHandlerInterface& core, QString dataDir,
                std::vector<models::QueltProvider> providers)
 {
+    auto checking = common::runInBackground(
+        [dataDir](std::vector<models::QueltProvider> all) {
+            return lackingCompiledFiles(dataDir, std::move(all));
+        },
+        std::move(providers));
+    std::vector<models::QueltProvider> lacking = co_await std::move(checking);
     std::vector<models::QueltProvider> compiled;
-    for (models::QueltProvider& provider : providers) {
-        if (!lacksCompiledFile(dataDir, provider))
-            continue;
+    for (models::QueltProvider& provider : lacking) {
         compiled.push_back(
             co_await compileProvider(core, dataDir, std::move(provider), Download::No));
     }

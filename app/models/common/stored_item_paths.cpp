@@ -12,6 +12,11 @@ std::string compiledProviderPath(const QueltProvider& provider)
     return providerDataPath(provider) + ".mrs";
 }
 
+std::string compiledSourceDigestPath(const QueltProvider& provider)
+{
+    return providerDataPath(provider) + ".compiled-from";
+}
+
 std::string coreProviderPath(const QueltProvider& provider)
 {
     return provider.isCompilable() ? compiledProviderPath(provider) : providerDataPath(provider);

@@ -13,6 +13,8 @@ namespace models {
 [[nodiscard]] std::string providerDataPath(const QueltProvider& provider);
 // The data path + ".mrs".
 [[nodiscard]] std::string compiledProviderPath(const QueltProvider& provider);
+// The data path + ".compiled-from": the digest of the text the compiled file was made from.
+[[nodiscard]] std::string compiledSourceDigestPath(const QueltProvider& provider);
 // The file the core is given: the compiled one when the rule set can be compiled.
 [[nodiscard]] std::string coreProviderPath(const QueltProvider& provider);
 // "scripts/<id>.js".

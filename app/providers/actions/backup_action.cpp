@@ -130,6 +130,7 @@ void cleanUpProviderFiles(const ProviderCleanup& cleanup)
             continue;
         remove(models::providerDataPath(provider));
         remove(models::compiledProviderPath(provider));
+        remove(models::compiledSourceDigestPath(provider));
     }
     for (const models::QueltProvider& provider : cleanup.restored) {
         if (!provider.isRemote())

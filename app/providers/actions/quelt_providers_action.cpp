@@ -15,6 +15,7 @@
 #include "app/providers/global_state.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
 
 #include "reactive/container.h"
 
@@ -241,6 +242,32 @@ QueltProvidersAction::storedForCoreProvider(models::ExternalProvider provider)
     co_return std::nullopt;
 }
 
+QCoro::Task<void> QueltProvidersAction::compileStaleRuleSets()
+{
+    if (m_container.read(coreStatusProvider) != models::CoreStatus::Connected)
+        co_return;
+    const auto alive = m_lifetime.watch();
+    auto reading = storedProviders();
+    const std::vector<models::QueltProvider> stored = co_await std::move(reading);
+    for (const models::QueltProvider& provider : stored) {
+        if (!alive.isAlive())
+            co_return;
+        try {
+            auto compiling =
+                core::compileMissing(coreHandlerOf(m_container), m_ports.dataDir, {provider});
+            const std::vector<models::QueltProvider> compiled = co_await std::move(compiling);
+            if (!alive.isAlive() || compiled.empty())
+                continue;
+            auto storing = storeFetched(compiled.front());
+            co_await std::move(storing);
+        } catch (...) {
+            common::commonPrint().log("compile rule set " + provider.label + " again: " +
+                                          presentation::describeError(std::current_exception()),
+                                      models::LogLevel::Warning);
+        }
+    }
+}
+
 QCoro::Task<models::QueltProvider> QueltProvidersAction::fetch(models::QueltProvider provider,
                                                                bool withUrl)
 {
@@ -365,6 +392,7 @@ void QueltProvidersAction::deleteFiles(const models::QueltProvider& provider) co
 {
     QFile::remove(underData(models::providerDataPath(provider)));
     QFile::remove(underData(models::compiledProviderPath(provider)));
+    QFile::remove(underData(models::compiledSourceDigestPath(provider)));
 }
 
 QString QueltProvidersAction::underData(const std::string& relative) const

@@ -80,6 +80,11 @@ public:
     QCoro::Task<bool> refreshRuleSet(models::QueltProvider provider) override;
     QCoro::Task<std::optional<models::QueltProvider>>
     storedForCoreProvider(models::ExternalProvider provider) override;
+    // Run at start once the core is connected: compiles again, from the text in place, every
+    // stored rule set without a compiled file made from that text, as a kill mid-load leaves
+    // one, and stores the kind the core found. Nothing without a connected core. Never fails:
+    // a rule set the core refuses is logged as a warning and the others go on.
+    QCoro::Task<void> compileStaleRuleSets();
 
 private:
     QCoro::Task<models::QueltProvider> fetch(models::QueltProvider provider, bool withUrl);

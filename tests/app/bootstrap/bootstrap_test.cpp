@@ -58,6 +58,7 @@ public:
         co_return log("notice " + title);
     }
     QCoro::Task<void> startCore() override { co_return log("startCore"); }
+    QCoro::Task<void> compileStaleRuleSets() override { co_return log("compileStaleRuleSets"); }
     QCoro::Task<void> startOnLaunch() override { co_return log("startOnLaunch"); }
     void setInitialised() override { log("initialised"); }
     QCoro::Task<void> updateDueResources() override { co_return log("updateDueResources"); }
@@ -70,13 +71,9 @@ private:
 };
 
 const Trace kStart = {"updateTray", "autoUpdateProfiles"};
-const Trace kAfterGate = {"startCore",
-                          "startOnLaunch",
-                          "initialised",
-                          "updateDueResources",
-                          "syncMitmModules",
-                          "markBootHealthy",
-                          "refreshLocationPermissions"};
+const Trace kAfterGate = {"startCore",       "compileStaleRuleSets",      "startOnLaunch",
+                          "initialised",     "updateDueResources",        "syncMitmModules",
+                          "markBootHealthy", "refreshLocationPermissions"};
 
 Trace joined(std::initializer_list<Trace> parts)
 {

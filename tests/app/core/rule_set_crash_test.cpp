@@ -27,6 +27,12 @@ QString compiledIn(const QString& folder)
     return QDir(folder).filePath(QString::fromStdString(models::compiledProviderPath(kProvider)));
 }
 
+QString digestIn(const QString& folder)
+{
+    return QDir(folder).filePath(
+        QString::fromStdString(models::compiledSourceDigestPath(kProvider)));
+}
+
 // Run as a child by the test below: loads rule set after rule set until it is killed. The
 // compiled file, the core's work, is stood in for by the same document under its name.
 TEST(RuleSetCrashChild, LoadsUntilKilled)
@@ -35,31 +41,40 @@ TEST(RuleSetCrashChild, LoadsUntilKilled)
         const QByteArray document = test_support::numberedDocument(n, kDocumentSize);
         const QString text = common::writeTemporaryFile(textIn(folder), document);
         test_support::writeFile(text + ".mrs", document);
-        core::installRuleSet({text, textIn(folder), text + ".mrs", compiledIn(folder)});
+        core::installRuleSet(
+            {text, textIn(folder), text + ".mrs", compiledIn(folder), digestIn(folder)});
     });
 }
 
-TEST(RuleSetCrash, KillDuringLoadNeverLeavesATextWithoutItsCompiledFile)
+// Whatever the kill, the start either finds the compiled file made from the text in place or
+// sees that it must compile the text again.
+TEST(RuleSetCrash, KillDuringLoadNeverLeavesATextWithAnotherCompiledFileUnnoticed)
 {
     QTemporaryDir dir(test_support::crashFolderTemplate());
+    int recompiles = 0;
     test_support::runCrashRounds({
         .childTest = "RuleSetCrashChild.LoadsUntilKilled",
         .folder = dir.path(),
-        // The text's write, then a flush, a rename and a flush for each file.
-        .stepsPerSave = 7,
+        // The text's write; then the digest's write, flush, rename and flush; then a flush, a
+        // rename and a flush for the compiled file and the text.
+        .stepsPerSave = 11,
         .check =
             [&](const AfterKill& kill) {
-                EXPECT_FALSE(core::lacksCompiledFile(dir.path(), kProvider));
                 const auto text = test_support::wholeDocumentNumber(
                     test_support::readFile(textIn(dir.path())), kDocumentSize);
                 const auto compiled = test_support::wholeDocumentNumber(
                     test_support::readFile(compiledIn(dir.path())), kDocumentSize);
                 ASSERT_TRUE(text && compiled);
                 EXPECT_GE(*text, kill.lastDone.value_or(0));
-                // The compiled file moves first: it is the text's own or the next one's.
-                EXPECT_GE(*compiled, *text);
+                if (core::lacksCompiledFile(dir.path(), kProvider)) {
+                    ++recompiles;
+                    return;
+                }
+                EXPECT_EQ(*compiled, *text);
             },
     });
+    // The kills between the compiled file's rename and the text's leave a recompile.
+    EXPECT_GT(recompiles, 0);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "app/core/rule_set_files.h"
 #include "app/models/common/stored_item_paths.h"
 
+#include <QCryptographicHash>
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 namespace core {
@@ -112,28 +115,56 @@ TEST_F(RuleSetFiles, LoadingContentMovesItIntoPlaceWithItsCompiledForm)
         }
         QStringList expected{QFileInfo(dataFile()).fileName()};
         if (row.compiled)
-            expected << QFileInfo(compiledFile()).fileName();
+            expected << QFileInfo(file(models::compiledSourceDigestPath(provider))).fileName()
+                     << QFileInfo(compiledFile()).fileName();
         EXPECT_EQ(rulesFolder(), expected);
+        EXPECT_FALSE(lacksCompiledFile(core.home.path(), loaded));
     }
 }
 
-TEST_F(RuleSetFiles, AStartCompilesAgainOnlyATextThatLacksItsCompiledFile)
+TEST_F(RuleSetFiles, AStartCompilesAgainOnlyATextWithoutACompiledFileOfItsOwn)
 {
-    models::QueltProvider other{4, "trackers", "", std::nullopt, std::nullopt, 0};
-    const QString otherData = file(models::providerDataPath(other));
+    const QByteArray digestOfDomains =
+        QCryptographicHash::hash(kDomains, QCryptographicHash::Sha256).toHex();
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> recordedDigest;
+        bool compiledAgain;
+    };
+    // Every rule set has its text and a compiled file.
+    const Case cases[] = {
+        {"compiled from the text in place", digestOfDomains, false},
+        {"compiled from another text", QByteArray(64, 'a'), true},
+        {"compiled before digests were kept", std::nullopt, true},
+    };
+    std::vector<models::QueltProvider> providers;
+    for (const Case& row : cases) {
+        const models::QueltProvider each{
+            std::int64_t(providers.size()) + 10, row.name, "", std::nullopt, std::nullopt, 0};
+        write(file(models::providerDataPath(each)), kDomains);
+        write(file(models::compiledProviderPath(each)), "compiled before");
+        if (row.recordedDigest)
+            write(file(models::compiledSourceDigestPath(each)), *row.recordedDigest);
+        providers.push_back(each);
+    }
     write(dataFile(), kDomains);
-    write(otherData, kDomains);
-    write(file(models::compiledProviderPath(other)), "compiled before");
-    ASSERT_TRUE(lacksCompiledFile(core.home.path(), provider));
-    ASSERT_FALSE(lacksCompiledFile(core.home.path(), other));
+    providers.push_back(provider);
 
-    const auto compiled =
-        resultOf(compileMissing(core.handler, core.home.path(), {provider, other}));
-    ASSERT_EQ(compiled.size(), 1u);
-    EXPECT_EQ(compiled[0].id, provider.id);
-    EXPECT_EQ(compiled[0].format, RuleProviderFormat::Yaml);
+    const auto compiled = resultOf(compileMissing(core.handler, core.home.path(), providers));
+    std::set<std::int64_t> compiledIds;
+    for (const models::QueltProvider& each : compiled) {
+        compiledIds.insert(each.id);
+        EXPECT_EQ(each.format, RuleProviderFormat::Yaml);
+        EXPECT_FALSE(lacksCompiledFile(core.home.path(), each)) << each.label;
+    }
+    EXPECT_TRUE(compiledIds.contains(provider.id)) << "the text without a compiled file";
     EXPECT_TRUE(QFile::exists(compiledFile()));
-    EXPECT_EQ(read(file(models::compiledProviderPath(other))), "compiled before");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(compiledIds.contains(providers[i].id), cases[i].compiledAgain);
+        EXPECT_EQ(read(file(models::compiledProviderPath(providers[i]))) == "compiled before",
+                  !cases[i].compiledAgain);
+    }
 }
 
 TEST(RuleSetFilesFailure, AFailedLoadKeepsTheOldRuleSetAndNoTemporaryFile)
