@@ -1,6 +1,7 @@
 #include "app/common/atomic_file_preferences_store.h"
 
 #include "app/common/common_print.h"
+#include "app/common/owner_only_files.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/unique_suffix.h"
 
@@ -114,6 +115,9 @@ records::Result<PreferenceValues> AtomicFilePreferencesStore::load()
         m_cache = PreferenceValues::object();
         return *m_cache;
     }
+    // A file of an earlier version may be open to others; the next write would narrow it too,
+    // but it may be long in coming.
+    restrictFileToOwner(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return Read::failure("unreadable", "Cannot open " + m_path.toStdString() + ": " +
                                                file.errorString().toStdString());
@@ -155,7 +159,7 @@ bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValue
 std::string AtomicFilePreferencesStore::write(const std::string& text)
 {
     try {
-        writeFileSafely(m_path, QByteArray::fromStdString(text));
+        writeFileSafely(m_path, QByteArray::fromStdString(text), FileAccess::OwnerOnly);
         return {};
     } catch (const std::runtime_error& error) {
         return error.what();

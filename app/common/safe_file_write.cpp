@@ -45,13 +45,18 @@ void makeFolderOf(const QString& path)
         throw std::runtime_error("Cannot create the folder " + folder.toStdString());
 }
 
-void writeWhole(const QString& path, const QByteArray& content)
+// path is always a fresh name, so an owner-only file is created with that mode and the rename
+// carries it over: it is never open to others, not even for a moment.
+void writeWhole(const QString& path, const QByteArray& content, FileAccess access)
 {
     runStep(FileStep::Write, path, "Cannot write " + path.toStdString(),
             [] { return std::error_code(); });
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size() || !file.flush())
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    const bool opened = access == FileAccess::OwnerOnly
+                            ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                            : file.open(mode);
+    if (!opened || file.write(content) != content.size() || !file.flush())
         throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
 }
@@ -103,15 +108,15 @@ private:
 
 } // namespace
 
-void writeFileSafely(const QString& path, const QByteArray& content)
+void writeFileSafely(const QString& path, const QByteArray& content, FileAccess access)
 {
-    PendingTemporary temporary(writeTemporaryFile(path, content));
+    PendingTemporary temporary(writeTemporaryFile(path, content, access));
     temporary.commitTo(path);
 }
 
 void writeRebuiltFile(const QString& path, const QByteArray& content)
 {
-    PendingTemporary temporary(writeTemporaryFile(path, content));
+    PendingTemporary temporary(writeTemporaryFile(path, content, FileAccess::ByUmask));
     temporary.commitTo(path, PendingTemporary::Commit::Rebuilt);
 }
 
@@ -128,12 +133,12 @@ void replaceFileSafely(const QString& path,
     temporary.commitTo(path);
 }
 
-QString writeTemporaryFile(const QString& target, const QByteArray& content)
+QString writeTemporaryFile(const QString& target, const QByteArray& content, FileAccess access)
 {
     makeFolderOf(target);
     const QString temporary = temporaryPathFor(target);
     try {
-        writeWhole(temporary, content);
+        writeWhole(temporary, content, access);
     } catch (const std::runtime_error&) {
         QFile::remove(temporary);
         throw;

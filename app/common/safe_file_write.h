@@ -16,8 +16,12 @@ namespace common {
 // file, and leave the target as it was and no temporary file; only a failed flush of the folder
 // comes after the new file took its place.
 
+// Who may read a file written here: whoever the process's umask lets, or its owner alone.
+enum class FileAccess { ByUmask, OwnerOnly };
+
 // Writes content as the file at path, creating missing folders.
-void writeFileSafely(const QString& path, const QByteArray& content);
+void writeFileSafely(const QString& path, const QByteArray& content,
+                     FileAccess access = FileAccess::ByUmask);
 
 // writeFileSafely for a file written anew from stored data before anything reads it (the
 // core's configuration): committed by commitRebuiltFile, without waiting for the disk.
@@ -32,7 +36,8 @@ void replaceFileSafely(const QString& path,
 // The first half of a replace for a file that is checked or processed before it takes the
 // target's place: content written to a fresh temporary file beside target (folders created),
 // not yet flushed. Returns its path; the caller commits or removes it.
-[[nodiscard]] QString writeTemporaryFile(const QString& target, const QByteArray& content);
+[[nodiscard]] QString writeTemporaryFile(const QString& target, const QByteArray& content,
+                                         FileAccess access = FileAccess::ByUmask);
 
 // The second half: flushes temporary, renames it over target and flushes the folder. The rename
 // is retried for a while, since on Windows a scanner may hold the target for a moment. On

@@ -1,6 +1,7 @@
 #include "app/database/app_database.h"
 
 #include "app/common/installation.h"
+#include "app/common/owner_only_files.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/database_exception.h"
@@ -44,6 +45,9 @@ void dropTriggersAndViews(Connection& connection)
 std::unique_ptr<Connection> openAppDatabase(const std::string& path)
 {
     auto connection = Connection::open(path);
+    // Before anything is written to it: SQLite creates the file open to everyone the umask
+    // lets, and its journals take the file's mode.
+    common::restrictFileToOwner(QString::fromStdString(path));
     bringToCurrentSchema(*connection);
     return connection;
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +90,21 @@ protected:
         return cores;
     }
 
+    // The settings and the database hold subscription addresses with their tokens.
+    void expectOnlyTheUserReadsTheSecrets() const
+    {
+        using std::filesystem::perms;
+        const auto mode = [](const QString& path) {
+            return std::filesystem::status(path.toStdString()).permissions() & perms::all;
+        };
+        EXPECT_EQ(mode(dataFolder()), perms::owner_all);
+        for (const char* file : {"/shared_preferences.json", "/database.sqlite"}) {
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(QFileInfo::exists(dataFolder() + file));
+            EXPECT_EQ(mode(dataFolder() + file), perms::owner_read | perms::owner_write);
+        }
+    }
+
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QByteArray output;
@@ -140,6 +157,30 @@ TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
     for (const QString& path : kept)
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST_F(PelaxonProgramTest, MakesTheDataFolderAndItsSecretsTheUsersAlone)
+{
+    environment.insert("PELAXON_ACCEPT_DISCLAIMER", "1");
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    ASSERT_EQ(run({}), 0) << output.toStdString();
+    expectOnlyTheUserReadsTheSecrets();
+}
+
+TEST_F(PelaxonProgramTest, NarrowsTheSecretsAnEarlierVersionLeftOpenToOthers)
+{
+    acceptDisclaimer();
+    test_support::writeFile(dataFolder() + "/database.sqlite", "");
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther;
+    for (const char* file : {"/shared_preferences.json", "/database.sqlite"})
+        ASSERT_TRUE(QFile::setPermissions(dataFolder() + file, open));
+    ASSERT_TRUE(QFile::setPermissions(dataFolder(), open | QFileDevice::ExeOwner |
+                                                        QFileDevice::ExeGroup |
+                                                        QFileDevice::ExeOther));
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    ASSERT_EQ(run({}), 0) << output.toStdString();
+    expectOnlyTheUserReadsTheSecrets();
 }
 
 TEST_F(PelaxonProgramTest, ASecondLaunchHandsItsLinkToTheFirstAndEnds)

@@ -118,7 +118,8 @@ struct NamedWriter {
 };
 
 const NamedWriter kWriters[] = {
-    {"on disk", &common::writeFileSafely},
+    {"on disk", [](const QString& path,
+                   const QByteArray& content) { common::writeFileSafely(path, content); }},
     {"rebuilt before use", &common::writeRebuiltFile},
 };
 
