@@ -4,10 +4,10 @@
 #include "helper/src/service/hub/helper_log.h"
 #include "helper/src/service/hub/helper_routes.h"
 #include "helper/src/service/hub/request_head.h"
+#include "tests/helper/fuzz/request_bytes.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -28,18 +28,14 @@ helper::HelperRoutes& routes()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const auto headEnd = input.find("\r\n\r\n");
-    const auto head = helper::RequestHead::parse(input.substr(0, headEnd));
+    const auto bytes = helper_fuzz::splitRequestBytes({reinterpret_cast<const char*>(data), size});
+    const auto head = helper::RequestHead::parse(bytes.head);
     if (!head)
         return 0;
     bool needsBody = false;
     auto reply = routes().answerHead(*head, needsBody);
-    if (needsBody) {
-        const auto body =
-            headEnd == std::string_view::npos ? std::string_view{} : input.substr(headEnd + 4);
-        reply = routes().answerBody(*head, body);
-    }
+    if (needsBody)
+        reply = routes().answerBody(*head, bytes.body);
     if (reply.status < 200 || reply.status >= 500)
         std::abort();
     return 0;
