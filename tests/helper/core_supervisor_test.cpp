@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -34,6 +36,16 @@ bool logHas(const HelperLog& log, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The rest of the first line of the log that starts with `prefix`.
+std::optional<std::string> logLineAfter(const HelperLog& log, const std::string& prefix)
+{
+    for (const auto& line : log.snapshot()) {
+        if (line.starts_with(prefix))
+            return line.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
 class CoreSupervisorTest : public testing::Test {
 protected:
     CoreImage imageIn(const std::filesystem::path& folder, std::string digest)
@@ -57,7 +69,17 @@ TEST_F(CoreSupervisorTest, StartsAVerifiedCoreAndStopsItForItsSession)
     EXPECT_EQ(reply.body,
               R"({"sessionId":")" + sessionId('b') + R"(","pid":)" + std::to_string(pid) + "}");
     EXPECT_TRUE(processExists(pid));
-    EXPECT_TRUE(waitUntil([&] { return logHas(m_log, "core listening on " + corePipePath('a')); }));
+    // The core is told a path that leads to the socket checked, whatever its name leads to.
+    std::string target;
+    EXPECT_TRUE(waitUntil([&] {
+        target = logLineAfter(m_log, "core listening on ").value_or("");
+        return !target.empty();
+    }));
+    struct stat reached {};
+    struct stat checked {};
+    EXPECT_EQ(::stat(target.c_str(), &reached), 0) << target;
+    ASSERT_EQ(::stat(corePipePath('a').c_str(), &checked), 0);
+    EXPECT_EQ(reached.st_ino, checked.st_ino);
 
     const auto other = m_supervisor.handleStop(sessionId('c'));
     EXPECT_EQ(other.status, 409);
@@ -187,6 +209,32 @@ TEST_F(CoreSupervisorTest, StartsACoreOnlyTowardsAPipeTheOwnerListensOnInTheOwne
             << reply.body;
         EXPECT_FALSE(supervisor.managedPid());
     }
+}
+
+TEST_F(CoreSupervisorTest, ACoreReachesTheCheckedSocketWhateverTakesItsNameAfterTheCheck)
+{
+    const std::string address = helper_test::unheardAddress('9');
+    const std::string checked = corePipePath('9');
+    ::mkdir(helper_test::runtimeFolder().c_str(), 0700);
+    Listener owners(checked);
+    // Another socket (another account's, in an attack) and a link to it.
+    const std::string other =
+        helper_test::runtimeFolder() + "/other-" + std::to_string(::getpid()) + ".sock";
+    Listener others(other);
+    const std::string link = checked + ".link";
+    ASSERT_EQ(::symlink(other.c_str(), link.c_str()), 0);
+
+    const ScopedCoreMode mode("connect-on-signal");
+    const auto reply = m_supervisor.handleStart(address, sessionId('9'));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    ASSERT_TRUE(waitUntil([&] { return logHas(m_log, "core waiting"); }));
+    // After the check and before the core connects, the link takes the socket's name.
+    ASSERT_EQ(::rename(link.c_str(), checked.c_str()), 0);
+    ASSERT_EQ(::kill(bodyOf(reply)["pid"].get<int>(), SIGUSR1), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return logLineAfter(m_log, "core reached ").has_value(); }));
+    EXPECT_EQ(logLineAfter(m_log, "core reached "), checked);
+    EXPECT_EQ(m_supervisor.handleStop(sessionId('9')).status, 200);
 }
 
 TEST_F(CoreSupervisorTest, RefusesACoreThatIsNotTheReleasedOne)

@@ -2,11 +2,17 @@
 // argument and behaves as FAKE_CORE_MODE says: "serve" (default) writes one line and runs until
 // killed, "exit:<code>" writes one line and exits, "mixed-output" writes lines with bytes that
 // are not UTF-8 and exits with 3, "close-stderr" closes its standard error and runs on,
-// "leave-child" starts a child that keeps standard error open and exits with 0.
+// "leave-child" starts a child that keeps standard error open and exits with 0,
+// "connect-on-signal" writes "core waiting", connects to the pipe on SIGUSR1 and writes the
+// path the listener it reached is bound to ("core reached <path>") and runs until killed.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +20,21 @@ namespace {
 void writeError(const char* text)
 {
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+std::string reachedPath(const char* pipe)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, pipe, sizeof address.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return std::string("nothing: ") + std::strerror(errno);
+    sockaddr_un peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return std::string("an unnamed peer: ") + std::strerror(errno);
+    return peer.sun_path;
 }
 
 [[noreturn]] void runForever()
@@ -45,6 +66,17 @@ int main(int argc, char** argv)
         writeError("carriage\rinside\n");
         writeError("no newline at the end");
         return 3;
+    }
+    if (mode == "connect-on-signal") {
+        sigset_t wake;
+        ::sigemptyset(&wake);
+        ::sigaddset(&wake, SIGUSR1);
+        ::sigprocmask(SIG_BLOCK, &wake, nullptr);
+        writeError("core waiting\n");
+        int signal = 0;
+        ::sigwait(&wake, &signal);
+        writeError(("core reached " + reachedPath(argv[1]) + "\n").c_str());
+        runForever();
     }
     if (mode == "close-stderr") {
         ::close(STDERR_FILENO);

@@ -14,7 +14,7 @@ namespace helper {
 // A pipe has no folder: who listens is told by its server process, asked through a client
 // handle. The handle asks for attributes alone and lets the server identify this service but
 // not act as it. The application's pipe server sees a client that leaves without a frame.
-std::string ownerCorePipe(const std::string& address, const std::string& ownerSid)
+CorePipe CorePipe::ofOwner(const std::string& address, const std::string& ownerSid)
 {
     const HandleGuard pipe(::CreateFileW(toWide(address).c_str(), FILE_READ_ATTRIBUTES, 0, nullptr,
                                          OPEN_EXISTING,
@@ -32,8 +32,13 @@ std::string ownerCorePipe(const std::string& address, const std::string& ownerSi
     }
     if (serverSid != ownerSid)
         throw CorePipeRefusal("Core pipe " + address + " is not the owner's");
-    return address;
+    return CorePipe(address, nullptr);
 }
+
+// Nothing is held: a pipe is reached by its name.
+CorePipe::CorePipe(CorePipe&& other) noexcept = default;
+CorePipe& CorePipe::operator=(CorePipe&& other) noexcept = default;
+CorePipe::~CorePipe() = default;
 
 } // namespace helper
 

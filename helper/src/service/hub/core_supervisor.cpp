@@ -76,9 +76,9 @@ HelperReply CoreSupervisor::handleStart(const std::string& address, const std::s
         return invalidRequest("invalid Core address");
     if (!isValidSessionId(sessionId))
         return invalidRequest("invalid Core session ID");
-    std::string pipe;
+    std::optional<CorePipe> pipe;
     try {
-        pipe = ownerCorePipe(address, m_ownerSid);
+        pipe.emplace(CorePipe::ofOwner(address, m_ownerSid));
     } catch (const std::exception& error) {
         m_log.push(std::string("Helper refused a Core pipe: ") + error.what());
         return invalidRequest(error.what());
@@ -104,7 +104,7 @@ HelperReply CoreSupervisor::handleStart(const std::string& address, const std::s
 
     CoreProcess::Launched launched;
     try {
-        launched = CoreProcess::launch(*file, corePath, pipe);
+        launched = CoreProcess::launch(*file, corePath, pipe->target());
     } catch (const CoreLaunchError& error) {
         m_log.push(error.what());
         return errorReply(500, helper_wire::kCodeProcessLaunchFailed, error.what(), error.osError);
@@ -126,7 +126,7 @@ HelperReply CoreSupervisor::handleStart(const std::string& address, const std::s
     }
     launched.process->resume();
     const std::uint32_t pid = launched.process->pid();
-    m_core = ManagedCore{std::move(launched.process), sessionId, launch};
+    m_core = ManagedCore{std::move(launched.process), std::move(*pipe), sessionId, launch};
     return startReply(sessionId, pid);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/src/platform/core_pipe.h"
 #include "helper/src/service/hub/core_image.h"
 #include "helper/src/service/hub/helper_reply.h"
 
@@ -49,6 +50,8 @@ public:
 private:
     struct ManagedCore {
         std::unique_ptr<CoreProcess> process;
+        // Held for as long as the core may connect.
+        CorePipe pipe;
         std::string sessionId;
         // Tells apart two launches for the same session.
         std::uint64_t launch = 0;
