@@ -5,8 +5,14 @@
 #include <QString>
 
 #ifndef _WIN32
-#include <QFileInfo>
+#include <QFile>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,21 +20,51 @@
 namespace core {
 
 #ifndef _WIN32
+namespace pipe_address_detail {
+
+// A folder of the account that no one else may write.
+[[nodiscard]] inline bool isAccountsAlone(const struct stat& status, uid_t uid)
+{
+    return S_ISDIR(status.st_mode) && status.st_uid == uid &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The account's home folder as the account database has it: the helper, which must find the
+// same folder, cannot see this process's environment.
+[[nodiscard]] inline std::optional<std::string> homeFolder(uid_t uid)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr || found->pw_dir[0] != '/')
+        return std::nullopt;
+    return std::string(found->pw_dir);
+}
+
+} // namespace pipe_address_detail
+
 // This account's runtime folder for core pipes, as helper_wire.h describes it.
 [[nodiscard]] inline QString runtimeFolder()
 {
-    const uint uid = ::geteuid();
-    const QString userRoot = QString::fromLatin1(helper_wire::kUserRuntimeRoot.data(),
-                                                 qsizetype(helper_wire::kUserRuntimeRoot.size())) +
-                             QString::number(uid);
-    const QFileInfo root(userRoot);
-    if (root.isDir() && !root.isSymLink() && root.ownerId() == uid)
-        return userRoot + QLatin1Char('/') +
-               QString::fromLatin1(helper_wire::kRuntimeFolderName.data(),
-                                   qsizetype(helper_wire::kRuntimeFolderName.size()));
-    return QString::fromLatin1(helper_wire::kSharedRuntimePrefix.data(),
-                               qsizetype(helper_wire::kSharedRuntimePrefix.size())) +
-           QString::number(uid);
+    const uid_t uid = ::geteuid();
+    const std::string userRoot = std::string(helper_wire::kUserRuntimeRoot) + std::to_string(uid);
+    struct stat status {};
+    if (::lstat(userRoot.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid)
+        return QFile::decodeName(QByteArray::fromStdString(
+            userRoot + "/" + std::string(helper_wire::kRuntimeFolderName)));
+    if (auto home = pipe_address_detail::homeFolder(uid);
+        home && ::stat(home->c_str(), &status) == 0 &&
+        pipe_address_detail::isAccountsAlone(status, uid)) {
+        if (!home->ends_with('/'))
+            *home += '/';
+        const std::string folder = *home + std::string(helper_wire::kHomeRuntimeFolderName);
+        if (folder.size() + 1 + helper_wire::kCoreSocketNameBytes <=
+            helper_wire::kMaxSocketPathBytes)
+            return QFile::decodeName(QByteArray::fromStdString(folder));
+    }
+    return QFile::decodeName(QByteArray::fromStdString(
+        std::string(helper_wire::kSharedRuntimePrefix) + std::to_string(uid)));
 }
 #endif
 

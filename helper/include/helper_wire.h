@@ -75,13 +75,26 @@ inline constexpr std::string_view kOwnerKeyDirectory = "Owner";
 inline constexpr std::string_view kOwnerKeyFile = "Key";
 inline constexpr std::string_view kServiceKeyFile = "ServiceKey";
 // The core pipe of an address is the socket file "<its last segment>.sock" in the owner's
-// runtime folder: "pelaxon" in the system's folder for the account ("/run/user/<uid>", when it
-// is a folder of the account), else "/tmp/pelaxon-<uid>". The folder belongs to the owner and
-// no one else may write it, so no other account can put a socket there.
+// runtime folder, the first of:
+// - "pelaxon" in the system's folder for the account ("/run/user/<uid>"), when that is a folder
+//   of the account;
+// - ".pelaxon" in the account's home folder (as the account database has it), when that is a
+//   folder of the account that no one else may write and the socket's path stays within
+//   kMaxSocketPathBytes: where the system keeps no folder for the account, a name in the shared
+//   "/tmp" could be taken by another account first, one in the home folder cannot;
+// - "/tmp/pelaxon-<uid>".
+// The folder belongs to the owner and no one else may write it, so no other account can put a
+// socket there; a folder that is not so is refused, never taken over.
 inline constexpr std::string_view kUserRuntimeRoot = "/run/user/";
 inline constexpr std::string_view kRuntimeFolderName = "pelaxon";
+inline constexpr std::string_view kHomeRuntimeFolderName = ".pelaxon";
 inline constexpr std::string_view kSharedRuntimePrefix = "/tmp/pelaxon-";
 inline constexpr std::string_view kCoreSocketSuffix = ".sock";
+// A socket's path, without the terminating zero that the system's address field also holds.
+inline constexpr std::size_t kMaxSocketPathBytes = 107;
+inline constexpr std::size_t kCoreSocketNameBytes = kCorePipePrefix.size() -
+                                                    kCorePipePrefix.rfind('\\') - 1 +
+                                                    kSessionIdLength + kCoreSocketSuffix.size();
 #endif
 
 } // namespace helper_wire

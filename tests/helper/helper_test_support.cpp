@@ -14,6 +14,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -257,6 +258,14 @@ std::string runtimeFolder()
     if (::lstat(userRoot.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
         status.st_uid == ::geteuid())
         return userRoot + "/pelaxon";
+    // Not the shared /tmp, where another account could take the name first.
+    const passwd* account = ::getpwuid(::geteuid());
+    const std::string home = account != nullptr ? account->pw_dir : "";
+    const std::string folder = (home.ends_with('/') ? home : home + "/") + ".pelaxon";
+    if (home.starts_with('/') && ::stat(home.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::geteuid() && (status.st_mode & 022) == 0 &&
+        folder.size() + sizeof "/PelaxonCore_0123456789abcdef0123456789abcdef.sock" <= 108)
+        return folder;
     return "/tmp/pelaxon-" + uid;
 }
 

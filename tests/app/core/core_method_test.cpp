@@ -10,6 +10,10 @@
 #include <set>
 
 #ifndef _WIN32
+#include <QDir>
+#include <QFile>
+
+#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -93,8 +97,15 @@ TEST(PipeAddress, PutsTheSocketInThisAccountsRuntimeFolder)
 #else
     const QString uid = QString::number(::geteuid());
     const QFileInfo userRoot(QStringLiteral("/run/user/") + uid);
+    const passwd* account = ::getpwuid(::geteuid());
+    const QFileInfo home(QFile::decodeName(account != nullptr ? account->pw_dir : ""));
+    const bool homeIsOwn = home.isAbsolute() && home.isDir() && home.ownerId() == ::geteuid() &&
+                           !(home.permissions() & (QFile::WriteGroup | QFile::WriteOther)) &&
+                           home.filePath().size() + 59 <= 107;
     const QString folder = userRoot.isDir() && userRoot.ownerId() == ::geteuid()
                                ? userRoot.filePath() + QStringLiteral("/pelaxon")
+                           : homeIsOwn
+                               ? QDir::cleanPath(home.filePath() + QStringLiteral("/.pelaxon"))
                                : QStringLiteral("/tmp/pelaxon-") + uid;
     EXPECT_EQ(localSocketPath(address),
               folder + QStringLiteral("/PelaxonCore_0123456789abcdef0123456789abcdef.sock"));

@@ -4,9 +4,12 @@
 #include "helper/src/platform/linux/account_sid.h"
 
 #include <fcntl.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace helper {
 
@@ -20,6 +23,20 @@ bool isOwnersAlone(const struct stat& status, uid_t owner, mode_t type)
            (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The owner's home folder from the account database: the service's environment says nothing
+// about the owner.
+std::optional<std::string> homeFolder(uid_t owner)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/')
+        return std::nullopt;
+    return std::string(found->pw_dir);
+}
+
+// The same choice the application makes, as helper_wire.h describes it.
 std::string runtimeFolder(uid_t owner)
 {
     const std::string userRoot = std::string(helper_wire::kUserRuntimeRoot) + std::to_string(owner);
@@ -27,6 +44,15 @@ std::string runtimeFolder(uid_t owner)
     if (::lstat(userRoot.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
         status.st_uid == owner)
         return userRoot + "/" + std::string(helper_wire::kRuntimeFolderName);
+    if (auto home = homeFolder(owner);
+        home && ::stat(home->c_str(), &status) == 0 && isOwnersAlone(status, owner, S_IFDIR)) {
+        if (!home->ends_with('/'))
+            *home += '/';
+        const std::string folder = *home + std::string(helper_wire::kHomeRuntimeFolderName);
+        if (folder.size() + 1 + helper_wire::kCoreSocketNameBytes <=
+            helper_wire::kMaxSocketPathBytes)
+            return folder;
+    }
     return std::string(helper_wire::kSharedRuntimePrefix) + std::to_string(owner);
 }
 
