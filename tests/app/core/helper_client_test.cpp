@@ -18,6 +18,13 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace core {
 namespace {
 
@@ -100,6 +107,44 @@ TEST(HelperClient, NeverTalksToAListenerItCannotTrust)
     EXPECT_TRUE(
         isHelperListener(HelperLocation{"", daemon.location().serviceUid}, squatter.serverPort()));
     EXPECT_FALSE(isHelperListener(foreign, squatter.serverPort()));
+}
+
+TEST(HelperClient, TrustsTheHelperWhateverListensOnItsPortAtOtherAddresses)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a listener of another account needs root";
+    HelperDaemon daemon;
+    const int port = daemon.port();
+    // Another account listens on the helper's port at a loopback address the client never dials.
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // Only system calls between fork and exec: the test process has threads. 65534 is the
+        // account "nobody".
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+            ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd, 1) == 0) {
+            [[maybe_unused]] const auto written = ::write(ready[1], "1", 1);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool listening = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+
+    EXPECT_TRUE(listening);
+    EXPECT_TRUE(isHelperListener(daemon.location(), port));
+    EXPECT_EQ(resultOf(HelperClient(daemon.clientSetup()).ping()), HelperReadiness::Ready);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
 }
 
 TEST(HelperClient, AManifestWithoutAValidDigestSendsNothing)

@@ -2,14 +2,21 @@
 
 #include "helper/include/helper_wire.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include <fcntl.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,34 +41,73 @@ std::optional<int> parsePort(std::string_view text)
     return port;
 }
 
-// Checks every LISTEN row of port in one /proc/net table: all must belong to uid. Returns
-// the number of such rows, or -1 when one belongs to somebody else.
-int listenRowsOwnedBy(const char* table, int port, std::uint32_t uid)
-{
-    std::ifstream file(table);
-    std::string line;
-    std::getline(file, line); // column titles
-    int rows = 0;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits;
-        std::uint32_t owner = 0;
-        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >>
-              owner))
-            continue;
-        const auto colon = local.rfind(':');
-        if (colon == std::string::npos || state != "0A")
-            continue;
-        const std::string_view portText = std::string_view(local).substr(colon + 1);
-        int rowPort = 0;
-        std::from_chars(portText.data(), portText.data() + portText.size(), rowPort, 16);
-        if (rowPort != port)
-            continue;
-        if (owner != uid)
-            return -1;
-        ++rows;
+class NetlinkSocket final {
+public:
+    NetlinkSocket() : m_fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
+    ~NetlinkSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return rows;
+    NetlinkSocket(const NetlinkSocket&) = delete;
+    NetlinkSocket& operator=(const NetlinkSocket&) = delete;
+
+    [[nodiscard]] int fd() const noexcept { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The kernel answers a lookup of one socket at once; the bound only guards against a lost reply.
+constexpr int kListenerReplyTimeoutMs = 200;
+
+// The account of the socket that a connection to 127.0.0.1:port reaches, asked of the kernel
+// for that one socket (the listener it would hand the connection to, whatever address that
+// listener is bound to); none when nothing listens there or the kernel does not tell.
+std::optional<std::uint32_t> loopbackListenerUid(int port)
+{
+    const NetlinkSocket netlink;
+    if (netlink.fd() < 0)
+        return std::nullopt;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } query{};
+    query.header.nlmsg_len = sizeof query;
+    query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    query.header.nlmsg_flags = NLM_F_REQUEST;
+    query.header.nlmsg_seq = 1;
+    query.request.sdiag_family = AF_INET;
+    query.request.sdiag_protocol = IPPROTO_TCP;
+    query.request.idiag_states = 1u << TCP_LISTEN;
+    query.request.id.idiag_src[0] = htonl(INADDR_LOOPBACK);
+    query.request.id.idiag_sport = htons(static_cast<std::uint16_t>(port));
+    query.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    query.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(netlink.fd(), &query, sizeof query, 0, reinterpret_cast<sockaddr*>(&kernel),
+                 sizeof kernel) != static_cast<ssize_t>(sizeof query))
+        return std::nullopt;
+
+    pollfd watched{netlink.fd(), POLLIN, 0};
+    if (::poll(&watched, 1, kListenerReplyTimeoutMs) <= 0)
+        return std::nullopt;
+    alignas(nlmsghdr) std::array<char, 1024> reply{};
+    const ssize_t length = ::recv(netlink.fd(), reply.data(), reply.size(), 0);
+    if (length < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(inet_diag_msg))))
+        return std::nullopt;
+    const auto* header = reinterpret_cast<const nlmsghdr*>(reply.data());
+    if (!NLMSG_OK(header, static_cast<unsigned>(length)) ||
+        header->nlmsg_type != SOCK_DIAG_BY_FAMILY || header->nlmsg_seq != query.header.nlmsg_seq ||
+        header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+        return std::nullopt;
+    inet_diag_msg message{};
+    std::memcpy(&message, NLMSG_DATA(header), sizeof message);
+    if (message.idiag_state != TCP_LISTEN ||
+        message.id.idiag_sport != htons(static_cast<std::uint16_t>(port)))
+        return std::nullopt;
+    return message.idiag_uid;
 }
 
 } // namespace
@@ -114,9 +160,7 @@ bool isHelperListener(const HelperLocation& location, int port)
 {
     if (port < 1 || port > 65535)
         return false;
-    const int v4 = listenRowsOwnedBy("/proc/net/tcp", port, location.serviceUid);
-    const int v6 = listenRowsOwnedBy("/proc/net/tcp6", port, location.serviceUid);
-    return v4 >= 0 && v6 >= 0 && v4 + v6 > 0;
+    return loopbackListenerUid(port) == location.serviceUid;
 }
 
 } // namespace core
