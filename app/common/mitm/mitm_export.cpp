@@ -17,6 +17,10 @@ using models::MitmBody;
 using models::MitmExchange;
 using Json = records::Json;
 
+// Linux refuses to start a program with an argument over 128 KiB; a longer text body goes
+// through the shell's own printf, which has no such limit, as Base64.
+constexpr std::size_t kLongestDataArgument = 100 * 1024;
+
 std::optional<QUrl> absoluteUrl(const std::string& url)
 {
     QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
@@ -100,13 +104,11 @@ QString formDecoded(QString part)
     return QUrl::fromPercentEncoding(part.replace(u'+', u' ').toUtf8());
 }
 
-Json queryString(const std::string& url)
+// Name and value pairs of a query or a URL-encoded form, decoded.
+Json formPairs(const QString& encoded)
 {
     Json list = Json::array();
-    const std::optional<QUrl> parsed = absoluteUrl(url);
-    if (!parsed)
-        return list;
-    const QStringList pairs = parsed->query(QUrl::FullyEncoded).split(u'&', Qt::SkipEmptyParts);
+    const QStringList pairs = encoded.split(u'&', Qt::SkipEmptyParts);
     for (const QString& pair : pairs) {
         const qsizetype equals = pair.indexOf(u'=');
         const QString name = equals < 0 ? pair : pair.left(equals);
@@ -115,6 +117,22 @@ Json queryString(const std::string& url)
                             {"value", formDecoded(value).toStdString()}});
     }
     return list;
+}
+
+Json queryString(const std::string& url)
+{
+    // Browsers and servers take "{", "|", "^" and backticks in a query as they are; a strict
+    // parse would drop the whole query over one of them.
+    const QUrl parsed(QString::fromStdString(url), QUrl::TolerantMode);
+    if (!parsed.isValid())
+        return Json::array();
+    return formPairs(parsed.query(QUrl::FullyEncoded));
+}
+
+bool isUrlEncodedForm(const std::string& mimeType)
+{
+    const std::string type = lowerCase(mimeType.substr(0, mimeType.find(';')));
+    return QString::fromStdString(type).trimmed() == u"application/x-www-form-urlencoded";
 }
 
 Json harRequest(const MitmExchange& exchange, const std::optional<MitmBody>& body)
@@ -130,11 +148,16 @@ Json harRequest(const MitmExchange& exchange, const std::optional<MitmBody>& bod
     request["bodySize"] = exchange.requestSize;
     if (body && !body->data.empty()) {
         const Json content = models::harContent(*body);
+        const std::string mimeType =
+            models::findHeaderValue(exchange.requestHeader, "content-type");
         Json postData = Json::object();
-        postData["mimeType"] = models::findHeaderValue(exchange.requestHeader, "content-type");
+        postData["mimeType"] = mimeType;
         postData["text"] = content["text"];
         if (content.contains("encoding"))
             postData["_encoding"] = "base64";
+        else if (isUrlEncodedForm(mimeType))
+            postData["params"] =
+                formPairs(QString::fromStdString(content["text"].get<std::string>()));
         request["postData"] = std::move(postData);
     }
     return request;
@@ -203,6 +226,10 @@ std::string mitmCurl(const MitmExchange& exchange, const std::optional<MitmBody>
     const std::string bytes = body ? body->bytes() : std::string();
     const bool hasBody = !bytes.empty();
     std::vector<std::string> arguments{shellQuoted(exchange.url)};
+    // curl reads these as its own URL ranges and sets ("ids[]=1", a GraphQL query) and stops
+    // before sending anything.
+    if (exchange.url.find_first_of("[]{}") != std::string::npos)
+        arguments.push_back("--globoff");
     if (exchange.method == "HEAD")
         arguments.push_back("--head");
     else if (exchange.method != (hasBody ? "POST" : "GET"))
@@ -231,7 +258,12 @@ std::string mitmCurl(const MitmExchange& exchange, const std::optional<MitmBody>
 
     std::string prefix;
     if (hasBody) {
-        if (const auto text = models::decodeBodyText(bytes)) {
+        // Without this curl would label the body a URL-encoded form.
+        if (models::findHeaderValue(exchange.requestHeader, "content-type").empty())
+            arguments.push_back("-H 'Content-Type:'");
+        const std::optional<std::string> text =
+            bytes.size() <= kLongestDataArgument ? models::decodeBodyText(bytes) : std::nullopt;
+        if (text) {
             arguments.push_back("--data-raw " + shellQuoted(*text));
         } else {
             arguments.push_back("--data-binary @-");
@@ -250,11 +282,17 @@ std::string mitmHar(const MitmExchange& exchange, const std::optional<MitmBody>&
 {
     Json entry = Json::object();
     entry["startedDateTime"] = utcTimestamp(exchange.start);
-    entry["time"] = exchange.duration;
+    Json timings = harTimings(exchange);
+    // Readers check that the total is the sum of the phases, which the recorded duration is
+    // not when the first byte was stamped after it.
+    std::int64_t total = 0;
+    for (const auto& [phase, time] : timings.items())
+        total += time.get<std::int64_t>();
+    entry["time"] = total;
     entry["request"] = harRequest(exchange, request);
     entry["response"] = harResponse(exchange, response);
     entry["cache"] = Json::object();
-    entry["timings"] = harTimings(exchange);
+    entry["timings"] = std::move(timings);
     if (!exchange.connection.empty())
         entry["connection"] = exchange.connection;
     Json log = Json::object();

@@ -23,8 +23,8 @@ namespace common {
 [[nodiscard]] std::string mitmRawResponse(const models::MitmExchange& exchange,
                                           const std::optional<models::MitmBody>& body);
 
-// A curl command line that repeats the request; a body that is no text is piped in from its
-// Base64 form.
+// A curl command line that repeats the request; a body that is no text, or too long for one
+// argument, is piped in from its Base64 form.
 [[nodiscard]] std::string mitmCurl(const models::MitmExchange& exchange,
                                    const std::optional<models::MitmBody>& body);
 

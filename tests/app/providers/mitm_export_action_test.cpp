@@ -74,7 +74,8 @@ TEST_F(MitmExportActionTest, TheWarningIsShownOncePerRunAndARefusalDoesNothing)
     outcome(action.copyExchangeText(finishedExchange(), ExchangeSide::Response));
     EXPECT_EQ(presenter->alerts.size(), 2u);
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(copied[0], "curl 'https://api.test/v1?q=1' \\\n  --data-raw 'hi'");
+    EXPECT_EQ(copied[0],
+              "curl 'https://api.test/v1?q=1' \\\n  -H 'Content-Type:' \\\n  --data-raw 'hi'");
     EXPECT_EQ(copied[1], "HTTP/1.1 200\n\nhi");
     EXPECT_EQ(presenter->bannerTexts(),
               (std::vector<std::string>{"Copied successfully", "Copied successfully"}));

@@ -76,6 +76,13 @@ std::vector<HarCase> harCases()
     MitmExchange untyped = exchangeOf("PUT", "https://plain.test/x");
     untyped.requestSize = 3;
     untyped.responseSize = 2;
+    MitmExchange odd = exchangeOf("GET", "https://api.test/s?q={a}|b^c&tick=`x`");
+    // The first byte can be stamped after the duration was taken.
+    odd.ttfb = 150;
+    MitmExchange form =
+        exchangeOf("POST", "https://api.test/login",
+                   {{"Content-Type", {"application/x-www-form-urlencoded; charset=UTF-8"}}});
+    form.requestSize = 40;
     return {
         {"post json", post, exportedBodyOf("{\"a\":1}"), exportedBodyOf("{\"id\":7}")},
         {"binary response", image, std::nullopt, exportedBodyOf("\x89PNG\r\n")},
@@ -83,6 +90,8 @@ std::vector<HarCase> harCases()
          exportedBodyOf("\x1f\x8b", true, "br")},
         {"pending", pending, std::nullopt, std::nullopt},
         {"no content type", untyped, exportedBodyOf("abc"), exportedBodyOf("ok")},
+        {"odd characters in the query", odd, std::nullopt, exportedBodyOf("ok")},
+        {"form", form, exportedBodyOf("user=a%40b.test&note=two+words&empty=&flag"), std::nullopt},
     };
 }
 
@@ -149,6 +158,28 @@ TEST(MitmExport, HarHoldsTheExchange)
     const Json untyped = harEntry(cases[4]);
     EXPECT_EQ(untyped["request"]["postData"]["mimeType"], "");
     EXPECT_EQ(untyped["response"]["content"]["mimeType"], "x-unknown");
+
+    const Json odd = harEntry(cases[5]);
+    EXPECT_EQ(odd["request"]["queryString"],
+              Json::parse(R"([{"name":"q","value":"{a}|b^c"},{"name":"tick","value":"`x`"}])"));
+    EXPECT_EQ(odd["timings"], (Json{{"send", 0}, {"wait", 150}, {"receive", 0}}));
+
+    const Json form = harEntry(cases[6]);
+    EXPECT_EQ(form["request"]["postData"]["text"], "user=a%40b.test&note=two+words&empty=&flag");
+    EXPECT_EQ(form["request"]["postData"].value("params", Json()),
+              Json::parse(R"([{"name":"user","value":"a@b.test"},)"
+                          R"({"name":"note","value":"two words"},{"name":"empty","value":""},)"
+                          R"({"name":"flag","value":""}])"));
+    EXPECT_FALSE(post["request"]["postData"].contains("params"));
+
+    for (const HarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json entry = harEntry(c);
+        std::int64_t sum = 0;
+        for (const auto& [phase, time] : entry["timings"].items())
+            sum += time.get<std::int64_t>();
+        EXPECT_EQ(entry["time"], sum);
+    }
 }
 
 TEST(MitmExport, RawTextsShowTheMessageAsSent)
@@ -184,9 +215,23 @@ TEST(MitmExport, RawTextsShowTheMessageAsSent)
 // What the echo server saw of one request.
 struct Seen {
     std::string method;
+    std::string target;
     std::multimap<std::string, std::string> headers;
     std::string body;
 };
+
+// Text of exactly size bytes with quotes, line breaks and non-ASCII letters in it.
+std::string longText(std::size_t size)
+{
+    std::string text;
+    for (int number = 0;; ++number) {
+        const std::string line = "line " + std::to_string(number) + ": it's über {\"a\": [1]}\n";
+        if (text.size() + line.size() > size)
+            break;
+        text += line;
+    }
+    return text + std::string(size - text.size(), 'x');
+}
 
 TEST(MitmExport, CurlCommandsRepeatTheRequest)
 {
@@ -195,7 +240,7 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
     Seen seen;
     const auto record = [&](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock guard(lock);
-        seen = {request.method, {}, request.body};
+        seen = {request.method, request.target, {}, request.body};
         for (const auto& [name, value] : request.headers)
             seen.headers.emplace(QString::fromStdString(name).toLower().toStdString(), value);
         response.set_content("ok", "text/plain");
@@ -220,8 +265,11 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
         std::optional<std::string> body;
         std::vector<std::string> present;
         std::vector<std::string> absent;
+        std::string target = "/echo?n=1";
     };
     const std::string binary("\x00\x01\xFF\x7F'", 5);
+    // One argument may hold at most 128 KiB on Linux.
+    const std::string longBody = longText(210011);
     const Case cases[] = {
         {"get", "GET", {{"Host", {host}}, {"X-Two", {"a", "b"}}}, std::nullopt, {}, {"-X", "Host"}},
         {"post json",
@@ -250,27 +298,55 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
          std::nullopt,
          {"--compressed", "-H 'Host: other.test'"},
          {}},
+        {"brackets and braces in the query",
+         "GET",
+         {},
+         std::nullopt,
+         {"--globoff"},
+         {},
+         "/echo?ids[]=1&ids[]=2&query={user(id:1){name}}"},
+        {"text without a type", "POST", {}, "a=1", {"-H 'Content-Type:'", "--data-raw 'a=1'"}, {}},
+        {"long text without a type",
+         "POST",
+         {},
+         longBody,
+         {"| base64 --decode | curl ", "--data-binary @-", "-H 'Content-Type:'"},
+         {"--data-raw"}},
+        {"long json",
+         "PUT",
+         {{"Content-Type", {"application/json"}}},
+         longBody,
+         {"| base64 --decode | curl ", "--data-binary @-"},
+         {"--data-raw", "Content-Type:'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MitmExchange exchange = exchangeOf(c.method, echo.url("/echo?n=1"), c.headers);
+        MitmExchange exchange = exchangeOf(c.method, echo.url(c.target), c.headers);
         const std::optional<MitmBody> body =
             c.body ? std::optional(exportedBodyOf(*c.body)) : std::nullopt;
         const std::string command = mitmCurl(exchange, body);
+        const std::string shown = command.substr(0, 2000);
         for (const auto& part : c.present)
-            EXPECT_NE(command.find(part), std::string::npos) << part << " in\n" << command;
+            EXPECT_NE(command.find(part), std::string::npos) << part << " in\n" << shown;
         for (const auto& part : c.absent)
-            EXPECT_EQ(command.find(part), std::string::npos) << part << " in\n" << command;
+            EXPECT_EQ(command.find(part), std::string::npos) << part << " in\n" << shown;
 
         seen = {};
+        // Fed as a pasted line would be: as "sh -c" text a long command could not even start.
         QProcess shell;
-        shell.start("sh", {"-c", QString::fromStdString(command) + " --silent --show-error"});
+        shell.start("sh", {"-s"});
+        shell.write(QByteArray::fromStdString(command + " --silent --show-error\n"));
+        shell.closeWriteChannel();
         ASSERT_TRUE(shell.waitForFinished(30000));
-        ASSERT_EQ(shell.exitCode(), 0) << command << "\n"
+        ASSERT_EQ(shell.exitCode(), 0) << shown << "\n"
                                        << shell.readAllStandardError().toStdString();
         const std::scoped_lock guard(lock);
         EXPECT_EQ(seen.method, c.method);
-        EXPECT_EQ(seen.body, c.body.value_or(""));
+        EXPECT_EQ(seen.target, c.target);
+        EXPECT_TRUE(seen.body == c.body.value_or("")) << seen.body.size() << " bytes arrived";
+        if (!c.headers.contains("Content-Type")) {
+            EXPECT_EQ(seen.headers.count("content-type"), 0u);
+        }
         for (const auto& [name, values] : c.headers) {
             const std::string lower = QString::fromStdString(name).toLower().toStdString();
             if (lower == "content-length" || lower == "content-encoding")
