@@ -47,6 +47,21 @@ std::string textOr(const Json& json, const char* key, const char* fallback)
     return json_read::optString(json, key).value_or(fallback);
 }
 
+// A stored setting in a text field. A panel that decodes every stored setting sends a text
+// that reads as a number or boolean ("2024", "true") as one; it is read back as its text.
+std::optional<std::string> settingText(const Json& json, const char* key)
+{
+    const Json value = json.value(key, Json());
+    if (value.is_number() || value.is_boolean())
+        return textOf(value);
+    return json_read::optString(json, key);
+}
+
+std::string settingOr(const Json& json, const char* key, const char* fallback)
+{
+    return settingText(json, key).value_or(fallback);
+}
+
 bool isUsableHost(const QString& host)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\s\\x00-\\x1f\\x7f]"));
@@ -114,21 +129,21 @@ ConfigData ConfigData::fromJson(const Json& json)
     using namespace json_read;
     object(json, "data");
     ConfigData config;
-    config.tosUrl = optString(json, "tos_url");
+    config.tosUrl = settingText(json, "tos_url");
     config.isEmailVerify = configFlag(json, "is_email_verify");
     config.isInviteForce = configFlag(json, "is_invite_force");
     config.emailWhitelistSuffix = suffixList(json);
     config.isCaptcha = configFlag(json, "is_captcha");
-    config.captchaType = textOr(json, "captcha_type", "");
-    config.recaptchaSiteKey = optString(json, "recaptcha_site_key");
-    config.recaptchaV3SiteKey = optString(json, "recaptcha_v3_site_key");
+    config.captchaType = settingOr(json, "captcha_type", "");
+    config.recaptchaSiteKey = settingText(json, "recaptcha_site_key");
+    config.recaptchaV3SiteKey = settingText(json, "recaptcha_v3_site_key");
     // A panel whose settings were saved sends the threshold as text ("0.5").
     config.recaptchaV3ScoreThreshold =
         numberOrNumericText(json, "recaptcha_v3_score_threshold").value_or(0.5);
-    config.turnstileSiteKey = optString(json, "turnstile_site_key");
-    config.appDescription = textOr(json, "app_description", "");
-    config.appUrl = textOr(json, "app_url", "");
-    config.logo = optString(json, "logo");
+    config.turnstileSiteKey = settingText(json, "turnstile_site_key");
+    config.appDescription = settingOr(json, "app_description", "");
+    config.appUrl = settingOr(json, "app_url", "");
+    config.logo = settingText(json, "logo");
     config.isRecaptcha = configFlag(json, "is_recaptcha");
     return config;
 }

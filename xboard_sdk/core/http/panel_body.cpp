@@ -27,6 +27,17 @@ Json asJson(const Json& body)
     return body;
 }
 
+// The panel framework's JSON answer for a path it has no route for: the server lacks the
+// feature, as with a plain 404 page.
+bool isMissingRoute(const Json& body)
+{
+    static const QRegularExpression missing(
+        QStringLiteral("^The route .+ could not be found\\.?$"));
+    const Json message = body.value("message", Json());
+    return message.is_string() &&
+           missing.match(QString::fromStdString(message.get<std::string>()).trimmed()).hasMatch();
+}
+
 bool isNonEmpty(const Json& value)
 {
     if (value.is_null())
@@ -124,7 +135,7 @@ bool isEndpointFailure(int status, const Json& rawBody)
         return true;
     if (status >= 200 && status <= 299 && body.is_string())
         return true;
-    return status == 404 && !body.is_object();
+    return status == 404 && (!body.is_object() || isMissingRoute(body));
 }
 
 bool isAuthExpiredMessage(const std::string& text)

@@ -107,6 +107,38 @@ TEST_F(HttpServiceTest, AnHtmlPageWithStatus200IsAnEndpointFailure)
     EXPECT_NE(error.message().find("HTTP 200"), std::string::npos);
 }
 
+TEST_F(HttpServiceTest, AMissingRouteIsAnEndpointFailureAndAMissingRecordARefusal)
+{
+    harness.signIn("t");
+    const std::string unavailable =
+        "服务暂时不可用，请稍后重试（HTTP 404）。如问题持续，请向客服反馈此问题。";
+    struct Case {
+        const char* name;
+        Script reply;
+        const char* type;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"json route",
+         Script::json({{"message", "The route api/v1/user/info could not be found."}}, 404),
+         "EndpointException", unavailable},
+        {"plain page", Script::text(404, "Not Found"), "EndpointException", unavailable},
+        {"missing record", Script::refusal(404, "订单不存在"), "ApiException", "订单不存在"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.script(kUserInfo, c.reply);
+        try {
+            resultOf(http.get("/api/v1/user/info"));
+            FAIL() << "no failure";
+        } catch (const XBoardException& error) {
+            EXPECT_STREQ(error.typeName(), c.type);
+            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.statusCode(), 404);
+        }
+    }
+}
+
 TEST_F(HttpServiceTest, AReplyOf200WithStatusFailIsReturnedAndNotClassified)
 {
     int rejections = 0;

@@ -76,6 +76,8 @@ TEST(PanelBody, TellsEndpointFailuresFromRequestFailures)
         {"200 json", 200, parse(R"({"status":"success"})"), false},
         {"404 text", 404, Json("Not Found"), true},
         {"404 json object", 404, parse(R"({"message":"none"})"), false},
+        {"404 json missing route", 404,
+         parse(R"({"message":"The route api/v1/user/x could not be found."})"), true},
         {"422 json", 422, parse(R"({"message":"x"})"), false},
     };
     for (const Case& c : cases) {

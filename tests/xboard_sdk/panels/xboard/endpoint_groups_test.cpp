@@ -361,6 +361,27 @@ TEST_F(EndpointGroupsTest, ReadsPlansAndPaymentMethodsWithTheirConversions)
 TEST_F(EndpointGroupsTest, ReadsTheContentGroups)
 {
     EXPECT_EQ(resultOf(XBoardNoticeAdapter(http).getNotices()).at(0).title, "公告");
+    struct NoticeShape {
+        const char* name;
+        Json reply;
+        std::string outcome;
+    };
+    const NoticeShape shapes[] = {
+        {"list and total", {{"data", Json::array()}, {"total", 0}}, "no failure"},
+        {"nested list", {{"status", "success"}, {"data", {{"data", Json::array()}}}}, "no failure"},
+        {"null", {{"status", "success"}, {"data", nullptr}}, "no failure"},
+        {"nested number",
+         {{"data", {{"data", 5}}}},
+         "ApiException: 获取公告列表失败: type error at \"data\": expected list, got object"},
+        {"text",
+         {{"status", "success"}, {"data", "none"}},
+         "ApiException: 获取公告列表失败: type error at \"data\": expected list, got string"},
+    };
+    for (const NoticeShape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        panel.script("GET /api/v1/user/notice/fetch", Script::json(shape.reply));
+        EXPECT_EQ(failureOf(XBoardNoticeAdapter(http).getNotices()), shape.outcome);
+    }
     EXPECT_EQ(resultOf(XBoardKnowledgeAdapter(http).getKnowledge(4)).body, "<p>步骤</p>");
     EXPECT_EQ(panel.requests("GET /api/v1/user/knowledge/fetch").at(0).query,
               "id=4&language=zh-CN");
@@ -425,6 +446,29 @@ TEST(ContentModels, ReadFlagsSuffixesAndDownloadAddresses)
                   t.expected);
     }
     EXPECT_THROW(ConfigData::fromJson(Json{{"recaptcha_v3_score_threshold", true}}), JsonTypeError);
+
+    // A panel that decodes every stored setting sends a description saved as "2024" as 2024.
+    const ConfigData typed = ConfigData::fromJson(Json{{"app_description", 2024},
+                                                       {"app_url", 1.5},
+                                                       {"tos_url", true},
+                                                       {"captcha_type", false},
+                                                       {"recaptcha_site_key", 12},
+                                                       {"recaptcha_v3_site_key", 34},
+                                                       {"turnstile_site_key", 56},
+                                                       {"logo", 7},
+                                                       {"is_invite_force", 1},
+                                                       {"email_whitelist_suffix", {"gmail.com"}}});
+    EXPECT_EQ(typed.appDescription, "2024");
+    EXPECT_EQ(typed.appUrl, "1.5");
+    EXPECT_EQ(typed.tosUrl, "true");
+    EXPECT_EQ(typed.captchaType, "false");
+    EXPECT_EQ(typed.recaptchaSiteKey, "12");
+    EXPECT_EQ(typed.recaptchaV3SiteKey, "34");
+    EXPECT_EQ(typed.turnstileSiteKey, "56");
+    EXPECT_EQ(typed.logo, "7");
+    EXPECT_TRUE(typed.isInviteForce);
+    EXPECT_EQ(typed.emailWhitelistSuffix, (std::vector<std::string>{"gmail.com"}));
+    EXPECT_THROW(ConfigData::fromJson(Json{{"app_description", Json::array()}}), JsonTypeError);
 
     AppUpdateModel update;
     update.region = "cn";

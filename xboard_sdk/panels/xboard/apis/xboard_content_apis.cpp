@@ -20,8 +20,8 @@ ApiResponse<std::vector<Notice>> noticeResponse(const Json& reply)
     response.success = true;
     response.message = json_read::optString(reply, "message");
     std::vector<Notice> notices;
-    if (data.is_array()) {
-        for (const Json& item : data)
+    if (!data.is_null()) {
+        for (const Json& item : json_read::list(data, "data"))
             notices.push_back(Notice::fromJson(item));
     }
     response.data = std::move(notices);
