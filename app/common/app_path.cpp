@@ -65,6 +65,11 @@ QString AppPath::databasePath()
     return joined(dataDirPath(), QStringLiteral("database.sqlite"));
 }
 
+QString AppPath::logFilePath()
+{
+    return joined(dataDirPath(), QStringLiteral("Pelaxon.log"));
+}
+
 QString AppPath::configFilePath()
 {
     return joined(dataDirPath(), QStringLiteral("config.yaml"));

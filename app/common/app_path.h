@@ -34,6 +34,8 @@ public:
     [[nodiscard]] QString dataDirPath();
     [[nodiscard]] QString preferencesFilePath();
     [[nodiscard]] QString databasePath();
+    // The program's own log; a second, older part lies beside it with ".1" appended.
+    [[nodiscard]] QString logFilePath();
     [[nodiscard]] QString configFilePath();
     [[nodiscard]] QString profilesPath();
     [[nodiscard]] QString profilePath(std::int64_t id);

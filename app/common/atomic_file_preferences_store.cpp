@@ -133,6 +133,10 @@ records::Result<PreferenceValues> AtomicFilePreferencesStore::load()
         PreferenceValues parsed = PreferenceValues::parse(bytes.begin(), bytes.end());
         m_cache = parsed.is_object() ? std::move(parsed) : PreferenceValues::object();
         return *m_cache;
+    } catch (const PreferenceValues::parse_error& error) {
+        // Only where: the parser's own message quotes the text, and this file holds passwords.
+        return Read::failure("malformed", m_path.toStdString() + " is not JSON (at byte " +
+                                              std::to_string(error.byte) + ")");
     } catch (const PreferenceValues::exception& error) {
         return Read::failure("malformed", error.what());
     }

@@ -1,5 +1,6 @@
 #include "app/common/common_print.h"
 
+#include "app/common/rotating_log_file.h"
 #include "app/models/record/damage_log.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ void CommonPrint::log(const std::string& message, models::LogLevel level)
 {
     const std::string text = "[APP] " + message;
     qDebug().noquote() << QString::fromStdString(text);
+    writeToFile(std::string(records::toWire(level)) + " " + text);
     models::Log line = models::Log::now(text);
     line.logLevel = level;
     QCoreApplication* application = QCoreApplication::instance();
@@ -47,6 +49,36 @@ void CommonPrint::log(const std::string& message, models::LogLevel level)
     // The sink belongs to the main thread; read it only there.
     QMetaObject::invokeMethod(
         application, [this, line = std::move(line)] { deliver(line); }, Qt::QueuedConnection);
+}
+
+void CommonPrint::logDetail(const std::string& message)
+{
+    writeToFile("detail [APP] " + message);
+}
+
+void CommonPrint::setFile(std::shared_ptr<RotatingLogFile> file)
+{
+    const std::lock_guard lock(m_fileMutex);
+    m_file = std::move(file);
+}
+
+std::optional<QString> CommonPrint::filePath() const
+{
+    const std::lock_guard lock(m_fileMutex);
+    if (!m_file)
+        return std::nullopt;
+    return m_file->path();
+}
+
+void CommonPrint::writeToFile(std::string_view line) const
+{
+    std::shared_ptr<RotatingLogFile> file;
+    {
+        const std::lock_guard lock(m_fileMutex);
+        file = m_file;
+    }
+    if (file)
+        file->append(line);
 }
 
 void CommonPrint::setSink(Sink sink)

@@ -156,22 +156,29 @@ QCoro::Task<bool> PreferenceCache::recover()
 {
     if (isAvailable())
         co_return true;
+    const std::optional<QString> moved = co_await moveFileAside();
+    co_return moved.has_value();
+}
+
+QCoro::Task<std::optional<QString>> PreferenceCache::moveFileAside()
+{
     const records::Result<QString> moved = co_await m_store.moveAside();
     if (!moved) {
         commonPrint().log("Moving the damaged preferences file aside failed: " +
                               moved.error().message,
                           models::LogLevel::Warning);
-        co_return false;
+        co_return std::nullopt;
     }
-    commonPrint().log("Damaged preferences file moved to " + moved.value().toStdString());
+    const QString movedTo = moved.value();
+    commonPrint().log("Damaged preferences file moved to " + movedTo.toStdString());
     PreferenceValues kept = PreferenceValues::object();
     for (const auto& [key, value] : m_values)
         kept[prefixed(key)] = value;
     if (!co_await m_store.setValues(std::move(kept)))
-        co_return false;
+        co_return std::nullopt;
     m_damage.reset();
     m_damageReported = false;
-    co_return true;
+    co_return movedTo;
 }
 
 std::string PreferenceCache::prefixed(const std::string& key)

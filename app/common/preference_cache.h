@@ -59,6 +59,10 @@ public:
     // Moves the unreadable file aside and writes the values held in memory to a new one.
     // True when the cache is available afterwards.
     QCoro::Task<bool> recover();
+    // Moves the file aside, unchanged, and writes the values held in memory to a new one, so
+    // that a value about to be replaced survives in the copy. Gives the copy's path; none when
+    // the file could not be moved or rewritten (an unreadable file stays as it was).
+    QCoro::Task<std::optional<QString>> moveFileAside();
 
 private:
     QFuture<bool> set(const std::string& key, const PreferenceValues& value);

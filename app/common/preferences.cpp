@@ -72,6 +72,28 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> Preferences::getQueltConfigMa
     return readJson(kQueltConfigKey, "getQueltConfigMap error ");
 }
 
+QCoro::Task<bool> Preferences::isConfigDamaged()
+{
+    PreferenceCache* preferences = co_await cache();
+    try {
+        const std::optional<std::string> text = preferences->getString(kConfigKey);
+        if (!text)
+            co_return false;
+        co_return !nlohmann::ordered_json::parse(*text).is_object();
+    } catch (const std::exception&) {
+        co_return true;
+    }
+}
+
+QCoro::Task<std::optional<QString>> Preferences::keepDamagedCopy()
+{
+    PreferenceCache* preferences = co_await cache();
+    m_damagedCopy = co_await preferences->moveFileAside();
+    // A copy: co_return moves from whatever it is given, a member included.
+    std::optional<QString> copy = m_damagedCopy;
+    co_return copy;
+}
+
 QCoro::Task<std::optional<nlohmann::ordered_json>> Preferences::readJson(std::string key,
                                                                          std::string failurePrefix)
 {
@@ -81,10 +103,15 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> Preferences::readJson(std::st
         if (!text)
             co_return std::nullopt;
         co_return nlohmann::ordered_json::parse(*text);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        // The parser's message quotes the text around the fault, and settings hold passwords.
+        commonPrint().log(failurePrefix + "the stored text is not JSON (at byte " +
+                              std::to_string(error.byte) + ")",
+                          models::LogLevel::Warning);
     } catch (const std::exception& error) {
         commonPrint().log(failurePrefix + error.what(), models::LogLevel::Warning);
-        co_return std::nullopt;
     }
+    co_return std::nullopt;
 }
 
 QCoro::Task<void> Preferences::clearQueltConfig()

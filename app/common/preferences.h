@@ -36,6 +36,13 @@ public:
 
     // The stored settings document, none when absent or unreadable.
     QCoro::Task<std::optional<nlohmann::ordered_json>> getConfigMap();
+    // Whether a settings document is stored that is not a JSON object.
+    QCoro::Task<bool> isConfigDamaged();
+    // Moves the preferences file aside, unchanged, before the settings in it are replaced; the
+    // values go on in a new file. Gives the copy's path, none when it could not be made.
+    QCoro::Task<std::optional<QString>> keepDamagedCopy();
+    // The copy keepDamagedCopy made during this run.
+    [[nodiscard]] const std::optional<QString>& damagedCopy() const { return m_damagedCopy; }
     // The core-configuration overlay of old installations, read once by the migration.
     QCoro::Task<std::optional<nlohmann::ordered_json>> getQueltConfigMap();
     QCoro::Task<void> clearQueltConfig();
@@ -51,6 +58,7 @@ private:
     AtomicFilePreferencesStore& m_store;
     QFuture<records::Result<PreferenceValues>> m_opening;
     std::unique_ptr<PreferenceCache> m_cache;
+    std::optional<QString> m_damagedCopy;
 };
 
 // The installed settings gateway over the preferences file of appPath() (AppServices owns it; tests

@@ -39,6 +39,18 @@ SettingsMigration::SettingsMigration(Preferences& preferences, models::PasswordF
 
 QCoro::Task<models::Config> SettingsMigration::run()
 {
+    // The defaults are about to replace a document that cannot be read: the file goes aside
+    // first, so the profile choice, hot keys and ports in it can still be recovered by hand.
+    if (co_await m_preferences.isConfigDamaged()) {
+        if (!co_await m_preferences.keepDamagedCopy())
+            throw SettingsMigrationException(
+                "The stored settings are damaged and the settings file could not be moved aside");
+        // Replaced at once, so that a later start does not set the same damage aside again.
+        const models::Config defaults;
+        if (!co_await m_preferences.saveConfig(defaults.toJson(m_passwordForm)))
+            throw SettingsMigrationException("Failed to save the settings that replace the "
+                                             "damaged ones");
+    }
     std::optional<Json> stored = co_await m_preferences.getConfigMap();
     if (stored && !stored->is_object())
         stored.reset();

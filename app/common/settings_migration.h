@@ -36,8 +36,11 @@ public:
     SettingsMigration(Preferences& preferences, models::PasswordForm passwordForm,
                       LegacyConversion convertLegacy);
 
-    // Throws SettingsMigrationException when the data is newer than this program, or when
-    // the preferences are available but the migrated document could not be saved.
+    // A stored document that is not a JSON object is replaced by the defaults, after the
+    // preferences file was moved aside (Preferences::damagedCopy names the copy). Throws
+    // SettingsMigrationException when the data is newer than this program, when that copy
+    // cannot be made, or when the preferences are available but the migrated document could
+    // not be saved.
     QCoro::Task<models::Config> run();
 
 private:

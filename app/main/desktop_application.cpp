@@ -20,6 +20,7 @@
 #include "app/common/common_print.h"
 #include "app/common/legacy_settings_conversion.h"
 #include "app/common/preferences.h"
+#include "app/common/rotating_log_file.h"
 #include "app/common/settings_migration.h"
 #include "app/common/stored_password.h"
 #include "app/common/system/auto_launch.h"
@@ -29,6 +30,7 @@
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/main/data_folder_exception.h"
 #include "app/main/init_failure_window.h"
 #include "app/main/legacy_token_import.h"
 #include "app/main/single_instance_lock.h"
@@ -54,6 +56,8 @@
 #include "app/plugins/window/desktop_window.h"
 #include "app/plugins/window/window_listener.h"
 #include "app/plugins/window/window_service.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
@@ -79,10 +83,14 @@
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
 #include "toolkit/painting/shape_decoration.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/text_components.h"
+#include "xboard_sdk/core/logging/log_redaction.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -91,6 +99,8 @@
 #include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace startup {
 namespace desktop {
@@ -157,14 +167,26 @@ public:
     void installErrorHook() override
     {
         reactive::setFailureSink([](const reactive::Failure& failure) {
-            const std::string text = "exception: " + failure.label + " ===> " + failure.error +
-                                     " stack: " + failure.trace;
-            QTimer::singleShot(
-                0, qApp, [text] { common::commonPrint().log(text, models::LogLevel::Warning); });
+            const std::string text = "exception: " + failure.label + " ===> " + failure.error;
+            // The trace helps whoever reads the log, not whoever watches the console.
+            const std::string trace = "stack of " + failure.label + ": " + failure.trace;
+            QTimer::singleShot(0, qApp, [text, trace] {
+                common::commonPrint().log(text, models::LogLevel::Warning);
+                common::commonPrint().logDetail(trace);
+            });
         });
     }
 
-    QCoro::Task<bool> acquireLock() override { return m_lock.acquire(); }
+    QCoro::Task<bool> acquireLock() override
+    {
+        const bool held = co_await m_lock.acquire();
+        // Only the holder of the lock writes into the data folder, the log included.
+        if (held && !common::commonPrint().filePath())
+            common::commonPrint().setFile(std::make_shared<common::RotatingLogFile>(
+                m_services.appPath().logFilePath(),
+                [](const std::string& line) { return xboard::redactSecrets(line); }));
+        co_return held;
+    }
 
     void exitProcess(int code) override { m_processExit.exit(code); }
 
@@ -270,6 +292,11 @@ public:
 
         const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
         l10n::AppLocalizations::load(locale ? *locale : application::platformLocale());
+        if (const std::optional<QString>& copy = m_services.preferences().damagedCopy())
+            m_services.dialogs().showBanner(
+                l10n::AppLocalizations::current()->settingsDamagedTip(
+                    QDir::toNativeSeparators(*copy).toStdString(), logFileName()),
+                presentation::BannerLevel::Warning);
         if (m_window)
             co_await m_window->init(config.windowProps);
         makeActions();
@@ -330,13 +357,21 @@ public:
         co_await std::move(background);
     }
 
-    void showInitFailure(std::exception_ptr, std::string) override
+    void showInitFailure(std::exception_ptr error, std::string trace) override
     {
-        toolkit::ShapeDecoration frame;
-        frame.color = toolkit::Color(lumiq::defaultSchemeFor(lumiq::Brightness::Light).surface);
-        m_host.showContent(std::make_shared<toolkit::DecoratedBox>(frame));
-        if (!m_window)
+        common::commonPrint().logDetail("stack of the start-up failure: " + trace);
+        const std::string sentence = initFailureText(error);
+        if (!m_window) {
+            // Before the window service exists nothing can show the failure, and a process
+            // left running without a window would still answer the hand-over socket: every
+            // later start would hand over to it instead of starting.
+            common::commonPrint().logDetail(sentence);
+            std::fprintf(stderr, "Pelaxon: %s\n", sentence.c_str());
+            exitProcess(1);
             return;
+        }
+        common::commonPrint().log(sentence, models::LogLevel::Error);
+        m_host.showContent(initFailureContent(sentence));
         m_failureWindowClose = std::make_unique<ExitOnClose>(*m_desktopWindow, m_processExit);
         reactive::spawn(
             showInitFailureWindow(*m_desktopWindow, [this] { return m_window->centre(); }),
@@ -346,6 +381,44 @@ public:
     void receiveArguments(const QStringList& arguments) { m_links.receive(arguments); }
 
 private:
+    std::string initFailureText(const std::exception_ptr& error)
+    {
+        if (!l10n::AppLocalizations::current())
+            l10n::AppLocalizations::load(application::platformLocale());
+        const l10n::AppLocalizations& words = *l10n::AppLocalizations::current();
+        try {
+            std::rethrow_exception(error);
+        } catch (const DataFolderException& failure) {
+            return words.dataFolderUnwritableTip(
+                QDir::toNativeSeparators(failure.folder()).toStdString());
+        } catch (...) {
+        }
+        return words.startFailedTip(presentation::localizedErrorText(error, words), logFileName());
+    }
+
+    std::string logFileName()
+    {
+        const QString log =
+            common::commonPrint().filePath().value_or(m_services.appPath().logFilePath());
+        return QDir::toNativeSeparators(log).toStdString();
+    }
+
+    // The start-up error screen's stand-in: the sentence on the window's surface.
+    static toolkit::ComponentPtr initFailureContent(const std::string& sentence)
+    {
+        const lumiq::ColorScheme scheme = lumiq::defaultSchemeFor(lumiq::Brightness::Light);
+        toolkit::ShapeDecoration frame;
+        frame.color = toolkit::Color(scheme.surface);
+        toolkit::TextSpan text{QString::fromStdString(sentence), {}, {}};
+        text.style.color = toolkit::Color(scheme.onSurface);
+        text.style.fontSize = 16;
+        return std::make_shared<toolkit::DecoratedBox>(
+            frame, std::make_shared<toolkit::Padding>(
+                       toolkit::EdgeInsets::all(32),
+                       std::make_shared<toolkit::RichText>(std::move(text),
+                                                           toolkit::RenderParagraph::Options{})));
+    }
+
     // The system-proxy plugin keeps what it changed inside the data folder, so a saved state
     // found while this process holds the lock was left by a run that ended without restoring
     // it. Restoring it before anything applies the proxy keeps a crash from leaving the

@@ -1,10 +1,9 @@
 #include "app/main/single_instance_lock.h"
 
 #include "app/common/owner_only_files.h"
+#include "app/main/data_folder_exception.h"
 
 #include <QDir>
-
-#include <system_error>
 
 namespace startup {
 
@@ -18,9 +17,13 @@ QCoro::Task<bool> SingleInstanceLock::acquire()
         co_return true;
     const QString folder = m_dataFolder();
     if (!common::makeOwnerOnlyFolder(folder))
-        throw std::system_error(std::make_error_code(std::errc::permission_denied),
-                                "create " + folder.toStdString());
-    m_held = lockFileExclusively(QDir(folder).filePath(QLatin1String(kFileName)).toStdString());
+        throw DataFolderException(std::make_error_code(std::errc::permission_denied), folder,
+                                  "create " + folder.toStdString());
+    try {
+        m_held = lockFileExclusively(QDir(folder).filePath(QLatin1String(kFileName)).toStdString());
+    } catch (const std::system_error& error) {
+        throw DataFolderException(error.code(), folder, error.what());
+    }
     co_return m_held.has_value();
 }
 

@@ -22,7 +22,7 @@ public:
     explicit SingleInstanceLock(std::function<QString()> dataFolder);
 
     // True when this process holds the lock, at once on every call after the first success;
-    // false when another process holds it. Any other failure throws std::system_error. Locking
+    // false when another process holds it. Any other failure throws DataFolderException. Locking
     // never waits, so a second call always finds the first one finished.
     QCoro::Task<bool> acquire();
 

@@ -48,8 +48,9 @@ public:
     virtual QCoro::Task<void> bootPanelModule(reactive::Container& container) = 0;
     virtual void runRootView(reactive::Container& container) = 0;
     virtual QCoro::Task<void> bootPanelModuleInBackground(reactive::Container& container) = 0;
-    // Shows the start-up failure instead of the root view; the process stays until the user
-    // ends it there.
+    // Shows the start-up failure, in words, instead of the root view; the process stays until
+    // the user ends it there. Where no window can show it yet, it is said on stderr and the
+    // process ends with code 1.
     virtual void showInitFailure(std::exception_ptr error, std::string trace) = 0;
 };
 

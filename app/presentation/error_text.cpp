@@ -1,13 +1,18 @@
 #include "app/presentation/error_text.h"
 
 #include "app/common/background_failure.h"
+#include "app/common/common_print.h"
 #include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_failure.h"
+#include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
+#include "app/core/desktop/desktop_core_failure.h"
+#include "app/database/sql/database_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QString>
 
@@ -75,10 +80,68 @@ std::optional<std::string> codedText(const records::CodedException& error,
     return found->text(messages);
 }
 
+std::string logFileName()
+{
+    const std::optional<QString> path = common::commonPrint().filePath();
+    return QDir::toNativeSeparators(path.value_or(QStringLiteral("Pelaxon.log"))).toStdString();
+}
+
+// The launch failure at the root of a core start, through any wrapping lifecycle failures.
+const core::CoreLaunchException* launchFailureIn(const core::DesktopCoreFailure& failure)
+{
+    std::exception_ptr cause = failure.cause();
+    for (int depth = 0; cause && depth < 8; ++depth) {
+        try {
+            std::rethrow_exception(cause);
+        } catch (const core::DesktopCoreFailure& wrapped) {
+            cause = wrapped.cause();
+        } catch (const core::CoreLaunchException& launch) {
+            // Each cause is held by the failure wrapping it, which the caller holds.
+            return &launch;
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The lifecycle's own text lists phases, sessions and process ids, and a launch failure's the
+// paths it tried: for the log, never for the user.
+std::string launchText(const core::CoreLaunchException* launch,
+                       const l10n::AppLocalizations& messages)
+{
+    if (launch && (launch->code() == "coreUnreadable" || launch->code() == "manifestMissing"))
+        return messages.coreMissingTip(logFileName());
+    if (launch && launch->code() == "coreDigestMismatch")
+        return messages.coreDigestMismatchTip(logFileName());
+    return messages.coreStartFailedTip(logFileName());
+}
+
+// SQL and SQLite's own words mean nothing to the user; where a database message was written
+// for them (a row that breaks a rule, a newer database), it stays.
+std::string databaseText(const database::DatabaseException& failure,
+                         const l10n::AppLocalizations& messages)
+{
+    if (failure.code() == "invalid_data" || failure.code() == "newer_version")
+        return failure.message();
+    if (failure.code() == "database_damaged")
+        return messages.databaseDamagedTip(
+            QDir::toNativeSeparators(QString::fromStdString(failure.file().value_or("")))
+                .toStdString(),
+            logFileName());
+    return messages.databaseFailedTip(logFileName());
+}
+
 std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizations& messages)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const core::DesktopCoreFailure& failure) {
+        return launchText(launchFailureIn(failure), messages);
+    } catch (const core::CoreLaunchException& failure) {
+        return launchText(&failure, messages);
+    } catch (const database::DatabaseException& failure) {
+        return databaseText(failure, messages);
     } catch (const core::CoreMethodException& exception) {
         // The core's messages are written for the user; other errors' are not.
         return codedText(exception, messages).value_or(exception.message());

@@ -74,6 +74,12 @@ protected:
         return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
     }
 
+    [[nodiscard]] static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // Stand-in cores whose environment names this test's folders.
     [[nodiscard]] int coresOfThisRun() const
     {
@@ -127,6 +133,37 @@ TEST_F(PelaxonProgramTest, ClearingAStaleProxyNeedsNoDisplayLockOrWindow)
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
 }
 
+TEST_F(PelaxonProgramTest, AnUnwritableDataFolderEndsAtOnceWithASentenceNamingIt)
+{
+    // Tests run as root, which writes through permission bits: a file standing where the data
+    // folder should be stops root as well.
+    test_support::writeFile(dataFolder(), "not a folder");
+    EXPECT_EQ(run({}, std::chrono::seconds(5)), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("cannot write to its data folder " + dataFolder().toUtf8()))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("#1 ")) << "no stack trace on the console";
+}
+
+TEST_F(PelaxonProgramTest, DamagedSettingsAreSetAsideAndTheUserIsToldWhere)
+{
+    const nlohmann::json stored = {{"pelaxon.version", 1},
+                                   {"pelaxon.upgradeVersion", 4},
+                                   {"pelaxon.config", R"({"currentProfileId":7,"davProps":{)"}};
+    test_support::writeFile(dataFolder() + "/shared_preferences.json",
+                            QByteArray::fromStdString(stored.dump()));
+    // With the settings gone the disclaimer counts as not accepted, and a start that would
+    // have to ask about it ends.
+    EXPECT_NE(run({}), -1) << output.toStdString();
+    const QStringList copies =
+        QDir(dataFolder()).entryList({"shared_preferences.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << output.toStdString();
+    EXPECT_TRUE(readFile(dataFolder() + "/" + copies[0]).contains("currentProfileId\\\":7"));
+    EXPECT_TRUE(output.contains("damaged settings file was kept as " + dataFolder().toUtf8() + "/" +
+                                copies[0].toUtf8()))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains("davProps")) << "the settings are never quoted into the log";
+}
+
 TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
 {
     acceptDisclaimer();
@@ -134,6 +171,8 @@ TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
     EXPECT_EQ(run({"--clear-stale-proxy=1"}), 0) << output.toStdString() << errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
     EXPECT_EQ(coresOfThisRun(), 0) << "no core outlives the program";
+    EXPECT_TRUE(readFile(dataFolder() + "/Pelaxon.log").contains("IPC Ready"))
+        << "the log file holds what the console showed";
 }
 
 TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)

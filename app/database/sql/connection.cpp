@@ -45,6 +45,9 @@ std::string codeFor(int result)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return "busy";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "database_damaged";
     default:
         return "statement_failed";
     }
@@ -314,7 +317,7 @@ void Connection::executeScript(const std::string& sql)
     if (result != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errstr(result);
         sqlite3_free(error);
-        throw DatabaseException(codeFor(result), "Script failed: " + message);
+        throw DatabaseException(codeFor(result), "Script failed: " + message, fileDetails(result));
     }
     if (sqlite3_get_autocommit(m_db)) {
         m_committed.merge(m_uncommitted);
@@ -431,9 +434,17 @@ void Connection::setUserVersion(std::int64_t version)
     execute("PRAGMA user_version = " + std::to_string(version));
 }
 
+std::optional<records::Json> Connection::fileDetails(int code) const
+{
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if (codeFor(code) != "database_damaged" || !file || !*file)
+        return std::nullopt;
+    return records::Json{{"file", file}};
+}
+
 void Connection::fail(const std::string& what, int code) const
 {
-    throw DatabaseException(codeFor(code), what + ": " + sqlite3_errmsg(m_db));
+    throw DatabaseException(codeFor(code), what + ": " + sqlite3_errmsg(m_db), fileDetails(code));
 }
 
 void Connection::onUpdate(void* self, int operation, const char*, const char* table, long long)

@@ -4,12 +4,14 @@
 #include "app/database/sql/sql_row.h"
 #include "app/database/sql/sql_value.h"
 #include "app/database/sql/stepped_row.h"
+#include "app/models/record/json_codec.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -107,6 +109,8 @@ private:
     void addCascades(TableSet& tables);
     [[nodiscard]] std::map<std::string, TableSet> readCascades();
     [[noreturn]] void fail(const std::string& what, int code) const;
+    // Names the file in a damaged database's failure, so that the user is told which one.
+    [[nodiscard]] std::optional<records::Json> fileDetails(int code) const;
 
     static void onUpdate(void* self, int operation, const char* database, const char* table,
                          long long rowid);

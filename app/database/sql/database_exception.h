@@ -7,13 +7,25 @@
 namespace database {
 
 // A failed database operation. The code is stable: "open_failed", "statement_failed",
-// "constraint_failed", "busy", "unreadable_column", "invalid_data", "newer_version",
-// "too_many_rows", "closed"; the message says what failed and SQLite's own text.
+// "constraint_failed", "busy", "database_damaged", "unreadable_column", "invalid_data",
+// "newer_version", "too_many_rows", "closed"; the message says what failed and SQLite's own
+// text. A "database_damaged" failure names the file in its details' "file".
 class DatabaseException final : public records::CodedException {
 public:
-    DatabaseException(std::string code, const std::string& message)
-        : CodedException(message, std::move(code), message, std::nullopt)
+    DatabaseException(std::string code, const std::string& message,
+                      std::optional<records::Json> details = std::nullopt)
+        : CodedException(message, std::move(code), message, std::move(details))
     {}
+
+    // The damaged file, where the failure is "database_damaged".
+    [[nodiscard]] std::optional<std::string> file() const
+    {
+        if (!details() || !details()->is_object() || !details()->contains("file"))
+            return std::nullopt;
+        const records::Json& file = details()->at("file");
+        return file.is_string() ? std::optional<std::string>(file.get<std::string>())
+                                : std::nullopt;
+    }
 };
 
 } // namespace database

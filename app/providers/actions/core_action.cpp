@@ -1,5 +1,6 @@
 #include "app/providers/actions/core_action.h"
 
+#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -57,6 +58,9 @@ QCoro::Task<void> CoreAction::startCore()
     if (!failure || !alive.isAlive())
         co_return;
     setStatus(models::CoreStatus::Disconnected);
+    // The banner gives the user a sentence; what actually failed goes to the log.
+    common::commonPrint().log("startCore ===> " + common::errorText(failure),
+                              models::LogLevel::Warning);
     presentation::dialogs().showBanner(
         presentation::localizedErrorText(failure, *presentation::currentMessages()),
         presentation::BannerLevel::Error);

@@ -190,7 +190,9 @@ TEST_F(PreferencesTest, ReloadChangesNothingAfterAClear)
 
 TEST_F(PreferencesTest, DamagedFileStaysUntouchedWhileChangesAreKeptAndReportedOnce)
 {
-    writeFile(path(), "{");
+    // Cut short inside a password, which no log line may quote.
+    const QByteArray damaged = R"({"pelaxon.dav":"hunter2)";
+    writeFile(path(), damaged);
     LogCapture logs;
     AtomicFilePreferencesStore store(path());
     Preferences preferences(store);
@@ -200,8 +202,10 @@ TEST_F(PreferencesTest, DamagedFileStaysUntouchedWhileChangesAreKeptAndReportedO
 
     EXPECT_FALSE(QCoro::waitFor(preferences.saveConfig({{"theme", "dark"}})));
     QCoro::waitFor(preferences.setVersion());
-    EXPECT_EQ(readFile(path()), "{");
+    EXPECT_EQ(readFile(path()), damaged);
     EXPECT_EQ(logs.count("Preferences file unreadable"), 1);
+    for (const models::Log& line : logs.lines)
+        EXPECT_EQ(line.payload.find("hunter2"), std::string::npos) << line.payload;
     EXPECT_EQ(QCoro::waitFor(preferences.getConfigMap()), PreferenceValues({{"theme", "dark"}}));
 
     PreferenceCache* cache = QCoro::waitFor(preferences.cache());
@@ -211,7 +215,7 @@ TEST_F(PreferencesTest, DamagedFileStaysUntouchedWhileChangesAreKeptAndReportedO
     ASSERT_EQ(entries.size(), 2) << entries.join(", ").toStdString();
     entries.removeAll("preferences.json");
     ASSERT_TRUE(entries.front().startsWith("preferences.json.damaged-"));
-    EXPECT_EQ(readFile(dir.path() + "/data/" + entries.front()), "{");
+    EXPECT_EQ(readFile(dir.path() + "/data/" + entries.front()), damaged);
     EXPECT_EQ(fileJson(path()),
               PreferenceValues::parse(
                   R"({"pelaxon.config": "{\"theme\":\"dark\"}", "pelaxon.version": 1})"));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -69,6 +70,46 @@ TEST_F(SettingsMigrationTest, AnEmptyStoreEndsWithTheDefaultDocumentRecorded)
     EXPECT_EQ(Config::fromJson(Json::parse(values["pelaxon.config"].get<std::string>()),
                                common::storedPasswordForm()),
               Config{});
+}
+
+TEST_F(SettingsMigrationTest, ADamagedDocumentGoesAsideUnchangedBeforeTheDefaultsReplaceIt)
+{
+    struct Case {
+        const char* name;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"cut short", R"({"currentProfileId":7,"davProps":{"password":"hunter2")"},
+        {"not an object", R"([7,"hunter2"])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePreferences({{"pelaxon.version", 1},
+                          {"pelaxon.upgradeVersion", 4},
+                          {"pelaxon.config", c.document}});
+        const QByteArray before = preferencesFile();
+        std::optional<QString> copy;
+        {
+            common::AtomicFilePreferencesStore store(path());
+            Preferences preferences(store);
+            SettingsMigration migration(preferences, common::storedPasswordForm(), {});
+            EXPECT_EQ(resultOf(migration.run()), Config{});
+            copy = preferences.damagedCopy();
+        }
+        ASSERT_TRUE(copy);
+        QFile kept(*copy);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
+        const Json values = stored();
+        EXPECT_EQ(values["pelaxon.version"], 1);
+        EXPECT_EQ(Json::parse(values["pelaxon.config"].get<std::string>()),
+                  Config{}.toJson(common::storedPasswordForm()));
+
+        EXPECT_EQ(migrate(), Config{});
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.damaged-*"}, QDir::Files).size(), 1)
+            << "a repaired file is not set aside again";
+        QFile::remove(*copy);
+    }
 }
 
 TEST_F(SettingsMigrationTest, ANewerDataVersionFailsAndChangesNothing)

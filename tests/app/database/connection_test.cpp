@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -308,6 +309,27 @@ TEST(Connection, ReturnsRowsOfAnUpsert)
               SqlValue(std::int64_t(10)));
     // The update path keeps the grandchild that INSERT OR REPLACE would cascade away.
     EXPECT_EQ(count(*connection, "grandchild"), 1);
+}
+
+TEST(Connection, ReportsADamagedFileAsDamagedNamingIt)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("connection_damage_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "pelaxon.sqlite").string();
+    {
+        std::ofstream garbage(path, std::ios::binary);
+        garbage << std::string(8192, 'x');
+    }
+    try {
+        auto connection = Connection::open(path, Connection::Mode::ReadWrite);
+        (void)connection->query("SELECT count(*) FROM sqlite_master");
+        ADD_FAILURE() << "a file that is no database was read";
+    } catch (const DatabaseException& error) {
+        EXPECT_EQ(error.code(), "database_damaged") << error.what();
+        EXPECT_EQ(error.file(), path);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Connection, OpensAFileWithARollbackJournalAndASyncOfItsFolder)

@@ -4,7 +4,10 @@
 #include "app/common/message_exception.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
+#include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
+#include "app/core/desktop/desktop_core_failure.h"
+#include "app/database/sql/database_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/age_secret_key_required_exception.h"
@@ -59,6 +62,53 @@ TEST_F(ErrorTextTest, GivesTheFirstMatchingSentence)
     };
     for (const auto& row : cases)
         EXPECT_EQ(localizedErrorText(row.error, *messages), row.expected) << row.name;
+}
+
+TEST_F(ErrorTextTest, SaysWhatACoreOrDatabaseFailureMeansInsteadOfItsDetail)
+{
+    using core::CoreLaunchException;
+    using core::DesktopCoreFailure;
+    using core::DesktopCorePhase;
+    using database::DatabaseException;
+    const auto startFailed = [](std::exception_ptr cause) {
+        return error(DesktopCoreFailure("start_failed", DesktopCorePhase::Starting, 3, nullptr,
+                                        nullptr, std::nullopt, std::move(cause)));
+    };
+    const std::string log = "Pelaxon.log";
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        std::string expected;
+    } cases[] = {
+        {"missing core", startFailed(error(CoreLaunchException("coreUnreadable", "/opt/x: gone"))),
+         messages->coreMissingTip(log)},
+        {"missing manifest", error(CoreLaunchException("manifestMissing", "no manifest")),
+         messages->coreMissingTip(log)},
+        {"digest mismatch, wrapped twice",
+         startFailed(startFailed(error(CoreLaunchException("coreDigestMismatch", "sha")))),
+         messages->coreDigestMismatchTip(log)},
+        {"other start failure", startFailed(error(std::runtime_error("pipe closed"))),
+         messages->coreStartFailedTip(log)},
+        {"damaged database",
+         error(DatabaseException("database_damaged",
+                                 "Statement \"SELECT count(*) FROM \"profiles\"\" failed",
+                                 records::Json{{"file", "/data/database.sqlite"}})),
+         messages->databaseDamagedTip("/data/database.sqlite", log)},
+        {"failed script", error(DatabaseException("statement_failed", "Script failed: near x")),
+         messages->databaseFailedTip(log)},
+        {"a row's own message", error(DatabaseException("invalid_data", "Sorry, name is empty")),
+         "Sorry, name is empty"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string text = localizedErrorText(row.error, *messages);
+        EXPECT_EQ(text, row.expected);
+        EXPECT_EQ(text.find("DesktopCoreFailure"), std::string::npos);
+        EXPECT_EQ(text.find("SELECT"), std::string::npos);
+    }
+    EXPECT_NE(
+        messages->databaseDamagedTip("/data/database.sqlite", log).find("/data/database.sqlite"),
+        std::string::npos);
 }
 
 TEST_F(ErrorTextTest, NamesTheBlockingPolicyOfARefusedCoreStart)
