@@ -99,6 +99,7 @@
 #include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -242,6 +243,8 @@ public:
             plugins::WindowService::Environment{
                 QCoreApplication::applicationFilePath().toStdString(),
                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(),
+                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                    .toStdString(),
                 m_host.displays, [] { return qGuiApp->devicePixelRatio(); }, m_host.screens});
     }
 
@@ -653,8 +656,11 @@ private:
         if (m_refresh)
             m_refresh->schedule();
         m_linkManager.initAppLinksListen([](const QString& url) {
-            common::commonPrint().log("a profile link arrived; adding it needs the profile page");
-            (void)url;
+            // Subscription addresses carry their tokens in the query or the user part.
+            const std::string address = xboard::redactSecrets(
+                QUrl(url).adjusted(QUrl::RemoveUserInfo).toString().toStdString());
+            common::commonPrint().log("a profile link arrived for " + address +
+                                      "; adding it needs the profile page");
         });
         m_links.listen([this](const QUrl& link) { m_linkManager.handleLink(link); });
     }

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
@@ -246,6 +247,38 @@ TEST_F(PelaxonProgramTest, ASecondLaunchHandsItsLinkToTheFirstAndEnds)
         },
         std::chrono::seconds(30)))
         << firstOutput.toStdString();
+    first->terminate();
+    first->waitForFinished(10000);
+}
+
+TEST_F(PelaxonProgramTest, ALinkTheDesktopOpensReachesTheRunningInstanceWithItsTokenHidden)
+{
+    const QString gio = QStandardPaths::findExecutable("gio");
+    ASSERT_FALSE(gio.isEmpty()) << "scripts/setup.sh installs gio";
+    acceptDisclaimer();
+    auto first = start({});
+    const QString handlers = home.filePath("XDG_CONFIG_HOME/mimeapps.list");
+    ASSERT_TRUE(test_support::waitUntil(
+        [&] { return readFile(handlers).contains("x-scheme-handler/app.pelaxon="); },
+        std::chrono::seconds(30)));
+    QProcess open;
+    open.setProcessEnvironment(environment);
+    open.setProcessChannelMode(QProcess::MergedChannels);
+    open.start(gio, {"open", "app.pelaxon://install-config?url=https%3A%2F%2Fexample.com%2Fsub%"
+                             "3Ftoken%3Dsecret-7f3a"});
+    ASSERT_TRUE(open.waitForFinished(30000));
+    EXPECT_EQ(open.exitCode(), 0) << open.readAll().toStdString();
+    QByteArray firstOutput;
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] {
+            firstOutput += first->readAllStandardOutput();
+            return firstOutput.contains(
+                "a profile link arrived for https://example.com/sub?token=***");
+        },
+        std::chrono::seconds(30)))
+        << firstOutput.toStdString();
+    EXPECT_FALSE(firstOutput.contains("secret-7f3a"));
+    EXPECT_FALSE(readFile(dataFolder() + "/Pelaxon.log").contains("secret-7f3a"));
     first->terminate();
     first->waitForFinished(10000);
 }

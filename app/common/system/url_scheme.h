@@ -19,7 +19,9 @@ struct UrlSchemeRegistration {
 
 // Points the scheme at the program for the current user; rewritten at every start, so a moved
 // program repairs it. Elsewhere than Windows this is a desktop entry in dataRoot's
-// "applications" folder. Throws std::runtime_error when it cannot be written.
-void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string& dataRoot);
+// "applications" folder, made the scheme's default in configRoot's "mimeapps.list" (merged
+// into what the user has there). Throws std::runtime_error when the entry cannot be written.
+void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string& dataRoot,
+                       const std::string& configRoot);
 
 } // namespace common

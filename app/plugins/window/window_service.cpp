@@ -30,7 +30,7 @@ WindowService::~WindowService() = default;
 QCoro::Task<void> WindowService::init(models::WindowProps props)
 {
     common::registerUrlScheme({common::kAppUrlScheme, m_environment.executable},
-                              m_environment.dataRoot);
+                              m_environment.dataRoot, m_environment.configRoot);
     auto ensure = m_window.ensureInitialized();
     co_await std::move(ensure);
     m_ready = true;

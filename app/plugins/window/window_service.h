@@ -36,8 +36,10 @@ public:
     struct Environment {
         // The running program, registered as the handler of the application's URL scheme.
         std::string executable;
-        // Where the desktop entry of the scheme goes (ignored on Windows).
+        // Where the desktop entry of the scheme goes, and where the desktop's list of default
+        // handlers lies (both ignored on Windows).
         std::string dataRoot;
+        std::string configRoot;
         std::function<std::vector<common::DisplayArea>()> displays;
         // The application view's; 1 when absent.
         std::function<double()> devicePixelRatio;

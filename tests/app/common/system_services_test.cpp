@@ -2,6 +2,7 @@
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/elevated_run.h"
 #include "app/common/system/link_manager.h"
+#include "app/common/system/mime_apps_list.h"
 #include "app/common/system/url_scheme.h"
 #include "tests/support/await_task.h"
 
@@ -43,18 +44,74 @@ TEST(ElevatedRun, StartsTheProgramWithItsArgumentsAsGiven)
     EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("injected"))));
 }
 
-TEST(UrlScheme, RegistersADesktopEntryThatQuotesTheProgram)
+TEST(UrlScheme, RegistersADesktopEntryThatQuotesTheProgramAsTheSchemesDefault)
 {
     QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QDir().mkpath(config);
+    QFile list(config + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\ntext/html=firefox.desktop\n");
+    list.close();
+
     const UrlSchemeRegistration plan{kAppUrlScheme, "/opt/My Apps/$HOME/pelaxon"};
     EXPECT_EQ(plan.commandText(), "\"/opt/My Apps/$HOME/pelaxon\" \"%1\"");
-    registerUrlScheme(plan, root.path().toStdString());
-    registerUrlScheme(plan, root.path().toStdString());
+    registerUrlScheme(plan, root.path().toStdString(), config.toStdString());
+    registerUrlScheme(plan, root.path().toStdString(), config.toStdString());
     const QString entry =
         readAll(root.filePath(QStringLiteral("applications/app.pelaxon-handler.desktop")));
     EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/My Apps/\\$HOME/pelaxon\" %u\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=x-scheme-handler/app.pelaxon;\n")));
-    EXPECT_EQ(QDir(root.filePath(QStringLiteral("applications"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("applications")))
+                  .entryList(QStringList{QStringLiteral("*.desktop")}, QDir::Files)
+                  .size(),
+              1);
+    EXPECT_EQ(readAll(config + QStringLiteral("/mimeapps.list")),
+              QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n"
+                             "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n"));
+}
+
+TEST(MimeAppsList, MakesTheEntryTheDefaultAndKeepsEveryOtherLine)
+{
+    const QString type = QStringLiteral("x-scheme-handler/app.pelaxon");
+    const QString id = QStringLiteral("app.pelaxon-handler.desktop");
+    struct Case {
+        const char* name;
+        QString list;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"no file yet", QString(),
+         QStringLiteral("[Default Applications]\n"
+                        "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n")},
+        {"another group only, without a final newline",
+         QStringLiteral("# mine\n[Added Associations]\ntext/plain=gedit.desktop;"),
+         QStringLiteral("# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+                        "[Default Applications]\n"
+                        "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n")},
+        {"added at the end of the group, before the next one",
+         QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n\n"
+                        "[Added Associations]\nx-scheme-handler/app.pelaxon=other.desktop;\n"),
+         QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n"
+                        "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n\n"
+                        "[Added Associations]\nx-scheme-handler/app.pelaxon=other.desktop;\n")},
+        {"an old default replaced in place, a repeated one dropped",
+         QStringLiteral("[Default Applications]\nx-scheme-handler/app.pelaxon = old.desktop\n"
+                        "text/html=firefox.desktop\nx-scheme-handler/app.pelaxon=older.desktop\n"),
+         QStringLiteral("[Default Applications]\n"
+                        "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n"
+                        "text/html=firefox.desktop\n")},
+        {"a similar type is another type",
+         QStringLiteral("[Default Applications]\nx-scheme-handler/app.pelaxonx=a.desktop\n"),
+         QStringLiteral("[Default Applications]\nx-scheme-handler/app.pelaxonx=a.desktop\n"
+                        "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString merged = withDefaultHandler(c.list, type, id);
+        EXPECT_EQ(merged, c.expected);
+        EXPECT_EQ(withDefaultHandler(merged, type, id), merged) << "a second merge changes nothing";
+    }
 }
 
 TEST(AutoLaunch, FollowsTheWishAndWritesOnlyOnChange)

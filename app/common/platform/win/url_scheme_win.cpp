@@ -4,7 +4,7 @@
 
 namespace common {
 
-void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string&)
+void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string&, const std::string&)
 {
     const std::wstring path = L"Software\\Classes\\" + wideText(plan.scheme);
     RegistryKey scheme(path, KEY_READ | KEY_WRITE, true);

@@ -63,6 +63,7 @@ struct ScriptedWindow {
         return WindowService(
             window,
             {"/opt/pelaxon/Pelaxon", dataRoot.toStdString(),
+             (dataRoot + QStringLiteral("/config")).toStdString(),
              [] {
                  return std::vector<common::DisplayArea>{{QRectF(0, 0, 1920, 1080), 1.0}};
              },
