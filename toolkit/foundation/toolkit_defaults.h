@@ -28,5 +28,10 @@ inline constexpr double kWheelLinePixels = 20.0;
 inline constexpr double kFlingFriction = 0.015;
 // The smallest size a tap target should have, in logical pixels.
 inline constexpr double kMinTapTarget = 48.0;
+// How many images a view keeps for reuse (snapshots, its own frame image), and how many bytes of
+// them it may hold while nobody uses them: enough for a page transition at twice a desktop
+// window's size without keeping a screenful per page ever shown.
+inline constexpr int kImagePoolEntries = 8;
+inline constexpr long long kImagePoolSpareBytes = 64ll * 1024 * 1024;
 
 } // namespace toolkit::defaults

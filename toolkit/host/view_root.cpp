@@ -111,13 +111,8 @@ QImage ViewRoot::toImage() const
     const double dpr = m_facts.devicePixelRatio;
     const QSize pixels(int(std::ceil(m_facts.size.width() * dpr)),
                        int(std::ceil(m_facts.size.height() * dpr)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    compose(painter);
-    return image;
+    return m_pipeline.imagePool().paint(pixels, dpr,
+                                        [this](QPainter& painter) { compose(painter); });
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

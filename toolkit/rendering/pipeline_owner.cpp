@@ -1,5 +1,6 @@
 #include "toolkit/rendering/pipeline_owner.h"
 
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/render_object.h"
 
@@ -8,7 +9,8 @@
 namespace toolkit {
 
 PipelineOwner::PipelineOwner(std::function<void()> onNeedVisualUpdate)
-    : m_onNeedVisualUpdate(std::move(onNeedVisualUpdate))
+    : m_onNeedVisualUpdate(std::move(onNeedVisualUpdate)),
+      m_imagePool(defaults::kImagePoolEntries, defaults::kImagePoolSpareBytes)
 {}
 
 void PipelineOwner::scheduleLayout(RenderObject& node)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/painting/image_pool.h"
 #include "toolkit/rendering/semantics_event.h"
 
 #include <QRectF>
@@ -33,6 +34,10 @@ public:
         m_onSemanticsEvent = std::move(handler);
     }
 
+    // Images painted for this tree (snapshots, the frame's picture) that are reused from frame
+    // to frame rather than allocated afresh.
+    [[nodiscard]] ImagePool& imagePool() const { return m_imagePool; }
+
     [[nodiscard]] bool hasPendingWork() const
     {
         return !m_needingLayout.empty() || !m_needingPaint.empty();
@@ -52,6 +57,8 @@ private:
     RenderObject* m_root = nullptr;
     std::vector<RenderObject*> m_needingLayout;
     std::vector<RenderObject*> m_needingPaint;
+    // A cache of memory, not of what the tree shows.
+    mutable ImagePool m_imagePool;
 };
 
 } // namespace toolkit

@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/layer.h"
 #include "toolkit/rendering/painting_context.h"
+#include "toolkit/rendering/pipeline_owner.h"
 
 #include <cmath>
 
@@ -73,22 +74,19 @@ void RenderSnapshot::capture()
     dropSnapshot();
     const QSize pixels(int(std::ceil(size().width() * m_devicePixelRatio)),
                        int(std::ceil(size().height() * m_devicePixelRatio)));
-    if (pixels.isEmpty() || pixels.width() > kMaxSnapshotSide || pixels.height() > kMaxSnapshotSide)
+    // Only an attached box paints, so it has an owner.
+    if (!owner() || pixels.isEmpty() || pixels.width() > kMaxSnapshotSide ||
+        pixels.height() > kMaxSnapshotSide)
         return;
     ContainerLayer recorded;
     PaintingContext::record(recorded, [this](PaintingContext& context, QPointF offset) {
         context.paintChild(*child(), offset);
     });
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Capture images come and go with every transition: the tree's pool keeps their memory.
+    QImage image = owner()->imagePool().paint(
+        pixels, m_devicePixelRatio, [&recorded](QPainter& painter) { recorded.compose(painter); });
     if (image.isNull())
         return;
-    image.setDevicePixelRatio(m_devicePixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        recorded.compose(painter);
-    }
     m_image = std::move(image);
     m_imageSize = size();
 }

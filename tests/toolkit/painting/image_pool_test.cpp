@@ -1,0 +1,71 @@
+#include "toolkit/painting/image_pool.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+QImage paintFilled(ImagePool& pool, QSize size, QColor color)
+{
+    return pool.paint(size, 2.0,
+                      [color](QPainter& painter) { painter.fillRect(QRectF(0, 0, 2, 2), color); });
+}
+
+TEST(ImagePool, ReusesTheMemoryOfAnImageNobodyHoldsAndClearsIt)
+{
+    ImagePool pool(4, 1 << 20);
+    const uchar* first = nullptr;
+    {
+        const QImage image = paintFilled(pool, {8, 8}, Qt::red);
+        first = image.constBits();
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+    }
+    const QImage again = pool.paint({8, 8}, 2.0, [](QPainter&) {});
+    EXPECT_EQ(again.constBits(), first);
+    EXPECT_EQ(again.devicePixelRatio(), 2.0);
+    EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::transparent));
+}
+
+TEST(ImagePool, NeverPaintsOverAnImageSomeoneStillHolds)
+{
+    ImagePool pool(4, 1 << 20);
+    const QImage held = paintFilled(pool, {8, 8}, Qt::red);
+    const QImage other = paintFilled(pool, {8, 8}, Qt::blue);
+    EXPECT_NE(other.constBits(), held.constBits());
+    EXPECT_EQ(held.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(other.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST(ImagePool, KeepsNoMoreSpareBytesThanAllowed)
+{
+    // Room for one spare 8×8 image (256 bytes) but not two: the older one goes.
+    ImagePool pool(4, 300);
+    const uchar* older = nullptr;
+    const uchar* newer = nullptr;
+    {
+        const QImage a = paintFilled(pool, {8, 8}, Qt::red);
+        const QImage b = paintFilled(pool, {8, 8}, Qt::blue);
+        older = a.constBits();
+        newer = b.constBits();
+    }
+    // Asking for another size trims the spares down to what is allowed.
+    (void)pool.paint({4, 4}, 1.0, [](QPainter&) {});
+    const QImage reused = pool.paint({8, 8}, 1.0, [](QPainter&) {});
+    EXPECT_EQ(reused.constBits(), newer);
+    EXPECT_NE(reused.constBits(), older);
+}
+
+TEST(ImagePool, GivesANullImageForASizeThatCannotBeMade)
+{
+    ImagePool pool(4, 1 << 20);
+    bool painted = false;
+    const QImage image = pool.paint({-1, 5}, 1.0, [&painted](QPainter&) { painted = true; });
+    EXPECT_TRUE(image.isNull());
+    EXPECT_FALSE(painted);
+    EXPECT_EQ(pool.size(), 0);
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+#include <functional>
+#include <vector>
+
+namespace toolkit {
+
+// Paints into images it keeps and takes them back, unasked, once their users let go of them: a
+// fresh image of a screen's size is millions of bytes whose pages the system must fault in one
+// by one, far slower than clearing memory already in hand. The pool keeps a shared copy of each
+// image it hands out and paints into it again, for a request of the same size, only once that
+// copy is the last one, so a user never sees its pixels change. Images stay bounded in number,
+// and those nobody uses in bytes; the oldest go first. Used from the thread that paints.
+class ImagePool final {
+public:
+    ImagePool(int maxEntries, long long maxSpareBytes);
+
+    // An image of the size in device pixels, premultiplied ARGB at the ratio, cleared to
+    // transparent and then painted by `painter`, which gets an antialiasing painter; null, and
+    // nothing painted, when the system cannot provide the memory.
+    [[nodiscard]] QImage paint(QSize pixels, double devicePixelRatio,
+                               const std::function<void(QPainter&)>& painter);
+
+    [[nodiscard]] int size() const { return int(m_images.size()); }
+
+private:
+    void trim();
+
+    int m_maxEntries;
+    long long m_maxSpareBytes;
+    // Oldest first.
+    std::vector<QImage> m_images;
+};
+
+} // namespace toolkit
