@@ -17,7 +17,12 @@ ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
       m_gestures(scheduler.timers()), m_services{&m_gestures,   &m_focus,        &m_keyboard,
                                                  &m_lifecycle,  nullptr,         &m_textInput,
                                                  &m_tapRegions, &m_contextMenus, {}},
-      m_pipeline([this] { m_scheduler.scheduleFrame(); }),
+      m_pipeline([this] {
+          // A box marked for paint may already have moved (a new transform), one marked for
+          // layout will have by the end of the frame: focus traversal re-reads either.
+          m_focus.traversalMayHaveChanged();
+          m_scheduler.scheduleFrame();
+      }),
       m_buildOwner(scheduler, [this] { m_scheduler.scheduleFrame(); }),
       m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
 {
@@ -67,6 +72,7 @@ void ViewRoot::drawFrame()
     m_view.layout(BoxConstraints::tight(m_facts.size));
     m_pipeline.flushLayout();
     std::vector<QRectF> areas = m_pipeline.flushPaint();
+    m_focus.traversalMayHaveChanged();
     // A rebuild may change what a node means without repainting anything.
     if (m_semantics)
         m_onSemanticsUpdate(m_semantics->flush(m_view));

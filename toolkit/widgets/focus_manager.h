@@ -3,6 +3,7 @@
 #include "toolkit/foundation/listenable.h"
 #include "toolkit/widgets/focus_scope_node.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace toolkit {
@@ -38,6 +39,12 @@ public:
     bool handleKeyEvent(const KeyEvent& event);
 
     [[nodiscard]] FocusTraversalPolicy& traversalPolicy() { return *m_policy; }
+    // Counts what can reorder traversal or move a node on screen: nodes joining or leaving,
+    // their traversal flags and where they show. Traversal keeps each scope's order while the
+    // count stands still, so whatever moves nodes without the tree knowing (layout, a paint
+    // transform) says so here: the view does at every frame and every request for one.
+    [[nodiscard]] std::uint64_t traversalRevision() const { return m_traversalRevision; }
+    void traversalMayHaveChanged() { ++m_traversalRevision; }
     void setTraversalPolicy(std::unique_ptr<FocusTraversalPolicy> policy);
 
 private:
@@ -56,6 +63,7 @@ private:
     ListenerList m_highlightListeners;
     FocusHighlightMode m_highlightMode = FocusHighlightMode::Pointer;
     std::unique_ptr<FocusTraversalPolicy> m_policy;
+    std::uint64_t m_traversalRevision = 0;
 };
 
 } // namespace toolkit

@@ -16,15 +16,45 @@ FocusNode::~FocusNode()
         child->m_parent = nullptr;
 }
 
+void FocusNode::traversalChanged() const
+{
+    if (FocusManager* focus = manager())
+        focus->traversalMayHaveChanged();
+}
+
 void FocusNode::setCanRequestFocus(bool value)
 {
+    if (value != m_canRequestFocus)
+        traversalChanged();
     m_canRequestFocus = value;
     if (!value && hasPrimaryFocus())
         unfocus();
 }
 
+void FocusNode::setSkipTraversal(bool value)
+{
+    if (value != m_skipTraversal)
+        traversalChanged();
+    m_skipTraversal = value;
+}
+
+void FocusNode::setTraversalGroup(bool value)
+{
+    if (value != m_isTraversalGroup)
+        traversalChanged();
+    m_isTraversalGroup = value;
+}
+
+void FocusNode::setRectProvider(std::function<QRectF()> provider)
+{
+    m_rect = std::move(provider);
+    traversalChanged();
+}
+
 void FocusNode::setDescendantsAreFocusable(bool value)
 {
+    if (value != m_descendantsAreFocusable)
+        traversalChanged();
     m_descendantsAreFocusable = value;
     FocusManager* focus = manager();
     if (!value && focus && focus->primaryFocus() && focus->primaryFocus() != this &&
@@ -45,6 +75,7 @@ void FocusNode::attach(FocusNode& parent)
     detach();
     m_parent = &parent;
     parent.m_children.push_back(this);
+    traversalChanged();
     if (hadFocus)
         requestFocus();
 }
@@ -55,8 +86,10 @@ void FocusNode::detach()
     if (!parent)
         return;
     std::erase(parent->m_children, this);
-    if (FocusManager* focus = parent->manager())
+    if (FocusManager* focus = parent->manager()) {
+        focus->traversalMayHaveChanged();
         focus->nodeDetached(*this, *parent);
+    }
 }
 
 bool FocusNode::isDescendantOf(const FocusNode& ancestor) const

@@ -31,12 +31,12 @@ public:
     [[nodiscard]] bool canRequestFocus() const { return m_canRequestFocus; }
     void setCanRequestFocus(bool value);
     [[nodiscard]] bool skipTraversal() const { return m_skipTraversal; }
-    void setSkipTraversal(bool value) { m_skipTraversal = value; }
+    void setSkipTraversal(bool value);
     [[nodiscard]] bool descendantsAreFocusable() const { return m_descendantsAreFocusable; }
     void setDescendantsAreFocusable(bool value);
     // A traversal group is sorted as one unit among its siblings; it never takes focus itself.
     [[nodiscard]] bool isTraversalGroup() const { return m_isTraversalGroup; }
-    void setTraversalGroup(bool value) { m_isTraversalGroup = value; }
+    void setTraversalGroup(bool value);
     [[nodiscard]] virtual bool isScope() const { return false; }
 
     void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
@@ -44,7 +44,7 @@ public:
 
     // Where the node is on screen, in the view's logical pixels, and the place in the tree of
     // components that owns it; both are given by the component that shows the node.
-    void setRectProvider(std::function<QRectF()> provider) { m_rect = std::move(provider); }
+    void setRectProvider(std::function<QRectF()> provider);
     [[nodiscard]] QRectF rect() const { return m_rect ? m_rect() : QRectF(); }
     void setContext(BuildContext* context) { m_context = context; }
     [[nodiscard]] BuildContext* context() const { return m_context; }
@@ -76,6 +76,8 @@ public:
 protected:
     friend class FocusManager;
     void notifyFocusChange() { notifyListeners(); }
+    // Tells the manager, if any, that traversal orders may be out of date.
+    void traversalChanged() const;
 
 private:
     std::string m_debugLabel;

@@ -92,31 +92,64 @@ bool FocusTraversalPolicy::move(FocusManager& manager, bool forward)
     return moveWithin(*current->enclosingScope(), current, forward);
 }
 
+const FocusTraversalPolicy::Order& FocusTraversalPolicy::orderOf(FocusNode& scope,
+                                                                 Order& scratch) const
+{
+    const FocusManager* manager = scope.manager();
+    Order* order = &scratch;
+    if (manager) {
+        if (manager->traversalRevision() != m_ordersRevision) {
+            m_orders.clear();
+            m_ordersRevision = manager->traversalRevision();
+        }
+        const auto [at, made] = m_orders.try_emplace(&scope);
+        if (!made)
+            return at->second;
+        order = &at->second;
+    }
+    std::vector<FocusNode*> nodes;
+    appendSorted(scope, nodes);
+    order->placed.reserve(nodes.size());
+    order->indexOf.reserve(nodes.size());
+    for (FocusNode* node : nodes) {
+        order->indexOf.emplace(node, order->placed.size());
+        order->placed.push_back({node, node->rect()});
+    }
+    return *order;
+}
+
 bool FocusTraversalPolicy::moveWithin(FocusScopeNode& scope, const FocusNode* anchor, bool forward)
 {
-    const std::vector<FocusNode*> order = sortedNodes(scope);
+    Order scratch;
+    const std::vector<Placed>& order = orderOf(scope, scratch).placed;
     if (order.empty())
         return false;
     // The anchor may be a nested scope being left: it stands where its members stand.
     std::optional<std::size_t> at;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (anchor && (order[i] == anchor || order[i]->isDescendantOf(*anchor))) {
-            if (!at || forward)
-                at = i;
+    if (anchor && anchor->children().empty()) {
+        const auto& indexOf = orderOf(scope, scratch).indexOf;
+        if (const auto found = indexOf.find(anchor); found != indexOf.end())
+            at = found->second;
+    } else if (anchor) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (order[i].node == anchor || order[i].node->isDescendantOf(*anchor)) {
+                if (!at || forward)
+                    at = i;
+            }
         }
     }
     if (!at) {
-        (forward ? order.front() : order.back())->requestFocus();
+        (forward ? order.front() : order.back()).node->requestFocus();
         return true;
     }
     const bool atEdge = forward ? *at + 1 == order.size() : *at == 0;
     if (!atEdge) {
-        order[forward ? *at + 1 : *at - 1]->requestFocus();
+        order[forward ? *at + 1 : *at - 1].node->requestFocus();
         return true;
     }
     if (scope.edgeBehavior() == TraversalEdgeBehavior::ParentScope && scope.enclosingScope())
         return moveWithin(*scope.enclosingScope(), &scope, forward);
-    (forward ? order.front() : order.back())->requestFocus();
+    (forward ? order.front() : order.back()).node->requestFocus();
     return true;
 }
 
@@ -126,16 +159,16 @@ bool FocusTraversalPolicy::inDirection(FocusManager& manager, TraversalDirection
     if (!current || current->isScope())
         return move(manager, true);
     FocusScopeNode& scope = *current->enclosingScope();
-    std::vector<FocusNode*> candidates = sortedNodes(scope);
-    std::erase(candidates, current);
+    Order scratch;
+    const Order& order = orderOf(scope, scratch);
     auto& history = scope.directionalHistory();
     FocusNode* target = nullptr;
     if (!history.empty() && history.back().direction == opposite(direction) &&
-        std::find(candidates.begin(), candidates.end(), history.back().from) != candidates.end()) {
+        history.back().from != current && order.indexOf.contains(history.back().from)) {
         target = history.back().from;
         history.pop_back();
     } else {
-        target = findInDirection(*current, direction, candidates);
+        target = findInDirection(*current, direction, order.placed);
         if (!target)
             return false;
         history.push_back({direction, current});
@@ -148,26 +181,32 @@ bool FocusTraversalPolicy::inDirection(FocusManager& manager, TraversalDirection
 
 std::vector<FocusNode*> FocusTraversalPolicy::sortedNodes(FocusNode& scope) const
 {
+    Order scratch;
     std::vector<FocusNode*> out;
-    appendSorted(scope, out);
+    for (const Placed& placed : orderOf(scope, scratch).placed)
+        out.push_back(placed.node);
     return out;
 }
 
 FocusNode* FocusTraversalPolicy::findInDirection(const FocusNode& from,
                                                  TraversalDirection direction,
-                                                 const std::vector<FocusNode*>& candidates) const
+                                                 std::span<const Placed> candidates) const
 {
     const QRectF origin = from.rect();
     FocusNode* best = nullptr;
     bool bestInBand = false;
     double bestAlong = std::numeric_limits<double>::max();
     double bestAcross = std::numeric_limits<double>::max();
-    for (FocusNode* candidate : candidates) {
-        const QRectF rect = candidate->rect();
+    for (const auto& [candidate, rect] : candidates) {
+        if (candidate == &from)
+            continue;
         const auto along = distanceAlong(origin, rect, direction);
         if (!along)
             continue;
         const bool band = inBand(origin, rect, direction);
+        // Once something in the band is found, nothing outside it can win.
+        if (bestInBand && !band)
+            continue;
         const QPointF offset = rect.center() - origin.center();
         const bool horizontal =
             direction == TraversalDirection::Left || direction == TraversalDirection::Right;

@@ -5,6 +5,7 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/focus_render_component.h"
+#include "toolkit/widgets/focus_traversal_policy.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/global_key.h"
 
@@ -295,6 +296,100 @@ TEST(FocusTree, ARenderElementHoldsANodeAsAFocusAroundItsChildWould)
     view->pump();
     EXPECT_EQ(nodeLabelled(*view, "held"), nullptr);
     EXPECT_EQ(focused(*view), "a");
+}
+
+// Three nodes in a row, straight under a manager's root, each where its rectangle says.
+struct BareRow {
+    BareRow()
+    {
+        for (int i = 0; i < 3; ++i) {
+            nodes[i].setRectProvider([this, i] { return rects[i]; });
+            nodes[i].attach(manager.rootScope());
+        }
+        nodes[0].requestFocus();
+    }
+
+    std::vector<std::string> tabs(int count)
+    {
+        std::vector<std::string> visited;
+        for (int i = 0; i < count; ++i) {
+            manager.traversalPolicy().next(manager);
+            visited.push_back(manager.primaryFocus()->debugLabel());
+        }
+        return visited;
+    }
+
+    FocusManager manager;
+    QRectF rects[3] = {{0, 0, 10, 10}, {20, 0, 10, 10}, {40, 0, 10, 10}};
+    FocusNode nodes[3] = {FocusNode("a"), FocusNode("b"), FocusNode("c")};
+    FocusNode late{"late"};
+};
+
+TEST(FocusTraversal, AKeptOrderFollowsEveryChangeThatCanReorderIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BareRow&)> change;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](BareRow&) {}, {"b", "c", "a"}},
+        {"moved, and said so",
+         [](BareRow& row) {
+             std::swap(row.rects[1], row.rects[2]);
+             row.manager.traversalMayHaveChanged();
+         },
+         {"c", "b", "a"}},
+        {"skipped", [](BareRow& row) { row.nodes[1].setSkipTraversal(true); }, {"c", "a", "c"}},
+        {"refused", [](BareRow& row) { row.nodes[2].setCanRequestFocus(false); }, {"b", "a", "b"}},
+        {"detached", [](BareRow& row) { row.nodes[1].detach(); }, {"c", "a", "c"}},
+        {"joined",
+         [](BareRow& row) {
+             row.late.setRectProvider([] { return QRectF(30, 0, 5, 10); });
+             row.late.attach(row.manager.rootScope());
+         },
+         {"b", "late", "c", "a"}},
+        {"children closed",
+         [](BareRow& row) { row.manager.rootScope().setDescendantsAreFocusable(false); },
+         {"root", "root"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BareRow row;
+        // The first move puts the scope in order; the change comes after it.
+        EXPECT_EQ(row.tabs(1), std::vector<std::string>{"b"});
+        row.nodes[0].requestFocus();
+        c.change(row);
+        EXPECT_EQ(row.tabs(int(c.expected.size())), c.expected);
+    }
+}
+
+TEST(FocusTraversal, AFrameThatMovesNodesReordersTab)
+{
+    // The same focus components each time: only where they are placed changes, so nothing but
+    // the frame's layout tells traversal that they moved.
+    const auto labelled = [](const char* label) -> ComponentPtr {
+        FocusOptions options;
+        options.debugLabel = label;
+        return std::make_shared<Focus>(std::move(options), filled());
+    };
+    const ComponentPtr a = labelled("a");
+    const ComponentPtr b = labelled("b");
+    const ComponentPtr c = labelled("c");
+    const auto scene = [&](bool swapped) {
+        return layers({placed(QRectF(10, 10, 50, 50), a),
+                       placed(QRectF(swapped ? 250 : 130, 10, 50, 50), b),
+                       placed(QRectF(swapped ? 130 : 250, 10, 50, 50), c)});
+    };
+    auto view = viewOf(scene(false));
+    focusLabel(*view, "a");
+    view->pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(*view), "b");
+    view->setContent(scene(true));
+    view->pump();
+    focusLabel(*view, "a");
+    view->pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(*view), "c");
 }
 
 TEST(FocusManager, HighlightFollowsTheLastInputAndListenersSeePrimaryChanges)
