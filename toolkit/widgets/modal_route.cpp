@@ -1,6 +1,7 @@
 #include "toolkit/widgets/modal_route.h"
 
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/navigator.h"
@@ -83,10 +84,14 @@ public:
         focus.node = &route.focusScopeNode();
         focus.debugLabel = "route " + route.settings().name.toStdString();
         const RouteScope::Facts facts{route.isCurrent(), route.isActive(), route.isOffstage()};
+        // A reader would otherwise walk past a dialog into the controls it blocks.
+        const Excluding hidden = route.isCoveredByModal() ? Excluding::Yes : Excluding::No;
         return std::make_shared<RouteScope>(
             &route, facts,
-            std::make_shared<Focus>(std::move(focus),
-                                    std::make_shared<RepaintBoundary>(std::move(content))));
+            std::make_shared<Focus>(
+                std::move(focus),
+                std::make_shared<ExcludeSemantics>(
+                    std::make_shared<RepaintBoundary>(std::move(content)), hidden)));
     }
 
 protected:
@@ -139,6 +144,19 @@ void ModalRoute::handleBarrierDismiss()
 bool ModalRoute::hasBarrier() const
 {
     return !barrierColor().isTransparent() || barrierDismissible();
+}
+
+bool ModalRoute::isCoveredByModal() const
+{
+    if (!navigator())
+        return false;
+    const std::vector<RoutePtr>& history = navigator()->history();
+    const auto at = std::find_if(history.begin(), history.end(),
+                                 [this](const RoutePtr& route) { return route.get() == this; });
+    return at != history.end() &&
+           std::any_of(std::next(at), history.end(), [](const RoutePtr& above) {
+               return dynamic_cast<const ModalRoute*>(above.get()) != nullptr;
+           });
 }
 
 bool ModalRoute::isOffstage() const

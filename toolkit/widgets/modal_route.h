@@ -73,6 +73,9 @@ public:
     // A tap on a dismissible barrier, and Escape over it; a pop request by default.
     virtual void handleBarrierDismiss();
     [[nodiscard]] bool hasBarrier() const;
+    // Whether a modal route stands above this one in its navigator: while one does, this
+    // route's page is kept from assistive technology, as its barrier keeps pointers from it.
+    [[nodiscard]] bool isCoveredByModal() const;
 
     [[nodiscard]] virtual bool maintainState() const { return true; }
     [[nodiscard]] bool requestsFocus() const { return m_requestFocus == RequestFocus::Yes; }

@@ -5,6 +5,7 @@
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include "tests/support/await_task.h"
@@ -307,6 +308,45 @@ private:
 std::unique_ptr<State> TickingBox::createState() const
 {
     return std::make_unique<TickingBoxState>();
+}
+
+// Every label the view's semantics tree holds, depth first.
+std::vector<std::string> semanticLabels(HeadlessView& view)
+{
+    std::vector<std::string> labels;
+    std::function<void(const SemanticsNode&)> walk = [&](const SemanticsNode& node) {
+        if (!node.data.label.isEmpty())
+            labels.push_back(node.data.label.toStdString());
+        for (const SemanticsNode* child : node.children)
+            walk(*child);
+    };
+    for (const SemanticsNode* root : view.root().semantics()->roots())
+        walk(*root);
+    return labels;
+}
+
+TEST(Navigator, APageCoveredByAModalRouteIsKeptFromAssistiveTechnology)
+{
+    auto first = std::make_shared<PageRoute>([](BuildContext&) {
+        SemanticsData button;
+        button.label = "behind";
+        button.isButton = true;
+        return std::make_shared<Semantics>(button, filled());
+    });
+    NavigatorView nav(first);
+    nav.view->root().enableSemantics([](const SemanticsUpdate&) {});
+    const std::vector<std::string> alone{"behind"};
+    EXPECT_EQ(semanticLabels(*nav.view), alone);
+
+    (void)nav.navigator().push(popupOf(Dismissible::Yes));
+    nav.settle();
+    EXPECT_EQ(semanticLabels(*nav.view), std::vector<std::string>{"Close"})
+        << "only the barrier is left to read: the page below still shows";
+    EXPECT_FALSE(first->isOffstage());
+
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_EQ(semanticLabels(*nav.view), alone);
 }
 
 TEST(Navigator, AFinishedOpaqueRouteHidesAndMutesThePageBelowButAPopupDoesNot)
