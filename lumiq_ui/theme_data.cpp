@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/platform_fonts.h"
 #include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/typography.h"
 
 namespace lumiq {
 
@@ -65,6 +66,16 @@ const toolkit::TextStyle& ThemeData::bodyTextStyle() const
     if (!m_bodyTextStyle)
         m_bodyTextStyle = baseTextStyle(false);
     return *m_bodyTextStyle;
+}
+
+const toolkit::TextStyle& ThemeData::textStyle(AppTextStyle entry, bool emphasized) const
+{
+    std::optional<toolkit::TextStyle>& kept =
+        m_textStyles[std::size_t(entry) * 2 + (emphasized ? 1 : 0)];
+    if (!kept)
+        kept = applyTextStyle(entry, usesDisplayBase(entry) ? displayTextStyle() : bodyTextStyle(),
+                              emphasized);
+    return *kept;
 }
 
 toolkit::TextStyle ThemeData::baseTextStyle(bool display) const

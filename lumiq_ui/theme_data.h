@@ -2,11 +2,13 @@
 
 #include "lumiq_ui/hct/color_scheme.h"
 #include "lumiq_ui/target_platform.h"
+#include "lumiq_ui/theme/app_text_style.h"
 #include "lumiq_ui/theme/tap_target_size.h"
 #include "lumiq_ui/theme/visual_density.h"
 
 #include "toolkit/painting/text_style.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -72,6 +74,9 @@ public:
     // family only: sizes, heights and weights come from the type scale.
     [[nodiscard]] const toolkit::TextStyle& displayTextStyle() const;
     [[nodiscard]] const toolkit::TextStyle& bodyTextStyle() const;
+    // An entry of the type scale on its base style, made on first read and kept with the theme,
+    // so that every label of a list does not make it again.
+    [[nodiscard]] const toolkit::TextStyle& textStyle(AppTextStyle entry, bool emphasized) const;
 
 private:
     struct Token {};
@@ -92,6 +97,8 @@ private:
     std::optional<ColorScheme> m_elevatedColorScheme;
     mutable std::optional<toolkit::TextStyle> m_displayTextStyle;
     mutable std::optional<toolkit::TextStyle> m_bodyTextStyle;
+    // By entry, plain then emphasized.
+    mutable std::array<std::optional<toolkit::TextStyle>, 2 * kAppTextStyleCount> m_textStyles;
 };
 
 } // namespace lumiq

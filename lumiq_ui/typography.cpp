@@ -16,13 +16,10 @@ toolkit::TextStyle applyTextStyle(AppTextStyle entry, const toolkit::TextStyle& 
     return style;
 }
 
-toolkit::TextStyle resolveTextStyle(AppTextStyle entry, toolkit::BuildContext& context,
-                                    bool emphasized)
+const toolkit::TextStyle& resolveTextStyle(AppTextStyle entry, toolkit::BuildContext& context,
+                                           bool emphasized)
 {
-    const ThemeData& theme = Theme::of(context);
-    return applyTextStyle(entry,
-                          usesDisplayBase(entry) ? theme.displayTextStyle() : theme.bodyTextStyle(),
-                          emphasized);
+    return Theme::of(context).textStyle(entry, emphasized);
 }
 
 } // namespace lumiq

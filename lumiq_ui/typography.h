@@ -16,8 +16,9 @@ namespace lumiq {
                                                 bool emphasized = false);
 
 // The entry as a concrete style under the context's theme: entries from title3 up sit on the
-// display base, the rest on the body base. The context depends on the theme.
-[[nodiscard]] toolkit::TextStyle
+// display base, the rest on the body base. The context depends on the theme; the style is the
+// theme's own and lives as long as it.
+[[nodiscard]] const toolkit::TextStyle&
 resolveTextStyle(AppTextStyle entry, toolkit::BuildContext& context, bool emphasized = false);
 
 } // namespace lumiq

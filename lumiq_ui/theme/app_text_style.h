@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace lumiq {
 
@@ -20,6 +21,7 @@ enum class AppTextStyle {
     Caption1,
     Caption2,
 };
+inline constexpr std::size_t kAppTextStyleCount = std::size_t(AppTextStyle::Caption2) + 1;
 
 // One entry of the scale: sizes in logical pixels, weights on the 100-900 scale.
 struct TypeScaleEntry {
