@@ -142,3 +142,5 @@ void pressFrame(benchmark::State& state)
 BENCHMARK(pressFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()

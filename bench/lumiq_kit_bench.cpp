@@ -63,7 +63,7 @@ void bareScopeLookup(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tree.leaf->dependOnInherited<Marker>());
 }
-BENCHMARK(bareScopeLookup);
+BENCHMARK(bareScopeLookup)->Iterations(2000000);
 
 void colorSchemeLookup(benchmark::State& state)
 {
@@ -71,7 +71,7 @@ void colorSchemeLookup(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(colorSchemeOf(*tree.leaf).primary);
 }
-BENCHMARK(colorSchemeLookup);
+BENCHMARK(colorSchemeLookup)->Iterations(2000000);
 
 void textStyleResolve(benchmark::State& state)
 {
@@ -79,7 +79,7 @@ void textStyleResolve(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(resolveTextStyle(AppTextStyle::Body, *tree.leaf));
 }
-BENCHMARK(textStyleResolve);
+BENCHMARK(textStyleResolve)->Iterations(2000000);
 
 constexpr int kTexts = 5000;
 
@@ -179,3 +179,5 @@ void filledPathsDirectly(benchmark::State& state)
 BENCHMARK(filledPathsDirectly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()

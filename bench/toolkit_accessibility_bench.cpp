@@ -119,4 +119,4 @@ void flushSemantics(benchmark::State& state)
 BENCHMARK(walkAccessibleTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(walkRenderTreeSemantics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(flushSemantics)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+PELAXON_GUI_BENCHMARK_MAIN()

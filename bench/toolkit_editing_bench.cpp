@@ -89,4 +89,4 @@ BENCHMARK(BM_SelectAllAndCopy10000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELAXON_GUI_BENCHMARK_MAIN()

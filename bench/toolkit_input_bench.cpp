@@ -125,15 +125,19 @@ void focusMoves(benchmark::State& state)
     firstLeaf(focus.rootScope())->requestFocus();
     FocusTraversalPolicy& policy = focus.traversalPolicy();
     bool tab = false;
-    for (auto _ : state) {
+    const auto move = [&] {
         tab = !tab;
         if (tab)
             policy.next(focus);
         else
             policy.inDirection(focus, TraversalDirection::Down);
-    }
+    };
+    for (int i = 0; i < 100; ++i)
+        move();
+    for (auto _ : state)
+        move();
 }
-BENCHMARK(focusMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(focusMoves)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // The same answers from one linear scan over the same rectangles, known up front.
 void linearScan(benchmark::State& state)
@@ -170,6 +174,8 @@ void linearScan(benchmark::State& state)
         benchmark::DoNotOptimize(current);
     }
 }
-BENCHMARK(linearScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(linearScan)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()

@@ -14,6 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 
 namespace {
@@ -57,22 +60,50 @@ std::shared_ptr<PageRoute> slidingPage(std::uint32_t tint,
     return std::make_shared<PageRoute>([tint](BuildContext&) { return page(tint); }, options);
 }
 
-// Runs frames 16 ms apart until nothing is scheduled, each drawn into the view's image; returns
-// the slowest frame.
-double runFrames(HeadlessView& view)
+// Page faults so far: a frame that must grow the heap faults in every fresh page it touches.
+long minorFaults()
 {
-    double slowest = 0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The thread's processor time, in milliseconds: what a frame costs whatever else runs beside it.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Frames {
+    double slowestMs = 0;
+    double slowestCpuMs = 0;
+    long faults = 0;
+    int count = 0;
+};
+
+// Runs frames 16 ms apart until nothing is scheduled, each drawn into the view's image, and
+// adds each one to the tally.
+void runFrames(HeadlessView& view, Frames& frames)
+{
     while (!view.isIdle()) {
+        const long faultsBefore = minorFaults();
+        const double cpuBefore = threadCpuMs();
         const auto start = Clock::now();
         view.advance(kFrame);
         benchmark::DoNotOptimize(view.root().toImage());
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        frames.slowestMs = std::max(frames.slowestMs, ms);
+        frames.slowestCpuMs = std::max(frames.slowestCpuMs, threadCpuMs() - cpuBefore);
+        frames.faults += minorFaults() - faultsBefore;
+        ++frames.count;
     }
-    return slowest;
 }
 
-// Push and pop of a 1,000-node page sliding over another; the counter is the slowest frame.
+// Push and pop of a 1,000-node page sliding over another, every frame timed, after one push and
+// pop to warm up; the counters are the slowest frame (by the clock and in processor time), and
+// the frames and page faults per push and pop.
 void pushPop(benchmark::State& state, bool snapshotted)
 {
     offscreenApplication();
@@ -83,28 +114,35 @@ void pushPop(benchmark::State& state, bool snapshotted)
     view.setContent(std::make_shared<Navigator>(options, key.key()));
     view.pump();
     auto& navigator = *key.currentState<NavigatorState>();
-    double slowest = 0;
-    for (auto _ : state) {
+    const auto pushAndPop = [&](Frames& frames) {
         auto snapshot = snapshotted ? std::make_shared<SnapshotController>(true) : nullptr;
         (void)navigator.push(slidingPage(0xC0, snapshot));
-        slowest = std::max(slowest, runFrames(view));
+        runFrames(view, frames);
         navigator.pop();
-        slowest = std::max(slowest, runFrames(view));
-    }
-    state.counters["slowest frame ms"] = slowest;
+        runFrames(view, frames);
+    };
+    Frames warmUp;
+    pushAndPop(warmUp);
+    Frames frames;
+    for (auto _ : state)
+        pushAndPop(frames);
+    state.counters["slowest frame ms"] = frames.slowestMs;
+    state.counters["slowest frame cpu ms"] = frames.slowestCpuMs;
+    state.counters["frames"] = double(frames.count) / double(state.iterations());
+    state.counters["faults"] = double(frames.faults) / double(state.iterations());
 }
 
 void pushPopSlide(benchmark::State& state)
 {
     pushPop(state, false);
 }
-BENCHMARK(pushPopSlide)->Unit(benchmark::kMillisecond);
+BENCHMARK(pushPopSlide)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void pushPopSlideSnapshotted(benchmark::State& state)
 {
     pushPop(state, true);
 }
-BENCHMARK(pushPopSlideSnapshotted)->Unit(benchmark::kMillisecond);
+BENCHMARK(pushPopSlideSnapshotted)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor of a transition frame: both pages' recorded display lists drawn again, unmoved.
 void paintBothPages(benchmark::State& state)
@@ -140,3 +178,5 @@ void drawSnapshotImage(benchmark::State& state)
 BENCHMARK(drawSnapshotImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()

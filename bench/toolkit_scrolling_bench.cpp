@@ -162,3 +162,5 @@ void jumpToRow9000FixedExtent(benchmark::State& state)
 BENCHMARK(jumpToRow9000FixedExtent)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()

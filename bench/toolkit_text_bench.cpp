@@ -95,4 +95,4 @@ BENCHMARK(BM_TextRowsBareLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELAXON_GUI_BENCHMARK_MAIN()

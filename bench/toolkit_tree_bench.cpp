@@ -64,3 +64,5 @@ void rebuildLayoutPaintAndRaster(benchmark::State& state)
 BENCHMARK(rebuildLayoutPaintAndRaster)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()
