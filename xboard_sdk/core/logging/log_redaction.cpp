@@ -3,24 +3,27 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <array>
-#include <string_view>
-
 namespace xboard {
 namespace {
 
-constexpr std::array<std::string_view, 7> kSecretKeys{
-    "token",        "auth_data",  "subscribe_url", "password",
-    "access_token", "email_code", "authorization"};
+// One description of a secret-bearing key serves JSON keys and free text alike, so a key added
+// here is masked wherever it is written. Any key ending in token, password or secret counts
+// (access_token, xboard_token, new_password, client_secret), and any naming a secret key; the
+// rest are the panel's credentials under other names, the subscription's uuid among them
+// because proxies take it as their password.
+const QString& secretKeyPattern()
+{
+    static const QString pattern = QStringLiteral(
+        "(?:[a-z0-9_-]*(?:token|password|passwd|secret)|[a-z0-9_-]*secret[_-]key|auth_data|"
+        "authorization|email_code|subscribe_url|uuid)");
+    return pattern;
+}
 
 bool isSecretKey(const std::string& key)
 {
-    const std::string lower = QString::fromStdString(key).toLower().toStdString();
-    for (std::string_view secret : kSecretKeys) {
-        if (lower == secret)
-            return true;
-    }
-    return false;
+    static const QRegularExpression whole(QStringLiteral("\\A%1\\z").arg(secretKeyPattern()),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return whole.match(QString::fromStdString(key)).hasMatch();
 }
 
 Json masked(const Json& value)
@@ -52,19 +55,22 @@ std::string cut(std::string text)
 
 std::string redactSecrets(const std::string& text)
 {
-    static const QRegularExpression bearer(QStringLiteral("(Bearer)\\s+[^\\s\"',;]+"),
+    static const QRegularExpression scheme(QStringLiteral("\\b(Bearer|Basic)\\s+[^\\s\"',;]+"),
                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression keyed(
-        QStringLiteral("(\"(?:token|auth_data|subscribe_url|password|access_token|email_code|"
-                       "authorization)\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\""),
+    static const QRegularExpression quotedKey(
+        QStringLiteral("(\"%1\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(secretKeyPattern()),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression query(
-        QStringLiteral("([?&](?:token|auth_data|password)=)[^&\\s\"]+"),
+    // Query strings, form bodies, headers and "key: value" text. A value already masked, or a
+    // scheme whose credential the first pass masked, is left as it is.
+    static const QRegularExpression plainKey(
+        QStringLiteral("(?<![a-z0-9_-])(%1(?:\\s*=|:)\\s*)(?!\\*\\*\\*)(?!(?:Bearer|Basic)\\s)"
+                       "(?:\"(?:[^\"\\\\]|\\\\.)*\"|[^&\\s\"',;]+)")
+            .arg(secretKeyPattern()),
         QRegularExpression::CaseInsensitiveOption);
     QString out = QString::fromStdString(text);
-    out.replace(bearer, QStringLiteral("\\1 ***"));
-    out.replace(keyed, QStringLiteral("\\1\"***\""));
-    out.replace(query, QStringLiteral("\\1***"));
+    out.replace(scheme, QStringLiteral("\\1 ***"));
+    out.replace(quotedKey, QStringLiteral("\\1\"***\""));
+    out.replace(plainKey, QStringLiteral("\\1***"));
     return out.toStdString();
 }
 
