@@ -136,13 +136,13 @@ void ingestTenThousandEvents(benchmark::State& state)
                                            " --> video.example.com:443 match "
                                            "DomainKeyword(video) using Proxy[Node A]"}}}});
     core::CoreEventManager manager;
-    LogSink sink;
+    const auto sink = std::make_shared<LogSink>();
     manager.addListener(sink);
     for (auto _ : state) {
-        const std::size_t target = sink.received + kEvents;
+        const std::size_t target = sink->received + kEvents;
         for (models::CoreEvent& event : models::readCoreEvents(batch, [](const std::string&) {}))
             manager.add(std::move(event));
-        while (sink.received < target)
+        while (sink->received < target)
             QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kEvents);

@@ -45,14 +45,16 @@ void deliver(CoreEventListener& listener, models::CoreEventData data)
 
 } // namespace
 
-void CoreEventManager::addListener(CoreEventListener& listener)
+void CoreEventManager::addListener(std::shared_ptr<CoreEventListener> listener)
 {
-    m_listeners.push_back(&listener);
+    Q_ASSERT(listener);
+    m_listeners.push_back(std::move(listener));
 }
 
-void CoreEventManager::removeListener(CoreEventListener& listener)
+void CoreEventManager::removeListener(const CoreEventListener& listener)
 {
-    const auto found = std::find(m_listeners.begin(), m_listeners.end(), &listener);
+    const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                    [&](const auto& held) { return held.get() == &listener; });
     if (found != m_listeners.end())
         m_listeners.erase(found);
 }
@@ -77,9 +79,10 @@ void CoreEventManager::drain()
 
 void CoreEventManager::dispatch(const models::CoreEvent& event)
 {
-    // A listener that adds or removes listeners does not change who hears this event.
-    const std::vector<CoreEventListener*> listeners = m_listeners;
-    for (CoreEventListener* listener : listeners) {
+    // A listener that adds or removes listeners does not change who hears this event, and the
+    // shares copied here keep every listener it goes to alive until the last one has heard it.
+    const std::vector<std::shared_ptr<CoreEventListener>> listeners = m_listeners;
+    for (const auto& listener : listeners) {
         try {
             deliver(*listener, models::convertEventData(event));
         } catch (const std::exception& error) {

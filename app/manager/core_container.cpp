@@ -30,7 +30,10 @@ CoreContainer::CoreContainer(reactive::Container& container, common::Debouncer& 
     : m_container(container), m_debouncer(debouncer), m_throttler(throttler),
       m_ports(std::move(ports)), m_updating(container)
 {
-    m_ports.events.addListener(*this);
+    // The container lives as long as the program, past every dispatch, so the manager needs
+    // no share of it.
+    m_ports.events.addListener(
+        std::shared_ptr<core::CoreEventListener>(std::shared_ptr<void>(), this));
     watchSettings();
     watchCoreStatus();
 }

@@ -116,7 +116,7 @@ QCoro::Task<std::string> XbGeoUpdateService::runGeoUpdate(std::string kind)
 {
     auto completion = std::make_shared<Completion>(kind);
     core::CoreEventManager& events = m_environment.events;
-    events.addListener(*completion);
+    events.addListener(completion);
     m_waiting.insert(completion);
     reactive::SharedCompleter<std::string> outcome = completion->outcome;
     reactive::TimerHandle deadline = m_environment.timers.schedule(

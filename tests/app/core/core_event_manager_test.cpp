@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace core {
 namespace {
 
@@ -36,8 +38,8 @@ TEST(CoreEventManager, DeliversInOrderToEveryRegistrationAndLogsBadPayloadsPerLi
     LogCapture logs;
     CoreEventManager manager;
     std::vector<std::string> heard;
-    Recorder first(heard, "a");
-    Recorder second(heard, "b");
+    const auto first = std::make_shared<Recorder>(heard, "a");
+    const auto second = std::make_shared<Recorder>(heard, "b");
     manager.addListener(first);
     manager.addListener(second);
     manager.addListener(first);
@@ -57,7 +59,7 @@ TEST(CoreEventManager, DeliversInOrderToEveryRegistrationAndLogsBadPayloadsPerLi
     processUntil([&] { return failures() >= 3; });
     EXPECT_EQ(failures(), 3u);
 
-    manager.removeListener(first);
+    manager.removeListener(*first);
     heard.clear();
     manager.add(event(R"({"type":"loaded","data":"y"})"));
     processUntil([&] { return heard.size() == 2; });
@@ -78,15 +80,59 @@ TEST(CoreEventManager, AListenerRemovingItselfLetsTheOthersHearThatEvent)
             manager.removeListener(*this);
         }
         CoreEventManager& manager;
-    } leaver(heard, manager);
-    Recorder stayer(heard, "stayer");
-    manager.addListener(leaver);
-    manager.addListener(stayer);
+    };
+    manager.addListener(std::make_shared<Leaver>(heard, manager));
+    manager.addListener(std::make_shared<Recorder>(heard, "stayer"));
     manager.add(event(R"({"type":"geoUpdate","data":{"type":"asn","updating":true,"error":"e"}})"));
     manager.add(event(R"({"type":"loaded","data":"z"})"));
     processUntil([&] { return heard.size() == 3; });
     EXPECT_EQ(heard, (std::vector<std::string>{"leaver geo asn error", "stayer geo asn error",
                                                "stayer loaded z"}));
+}
+
+TEST(CoreEventManager, AListenerAnotherRemovesAndLetsGoOfHearsTheEventAndEndsAfterIt)
+{
+    CoreEventManager manager;
+    std::vector<std::string> heard;
+    struct Mortal final : Recorder {
+        Mortal(std::vector<std::string>& heard, bool& ended)
+            : Recorder(heard, "mortal"), ended(ended)
+        {}
+        ~Mortal() override { ended = true; }
+        void onLoaded(const std::string& text) override
+        {
+            Recorder::onLoaded(text + (ended ? " after its end" : ""));
+        }
+        bool& ended;
+    };
+    // Holds the only share of the mortal besides the manager's, and lets go of it on "loaded".
+    struct Killer final : Recorder {
+        Killer(std::vector<std::string>& heard, CoreEventManager& manager,
+               std::shared_ptr<Mortal> victim)
+            : Recorder(heard, "killer"), manager(manager), victim(std::move(victim))
+        {}
+        void onLoaded(const std::string& text) override
+        {
+            Recorder::onLoaded(text);
+            if (victim) {
+                manager.removeListener(*victim);
+                victim.reset();
+            }
+        }
+        CoreEventManager& manager;
+        std::shared_ptr<Mortal> victim;
+    };
+    bool ended = false;
+    auto mortal = std::make_shared<Mortal>(heard, ended);
+    manager.addListener(std::make_shared<Killer>(heard, manager, mortal));
+    manager.addListener(std::move(mortal));
+    manager.add(event(R"({"type":"loaded","data":"x"})"));
+    processUntil([&] { return ended; });
+    EXPECT_EQ(heard, (std::vector<std::string>{"killer loaded x", "mortal loaded x"}));
+
+    manager.add(event(R"({"type":"loaded","data":"y"})"));
+    processUntil([&] { return heard.size() == 3; });
+    EXPECT_EQ(heard.back(), "killer loaded y");
 }
 
 } // namespace

@@ -309,7 +309,8 @@ TEST(CoreRpcClient, DeliversEventsOfACoreCallAndSkipsUnreadableOnes)
         }
         std::vector<std::string> logs;
         std::vector<models::RequestTraffic> traffics;
-    } listener;
+    };
+    const auto listener = std::make_shared<Listener>();
     LogCapture captured;
     ClientSide side;
     side.events.addListener(listener);
@@ -320,12 +321,12 @@ TEST(CoreRpcClient, DeliversEventsOfACoreCallAndSkipsUnreadableOnes)
     core.send(R"({"method":"message","arguments":{"type":"log","data":{"Payload":"alone"}}})");
     core.send(R"({"method":"core.init","arguments":null})");
     core.send(R"([1,2])");
-    processUntil([&] { return listener.logs.size() == 2; });
-    EXPECT_EQ(listener.logs, (std::vector<std::string>{"hi", "alone"}));
-    ASSERT_EQ(listener.traffics.size(), 1u);
-    ASSERT_EQ(listener.traffics[0].size(), 1u);
-    EXPECT_EQ(listener.traffics[0].begin()->first, "a");
-    EXPECT_EQ(listener.traffics[0].begin()->second, (models::ConnectionTraffic{4, 3}));
+    processUntil([&] { return listener->logs.size() == 2; });
+    EXPECT_EQ(listener->logs, (std::vector<std::string>{"hi", "alone"}));
+    ASSERT_EQ(listener->traffics.size(), 1u);
+    ASSERT_EQ(listener->traffics[0].size(), 1u);
+    EXPECT_EQ(listener->traffics[0].begin()->first, "a");
+    EXPECT_EQ(listener->traffics[0].begin()->second, (models::ConnectionTraffic{4, 3}));
     processUntil([&] {
         return captured.contains("Unable to parse Core event: ") &&
                captured.contains("Unknown core callback method: core.init") &&

@@ -149,7 +149,7 @@ TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
     HelperClient helper(
         HelperClientSetup::forApplication(shippedDirectory(), {noHelper.path().toStdString(), 0}));
     CoreEventManager events;
-    CrashListener listener;
+    const auto listener = std::make_shared<CrashListener>();
     events.addListener(listener);
     const auto service = createCoreService(
         CoreServicePaths{shippedDirectory(), QStringLiteral(OMBREL_CORE_PATH), data.path()}, helper,
@@ -163,9 +163,9 @@ TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
 
     const auto pid = service->lifecycle().state().session->lease->pid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
-    processUntil([&] { return !listener.crashes.empty(); });
+    processUntil([&] { return !listener->crashes.empty(); });
     settle();
-    EXPECT_EQ(listener.crashes.size(), 1u);
+    EXPECT_EQ(listener->crashes.size(), 1u);
     EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Failed);
 
     auto first = test_support::start(service->close());
@@ -174,7 +174,7 @@ TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
     EXPECT_EQ(first->get().outcome, CoreLifecycleOutcome::Applied);
     EXPECT_EQ(second->get().outcome, CoreLifecycleOutcome::Applied);
     EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Closed);
-    events.removeListener(listener);
+    events.removeListener(*listener);
 }
 
 } // namespace

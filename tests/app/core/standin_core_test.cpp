@@ -248,7 +248,8 @@ TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)
         void onLog(const models::Log& log) override { logs.push_back(log.payload); }
         std::vector<models::TrackerInfo> requests;
         std::vector<std::string> logs;
-    } listener;
+    };
+    const auto listener = std::make_shared<Listener>();
     OriginServer origin;
     const quint16 port = freePort();
     StandinCore core;
@@ -292,8 +293,8 @@ TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)
         socket.write(get);
         EXPECT_TRUE(readUntilClosed(socket).endsWith("hello"));
     }
-    processUntil([&] { return listener.requests.size() == 3 && listener.logs.size() >= 3; });
-    for (const auto& request : listener.requests)
+    processUntil([&] { return listener->requests.size() == 3 && listener->logs.size() >= 3; });
+    for (const auto& request : listener->requests)
         EXPECT_EQ(request.metadata.destinationPort, std::to_string(origin.port));
 
     const auto delay = core.call(CoreMethod::ProxyTestDelay,

@@ -59,7 +59,7 @@ protected:
             }
         });
     }
-    ~GeoResourceStandinTest() override { standin.events.removeListener(events); }
+    ~GeoResourceStandinTest() override { standin.events.removeListener(*events); }
 
     // Refreshes resource and waits for the core's final event to be handled.
     void refresh(GeoResource resource, AnnounceSuccess announce)
@@ -79,7 +79,7 @@ protected:
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&standin.handler)},
                                   timers};
     GeoResourceAction action{container, standin.home.path()};
-    GeoEvents events{action};
+    std::shared_ptr<GeoEvents> events = std::make_shared<GeoEvents>(action);
     std::set<std::string> held;
     std::vector<std::string> history;
     reactive::Subscription marks;

@@ -77,7 +77,7 @@ protected:
         container.notifier(initProvider)->setState(true);
         container.notifier(coreStatusProvider)->setState(models::CoreStatus::Connected);
     }
-    ~RoutedProbeStandinTest() override { standin.events.removeListener(routeEvents); }
+    ~RoutedProbeStandinTest() override { standin.events.removeListener(*routeEvents); }
 
     models::ProbeEntry<models::IpInfo> outboundEntry(const std::string& key)
     {
@@ -107,7 +107,7 @@ protected:
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&standin.handler),
                                    ipInfoSourcesProvider.overrideWithValue(sources)},
                                   timers};
-    RouteEvents routeEvents{container};
+    std::shared_ptr<RouteEvents> routeEvents = std::make_shared<RouteEvents>(container);
 };
 
 TEST_F(RoutedProbeStandinTest, ProbesLeaveThroughTheCoreAndFollowItsRouteChanges)
