@@ -4,6 +4,8 @@
 
 #include "reactive/container.h"
 
+#include <stdexcept>
+
 namespace providers {
 
 const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider{
@@ -12,7 +14,10 @@ const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider{
 
 core::CoreHandlerInterface& coreHandlerOf(reactive::Container& container)
 {
-    return *container.read(coreHandlerProvider);
+    core::CoreHandlerInterface* handler = container.read(coreHandlerProvider);
+    if (handler == nullptr)
+        throw std::logic_error("the state container provides no core handler");
+    return *handler;
 }
 
 } // namespace providers

@@ -13,6 +13,7 @@ namespace providers {
 extern const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider;
 
 // How screens reach the core: read once, never watched, since the handler does not change.
+// A container whose override provides no handler is a set-up fault: std::logic_error.
 [[nodiscard]] core::CoreHandlerInterface& coreHandlerOf(reactive::Container& container);
 
 } // namespace providers
