@@ -47,36 +47,80 @@ void addOnce(Map& map, const std::string& name, const std::string& type)
         map.emplace_back(name, type);
 }
 
+// Where the flow value that starts at `at` ends: at the "," or "}" that closes it in the
+// enclosing map. Nested maps and sequences are passed over whole, so that their keys are not
+// taken for the proxy's own; a quote opens a quoted scalar only where a scalar starts.
+std::size_t flowValueEnd(std::string_view content, std::size_t at)
+{
+    int depth = 0;
+    char quote = 0;
+    bool scalarStart = true;
+    for (; at < content.size(); ++at) {
+        const char c = content[at];
+        if (quote) {
+            if (c == '\\' && quote == '"')
+                ++at;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == ' ' || c == '\t')
+            continue;
+        if (scalarStart && (c == '\'' || c == '"')) {
+            quote = c;
+            scalarStart = false;
+            continue;
+        }
+        scalarStart = false;
+        if (c == '{' || c == '[') {
+            ++depth;
+            scalarStart = true;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return at;
+            --depth;
+        } else if (c == ',') {
+            if (depth == 0)
+                return at;
+            scalarStart = true;
+        } else if (c == ':') {
+            scalarStart = at + 1 == content.size() || content[at + 1] == ' ';
+        }
+    }
+    return content.size();
+}
+
 // The name and type fields of a proxy written as a flow map: «- {name: a, type: ss}».
 void readFlowFields(std::string_view content, std::string& name, std::string& type)
 {
-    std::size_t at = 0;
+    std::size_t at = content.find('{');
+    if (at == std::string_view::npos)
+        return;
+    ++at;
     while (at < content.size()) {
-        const std::size_t start = content.find_first_not_of(" \t{,", at);
-        if (start == std::string_view::npos)
+        const std::size_t start = content.find_first_not_of(" \t,", at);
+        if (start == std::string_view::npos || content[start] == '}')
             return;
-        const std::size_t colon = content.find(':', start);
-        if (colon == std::string_view::npos)
+        const std::size_t keyEnd = content.find_first_of(":,}", start);
+        if (keyEnd == std::string_view::npos)
             return;
-        std::string_view key = content.substr(start, colon - start);
+        if (content[keyEnd] != ':') {
+            // A key without a value.
+            at = keyEnd;
+            continue;
+        }
+        std::string_view key = content.substr(start, keyEnd - start);
         while (!key.empty() && key.back() == ' ')
             key.remove_suffix(1);
-        std::size_t valueStart = content.find_first_not_of(' ', colon + 1);
-        if (valueStart == std::string_view::npos)
-            valueStart = content.size();
-        std::size_t valueEnd = valueStart;
-        if (valueStart < content.size() &&
-            (content[valueStart] == '\'' || content[valueStart] == '"')) {
-            const std::size_t closing = content.find(content[valueStart], valueStart + 1);
-            valueEnd = closing == std::string_view::npos ? content.size() : closing + 1;
-        } else {
-            valueEnd = std::min(content.find_first_of(",}", valueStart), content.size());
-        }
+        const std::size_t valueStart = std::min(keyEnd + 1, content.size());
+        const std::size_t valueEnd = flowValueEnd(content, valueStart);
         const std::string value = unquoteYaml(content.substr(valueStart, valueEnd - valueStart));
         if (key == "name")
             name = value;
         else if (key == "type")
             type = value;
+        if (valueEnd < content.size() && content[valueEnd] == '}')
+            return;
         at = valueEnd;
     }
 }

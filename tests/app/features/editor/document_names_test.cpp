@@ -52,6 +52,32 @@ TEST(DocumentNames, IndexesNamesWithTheFirstDefinitionWinning)
     EXPECT_EQ(names.sections, sections);
 }
 
+TEST(DocumentNames, ReadsAFlowMapProxyPastItsNestedValues)
+{
+    struct Case {
+        const char* name;
+        const char* item;
+        std::pair<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        {"nested map", "{name: a, plugin-opts: {mode: tls}, type: ss}", {"a", "ss"}},
+        {"nested map with its own type",
+         "{name: a, plugin-opts: {type: tls, host: x}, type: ss}",
+         {"a", "ss"}},
+        {"nested sequence", "{name: a, alpn: [h2, http/1.1], type: vless}", {"a", "vless"}},
+        {"nested map last", "{type: ss, name: a, smux: {enabled: true}}", {"a", "ss"}},
+        {"quoted comma and brace", "{name: 'a, {b}', type: \"ss\"}", {"a, {b}", "ss"}},
+        {"quote inside a plain scalar", "{name: it's, type: ss}", {"it's", "ss"}},
+        {"key without value", "{name: a, udp, type: ss}", {"a", "ss"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentNames names =
+            DocumentNames::build(TextDocument(std::string("proxies:\n  - ") + c.item + "\n"));
+        EXPECT_EQ(names.proxies, (std::vector<std::pair<std::string, std::string>>{c.expected}));
+    }
+}
+
 TEST(DocumentNames, EditsInsideRulesOnlyShiftLaterSections)
 {
     TextDocument document(kDocument);
