@@ -36,8 +36,7 @@ std::unique_ptr<database::Connection> openIndexDatabase(const std::string& path)
     return connection;
 }
 
-} // namespace
-
+// Drops and recreates the two ownership triggers.
 void createOwnershipGuards(database::Connection& connection)
 {
     connection.execute("DROP TRIGGER IF EXISTS xboard_index_owner_insert");
@@ -45,6 +44,8 @@ void createOwnershipGuards(database::Connection& connection)
     connection.execute(kOwnerInsertGuard);
     connection.execute(kOwnerUpdateGuard);
 }
+
+} // namespace
 
 void bringIndexToCurrentSchema(database::Connection& connection)
 {

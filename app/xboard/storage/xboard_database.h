@@ -59,7 +59,4 @@ private:
 // transaction that stamps the version.
 void bringIndexToCurrentSchema(database::Connection& connection);
 
-// Drops and recreates the two ownership triggers.
-void createOwnershipGuards(database::Connection& connection);
-
 } // namespace xbpanel

@@ -2,6 +2,7 @@
 #include "app/database/rows/row_operations.h"
 
 #include "app/common/common_print.h"
+#include "app/models/profile/profile_row.h"
 #include "app/models/record/damage_log.h"
 
 #include <gtest/gtest.h>
@@ -211,14 +212,14 @@ TEST_F(RowsTest, SkipsRowsItsMapperRefuses)
                               "unfold_set) VALUES (1, 'url', 'a', '', 'standard', 0, 1, '{}', "
                               "'[]'), (2, 'ftp', 'b', '', 'standard', 0, 1, '{}', '[]');");
     const auto labels = selectMapped<RawProfile, std::string>([](const RawProfile& row) {
-                            if (row.type != "url")
-                                throw std::invalid_argument("No enum value with that name");
-                            return row.label;
+                            return models::fromRow(row).label;
                         }).read(*connection);
     EXPECT_EQ(labels, std::vector<std::string>{"a"});
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Skipped unreadable profiles row: No enum value with that name"),
-              std::string::npos);
+    EXPECT_NE(warnings[0].find("Skipped unreadable profiles row: `ftp` is not one of the "
+                               "supported values: file, url, custom"),
+              std::string::npos)
+        << warnings[0];
 }
 
 TEST_F(RowsTest, BuildsColumnMapsFromPresentValuesOnly)

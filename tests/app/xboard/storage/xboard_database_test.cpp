@@ -74,12 +74,13 @@ TEST_F(XboardDatabaseTest, AnIndexWithoutGuardsGetsThemAndKeepsItsRowsInOrder)
     resultOf(index.close());
 
     auto connection = database::Connection::open(path().toStdString());
-    createOwnershipGuards(*connection);
     const auto triggers =
         connection->query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
     ASSERT_EQ(triggers.size(), 2u);
     EXPECT_EQ(triggers[0].text("name"), "xboard_index_owner_insert");
     EXPECT_EQ(triggers[1].text("name"), "xboard_index_owner_update");
+    EXPECT_THROW(connection->execute("UPDATE xboard_profile_index_v1 SET user_id_hash = 'v'"),
+                 database::DatabaseException);
     EXPECT_EQ(XboardDatabase::schemaEntities().front()->name, "xboard_profile_index_v1");
 }
 
