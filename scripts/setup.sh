@@ -17,6 +17,9 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
   libglib2.0-bin gsettings-desktop-schemas
+  # The system-proxy tests keep desktop settings in a dconf of their own, written through a
+  # private session bus, and lose the program's display by ending a virtual X server.
+  dbus-daemon dconf-service dconf-gsettings-backend xvfb
   # Programs the tests and benchmarks start: the archive test lists a backup with unzip, the
   # download benchmark compares with curl, the file-write trace test runs under strace.
   unzip curl strace

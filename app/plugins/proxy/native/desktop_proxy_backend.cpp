@@ -95,19 +95,41 @@ QCoro::Task<std::optional<QString>> DesktopProxyBackend::writeBack(ProxySnapshot
     co_return co_await write(std::move(writes));
 }
 
+// A settings tool may report success for a change it could not commit (dconf without its
+// session bus), so every key is read back: only what the desktop now gives counts as written.
 QCoro::Task<std::optional<QString>> DesktopProxyBackend::write(ProxySettingWrites writes)
 {
-    for (auto& [key, value] : writes) {
+    for (const auto& [key, value] : writes) {
         std::optional<QString> failure;
         try {
-            co_await m_store->write(std::move(key), std::move(value));
+            auto writing = m_store->write(key, value);
+            co_await std::move(writing);
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
         if (failure)
             co_return failure;
     }
-    co_return std::nullopt;
+    QStringList unchanged;
+    for (const auto& [key, value] : writes) {
+        QString now;
+        std::optional<QString> failure;
+        try {
+            auto reading = m_store->read(key);
+            now = co_await std::move(reading);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (failure)
+            co_return failure;
+        if (!gvariant::sameValue(now, value))
+            unchanged.append(
+                QStringLiteral("%1 reads %2 instead of %3").arg(key.path(), now, value));
+    }
+    if (unchanged.isEmpty())
+        co_return std::nullopt;
+    co_return QStringLiteral("The desktop did not keep the proxy settings written: ") +
+        unchanged.join(QStringLiteral("; "));
 }
 
 } // namespace plugins

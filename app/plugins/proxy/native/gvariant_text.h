@@ -11,4 +11,8 @@ namespace plugins::gvariant {
 [[nodiscard]] QString integer(int value);
 [[nodiscard]] QString boolean(bool value);
 
+// Whether two texts give the same value, however each is spelt; texts outside the forms above
+// compare as they are written.
+[[nodiscard]] bool sameValue(const QString& left, const QString& right);
+
 } // namespace plugins::gvariant

@@ -18,13 +18,15 @@ namespace {
 
 using test_support::resultOf;
 
-// A store in memory whose Nth write (counted from 1 after arming) fails.
+// A store in memory whose Nth write (counted from 1 after arming) fails, or whose writes all
+// report success and keep nothing, as dconf does without its session bus.
 class FaultyStore final : public ProxySettingsStore {
 public:
     explicit FaultyStore(QMap<QString, QString>& values) : m_values(values) {}
 
     void failWrite(int n) { m_failAt = m_writes + n; }
     void failReads() { m_failReads = true; }
+    void loseWrites(bool losing) { m_losingWrites = losing; }
 
     QCoro::Task<QString> read(ProxySettingKey key) override
     {
@@ -37,7 +39,8 @@ public:
     {
         if (++m_writes == m_failAt)
             throw std::runtime_error("write refused");
-        m_values.insert(key.path(), value);
+        if (!m_losingWrites)
+            m_values.insert(key.path(), value);
         co_return;
     }
 
@@ -46,6 +49,7 @@ private:
     int m_writes = 0;
     int m_failAt = -1;
     bool m_failReads = false;
+    bool m_losingWrites = false;
 };
 
 class DesktopProxyBackendTest : public ::testing::Test {
@@ -169,6 +173,33 @@ TEST_F(DesktopProxyBackendTest, AFailedRestoreKeepsTheSnapshotForARetry)
     EXPECT_TRUE(QFile::exists(snapshotPath()));
     resultOf(backend->disable());
     EXPECT_EQ(visible(), before);
+}
+
+TEST_F(DesktopProxyBackendTest, WritesTheDesktopDidNotKeepFailAndKeepTheSnapshot)
+{
+    const auto before = visible();
+    resultOf(backend->enable(7890, {}));
+    store->loseWrites(true);
+    try {
+        resultOf(backend->disable());
+        ADD_FAILURE() << "a restore that changed nothing was reported as done";
+    } catch (const PlatformException& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("STOP_PROXY_FAILED"));
+        EXPECT_TRUE(error.message().contains(
+            QStringLiteral("org.gnome.system.proxy/mode reads 'manual' instead of 'auto'")))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(snapshotPath()));
+
+    // The settings are still the user's own when enabling cannot commit, so a failed enable
+    // writes nothing back and keeps nothing saved.
+    store->loseWrites(false);
+    resultOf(backend->disable());
+    ASSERT_EQ(visible(), before);
+    store->loseWrites(true);
+    EXPECT_EQ(code(backend->enable(7890, {})), QStringLiteral("START_PROXY_FAILED"));
+    EXPECT_EQ(visible(), before);
+    EXPECT_FALSE(QFile::exists(snapshotPath()));
 }
 
 TEST_F(DesktopProxyBackendTest, ADamagedSnapshotIsReportedAndKept)

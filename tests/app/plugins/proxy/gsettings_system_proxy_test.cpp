@@ -6,7 +6,9 @@
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 #include "app/plugins/proxy/proxy.h"
 #include "tests/support/await_task.h"
+#include "tests/support/private_desktop_settings.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,47 @@ TEST_F(GsettingsSystemProxyTest, ARefusedSettingFailsTheStartAndChangesNothing)
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(resultOf(proxy.stopProxy()));
     EXPECT_EQ(everything(), before);
+}
+
+QString gsettingsGet(CommandRunner& runner, const ProxySettingKey& key)
+{
+    const CommandResult result = resultOf(
+        runner.run(QStringLiteral("gsettings"), {QStringLiteral("get"), key.schema, key.key}));
+    return QString::fromUtf8(result.standardOutput).trimmed();
+}
+
+// dconf takes writes through its session bus: with the bus gone the tool still ends with 0, and
+// the desktop keeps pointing at the core.
+TEST(DconfSystemProxy, ARestoreTheDesktopCouldNotCommitFailsAndKeepsTheSnapshot)
+{
+    test_support::PrivateDesktopSettings desktop;
+    if (!desktop.isReady())
+        GTEST_SKIP() << "dbus-daemon or dconf-service is not installed";
+    QTemporaryDir state;
+    const auto withBus = std::make_shared<ProcessCommandRunner>(desktop.withBus());
+    const auto withoutBus = std::make_shared<ProcessCommandRunner>(desktop.withoutBus());
+    ASSERT_TRUE(resultOf(withBus->run(QStringLiteral("gsettings"),
+                                      {QStringLiteral("set"), proxy_keys::kMode.schema,
+                                       proxy_keys::kMode.key, QStringLiteral("'auto'")}))
+                    .succeeded());
+    resultOf(makeSystemProxyBackend(state.path(), withBus)->enable(7890, {}));
+    const QString snapshot = state.filePath(QStringLiteral("system-proxy-saved.json"));
+    ASSERT_TRUE(QFileInfo::exists(snapshot));
+
+    try {
+        resultOf(makeSystemProxyBackend(state.path(), withoutBus)->disable());
+        ADD_FAILURE() << "a restore that was never committed was reported as done";
+    } catch (const PlatformException& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("STOP_PROXY_FAILED"));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("mode reads 'manual'")))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(snapshot));
+    EXPECT_EQ(gsettingsGet(*withBus, proxy_keys::kMode), QStringLiteral("'manual'"));
+
+    resultOf(makeSystemProxyBackend(state.path(), withBus)->disable());
+    EXPECT_EQ(gsettingsGet(*withBus, proxy_keys::kMode), QStringLiteral("'auto'"));
+    EXPECT_FALSE(QFileInfo::exists(snapshot));
 }
 
 } // namespace
