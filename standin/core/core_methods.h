@@ -61,8 +61,9 @@ private:
     QString m_homeDir;
     bool m_initialized = false;
     bool m_logging = false;
-    // The listeners are on until the application stops them.
-    bool m_listening = true;
+    // As in the real core, a configuration alone opens no port: the mixed port listens from
+    // "listener.start" until "listener.stop".
+    bool m_listening = false;
     Json m_config = Json::object();
     std::map<std::string, std::string> m_selected;
     std::int64_t m_coreEpoch = 1;

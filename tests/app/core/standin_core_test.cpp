@@ -70,6 +70,7 @@ TEST(StandinCore, SetupLaysTheOverlayOverTheBaseOrReadsTheWrittenConfiguration)
                                 "proxy-groups:\n  - {name: H, type: select, proxies: [a]}\n";
     core.call(CoreMethod::ConfigSetup,
               {{"base", {{"path", base.toStdString()}, {"overlay", overlay}}}});
+    core.call(CoreMethod::ListenerStart);
     const records::Json listed = core.call(CoreMethod::ProxyList);
     EXPECT_TRUE(listed["proxies"].contains("a")) << "the base's proxies stay";
     EXPECT_TRUE(listed["proxies"].contains("H")) << "the overlay's groups replace the base's";
@@ -106,6 +107,11 @@ TEST(StandinCore, ADelayTestThatRunsOutOfTimeReadsAsATimeoutAndOneRefusedAsAFail
 
 TEST(StandinCore, ListenersStayStoppedUntilStartedAgain)
 {
+    StandinCore fresh;
+    const quint16 port = freePort();
+    fresh.setup("mixed-port: " + QByteArray::number(port) + "\n");
+    EXPECT_EQ(greetingOf(port), "") << "a configuration alone opens no port";
+
     ProxiedCore core;
     EXPECT_EQ(greetingOf(core.port), "HTTP/1.1 502");
 
@@ -255,6 +261,7 @@ TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)
     StandinCore core;
     core.events.addListener(listener);
     core.setup("mixed-port: " + QByteArray::number(port) + "\n");
+    core.call(CoreMethod::ListenerStart);
     core.call(CoreMethod::LogStart);
     const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port);
     const QByteArray get =

@@ -113,6 +113,7 @@ protected:
         core.setup("mixed-port: " + QByteArray::number(port) +
                    "\nmitm:\n  enable: true\n  limits: {capture-entries: 50, "
                    "max-body-size: 4096}\n");
+        core.call(CoreMethod::ListenerStart);
     }
 
     // Runs curl with arguments through the mixed port; answers the id of its connection, seen

@@ -65,12 +65,13 @@ inline quint16 freePort()
     return probe.serverPort();
 }
 
-// The stand-in core serving its mixed port.
+// The stand-in core serving its mixed port: configured, then its listeners started.
 class ProxiedCore : public StandinCore {
 public:
     explicit ProxiedCore(const QStringList& faults = {}) : StandinCore(faults), port(freePort())
     {
         setup("mixed-port: " + QByteArray::number(port) + "\n");
+        call(core::CoreMethod::ListenerStart);
     }
 
     // A client connected to the mixed port.
