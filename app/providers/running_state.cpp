@@ -3,6 +3,7 @@
 #include "app/providers/build_switches.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/proxy_groups_state.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 
 #include <tuple>
@@ -12,7 +13,13 @@ namespace providers {
 
 const reactive::Provider<models::ProxyState> proxyStateProvider{[](reactive::Ref& ref) {
     const bool suspended = ref.watch(suspendProvider);
-    const bool running = ref.watch(isStartProvider);
+    // The start switch shows the intention at once, but the desktop follows only once the
+    // core's listeners run: a start still under way, or one that failed, points nothing at a
+    // port that nobody serves.
+    const bool running =
+        ref.watch(isStartProvider) &&
+        ref.watch(runningVpnOptionsProvider.select(
+            [](const std::optional<models::VpnOptions>& options) { return options.has_value(); }));
     const auto [systemProxy, bypassDomain] =
         ref.watch(networkSettingProvider.select([](const models::NetworkProps& network) {
             return std::pair(network.systemProxy, network.bypassDomain);

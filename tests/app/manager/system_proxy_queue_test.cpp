@@ -49,10 +49,13 @@ protected:
         mount(std::make_shared<ProxyManager>(container, &queue, testChild()));
     }
 
+    // Started, with the core's listeners running, or stopped.
     void setRunning(bool running)
     {
         container.notifier(providers::runTimeProvider)
             ->setState(running ? std::optional<std::int64_t>(0) : std::nullopt);
+        container.notifier(providers::runningVpnOptionsProvider)
+            ->setState(running ? std::optional(models::VpnOptions{}) : std::nullopt);
     }
     void setMixedPort(std::int64_t port)
     {

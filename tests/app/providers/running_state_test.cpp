@@ -43,25 +43,29 @@ protected:
     reactive::Container container{baseOverrides()};
 };
 
-TEST_F(RunningStateTest, ASuspendingNetworkStopsTheProxyAndShowsOnlyWhileRunning)
+TEST_F(RunningStateTest, TheProxyIsOnOnlyWhileTheListenersRunOffExcludedNetworks)
 {
     struct Case {
         const char* name;
         bool running;
+        bool listening;
         bool onExcludedNetwork;
         bool proxyStarted;
         bool traySuspended;
     };
     const Case cases[] = {
-        {"running", true, false, true, false},
-        {"running on an excluded network", true, true, false, true},
-        {"stopped on an excluded network", false, true, false, false},
+        {"running", true, true, false, true, false},
+        {"started, listeners not yet running", true, false, false, false, false},
+        {"running on an excluded network", true, false, true, false, true},
+        {"stopped on an excluded network", false, false, true, false, false},
     };
     container.notifier(excludeSSIDsProvider)->setState({"Cafe"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         container.notifier(runTimeProvider)
             ->setState(c.running ? std::optional<std::int64_t>(1) : std::nullopt);
+        container.notifier(runningVpnOptionsProvider)
+            ->setState(c.listening ? std::optional(models::VpnOptions{}) : std::nullopt);
         container.notifier(currentSSIDProvider)
             ->setState(std::string(c.onExcludedNetwork ? "Cafe" : "Home"));
         EXPECT_EQ(container.read(proxyStateProvider).isStart, c.proxyStarted);

@@ -3,6 +3,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/global_state.h"
+#include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/action_test_services.h"
@@ -11,6 +12,8 @@
 #include "reactive/reactive.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace providers {
 namespace {
@@ -70,6 +73,37 @@ TEST_F(RunningSwitchTest, AStartSupersededBeforeItsListenerChangeRanIsSkipped)
     EXPECT_EQ(listenerCalls(), (std::vector{CoreMethod::ListenerStop, CoreMethod::ListenerStop}));
     EXPECT_FALSE(runTime().has_value());
     EXPECT_EQ(container.read(runningVpnOptionsProvider), std::nullopt);
+}
+
+TEST_F(RunningSwitchTest, TheSystemProxyFollowsAStartOnlyOnceTheListenersRun)
+{
+    markInitialised();
+    std::vector<bool> proxyStarted;
+    const reactive::Subscription following = container.listen(
+        proxyStateProvider,
+        [&](const models::ProxyState*, const models::ProxyState& next) {
+            proxyStarted.push_back(next.isStart);
+        },
+        reactive::Fire::Immediately);
+
+    vpnGate.emplace();
+    auto started = test_support::start(running.switchRunning(RunIntent::Start));
+    EXPECT_TRUE(runTime().has_value());
+    EXPECT_EQ(proxyStarted, std::vector{false}) << "the listeners do not run yet";
+    vpnGate->complete();
+    processUntil([&] { return started->done; });
+    EXPECT_TRUE(started->get());
+    EXPECT_EQ(proxyStarted, (std::vector{false, true}));
+
+    ASSERT_TRUE(outcome(running.switchRunning(RunIntent::Stop))->get());
+    proxyStarted.clear();
+    core.failures[CoreMethod::ListenerStart] =
+        std::make_exception_ptr(core::CoreMethodException("no_response", "the core is gone"));
+    EXPECT_THROW(outcome(running.switchRunning(RunIntent::Start))->get(),
+                 core::CoreMethodException);
+    EXPECT_FALSE(runTime().has_value());
+    EXPECT_TRUE(std::ranges::none_of(proxyStarted, [](bool on) { return on; }))
+        << "a failed start never pointed the desktop at the core";
 }
 
 TEST_F(RunningSwitchTest, AFailedStopStaysStoppedOnlyWhenTheCoreIsGone)
