@@ -56,6 +56,11 @@ QCoro::Task<void> AppTray::hide()
     co_await std::move(hiding);
 }
 
+bool AppTray::isShown() const
+{
+    return !m_shutDown && m_tray.isVisible();
+}
+
 TrayIcon AppTray::iconFor(const models::TrayState& state)
 {
     int number = 1;

@@ -38,6 +38,7 @@ public:
     QCoro::Task<void> update(models::TrayState state, models::Traffic traffic,
                              reactive::Container& container) override;
     QCoro::Task<void> hide() override;
+    [[nodiscard]] bool isShown() const override;
 
     [[nodiscard]] TraySpec spec(const models::TrayState& state,
                                 const l10n::AppLocalizations& messages) const;

@@ -21,6 +21,7 @@ public:
         co_return std::nullopt;
     }
     QCoro::Task<void> hide() override { co_return; }
+    QCoro::Task<void> minimize() override { co_return; }
     QCoro::Task<void> close() override { co_return; }
 };
 

@@ -1,5 +1,6 @@
 #include "app/application/window_service_port.h"
 
+#include "app/plugins/window/desktop_window.h"
 #include "app/plugins/window/window_service.h"
 
 namespace plugins {
@@ -22,6 +23,11 @@ QCoro::Task<std::optional<models::WindowProps>> WindowServicePort::captureGeomet
 QCoro::Task<void> WindowServicePort::hide()
 {
     return m_service.hide();
+}
+
+QCoro::Task<void> WindowServicePort::minimize()
+{
+    return m_service.window().minimize();
 }
 
 QCoro::Task<void> WindowServicePort::close()

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool exists() const override { return true; }
     QCoro::Task<std::optional<models::WindowProps>> captureGeometry() override;
     QCoro::Task<void> hide() override;
+    QCoro::Task<void> minimize() override;
     QCoro::Task<void> close() override;
 
 private:

@@ -114,8 +114,11 @@ QCoro::Task<void> SystemAction::handleClose(AllowExit allowExit)
     co_await std::move(saving);
     if (!alive.isAlive() || !m_ports.window.exists())
         co_return;
-    auto hiding = m_ports.window.hide();
-    co_await std::move(hiding);
+    // A hidden window comes back only through the tray: without an icon to click, the process
+    // would run on out of reach.
+    const bool trayShown = m_ports.tray && m_ports.tray->isShown();
+    auto putting = trayShown ? m_ports.window.hide() : m_ports.window.minimize();
+    co_await std::move(putting);
 }
 
 QCoro::Task<void> SystemAction::requestExit(SaveSettings save)

@@ -65,8 +65,9 @@ public:
     // Shows no address for 300 ms first, so a change of network is seen to take effect.
     QCoro::Task<void> updateLocalIp();
     // Ends the program when it does not minimise on close and may; otherwise saves and hides
-    // the window. Once the exit began it does nothing, so that a close event during the exit
-    // never writes settings the exit was asked not to keep.
+    // the window to the tray, or minimises it where no tray icon is shown. Once the exit began it
+    // does nothing, so that a close event during the exit never writes settings the exit was asked
+    // not to keep.
     QCoro::Task<void> handleClose(AllowExit allowExit = AllowExit::Yes);
     // The exit sequence; later requests join the first, whatever they pass.
     QCoro::Task<void> requestExit(SaveSettings save = SaveSettings::Yes) override;

@@ -22,6 +22,9 @@ public:
     // Marks the tray as shutting down, so that no later rebuild shows it again, and removes
     // the icon; fails when the tray plugin does.
     virtual QCoro::Task<void> hide() = 0;
+    // Whether the icon is in the desktop's notification area now, from where the user can
+    // bring back a hidden window.
+    [[nodiscard]] virtual bool isShown() const = 0;
 };
 
 } // namespace providers

@@ -18,6 +18,7 @@ public:
     // plugin does.
     virtual QCoro::Task<std::optional<models::WindowProps>> captureGeometry() = 0;
     virtual QCoro::Task<void> hide() = 0;
+    virtual QCoro::Task<void> minimize() = 0;
     virtual QCoro::Task<void> close() = 0;
 };
 

@@ -77,7 +77,11 @@ std::unique_ptr<TraySurface> TrayPlugin::surfaceForThisDesktop()
     if (QGuiApplication::platformName() != QStringLiteral("offscreen") &&
         QSystemTrayIcon::isSystemTrayAvailable())
         return std::make_unique<SystemTraySurface>();
-    return std::make_unique<RecordingTraySurface>();
+    // No desktop shows this icon, so the application is told it is not shown and keeps the
+    // window reachable.
+    auto recording = std::make_unique<RecordingTraySurface>();
+    recording->setAccepting(false);
+    return recording;
 }
 
 QCoro::Task<QVariant> TrayPlugin::handle(QString method, QVariant arguments)

@@ -48,6 +48,9 @@ public:
         m_journal.push_back("tray hidden");
         co_await hiding.act();
     }
+    bool isShown() const override { return shown; }
+
+    bool shown = true;
 
     std::vector<std::pair<models::TrayState, models::Traffic>> updates;
     FakeBehaviour hiding;
@@ -70,6 +73,11 @@ public:
     QCoro::Task<void> hide() override
     {
         m_journal.push_back("window hidden");
+        co_return;
+    }
+    QCoro::Task<void> minimize() override
+    {
+        m_journal.push_back("window minimized");
         co_return;
     }
     QCoro::Task<void> close() override

@@ -161,17 +161,22 @@ TEST_F(SystemActionTest, CloseEndsTheProgramOnlyFromTheWindowWithoutMinimising)
         const char* name;
         bool minimizeOnExit;
         AllowExit allowExit;
+        bool trayShown;
         Journal expected;
     };
     const Journal hides{"geometry captured", "window hidden"};
+    const Journal minimizes{"geometry captured", "window minimized"};
     const Case cases[] = {
-        {"hot key, minimising", true, AllowExit::No, hides},
-        {"hot key, not minimising", false, AllowExit::No, hides},
-        {"window button, minimising", true, AllowExit::Yes, hides},
+        {"hot key, minimising", true, AllowExit::No, true, hides},
+        {"hot key, not minimising", false, AllowExit::No, true, hides},
+        {"window button, minimising", true, AllowExit::Yes, true, hides},
+        {"window button, minimising, no tray icon", true, AllowExit::Yes, false, minimizes},
+        {"hot key, no tray icon", false, AllowExit::No, false, minimizes},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         journal.clear();
+        tray.shown = row.trayShown;
         container.notifier(appSettingProvider)->update([&](models::AppSettingProps props) {
             props.minimizeOnExit = row.minimizeOnExit;
             return props;
