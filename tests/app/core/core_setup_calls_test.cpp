@@ -92,6 +92,7 @@ TEST(CoreSetupCalls, AnUpdateReachesTheRunningProxy)
     models::SetupParams params;
     params.base = models::SetupBase{writeProfile(core.home).toStdString(), ""};
     resultOf(core.handler.configSetup(params));
+    resultOf(core.handler.listenerStart());
 
     models::PatchQueltConfig overlay;
     overlay.mixedPort = freePort();
