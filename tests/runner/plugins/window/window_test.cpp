@@ -107,7 +107,8 @@ TEST_F(WindowChannelTest, CentresOnTheDesktopsOwnDisplays)
     const plugins::ScreenLayout screens = currentScreenLayout();
     ASSERT_FALSE(screens.displays.empty());
     ASSERT_GT(screens.primary.size.width(), 200);
-    plugins::WindowService service(window, {"", "", currentDisplayAreas, {}, currentScreenLayout});
+    plugins::WindowService service(window,
+                                   {"", "", "", currentDisplayAreas, {}, currentScreenLayout});
     resultOf(window.setBounds(0, 0, 200, 100));
     resultOf(service.centre());
     const QSizeF area = screens.primary.visibleSize.value_or(screens.primary.size);
