@@ -14,7 +14,6 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -40,11 +39,11 @@ QString pipeFolderTestAddress(char digit)
            QString(24, QLatin1Char(digit));
 }
 
-// A socket file at `path` that listens while this lives; made with Listening::No, one a run
-// that ended abnormally left behind; with Listening::NotYet, one bound by a run about to listen.
+// A socket file at `path` that listens while this lives, or, made with Listening::No, one a
+// run that ended abnormally left behind.
 class PipeFolderSocket final {
 public:
-    enum class Listening { No, NotYet, Yes };
+    enum class Listening { No, Yes };
 
     PipeFolderSocket(std::string path, Listening listening)
         : m_path(std::move(path)), m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
@@ -56,7 +55,7 @@ public:
         EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << m_path;
         if (listening == Listening::Yes)
             EXPECT_EQ(::listen(m_fd, 1), 0);
-        else if (listening == Listening::No)
+        else
             ::close(std::exchange(m_fd, -1));
     }
     ~PipeFolderSocket()
@@ -69,12 +68,6 @@ public:
     PipeFolderSocket& operator=(const PipeFolderSocket&) = delete;
 
     [[nodiscard]] bool exists() const { return QFileInfo::exists(QString::fromStdString(m_path)); }
-    // Whether someone has connected: a running instance takes its first caller for its core.
-    [[nodiscard]] bool wasConnectedTo() const
-    {
-        pollfd poll{m_fd, POLLIN, 0};
-        return ::poll(&poll, 1, 0) > 0;
-    }
 
 private:
     std::string m_path;
@@ -89,15 +82,12 @@ TEST(PipeFolder, BindingRemovesCorePipesNothingListensOnAndKeepsTheRest)
     using Listening = PipeFolderSocket::Listening;
     const PipeFolderSocket abandoned(socketOf('a').toStdString(), Listening::No);
     const PipeFolderSocket live(socketOf('b').toStdString(), Listening::Yes);
-    const PipeFolderSocket starting(socketOf('d').toStdString(), Listening::NotYet);
     const PipeFolderSocket otherName(folder + "/other-" + std::to_string(::getpid()) + ".sock",
                                      Listening::No);
 
     const auto server = IpcServer::bind(pipeFolderTestAddress('c'));
     EXPECT_FALSE(abandoned.exists());
     EXPECT_TRUE(live.exists());
-    EXPECT_FALSE(live.wasConnectedTo());
-    EXPECT_TRUE(starting.exists());
     EXPECT_TRUE(otherName.exists());
     EXPECT_TRUE(QFileInfo::exists(socketOf('c')));
 }

@@ -7,17 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace core {
@@ -39,43 +38,36 @@ bool isCorePipeName(std::string_view name)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// The names of the core pipe sockets that some process of this network namespace still holds
-// bound, listening or about to. The kernel's table is read rather than each socket connected
-// to: a running instance would take such a probe for its core's connection and refuse the core.
-// None are named when the table cannot be read, so that nothing alive is ever removed.
-std::optional<std::set<std::string>> boundCorePipeNames()
+// Whether a connection to the socket at `path` is refused: nothing listens there any more.
+bool isAbandoned(const std::string& path)
 {
-    std::ifstream table("/proc/net/unix");
-    if (!table)
-        return std::nullopt;
-    std::set<std::string> names;
-    std::string line;
-    std::getline(table, line); // the column titles
-    while (std::getline(table, line)) {
-        const std::size_t slash = line.rfind('/');
-        if (slash == std::string::npos)
-            continue;
-        std::string name = line.substr(slash + 1);
-        if (isCorePipeName(name))
-            names.insert(std::move(name));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ::close(fd);
+        return false;
     }
-    if (table.bad())
-        return std::nullopt;
-    return names;
+    path.copy(address.sun_path, path.size());
+    const bool refused =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
 }
 
 struct DirectoryCloser {
     void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-// A run that ended abnormally leaves its socket behind; one that a running instance holds stays.
+// A run that ended abnormally leaves its socket behind; one that a running instance listens
+// on answers and stays.
 void removeAbandonedPipes(const QByteArray& folder)
 {
     const std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(folder.constData()));
     if (!directory)
-        return;
-    const std::optional<std::set<std::string>> bound = boundCorePipeNames();
-    if (!bound)
         return;
     while (const dirent* entry = ::readdir(directory.get())) {
         if (!isCorePipeName(entry->d_name))
@@ -84,7 +76,7 @@ void removeAbandonedPipes(const QByteArray& folder)
         if (::fstatat(::dirfd(directory.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISSOCK(status.st_mode) || status.st_uid != ::geteuid())
             continue;
-        if (!bound->contains(entry->d_name))
+        if (isAbandoned(folder.toStdString() + "/" + entry->d_name))
             ::unlinkat(::dirfd(directory.get()), entry->d_name, 0);
     }
 }
