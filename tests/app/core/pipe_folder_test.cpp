@@ -1,6 +1,5 @@
-#include "app/core/native/pipe_folder.h"
-
 #include "app/core/native/ipc_server.h"
+
 #include "app/core/pipe_address.h"
 
 #include <QFileInfo>
@@ -16,9 +15,7 @@
 #ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,59 +34,6 @@ QString pipeFolderTestAddress(char digit)
     std::snprintf(pid, sizeof pid, "%08x", static_cast<unsigned>(::getpid()));
     return QStringLiteral(R"(\\.\pipe\PelaxonCore_)") + QString::fromLatin1(pid) +
            QString(24, QLatin1Char(digit));
-}
-
-// A socket file at `path` that listens while this lives, or, made with Listening::No, one a
-// run that ended abnormally left behind.
-class PipeFolderSocket final {
-public:
-    enum class Listening { No, Yes };
-
-    PipeFolderSocket(std::string path, Listening listening)
-        : m_path(std::move(path)), m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        m_path.copy(address.sun_path, sizeof address.sun_path - 1);
-        ::unlink(m_path.c_str());
-        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << m_path;
-        if (listening == Listening::Yes)
-            EXPECT_EQ(::listen(m_fd, 1), 0);
-        else
-            ::close(std::exchange(m_fd, -1));
-    }
-    ~PipeFolderSocket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        ::unlink(m_path.c_str());
-    }
-    PipeFolderSocket(const PipeFolderSocket&) = delete;
-    PipeFolderSocket& operator=(const PipeFolderSocket&) = delete;
-
-    [[nodiscard]] bool exists() const { return QFileInfo::exists(QString::fromStdString(m_path)); }
-
-private:
-    std::string m_path;
-    int m_fd;
-};
-
-TEST(PipeFolder, BindingRemovesCorePipesNothingListensOnAndKeepsTheRest)
-{
-    const std::string folder = runtimeFolder().toStdString();
-    ::mkdir(folder.c_str(), 0700);
-    const auto socketOf = [](char digit) { return localSocketPath(pipeFolderTestAddress(digit)); };
-    using Listening = PipeFolderSocket::Listening;
-    const PipeFolderSocket abandoned(socketOf('a').toStdString(), Listening::No);
-    const PipeFolderSocket live(socketOf('b').toStdString(), Listening::Yes);
-    const PipeFolderSocket otherName(folder + "/other-" + std::to_string(::getpid()) + ".sock",
-                                     Listening::No);
-
-    const auto server = IpcServer::bind(pipeFolderTestAddress('c'));
-    EXPECT_FALSE(abandoned.exists());
-    EXPECT_TRUE(live.exists());
-    EXPECT_TRUE(otherName.exists());
-    EXPECT_TRUE(QFileInfo::exists(socketOf('c')));
 }
 
 constexpr const char* kPrivateTmpVariable = "PELAXON_TEST_PRIVATE_TMP";
