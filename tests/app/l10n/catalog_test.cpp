@@ -162,7 +162,7 @@ std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
 TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
 {
     const auto table = messageKeyTable();
-    ASSERT_EQ(table.size(), 1078u);
+    ASSERT_EQ(table.size(), 1086u);
     EXPECT_TRUE(std::ranges::is_sorted(
         table, [](const auto& a, const auto& b) { return a.name <= b.name; }));
     EXPECT_EQ(messageKeyInfo(MessageKey::About).name, "about");
@@ -174,9 +174,9 @@ TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
         if (info.argumentCount > 0)
             parameterised.push_back(info.name);
     }
-    ASSERT_EQ(parameterised.size(), 102u);
+    ASSERT_EQ(parameterised.size(), 110u);
     EXPECT_EQ(parameterised.front(), "accessControlSelectedCount");
-    EXPECT_EQ(parameterised[46], "itemsCount");
+    EXPECT_EQ(parameterised[52], "itemsCount");
     EXPECT_EQ(parameterised.back(), "yearsAgoShort");
     EXPECT_EQ(std::ranges::count_if(table, [](const auto& info) { return info.selector >= 0; }),
               22);
