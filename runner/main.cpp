@@ -5,9 +5,12 @@
 #include "runner/plugin_registrant.h"
 #include "runner/plugins/window/desktop_screens.h"
 #include "runner/stale_proxy.h"
+#include "runner/system_proxy_at_exit.h"
+#include "runner/termination_signals.h"
 
 #include "app/common/app_path.h"
 #include "app/main/desktop_application.h"
+#include "app/main/single_instance_lock.h"
 #include "app/plugins/channel/channel_registry.h"
 
 #include "lumiq_ui/font_registration.h"
@@ -28,10 +31,28 @@ QStringList toStringList(const std::vector<std::string>& arguments)
     return list;
 }
 
+// A running instance owns the saved settings and the proxy it set: clearing them beside it
+// would lose the user's own settings once it clears its proxy, so the clearing takes the lock.
 int runClearStaleProxy(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     common::AppPath paths(common::PlatformFolders::system());
+    startup::SingleInstanceLock lock([&paths] { return paths.dataDirPath(); });
+    bool held = false;
+    try {
+        held = QCoro::waitFor(lock.acquire());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Pelaxon: cannot take the lock of %s: %s\n",
+                     qPrintable(paths.dataDirPath()), error.what());
+        return 1;
+    }
+    if (!held) {
+        std::fprintf(stderr,
+                     "Pelaxon: another instance holds the lock of %s; its system proxy is left "
+                     "as it is\n",
+                     qPrintable(paths.dataDirPath()));
+        return 1;
+    }
     return QCoro::waitFor(runner::clearStaleProxy(paths.proxyStatePath())) ? 0 : 1;
 }
 
@@ -54,6 +75,10 @@ int main(int argc, char** argv)
     if (runner::InstanceHandover::forward(handoverName, entryArguments))
         return 0;
 
+    // The exit sequence ends the process; closing the last window must not end the event loop
+    // under it before the core is closed and the system proxy put back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    runner::SystemProxyAtExit proxyAtExit(paths.proxyStatePath());
     lumiq::registerFontSubstitutions();
     runner::HostWindow window;
     const auto nativePlugins = runner::registerNativePlugins(plugins::ChannelRegistry::instance(),
@@ -66,6 +91,7 @@ int main(int argc, char** argv)
         app.receiveArguments(forwarded);
     });
     handover.listen();
+    runner::TerminationSignals termination([&app](int) { app.requestExit(); });
     app.start();
     return application.exec();
 }

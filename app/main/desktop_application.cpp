@@ -383,6 +383,15 @@ public:
 
     void receiveArguments(const QStringList& arguments) { m_links.receive(arguments); }
 
+    void requestExit()
+    {
+        if (!m_actions) {
+            exitProcess(0);
+            return;
+        }
+        reactive::spawn(m_actions->system().requestExit(), "requestExit");
+    }
+
 private:
     std::string initFailureText(const std::exception_ptr& error)
     {
@@ -721,6 +730,11 @@ void DesktopApplication::start()
 void DesktopApplication::receiveArguments(const QStringList& arguments)
 {
     m_parts->receiveArguments(arguments);
+}
+
+void DesktopApplication::requestExit()
+{
+    m_parts->requestExit();
 }
 
 } // namespace startup

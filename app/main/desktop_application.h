@@ -37,6 +37,9 @@ public:
     // The command line of a later launch, handed over by the runner: its links reach the
     // link handling once the application listens for them.
     void receiveArguments(const QStringList& arguments);
+    // Ends the program as the exit control does, running the whole exit sequence; before the
+    // start-up made it, the process ends at once, having set nothing that needs undoing.
+    void requestExit();
 
 private:
     class Parts;

@@ -1,122 +1,16 @@
-#include "tests/support/await_task.h"
-#include "tests/support/test_files.h"
+#include "tests/runner/pelaxon_program_fixture.h"
+#include "tests/support/private_desktop_settings.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The program as the README starts it, in folders of its own: a fresh home whose data and
-// configuration folders are temporary, and the settings recording the disclaimer as accepted.
-class PelaxonProgramTest : public ::testing::Test {
-protected:
-    PelaxonProgramTest()
-    {
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", home.path());
-        for (const char* folder :
-             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(folder, home.filePath(folder));
-        QDir(home.path()).mkpath("XDG_RUNTIME_DIR");
-        QFile::setPermissions(home.filePath("XDG_RUNTIME_DIR"), QFileDevice::ReadOwner |
-                                                                    QFileDevice::WriteOwner |
-                                                                    QFileDevice::ExeOwner);
-    }
-
-    [[nodiscard]] QString dataFolder() const
-    {
-        return home.filePath("XDG_DATA_HOME/Ombrel/Pelaxon");
-    }
-
-    void acceptDisclaimer()
-    {
-        const nlohmann::json config = {{"appSettingProps", {{"acceptedDisclaimerVersion", 1}}}};
-        const nlohmann::json stored = {{"pelaxon.version", 1},
-                                       {"pelaxon.upgradeVersion", 4},
-                                       {"pelaxon.config", config.dump()}};
-        test_support::writeFile(dataFolder() + "/shared_preferences.json",
-                                QByteArray::fromStdString(stored.dump()));
-    }
-
-    std::unique_ptr<QProcess> start(const QStringList& arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->setProcessEnvironment(environment);
-        process->start(PELAXON_PROGRAM, arguments);
-        EXPECT_TRUE(process->waitForStarted());
-        return process;
-    }
-
-    // Runs to the end; the exit code, or -1 when it did not end in time.
-    int run(const QStringList& arguments, std::chrono::seconds limit = std::chrono::seconds(60))
-    {
-        auto process = start(arguments);
-        const bool ended = process->waitForFinished(int(limit.count() * 1000));
-        output = process->readAllStandardOutput();
-        errors = output;
-        if (!ended) {
-            process->kill();
-            process->waitForFinished();
-            return -1;
-        }
-        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
-    }
-
-    [[nodiscard]] static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Stand-in cores whose environment names this test's folders.
-    [[nodiscard]] int coresOfThisRun() const
-    {
-        int cores = 0;
-        const QByteArray marker = "XDG_DATA_HOME=" + home.filePath("XDG_DATA_HOME").toUtf8();
-        for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs)) {
-            if (QFileInfo(entry.filePath() + "/exe").symLinkTarget().endsWith("/OmbrelCore")) {
-                QFile environ(entry.filePath() + "/environ");
-                if (environ.open(QIODevice::ReadOnly) &&
-                    environ.readAll().split('\0').contains(marker))
-                    ++cores;
-            }
-        }
-        return cores;
-    }
-
-    // The settings and the database hold subscription addresses with their tokens.
-    void expectOnlyTheUserReadsTheSecrets() const
-    {
-        using std::filesystem::perms;
-        const auto mode = [](const QString& path) {
-            return std::filesystem::status(path.toStdString()).permissions() & perms::all;
-        };
-        EXPECT_EQ(mode(dataFolder()), perms::owner_all);
-        for (const char* file : {"/shared_preferences.json", "/database.sqlite"}) {
-            SCOPED_TRACE(file);
-            ASSERT_TRUE(QFileInfo::exists(dataFolder() + file));
-            EXPECT_EQ(mode(dataFolder() + file), perms::owner_read | perms::owner_write);
-        }
-    }
-
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QByteArray output;
-    QByteArray errors;
-};
+using PelaxonProgramTest = runner_test::PelaxonProgramFixture;
 
 TEST_F(PelaxonProgramTest, WithoutADisplayEndsWithOneLineSayingSo)
 {
@@ -127,11 +21,33 @@ TEST_F(PelaxonProgramTest, WithoutADisplayEndsWithOneLineSayingSo)
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
 }
 
-TEST_F(PelaxonProgramTest, ClearingAStaleProxyNeedsNoDisplayLockOrWindow)
+TEST_F(PelaxonProgramTest, ClearingAStaleProxyNeedsNoDisplayOrWindow)
 {
     environment.remove("QT_QPA_PLATFORM");
     EXPECT_EQ(run({"first", "--clear-stale-proxy"}), 0) << errors.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
+}
+
+TEST_F(PelaxonProgramTest, ClearingAStaleProxyBesideARunningInstanceRefusesAndKeepsItsState)
+{
+    test_support::PrivateDesktopSettings desktop;
+    if (!desktop.isReady())
+        GTEST_SKIP() << "dbus-daemon or dconf-service is not installed";
+    desktop.addTo(environment);
+    acceptDisclaimer();
+    const QString snapshot = dataFolder() + "/proxy/system-proxy-saved.json";
+    const QByteArray saved = R"({"org.gnome.system.proxy/mode": "'auto'"})";
+    test_support::writeFile(snapshot, saved);
+    auto first = start({});
+    // The instance puts back what it finds saved once it holds the lock, and only then.
+    ASSERT_TRUE(test_support::waitUntil([&] { return !QFileInfo::exists(snapshot); },
+                                        std::chrono::seconds(30)));
+    test_support::writeFile(snapshot, saved);
+
+    EXPECT_EQ(run({"--clear-stale-proxy"}), 1);
+    EXPECT_TRUE(errors.contains("another instance holds the lock")) << errors.toStdString();
+    EXPECT_EQ(test_support::readFile(snapshot), saved);
+    first->terminate();
+    first->waitForFinished(10000);
 }
 
 TEST_F(PelaxonProgramTest, AnUnwritableDataFolderEndsAtOnceWithASentenceNamingIt)
@@ -171,6 +87,7 @@ TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
     environment.insert("PELAXON_SMOKE_EXIT", "1");
     EXPECT_EQ(run({"--clear-stale-proxy=1"}), 0) << output.toStdString() << errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/Pelaxon.lock"));
+    EXPECT_TRUE(output.contains("[APP] exit\n")) << "the exit sequence ran to its end";
     EXPECT_EQ(coresOfThisRun(), 0) << "no core outlives the program";
     EXPECT_TRUE(readFile(dataFolder() + "/Pelaxon.log").contains("IPC Ready"))
         << "the log file holds what the console showed";
