@@ -20,7 +20,9 @@ FailureSink& currentSink()
     return sink;
 }
 
-std::string describe(const std::exception_ptr& error)
+} // namespace
+
+std::string describeError(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -30,8 +32,6 @@ std::string describe(const std::exception_ptr& error)
         return "unknown error";
     }
 }
-
-} // namespace
 
 std::string Failure::text() const
 {
@@ -53,7 +53,7 @@ FailureSink failureSink()
 
 void reportFailure(std::string label, std::exception_ptr error, std::string trace)
 {
-    currentSink()(Failure{std::move(label), describe(error), std::move(trace), error});
+    currentSink()(Failure{std::move(label), describeError(error), std::move(trace), error});
 }
 
 void runReportingFailure(const char* label, const std::function<void()>& fn)

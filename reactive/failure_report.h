@@ -26,6 +26,9 @@ void setFailureSink(FailureSink sink);
 // The sink in place, so that a newer one can pass failures on to it.
 [[nodiscard]] FailureSink failureSink();
 
+// The text of a caught error: its message, or a fixed text for errors that carry none.
+[[nodiscard]] std::string describeError(const std::exception_ptr& error);
+
 // Describes the exception (what() of a std::exception) and hands it to the sink.
 void reportFailure(std::string label, std::exception_ptr error, std::string trace);
 

@@ -3,6 +3,8 @@
 #include "app/common/rotating_log_file.h"
 #include "app/models/record/damage_log.h"
 
+#include "reactive/post.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -47,8 +49,7 @@ void CommonPrint::log(const std::string& message, models::LogLevel level)
         return;
     }
     // The sink belongs to the main thread; read it only there.
-    QMetaObject::invokeMethod(
-        application, [this, line = std::move(line)] { deliver(line); }, Qt::QueuedConnection);
+    reactive::post(application, [this, line = std::move(line)] { deliver(line); });
 }
 
 void CommonPrint::logDetail(const std::string& message)

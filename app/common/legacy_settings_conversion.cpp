@@ -1,9 +1,9 @@
 #include "app/common/legacy_settings_conversion.h"
 
-#include "app/common/background_task.h"
 #include "app/common/snowflake.h"
 #include "app/common/stored_item_files.h"
 #include "app/models/common/stored_item_paths.h"
+#include "reactive/run_in_background.h"
 
 #include <QDir>
 
@@ -231,7 +231,7 @@ QCoro::Task<std::optional<Json>> convertAndImport(QString dataDir, LegacyImport 
         throw SettingsMigrationException("The database cannot take the converted profiles");
     LegacySettings legacy{std::move(document), dataDir, dataDir};
     QCoro::Task<models::MigrationData> converting =
-        runInBackground(&convertWithNewIds, std::move(legacy));
+        reactive::runInBackground(&convertWithNewIds, std::move(legacy));
     models::MigrationData data = co_await std::move(converting);
     std::optional<Json> converted = data.configMap;
     QCoro::Task<void> importing = importOldData(std::move(data));

@@ -1,6 +1,5 @@
 #include "app/common/profile_build.h"
 
-#include "app/common/background_task.h"
 #include "app/common/md5_hex.h"
 #include "app/common/profile_providers.h"
 #include "app/models/common/ascii_case.h"
@@ -10,6 +9,7 @@
 #include "app/models/quelt_config/dns_policy.h"
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/record/yaml_writer.h"
+#include "reactive/run_in_background.h"
 
 #include <QThreadPool>
 
@@ -472,7 +472,7 @@ QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfile
     };
     // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
     QCoro::Task<models::MadeRealProfile> building =
-        runInBackground(std::move(build), std::move(state));
+        reactive::runInBackground(std::move(build), std::move(state));
     models::MadeRealProfile made = co_await std::move(building);
     moveProviderFiles(made.providerFileMoves);
     co_return made;

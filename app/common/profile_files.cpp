@@ -1,12 +1,12 @@
 #include "app/common/profile_files.h"
 
 #include "app/common/app_path.h"
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/text_utilities.h"
+#include "reactive/run_in_background.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,13 +60,14 @@ QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QBy
     const QString target = profilePath ? *profilePath : appPath().profilePath(profile.id);
     // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
     Candidate write{target, std::move(content)};
-    const CandidateFile candidate(co_await runInBackground(&writeCandidate, std::move(write)));
+    const CandidateFile candidate(
+        co_await reactive::runInBackground(&writeCandidate, std::move(write)));
     const std::optional<std::string> message =
         co_await check(candidate.path(), profile.ageSecretKey);
     if (message)
         throw MessageException(*message);
     Replacement replace{candidate.path(), target};
-    co_await runInBackground(&commitCandidate, std::move(replace));
+    co_await reactive::runInBackground(&commitCandidate, std::move(replace));
     profile.lastUpdateDate = models::DateTime::now();
     co_return profile;
 }
@@ -84,7 +85,7 @@ QCoro::Task<models::Profile> ProfileFiles::updateFromUrl(models::Profile profile
     profile.label =
         firstNonBlank(profile.label, {headers.fileName.value_or(""), profile.urlHostOrId()});
     profile.subscriptionInfo = models::SubscriptionInfo::fromHeader(headers.userInfo);
-    QByteArray body = co_await runInBackground(
+    QByteArray body = co_await reactive::runInBackground(
         [](QByteArray bytes) { return inflateIfCompressed(bytes); }, std::move(response.body));
     co_return co_await saveFile(std::move(profile), std::move(body), std::move(check),
                                 std::move(profilePath));

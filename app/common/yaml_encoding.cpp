@@ -1,7 +1,7 @@
 #include "app/common/yaml_encoding.h"
 
-#include "app/common/background_task.h"
 #include "app/models/record/yaml_writer.h"
+#include "reactive/run_in_background.h"
 
 namespace common {
 namespace {
@@ -16,7 +16,7 @@ std::string writeYaml(records::Json value)
 QCoro::Task<std::string> encodeYaml(records::Json value)
 {
     // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
-    QCoro::Task<std::string> writing = runInBackground(&writeYaml, std::move(value));
+    QCoro::Task<std::string> writing = reactive::runInBackground(&writeYaml, std::move(value));
     co_return co_await std::move(writing);
 }
 

@@ -4,7 +4,7 @@
 #include "app/common/installation.h"
 #include "app/core/core_event_listener.h"
 
-#include <QMetaObject>
+#include "reactive/post.h"
 
 #include <algorithm>
 #include <exception>
@@ -65,7 +65,7 @@ void CoreEventManager::add(models::CoreEvent event)
     if (m_drainScheduled)
         return;
     m_drainScheduled = true;
-    QMetaObject::invokeMethod(this, &CoreEventManager::drain, Qt::QueuedConnection);
+    reactive::post(this, [this] { drain(); });
 }
 
 void CoreEventManager::drain()

@@ -1,12 +1,12 @@
 #include "app/core/core_rpc_client.h"
 
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop_core_transport_binding.h"
 #include "app/core/pipe_frame.h"
 #include "app/models/record/json_parse.h"
+#include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
 
 #include <algorithm>
@@ -261,7 +261,7 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
     } else {
         try {
             SpillRead read{path, entry->method};
-            auto reading = common::runInBackground(&readSpilled, std::move(read));
+            auto reading = reactive::runInBackground(&readSpilled, std::move(read));
             const records::Json json = co_await std::move(reading);
             resolved = CoreMethodResponse::fromJson(json);
             resolved.file.reset();
@@ -279,7 +279,7 @@ QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
     if (!m_spillFiles.isSpillFile(path))
         throw CoreMethodException("spill_error", "Core wrote a file outside its spill directory: " +
                                                      path.toStdString());
-    auto reading = common::runInBackground(&SpillFiles::readSpilledText, path);
+    auto reading = reactive::runInBackground(&SpillFiles::readSpilledText, path);
     co_return co_await std::move(reading);
 }
 

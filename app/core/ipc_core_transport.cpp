@@ -4,7 +4,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/core/native/ipc_server.h"
 
-#include <QMetaObject>
+#include "reactive/post.h"
 
 namespace core {
 
@@ -52,13 +52,10 @@ template <typename Emit>
 void IpcCoreTransport::emitLater(Emit emitting)
 {
     ++m_queuedEmissions;
-    QMetaObject::invokeMethod(
-        this,
-        [this, emitting = std::move(emitting)] {
-            --m_queuedEmissions;
-            emitting();
-        },
-        Qt::QueuedConnection);
+    reactive::post(this, [this, emitting = std::move(emitting)] {
+        --m_queuedEmissions;
+        emitting();
+    });
 }
 
 QCoro::Task<void> IpcCoreTransport::bind()

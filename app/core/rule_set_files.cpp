@@ -1,10 +1,10 @@
 #include "app/core/rule_set_files.h"
 
-#include "app/common/background_task.h"
 #include "app/common/safe_file_write.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/models/common/stored_item_paths.h"
+#include "reactive/run_in_background.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -155,7 +155,7 @@ QCoro::Task<models::QueltProvider> compileProvider(CoreHandlerInterface& core, Q
     if (result.isCompilable()) {
         // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
         SourceRecord record{dataPath, digestPath};
-        co_await common::runInBackground(&recordSource, std::move(record));
+        co_await reactive::runInBackground(&recordSource, std::move(record));
     } else {
         removeIfPresent(underData(dataDir, models::compiledProviderPath(result)));
         removeIfPresent(digestPath);
@@ -170,7 +170,7 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& cor
     const QString dataPath = underData(dataDir, models::providerDataPath(provider));
     // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
     TextToWrite text{dataPath, std::move(content)};
-    const TemporaryFiles temporary(co_await common::runInBackground(&writeText, std::move(text)));
+    const TemporaryFiles temporary(co_await reactive::runInBackground(&writeText, std::move(text)));
     // The core finds the rule set by its file name in the rules folder.
     std::string name = QFileInfo(temporary.path()).fileName().toStdString();
     std::string noUrl;
@@ -183,7 +183,7 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& cor
         .compiledTarget = underData(dataDir, models::compiledProviderPath(result)),
         .digestTarget = underData(dataDir, models::compiledSourceDigestPath(result)),
     };
-    co_await common::runInBackground(&installRuleSet, std::move(replacement));
+    co_await reactive::runInBackground(&installRuleSet, std::move(replacement));
     co_return result;
 }
 
@@ -215,7 +215,7 @@ QCoro::Task<std::vector<models::QueltProvider>>
 compileMissing(CoreHandlerInterface& core, QString dataDir,
                std::vector<models::QueltProvider> providers)
 {
-    auto checking = common::runInBackground(
+    auto checking = reactive::runInBackground(
         [dataDir](std::vector<models::QueltProvider> all) {
             return lackingCompiledFiles(dataDir, std::move(all));
         },

@@ -14,7 +14,6 @@
 #include "app/bootstrap/bootstrap.h"
 #include "app/common/app_path.h"
 #include "app/common/app_state.h"
-#include "app/common/background_task.h"
 #include "app/common/boot_guard.h"
 #include "app/common/build_identity.h"
 #include "app/common/common_print.h"
@@ -76,9 +75,11 @@
 #include "app/xboard/services/endpoint_probe.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/sentry_bootstrap.h"
+#include "reactive/run_in_background.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
 #include "reactive/failure_report.h"
+#include "reactive/post.h"
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
@@ -98,7 +99,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -171,7 +171,7 @@ public:
             const std::string text = "exception: " + failure.label + " ===> " + failure.error;
             // The trace helps whoever reads the log, not whoever watches the console.
             const std::string trace = "stack of " + failure.label + ": " + failure.trace;
-            QTimer::singleShot(0, qApp, [text, trace] {
+            reactive::post(qApp, [text, trace] {
                 common::commonPrint().log(text, models::LogLevel::Warning);
                 common::commonPrint().logDetail(trace);
             });
@@ -193,7 +193,7 @@ public:
 
     QCoro::Task<void> sweepLeftovers() override
     {
-        auto sweeping = common::runInBackground(
+        auto sweeping = reactive::runInBackground(
             [startedAt = m_startedAt](common::AppPath* paths) {
                 return common::sweepEarlierRuns(*paths, startedAt);
             },

@@ -1,11 +1,11 @@
 #include "app/presentation/picker.h"
 
-#include "app/common/background_task.h"
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
+#include "reactive/run_in_background.h"
 
 #include <QFile>
 #include <QUrl>
@@ -34,7 +34,7 @@ QCoro::Task<std::optional<std::string>> Picker::pickerConfigQRCode()
     auto scan = [scanner = m_options.scanner](std::string path) {
         return scanner(QImage(QString::fromStdString(path)));
     };
-    const std::vector<std::string> values = co_await common::runInBackground(scan, *image);
+    const std::vector<std::string> values = co_await reactive::runInBackground(scan, *image);
     if (auto link = profileLinkOf(values, m_options.appUrlScheme))
         co_return link;
     throw common::MessageException(currentMessages()->pleaseUploadValidQrcode());
@@ -52,7 +52,7 @@ QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, Q
         auto write = [](std::pair<QString, QByteArray> file) {
             common::writeFileSafely(file.first, file.second);
         };
-        co_await common::runInBackground(write, std::pair{url.toLocalFile(), std::move(bytes)});
+        co_await reactive::runInBackground(write, std::pair{url.toLocalFile(), std::move(bytes)});
     }
     co_return location;
 }
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, s
 
 QCoro::Task<QByteArray> Picker::readPickedFileBytes(std::string path)
 {
-    co_return co_await common::runInBackground(
+    co_return co_await reactive::runInBackground(
         [](std::string file) {
             QFile input(QString::fromStdString(file));
             if (!input.open(QIODevice::ReadOnly))

@@ -1,10 +1,12 @@
 #include "app/providers/custom_profile_issues_state.h"
 
-#include "app/common/latest_compute.h"
+#include "app/common/background_failure.h"
 #include "app/providers/custom_profile_data_provider.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/stored_lists_provider.h"
+
+#include "reactive/latest_compute.h"
 
 #include <functional>
 #include <memory>
@@ -17,14 +19,19 @@ namespace {
 // last shown stay visible meanwhile.
 struct BackgroundIssueCheck {
     BackgroundIssueCheck()
-        : latest(models::collectCustomIssues, [this](models::CustomProfileIssues issues) {
-              shown = issues;
-              if (deliver)
-                  deliver(std::move(issues));
-          })
+        : latest(
+              models::collectCustomIssues,
+              [this](models::CustomProfileIssues issues) {
+                  shown = issues;
+                  if (deliver)
+                      deliver(std::move(issues));
+              },
+              [](std::exception_ptr error) {
+                  common::reportFailure("Background compute failed: ", error);
+              })
     {}
 
-    common::LatestCompute<models::CustomIssueInput, models::CustomProfileIssues> latest;
+    reactive::LatestCompute<models::CustomIssueInput, models::CustomProfileIssues> latest;
     models::CustomProfileIssues shown;
     // The current build's way to show a result; a result only arrives for the build that
     // submitted it, since every later build or disposal cancels first.

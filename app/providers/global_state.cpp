@@ -1,13 +1,13 @@
 #include "app/providers/global_state.h"
 
 #include "app/common/common_print.h"
-#include "app/common/task_pool.h"
 #include "app/models/common/stored_item.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/settings_holders.h"
+#include "reactive/task_pool.h"
 
 #include "reactive/stack_trace.h"
 
@@ -95,7 +95,7 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
     auto failures = std::make_shared<Failures>(jobs.size());
     auto runAll = [](std::vector<std::pair<std::string, LabelledTask>> jobs,
                      std::shared_ptr<Failures> failures) -> QCoro::Task<void> {
-        common::TaskPool pool(4);
+        reactive::TaskPool pool(4);
         std::vector<QCoro::Task<void>> running;
         running.reserve(jobs.size());
         for (std::size_t index = 0; index < jobs.size(); ++index) {

@@ -1,11 +1,11 @@
 #include "app/providers/mitm_capture.h"
 
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/core/core_handler_interface.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
+#include "reactive/run_in_background.h"
 
 #include "reactive/ref.h"
 
@@ -75,8 +75,8 @@ QCoro::Task<std::optional<models::MitmBodyContent>> body(reactive::Ref ref, Mitm
     std::optional<models::MitmBody> found = co_await std::move(call);
     if (!found)
         co_return std::nullopt;
-    auto reading = common::runInBackground(decoding->reader.read,
-                                           common::MitmBodyInput{*found, key.contentType});
+    auto reading = reactive::runInBackground(decoding->reader.read,
+                                             common::MitmBodyInput{*found, key.contentType});
     models::MitmBodyContent content = co_await std::move(reading);
     if (content.charset.empty())
         co_return content;
@@ -84,7 +84,7 @@ QCoro::Task<std::optional<models::MitmBodyContent>> body(reactive::Ref ref, Mitm
     std::optional<QByteArray> text = co_await std::move(converting);
     if (!text)
         co_return content;
-    auto rebuilding = common::runInBackground(
+    auto rebuilding = reactive::runInBackground(
         decoding->reader.readCharsetText,
         common::MitmCharsetInput{std::move(content), text->toStdString(), key.contentType});
     co_return co_await std::move(rebuilding);

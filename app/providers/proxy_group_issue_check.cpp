@@ -1,8 +1,10 @@
 #include "app/providers/proxy_group_issue_check.h"
 
-#include "app/common/background_task.h"
+#include "app/common/background_failure.h"
 #include "app/models/quelt_config/custom_profile_issues.h"
+
 #include "app/providers/custom_profile_issues_state.h"
+#include "reactive/run_in_background.h"
 
 namespace providers {
 namespace {
@@ -20,9 +22,12 @@ bool isLarge(const models::CustomProfileData& data)
 } // namespace
 
 ProxyGroupIssueCheck::ProxyGroupIssueCheck(Show show)
-    : m_show(std::move(show)), m_latest(issuesOf, [this](std::vector<models::CustomIssue> issues) {
-          m_show(std::move(issues));
-      })
+    : m_show(std::move(show)),
+      m_latest(
+          issuesOf, [this](std::vector<models::CustomIssue> issues) { m_show(std::move(issues)); },
+          [](std::exception_ptr error) {
+              common::reportFailure("Background compute failed: ", error);
+          })
 {}
 
 void ProxyGroupIssueCheck::check(models::CustomProfileData data, models::ProxyGroup group)
@@ -41,7 +46,7 @@ QCoro::Task<std::vector<models::CustomIssue>> groupIssuesOf(models::CustomProfil
     if (!isLarge(data))
         co_return models::groupIssues(group, data);
     GroupCheckInput input{std::move(data), std::move(group)};
-    auto work = common::runInBackground(issuesOf, std::move(input));
+    auto work = reactive::runInBackground(issuesOf, std::move(input));
     co_return co_await std::move(work);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/common/latest_compute.h"
 #include "app/models/quelt_config/custom_issue.h"
 #include "app/models/quelt_config/custom_profile_data.h"
 #include "app/models/quelt_config/proxy_group.h"
+#include "reactive/latest_compute.h"
 
 #include <QCoroTask>
 
@@ -33,7 +33,7 @@ public:
 
 private:
     Show m_show;
-    common::LatestCompute<GroupCheckInput, std::vector<models::CustomIssue>> m_latest;
+    reactive::LatestCompute<GroupCheckInput, std::vector<models::CustomIssue>> m_latest;
 };
 
 // The issues of the group against the snapshot: at once for a small snapshot, else from a

@@ -1,11 +1,11 @@
 #include "app/providers/quelt_config_provider.h"
 
 #include "app/common/app_path.h"
-#include "app/common/background_task.h"
 #include "app/common/snowflake.h"
 #include "app/core/core_handler_interface.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "reactive/run_in_background.h"
 
 namespace providers {
 namespace {
@@ -23,7 +23,7 @@ QCoro::Task<models::QueltConfig> queltConfig(reactive::Ref ref, std::int64_t id)
     core::CoreHandlerInterface* core = ref.read(coreHandlerProvider);
     auto call = core->profileOutbounds(common::appPath().profilePath(id).toStdString());
     records::Json outbounds = co_await std::move(call);
-    auto conversion = common::runInBackground(fromOutbounds, std::move(outbounds));
+    auto conversion = reactive::runInBackground(fromOutbounds, std::move(outbounds));
     co_return co_await std::move(conversion);
 }
 

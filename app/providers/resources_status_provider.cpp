@@ -1,9 +1,9 @@
 #include "app/providers/resources_status_provider.h"
 
 #include "app/common/app_path.h"
-#include "app/common/background_task.h"
 #include "app/common/resource_file_status.h"
 #include "app/providers/stored_lists_provider.h"
+#include "reactive/run_in_background.h"
 
 #include <array>
 
@@ -42,7 +42,7 @@ QCoro::Task<ResourcesStatus> resourcesStatus(reactive::Ref ref)
     files.ruleProviderDir = paths.ruleProvidersPath();
     files.scriptDir = paths.scriptsDir();
     const std::vector<std::string> keys = keysOf(files);
-    auto reading = common::runInBackground(common::resourceFileStatus, std::move(files));
+    auto reading = reactive::runInBackground(common::resourceFileStatus, std::move(files));
     const std::vector<std::optional<models::FileInfo>> status = co_await std::move(reading);
     ResourcesStatus byKey;
     for (std::size_t index = 0; index < keys.size(); ++index)

@@ -12,10 +12,9 @@
 #include "app/providers/profiles_provider.h"
 
 #include "reactive/container.h"
+#include "reactive/run_in_background.h"
 
-#include <QCoroFuture>
 #include <QDateTime>
-#include <QtConcurrent>
 
 #include <charconv>
 #include <filesystem>
@@ -99,8 +98,11 @@ QCoro::Task<void> StoreAction::shakeFiles()
         inUse.startedAt = QDateTime::currentDateTimeUtc();
     common::AppPath* folders = &paths();
     // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-    auto listing =
-        QtConcurrent::run([folders, inUse] { return common::unusedProfileFiles(*folders, inUse); });
+    auto listing = reactive::runInBackground(
+        [folders](common::ProfileFilesInUse files) {
+            return common::unusedProfileFiles(*folders, files);
+        },
+        std::move(inUse));
     const QStringList unused = co_await std::move(listing);
     for (const QString& entry : unused) {
         std::error_code error;

@@ -1,9 +1,9 @@
 #include "app/providers/vpn_options_provider.h"
 
-#include "app/common/background_task.h"
 #include "app/common/cidr_ranges.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/settings_holders.h"
+#include "reactive/run_in_background.h"
 
 #include <tuple>
 #include <utility>
@@ -25,7 +25,7 @@ QCoro::Task<Routes> routeAddress(reactive::Ref ref)
             return network.bypassPrivateRoute ? models::BypassPrivateRoute::Yes
                                               : models::BypassPrivateRoute::No;
         }));
-    auto routes = common::runInBackground(
+    auto routes = reactive::runInBackground(
         [bypass](const models::Tun& lists) {
             return lists.effectiveRouteAddress(bypass, common::excludeCidrs);
         },

@@ -1,6 +1,6 @@
 #include "app/common/fonts/system_font_families.h"
 
-#include "app/common/background_task.h"
+#include "reactive/run_in_background.h"
 
 #include <QFontDatabase>
 #include <QSet>
@@ -14,7 +14,7 @@ namespace {
 
 QCoro::Task<FontFamilies> readInBackground()
 {
-    co_return co_await common::runInBackground([](int) { return readSystemFontFamilies(); }, 0);
+    co_return co_await reactive::runInBackground([](int) { return readSystemFontFamilies(); }, 0);
 }
 
 SystemFontFamiliesReader& installedReader()

@@ -1,10 +1,10 @@
 #include "app/common/network/release_updater.h"
 
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_versions.h"
 #include "app/common/safe_file_write.h"
+#include "reactive/run_in_background.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,7 +31,7 @@ std::string hashFile(std::string path)
 
 QCoro::Task<std::string> sha256OfFile(std::string path)
 {
-    co_return co_await common::runInBackground(&hashFile, std::move(path));
+    co_return co_await reactive::runInBackground(&hashFile, std::move(path));
 }
 
 ReleaseUpdater::ReleaseUpdater(Endpoints endpoints, std::string currentVersion)

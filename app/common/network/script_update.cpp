@@ -1,9 +1,9 @@
 #include "app/common/network/script_update.h"
 
-#include "app/common/background_task.h"
 #include "app/common/network/request.h"
 #include "app/common/stored_item_files.h"
 #include "app/models/common/stored_item_paths.h"
+#include "reactive/run_in_background.h"
 
 #include <QDir>
 
@@ -28,7 +28,7 @@ QCoro::Task<models::Script> saveScript(models::Script script, QByteArray text, Q
 {
     const QString path = QDir(dataDir).filePath(QString::fromStdString(models::scriptPath(script)));
     FileContent toWrite{path, std::move(text)};
-    co_await common::runInBackground(&writeContent, std::move(toWrite));
+    co_await reactive::runInBackground(&writeContent, std::move(toWrite));
     script.lastUpdateTime = now();
     co_return script;
 }

@@ -5,10 +5,13 @@
 #include "app/core/desktop_core_transport_binding.h"
 #include "app/core/ipc_core_transport.h"
 
-#include <QRandomGenerator>
-#include <QTimer>
+#include "reactive/post.h"
+#include "reactive/spawn.h"
+#include "reactive/with_timeout.h"
 
-#include <coroutine>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
 #include <utility>
 #include <vector>
 
@@ -52,62 +55,31 @@ bool isRunningType(DesktopCoreLifecycle::Target target)
            target == DesktopCoreLifecycle::Target::Restarted;
 }
 
-// Who settled a race first; the loser runs on unobserved and its result is dropped.
-struct Race {
-    bool settled = false;
-    bool taskWon = false;
-    std::exception_ptr error;
-    std::coroutine_handle<> waiter;
-
-    void settle(bool byTask, std::exception_ptr failure = nullptr)
-    {
-        if (settled)
-            return;
-        settled = true;
-        taskWon = byTask;
-        error = std::move(failure);
-        if (waiter)
-            std::exchange(waiter, nullptr).resume();
-    }
-};
-
-struct RaceAwaiter {
-    Race* race;
-    bool await_ready() const noexcept { return race->settled; }
-    void await_suspend(std::coroutine_handle<> handle) { race->waiter = handle; }
-    void await_resume() const noexcept {}
-};
-
-QCoro::Task<void> feed(QCoro::Task<bool> task, std::shared_ptr<Race> race, bool byTask)
+// The first of several tasks to end settles first, with won or with its error; the others run
+// on unobserved and their results are dropped.
+QCoro::Task<void> settleFirst(QCoro::Task<bool> task, reactive::SharedCompleter<bool> first,
+                              bool won)
 {
-    std::exception_ptr error;
     try {
         co_await std::move(task);
+        first.complete(won);
     } catch (...) {
-        error = std::current_exception();
+        first.fail(std::current_exception());
     }
-    race->settle(byTask, error);
 }
 
 QCoro::Task<bool> bindWithin(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
                              reactive::Milliseconds limit)
 {
-    auto race = std::make_shared<Race>();
-    feed(
-        [](DesktopCoreTransportBinding& target) -> QCoro::Task<bool> {
-            co_await target.bind();
-            co_return true;
-        }(binding),
-        race, true);
-    reactive::TimerHandle timer = timers.schedule(limit, [race] {
-        race->settle(
-            true, std::make_exception_ptr(CoreTimeoutException("Core transport bind timed out")));
-    });
-    RaceAwaiter awaiter{race.get()};
-    co_await awaiter;
-    if (race->error)
-        std::rethrow_exception(race->error);
-    co_return true;
+    auto bind = [](DesktopCoreTransportBinding& target) -> QCoro::Task<bool> {
+        co_await target.bind();
+        co_return true;
+    }(binding);
+    const std::function<bool()> timedOut = []() -> bool {
+        throw CoreTimeoutException("Core transport bind timed out");
+    };
+    auto bound = reactive::withTimeout(std::move(bind), timers, limit, timedOut);
+    co_return co_await std::move(bound);
 }
 
 } // namespace
@@ -193,7 +165,7 @@ void DesktopCoreLifecycle::setState(DesktopCoreState state)
     m_state = state;
     if (m_streamsClosed)
         return;
-    QTimer::singleShot(0, this, [this, state] { emit stateChanged(state); });
+    reactive::post(this, [this, state] { emit stateChanged(state); });
 }
 
 void DesktopCoreLifecycle::ensureWorker()
@@ -201,12 +173,18 @@ void DesktopCoreLifecycle::ensureWorker()
     if (m_workerRunning)
         return;
     m_workerRunning = true;
-    [](DesktopCoreLifecycle* self) -> QCoro::Task<void> {
-        co_await self->drainIntents();
-        self->m_workerRunning = false;
-        if (!self->m_pending.empty())
-            self->ensureWorker();
-    }(this);
+    reactive::spawn(runWorker(), "core lifecycle worker");
+}
+
+QCoro::Task<void> DesktopCoreLifecycle::runWorker()
+{
+    const auto alive = m_lifetime.watch();
+    co_await drainIntents();
+    if (!alive.isAlive())
+        co_return;
+    m_workerRunning = false;
+    if (!m_pending.empty())
+        ensureWorker();
 }
 
 QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
@@ -411,14 +389,10 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
 
 QCoro::Task<bool> DesktopCoreLifecycle::finishesBeforeNewIntent(QCoro::Task<bool> task)
 {
-    auto race = std::make_shared<Race>();
-    feed(std::move(task), race, true);
-    feed(m_intentChanged.future(), race, false);
-    RaceAwaiter awaiter{race.get()};
-    co_await awaiter;
-    if (race->error)
-        std::rethrow_exception(race->error);
-    co_return race->taskWon;
+    reactive::SharedCompleter<bool> first;
+    settleFirst(std::move(task), first, true);
+    settleFirst(m_intentChanged.future(), first, false);
+    co_return co_await first;
 }
 
 QCoro::Task<bool> DesktopCoreLifecycle::ensureTransportReady()
@@ -585,7 +559,7 @@ void DesktopCoreLifecycle::onSessionLost(const std::string& code, std::exception
                                      std::nullopt, cause);
     setState({Phase::Failed, {}});
     if (!m_streamsClosed)
-        QTimer::singleShot(0, this, [this, failure] { emit failed(failure); });
+        reactive::post(this, [this, failure] { emit failed(failure); });
     m_crashCleanup.emplace();
     cleanUpLostSession(session.lease);
 }
@@ -606,7 +580,8 @@ QCoro::Task<void> DesktopCoreLifecycle::cleanUpLostSession(std::shared_ptr<CoreP
 }
 
 // Answers resume their callers from the event loop, after the worker has moved on: a caller
-// may make a newer request, or drop the lifecycle, as soon as it resumes.
+// may make a newer request, or drop the lifecycle, as soon as it resumes. They go to the
+// application rather than to the lifecycle, so that they still arrive when it has gone.
 void DesktopCoreLifecycle::completeThrough(Intent intent)
 {
     std::vector<std::pair<reactive::SharedCompleter<CoreLifecycleResult>, CoreLifecycleOutcome>>
@@ -622,7 +597,7 @@ void DesktopCoreLifecycle::completeThrough(Intent intent)
             outcome = CoreLifecycleOutcome::Coalesced;
         answers.emplace_back(command.done, outcome);
     }
-    QTimer::singleShot(0, [answers = std::move(answers)]() mutable {
+    reactive::post(QCoreApplication::instance(), [answers = std::move(answers)]() mutable {
         for (auto& [done, outcome] : answers)
             done.complete(CoreLifecycleResult{outcome});
     });
@@ -635,7 +610,7 @@ void DesktopCoreLifecycle::failThrough(std::int64_t revision, const std::excepti
         answers.push_back(m_pending.front().done);
         m_pending.pop_front();
     }
-    QTimer::singleShot(0, [answers = std::move(answers), failure]() mutable {
+    reactive::post(QCoreApplication::instance(), [answers = std::move(answers), failure]() mutable {
         for (auto& done : answers)
             done.fail(failure);
     });

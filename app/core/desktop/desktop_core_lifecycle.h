@@ -2,6 +2,7 @@
 
 #include "app/core/desktop/desktop_core_failure.h"
 #include "app/core/desktop_transport_event.h"
+#include "reactive/lifetime_token.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 
@@ -86,6 +87,7 @@ private:
     [[nodiscard]] bool latestIsRunning() const;
     void setState(DesktopCoreState state);
     void ensureWorker();
+    QCoro::Task<void> runWorker();
     QCoro::Task<void> drainIntents();
     QCoro::Task<Achievement> applyIntent(Intent intent);
     QCoro::Task<Achievement> startFresh(std::int64_t revision);
@@ -126,6 +128,7 @@ private:
     reactive::SharedCompleter<bool> m_intentChanged;
     bool m_closing = false;
     bool m_streamsClosed = false;
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace core

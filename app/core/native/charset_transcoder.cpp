@@ -1,6 +1,6 @@
 #include "app/core/native/charset_transcoder.h"
 
-#include "app/common/background_task.h"
+#include "reactive/run_in_background.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
@@ -52,7 +52,7 @@ QCoro::Task<std::optional<QByteArray>> transcodeCharset(QByteArray bytes, QStrin
 {
     // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
     Transcoding input{std::move(bytes), label.trimmed().toStdString(), lossy};
-    auto work = common::runInBackground(
+    auto work = reactive::runInBackground(
         [](Transcoding job) { return convert(std::move(job.bytes), job.label, job.lossy); },
         std::move(input));
     co_return co_await std::move(work);

@@ -1,6 +1,6 @@
 #include "app/core/native/rope_bridge.h"
 
-#include "app/common/background_task.h"
+#include "reactive/run_in_background.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -165,12 +165,12 @@ std::shared_ptr<RopeBridge> RopeBridge::fromText(QString text)
 
 QCoro::Task<std::shared_ptr<RopeBridge>> RopeBridge::fromBytes(QByteArray bytes)
 {
-    co_return co_await common::runInBackground(&decode, std::move(bytes));
+    co_return co_await reactive::runInBackground(&decode, std::move(bytes));
 }
 
 QCoro::Task<std::shared_ptr<RopeBridge>> RopeBridge::openFile(QString path)
 {
-    co_return co_await common::runInBackground(&readFile, std::move(path));
+    co_return co_await reactive::runInBackground(&readFile, std::move(path));
 }
 
 void RopeBridge::indexLines()
@@ -283,14 +283,14 @@ std::shared_ptr<RopeBridge> RopeBridge::copy() const
 
 QCoro::Task<QByteArray> RopeBridge::toBytes() const
 {
-    co_return co_await common::runInBackground([](const QString& text) { return text.toUtf8(); },
-                                               m_text);
+    co_return co_await reactive::runInBackground([](const QString& text) { return text.toUtf8(); },
+                                                 m_text);
 }
 
 QCoro::Task<std::vector<NativeFoldRange>> RopeBridge::foldRanges(int tabWidth) const
 {
     auto indentOf = indents(*this, std::max(1, tabWidth));
-    co_return co_await common::runInBackground(&foldsOf, std::move(indentOf));
+    co_return co_await reactive::runInBackground(&foldsOf, std::move(indentOf));
 }
 
 std::vector<GuideBlock> RopeBridge::guideBlocks(std::uint64_t first, std::uint64_t last,
@@ -359,7 +359,7 @@ std::optional<std::uint64_t> RopeBridge::pairedOffset(std::uint64_t offset) cons
 
 QCoro::Task<QStringList> RopeBridge::collectTokens() const
 {
-    co_return co_await common::runInBackground(&tokensOf, m_text);
+    co_return co_await reactive::runInBackground(&tokensOf, m_text);
 }
 
 } // namespace core

@@ -1,9 +1,9 @@
 #include "app/core/native/rope_documents.h"
 
-#include "app/common/background_task.h"
 #include "app/core/native/native_lib.h"
 #include "app/core/native/rope_bridge.h"
 #include "app/core/native/rope_upload.h"
+#include "reactive/run_in_background.h"
 
 namespace core {
 
@@ -25,7 +25,7 @@ QCoro::Task<std::shared_ptr<RopeBridge>> openRopeDocument(NativeLibApi& api, QSt
 {
     if (text.size() <= kRopeTextLimit)
         co_return api.ropeFromText(std::move(text));
-    QByteArray bytes = co_await common::runInBackground(
+    QByteArray bytes = co_await reactive::runInBackground(
         [](const QString& whole) { return whole.toUtf8(); }, std::move(text));
     co_return co_await openRopeDocument(api, std::move(bytes));
 }

@@ -1,6 +1,6 @@
 #include "app/core/native/script_evaluator.h"
 
-#include "app/common/background_task.h"
+#include "reactive/run_in_background.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -88,7 +88,7 @@ QCoro::Task<std::string> evaluateScript(std::string configJson, std::string scri
 {
     // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
     Script input{std::move(configJson), std::move(script), limit};
-    auto work = common::runInBackground([](Script job) { return run(job); }, std::move(input));
+    auto work = reactive::runInBackground([](Script job) { return run(job); }, std::move(input));
     co_return co_await std::move(work);
 }
 

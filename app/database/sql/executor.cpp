@@ -2,6 +2,8 @@
 
 #include "app/common/common_print.h"
 
+#include "reactive/post.h"
+
 namespace database {
 
 Executor::Executor(Opener opener, QObject* parent)
@@ -16,43 +18,27 @@ Executor::Executor(Opener opener, QObject* parent)
 Executor::~Executor()
 {
     // Queued after every earlier piece of work, so those still run on an open connection.
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [this] {
-            m_connection.reset();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+    reactive::post(m_worker.get(), [this] {
+        m_connection.reset();
+        QThread::currentThread()->quit();
+    });
     m_thread.wait();
 }
 
-void Executor::post(Job job, std::function<void()> done)
+void Executor::announceCommittedChanges()
 {
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [this, job = std::move(job), done = std::move(done)]() mutable {
-            job(*this);
-            TableSet changed;
-            if (m_connection) {
-                try {
-                    changed = m_connection->takeCommittedChanges();
-                } catch (const std::exception& error) {
-                    common::commonPrint().log(
-                        std::string("Could not resolve the tables a delete reached: ") +
-                            error.what(),
-                        models::LogLevel::Warning);
-                }
-            }
-            QMetaObject::invokeMethod(
-                this,
-                [this, changed = std::move(changed), done = std::move(done)] {
-                    if (!changed.empty())
-                        emit tablesChanged(changed);
-                    done();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    if (!m_connection)
+        return;
+    TableSet changed;
+    try {
+        changed = m_connection->takeCommittedChanges();
+    } catch (const std::exception& error) {
+        common::commonPrint().log(std::string("Could not resolve the tables a delete reached: ") +
+                                      error.what(),
+                                  models::LogLevel::Warning);
+    }
+    if (!changed.empty())
+        reactive::post(this, [this, changed = std::move(changed)] { emit tablesChanged(changed); });
 }
 
 Connection& Executor::connection()
@@ -68,11 +54,8 @@ Connection& Executor::connection()
 
 QCoro::Task<void> Executor::close()
 {
-    Call<std::monostate> call(*this, [](Executor& executor) {
-        executor.m_connection.reset();
-        return std::monostate{};
-    });
-    co_await call;
+    auto call = reactive::callOnThread(m_worker.get(), this, [this] { m_connection.reset(); });
+    co_await std::move(call);
 }
 
 } // namespace database

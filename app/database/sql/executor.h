@@ -2,18 +2,17 @@
 
 #include "app/database/sql/connection.h"
 
+#include "reactive/call_on_thread.h"
+
 #include <QObject>
 #include <QThread>
 
 #include <QCoroTask>
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
-#include <variant>
 
 Q_DECLARE_METATYPE(database::TableSet)
 
@@ -46,12 +45,11 @@ signals:
     void tablesChanged(const database::TableSet& tables);
 
 private:
-    template <typename T>
-    class Call;
-
-    using Job = std::function<void(Executor&)>;
-    // Runs job on the worker, then announces the committed changes and calls done here.
-    void post(Job job, std::function<void()> done);
+    // Worker side: runs work on the connection, then posts the tables its commits changed, so
+    // that they are announced before the caller resumes, whether work succeeded or threw.
+    template <typename Work>
+    auto runAndAnnounce(Work& work) -> std::invoke_result_t<Work, Connection&>;
+    void announceCommittedChanges();
     // Worker side: the open connection, opened now if needed.
     Connection& connection();
 
@@ -61,63 +59,34 @@ private:
     std::unique_ptr<QObject> m_worker;
 };
 
-// Awaits one piece of work done on the worker.
-template <typename T>
-class Executor::Call final {
-public:
-    Call(Executor& executor, std::function<T(Executor&)> work)
-        : m_executor(executor), m_work(std::move(work)), m_outcome(std::make_shared<Outcome>())
-    {}
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        m_executor.post(
-            [outcome = m_outcome, work = std::move(m_work)](Executor& executor) {
-                try {
-                    outcome->value.emplace(work(executor));
-                } catch (...) {
-                    outcome->error = std::current_exception();
-                }
-            },
-            [handle] { handle.resume(); });
+template <typename Work>
+auto Executor::runAndAnnounce(Work& work) -> std::invoke_result_t<Work, Connection&>
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
+            work(connection());
+            announceCommittedChanges();
+        } else {
+            auto result = work(connection());
+            announceCommittedChanges();
+            return result;
+        }
+    } catch (...) {
+        announceCommittedChanges();
+        throw;
     }
-    T await_resume()
-    {
-        if (m_outcome->error)
-            std::rethrow_exception(m_outcome->error);
-        return std::move(*m_outcome->value);
-    }
-
-private:
-    struct Outcome {
-        std::optional<T> value;
-        std::exception_ptr error;
-    };
-
-    Executor& m_executor;
-    std::function<T(Executor&)> m_work;
-    std::shared_ptr<Outcome> m_outcome;
-};
+}
 
 template <typename Work>
 auto Executor::run(Work work) -> QCoro::Task<std::invoke_result_t<Work, Connection&>>
 {
-    using Result = std::invoke_result_t<Work, Connection&>;
-    // The awaited calls are named variables: temporaries in a co_await expression are
+    // The awaited call is a named variable: temporaries in a co_await expression are
     // destroyed twice by some compilers.
-    if constexpr (std::is_void_v<Result>) {
-        Call<std::monostate> call(*this, [work = std::move(work)](Executor& executor) mutable {
-            work(executor.connection());
-            return std::monostate{};
+    auto call =
+        reactive::callOnThread(m_worker.get(), this, [this, work = std::move(work)]() mutable {
+            return runAndAnnounce(work);
         });
-        co_await call;
-    } else {
-        Call<Result> call(*this, [work = std::move(work)](Executor& executor) mutable {
-            return work(executor.connection());
-        });
-        co_return co_await call;
-    }
+    co_return co_await std::move(call);
 }
 
 } // namespace database

@@ -1,6 +1,5 @@
 #include "app/providers/actions/backup_action.h"
 
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/message_exception.h"
 #include "app/common/network/backup_archive.h"
@@ -22,6 +21,7 @@
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/settings_holders.h"
+#include "reactive/run_in_background.h"
 
 #include "reactive/container.h"
 
@@ -208,7 +208,7 @@ QCoro::Task<bool> BackupAction::backupIn(QString workDir, BackupDelivery deliver
     inputs.entries = models::BackupEntries::collect(owners);
     inputs.homeDirPath = m_ports.dataDir.toStdString();
     const std::string archivePath = inputs.archivePath;
-    auto writing = common::runInBackground(
+    auto writing = reactive::runInBackground(
         [](network::BackupInputs input) { network::writeBackupArchive(input); }, std::move(inputs));
     co_await std::move(writing);
     auto delivering = deliver(archivePath);
@@ -224,10 +224,10 @@ QCoro::Task<bool> BackupAction::restoreIn(QString workDir, RestoreOption option,
     if (!archive || !alive.isAlive())
         co_return false;
     const QString stagingDir = work.filePath("staging");
-    auto reading = common::runInBackground(readBackupArchive, database::BackupSnapshotSource{
-                                                                  *archive,
-                                                                  stagingDir.toStdString(),
-                                                              });
+    auto reading = reactive::runInBackground(readBackupArchive, database::BackupSnapshotSource{
+                                                                    *archive,
+                                                                    stagingDir.toStdString(),
+                                                                });
     models::MigrationData data;
     try {
         data = co_await std::move(reading);
@@ -258,7 +258,7 @@ QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagin
     std::vector<models::QueltProvider> previousProviders = co_await std::move(readingProviders);
 
     const QString dataDir = m_ports.dataDir;
-    auto placing = common::runInBackground(
+    auto placing = reactive::runInBackground(
         placeFiles, FilePlacement{stagingDir, dataDir, models::BackupEntries::collect(data)});
     const std::shared_ptr<common::FileRestore> placed = co_await std::move(placing);
 
@@ -271,7 +271,7 @@ QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagin
         writeFailure = std::current_exception();
     }
     if (writeFailure) {
-        auto puttingBack = common::runInBackground(
+        auto puttingBack = reactive::runInBackground(
             [](std::shared_ptr<common::FileRestore> restore) { restore->rollback(); }, placed);
         co_await std::move(puttingBack);
         std::rethrow_exception(writeFailure);
@@ -283,10 +283,10 @@ QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagin
         return database::QueltProvidersDao::ruleProviderFileNames().read(c);
     });
     std::set<std::string> storedNames = co_await std::move(readingNames);
-    auto cleaning = common::runInBackground(cleanUpProviderFiles,
-                                            ProviderCleanup{dataDir, std::move(previousProviders),
-                                                            std::move(storedNames),
-                                                            std::move(restoredProviders)});
+    auto cleaning = reactive::runInBackground(cleanUpProviderFiles,
+                                              ProviderCleanup{dataDir, std::move(previousProviders),
+                                                              std::move(storedNames),
+                                                              std::move(restoredProviders)});
     co_await std::move(cleaning);
     if (!alive.isAlive())
         co_return;

@@ -1,9 +1,9 @@
 #include "app/providers/actions/backup_destinations.h"
 
-#include "app/common/background_task.h"
 #include "app/common/network/dav_client.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/stored_item_files.h"
+#include "reactive/run_in_background.h"
 
 #include <QFile>
 
@@ -52,14 +52,14 @@ QCoro::Task<bool> saveCopy(SavePlaceChooser choosePlace, std::string suggestedNa
     const std::optional<std::string> place = co_await std::move(choosing);
     if (!place)
         co_return false;
-    auto copying = common::runInBackground(copyArchive, Copy{archivePath, *place});
+    auto copying = reactive::runInBackground(copyArchive, Copy{archivePath, *place});
     co_await std::move(copying);
     co_return true;
 }
 
 QCoro::Task<bool> upload(models::DAVProps props, std::string archivePath)
 {
-    auto reading = common::runInBackground(readArchiveBytes, archivePath);
+    auto reading = reactive::runInBackground(readArchiveBytes, archivePath);
     QByteArray bytes = co_await std::move(reading);
     network::DAVClient client(props);
     auto folder = client.ensureFolder();
@@ -74,10 +74,11 @@ QCoro::Task<std::optional<std::string>> download(models::DAVProps props, std::st
     network::DAVClient client(props);
     auto receiving = client.download(client.archivePath());
     QByteArray bytes = co_await std::move(receiving);
-    auto writing =
-        common::runInBackground([path = QString::fromStdString(targetPath)](
-                                    QByteArray content) { common::writeFileSafely(path, content); },
-                                std::move(bytes));
+    auto writing = reactive::runInBackground(
+        [path = QString::fromStdString(targetPath)](QByteArray content) {
+            common::writeFileSafely(path, content);
+        },
+        std::move(bytes));
     co_await std::move(writing);
     co_return targetPath;
 }

@@ -1,7 +1,6 @@
 #include "app/providers/actions/custom_profile_importer.h"
 
 #include "app/common/app_path.h"
-#include "app/common/background_task.h"
 #include "app/common/message_exception.h"
 #include "app/common/profile_files.h"
 #include "app/common/snowflake.h"
@@ -16,6 +15,7 @@
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/global_state.h"
 #include "app/providers/profile_lists_provider.h"
+#include "reactive/run_in_background.h"
 
 namespace providers {
 namespace {
@@ -124,7 +124,7 @@ QCoro::Task<models::CustomProfileImport> CustomProfileImporter::prepare(std::int
     const HeldRows held = co_await std::move(reading);
     ImportInput input{contextOf(profiles, held), std::move(bytes)};
     try {
-        co_return co_await common::runInBackground(&readImport, std::move(input));
+        co_return co_await reactive::runInBackground(&readImport, std::move(input));
     } catch (const models::CustomImportException& failure) {
         throw common::MessageException(failureText(failure));
     }

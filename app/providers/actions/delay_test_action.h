@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/task_pool.h"
 #include "app/models/core/delay.h"
 #include "app/models/core/proxy.h"
+#include "reactive/task_pool.h"
 
 #include "reactive/timer_service.h"
 
@@ -71,7 +71,7 @@ private:
     void scheduleFlush();
 
     reactive::Container& m_container;
-    common::TaskPool m_pool{kConcurrency};
+    reactive::TaskPool m_pool{kConcurrency};
     std::vector<std::shared_ptr<Job>> m_jobs;
     std::vector<models::Delay> m_delayQueue;
     std::vector<std::string> m_startedQueue;

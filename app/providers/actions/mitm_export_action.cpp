@@ -1,6 +1,5 @@
 #include "app/providers/actions/mitm_export_action.h"
 
-#include "app/common/background_task.h"
 #include "app/common/mitm/mitm_export.h"
 #include "app/core/core_handler_interface.h"
 #include "app/models/mitm/mitm_body_text.h"
@@ -9,6 +8,7 @@
 #include "app/presentation/picker.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/mitm_capture.h"
+#include "reactive/run_in_background.h"
 
 #include "reactive/container.h"
 
@@ -125,7 +125,7 @@ QCoro::Task<void> MitmExportAction::harFile(models::MitmExchange exchange)
         co_return;
     HarInput input{exchange, std::move(requestBody), std::move(responseBody),
                    m_ports.appVersion ? m_ports.appVersion() : std::string()};
-    auto building = common::runInBackground(
+    auto building = reactive::runInBackground(
         [](const HarInput& har) {
             return QByteArray::fromStdString(
                 common::mitmHar(har.exchange, har.request, har.response, har.version));
@@ -147,7 +147,7 @@ QCoro::Task<void> MitmExportAction::exchangeText(models::MitmExchange exchange, 
     std::optional<models::MitmBody> body = co_await std::move(loading);
     if (!alive.isAlive())
         co_return;
-    auto building = common::runInBackground(
+    auto building = reactive::runInBackground(
         [side](const SideInput& input) {
             return side == ExchangeSide::Request
                        ? common::mitmRawRequest(input.exchange, input.body)
@@ -166,7 +166,7 @@ QCoro::Task<void> MitmExportAction::responseBodyText(models::MitmExchange exchan
     std::optional<models::MitmBody> body = co_await std::move(loading);
     if (!alive.isAlive() || !body)
         co_return;
-    auto building = common::runInBackground(
+    auto building = reactive::runInBackground(
         [](const models::MitmBody& found) { return models::mitmBodyCopyText(found); },
         std::move(*body));
     const std::string text = co_await std::move(building);
@@ -181,7 +181,7 @@ QCoro::Task<void> MitmExportAction::curlCommand(models::MitmExchange exchange)
     std::optional<models::MitmBody> body = co_await std::move(loading);
     if (!alive.isAlive())
         co_return;
-    auto building = common::runInBackground(
+    auto building = reactive::runInBackground(
         [](const SideInput& input) { return common::mitmCurl(input.exchange, input.body); },
         SideInput{std::move(exchange), std::move(body)});
     const std::string text = co_await std::move(building);

@@ -1,6 +1,5 @@
 #include "app/providers/actions/mitm_modules_action.h"
 
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/message_exception.h"
 #include "app/common/network/request.h"
@@ -10,6 +9,7 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
+#include "reactive/run_in_background.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -129,7 +129,7 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
     const auto alive = m_lifetime.watch();
     const models::MitmModuleSource source{text, module.arguments, {}};
     const common::MitmModuleSummary summary =
-        co_await common::runInBackground(m_ports.readModule, source);
+        co_await reactive::runInBackground(m_ports.readModule, source);
     if (summary.empty && !isEdit(kind))
         throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
     if (!alive.isAlive())
@@ -227,7 +227,7 @@ MitmModulesAction::saveResource(models::MitmModule module, std::string name, QBy
         const QString path = QDir(m_ports.resourcesDir).filePath(QString::fromStdString(file));
         // The name is a digest of the bytes, so a file already there holds them.
         if (!QFileInfo::exists(path)) {
-            auto writing = common::runInBackground(
+            auto writing = reactive::runInBackground(
                 [path](QByteArray content) { common::writeFileSafely(path, content); }, bytes);
             co_await std::move(writing);
         }
@@ -275,7 +275,7 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
         ScriptCheck check{m_ports.readModule,
                           {text, stored->arguments, resources},
                           {*before, stored->arguments, stored->resources}};
-        newScripts = co_await common::runInBackground(&bringsNewScripts, std::move(check));
+        newScripts = co_await reactive::runInBackground(&bringsNewScripts, std::move(check));
     }
     if (!alive.isAlive())
         co_return module;

@@ -1,6 +1,5 @@
 #include "app/providers/actions/mitm_rule_action.h"
 
-#include "app/common/background_task.h"
 #include "app/common/mitm/mitm_exchange_rules.h"
 #include "app/common/mitm/mitm_module_reader.h"
 #include "app/common/read_text_file.h"
@@ -8,6 +7,7 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/guarded_run.h"
 #include "app/providers/actions/mitm_export_action.h"
+#include "reactive/run_in_background.h"
 
 #include <QDir>
 
@@ -77,7 +77,7 @@ MitmRuleAction::addRuleToModule(std::optional<models::MitmModule> module, std::s
     if (module) {
         const QString path =
             QDir(m_ports.modulesDir).filePath(QString::fromStdString(module->fileName()));
-        auto reading = common::runInBackground(
+        auto reading = reactive::runInBackground(
             [](const QString& file) { return common::readTextFile(file).value_or(""); }, path);
         auto guarded = presentation::guardedRun(std::move(reading), {}, m_ports.dialogs);
         const std::optional<std::string> text = co_await std::move(guarded);

@@ -1,11 +1,11 @@
 #include "app/providers/actions/profile_file_resolver.h"
 
-#include "app/common/background_task.h"
 #include "app/common/safe_file_write.h"
 #include "app/core/core_handler_interface.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/age_secret_key_required_exception.h"
 #include "app/providers/core_handler_provider.h"
+#include "reactive/run_in_background.h"
 
 #include <QFile>
 
@@ -60,7 +60,7 @@ ProfileFileResolver::resolveProfileFile(QString path, std::string ageSecretKey)
         auto decrypting = core.configDecrypt(path.toStdString(), std::move(ageSecretKey));
         std::string text = co_await std::move(decrypting);
         Rewrite decrypted{path, std::move(text)};
-        co_await common::runInBackground(&rewrite, std::move(decrypted));
+        co_await reactive::runInBackground(&rewrite, std::move(decrypted));
     }
     auto validating = core.configValidate(path.toStdString());
     const std::optional<std::string> message = co_await std::move(validating);
@@ -76,7 +76,7 @@ ProfileFileResolver::resolveProfileFile(QString path, std::string ageSecretKey)
     if (proxies.empty())
         co_return message;
     ProxiesDocument document{path, std::move(proxies)};
-    co_await common::runInBackground(&writeProxiesDocument, std::move(document));
+    co_await reactive::runInBackground(&writeProxiesDocument, std::move(document));
     auto revalidating = core.configValidate(path.toStdString());
     co_return co_await std::move(revalidating);
 }

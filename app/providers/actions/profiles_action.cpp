@@ -1,7 +1,6 @@
 #include "app/providers/actions/profiles_action.h"
 
 #include "app/common/app_path.h"
-#include "app/common/background_task.h"
 #include "app/common/common_print.h"
 #include "app/common/input_entries.h"
 #include "app/common/snowflake.h"
@@ -28,6 +27,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
+#include "reactive/run_in_background.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,7 +310,7 @@ QCoro::Task<models::Profile> ProfilesAction::profileFromShareLinks(models::Profi
     }
     std::vector<records::Json> proxies = uniquelyNamedProxies(links, decoded);
     const std::string hint = shareLinkLabelHint(proxies);
-    const std::string yaml = co_await common::runInBackground(&proxiesYaml, std::move(proxies));
+    const std::string yaml = co_await reactive::runInBackground(&proxiesYaml, std::move(proxies));
     profile.label = common::firstNonBlank(profile.label, {hint});
     common::ProfileFileCheck validate = [&core](QString path, std::string) {
         return core.configValidate(path.toStdString());

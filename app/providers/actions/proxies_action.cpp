@@ -29,11 +29,8 @@
 #include "app/providers/updating_keys.h"
 
 #include "reactive/container.h"
+#include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoroFuture>
 
 #include <exception>
 #include <utility>
@@ -141,8 +138,8 @@ QCoro::Task<std::vector<models::Group>> ProxiesAction::listGroups()
         if (!alive.isAlive())
             co_return std::vector<models::Group>{};
         // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-        auto building =
-            QtConcurrent::run([state = std::move(state)] { return common::buildGroups(state); });
+        auto building = reactive::runInBackground(
+            [](auto input) { return common::buildGroups(input); }, std::move(state));
         co_return co_await std::move(building);
     } catch (...) {
         logFailure("updateGroups error: ", std::current_exception());

@@ -1,6 +1,5 @@
 #include "app/xboard/providers/panel_data_providers.h"
 
-#include "app/common/with_timeout.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/notice_read_store.h"
@@ -8,6 +7,7 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/sdk/xboard_service.h"
 #include "app/xboard/util/user_id_hash.h"
+#include "reactive/with_timeout.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <algorithm>
@@ -177,7 +177,7 @@ const reactive::AsyncProvider<std::vector<XbTutorial>>
                 XbNetwork{"教程目录加载超时", xboard::NetworkErrorKind::Timeout});
         };
         QCoro::Task<XbResult<std::vector<XbTutorial>>> bounded =
-            common::withTimeout(std::move(listing), ref.timers(), limit, std::move(timedOut));
+            reactive::withTimeout(std::move(listing), ref.timers(), limit, std::move(timedOut));
         const XbResult<std::vector<XbTutorial>> result = co_await std::move(bounded);
         *alive = false;
         co_return result.valueOrThrow();

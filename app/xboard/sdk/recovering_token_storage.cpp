@@ -1,12 +1,12 @@
 #include "app/xboard/sdk/recovering_token_storage.h"
 
 #include "app/common/preference_cache.h"
-#include "app/common/with_timeout.h"
 #include "app/xboard/sdk/secure_key_store.h"
 #include "app/xboard/sdk/token_storage_error.h"
 #include "app/xboard/util/aes_gcm.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
+#include "reactive/with_timeout.h"
 
 #include <QCoroFuture>
 #include <QUrl>
@@ -351,8 +351,8 @@ QCoro::Task<T> RecoveringTokenStorage::bounded(QCoro::Task<T> task)
     std::function<T()> timedOut = []() -> T {
         throw TokenStorageError(kTimeoutCode, "Secure store did not answer in time");
     };
-    co_return co_await common::withTimeout(std::move(task), m_timers, kSecureStoreTimeout,
-                                           std::move(timedOut));
+    co_return co_await reactive::withTimeout(std::move(task), m_timers, kSecureStoreTimeout,
+                                             std::move(timedOut));
 }
 
 QCoro::Task<void> RecoveringTokenStorage::writeItem(std::string itemKey, std::string text)

@@ -1,7 +1,7 @@
 #include "app/xboard/sdk/xboard_service_impl.h"
 
-#include "app/common/with_timeout.h"
 #include "reactive/shared_completer.h"
+#include "reactive/with_timeout.h"
 #include "xboard_sdk/api/models/invite_models.h"
 #include "xboard_sdk/api/models/user_info.h"
 
@@ -219,8 +219,8 @@ QCoro::Task<std::optional<std::string>> XboardServiceImpl::resolveTutorialBaseUr
     };
     std::optional<std::string> appUrl;
     try {
-        appUrl = co_await common::withTimeout(guestAppUrl(&m_sdk), m_timers, kGuestConfigTimeout,
-                                              timedOut);
+        appUrl = co_await reactive::withTimeout(guestAppUrl(&m_sdk), m_timers, kGuestConfigTimeout,
+                                                timedOut);
     } catch (const std::exception&) {
         // A tutorial without its base address still reads; the next one asks again.
         appUrl.reset();

@@ -1,10 +1,10 @@
 #include "app/xboard/services/bootstrap_fetcher.h"
 
 #include "app/common/network/http_client_exception.h"
-#include "app/common/with_timeout.h"
 #include "app/xboard/models/bootstrap_document.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/sentry_bootstrap.h"
+#include "reactive/with_timeout.h"
 
 #include <QDebug>
 
@@ -89,8 +89,8 @@ QCoro::Task<network::HttpResponse> attempt(std::shared_ptr<Walk> walk, std::stri
     };
     QCoro::Task<network::HttpResponse> request =
         walk->client.get(QUrl(QString::fromStdString(url)), token, limit, kMaxBootstrapBytes);
-    co_return co_await common::withTimeout(std::move(request), walk->timers, limit,
-                                           std::move(timedOut));
+    co_return co_await reactive::withTimeout(std::move(request), walk->timers, limit,
+                                             std::move(timedOut));
 }
 
 QCoro::Task<std::optional<QByteArray>> download(std::shared_ptr<Walk> walk, std::string url)
@@ -186,8 +186,8 @@ BootstrapFetcher::fetch(std::vector<std::string> urls)
     std::optional<BootstrapFetchResult> result;
     std::exception_ptr failure;
     try {
-        result = co_await common::withTimeout(std::move(walking), m_timers, kFetchDeadline,
-                                              std::move(deadline));
+        result = co_await reactive::withTimeout(std::move(walking), m_timers, kFetchDeadline,
+                                                std::move(deadline));
     } catch (...) {
         failure = std::current_exception();
     }

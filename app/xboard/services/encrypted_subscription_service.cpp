@@ -2,19 +2,18 @@
 
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/response_too_large_exception.h"
-#include "app/common/with_timeout.h"
 #include "app/models/record/utf8_text.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/xboard/config/envelope_labels.h"
 #include "app/xboard/models/bootstrap_document.h"
 #include "app/xboard/services/release_http_client.h"
+#include "reactive/with_timeout.h"
 
+#include "reactive/run_in_background.h"
 #include "reactive/shared_completer.h"
 
-#include <QCoroFuture>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -211,10 +210,11 @@ QCoro::Task<EncryptedSubscriptionResult> fetchCandidate(std::shared_ptr<Race> ra
     if (response.body.size() < kOffThreadBytes) {
         plaintext = openSubscriptionBody(race->decryptor, response.body);
     } else {
-        auto opening =
-            QtConcurrent::run([decryptor = race->decryptor, body = std::move(response.body)] {
+        auto opening = reactive::runInBackground(
+            [decryptor = race->decryptor](QByteArray body) {
                 return openSubscriptionBody(decryptor, body);
-            });
+            },
+            std::move(response.body));
         plaintext = co_await std::move(opening);
     }
     if (!plaintext)
@@ -234,9 +234,9 @@ QCoro::Task<EncryptedSubscriptionResult> attemptCandidate(std::shared_ptr<Race> 
         return failedWith(EncryptedSubscriptionFailure::Network);
     };
     QCoro::Task<EncryptedSubscriptionResult> fetching = fetchCandidate(race, *candidate.url, token);
-    co_return co_await common::withTimeout(std::move(fetching), race->timers,
-                                           EncryptedSubscriptionService::kAttemptLimit,
-                                           std::move(deadline));
+    co_return co_await reactive::withTimeout(std::move(fetching), race->timers,
+                                             EncryptedSubscriptionService::kAttemptLimit,
+                                             std::move(deadline));
 }
 
 void logAttempt(const Group& group, std::size_t index, const SubscriptionCandidate& candidate,

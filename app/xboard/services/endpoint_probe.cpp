@@ -1,8 +1,8 @@
 #include "app/xboard/services/endpoint_probe.h"
 
-#include "app/common/with_timeout.h"
 #include "app/models/record/json_codec.h"
 #include "app/xboard/services/release_http_client.h"
+#include "reactive/with_timeout.h"
 
 namespace xbpanel {
 namespace {
@@ -20,8 +20,8 @@ QCoro::Task<bool> probeOnce(BoundedHttpClient& client, reactive::TimerService& t
     };
     QCoro::Task<network::HttpResponse> request = client.get(
         QUrl(QString::fromStdString(baseUrl + kProbePath)), cancel, kProbeLimit, kMaxProbeBytes);
-    const network::HttpResponse response =
-        co_await common::withTimeout(std::move(request), timers, kProbeLimit, std::move(timedOut));
+    const network::HttpResponse response = co_await reactive::withTimeout(
+        std::move(request), timers, kProbeLimit, std::move(timedOut));
     co_return isHealthyConfigAnswer(response.statusCode, response.body);
 }
 

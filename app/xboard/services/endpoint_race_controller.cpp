@@ -1,8 +1,8 @@
 #include "app/xboard/services/endpoint_race_controller.h"
 
-#include "app/common/with_timeout.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 #include "reactive/spawn.h"
+#include "reactive/with_timeout.h"
 
 #include <algorithm>
 #include <memory>
@@ -371,8 +371,8 @@ QCoro::Task<std::optional<bool>> EndpointRaceController::recheckApi(std::functio
         };
         QCoro::Task<std::optional<std::string>> race =
             firstPassing(withoutRepeats(orderedApiCandidates(m_apiCandidates)));
-        winner = co_await common::withTimeout(std::move(race), m_timers, kRecheckLimit,
-                                              std::move(timedOut));
+        winner = co_await reactive::withTimeout(std::move(race), m_timers, kRecheckLimit,
+                                                std::move(timedOut));
     } catch (const std::exception&) {
         failed = true;
     }

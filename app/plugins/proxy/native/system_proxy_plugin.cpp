@@ -1,12 +1,12 @@
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 
-#include "app/common/task_pool.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/missing_plugin_exception.h"
 #include "app/plugins/channel/platform_exception.h"
 #include "app/plugins/process/process_command_runner.h"
 #include "app/plugins/proxy/method_channel_proxy.h"
 #include "app/plugins/proxy/native/system_proxy_backend.h"
+#include "reactive/task_pool.h"
 
 #include <QVariantMap>
 
@@ -65,7 +65,7 @@ QCoro::Task<QVariant> handle(std::shared_ptr<SystemProxyBackend> backend, QStrin
 } // namespace
 
 SystemProxyPlugin::SystemProxyPlugin(std::shared_ptr<SystemProxyBackend> backend)
-    : m_backend(std::move(backend)), m_turns(std::make_shared<common::TaskPool>(1))
+    : m_backend(std::move(backend)), m_turns(std::make_shared<reactive::TaskPool>(1))
 {}
 
 void SystemProxyPlugin::registerWith(ChannelRegistry& registry) const

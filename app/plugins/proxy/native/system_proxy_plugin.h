@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace common {
+namespace reactive {
 class TaskPool;
 }
 
@@ -26,7 +26,7 @@ private:
     std::shared_ptr<SystemProxyBackend> m_backend;
     // One call at a time, so that a stop never reads the saved settings while a start is
     // still saving or writing them.
-    std::shared_ptr<common::TaskPool> m_turns;
+    std::shared_ptr<reactive::TaskPool> m_turns;
 };
 
 // Registers the plugin with this operating system's back end, running desktop tools with the

@@ -1,23 +1,10 @@
 #include "app/views/profiles/custom/icon_set_matches.h"
 
 #include "app/common/background_failure.h"
-#include "app/common/background_task.h"
 #include "app/views/profiles/custom/icon_name_match.h"
-
-#include "reactive/spawn.h"
 
 namespace custom_editor {
 namespace {
-
-struct IconNamesInput {
-    std::vector<std::string> names;
-    std::string target;
-};
-
-std::vector<IconNameMatch> matchedNames(const IconNamesInput& input)
-{
-    return matchIconNames(input.names, input.target);
-}
 
 std::vector<std::string> namesOf(const std::vector<models::IconSetIcon>& icons)
 {
@@ -41,7 +28,25 @@ std::vector<IconMatch> matchesOf(const std::vector<models::IconSetIcon>& icons,
 
 } // namespace
 
-IconSetMatches::IconSetMatches(std::function<void()> changed) : m_changed(std::move(changed)) {}
+IconSetMatches::IconSetMatches(std::function<void()> changed)
+    : m_changed(std::move(changed)),
+      m_compute(
+          [](Request request) {
+              // Caught here rather than by the compute, so that a failure of a run whose inputs
+              // changed meanwhile is dropped like its result would be.
+              try {
+                  return matchesOf(request.icons,
+                                   matchIconNames(namesOf(request.icons), request.target));
+              } catch (...) {
+                  common::reportFailure("icon match error ", std::current_exception());
+                  return std::vector<IconMatch>{};
+              }
+          },
+          [this](std::vector<IconMatch> matches) {
+              m_matches = std::move(matches);
+              m_changed();
+          })
+{}
 
 void IconSetMatches::update(const std::vector<models::IconSet>& sets, const std::string& target)
 {
@@ -49,33 +54,15 @@ void IconSetMatches::update(const std::vector<models::IconSet>& sets, const std:
         return;
     m_sets = sets;
     m_target = target;
-    const std::uint64_t generation = ++m_generation;
     std::vector<models::IconSetIcon> icons;
     for (const models::IconSet& set : sets)
         icons.insert(icons.end(), set.icons.begin(), set.icons.end());
     if (icons.size() < kBackgroundIcons) {
+        m_compute.cancel();
         m_matches = matchesOf(icons, matchIconNames(namesOf(icons), target));
         return;
     }
-    reactive::spawn(matchOnWorker(std::move(icons), target, generation), "icon match");
-}
-
-QCoro::Task<void> IconSetMatches::matchOnWorker(std::vector<models::IconSetIcon> icons,
-                                                std::string target, std::uint64_t generation)
-{
-    const auto alive = m_lifetime.watch();
-    std::vector<IconNameMatch> names;
-    try {
-        auto work = common::runInBackground(matchedNames,
-                                            IconNamesInput{namesOf(icons), std::move(target)});
-        names = co_await std::move(work);
-    } catch (...) {
-        common::reportFailure("icon match error ", std::current_exception());
-    }
-    if (!alive.isAlive() || generation != m_generation)
-        co_return;
-    m_matches = matchesOf(icons, names);
-    m_changed();
+    m_compute.submit({std::move(icons), target});
 }
 
 } // namespace custom_editor

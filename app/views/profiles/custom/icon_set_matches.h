@@ -3,12 +3,9 @@
 #include "app/models/common/stored_item.h"
 #include "app/views/profiles/custom/icon_sources.h"
 
-#include "reactive/lifetime_token.h"
-
-#include <QCoroTask>
+#include "reactive/latest_compute.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,14 +14,15 @@
 namespace custom_editor {
 
 // The icons of every set that fit the target name, computed again only when the sets or the
-// target change. From kBackgroundIcons icons on the matching runs on a worker: until it ends
-// the previous matches stay (none the first time), and a result whose inputs changed meanwhile
-// is dropped. A failed run is logged and counts as no matches. Main thread only.
+// target change. From kBackgroundIcons icons on the matching runs on a worker, for the newest
+// inputs only: until it ends the previous matches stay (none the first time), and a result
+// whose inputs changed meanwhile is dropped. A failed run is logged and counts as no matches.
+// Main thread only.
 class IconSetMatches final {
 public:
     static constexpr std::size_t kBackgroundIcons = 1000;
 
-    // changed() is called when a worker's matches arrive.
+    // changed() is called when a worker's matches arrive, never inside update().
     explicit IconSetMatches(std::function<void()> changed);
 
     void update(const std::vector<models::IconSet>& sets, const std::string& target);
@@ -33,15 +31,17 @@ public:
     [[nodiscard]] const std::optional<std::vector<IconMatch>>& current() const { return m_matches; }
 
 private:
-    QCoro::Task<void> matchOnWorker(std::vector<models::IconSetIcon> icons, std::string target,
-                                    std::uint64_t generation);
+    struct Request {
+        std::vector<models::IconSetIcon> icons;
+        std::string target;
+    };
 
     std::function<void()> m_changed;
     std::optional<std::vector<models::IconSet>> m_sets;
     std::string m_target;
-    std::uint64_t m_generation = 0;
     std::optional<std::vector<IconMatch>> m_matches;
-    reactive::LifetimeToken m_lifetime;
+    // Last: its callback reaches the members above, and it drops its result when it goes.
+    reactive::LatestCompute<Request, std::vector<IconMatch>> m_compute;
 };
 
 } // namespace custom_editor

@@ -1,6 +1,5 @@
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 
-#include "app/common/task_pool.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -17,6 +16,7 @@
 #include "app/xboard/providers/home_latency.h"
 #include "app/xboard/view_models/latency_test_rules.h"
 #include "app/xboard/view_models/xb_measuring_nodes.h"
+#include "reactive/task_pool.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
@@ -212,7 +212,7 @@ QCoro::Task<void> XbNodesAdapter::testNodes(std::vector<XbNodeItem> nodes,
     run->onProgress = std::move(onProgress);
     run->total = static_cast<int>(nodes.size());
 
-    common::TaskPool pool(kGroupTestConcurrency);
+    reactive::TaskPool pool(kGroupTestConcurrency);
     std::vector<QCoro::Task<void>> tests;
     tests.reserve(nodes.size());
     for (XbNodeItem& node : nodes)

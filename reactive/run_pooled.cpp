@@ -1,13 +1,13 @@
-#include "app/common/run_pooled.h"
+#include "reactive/run_pooled.h"
 
-#include "app/common/background_failure.h"
+#include "reactive/failure_report.h"
+#include "reactive/post.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <algorithm>
 
-namespace common {
+namespace reactive {
 namespace detail {
 namespace {
 
@@ -35,9 +35,7 @@ void fillPool(const std::shared_ptr<PooledRun>& run)
         const std::size_t index = run->next++;
         ++run->inFlight;
         // Each item starts from the event loop, after the step that made room for it.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [run, index] { runOne(run, index); },
-            Qt::QueuedConnection);
+        post(QCoreApplication::instance(), [run, index] { runOne(run, index); });
     }
     if (run->inFlight == 0)
         run->finished.complete(true);
@@ -64,7 +62,7 @@ std::string failureMessage(const std::vector<PooledFailure>& failures, std::size
     for (std::size_t i = 0; i < failures.size(); ++i) {
         if (i > 0)
             message += "; ";
-        message += "#" + std::to_string(failures[i].index) + " " + errorText(failures[i].error);
+        message += "#" + std::to_string(failures[i].index) + " " + describeError(failures[i].error);
     }
     return message;
 }
@@ -75,4 +73,4 @@ PooledRunError::PooledRunError(std::vector<PooledFailure> failures, std::size_t 
     : std::runtime_error(failureMessage(failures, itemCount)), m_failures(std::move(failures))
 {}
 
-} // namespace common
+} // namespace reactive

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace reactive {
 
 inline constexpr int kPooledTasksInFlight = 10;
 
@@ -42,7 +42,7 @@ struct PooledRun {
     std::function<QCoro::Task<void>(std::size_t)> runItem;
     std::function<bool()> ownerAlive;
     std::vector<PooledFailure> failures;
-    reactive::SharedCompleter<bool> finished;
+    SharedCompleter<bool> finished;
 };
 
 // Starts items until ten are in flight; finishes the run when none is left to wait for.
@@ -69,4 +69,4 @@ QCoro::Task<void> runPooled(std::vector<Item> items, Task task,
     return detail::awaitPooledRun(std::move(run));
 }
 
-} // namespace common
+} // namespace reactive

@@ -10,7 +10,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace common {
+namespace reactive {
 
 // Bounds how many asynchronous jobs run at once. Waiting jobs start in arrival order: a
 // finishing job hands its slot straight to the first waiter, so the running count never drops
@@ -73,4 +73,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-} // namespace common
+} // namespace reactive

@@ -1,32 +1,36 @@
 #pragma once
 
-#include "app/common/background_failure.h"
-#include "app/common/background_task.h"
+#include "reactive/failure_report.h"
+#include "reactive/run_in_background.h"
+#include "reactive/spawn.h"
 
 #include <QCoroTask>
-#include <QCoroTimer>
 
-#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
-namespace common {
+namespace reactive {
 
 // Runs a repeated background computation for the newest request only. At most one run is in
 // flight; requests made meanwhile collapse into the newest, and only the result of the newest
-// request reaches the callback. Failures are logged and never passed on. Lives on the main
-// thread; destroying it drops whatever is pending or in flight. The callback never runs inside
-// submit().
+// request reaches the callback. Failures go to the failure handler (the failure sink when none
+// is given) and never to the callback. Lives on the main thread; destroying it drops whatever
+// is pending or in flight. The callback never runs inside submit(): a result arrives through
+// runInBackground, which never resumes inside its caller.
 template <typename Input, typename Result>
 class LatestCompute final {
 public:
     using Worker = std::function<Result(Input)>; // runs on a background worker
     using Callback = std::function<void(Result)>;
+    using FailureHandler = std::function<void(std::exception_ptr)>;
 
-    LatestCompute(Worker worker, Callback onResult)
-        : m_state(std::make_shared<State>(std::move(worker), std::move(onResult)))
+    LatestCompute(Worker worker, Callback onResult, FailureHandler onFailure = {})
+        : m_state(std::make_shared<State>(std::move(worker), std::move(onResult),
+                                          onFailure ? std::move(onFailure) : toFailureSink()))
     {}
     LatestCompute(const LatestCompute&) = delete;
     LatestCompute& operator=(const LatestCompute&) = delete;
@@ -36,8 +40,10 @@ public:
     {
         ++m_state->generation;
         m_state->pending = std::move(input);
-        if (!m_state->running)
-            runLoop(m_state);
+        if (!m_state->running) {
+            m_state->running = true;
+            spawn(runLoop(m_state), "latest compute");
+        }
     }
 
     // Drops the pending request; a run in flight completes but its result is dropped.
@@ -51,33 +57,39 @@ public:
 
 private:
     struct State {
-        State(Worker worker, Callback onResult)
-            : worker(std::move(worker)), onResult(std::move(onResult))
+        State(Worker worker, Callback onResult, FailureHandler onFailure)
+            : worker(std::move(worker)), onResult(std::move(onResult)),
+              onFailure(std::move(onFailure))
         {}
         Worker worker;
         Callback onResult;
+        FailureHandler onFailure;
         std::optional<Input> pending;
         bool running = false;
         std::uint64_t generation = 0;
     };
 
+    static FailureHandler toFailureSink()
+    {
+        return [](std::exception_ptr error) {
+            reportFailure("Background compute failed", std::move(error), {});
+        };
+    }
+
     // Holds the state itself, so it outlives an owner destroyed mid-run.
     static QCoro::Task<void> runLoop(std::shared_ptr<State> state)
     {
-        state->running = true;
         while (state->pending) {
             Input input = std::move(*state->pending);
             state->pending.reset();
             const std::uint64_t generation = state->generation;
             std::optional<Result> result;
             try {
-                result.emplace(co_await runInBackground(state->worker, std::move(input)));
+                auto run = runInBackground(state->worker, std::move(input));
+                result.emplace(co_await std::move(run));
             } catch (...) {
-                reportFailure("Background compute failed: ", std::current_exception());
+                state->onFailure(std::current_exception());
             }
-            // A worker done before the await resumes this loop at once, still inside submit();
-            // one turn of the event loop keeps the callback out of the caller's own call.
-            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
             if (result && generation == state->generation)
                 state->onResult(std::move(*result));
         }
@@ -87,4 +99,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-} // namespace common
+} // namespace reactive

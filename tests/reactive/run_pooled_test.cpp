@@ -1,4 +1,4 @@
-#include "app/common/run_pooled.h"
+#include "reactive/run_pooled.h"
 
 #include "reactive/shared_completer.h"
 
@@ -12,7 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace common {
+namespace reactive {
 namespace {
 
 using namespace std::chrono_literals;
@@ -21,13 +21,13 @@ using test_support::processUntil;
 using test_support::start;
 
 // Items that end only when the test says so, counting how many run at once.
-struct Gate {
-    std::vector<reactive::SharedCompleter<bool>> releases;
+struct PooledGate {
+    std::vector<SharedCompleter<bool>> releases;
     std::vector<int> started;
     int inFlight = 0;
     int peak = 0;
 
-    explicit Gate(std::size_t count) : releases(count) {}
+    explicit PooledGate(std::size_t count) : releases(count) {}
 
     auto task()
     {
@@ -53,7 +53,7 @@ std::vector<int> indexes(int count)
 
 TEST(RunPooled, KeepsTenInFlightAndStartsOneMorePerFinish)
 {
-    Gate gate(25);
+    PooledGate gate(25);
     const auto outcome = start(runPooled(indexes(25), gate.task()));
     processUntil([&] { return gate.started.size() == 10; });
     gate.settle();
@@ -82,7 +82,7 @@ TEST(RunPooled, CompletesAtOnceWithoutItems)
 
 TEST(RunPooled, RunsEveryItemAndReportsEveryFailure)
 {
-    Gate gate(12);
+    PooledGate gate(12);
     const auto outcome = start(runPooled(indexes(12), gate.task()));
     processUntil([&] { return gate.started.size() == 10; });
     gate.releases[7].complete(false);
@@ -107,7 +107,7 @@ TEST(RunPooled, RunsEveryItemAndReportsEveryFailure)
 
 TEST(RunPooled, StartsNothingMoreOnceTheOwnerIsGone)
 {
-    Gate gate(25);
+    PooledGate gate(25);
     bool alive = true;
     const auto outcome = start(runPooled(indexes(25), gate.task(), [&] { return alive; }));
     processUntil([&] { return gate.started.size() == 10; });
@@ -120,4 +120,4 @@ TEST(RunPooled, StartsNothingMoreOnceTheOwnerIsGone)
 }
 
 } // namespace
-} // namespace common
+} // namespace reactive

@@ -1,18 +1,14 @@
-#include "app/common/background_task.h"
-#include "app/common/latest_compute.h"
-#include "app/common/read_text_file.h"
-#include "app/common/task_pool.h"
-#include "app/common/with_timeout.h"
-
-#include "app/common/common_print.h"
-
+#include "reactive/latest_compute.h"
+#include "reactive/run_in_background.h"
+#include "reactive/task_pool.h"
 #include "reactive/timer_service.h"
+#include "reactive/with_timeout.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
-#include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/reactive/captured_failures.h"
 #include "tests/support/await_task.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace common {
+namespace reactive {
 namespace {
 
 using namespace std::chrono_literals;
@@ -51,20 +47,6 @@ private:
     bool m_open = false;
 };
 
-class CapturedWarnings {
-public:
-    CapturedWarnings()
-    {
-        commonPrint().setSink([this](const models::Log& log) {
-            if (log.logLevel == models::LogLevel::Warning)
-                lines.push_back(log.payload);
-        });
-    }
-    ~CapturedWarnings() { commonPrint().setSink({}); }
-
-    std::vector<std::string> lines;
-};
-
 TEST(BackgroundTask, ReturnsTheResultOnTheCallersThread)
 {
     QThread* workerThread = nullptr;
@@ -82,18 +64,6 @@ TEST(BackgroundTask, PassesTheTasksOwnErrorOn)
 {
     const auto failing = [](std::string input) -> int { throw std::out_of_range(input); };
     EXPECT_THROW(resultOf(runInBackground(failing, std::string("bad"))), std::out_of_range);
-}
-
-TEST(BackgroundTask, ReadsTextFilesAndAnswersAbsentForMissingOnes)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.txt");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("h\xc3\xa9llo");
-    file.close();
-    EXPECT_EQ(resultOf(runInBackground(readTextFile, path)), "h\u00e9llo");
-    EXPECT_EQ(resultOf(runInBackground(readTextFile, dir.filePath("missing.txt"))), std::nullopt);
 }
 
 class LatestComputeTest : public ::testing::Test {
@@ -156,7 +126,7 @@ TEST_F(LatestComputeTest, CancellingDropsTheRunInFlight)
 
 TEST_F(LatestComputeTest, LogsAFailureAndGoesOnWithTheNewestInput)
 {
-    CapturedWarnings warnings;
+    CapturedFailures failures;
     m_compute.submit("fail");
     processUntil([&] { return computed().size() == 1; });
     m_compute.submit("A");
@@ -164,13 +134,14 @@ TEST_F(LatestComputeTest, LogsAFailureAndGoesOnWithTheNewestInput)
     m_gates["A"].open();
     processUntil([&] { return !m_compute.isRunning(); });
     EXPECT_EQ(m_delivered, (std::vector<std::string>{"A!"}));
-    ASSERT_EQ(warnings.lines.size(), 1u);
-    EXPECT_NE(warnings.lines[0].find("Background compute failed: boom"), std::string::npos);
+    ASSERT_EQ(failures.failures.size(), 1u);
+    EXPECT_EQ(failures.failures[0].label, "Background compute failed");
+    EXPECT_EQ(failures.failures[0].error, "boom");
 }
 
 TEST(TaskPool, HandsFreedSlotsToWaitingJobsInArrivalOrder)
 {
-    reactive::VirtualTimerService timers;
+    VirtualTimerService timers;
     TaskPool pool(4);
     std::vector<int> started;
     std::vector<QCoro::Task<int>> jobs;
@@ -202,14 +173,13 @@ TEST(TaskPool, HandsFreedSlotsToWaitingJobsInArrivalOrder)
     EXPECT_EQ(pool.runningCount(), 0);
 }
 
-QCoro::Task<int> answerAfter(reactive::TimerService& timers, std::chrono::milliseconds delay,
-                             int value)
+QCoro::Task<int> answerAfter(TimerService& timers, std::chrono::milliseconds delay, int value)
 {
     co_await timers.sleep(delay);
     co_return value;
 }
 
-QCoro::Task<int> failAfter(reactive::TimerService& timers, std::chrono::milliseconds delay)
+QCoro::Task<int> failAfter(TimerService& timers, std::chrono::milliseconds delay)
 {
     co_await timers.sleep(delay);
     throw std::runtime_error("failed");
@@ -217,7 +187,7 @@ QCoro::Task<int> failAfter(reactive::TimerService& timers, std::chrono::millisec
 
 TEST(WithTimeout, GivesTheResultTheErrorOrTheFallback)
 {
-    reactive::VirtualTimerService timers;
+    VirtualTimerService timers;
     const std::function<int()> fallback = [] { return -1; };
 
     auto inTime = withTimeout(answerAfter(timers, 5s, 7), timers, 10s, fallback);
@@ -242,4 +212,4 @@ TEST(WithTimeout, GivesTheResultTheErrorOrTheFallback)
 }
 
 } // namespace
-} // namespace common
+} // namespace reactive

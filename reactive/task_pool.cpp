@@ -1,10 +1,10 @@
-#include "app/common/task_pool.h"
+#include "reactive/task_pool.h"
 
 #include "reactive/microtask_queue.h"
 
 #include <cassert>
 
-namespace common {
+namespace reactive {
 
 TaskPool::TaskPool(int maxConcurrency) : m_state(std::make_shared<State>())
 {
@@ -36,7 +36,7 @@ void TaskPool::release(State& state)
     // from the microtask queue rather than inside the finishing job, so long queues never nest.
     const std::coroutine_handle<> next = state.waiting.front();
     state.waiting.pop_front();
-    reactive::MicrotaskQueue::main().post([next] { next.resume(); });
+    MicrotaskQueue::main().post([next] { next.resume(); });
 }
 
-} // namespace common
+} // namespace reactive
