@@ -5,6 +5,7 @@
 #include "app/core/helper_client.h"
 #include "tests/app/core/core_test_support.h"
 #include "tests/app/core/helper_daemon.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace core {
 namespace {
 
 using namespace core_test;
-using test_support::settle;
+using test_support::drainIdle;
 
 // Answers every call from a script and records what was sent.
 class ScriptedHandler final : public CoreHandlerInterface {
@@ -164,7 +165,7 @@ TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
     const auto pid = service->lifecycle().state().session->lease->pid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     processUntil([&] { return !listener->crashes.empty(); });
-    settle();
+    drainIdle();
     EXPECT_EQ(listener->crashes.size(), 1u);
     EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Failed);
 

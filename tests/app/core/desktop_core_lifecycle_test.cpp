@@ -9,6 +9,7 @@
 #include "tests/app/core/core_test_support.h"
 #include "tests/app/core/fake_helper.h"
 #include "tests/app/core/helper_daemon.h"
+#include "tests/support/drain_idle.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace core {
 namespace {
 
 using namespace core_test;
-using test_support::settle;
+using test_support::drainIdle;
 using test_support::waitUntil;
 
 QString shippedCore()
@@ -138,7 +139,7 @@ TEST(DesktopCoreLifecycle, RunsTheCoreThroughTheHelperEndToEnd)
     const std::int64_t first = app.runningPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
     processUntil([&] { return !app.failures.empty(); });
-    settle();
+    drainIdle();
     ASSERT_EQ(app.failures.size(), 1u);
     EXPECT_EQ(app.failures[0].code(), "unexpected_disconnect");
     EXPECT_EQ(app.failures[0].pid(), first);

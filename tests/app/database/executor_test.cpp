@@ -2,6 +2,7 @@
 
 #include "app/database/sql/database_exception.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <QTemporaryDir>
 
@@ -107,7 +108,7 @@ TEST(Executor, AnnouncesChangedTablesOnceAfterTheCommit)
                      });
                  })),
                  std::runtime_error);
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(announced.size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/common/common_print.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
     EXPECT_EQ(*state->value(), next);
     processUntil([&] { return write->done; });
     write->get();
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(*state->value(), next);
     // The watched query's value equals the edit, so nobody is told twice.
     EXPECT_EQ(shown.size(), 2u);
@@ -171,7 +172,7 @@ TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
     auto write = test_support::start(state->enqueueWrite(next, save(next[0])));
     gate->open();
     processUntil([&] { return write->done; });
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
 
     EXPECT_EQ(*state->value(), (Scripts{rawScript(1, "edited"), RawScript{3, "other", 0, {}, 3}}));
     for (const Scripts& value : shown)
@@ -192,7 +193,7 @@ TEST_F(OptimisticStateTest, RollsBackAFailedWriteAndReportsIt)
     EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
     // One read-back shows the rows as stored.
     processUntil([&] { return *reads == readsBefore + 1; });
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(*reads, readsBefore + 1);
     EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
     EXPECT_EQ(state->writesInFlight(), 0);
@@ -210,7 +211,7 @@ TEST_F(OptimisticStateTest, KeepsALaterEditWhenAnEarlierWriteFails)
     processUntil([&] { return first->done && later->done; });
     EXPECT_THROW(first->get(), DatabaseException);
     EXPECT_EQ(*state->value(), second);
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(*state->value(), second);
 }
 
@@ -221,7 +222,7 @@ TEST_F(OptimisticStateTest, StartsAnEditMadeWhileLoadingFromAnEmptyList)
     EXPECT_TRUE(state->currentOrEmpty().empty());
     auto write = test_support::start(state->enqueueWrite({rawScript(5)}, save(rawScript(5))));
     processUntil([&] { return write->done; });
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(*state->value(), Scripts{rawScript(5)});
 }
 
@@ -233,7 +234,7 @@ TEST_F(OptimisticStateTest, OutlivesNothingItStarted)
     state->reportOptimisticWrite({rawScript(1), rawScript(2)}, failing());
     state->reportOptimisticWrite({rawScript(9)}, save(rawScript(9)));
     state.reset();
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(failures, 1);
 }
 

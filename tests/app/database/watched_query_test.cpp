@@ -3,6 +3,7 @@
 #include "app/database/schema/app_schema.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(WatchedQueryTest, DeliversTheFirstValueAndEachChangeOfATableItReads)
     EXPECT_EQ(values[2], (std::vector<std::int64_t>{20}));
 
     write("INSERT INTO other (v) VALUES (1)");
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(values.size(), 3u);
 }
 
@@ -84,7 +85,7 @@ TEST_F(WatchedQueryTest, FoldsABurstOfCommitsIntoFewReads)
         })));
     }
     test_support::processUntil([&] { return last.size() == 22; });
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_EQ(last.size(), 22u);
     EXPECT_LT(reads, 21);
 }
@@ -98,7 +99,7 @@ TEST_F(WatchedQueryTest, StopsDeliveringOnceDestroyed)
     write("INSERT INTO part (id, item_id) VALUES (30, 1)");
     watch.reset();
     write("INSERT INTO part (id, item_id) VALUES (40, 1)");
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     EXPECT_LE(reads, 2);
 }
 
@@ -168,7 +169,7 @@ TEST(WatchedQueryCascade, TellsEveryWatcherOfATableADeletedProfileReachesOnce)
         c.transaction([](Connection& t) { t.execute("DELETE FROM profiles WHERE id = 1"); });
     }));
     test_support::processUntil([&] { return watchers[0].counts.size() == 2; });
-    test_support::settle(std::chrono::milliseconds(50));
+    test_support::drainIdle();
     for (const Watcher& watcher : watchers) {
         SCOPED_TRACE(watcher.table);
         if (watcher.table == "custom_proxies")

@@ -7,6 +7,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/manager/manager_fixture.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/shared_completer.h"
 
@@ -132,7 +133,7 @@ TEST_F(ConnectivityManagerTest, ReadsThatFinishInReverseOrderLeaveTheLaterName)
     second.gate.complete();
     processUntil([&] { return ssid() == "second"; });
     first.gate.complete();
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(ssid(), "second");
 }
 

@@ -13,6 +13,7 @@
 #include "tests/app/manager/recording_container_ports.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/failure_report.h"
 #include "reactive/reactive.h"
@@ -140,7 +141,7 @@ TEST_F(CoreContainerTest, LiveSettingsUpdateTheConfigurationAndSetupInputsApplyA
 TEST_F(CoreContainerTest, OnlyALaterEditOfTheGlobalRulesAppliesAgain)
 {
     processUntil([&] { return container.read(providers::globalRulesProvider).has_value(); });
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(setup.standardReapplies, 0);
 
     container.read(providers::globalRulesStoreProvider)

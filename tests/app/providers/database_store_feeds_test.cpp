@@ -6,6 +6,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -76,7 +77,7 @@ TEST(DatabaseStoreFeeds, StoredListsNotifyOnlyWhenTheListChanged)
     const std::size_t notified = seen.size();
     resultOf(executor->run(
         [](database::Connection& c) { c.execute("UPDATE scripts SET label = label"); }));
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(seen.size(), notified) << "an equal re-read tells nobody";
 }
 

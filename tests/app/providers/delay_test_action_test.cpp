@@ -8,6 +8,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 #include "reactive/shared_completer.h"
@@ -91,7 +92,7 @@ protected:
     void waitForCalls(std::size_t count)
     {
         processUntil([&] { return core.calls.size() >= count; });
-        test_support::settle(2ms);
+        test_support::drainIdle();
     }
 
     static constexpr const char* kUrl = "https://t.test";

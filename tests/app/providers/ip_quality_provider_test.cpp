@@ -5,6 +5,7 @@
 #include "app/database/stores/ip_qualities_dao.h"
 #include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -71,7 +72,7 @@ protected:
     void advance(milliseconds step)
     {
         timers.advance(step);
-        test_support::settle(milliseconds(20));
+        test_support::drainIdle();
     }
 
     static constexpr std::int64_t kStart = 1'800'000'000'000;

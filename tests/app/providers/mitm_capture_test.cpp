@@ -4,6 +4,7 @@
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
 #include "tests/app/providers/action_test_services.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -76,7 +77,7 @@ protected:
     void pass(reactive::Milliseconds time)
     {
         timers.advance(time);
-        test_support::settle(50ms);
+        test_support::drainIdle();
     }
 
     // The reader with a conversion that answers by label: "gbk" converts, "lost" gives none,
@@ -122,7 +123,7 @@ TEST_F(MitmCaptureTest, AnOpenCaptureIsReadEveryTwoSecondsUntilItIsFinalOrUnwatc
     core.queued[CoreMethod::MitmExchange] = {exchange(true), exchange(false)};
     auto list = container.listen(mitmExchangesProvider("c1"), [](const auto*, const auto&) {});
     auto one = container.listen(mitmExchangeProvider(7), [](const auto*, const auto&) {});
-    test_support::settle(50ms);
+    test_support::drainIdle();
     EXPECT_EQ(core.argumentsOf(CoreMethod::MitmExchanges).at(0), (Json{{"id", "c1"}}));
 
     pass(1999ms);
@@ -140,7 +141,7 @@ TEST_F(MitmCaptureTest, AnOpenCaptureIsReadEveryTwoSecondsUntilItIsFinalOrUnwatc
 
     core.queued[CoreMethod::MitmExchanges] = {exchangeList(false, false)};
     auto other = container.listen(mitmExchangesProvider("c2"), [](const auto*, const auto&) {});
-    test_support::settle(50ms);
+    test_support::drainIdle();
     other = {};
     pass(4000ms);
     EXPECT_EQ(callsOf(CoreMethod::MitmExchanges), 4u);

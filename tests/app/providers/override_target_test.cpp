@@ -1,6 +1,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/providers/override_target.h"
 #include "tests/app/providers/custom_profile_fixture.h"
+#include "tests/support/drain_idle.h"
 
 namespace providers {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(OverrideTargetTest, APageSelectingDnsIsNotToldOfATunChange)
         patch.tunOverride.mtu = 1400;
         return patch;
     });
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(builds, before);
 
     setting.updatePatchQueltConfig([](models::PatchQueltConfig patch) {

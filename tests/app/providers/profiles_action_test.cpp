@@ -12,6 +12,7 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/updating_keys.h"
 #include "tests/app/providers/profiles_action_fixture.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/shared_completer.h"
 
@@ -610,7 +611,7 @@ TEST_F(CustomImportTest, AFailedStoreKeepsNothingOfTheProfilesListsAndFetchesNot
 
     EXPECT_NE(test_support::errorOf(action->importCustomProfile(kFilled, imported)), nullptr);
 
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_TRUE(ruleSetsFetched.empty());
     EXPECT_EQ(feeds.customProxies().currentOrEmpty().size(), 1u);
     const auto groups = shown(proxyGroupsProvider);

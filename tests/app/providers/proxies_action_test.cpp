@@ -13,6 +13,7 @@
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/fake_store_feed.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"
@@ -128,9 +129,9 @@ protected:
     void passQuietPeriod()
     {
         timers.advance(ProxiesAction::kSelectionDelay);
-        test_support::settle(5ms);
+        test_support::drainIdle();
     }
-    void settleAnswers() { test_support::settle(5ms); }
+    void settleAnswers() { test_support::drainIdle(); }
 
     QTemporaryDir home;
     FakeStoreFeed<Profiles> profiles;

@@ -10,6 +10,7 @@
 #include "app/common/preferences.h"
 #include "app/common/stored_password.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -170,7 +171,7 @@ TEST_F(SettingsWriteBack, TenChangesInABurstAreSavedOnce600MsAfterTheLast)
     EXPECT_EQ(reopened.load(), saved);
 
     m_timers.advance(10s);
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(writes(), 1);
 }
 
@@ -184,7 +185,7 @@ TEST_F(SettingsWriteBack, AnUnchangedDocumentIsNeverSaved)
     run.container().notifier(windowSettingProvider)->setState({});
     EXPECT_FALSE(run.savePending());
     m_timers.advance(1s);
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(writes(), 0);
 }
 
@@ -272,7 +273,7 @@ TEST_F(SettingsWriteBack, AnUnreadableFileStartsFromTheDefaultsAndIsLeftAsItWas)
 
     changeSection(run.container(), 1);
     m_timers.advance(600ms);
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(writes(), 0);
     QFile in(path());
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"
@@ -381,7 +382,7 @@ TEST_F(SetupActionTest, ABurstOfScheduledAppliesIsOneRunThatKeepsTheForce)
     EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigSetup).size(), 1u) << "the first waits 2 s";
     timers.advance(std::chrono::milliseconds(1));
     processUntil([&] { return core.argumentsOf(CoreMethod::ConfigSetup).size() == 2; });
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigSetup).size(), 2u)
         << "one forced run, though the configuration is unchanged";
 }

@@ -2,6 +2,7 @@
 
 #include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/timer_service.h"
 
@@ -209,7 +210,7 @@ protected:
     void advance(milliseconds step)
     {
         timers.advance(step);
-        test_support::settle();
+        test_support::drainIdle();
     }
 
     network_test::LocalHttpServer services;
@@ -247,13 +248,13 @@ TEST_F(IpQualityLookupTest, AnInferredAnswerWaitsForEveryStageAndASilentServiceT
     reply(IpQualitySource::AbuseIpDb, 200, R"({"status":"denied"})");
     const auto pending = lookup();
     test_support::processUntil([&] { return servedCount() == 2 && silentConnections == 1; });
-    test_support::settle();
+    test_support::drainIdle();
     for (const int served : {3, 4, 5}) {
         SCOPED_TRACE(served);
         EXPECT_EQ(servedCount(), served - 1);
         timers.advance(milliseconds(1'000));
         test_support::processUntil([&] { return servedCount() == served; });
-        test_support::settle();
+        test_support::drainIdle();
     }
     advance(milliseconds(4'999));
     EXPECT_FALSE(pending->done);

@@ -3,6 +3,7 @@
 #include "app/database/holders/optimistic_state.h"
 #include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <chrono>
 #include <functional>
@@ -37,7 +38,7 @@ protected:
     void settle(OptimisticState<T>& state)
     {
         test_support::processUntil([&] { return state.value() && state.writesInFlight() == 0; });
-        test_support::settle(std::chrono::milliseconds(50));
+        test_support::drainIdle();
     }
 
     Executor executor;

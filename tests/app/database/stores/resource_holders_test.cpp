@@ -6,6 +6,7 @@
 #include "app/models/profile/profile_row.h"
 #include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/ids_of.h"
 
 namespace database {
@@ -89,7 +90,7 @@ TEST_F(ResourceHoldersTest, ReorderingGivesEveryScriptItsPositionAndWritesOnlyCh
     const int before = writes["scripts"];
     scripts.order(1, 1);
     settleWrites(scripts);
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(writes["scripts"], before);
     EXPECT_EQ(failures, 0);
 }

@@ -9,6 +9,7 @@
 #include "tests/app/common/network/dav_servers.h"
 #include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/container.h"
 
@@ -158,7 +159,7 @@ TEST_F(WebDAVFormTest, ThePageChecksOnlyWhenTheServerSettingsChange)
     WebDAVForm unchanged(container, bound, messages);
     EXPECT_TRUE(unchanged.submit());
     page.renameBackupFile("other.zip");
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(page.connection().clientSettings()->fileName, "other.zip");
 

@@ -16,6 +16,7 @@
 #include "tests/app/providers/fake_core_handler.h"
 #include "tests/app/xboard/module/empty_profile_host.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/xboard_sdk.h"
 
@@ -87,7 +88,7 @@ protected:
     void advance(reactive::Milliseconds step)
     {
         timers.advance(step);
-        test_support::settle(50ms);
+        test_support::drainIdle();
     }
     // Waits for a check to publish what the panel offers, then forgets it for the next one.
     void awaitPublishedCheck()

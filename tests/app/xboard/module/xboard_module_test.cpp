@@ -16,6 +16,7 @@
 #include "reactive/container.h"
 #include "tests/app/xboard/module/empty_profile_host.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/xboard_sdk.h"
 
@@ -187,7 +188,7 @@ TEST_F(XboardModuleTest, AMachineThatHadTheIpv6DefaultKeepsTheUsersChoice)
     ASSERT_TRUE(preferences.setBool(kIpv6Mark, true).result());
     container.notifier(providers::initProvider)->setState(true);
     resultOf(module().bootstrap(container, config));
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_FALSE(container.read(providers::patchQueltConfigProvider).ipv6);
     EXPECT_EQ(container.read(providers::appSettingProvider).locale, std::nullopt)
         << "only a panel build forces the locale";

@@ -14,6 +14,7 @@
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/core/auth/token_manager.h"
 #include "xboard_sdk/core/auth/token_storage.h"
@@ -140,7 +141,7 @@ TEST_F(AuthStateTest, AnExpiredSessionSignsOutOnceWithOneNotice)
     EXPECT_TRUE(resultOf(sdk.authSessionChanges().expireSession(revision)));
     test_support::processUntil(
         [&] { return container.read(authStateProvider) == AuthState::Unauthenticated; });
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(container.read(authExpiryNoticeProvider), 1);
     EXPECT_EQ(closer->cleanups, std::vector<std::string>{userIdHashOf("token-a")});
     EXPECT_EQ(storage->deletes, 1) << "only the client's own expiry removes the token";

@@ -4,6 +4,7 @@
 #include "app/providers/settings_holders.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ protected:
         return container.notifier(homeLatencyProvider);
     }
     std::optional<std::int64_t> shown() { return container.read(homeLatencyProvider).delay; }
-    void settle()
-    {
-        test_support::waitUntil([] { return false; }, std::chrono::milliseconds(5));
-    }
+    void settle() { test_support::drainIdle(); }
 };
 
 TEST_F(HomeLatencyTest, AReportOfAMeasurementTheApplicationMovedPastIsIgnored)

@@ -8,6 +8,7 @@
 #include "reactive/container.h"
 #include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     void setVisible(bool visible)
     {
         container.notifier(providers::appVisibleProvider)->setState(visible);
-        test_support::settle(std::chrono::milliseconds(5));
+        test_support::drainIdle();
     }
     void bumpRouteVersion()
     {
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(ExitIpProviderTest, LooksUpAfterTheDelayAndKeepsTheAddressThroughAFailedLookup)
 {
-    test_support::settle(std::chrono::milliseconds(5));
+    test_support::drainIdle();
     EXPECT_EQ(shown(), (XbExitIpState{.loading = true, .failed = false, .result = std::nullopt}));
     EXPECT_EQ(container.notifier(providers::routeTrackerProvider)->watcherCount(), 1);
     lookUp();
@@ -96,21 +97,21 @@ TEST_F(ExitIpProviderTest, LooksUpAfterTheDelayAndKeepsTheAddressThroughAFailedL
     models::PatchQueltConfig global;
     global.mode = models::Mode::Global;
     container.notifier(providers::patchQueltConfigProvider)->setState(global);
-    test_support::settle(std::chrono::milliseconds(5));
+    test_support::drainIdle();
     EXPECT_EQ(shown(), (XbExitIpState{.loading = true, .failed = false, .result = std::nullopt}));
 
     watching.reset();
-    test_support::settle(std::chrono::milliseconds(5));
+    test_support::drainIdle();
     EXPECT_EQ(container.notifier(providers::routeTrackerProvider)->watcherCount(), 0);
 }
 
 TEST_F(ExitIpProviderTest, HidingDropsTheLookupAndReturningLooksUpOnlyIfTheLastOneFailed)
 {
-    test_support::settle(std::chrono::milliseconds(5));
+    test_support::drainIdle();
     setVisible(false);
     EXPECT_EQ(shown(), (XbExitIpState{.loading = false, .failed = false, .result = std::nullopt}));
     timers.advance(std::chrono::seconds(1));
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(echo.hits.load(), 0);
 
     setVisible(true);
@@ -121,7 +122,7 @@ TEST_F(ExitIpProviderTest, HidingDropsTheLookupAndReturningLooksUpOnlyIfTheLastO
     setVisible(false);
     setVisible(true);
     timers.advance(std::chrono::seconds(1));
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(echo.hits.load(), 1);
     EXPECT_EQ(shown(), (XbExitIpState{.loading = false, .failed = false, .result = address}));
 }

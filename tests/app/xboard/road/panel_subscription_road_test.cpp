@@ -33,6 +33,7 @@
 #include "tests/app/providers/empty_database.h"
 #include "tests/app/providers/recording_ports.h"
 #include "tests/app/xboard/services/sealed_envelopes.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/test_files.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/core/auth/token_manager.h"
@@ -314,7 +315,7 @@ TEST_F(PanelSubscriptionRoadTest, TheLaterOfTwoLoginsIsInstalledSelectedAndAppli
     SubscriptionTriggers::syncNow(container);
     processUntil([&] { return container.read(authStateProvider) == AuthState::Unauthenticated; });
     processUntil([&] { return profiles().empty(); });
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_EQ(auth()->sessionRevision(), revision + 1);
     EXPECT_EQ(container.read(authExpiryNoticeProvider), 1);
     ASSERT_EQ(sessionChanges.size(), 1u);
@@ -353,14 +354,14 @@ TEST_F(PanelSubscriptionRoadTest, LoggingOutDuringTheDownloadWritesNothingAndRep
     processUntil([&] { return syncing->done; });
     EXPECT_EQ(syncing->get(), XbSyncOutcome::Skipped);
     holdDownloads = false;
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_TRUE(reportedOutcomes.empty());
     EXPECT_TRUE(indexed("secret-auth-token").empty());
     EXPECT_TRUE(profiles().empty());
     EXPECT_TRUE(profileFiles().isEmpty());
     EXPECT_EQ(container.read(providers::currentProfileIdProvider), std::nullopt);
     timers.advance(10s);
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_TRUE(recorded.setups.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/timer_service.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/xboard_sdk/support/test_panel.h"
 #include "xboard_sdk/core/auth/token_storage.h"
 #include "xboard_sdk/xboard_sdk.h"
@@ -427,7 +428,7 @@ TEST_F(XboardServiceTest, ASlowGuestConfigurationLeavesTheTutorialWithoutItsBase
     ASSERT_TRUE(waitUntil([&] {
         return panel.waitingHangs() == 1 && panel.hits("GET /api/v1/user/knowledge/fetch") == 1;
     }));
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_FALSE(detail->done);
     timers.advance(std::chrono::seconds(3));
     ASSERT_TRUE(waitUntil([&] { return detail->done; }));

@@ -8,6 +8,7 @@
 #include "tests/app/common/network/local_http_server.h"
 #include "tests/app/xboard/services/sealed_envelopes.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -135,7 +136,7 @@ TEST_F(BootstrapFetcherTest, TheWholeFetchEndsAfterThirtySecondsWithNothingInFli
     EXPECT_FALSE(fetch(urls, &took));
     EXPECT_GE(took, 30s);
     EXPECT_LT(took, 31s);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     timers.advance(1s);
     EXPECT_EQ(client.openRequests, 0);
     EXPECT_EQ(client.calls[urls[3]], 0);

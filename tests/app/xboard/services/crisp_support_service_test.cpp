@@ -1,6 +1,7 @@
 #include "app/xboard/services/crisp_support_service.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
     CrispOpenResult finish(const std::shared_ptr<test_support::Pending<CrispOpenResult>>& pending)
     {
         for (int step = 0; step < 400 && !pending->done; ++step) {
-            waitUntil([] { return false; }, 1ms);
+            test_support::drainIdle();
             timers.advance(100ms);
         }
         EXPECT_TRUE(pending->done);
@@ -103,7 +104,7 @@ TEST_F(CrispSupportTest, WithoutASessionTheWindowClosesAfterFifteenSeconds)
     window->readsBeforeSession = 1000;
     auto pending = open();
     timers.advance(14s);
-    waitUntil([] { return false; }, 5ms);
+    test_support::drainIdle();
     EXPECT_FALSE(pending->done);
     EXPECT_EQ(finish(pending), CrispOpenResult{CrispChatFailure::sessionNotReady});
     EXPECT_EQ(window->calls.back(), "close");
@@ -114,7 +115,7 @@ TEST_F(CrispSupportTest, SigningOutWhileTheChatLoadsCancelsItAndAFailedResetIsRe
     window->readsBeforeSession = 1000;
     window->failReset = true;
     auto pending = open();
-    waitUntil([] { return false; }, 5ms);
+    test_support::drainIdle();
     service.resetSession();
     EXPECT_EQ(finish(pending), CrispOpenResult{CrispChatFailure::cancelled});
     ASSERT_TRUE(waitUntil([&] { return service.resetPending(); }));

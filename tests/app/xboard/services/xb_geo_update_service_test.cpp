@@ -3,6 +3,7 @@
 #include "app/common/preference_cache.h"
 #include "app/core/core_event_manager.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <QTemporaryDir>
 
@@ -79,7 +80,7 @@ TEST_F(GeoUpdateTest, StartsFortyFiveSecondsAfterConnectingAndUpdatesEveryKindIn
 {
     service.schedule([] { return true; });
     timers.advance(44s);
-    waitUntil([] { return false; }, 20ms);
+    test_support::drainIdle();
     EXPECT_TRUE(core.requested.empty());
 
     timers.advance(1s);
@@ -109,7 +110,7 @@ TEST_F(GeoUpdateTest, NoRefreshWhenTheConnectionDroppedOrTheCheckSaysNo)
     service.cancelScheduled();
     service.schedule([] { return false; });
     timers.advance(10min);
-    waitUntil([] { return false; }, 20ms);
+    test_support::drainIdle();
     EXPECT_TRUE(core.requested.empty());
 }
 
@@ -155,14 +156,14 @@ TEST_F(GeoUpdateTest, AnUnansweredKindTimesOutAfterThreeMinutesAndACoreStopEndsT
     auto outcome = test_support::start(service.runGeoUpdate("GEOIP"));
     ASSERT_TRUE(waitUntil([&] { return !core.requested.empty(); }));
     timers.advance(179s);
-    waitUntil([] { return false; }, 20ms);
+    test_support::drainIdle();
     EXPECT_FALSE(outcome->done);
     timers.advance(1s);
     ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
     EXPECT_EQ(outcome->get(), "GEO update timed out");
 
     auto stopped = test_support::start(service.runGeoUpdate("GEOIP"));
-    waitUntil([] { return false; }, 20ms);
+    test_support::drainIdle();
     service.coreStopped();
     ASSERT_TRUE(waitUntil([&] { return stopped->done; }));
     EXPECT_EQ(stopped->get(), "Core stopped during GEO update");

@@ -7,6 +7,7 @@
 #include "app/xboard/services/xb_update_source_ranking.h"
 #include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(UpdateSourceProbeTest, MirrorsSilentUntilTheBudgetEndsKeepTheOrderGiven)
     const std::vector<std::string> urls{mirrors.url("/hang?a"), mirrors.url("/hang?b"),
                                         mirrors.url("/file")};
     auto ranked = test_support::start(probe->probe(urls));
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_FALSE(ranked->done);
     EXPECT_TRUE(probe->isOpen());
 
@@ -229,7 +230,7 @@ TEST_F(UpdateSourceRankingTest, ALookupWithoutAnswerInThreeSecondsOrCancelledGiv
 {
     const auto silent = newLookup("/hang");
     auto country = test_support::start(silent->lookup());
-    test_support::settle();
+    test_support::drainIdle();
     EXPECT_FALSE(country->done);
     timers.advance(XbUpdateRegionLookup::kLimit);
     ASSERT_TRUE(waitUntil([&] { return country->done; }));

@@ -1,5 +1,6 @@
 #include "app/xboard/storage/profile_mutation_queue.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(ProfileMutationQueueTest, OneUsersChangesRunInTurnAndAFailureDoesNotStopThe
     auto a = start(queue.run<int>({"f", "u"}, first.operation()));
     auto b = start(queue.run<int>({"f", "u"}, second.operation()));
     auto c = start(queue.run<int>({"f", "v"}, other.operation()));
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"first start", "other start"}));
     EXPECT_TRUE(queue.isQueued("f", "u"));
 

@@ -12,6 +12,7 @@
 #include "runner/plugins/tray/recording_tray_surface.h"
 #include "runner/plugins/tray/tray_plugin.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
@@ -108,7 +109,7 @@ TEST_F(TrayTest, ShowsAStoppedMenuWithIdsFrom1024AndTheStatusIcon)
     surface().choose(1026);
     surface().choose(4096);
     processUntil([&] { return !commands.isEmpty(); });
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(commands, QStringList{QStringLiteral("mode 2")});
 }
 
@@ -267,12 +268,12 @@ TEST_F(TrayTest, ManagerGivesOneMoreUpdateForAnyNumberOfChangesDuringOne)
     processUntil([&] { return updates == 1; });
     for (int change = 0; change < 3; ++change)
         flipAutoLaunch();
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(updates, 1);
     std::exchange(gate, std::make_shared<reactive::SharedCompleter<void>>())->complete();
     processUntil([&] { return updates == 2; });
     gate->complete();
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(updates, 2);
 
     // The first load of a language is the start-up's own tray; a later switch rebuilds it.
@@ -280,7 +281,7 @@ TEST_F(TrayTest, ManagerGivesOneMoreUpdateForAnyNumberOfChangesDuringOne)
         state.notifier(providers::loadedLocaleProvider)->setState(std::move(language));
     };
     loadLanguage("en");
-    test_support::settle(std::chrono::milliseconds(20));
+    test_support::drainIdle();
     EXPECT_EQ(updates, 2);
     loadLanguage("zh_CN");
     processUntil([&] { return updates == 3; });

@@ -11,6 +11,7 @@
 #include "runner/plugins/window/desktop_screens.h"
 #include "runner/plugins/window/window_plugin.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
@@ -159,14 +160,14 @@ TEST_F(WindowChannelTest, ManagerStoresTheGeometryOnce120MillisecondsAfterTheLas
     view.advance(50ms);
     nativeEvent("geometry-changed");
     view.advance(119ms);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     EXPECT_EQ(captures, 0);
     view.advance(1ms);
     processUntil([&] { return captures == 1; });
     processUntil([&] { return state.read(providers::windowSettingProvider).width == 500; });
     EXPECT_EQ(state.read(providers::windowSettingProvider).height, 400);
     view.advance(500ms);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     EXPECT_EQ(captures, 1);
 
     nativeEvent("close");
@@ -178,7 +179,7 @@ TEST_F(WindowChannelTest, ManagerStoresTheGeometryOnce120MillisecondsAfterTheLas
     view.setContent(toolkit::ConstrainedBox::sized(10, 10));
     view.pump();
     nativeEvent("close");
-    test_support::settle(20ms);
+    test_support::drainIdle();
     EXPECT_EQ(asked.size(), 2);
 }
 
@@ -200,12 +201,12 @@ TEST_F(WindowChannelTest, ManagerFollowsTheLaunchAtLoginSetting600MillisecondsAf
         });
     };
     setAutoLaunch(true);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     view.advance(400ms);
     setAutoLaunch(false);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     setAutoLaunch(true);
-    test_support::settle(20ms);
+    test_support::drainIdle();
     view.advance(599ms);
     EXPECT_FALSE(autoLaunch.isEnabled());
     view.advance(1ms);

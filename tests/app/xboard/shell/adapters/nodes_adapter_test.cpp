@@ -17,6 +17,7 @@
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/fake_store_feed.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 #include "reactive/shared_completer.h"
@@ -32,8 +33,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using core::CoreMethod;
+using test_support::drainIdle;
 using test_support::processUntil;
-using test_support::settle;
 
 // Holds every delay test on its way to the stand-in core until the test lets it through or
 // answers it itself, and counts how many are out at once; every other call goes straight on.
@@ -315,7 +316,7 @@ TEST_F(NodesAdapterTest, TwentyFiveNodesKeepAtMostTenTestsAtTheCore)
 {
     const auto test = startGroupTest("Many");
     waitForHeld(10);
-    settle(20ms);
+    drainIdle();
     EXPECT_EQ(core.held.size(), 10u);
     EXPECT_TRUE(measuring("m10"));
     EXPECT_FALSE(measuring("m11"));
@@ -358,7 +359,7 @@ TEST_F(NodesAdapterTest, AProfileSwitchDuringAGroupTestMeasuresNothingMore)
     for (std::size_t index = 3; index < core.held.size(); ++index)
         core.answer(index, 90);
     processUntil([&] { return test->done; });
-    settle(20ms);
+    drainIdle();
 
     test->get();
     EXPECT_EQ(core.held.size(), 13u) << "no node started after the switch";
