@@ -39,7 +39,7 @@ inline int runGuiBenchmarks(int argc, char** argv)
     return 0;
 }
 
-#define PELAXON_GUI_BENCHMARK_MAIN()                                                              \
+#define PELAXON_GUI_BENCHMARK_MAIN()                                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         return runGuiBenchmarks(argc, argv);                                                       \

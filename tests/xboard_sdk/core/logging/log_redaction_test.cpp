@@ -53,10 +53,8 @@ TEST(LogRedaction, MasksEverySecretBearingKeyInEveryForm)
 TEST(LogRedaction, LeavesTextWithoutSecretsAlone)
 {
     const char* const texts[] = {
-        "No token storage: pass a TokenStorage",
-        "code=token_decrypt_failed",
-        "tokens expire after 30 days",
-        "mytokenish=visible",
+        "No token storage: pass a TokenStorage", "code=token_decrypt_failed",
+        "tokens expire after 30 days",           "mytokenish=visible",
         R"({"email":"a@b.test","plan_id":3})",
     };
     for (const char* text : texts) {
