@@ -1,7 +1,7 @@
 // The panel client's overhead per call: 1,000 sequential authenticated requests to the test
 // panel through HttpService, against the same requests from a bare QNetworkAccessManager loop
 // that also closes every connection.
-#include "tests/xboard_sdk/support/test_panel.h"
+#include "tests/support/panel/test_panel.h"
 #include "xboard_sdk/core/auth/memory_token_storage.h"
 #include "xboard_sdk/core/auth/token_manager.h"
 #include "xboard_sdk/core/http/http_service.h"

@@ -3,9 +3,9 @@
 #include "app/common/network/request.h"
 #include "app/database/schema/app_schema.h"
 #include "app/providers/database_store_feeds.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <memory>
 #include <string>

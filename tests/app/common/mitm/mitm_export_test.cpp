@@ -1,6 +1,6 @@
 #include "app/common/mitm/mitm_export.h"
 
-#include "tests/app/common/network/local_http_server.h"
+#include "tests/support/http/local_http_server.h"
 #include "tests/support/test_files.h"
 
 #include <QByteArray>

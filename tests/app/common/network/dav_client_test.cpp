@@ -2,9 +2,9 @@
 
 #include "app/common/network/dav_exception.h"
 #include "app/common/network/digest_challenge.h"
-#include "tests/app/common/network/dav_servers.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/dav_servers.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 #include "tests/support/await_task.h"
-#include "tests/xboard_sdk/support/self_signed_certificate.h"
+#include "tests/support/http/self_signed_certificate.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>

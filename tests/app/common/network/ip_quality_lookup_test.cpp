@@ -1,8 +1,8 @@
 #include "app/common/network/ip_quality_lookup.h"
 
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/http/local_http_server.h"
 
 #include "reactive/timer_service.h"
 

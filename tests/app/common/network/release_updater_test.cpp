@@ -1,8 +1,8 @@
 #include "app/common/network/release_updater.h"
 
 #include "app/common/network/release_versions.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

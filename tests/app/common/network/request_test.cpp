@@ -7,8 +7,8 @@
 #include "app/common/network/response_too_large_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/request.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <QDir>
 #include <QFile>

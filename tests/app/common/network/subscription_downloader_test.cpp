@@ -1,7 +1,7 @@
 #include "app/common/network/subscription_downloader.h"
 
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,10 +6,10 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/common/network/dav_servers.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/http/dav_servers.h"
+#include "tests/support/http/local_http_server.h"
 
 #include "reactive/container.h"
 

@@ -17,7 +17,7 @@
 #include "tests/app/xboard/module/empty_profile_host.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
-#include "tests/xboard_sdk/support/test_panel.h"
+#include "tests/support/panel/test_panel.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include "app/common/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
-#include "tests/app/xboard/services/silent_sentry_runtime.h"
 #include "tests/support/await_task.h"
+#include "tests/support/panel/silent_sentry_runtime.h"
 
 #include <QTemporaryDir>
 

@@ -6,9 +6,9 @@
 #include "app/providers/settings_holders.h"
 #include "app/xboard/services/release_http_client.h"
 #include "reactive/container.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "reactive/timer_service.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
-#include "tests/xboard_sdk/support/test_panel.h"
+#include "tests/support/panel/test_panel.h"
 #include "xboard_sdk/core/auth/token_storage.h"
 #include "xboard_sdk/xboard_sdk.h"
 

@@ -5,10 +5,10 @@
 #include "app/common/network/response_too_large_exception.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/sentry_bootstrap.h"
-#include "tests/app/common/network/local_http_server.h"
-#include "tests/app/xboard/services/sealed_envelopes.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/panel/sealed_envelopes.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -3,7 +3,7 @@
 #include "app/common/installation.h"
 #include "app/common/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
-#include "tests/app/xboard/services/sealed_envelopes.h"
+#include "tests/support/panel/sealed_envelopes.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

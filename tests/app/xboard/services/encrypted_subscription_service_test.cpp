@@ -2,9 +2,9 @@
 
 #include "app/common/network/http_client_exception.h"
 #include "app/xboard/services/release_http_client.h"
-#include "tests/app/common/network/local_http_server.h"
-#include "tests/app/xboard/services/sealed_envelopes.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/panel/sealed_envelopes.h"
 
 #include <QCoreApplication>
 

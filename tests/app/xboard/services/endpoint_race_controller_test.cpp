@@ -3,8 +3,8 @@
 #include "app/common/installation.h"
 #include "app/xboard/services/endpoint_probe.h"
 #include "app/xboard/services/sentry_bootstrap.h"
-#include "tests/app/xboard/services/silent_sentry_runtime.h"
 #include "tests/support/await_task.h"
+#include "tests/support/panel/silent_sentry_runtime.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "app/xboard/services/sentry_http_runtime.h"
 
 #include "app/xboard/services/sentry_errors.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/xboard/services/xb_exit_ip_probe.h"
 
 #include "app/xboard/services/release_http_client.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

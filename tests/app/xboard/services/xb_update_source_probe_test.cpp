@@ -5,9 +5,9 @@
 #include "app/xboard/services/update_source_order.h"
 #include "app/xboard/services/xb_update_region_lookup.h"
 #include "app/xboard/services/xb_update_source_ranking.h"
-#include "tests/app/common/network/local_http_server.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/http/local_http_server.h"
 
 #include <gtest/gtest.h>
 

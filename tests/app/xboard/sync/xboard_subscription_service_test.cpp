@@ -10,10 +10,10 @@
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/sync/pending_profile_cleanups.h"
 #include "app/xboard/util/user_id_hash.h"
-#include "tests/app/common/network/local_http_server.h"
-#include "tests/app/xboard/services/sealed_envelopes.h"
 #include "tests/support/await_task.h"
-#include "tests/xboard_sdk/support/test_panel.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/panel/sealed_envelopes.h"
+#include "tests/support/panel/test_panel.h"
 #include "xboard_sdk/core/auth/token_storage.h"
 #include "xboard_sdk/xboard_sdk.h"
 

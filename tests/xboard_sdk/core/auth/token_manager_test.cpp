@@ -1,4 +1,4 @@
-#include "tests/xboard_sdk/support/await_task.h"
+#include "tests/support/panel/await_task.h"
 #include "xboard_sdk/core/auth/auth_interceptor.h"
 #include "xboard_sdk/core/auth/memory_token_storage.h"
 #include "xboard_sdk/core/auth/token_manager.h"

@@ -1,5 +1,5 @@
-#include "tests/xboard_sdk/support/test_panel.h"
-#include "tests/xboard_sdk/support/transport_harness.h"
+#include "tests/support/panel/test_panel.h"
+#include "tests/support/panel/transport_harness.h"
 #include "xboard_sdk/core/exceptions/xboard_exception.h"
 
 #include <gtest/gtest.h>

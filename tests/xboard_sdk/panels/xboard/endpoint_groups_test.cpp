@@ -1,5 +1,5 @@
-#include "tests/xboard_sdk/support/test_panel.h"
-#include "tests/xboard_sdk/support/transport_harness.h"
+#include "tests/support/panel/test_panel.h"
+#include "tests/support/panel/transport_harness.h"
 #include "xboard_sdk/adapters/xboard/xboard_auth_adapter.h"
 #include "xboard_sdk/adapters/xboard/xboard_content_adapters.h"
 #include "xboard_sdk/adapters/xboard/xboard_invite_adapter.h"

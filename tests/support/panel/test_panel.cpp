@@ -1,6 +1,6 @@
-#include "tests/xboard_sdk/support/test_panel.h"
+#include "tests/support/panel/test_panel.h"
 
-#include "tests/xboard_sdk/support/self_signed_certificate.h"
+#include "tests/support/http/self_signed_certificate.h"
 
 #include <httplib.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reactive/timer_service.h"
-#include "tests/xboard_sdk/support/await_task.h"
+#include "tests/support/panel/await_task.h"
 #include "xboard_sdk/core/auth/memory_token_storage.h"
 #include "xboard_sdk/core/auth/token_manager.h"
 #include "xboard_sdk/core/http/http_service.h"

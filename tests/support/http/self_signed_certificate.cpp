@@ -1,4 +1,4 @@
-#include "tests/xboard_sdk/support/self_signed_certificate.h"
+#include "tests/support/http/self_signed_certificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

@@ -1,4 +1,4 @@
-#include "tests/app/common/network/dav_servers.h"
+#include "tests/support/http/dav_servers.h"
 
 #include "app/common/md5_hex.h"
 
