@@ -1,4 +1,4 @@
-#include "tests/app/core/core_test_support.h"
+#include "tests/support/core/core_test_support.h"
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_event_manager.h"

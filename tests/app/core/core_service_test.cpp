@@ -3,8 +3,8 @@
 #include "app/core/core_event_listener.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/helper_client.h"
-#include "tests/app/core/core_test_support.h"
-#include "tests/app/core/helper_daemon.h"
+#include "tests/support/core/core_test_support.h"
+#include "tests/support/core/helper_daemon.h"
 #include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/app/core/standin_core_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include "app/common/core_home.h"
 #include "app/core/core_setup_calls.h"

@@ -6,9 +6,9 @@
 #include "app/core/helper_exception.h"
 #include "app/core/process_probe.h"
 #include "reactive/timer_service.h"
-#include "tests/app/core/core_test_support.h"
 #include "tests/app/core/fake_helper.h"
-#include "tests/app/core/helper_daemon.h"
+#include "tests/support/core/core_test_support.h"
+#include "tests/support/core/helper_daemon.h"
 #include "tests/support/drain_idle.h"
 
 #include <QCryptographicHash>

@@ -3,9 +3,9 @@
 #include "app/core/core_manifest.h"
 #include "app/core/helper_authorization.h"
 #include "app/core/helper_exception.h"
-#include "tests/app/core/core_test_support.h"
 #include "tests/app/core/fake_helper.h"
-#include "tests/app/core/helper_daemon.h"
+#include "tests/support/core/core_test_support.h"
+#include "tests/support/core/helper_daemon.h"
 
 #include <httplib.h>
 

@@ -1,4 +1,4 @@
-#include "tests/app/core/core_test_support.h"
+#include "tests/support/core/core_test_support.h"
 
 #include "app/core/native/charset_transcoder.h"
 #include "app/core/native/hot_key_registry.h"

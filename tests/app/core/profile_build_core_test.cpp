@@ -1,4 +1,4 @@
-#include "tests/app/core/standin_core_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include "app/common/profile_build.h"
 #include "app/models/record/yaml_reader.h"

@@ -1,4 +1,4 @@
-#include "tests/app/core/standin_core_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include "app/core/rule_set_files.h"
 #include "app/models/common/stored_item_paths.h"

@@ -1,4 +1,4 @@
-#include "tests/app/core/standin_proxy_fixture.h"
+#include "tests/support/core/standin_proxy_fixture.h"
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"

@@ -1,4 +1,4 @@
-#include "tests/app/core/standin_proxy_fixture.h"
+#include "tests/support/core/standin_proxy_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

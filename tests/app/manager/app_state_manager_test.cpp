@@ -12,7 +12,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
 #include "tests/app/manager/manager_fixture.h"
-#include "tests/app/providers/fake_core_handler.h"
+#include "tests/support/core/fake_core_handler.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "app/providers/core_handler_provider.h"
 
-#include "tests/app/providers/fake_core_handler.h"
+#include "tests/support/core/fake_core_handler.h"
 
 #include "reactive/reactive.h"
 

@@ -4,8 +4,8 @@
 #include "app/database/sql/executor.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
-#include "tests/app/providers/fake_core_handler.h"
 #include "tests/support/await_task.h"
+#include "tests/support/core/fake_core_handler.h"
 
 #include "reactive/reactive.h"
 

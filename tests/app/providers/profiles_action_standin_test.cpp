@@ -1,8 +1,8 @@
 #include "app/providers/actions/profiles_action.h"
 
 #include "app/common/network/subscription_downloader.h"
-#include "tests/app/core/standin_core_fixture.h"
 #include "tests/app/providers/profiles_action_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/http/local_http_server.h"
 
 #include "standin/core/sealed_file.h"

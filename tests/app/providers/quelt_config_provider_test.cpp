@@ -5,8 +5,8 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/profiles_provider.h"
-#include "tests/app/core/standin_core_fixture.h"
-#include "tests/app/providers/fake_core_handler.h"
+#include "tests/support/core/fake_core_handler.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include "reactive/reactive.h"
 

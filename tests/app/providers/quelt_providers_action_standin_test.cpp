@@ -1,8 +1,8 @@
 #include "app/providers/actions/quelt_providers_action.h"
 
 #include "app/models/common/stored_item_paths.h"
-#include "tests/app/core/standin_core_fixture.h"
 #include "tests/app/providers/quelt_providers_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/gated_core_handler.h"
+#include "tests/support/core/gated_core_handler.h"
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"

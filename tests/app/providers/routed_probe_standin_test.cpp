@@ -4,8 +4,8 @@
 #include "app/core/core_event_listener.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
-#include "tests/app/core/standin_core_fixture.h"
-#include "tests/app/providers/gated_core_handler.h"
+#include "tests/support/core/gated_core_handler.h"
+#include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/http/local_http_server.h"
 
 #include "reactive/reactive.h"

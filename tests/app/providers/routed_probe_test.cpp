@@ -3,7 +3,7 @@
 
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
-#include "tests/app/providers/gated_core_handler.h"
+#include "tests/support/core/gated_core_handler.h"
 
 #include "reactive/reactive.h"
 

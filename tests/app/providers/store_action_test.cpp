@@ -8,8 +8,8 @@
 #include "app/providers/actions/exit_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profiles_provider.h"
-#include "tests/app/providers/fake_core_handler.h"
 #include "tests/support/await_task.h"
+#include "tests/support/core/fake_core_handler.h"
 
 #include "reactive/reactive.h"
 

@@ -6,9 +6,9 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/profiles/custom/filter_pattern_check.h"
-#include "tests/app/core/standin_core_fixture.h"
-#include "tests/app/providers/fake_core_handler.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
+#include "tests/support/core/fake_core_handler.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 namespace custom_editor {
 namespace {

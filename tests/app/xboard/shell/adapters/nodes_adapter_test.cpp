@@ -12,10 +12,10 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/home_latency.h"
 #include "app/xboard/view_models/xb_measuring_nodes.h"
-#include "tests/app/core/standin_core_fixture.h"
 #include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/fake_store_feed.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/http/local_http_server.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/app/core/standin_core_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include <httplib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/app/core/core_test_support.h"
+#include "tests/support/core/core_test_support.h"
 
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
