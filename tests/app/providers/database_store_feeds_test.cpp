@@ -4,8 +4,8 @@
 
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/profiles_dao.h"
-#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/empty_database.h"
 #include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"

@@ -3,8 +3,8 @@
 #include "app/common/common_print.h"
 #include "app/common/network/ip_quality_lookup.h"
 #include "app/database/stores/ip_qualities_dao.h"
-#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/empty_database.h"
 #include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"

@@ -12,8 +12,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/empty_database.h"
 #include "tests/app/providers/recording_ports.h"
+#include "tests/support/database/empty_database.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

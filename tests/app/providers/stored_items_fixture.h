@@ -3,8 +3,8 @@
 #include "app/common/network/request.h"
 #include "app/database/schema/app_schema.h"
 #include "app/providers/database_store_feeds.h"
-#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/empty_database.h"
 #include "tests/support/http/local_http_server.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
-#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 
 namespace database {
 namespace {

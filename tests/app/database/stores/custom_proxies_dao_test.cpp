@@ -1,7 +1,7 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 
-#include "store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/ids_of.h"
 
 namespace database {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/database/holders/optimistic_state.h"
-#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/drain_idle.h"
 
 #include <chrono>

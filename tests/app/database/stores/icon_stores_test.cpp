@@ -2,8 +2,8 @@
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/icon_records_dao.h"
 #include "app/database/stores/icon_sets_dao.h"
-#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 
 namespace database {
 namespace {

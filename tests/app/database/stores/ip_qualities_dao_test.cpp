@@ -1,8 +1,8 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/ip_qualities_dao.h"
-#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 
 namespace database {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 
-#include "store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 
 namespace database {
 namespace {

@@ -2,7 +2,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 
-#include "store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/ids_of.h"
 
 #include <algorithm>

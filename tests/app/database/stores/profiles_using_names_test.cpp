@@ -6,8 +6,8 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 
-#include "store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/ids_of.h"
 
 namespace database {

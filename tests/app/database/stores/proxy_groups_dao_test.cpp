@@ -1,6 +1,6 @@
 #include "app/database/stores/proxy_groups_dao.h"
 
-#include "store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 
 namespace database {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
 #include "app/database/stores/quelt_providers_dao.h"
-#include "tests/app/database/stores/store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/ids_of.h"
 
 namespace database {

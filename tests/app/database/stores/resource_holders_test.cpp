@@ -4,8 +4,8 @@
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/scripts.h"
 #include "app/models/profile/profile_row.h"
-#include "tests/app/database/stores/store_fixture.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/ids_of.h"
 

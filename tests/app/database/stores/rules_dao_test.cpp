@@ -1,6 +1,6 @@
 #include "app/database/stores/rules_dao.h"
 
-#include "store_fixture.h"
+#include "tests/support/database/store_fixture.h"
 #include "tests/support/ids_of.h"
 
 namespace database {

@@ -8,8 +8,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/xboard/providers/container_profile_sync_host.h"
 #include "app/xboard/storage/container_profile_sync_port.h"
-#include "tests/app/providers/empty_database.h"
 #include "tests/support/await_task.h"
+#include "tests/support/database/empty_database.h"
 
 #include <QFile>
 #include <QTemporaryDir>
