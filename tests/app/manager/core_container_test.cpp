@@ -10,10 +10,10 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/manager/recording_container_ports.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_container_ports.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include "reactive/failure_report.h"
 #include "reactive/reactive.h"

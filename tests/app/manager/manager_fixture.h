@@ -5,8 +5,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
-#include "tests/app/providers/recording_presenter.h"
 #include "tests/support/await_task.h"
+#include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -12,9 +12,9 @@
 #include "app/providers/actions/system_proxy_queue_port.h"
 #include "app/providers/derived_config.h"
 #include "reactive/serial_task_scheduler.h"
-#include "tests/app/manager/recording_container_ports.h"
 #include "tests/app/providers/recording_system_ports.h"
 #include "tests/app/providers/setup_road_fixture.h"
+#include "tests/support/providers/recording_container_ports.h"
 
 #include "reactive/spawn.h"
 

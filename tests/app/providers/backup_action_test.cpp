@@ -7,8 +7,8 @@
 #include "app/providers/actions/mitm_modules_action.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/backup_device.h"
+#include "tests/support/providers/action_test_services.h"
 
 #include <QTemporaryDir>
 

@@ -2,9 +2,9 @@
 
 #include "app/common/network/dav_exception.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/backup_device.h"
 #include "tests/support/http/dav_servers.h"
+#include "tests/support/providers/action_test_services.h"
 
 #include <QTemporaryDir>
 

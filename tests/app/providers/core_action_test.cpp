@@ -6,8 +6,8 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

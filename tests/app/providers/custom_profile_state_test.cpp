@@ -8,7 +8,7 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/proxy_group_issue_check.h"
-#include "tests/app/providers/custom_profile_fixture.h"
+#include "tests/support/providers/custom_profile_fixture.h"
 
 namespace providers {
 namespace {

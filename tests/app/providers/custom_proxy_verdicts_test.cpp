@@ -1,8 +1,8 @@
 #include "app/core/core_method_exception.h"
 #include "app/providers/custom_proxy_verdicts.h"
 #include "app/providers/stored_lists_provider.h"
-#include "tests/app/providers/custom_profile_fixture.h"
 #include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/providers/custom_profile_fixture.h"
 
 namespace providers {
 namespace {

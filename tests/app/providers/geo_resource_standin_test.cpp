@@ -4,9 +4,9 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/updating_keys.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/http/local_http_server.h"
+#include "tests/support/providers/action_test_services.h"
 
 #include "reactive/reactive.h"
 

@@ -7,8 +7,8 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/settings_holders.h"
 
-#include "tests/app/providers/recording_presenter.h"
 #include "tests/support/await_task.h"
+#include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/reactive.h"
 

@@ -1,8 +1,8 @@
 #include "app/providers/actions/icon_sets_action.h"
 
 #include "app/common/message_exception.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include <QTemporaryDir>
 

@@ -3,8 +3,8 @@
 #include "app/common/common_print.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/providers/action_test_services.h"
 
 #include "reactive/reactive.h"
 

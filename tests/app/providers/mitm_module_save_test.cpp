@@ -1,8 +1,8 @@
 #include "app/common/common_print.h"
 #include "app/presentation/dialog_presenter.h"
 #include "app/providers/actions/mitm_modules_action.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

@@ -2,8 +2,8 @@
 
 #include "app/common/message_exception.h"
 #include "app/presentation/current_messages.h"
-#include "tests/app/providers/action_test_services.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "app/presentation/picker.h"
 #include "app/providers/actions/mitm_export_action.h"
 #include "app/providers/core_handler_provider.h"
-#include "tests/app/providers/action_test_services.h"
+#include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

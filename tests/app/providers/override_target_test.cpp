@@ -1,7 +1,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/providers/override_target.h"
-#include "tests/app/providers/custom_profile_fixture.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/providers/custom_profile_fixture.h"
 
 namespace providers {
 namespace {

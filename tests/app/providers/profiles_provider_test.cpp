@@ -1,6 +1,6 @@
 #include "app/providers/profiles_provider.h"
 
-#include "tests/app/providers/fake_store_feed.h"
+#include "tests/support/providers/fake_store_feed.h"
 
 #include "reactive/reactive.h"
 

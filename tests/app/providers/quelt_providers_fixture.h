@@ -9,9 +9,9 @@
 #include "app/providers/global_state.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include "reactive/reactive.h"
 

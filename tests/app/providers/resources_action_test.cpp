@@ -8,9 +8,9 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

@@ -6,8 +6,8 @@
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include "reactive/reactive.h"
 

@@ -4,9 +4,9 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/updating_keys.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include "reactive/reactive.h"
 

@@ -12,9 +12,9 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "tests/app/providers/action_test_services.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"

@@ -11,9 +11,9 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/custom_profile_data_provider.h"
 #include "app/providers/database_store_feeds.h"
-#include "tests/app/providers/custom_profile_fixture.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/gated_core_handler.h"
+#include "tests/support/providers/custom_profile_fixture.h"
 
 #include "reactive/reactive.h"
 

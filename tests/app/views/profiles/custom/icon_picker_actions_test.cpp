@@ -3,8 +3,8 @@
 #include "app/common/installation.h"
 #include "app/database/stores/icon_records_dao.h"
 #include "app/presentation/dialogs.h"
-#include "tests/app/providers/recording_presenter.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
+#include "tests/support/providers/recording_presenter.h"
 
 namespace custom_editor {
 namespace {

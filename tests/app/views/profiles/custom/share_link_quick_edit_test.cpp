@@ -8,9 +8,9 @@
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/proxy_editor.h"
 #include "app/views/profiles/custom/proxy_link_edit.h"
-#include "tests/app/providers/recording_presenter.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 #include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/providers/recording_presenter.h"
 
 namespace custom_editor {
 namespace {

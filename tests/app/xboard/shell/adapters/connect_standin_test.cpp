@@ -11,8 +11,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
-#include "tests/app/providers/recording_ports.h"
 #include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/providers/recording_ports.h"
 
 #include "reactive/reactive.h"
 

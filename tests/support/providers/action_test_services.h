@@ -5,9 +5,9 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
-#include "tests/app/providers/recording_presenter.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
+#include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/timer_service.h"
 
