@@ -4,7 +4,7 @@
 #include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/icon_button_data.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/widgets/default_text_style.h"

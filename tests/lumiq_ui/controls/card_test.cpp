@@ -4,7 +4,7 @@
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/surface_scope.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"

@@ -2,7 +2,7 @@
 #include "lumiq_ui/motion/spring_presets.h"
 #include "lumiq_ui/press_transform_box.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/painting/offset_layer.h"

@@ -1,7 +1,7 @@
 #include "lumiq_ui/icons/animated_glyph.h"
 #include "lumiq_ui/icons/caption_icon.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/render_transform.h"

@@ -1,8 +1,8 @@
 #include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/list_row.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
 #include "tests/support/build_probe.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/rendering/hit_test_result.h"

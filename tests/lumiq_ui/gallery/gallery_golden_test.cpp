@@ -1,8 +1,8 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 #include "lumiq_ui/surface_level.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
 #include "tests/support/golden_check.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/headless_view.h"
 

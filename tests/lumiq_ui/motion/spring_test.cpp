@@ -1,7 +1,7 @@
 #include "lumiq_ui/motion/spring.h"
 #include "lumiq_ui/motion/spring_presets.h"
 
-#include "tests/lumiq_ui/fake_frame_clock.h"
+#include "tests/support/lumiq_ui/fake_frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "lumiq_ui/card_surface.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/widgets/pointer_components.h"
 

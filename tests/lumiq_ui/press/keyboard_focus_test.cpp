@@ -4,7 +4,7 @@
 #include "lumiq_ui/press_surface.h"
 #include "lumiq_ui/remote_focus_adapter.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/focus_components.h"

@@ -1,7 +1,7 @@
 #include "lumiq_ui/press_sparkle.h"
 #include "lumiq_ui/press_surface.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "reactive/failure_report.h"
 #include "toolkit/widgets/focus_components.h"

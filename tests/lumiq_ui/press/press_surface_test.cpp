@@ -2,7 +2,7 @@
 #include "lumiq_ui/press_surface.h"
 #include "lumiq_ui/remote_focus_adapter.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/icon_theme_scope.h"

@@ -4,7 +4,7 @@
 #include "lumiq_ui/surface.h"
 #include "lumiq_ui/surface_scope.h"
 
-#include "tests/lumiq_ui/press/kit_scene.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/gesture_detector.h"

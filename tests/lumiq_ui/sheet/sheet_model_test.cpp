@@ -1,7 +1,7 @@
 #include "lumiq_ui/sheet/sheet_model.h"
 #include "lumiq_ui/sheet/sheet_spring.h"
 
-#include "tests/lumiq_ui/fake_frame_clock.h"
+#include "tests/support/lumiq_ui/fake_frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/gesture_detector.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/pointer_components.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

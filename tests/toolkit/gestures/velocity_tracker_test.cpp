@@ -1,7 +1,7 @@
 #include "toolkit/gestures/velocity_tracker.h"
 #include "toolkit/widgets/gesture_detector.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/semantics.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -17,7 +17,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "tests/toolkit/counting_painter.h"
+#include "tests/support/toolkit/counting_painter.h"
 
 #include <gtest/gtest.h>
 

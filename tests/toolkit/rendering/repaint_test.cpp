@@ -8,7 +8,7 @@
 #include "toolkit/rendering/render_padding.h"
 #include "toolkit/rendering/render_repaint_boundary.h"
 
-#include "tests/toolkit/counting_painter.h"
+#include "tests/support/toolkit/counting_painter.h"
 
 #include <gtest/gtest.h>
 

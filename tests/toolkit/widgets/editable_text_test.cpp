@@ -2,7 +2,7 @@
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/tap_region.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

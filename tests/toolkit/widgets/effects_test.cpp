@@ -7,8 +7,8 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/snapshot.h"
 
-#include "tests/toolkit/counting_painter.h"
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/counting_painter.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/global_key.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

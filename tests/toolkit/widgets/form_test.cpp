@@ -2,7 +2,7 @@
 #include "toolkit/widgets/form_field.h"
 #include "toolkit/widgets/layout_components.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/shortcuts.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

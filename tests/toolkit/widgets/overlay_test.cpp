@@ -3,7 +3,7 @@
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/visibility.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 #include "tests/toolkit/widgets/probes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <string>
 #include <vector>

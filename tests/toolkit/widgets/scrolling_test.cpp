@@ -20,7 +20,7 @@
 #include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/tab_controller.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "toolkit/widgets/selectable_region.h"
 #include "toolkit/widgets/text_components.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

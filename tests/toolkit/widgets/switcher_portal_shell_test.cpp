@@ -6,7 +6,7 @@
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/stack_components.h"
 
-#include "tests/toolkit/input_scene.h"
+#include "tests/support/toolkit/input_scene.h"
 #include "tests/toolkit/widgets/probes.h"
 #include "tests/toolkit/widgets/route_fixtures.h"
 
