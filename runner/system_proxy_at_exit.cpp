@@ -33,7 +33,8 @@ SystemProxyAtExit::SystemProxyAtExit(QString stateFolder) : m_stateFolder(std::m
     static const bool registered = [] {
         folderAtExit();
         (void)plugins::proxy_keys::all();
-        return std::atexit(restoreAtProcessExit) == 0;
+        return std::atexit(restoreAtProcessExit) == 0 &&
+               std::at_quick_exit(restoreAtProcessExit) == 0;
     }();
     (void)registered;
     folderAtExit() = m_stateFolder.toStdString();

@@ -190,6 +190,32 @@ TEST_F(SystemProxyProgramTest, ALostDisplayPutsTheProxyBackAsTheProgramEnds)
     EXPECT_EQ(proxySettings(), userOwn) << output.toStdString();
 }
 
+// The exit sequence gives up on a step after a few seconds and ends the process at once; a
+// loaded desktop bus can hold the restore past that. The settings tool here hangs on the
+// restore's first write, once, so only the ending's own restore can put the proxy back.
+TEST_F(SystemProxyProgramTest, ARestoreThatOutlastsTheExitSequenceIsFinishedAsTheProcessEnds)
+{
+    const QString tool = QStandardPaths::findExecutable("gsettings");
+    ASSERT_FALSE(tool.isEmpty());
+    const QString hang = home.filePath("hang-once");
+    test_support::writeFile(hang, {});
+    const QString bin = home.filePath("bin");
+    QDir().mkpath(bin);
+    const QString script = QStringLiteral(R"(#!/bin/sh
+if [ "$1 $2 $3 $4" = "set org.gnome.system.proxy mode 'auto'" ] && mv '%1' '%1.met' 2>/dev/null; then
+  exec sleep 600
+fi
+exec '%2' "$@"
+)");
+    test_support::writeFile(bin + "/gsettings", script.arg(hang, tool).toUtf8());
+    QFile::setPermissions(bin + "/gsettings", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    environment.insert("PATH", bin + ":" + environment.value("PATH"));
+
+    runAndEnd(Ending::Terminated);
+    EXPECT_TRUE(QFileInfo::exists(hang + ".met")) << "the restore never met the hanging tool";
+    EXPECT_EQ(proxySettings(), userOwn) << output.toStdString();
+}
+
 // Twenty rounds of every ending and both recoveries: the user's own settings come back each
 // time, and an ending the program sees puts them back before the next run.
 TEST_F(SystemProxyProgramTest, TheUsersOwnProxyComesBackAfterEveryEnding)

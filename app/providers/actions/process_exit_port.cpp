@@ -13,7 +13,7 @@ void TerminatingProcessExit::exit(int code)
     // Nothing unwinds from here, so no QProcess ends and reaps its child: a core that stopped
     // a moment ago, and one still running, would be left to whoever adopts them.
     common::endChildProcesses(std::chrono::milliseconds(1000));
-    std::_Exit(code);
+    std::quick_exit(code);
 }
 
 } // namespace providers
