@@ -9,8 +9,8 @@
 #include "runner/termination_signals.h"
 
 #include "app/common/app_path.h"
-#include "app/main/desktop_application.h"
-#include "app/main/single_instance_lock.h"
+#include "app/startup/desktop/desktop_application.h"
+#include "app/startup/single_instance_lock.h"
 #include "app/plugins/channel/channel_registry.h"
 
 #include "lumiq_ui/font_registration.h"

@@ -49,7 +49,10 @@ const std::vector<FolderOrder>& folderOrders()
           {"views"},
           {"pages"},
           {"xboard"},
-          {"."}}},
+          {"."},
+          {"application"},
+          {"startup"}}},
+        {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",
@@ -73,7 +76,7 @@ const std::vector<FolderOrder>& folderOrders()
 constexpr std::array<std::string_view, 11> kScreenFolders = {
     "app/application/",  "app/manager/", "app/ui/",    "app/widgets/",
     "app/features/",     "app/views/",   "app/pages/", "app/xboard/shell/",
-    "app/xboard/pages/", "app/main/",    "runner/"};
+    "app/xboard/pages/", "app/startup/", "runner/"};
 
 // The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.
 constexpr std::string_view kColourEngine = "lumiq_ui/hct/";

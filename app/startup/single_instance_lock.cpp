@@ -1,7 +1,7 @@
-#include "app/main/single_instance_lock.h"
+#include "app/startup/single_instance_lock.h"
 
 #include "app/common/owner_only_files.h"
-#include "app/main/data_folder_exception.h"
+#include "app/startup/data_folder_exception.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/main/single_instance_lock.h"
+#include "app/startup/single_instance_lock.h"
 
 #include "tests/support/await_task.h"
 #include "tests/support/test_files.h"

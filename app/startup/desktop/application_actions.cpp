@@ -1,4 +1,4 @@
-#include "app/application/application_actions.h"
+#include "app/startup/desktop/application_actions.h"
 
 #include "app/app_services.h"
 #include "app/application/connection_rules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bootstrap/bootstrap_steps.h"
+#include "app/startup/first_frame/bootstrap_steps.h"
 
 #include <QString>
 

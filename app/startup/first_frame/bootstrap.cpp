@@ -1,6 +1,6 @@
-#include "app/bootstrap/bootstrap.h"
+#include "app/startup/first_frame/bootstrap.h"
 
-#include "app/bootstrap/bootstrap_steps.h"
+#include "app/startup/first_frame/bootstrap_steps.h"
 #include "app/common/disclaimer_acceptance.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/global_state.h"

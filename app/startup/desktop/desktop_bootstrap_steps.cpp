@@ -1,6 +1,6 @@
-#include "app/application/desktop_bootstrap_steps.h"
+#include "app/startup/desktop/desktop_bootstrap_steps.h"
 
-#include "app/application/application_actions.h"
+#include "app/startup/desktop/application_actions.h"
 #include "app/common/boot_guard.h"
 #include "app/common/network/self_update.h"
 #include "app/common/preference_cache.h"

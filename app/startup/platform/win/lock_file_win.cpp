@@ -1,4 +1,4 @@
-#include "app/main/lock_file.h"
+#include "app/startup/lock_file.h"
 
 #include <system_error>
 

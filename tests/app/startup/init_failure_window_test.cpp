@@ -1,4 +1,4 @@
-#include "app/main/init_failure_window.h"
+#include "app/startup/init_failure_window.h"
 
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/channel/platform_exception.h"

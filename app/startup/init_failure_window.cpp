@@ -1,4 +1,4 @@
-#include "app/main/init_failure_window.h"
+#include "app/startup/init_failure_window.h"
 
 #include "app/common/common_print.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main/lock_file.h"
+#include "app/startup/lock_file.h"
 
 #include <QCoroTask>
 #include <QString>

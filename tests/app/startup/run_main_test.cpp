@@ -1,4 +1,4 @@
-#include "app/main/startup_steps.h"
+#include "app/startup/startup_steps.h"
 
 #include "app/common/common_print.h"
 

@@ -1,4 +1,4 @@
-#include "app/main/legacy_token_import.h"
+#include "app/startup/legacy_token_import.h"
 
 #include "app/common/atomic_file_preferences_store.h"
 #include "app/common/preference_cache.h"
