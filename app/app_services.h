@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/platform_folders.h"
+#include "app/settings/platform_folders.h"
 #include "app/core/helper_endpoint.h"
 #include "app/xboard/config/xboard_config.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/stored_password.h"
+#include "app/settings/stored_password.h"
 #include "app/database/app_database.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rules_dao.h"

@@ -1,6 +1,6 @@
 #include "app/common/safe_file_write.h"
 #include "app/common/temporary_file_name.h"
-#include "app/common/temporary_file_sweep.h"
+#include "app/settings/temporary_file_sweep.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
 #include "app/common/profile_build.h"

@@ -1,6 +1,6 @@
 #include "app/common/profile_files.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"

@@ -1,6 +1,6 @@
 #include "app/common/unused_profile_files.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/providers/resources_status_provider.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/resource_file_status.h"
 #include "app/providers/stored_lists_provider.h"
 #include "reactive/run_in_background.h"

@@ -1,10 +1,10 @@
 #include "app/providers/store_action.h"
 
-#include "app/common/app_path.h"
-#include "app/common/clear_app_data.h"
+#include "app/settings/app_path.h"
+#include "app/settings/clear_app_data.h"
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
-#include "app/common/preferences.h"
+#include "app/settings/preferences.h"
 #include "app/core/core_handler_interface.h"
 #include "app/providers/actions/exit_port.h"
 #include "app/providers/config_provider.h"

@@ -1,7 +1,7 @@
 #include "app/startup/legacy_token_import.h"
 
-#include "app/common/atomic_file_preferences_store.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 
 #include <QDir>
 #include <QFile>

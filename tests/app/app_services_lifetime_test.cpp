@@ -6,8 +6,8 @@
 
 #include "app/app_services.h"
 
-#include "app/common/app_path.h"
-#include "app/common/preferences.h"
+#include "app/settings/app_path.h"
+#include "app/settings/preferences.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
 #include "app/xboard/sdk/panel_client.h"

@@ -1,10 +1,10 @@
 #include "app/app_services.h"
 
-#include "app/common/app_path.h"
-#include "app/common/boot_guard.h"
+#include "app/settings/app_path.h"
+#include "app/settings/boot_guard.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
-#include "app/common/preferences.h"
+#include "app/settings/preferences.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"

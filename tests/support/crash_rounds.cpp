@@ -1,9 +1,9 @@
 #include "tests/support/crash_rounds.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/file_step_hook.h"
 #include "app/common/temporary_file_name.h"
-#include "app/common/temporary_file_sweep.h"
+#include "app/settings/temporary_file_sweep.h"
 #include "tests/support/test_files.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/database/backup/backup_snapshot_reader.h"
 
-#include "app/common/legacy_settings_conversion.h"
+#include "app/settings/legacy_settings_conversion.h"
 #include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/common/snowflake.h"

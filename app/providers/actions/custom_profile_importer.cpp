@@ -1,6 +1,6 @@
 #include "app/providers/actions/custom_profile_importer.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/message_exception.h"
 #include "app/common/profile_files.h"
 #include "app/common/snowflake.h"

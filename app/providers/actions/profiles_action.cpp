@@ -1,6 +1,6 @@
 #include "app/providers/actions/profiles_action.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/input_entries.h"
 #include "app/common/snowflake.h"

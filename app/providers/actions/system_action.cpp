@@ -1,7 +1,7 @@
 #include "app/providers/actions/system_action.h"
 
 #include "app/common/common_print.h"
-#include "app/common/preferences.h"
+#include "app/settings/preferences.h"
 #include "app/core/core_service.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/actions/clipboard_port.h"

@@ -1,10 +1,10 @@
 #include "app/startup/desktop/desktop_bootstrap_steps.h"
 
 #include "app/startup/desktop/application_actions.h"
-#include "app/common/boot_guard.h"
+#include "app/settings/boot_guard.h"
 #include "app/common/network/self_update.h"
-#include "app/common/preference_cache.h"
-#include "app/common/preferences.h"
+#include "app/settings/preference_cache.h"
+#include "app/settings/preferences.h"
 #include "app/common/system/auto_launch.h"
 #include "app/plugins/window/window_service.h"
 #include "app/presentation/dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/boot_decision.h"
+#include "app/settings/boot_decision.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "app/xboard/providers/container_profile_sync_host.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/snowflake.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"

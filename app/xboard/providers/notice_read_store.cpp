@@ -1,6 +1,6 @@
 #include "app/xboard/providers/notice_read_store.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/models/record/json_codec.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 
 #include "app/common/installation.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/sentry_bootstrap.h"

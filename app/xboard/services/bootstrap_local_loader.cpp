@@ -1,6 +1,6 @@
 #include "app/xboard/services/bootstrap_local_loader.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 
 #include <QFile>

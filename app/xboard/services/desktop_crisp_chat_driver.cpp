@@ -1,6 +1,6 @@
 #include "app/xboard/services/desktop_crisp_chat_driver.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
 

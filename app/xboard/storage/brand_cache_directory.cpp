@@ -1,6 +1,6 @@
 #include "app/xboard/storage/brand_cache_directory.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 
 namespace xbpanel {
 

@@ -1,6 +1,6 @@
 #include "app/common/app_state.h"
 #include "app/common/core_answer_strings.h"
-#include "app/common/disclaimer_acceptance.h"
+#include "app/settings/disclaimer_acceptance.h"
 
 #include <gtest/gtest.h>
 

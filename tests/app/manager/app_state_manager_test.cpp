@@ -1,10 +1,10 @@
 #include "app/manager/app_state_manager.h"
 
-#include "app/common/atomic_file_preferences_store.h"
+#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/debouncer.h"
 #include "app/common/file_step_hook.h"
-#include "app/common/preferences.h"
-#include "app/common/stored_password.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "app/providers/actions/theme_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/route_tracker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/stored_password.h"
+#include "app/settings/stored_password.h"
 #include "app/database/app_database.h"
 #include "app/database/backup/restore_all.h"
 #include "app/database/stores/mitm_modules_dao.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/database/schema/app_schema.h"
 #include "app/presentation/picker.h"

@@ -1,6 +1,6 @@
 #include "app/providers/quelt_config_provider.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/installation.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/panel_enabled_provider.h"

@@ -1,6 +1,6 @@
 #include "app/providers/resources_status_provider.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/installation.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/quelt_providers_dao.h"

@@ -1,6 +1,6 @@
 #include "app/providers/actions/setup_action.h"
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/md5_hex.h"
 #include "app/core/core_method_exception.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/common/core_home.h"
 #include "app/common/installation.h"
 #include "app/common/network/request.h"

@@ -1,9 +1,9 @@
 #include "app/providers/actions/system_action.h"
 
-#include "app/common/atomic_file_preferences_store.h"
+#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/common_print.h"
-#include "app/common/preferences.h"
-#include "app/common/stored_password.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "app/plugins/proxy/native/snapshot_proxy_backend.h"
 #include "app/providers/actions/proxy_env_command.h"
 #include "app/providers/running_state.h"

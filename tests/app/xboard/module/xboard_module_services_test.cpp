@@ -1,7 +1,7 @@
 #include "app/xboard/module/xboard_module_services.h"
 
-#include "app/common/atomic_file_preferences_store.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 #include "app/core/core_event_manager.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"

@@ -1,8 +1,8 @@
 #include "app/xboard/module/xboard_module.h"
 
-#include "app/common/atomic_file_preferences_store.h"
+#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/installation.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/xboard/providers/panel_holders.h"

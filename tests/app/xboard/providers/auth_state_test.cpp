@@ -1,7 +1,7 @@
 #include "app/xboard/providers/auth_state.h"
 
-#include "app/common/atomic_file_preferences_store.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"

@@ -1,4 +1,4 @@
-#include "app/common/app_path.h"
+#include "app/settings/app_path.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/database_store_feeds.h"

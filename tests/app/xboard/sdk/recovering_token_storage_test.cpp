@@ -1,6 +1,6 @@
 #include "app/xboard/sdk/recovering_token_storage.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/sdk/secure_key_store.h"
 #include "app/xboard/sdk/token_storage_error.h"
 #include "app/xboard/sdk/unavailable_token_storage.h"

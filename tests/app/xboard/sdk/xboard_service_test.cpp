@@ -1,6 +1,6 @@
 #include "app/xboard/sdk/xboard_service_impl.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/timer_service.h"
 #include "tests/support/await_task.h"

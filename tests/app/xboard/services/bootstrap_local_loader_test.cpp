@@ -1,7 +1,7 @@
 #include "app/xboard/services/bootstrap_local_loader.h"
 
 #include "app/common/installation.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 #include "tests/support/panel/sealed_envelopes.h"
 

@@ -1,6 +1,6 @@
 #include "app/xboard/services/xb_geo_update_service.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/core/core_event_manager.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"

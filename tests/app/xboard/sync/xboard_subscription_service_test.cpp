@@ -1,7 +1,7 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
-#include "app/common/atomic_file_preferences_store.h"
-#include "app/common/preference_cache.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/sdk/xboard_service_impl.h"
 #include "app/xboard/services/encrypted_subscription_service.h"
 #include "app/xboard/services/profile_sync_errors.h"

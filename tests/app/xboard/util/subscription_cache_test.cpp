@@ -1,6 +1,6 @@
 #include "app/xboard/util/subscription_cache.h"
 
-#include "app/common/preference_cache.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/util/user_id_hash.h"
 #include "tests/support/await_task.h"
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/settings/platform_folders.h"
+#include "app/common/resolve_once.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace common {
+
+// A folder the application cannot do without is unavailable on this machine.
+class AppPathException final : public std::runtime_error {
+public:
+    AppPathException(std::string code, const std::string& message)
+        : std::runtime_error(message), m_code(std::move(code))
+    {}
+    [[nodiscard]] const std::string& code() const { return m_code; }
+
+private:
+    std::string m_code;
+};
+
+// Knows every folder and file of the application; no other code builds a data path. Folders
+// are asked of the platform once, on first use, from any thread. Apart from the temporary
+// folder, which is created when first resolved, nothing here creates folders.
+class AppPath final {
+public:
+    explicit AppPath(PlatformFolders folders);
+
+    // The data (home) folder: settings and everything the core reads.
+    [[nodiscard]] QString dataDirPath();
+    [[nodiscard]] QString preferencesFilePath();
+    [[nodiscard]] QString databasePath();
+    // The program's own log; a second, older part lies beside it with ".1" appended.
+    [[nodiscard]] QString logFilePath();
+    [[nodiscard]] QString configFilePath();
+    [[nodiscard]] QString profilesPath();
+    [[nodiscard]] QString profilePath(std::int64_t id);
+    [[nodiscard]] QString providersPath();
+    [[nodiscard]] QString providerRootPath();
+    [[nodiscard]] QString ruleProvidersPath();
+    [[nodiscard]] QString ruleProviderPath(const QString& fileName);
+    [[nodiscard]] QString scriptsDir();
+    [[nodiscard]] QString mitmModulesPath();
+    [[nodiscard]] QString mitmResourcesPath();
+    // What the system-proxy plugin saved of the settings it changed. Inside the data folder,
+    // so that the single-instance lock also tells whether a saved state is stale.
+    [[nodiscard]] QString proxyStatePath();
+
+    [[nodiscard]] QString cacheDirPath();
+    [[nodiscard]] QString tempDirPath();
+    // A fresh name in the temporary folder; the file is not created.
+    [[nodiscard]] QString tempFilePath();
+    [[nodiscard]] QString updateDirPath();
+    // The downloads folder, or the data folder where the platform has none.
+    [[nodiscard]] QString downloadDirPath();
+
+private:
+    PlatformFolders m_folders;
+    ResolveOnce<QString> m_dataDir;
+    ResolveOnce<QString> m_cacheDir;
+    ResolveOnce<QString> m_tempDir;
+    ResolveOnce<std::optional<QString>> m_downloadDir;
+};
+
+// The installed paths (AppServices owns it; tests install their own through common::Installation).
+[[nodiscard]] AppPath& appPath();
+
+} // namespace common

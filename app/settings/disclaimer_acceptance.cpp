@@ -1,0 +1,14 @@
+#include "app/settings/disclaimer_acceptance.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace common {
+
+bool disclaimerAcceptedByEnvironment()
+{
+    // Nothing is trimmed or interpreted: "01", " 1" or "yes" are no acceptance.
+    return qgetenv("PELAXON_ACCEPT_DISCLAIMER") == QByteArrayLiteral("1");
+}
+
+} // namespace common
