@@ -1,8 +1,8 @@
 // The YAML writer on a large core configuration against yaml-cpp's emitter on the same tree,
 // building a profile's configuration end to end against a bare yaml-cpp load and emit, and
 // building the proxies views' groups from a large core listing.
-#include "app/common/profile_build.h"
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/profile_build.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/models/record/yaml_writer.h"
 

@@ -1,7 +1,7 @@
 #include "app/settings/app_path.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
-#include "app/common/profile_build.h"
+#include "app/profile_build/profile_build.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/executor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/models/core/compute_groups_state.h"
 #include "app/models/core/groups_state.h"
 

@@ -1,6 +1,6 @@
 #include "app/providers/selected_proxy.h"
 
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/common/text_utilities.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"

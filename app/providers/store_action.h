@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/unused_profile_files.h"
+#include "app/profile_build/unused_profile_files.h"
 #include "app/models/settings/password_form.h"
 
 #include <QCoroTask>

@@ -37,6 +37,8 @@ const std::vector<FolderOrder>& folderOrders()
          {{"models", "enum"},
           {"l10n"},
           {"common"},
+          {"settings"},
+          {"profile_build"},
           {"database"},
           {"core"},
           {"plugins"},

@@ -1,6 +1,6 @@
 #include "app/features/form/custom_rule_form_model.h"
 
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 
 namespace form {

@@ -1,6 +1,6 @@
 #include "app/features/form/quick_edit.h"
 
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/presentation/current_messages.h"

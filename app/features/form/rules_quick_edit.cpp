@@ -1,7 +1,7 @@
 #include "app/features/form/rules_quick_edit.h"
 
 #include "app/common/message_exception.h"
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/common/snowflake.h"
 #include "app/features/form/custom_rule_check.h"
 #include "app/l10n/app_localizations.h"

@@ -2,7 +2,7 @@
 
 #include "app/settings/app_path.h"
 #include "app/common/message_exception.h"
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 #include "app/common/snowflake.h"
 #include "app/common/unique_label.h"
 #include "app/database/stores/custom_profile_import_write.h"

@@ -1,7 +1,7 @@
 #include "app/providers/actions/delay_test_action.h"
 
 #include "app/common/common_print.h"
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/common/search_query.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_failure_levels.h"

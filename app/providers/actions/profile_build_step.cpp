@@ -4,7 +4,7 @@
 #include "app/common/common_print.h"
 #include "app/common/md5_hex.h"
 #include "app/common/message_exception.h"
-#include "app/common/profile_build.h"
+#include "app/profile_build/profile_build.h"
 #include "app/common/read_text_file.h"
 #include "app/core/core_handler_interface.h"
 #include "app/models/common/stored_item_paths.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 #include "app/models/profile/profile.h"
 #include "app/models/quelt_config/custom_profile_import.h"
 #include "app/providers/actions/custom_profile_importer.h"

@@ -4,7 +4,7 @@
 #include "app/common/debouncer.h"
 #include "app/common/message_exception.h"
 #include "app/common/provider_file_path.h"
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
 #include "app/core/core_failure_levels.h"

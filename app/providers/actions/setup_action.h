@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 #include "app/core/helper_authorization.h"
 #include "app/models/core/setup_params.h"
 #include "app/models/core/setup_state.h"

@@ -3,7 +3,7 @@
 #include "app/app_services.h"
 #include "app/application/connection_rules.h"
 #include "app/settings/app_path.h"
-#include "app/common/network/subscription_downloader.h"
+#include "app/profile_build/subscription_downloader.h"
 #include "app/settings/preferences.h"
 #include "app/common/snowflake.h"
 #include "app/settings/stored_password.h"

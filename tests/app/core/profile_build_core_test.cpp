@@ -1,6 +1,6 @@
 #include "tests/support/core/standin_core_fixture.h"
 
-#include "app/common/profile_build.h"
+#include "app/profile_build/profile_build.h"
 #include "app/models/record/yaml_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/providers/actions/profiles_action.h"
 
-#include "app/common/network/subscription_downloader.h"
+#include "app/profile_build/subscription_downloader.h"
 #include "tests/app/providers/profiles_action_fixture.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/http/local_http_server.h"

@@ -4,7 +4,7 @@
 #include "app/common/core_home.h"
 #include "app/common/installation.h"
 #include "app/common/network/request.h"
-#include "app/common/network/subscription_downloader.h"
+#include "app/profile_build/subscription_downloader.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
 #include "app/core/desktop/desktop_core_lifecycle.h"

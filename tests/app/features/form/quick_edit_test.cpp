@@ -5,7 +5,7 @@
 
 #include "app/common/installation.h"
 #include "app/common/message_exception.h"
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/models/record/yaml_reader.h"

@@ -1,6 +1,6 @@
 #include "app/views/profiles/custom/group_editor.h"
 
-#include "app/common/custom_issues_text.h"
+#include "app/profile_build/custom_issues_text.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/providers/editor_holders.h"

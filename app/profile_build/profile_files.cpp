@@ -1,4 +1,4 @@
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 
 #include "app/settings/app_path.h"
 #include "app/common/common_print.h"

@@ -1,4 +1,4 @@
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"

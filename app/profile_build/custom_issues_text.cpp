@@ -1,6 +1,6 @@
-#include "app/common/custom_issues_text.h"
+#include "app/profile_build/custom_issues_text.h"
 
-#include "app/common/rule_lines.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 
 namespace common {

@@ -1,4 +1,4 @@
-#include "app/common/proxy_groups.h"
+#include "app/profile_build/proxy_groups.h"
 
 #include "app/common/common_print.h"
 #include "app/common/text_utilities.h"

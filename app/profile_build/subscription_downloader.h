@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/network/request.h"
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "app/common/profile_providers.h"
+#include "app/profile_build/profile_providers.h"
 
 #include "app/common/md5_hex.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 #include "tests/support/await_task.h"
 #include "tests/support/crash_rounds.h"
 #include "tests/support/test_files.h"
@@ -18,7 +18,7 @@ QString profileIn(const QString& folder)
     return folder + "/profiles/42.yaml";
 }
 
-QCoro::Task<std::optional<std::string>> accepting(QString, std::string)
+QCoro::Task<std::optional<std::string>> acceptEveryProfile(QString, std::string)
 {
     co_return std::nullopt;
 }
@@ -29,7 +29,7 @@ TEST(ProfileFilesCrashChild, SavesUntilKilled)
     const models::Profile profile = models::Profile::create(42, "A");
     test_support::saveUntilKilled([&](const QString& folder, int n) {
         (void)test_support::resultOf(common::ProfileFiles::saveFile(
-            profile, test_support::numberedDocument(n, kProfileDocumentSize), &accepting,
+            profile, test_support::numberedDocument(n, kProfileDocumentSize), &acceptEveryProfile,
             profileIn(folder)));
     });
 }

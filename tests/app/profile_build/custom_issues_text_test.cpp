@@ -1,4 +1,4 @@
-#include "app/common/custom_issues_text.h"
+#include "app/profile_build/custom_issues_text.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"

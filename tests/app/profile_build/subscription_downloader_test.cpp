@@ -1,4 +1,4 @@
-#include "app/common/network/subscription_downloader.h"
+#include "app/profile_build/subscription_downloader.h"
 
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"

@@ -1,4 +1,4 @@
-#include "app/common/quelt_provider_list.h"
+#include "app/profile_build/quelt_provider_list.h"
 
 #include "app/l10n/app_localizations.h"
 

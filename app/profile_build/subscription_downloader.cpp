@@ -1,4 +1,4 @@
-#include "app/common/network/subscription_downloader.h"
+#include "app/profile_build/subscription_downloader.h"
 
 namespace network {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/common/unused_profile_files.h"
+#include "app/profile_build/unused_profile_files.h"
 
 #include "app/settings/app_path.h"
 

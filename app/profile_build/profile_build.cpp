@@ -1,7 +1,7 @@
-#include "app/common/profile_build.h"
+#include "app/profile_build/profile_build.h"
 
 #include "app/common/md5_hex.h"
-#include "app/common/profile_providers.h"
+#include "app/profile_build/profile_providers.h"
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/core_booleans.h"

@@ -1,7 +1,7 @@
 #include "app/common/content_disposition.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
-#include "app/common/profile_files.h"
+#include "app/profile_build/profile_files.h"
 #include "app/common/profile_label.h"
 #include "app/common/subscription_headers.h"
 #include "app/common/temporary_file_name.h"
