@@ -1,11 +1,11 @@
 #include "app/profile_build/profile_files.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/text_utilities.h"
+#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -53,9 +53,9 @@ void commitCandidate(Replacement replacement)
 
 } // namespace
 
-QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QByteArray content,
-                                                    ProfileFileCheck check,
-                                                    std::optional<QString> profilePath)
+QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QByteArray content,
+                                                     ProfileFileCheck check,
+                                                     std::optional<QString> profilePath)
 {
     const QString target = profilePath ? *profilePath : appPath().profilePath(profile.id);
     // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
@@ -72,10 +72,10 @@ QCoro::Task<models::Profile> ProfileFiles::saveFile(models::Profile profile, QBy
     co_return profile;
 }
 
-QCoro::Task<models::Profile> ProfileFiles::updateFromUrl(models::Profile profile,
-                                                         SubscriptionDownloader download,
-                                                         ProfileFileCheck check,
-                                                         std::optional<QString> profilePath)
+QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profile,
+                                                          SubscriptionDownloader download,
+                                                          ProfileFileCheck check,
+                                                          std::optional<QString> profilePath)
 {
     SubscriptionResponse response = co_await download(profile.url);
     const bool hasLabel = !firstNonBlank(profile.label, {}).empty();

@@ -1,8 +1,6 @@
 #include "app/providers/actions/custom_profile_importer.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/message_exception.h"
-#include "app/profile_build/profile_files.h"
 #include "app/common/snowflake.h"
 #include "app/common/unique_label.h"
 #include "app/database/stores/custom_profile_import_write.h"
@@ -12,9 +10,11 @@
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/presentation/current_messages.h"
+#include "app/profile_build/profile_files.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/global_state.h"
 #include "app/providers/profile_lists_provider.h"
+#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 namespace providers {
@@ -211,8 +211,8 @@ QCoro::Task<void> CustomProfileImporter::saveInline(models::Profile profile, QBy
         return files->resolveProfileFile(std::move(path), std::move(key));
     };
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto saving = common::ProfileFiles::saveFile(std::move(profile), std::move(content),
-                                                 std::move(check), target);
+    auto saving = common::profile_files::saveFile(std::move(profile), std::move(content),
+                                                  std::move(check), target);
     const models::Profile saved = co_await std::move(saving);
     if (alive.isAlive())
         m_ports.profiles.put(saved);

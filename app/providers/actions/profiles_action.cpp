@@ -1,6 +1,5 @@
 #include "app/providers/actions/profiles_action.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/input_entries.h"
 #include "app/common/snowflake.h"
@@ -27,6 +26,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
+#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -135,7 +135,7 @@ QCoro::Task<void> ProfilesAction::addProfileFromFile()
         models::Profile::create(common::snowflake().id(), std::move(file.name));
     ProfileStep save = [this, bytes = std::move(file.bytes)](models::Profile profile) {
         const QString target = m_ports.paths.profilePath(profile.id);
-        return common::ProfileFiles::saveFile(std::move(profile), bytes, resolvingCheck(), target);
+        return common::profile_files::saveFile(std::move(profile), bytes, resolvingCheck(), target);
     };
     auto adding = withAgeSecretKey(std::move(profile), std::move(save));
     co_await addGuarded(std::move(adding));
@@ -294,8 +294,8 @@ QCoro::Task<void> ProfilesAction::addBatchItem(models::Profile profile,
 QCoro::Task<models::Profile> ProfilesAction::download(models::Profile profile)
 {
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto updating = common::ProfileFiles::updateFromUrl(std::move(profile), m_ports.download,
-                                                        resolvingCheck(), target);
+    auto updating = common::profile_files::updateFromUrl(std::move(profile), m_ports.download,
+                                                         resolvingCheck(), target);
     co_return co_await std::move(updating);
 }
 
@@ -316,7 +316,7 @@ QCoro::Task<models::Profile> ProfilesAction::profileFromShareLinks(models::Profi
         return core.configValidate(path.toStdString());
     };
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto saving = common::ProfileFiles::saveFile(
+    auto saving = common::profile_files::saveFile(
         std::move(profile), QByteArray::fromStdString(yaml), std::move(validate), target);
     co_return co_await std::move(saving);
 }

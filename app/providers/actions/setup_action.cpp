@@ -1,6 +1,5 @@
 #include "app/providers/actions/setup_action.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/message_exception.h"
@@ -24,6 +23,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/setup_state_provider.h"
+#include "app/settings/app_path.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
@@ -214,8 +214,8 @@ QCoro::Task<models::Profile> SetupAction::download(models::Profile profile)
     common::ProfileFileCheck check = [&files](QString path, std::string ageSecretKey) {
         return files.resolveProfileFile(std::move(path), std::move(ageSecretKey));
     };
-    auto updating =
-        common::ProfileFiles::updateFromUrl(std::move(profile), m_ports.download, std::move(check));
+    auto updating = common::profile_files::updateFromUrl(std::move(profile), m_ports.download,
+                                                         std::move(check));
     models::Profile updated = co_await std::move(updating);
     if (alive.isAlive())
         m_ports.putProfile(updated);

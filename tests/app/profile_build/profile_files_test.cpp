@@ -1,10 +1,10 @@
 #include "app/common/content_disposition.h"
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
-#include "app/profile_build/profile_files.h"
 #include "app/common/profile_label.h"
 #include "app/common/subscription_headers.h"
 #include "app/common/temporary_file_name.h"
+#include "app/profile_build/profile_files.h"
 #include "tests/support/await_task.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using common::ProfileFiles;
+namespace profile_files = common::profile_files;
 using common::SubscriptionResponse;
 using models::Profile;
 using test_support::errorOf;
@@ -75,13 +75,13 @@ TEST_F(ProfileFilesTest, SavesWhatTheCheckLeavesBesideTheProfileFile)
     Profile profile = Profile::create(42, "A");
     profile.ageSecretKey = "K";
     const Profile saved =
-        resultOf(ProfileFiles::saveFile(profile, "encrypted", rewriting, target()));
+        resultOf(profile_files::saveFile(profile, "encrypted", rewriting, target()));
     EXPECT_EQ(readAll(target()), "decrypted with K");
     EXPECT_TRUE(saved.lastUpdateDate.has_value());
     EXPECT_EQ(leftovers(), QStringList{"42.yaml"});
 
     std::vector<QString> seen;
-    (void)resultOf(ProfileFiles::saveFile(profile, "second", accepting(&seen), target()));
+    (void)resultOf(profile_files::saveFile(profile, "second", accepting(&seen), target()));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(QFileInfo(seen[0]).absolutePath(), QFileInfo(target()).absolutePath());
     EXPECT_TRUE(QFileInfo(seen[0]).fileName().startsWith("42.yaml"));
@@ -93,11 +93,11 @@ TEST_F(ProfileFilesTest, RefusedContentLeavesTheProfileFileByteForByte)
 {
     const Profile profile = Profile::create(42, "A");
     const QByteArray old("old\r\n\0content", 13);
-    (void)resultOf(ProfileFiles::saveFile(profile, old, accepting(), target()));
+    (void)resultOf(profile_files::saveFile(profile, old, accepting(), target()));
     const auto refusing = [](QString, std::string) -> QCoro::Task<std::optional<std::string>> {
         co_return "not a configuration";
     };
-    const auto error = errorOf(ProfileFiles::saveFile(profile, "new", refusing, target()));
+    const auto error = errorOf(profile_files::saveFile(profile, "new", refusing, target()));
     try {
         std::rethrow_exception(error);
     } catch (const common::MessageException& refusal) {
@@ -151,7 +151,7 @@ TEST_F(ProfileFilesTest, UpdateTakesLabelAndFiguresFromTheResponse)
         Profile profile = Profile::create(42, c.label, "https://example.com/sub?token=1");
         profile.subscriptionInfo = models::SubscriptionInfo{7, 7, 7, 7};
         std::string requested;
-        const Profile updated = resultOf(ProfileFiles::updateFromUrl(
+        const Profile updated = resultOf(profile_files::updateFromUrl(
             profile, serving("proxies: []", c.headers, &requested), accepting(), target()));
         EXPECT_EQ(requested, "https://example.com/sub?token=1");
         EXPECT_EQ(updated.label, c.expectedLabel);
@@ -170,7 +170,7 @@ TEST_F(ProfileFilesTest, UnlabelledUpdateFailsOnAnUnreadableDisposition)
     for (const auto& headers : cases) {
         const Profile profile = Profile::create(42, "", "https://example.com/sub");
         const auto error = errorOf(
-            ProfileFiles::updateFromUrl(profile, serving("x", headers), accepting(), target()));
+            profile_files::updateFromUrl(profile, serving("x", headers), accepting(), target()));
         try {
             std::rethrow_exception(error);
         } catch (const common::MalformedHeaderValue& failure) {
@@ -185,9 +185,9 @@ TEST_F(ProfileFilesTest, UpdateUnpacksCompressedBodies)
     const QByteArray body = "mixed-port: 7890\n";
     for (const int window : {15 + 16, 15}) {
         SCOPED_TRACE(window);
-        (void)resultOf(ProfileFiles::updateFromUrl(Profile::create(42, "A", "https://e.com"),
-                                                   serving(gzip(body, window), {}), accepting(),
-                                                   target()));
+        (void)resultOf(profile_files::updateFromUrl(Profile::create(42, "A", "https://e.com"),
+                                                    serving(gzip(body, window), {}), accepting(),
+                                                    target()));
         EXPECT_EQ(readAll(target()), body);
     }
 }
