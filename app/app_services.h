@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/platform_folders.h"
 #include "app/core/helper_endpoint.h"
+#include "app/settings/platform_folders.h"
 #include "app/xboard/config/xboard_config.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "app/settings/stored_password.h"
 #include "app/database/app_database.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/providers/actions/backup_action.h"
+#include "app/settings/stored_password.h"
 
 #include "reactive/reactive.h"
 

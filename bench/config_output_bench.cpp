@@ -1,10 +1,10 @@
 // The YAML writer on a large core configuration against yaml-cpp's emitter on the same tree,
 // building a profile's configuration end to end against a bare yaml-cpp load and emit, and
 // building the proxies views' groups from a large core listing.
-#include "app/profile_build/profile_build.h"
-#include "app/profile_build/proxy_groups.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/models/record/yaml_writer.h"
+#include "app/profile_build/profile_build.h"
+#include "app/profile_build/proxy_groups.h"
 
 #include <benchmark/benchmark.h>
 #include <yaml-cpp/yaml.h>

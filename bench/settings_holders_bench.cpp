@@ -1,12 +1,12 @@
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/debouncer.h"
-#include "app/settings/preferences.h"
-#include "app/settings/stored_password.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 
 #include "reactive/reactive.h"
 

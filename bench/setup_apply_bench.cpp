@@ -1,7 +1,5 @@
-#include "app/settings/app_path.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
-#include "app/profile_build/profile_build.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/executor.h"
@@ -11,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
+#include "app/profile_build/profile_build.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/actions/proxies_port.h"
 #include "app/providers/actions/rule_sets_port.h"
@@ -22,6 +21,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/setup_state_provider.h"
+#include "app/settings/app_path.h"
 #include "bench/core_application.h"
 #include "bench/raw_statement_loop.h"
 

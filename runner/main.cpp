@@ -8,10 +8,10 @@
 #include "runner/system_proxy_at_exit.h"
 #include "runner/termination_signals.h"
 
+#include "app/plugins/channel/channel_registry.h"
 #include "app/settings/app_path.h"
 #include "app/startup/desktop/desktop_application.h"
 #include "app/startup/single_instance_lock.h"
-#include "app/plugins/channel/channel_registry.h"
 
 #include "lumiq_ui/font_registration.h"
 #include "toolkit/host/host_widget.h"

@@ -1,7 +1,7 @@
 #include "app/profile_build/custom_issues_text.h"
 
-#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
+#include "app/profile_build/rule_lines.h"
 
 namespace common {
 namespace {

@@ -1,7 +1,6 @@
 #include "app/profile_build/profile_build.h"
 
 #include "app/common/md5_hex.h"
-#include "app/profile_build/profile_providers.h"
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/core_booleans.h"
@@ -9,6 +8,7 @@
 #include "app/models/quelt_config/dns_policy.h"
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/record/yaml_writer.h"
+#include "app/profile_build/profile_providers.h"
 #include "reactive/run_in_background.h"
 
 #include <QThreadPool>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/profile_build/proxy_groups.h"
 #include "app/models/core/compute_groups_state.h"
 #include "app/models/core/groups_state.h"
+#include "app/profile_build/proxy_groups.h"
 
 #include "reactive/provider.h"
 

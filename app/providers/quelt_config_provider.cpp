@@ -1,10 +1,10 @@
 #include "app/providers/quelt_config_provider.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/snowflake.h"
 #include "app/core/core_handler_interface.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 namespace providers {

@@ -1,8 +1,8 @@
 #include "app/providers/resources_status_provider.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/resource_file_status.h"
 #include "app/providers/stored_lists_provider.h"
+#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 #include <array>

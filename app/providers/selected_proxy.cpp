@@ -1,7 +1,7 @@
 #include "app/providers/selected_proxy.h"
 
-#include "app/profile_build/proxy_groups.h"
 #include "app/common/text_utilities.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/pending_delay_tests.h"

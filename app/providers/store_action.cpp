@@ -1,15 +1,15 @@
 #include "app/providers/store_action.h"
 
-#include "app/settings/app_path.h"
-#include "app/settings/clear_app_data.h"
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
-#include "app/settings/preferences.h"
 #include "app/core/core_handler_interface.h"
 #include "app/providers/actions/exit_port.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profiles_provider.h"
+#include "app/settings/app_path.h"
+#include "app/settings/clear_app_data.h"
+#include "app/settings/preferences.h"
 
 #include "reactive/container.h"
 #include "reactive/run_in_background.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/profile_build/unused_profile_files.h"
 #include "app/models/settings/password_form.h"
+#include "app/profile_build/unused_profile_files.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/platform_folders.h"
 #include "app/common/resolve_once.h"
+#include "app/settings/platform_folders.h"
 
 #include <QString>
 

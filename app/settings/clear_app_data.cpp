@@ -1,7 +1,7 @@
 #include "app/settings/clear_app_data.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
+#include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/settings_migration.h"
 #include "app/models/common/migration_data.h"
+#include "app/settings/settings_migration.h"
 
 #include <QCoroTask>
 #include <QString>

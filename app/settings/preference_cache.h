@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/models/record/coded_exception.h"
+#include "app/settings/atomic_file_preferences_store.h"
 
 #include <QCoroTask>
 #include <QFuture>

@@ -1,8 +1,8 @@
 #include "app/settings/preferences.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/installation.h"
+#include "app/settings/app_path.h"
 
 #include <QCoroFuture>
 

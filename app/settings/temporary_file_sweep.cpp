@@ -1,7 +1,7 @@
 #include "app/settings/temporary_file_sweep.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/temporary_file_name.h"
+#include "app/settings/app_path.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -6,10 +6,10 @@
 
 #include "app/app_services.h"
 
-#include "app/settings/app_path.h"
-#include "app/settings/preferences.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
+#include "app/settings/app_path.h"
+#include "app/settings/preferences.h"
 #include "app/xboard/sdk/panel_client.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"

@@ -1,8 +1,8 @@
 #include "tests/support/crash_rounds.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/file_step_hook.h"
 #include "app/common/temporary_file_name.h"
+#include "app/settings/app_path.h"
 #include "app/settings/temporary_file_sweep.h"
 #include "tests/support/test_files.h"
 

@@ -1,6 +1,5 @@
 #include "app/database/backup/backup_snapshot_reader.h"
 
-#include "app/settings/legacy_settings_conversion.h"
 #include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/common/snowflake.h"
@@ -14,6 +13,7 @@
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
+#include "app/settings/legacy_settings_conversion.h"
 
 #include <filesystem>
 #include <fstream>

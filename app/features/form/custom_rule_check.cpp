@@ -1,7 +1,7 @@
 #include "app/features/form/custom_rule_check.h"
 
-#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
+#include "app/profile_build/rule_lines.h"
 
 namespace form {
 

@@ -1,11 +1,11 @@
 #include "app/features/form/quick_edit.h"
 
-#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
+#include "app/profile_build/rule_lines.h"
 
 namespace form {
 

@@ -1,9 +1,9 @@
 #include "app/features/form/rule_form.h"
 
-#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/rule_target.h"
+#include "app/profile_build/rule_lines.h"
 
 #include <algorithm>
 

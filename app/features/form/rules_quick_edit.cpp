@@ -1,12 +1,12 @@
 #include "app/features/form/rules_quick_edit.h"
 
 #include "app/common/message_exception.h"
-#include "app/profile_build/rule_lines.h"
 #include "app/common/snowflake.h"
 #include "app/features/form/custom_rule_check.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
+#include "app/profile_build/rule_lines.h"
 
 namespace form {
 

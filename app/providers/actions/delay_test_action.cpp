@@ -1,11 +1,11 @@
 #include "app/providers/actions/delay_test_action.h"
 
 #include "app/common/common_print.h"
-#include "app/profile_build/proxy_groups.h"
 #include "app/common/search_query.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/profile_build/proxy_groups.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"

@@ -1,21 +1,21 @@
 #include "app/providers/actions/profile_build_step.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/md5_hex.h"
 #include "app/common/message_exception.h"
-#include "app/profile_build/profile_build.h"
 #include "app/common/read_text_file.h"
 #include "app/core/core_handler_interface.h"
 #include "app/models/common/stored_item_paths.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/quelt_config/dialer_graph.h"
 #include "app/models/record/json_parse.h"
+#include "app/profile_build/profile_build.h"
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 
 #include "reactive/container.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/profile_build/profile_files.h"
 #include "app/models/profile/profile.h"
 #include "app/models/quelt_config/custom_profile_import.h"
+#include "app/profile_build/profile_files.h"
 #include "app/providers/actions/custom_profile_importer.h"
 
 #include "reactive/lifetime_token.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/profile_build/profile_files.h"
 #include "app/core/helper_authorization.h"
 #include "app/models/core/setup_params.h"
 #include "app/models/core/setup_state.h"
@@ -8,6 +7,7 @@
 #include "app/models/quelt_config/overlay_enums.h"
 #include "app/models/quelt_config/patch_quelt_config.h"
 #include "app/models/settings/network_props.h"
+#include "app/profile_build/profile_files.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_build_step.h"
 #include "reactive/serial_task_scheduler.h"

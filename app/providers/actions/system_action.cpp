@@ -1,7 +1,6 @@
 #include "app/providers/actions/system_action.h"
 
 #include "app/common/common_print.h"
-#include "app/settings/preferences.h"
 #include "app/core/core_service.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/actions/clipboard_port.h"
@@ -14,6 +13,7 @@
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/preferences.h"
 
 #include "reactive/container.h"
 

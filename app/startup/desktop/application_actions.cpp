@@ -2,18 +2,18 @@
 
 #include "app/app_services.h"
 #include "app/application/connection_rules.h"
-#include "app/settings/app_path.h"
-#include "app/profile_build/subscription_downloader.h"
-#include "app/settings/preferences.h"
 #include "app/common/snowflake.h"
-#include "app/settings/stored_password.h"
 #include "app/common/system/url_scheme.h"
 #include "app/core/helper_authorization.h"
 #include "app/presentation/dialogs.h"
+#include "app/profile_build/subscription_downloader.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
+#include "app/settings/app_path.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,6 @@
 #include "app/startup/desktop/desktop_bootstrap_steps.h"
 
-#include "app/startup/desktop/application_actions.h"
-#include "app/settings/boot_guard.h"
 #include "app/common/network/self_update.h"
-#include "app/settings/preference_cache.h"
-#include "app/settings/preferences.h"
 #include "app/common/system/auto_launch.h"
 #include "app/plugins/window/window_service.h"
 #include "app/presentation/dialogs.h"
@@ -12,6 +8,10 @@
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/boot_guard.h"
+#include "app/settings/preference_cache.h"
+#include "app/settings/preferences.h"
+#include "app/startup/desktop/application_actions.h"
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"

@@ -14,9 +14,9 @@
 #include "app/xboard/services/xboard_module_error.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 
-#include "app/settings/preference_cache.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/preference_cache.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -1,6 +1,5 @@
 #include "app/xboard/providers/container_profile_sync_host.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/snowflake.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
@@ -10,6 +9,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 
 #include "reactive/container.h"
 

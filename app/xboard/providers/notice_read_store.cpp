@@ -1,7 +1,7 @@
 #include "app/xboard/providers/notice_read_store.h"
 
-#include "app/settings/preference_cache.h"
 #include "app/models/record/json_codec.h"
+#include "app/settings/preference_cache.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "app/xboard/services/xb_geo_update_service.h"
 
-#include "app/settings/preference_cache.h"
 #include "app/core/core_event_listener.h"
 #include "app/core/core_event_manager.h"
+#include "app/settings/preference_cache.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
 

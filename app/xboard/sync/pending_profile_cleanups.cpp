@@ -1,7 +1,7 @@
 #include "app/xboard/sync/pending_profile_cleanups.h"
 
-#include "app/settings/preference_cache.h"
 #include "app/models/record/json_codec.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/services/sentry_bootstrap.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/sync/owned_profile_removal.h"

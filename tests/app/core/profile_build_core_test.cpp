@@ -1,7 +1,7 @@
 #include "tests/support/core/standin_core_fixture.h"
 
-#include "app/profile_build/profile_build.h"
 #include "app/models/record/yaml_reader.h"
+#include "app/profile_build/profile_build.h"
 
 #include <gtest/gtest.h>
 

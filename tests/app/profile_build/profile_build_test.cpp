@@ -1,7 +1,7 @@
 #include "app/common/md5_hex.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/profile_build/profile_build.h"
 #include "app/profile_build/profile_providers.h"
-#include "app/models/record/yaml_reader.h"
 
 #include "tests/support/await_task.h"
 

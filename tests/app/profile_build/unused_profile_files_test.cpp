@@ -1,7 +1,7 @@
 #include "app/profile_build/unused_profile_files.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/log_export.h"
+#include "app/settings/app_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/settings/stored_password.h"
 #include "app/database/app_database.h"
 #include "app/database/backup/restore_all.h"
 #include "app/database/stores/mitm_modules_dao.h"
@@ -10,6 +9,7 @@
 #include "app/models/common/stored_item_paths.h"
 #include "app/providers/actions/backup_action.h"
 #include "app/providers/config_provider.h"
+#include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 #include "tests/support/test_files.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/database/schema/app_schema.h"
 #include "app/presentation/picker.h"
@@ -11,6 +10,7 @@
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 #include "tests/support/database/empty_database.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"

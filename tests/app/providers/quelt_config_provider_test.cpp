@@ -1,10 +1,10 @@
 #include "app/providers/quelt_config_provider.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/installation.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/profiles_provider.h"
+#include "app/settings/app_path.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/standin_core_fixture.h"
 

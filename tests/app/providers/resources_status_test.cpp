@@ -1,11 +1,11 @@
 #include "app/providers/resources_status_provider.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/installation.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/scripts_dao.h"
 #include "app/providers/database_store_feeds.h"
+#include "app/settings/app_path.h"
 #include "tests/support/await_task.h"
 
 #include "reactive/reactive.h"

@@ -4,9 +4,9 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
 
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/debouncer.h"
 #include "app/common/file_step_hook.h"
+#include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"

@@ -1,6 +1,5 @@
 #include "app/providers/actions/setup_action.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
 #include "app/common/md5_hex.h"
 #include "app/core/core_method_exception.h"
@@ -12,6 +11,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"

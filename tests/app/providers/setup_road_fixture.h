@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/settings/app_path.h"
 #include "app/common/core_home.h"
 #include "app/common/installation.h"
 #include "app/common/network/request.h"
-#include "app/profile_build/subscription_downloader.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
 #include "app/core/desktop/desktop_core_lifecycle.h"
@@ -18,6 +16,7 @@
 #include "app/plugins/proxy/native/proxy_setting_key.h"
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 #include "app/plugins/proxy/proxy.h"
+#include "app/profile_build/subscription_downloader.h"
 #include "app/providers/actions/core_action.h"
 #include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/proxies_action.h"
@@ -31,6 +30,7 @@
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 #include "tests/support/core/helper_daemon.h"
 #include "tests/support/core/standin_proxy_fixture.h"
 #include "tests/support/providers/action_test_services.h"

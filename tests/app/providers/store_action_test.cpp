@@ -1,13 +1,13 @@
 #include "app/providers/store_action.h"
 
-#include "app/settings/app_path.h"
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/debouncer.h"
-#include "app/settings/preferences.h"
-#include "app/settings/stored_password.h"
 #include "app/providers/actions/exit_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profiles_provider.h"
+#include "app/settings/app_path.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 

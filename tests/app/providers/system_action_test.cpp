@@ -1,14 +1,14 @@
 #include "app/providers/actions/system_action.h"
 
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/common_print.h"
-#include "app/settings/preferences.h"
-#include "app/settings/stored_password.h"
 #include "app/plugins/proxy/native/snapshot_proxy_backend.h"
 #include "app/providers/actions/proxy_env_command.h"
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "tests/app/providers/recording_system_ports.h"
 #include "tests/support/await_task.h"
 

@@ -1,6 +1,6 @@
-#include "app/settings/app_path.h"
 #include "app/common/md5_hex.h"
 #include "app/common/unique_suffix.h"
+#include "app/settings/app_path.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "app/settings/clear_app_data.h"
 
+#include "app/common/common_print.h"
+#include "app/common/process_constants.h"
 #include "app/settings/app_path.h"
 #include "app/settings/atomic_file_preferences_store.h"
-#include "app/common/common_print.h"
 #include "app/settings/preferences.h"
-#include "app/common/process_constants.h"
 
 #include <QCoroTask>
 #include <QDir>

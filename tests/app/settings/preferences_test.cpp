@@ -1,6 +1,6 @@
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/common_print.h"
 #include "app/common/file_step_hook.h"
+#include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/settings/preferences.h"
 #include "tests/support/test_files.h"

@@ -5,11 +5,11 @@
 
 #include "app/common/installation.h"
 #include "app/common/message_exception.h"
-#include "app/profile_build/rule_lines.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/presentation/dialogs.h"
+#include "app/profile_build/rule_lines.h"
 
 #include "tests/support/await_task.h"
 

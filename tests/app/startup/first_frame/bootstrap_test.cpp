@@ -1,9 +1,9 @@
 #include "app/startup/first_frame/bootstrap.h"
 
-#include "app/startup/first_frame/bootstrap_steps.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/providers/global_state.h"
+#include "app/startup/first_frame/bootstrap_steps.h"
 
 #include "tests/support/await_task.h"
 

@@ -1,10 +1,10 @@
 #include "app/xboard/module/xboard_module_services.h"
 
-#include "app/settings/atomic_file_preferences_store.h"
-#include "app/settings/preference_cache.h"
 #include "app/core/core_event_manager.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/module/xboard_module.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/xb_update_providers.h"

@@ -1,10 +1,10 @@
 #include "app/xboard/module/xboard_module.h"
 
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/common/installation.h"
-#include "app/settings/preference_cache.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"

@@ -1,4 +1,3 @@
-#include "app/settings/app_path.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/database_store_feeds.h"
@@ -6,6 +5,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 #include "app/xboard/providers/container_profile_sync_host.h"
 #include "app/xboard/storage/container_profile_sync_port.h"
 #include "tests/support/await_task.h"

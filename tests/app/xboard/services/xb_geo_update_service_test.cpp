@@ -1,7 +1,7 @@
 #include "app/xboard/services/xb_geo_update_service.h"
 
-#include "app/settings/preference_cache.h"
 #include "app/core/core_event_manager.h"
+#include "app/settings/preference_cache.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/profiles/custom/group_editor.h"
 
-#include "app/profile_build/custom_issues_text.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/profile_build/custom_issues_text.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/profiles/custom/filter_pattern_check.h"
