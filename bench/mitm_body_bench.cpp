@@ -1,7 +1,7 @@
 // Decoding a 4 MiB JSON response for the inspector against the bare work inside it: parsing
 // the same bytes and writing them back indented. Decoding adds Base64, the UTF-8 and control
 // character checks and the preview; it should stay within twice the bare parse.
-#include "app/common/mitm/mitm_body.h"
+#include "app/mitm/mitm_body.h"
 #include "app/models/record/json_parse.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/mitm/mitm_module_reader.h"
+#include "app/mitm/mitm_module_reader.h"
 #include "app/models/core/make_real_profile_state.h"
 #include "app/models/quelt_config/mitm_rules.h"
 

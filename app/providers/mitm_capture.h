@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/mitm/mitm_body_reader.h"
 #include "app/core/native/charset_transcoder.h"
+#include "app/mitm/mitm_body_reader.h"
 #include "app/models/mitm/mitm_body_content.h"
 #include "app/models/mitm/mitm_exchange.h"
 

@@ -33,11 +33,11 @@ struct FolderOrder {
 const std::vector<FolderOrder>& folderOrders()
 {
     static const std::vector<FolderOrder> orders = {
-        {"app", {{"models", "enum"}, {"l10n"},      {"common"},      {"settings"},
-                 {"profile_build"},  {"database"},  {"core"},        {"plugins"},
-                 {"presentation"},   {"providers"}, {"ui"},          {"manager"},
-                 {"widgets"},        {"features"},  {"views"},       {"pages"},
-                 {"xboard"},         {"."},         {"application"}, {"startup"}}},
+        {"app", {{"models", "enum"}, {"l10n"},     {"common"},  {"mitm"},    {"settings"},
+                 {"profile_build"},  {"database"}, {"core"},    {"plugins"}, {"presentation"},
+                 {"providers"},      {"ui"},       {"manager"}, {"widgets"}, {"features"},
+                 {"views"},          {"pages"},    {"xboard"},  {"."},       {"application"},
+                 {"startup"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},

@@ -1,7 +1,7 @@
 #include "app/providers/actions/mitm_export_action.h"
 
-#include "app/common/mitm/mitm_export.h"
 #include "app/core/core_handler_interface.h"
+#include "app/mitm/mitm_export.h"
 #include "app/models/mitm/mitm_body_text.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/guarded_run.h"

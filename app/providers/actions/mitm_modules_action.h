@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/common/mitm/mitm_module_reader.h"
 #include "app/common/network/script_update.h"
 #include "app/database/stores/mitm_modules.h"
+#include "app/mitm/mitm_module_reader.h"
 #include "app/models/common/stored_item.h"
 #include "app/providers/actions/mitm_module_edit.h"
 #include "app/providers/global_state.h"

@@ -1,8 +1,8 @@
 #include "app/providers/actions/mitm_rule_action.h"
 
-#include "app/common/mitm/mitm_exchange_rules.h"
-#include "app/common/mitm/mitm_module_reader.h"
 #include "app/common/read_text_file.h"
+#include "app/mitm/mitm_exchange_rules.h"
+#include "app/mitm/mitm_module_reader.h"
 #include "app/models/mitm/mitm_body_text.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/guarded_run.h"

@@ -1,7 +1,7 @@
 #include "tests/support/core/standin_proxy_fixture.h"
 #include "tests/support/zlib_packed.h"
 
-#include "app/common/mitm/mitm_body.h"
+#include "app/mitm/mitm_body.h"
 #include "app/models/mitm/mitm_body_text.h"
 #include "app/models/mitm/mitm_exchange.h"
 
