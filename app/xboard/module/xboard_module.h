@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/xboard/config/xboard_config.h"
+#include "app/xboard/config/xboard_module_ports.h"
 #include "app/xboard/models/bootstrap_payload.h"
-#include "app/xboard/module/xboard_module_ports.h"
 #include "app/xboard/services/bootstrap_fetcher.h"
 #include "app/xboard/services/bootstrap_local_loader.h"
 #include "app/xboard/services/endpoint_race_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/module/xboard_module_ports.h"
+#include "app/xboard/config/xboard_module_ports.h"
 #include "app/xboard/services/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
 #include "reactive/provider.h"

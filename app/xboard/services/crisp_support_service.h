@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/xboard/config/xboard_module_ports.h"
 #include "app/xboard/models/xb_domain_subscription.h"
-#include "app/xboard/module/xboard_module_ports.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 

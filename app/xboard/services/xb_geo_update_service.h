@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/module/xboard_module_ports.h"
+#include "app/xboard/config/xboard_module_ports.h"
 #include "reactive/timer_service.h"
 
 #include <QCoroTask>
