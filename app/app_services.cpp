@@ -15,8 +15,8 @@
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
 #include "app/xboard/config/xboard_config.h"
-#include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/sentry_http_runtime.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_http_runtime.h"
 
 #include "reactive/timer_service.h"
 #include "xboard_sdk/xboard_sdk.h"

@@ -2,8 +2,8 @@
 
 #include "app/common/background_failure.h"
 #include "app/common/common_print.h"
-#include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/xboard_module_error.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/xboard_module_error.h"
 
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"

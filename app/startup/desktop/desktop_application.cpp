@@ -71,10 +71,10 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/sdk/file_secure_key_store.h"
 #include "app/xboard/sdk/recovering_token_storage.h"
-#include "app/xboard/services/crisp_support_service.h"
-#include "app/xboard/services/endpoint_probe.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/endpoints/endpoint_probe.h"
 #include "app/xboard/services/release_http_client.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "reactive/run_in_background.h"
 
 #include "lumiq_ui/hct/color_scheme.h"

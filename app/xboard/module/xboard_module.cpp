@@ -9,9 +9,9 @@
 #include "app/xboard/providers/xboard_network_observer.h"
 #include "app/xboard/sdk/recovering_token_storage.h"
 #include "app/xboard/sdk/unavailable_token_storage.h"
-#include "app/xboard/services/bootstrap_decryptor.h"
-#include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/xboard_module_error.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/xboard_module_error.h"
+#include "app/xboard/services/endpoints/bootstrap_decryptor.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "app/providers/runtime_holders.h"

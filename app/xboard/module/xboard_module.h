@@ -3,9 +3,9 @@
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/config/xboard_module_ports.h"
 #include "app/xboard/models/bootstrap_payload.h"
-#include "app/xboard/services/bootstrap_fetcher.h"
-#include "app/xboard/services/bootstrap_local_loader.h"
-#include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/endpoints/bootstrap_fetcher.h"
+#include "app/xboard/services/endpoints/bootstrap_local_loader.h"
+#include "app/xboard/services/endpoints/endpoint_race_controller.h"
 
 #include "reactive/subscription.h"
 #include "reactive/timer_service.h"

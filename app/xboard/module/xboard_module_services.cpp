@@ -4,8 +4,8 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/xboard/providers/xb_update_providers.h"
-#include "app/xboard/services/crisp_support_service.h"
-#include "app/xboard/services/xb_geo_update_service.h"
+#include "app/xboard/services/support_chat/crisp_support_service.h"
+#include "app/xboard/services/update/xb_geo_update_service.h"
 
 #include "reactive/container.h"
 

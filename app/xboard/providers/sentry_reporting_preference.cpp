@@ -4,8 +4,8 @@
 #include "app/settings/preference_cache.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/providers/panel_holders.h"
-#include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/sentry_errors.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_errors.h"
 
 #include <QCoroFuture>
 

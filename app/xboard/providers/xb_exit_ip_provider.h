@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/services/xb_exit_ip_probe.h"
+#include "app/xboard/services/update/xb_exit_ip_probe.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/notifier.h"
 #include "reactive/provider.h"

@@ -1,12 +1,12 @@
 #include "app/xboard/providers/xb_update_providers.h"
 
 #include "app/xboard/providers/panel_holders.h"
-#include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/endpoints/endpoint_race_controller.h"
 #include "app/xboard/services/release_http_client.h"
-#include "app/xboard/services/update_sample_client.h"
-#include "app/xboard/services/xb_update_region_lookup.h"
-#include "app/xboard/services/xb_update_service.h"
-#include "app/xboard/services/xb_update_source_probe.h"
+#include "app/xboard/services/update/update_sample_client.h"
+#include "app/xboard/services/update/xb_update_region_lookup.h"
+#include "app/xboard/services/update/xb_update_service.h"
+#include "app/xboard/services/update/xb_update_source_probe.h"
 #include "reactive/container.h"
 #include "xboard_sdk/xboard_sdk.h"
 

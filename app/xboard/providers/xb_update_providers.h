@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/xboard/config/xboard_module_ports.h"
-#include "app/xboard/services/xb_update_source_ranking.h"
+#include "app/xboard/services/update/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
 #include "reactive/provider.h"
 #include "reactive/timer_service.h"

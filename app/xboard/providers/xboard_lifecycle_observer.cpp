@@ -1,6 +1,6 @@
 #include "app/xboard/providers/xboard_lifecycle_observer.h"
 
-#include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/endpoints/endpoint_race_controller.h"
 
 #include <QDebug>
 

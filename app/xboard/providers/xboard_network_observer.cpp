@@ -1,8 +1,8 @@
 #include "app/xboard/providers/xboard_network_observer.h"
 
 #include "app/providers/derived_config.h"
-#include "app/xboard/services/endpoint_race_controller.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/endpoints/endpoint_race_controller.h"
 
 #include "reactive/container.h"
 

@@ -1,6 +1,6 @@
 #include "app/xboard/sdk/xboard_service_impl.h"
 
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "reactive/stack_trace.h"
 #include "reactive/timer_service.h"
 #include "xboard_sdk/api/models/invite_models.h"

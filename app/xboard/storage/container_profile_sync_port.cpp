@@ -3,10 +3,10 @@
 #include "app/common/message_exception.h"
 #include "app/common/profile_label.h"
 #include "app/core/core_method_exception.h"
-#include "app/xboard/services/profile_entries.h"
-#include "app/xboard/services/profile_recovery_sweep.h"
-#include "app/xboard/services/sentry_bootstrap.h"
-#include "app/xboard/services/xb_profile_file_write.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/recovery/profile_entries.h"
+#include "app/xboard/services/recovery/profile_recovery_sweep.h"
+#include "app/xboard/services/recovery/xb_profile_file_write.h"
 #include "app/xboard/storage/database_busy_retry.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/services/profile_sync_errors.h"
+#include "app/xboard/services/recovery/profile_sync_errors.h"
 #include "app/xboard/services/retry_pause.h"
 #include "app/xboard/storage/profile_sync_host.h"
 #include "app/xboard/storage/profile_sync_port.h"

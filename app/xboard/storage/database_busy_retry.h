@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/database/sql/database_exception.h"
-#include "app/xboard/services/profile_sync_errors.h"
+#include "app/xboard/services/recovery/profile_sync_errors.h"
 #include "app/xboard/services/retry_pause.h"
 
 #include <QCoroTask>

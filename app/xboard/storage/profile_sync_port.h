@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/services/profile_recovery_owner.h"
+#include "app/xboard/services/recovery/profile_recovery_owner.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "app/xboard/sync/owned_profile_removal.h"
 
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/storage/profile_sync_port.h"
 #include "app/xboard/storage/xboard_database.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/models/record/json_codec.h"
 #include "app/settings/preference_cache.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/sync/owned_profile_removal.h"
 

@@ -1,9 +1,9 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "app/xboard/sdk/xboard_service.h"
-#include "app/xboard/services/encrypted_subscription_service.h"
-#include "app/xboard/services/profile_sync_errors.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/xboard/services/recovery/profile_sync_errors.h"
+#include "app/xboard/services/subscription/encrypted_subscription_service.h"
 #include "app/xboard/storage/owned_profile_release.h"
 #include "app/xboard/storage/profile_sync_port.h"
 #include "app/xboard/storage/xboard_database.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/xboard/models/bootstrap_endpoint.h"
-#include "app/xboard/services/subscription_session_closer.h"
+#include "app/xboard/services/subscription/subscription_session_closer.h"
 #include "app/xboard/sync/xb_sync_outcome.h"
 
 #include "reactive/cancel_token.h"

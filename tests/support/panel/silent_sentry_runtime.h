@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 
 namespace xbpanel::test {
 

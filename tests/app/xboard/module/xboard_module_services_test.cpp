@@ -9,7 +9,7 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/providers/xboard_network_observer.h"
-#include "app/xboard/services/crisp_support_service.h"
+#include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/storage/xboard_database_provider.h"
 #include "reactive/container.h"

@@ -9,7 +9,7 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/providers/xboard_network_observer.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/storage/xboard_database_provider.h"
 #include "app/xboard/sync/pending_profile_cleanups.h"

@@ -9,7 +9,7 @@
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/providers/subscription_triggers.h"
 #include "app/xboard/sdk/xboard_service.h"
-#include "app/xboard/services/subscription_session_closer.h"
+#include "app/xboard/services/subscription/subscription_session_closer.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/container.h"

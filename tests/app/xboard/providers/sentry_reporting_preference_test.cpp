@@ -1,7 +1,7 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 
 #include "app/settings/preference_cache.h"
-#include "app/xboard/services/sentry_bootstrap.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "tests/support/await_task.h"
 #include "tests/support/panel/silent_sentry_runtime.h"
 

@@ -1,6 +1,6 @@
 #include "app/xboard/providers/xboard_network_observer.h"
 
-#include "app/xboard/services/endpoint_race_controller.h"
+#include "app/xboard/services/endpoints/endpoint_race_controller.h"
 
 #include <gtest/gtest.h>
 

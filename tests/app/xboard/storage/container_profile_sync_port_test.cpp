@@ -1,7 +1,7 @@
 #include "app/common/file_step_hook.h"
 #include "app/common/message_exception.h"
 #include "app/core/core_method_exception.h"
-#include "app/xboard/services/profile_recovery_sweep.h"
+#include "app/xboard/services/recovery/profile_recovery_sweep.h"
 #include "app/xboard/storage/container_profile_sync_port.h"
 #include "app/xboard/storage/owned_profile_release.h"
 #include "app/xboard/storage/xboard_database.h"
