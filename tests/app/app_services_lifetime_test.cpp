@@ -10,7 +10,7 @@
 #include "app/database/sql/executor.h"
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
-#include "app/xboard/sdk/panel_client.h"
+#include "app/xboard/client/panel_client.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
 #include "xboard_sdk/xboard_sdk.h"

@@ -11,7 +11,7 @@
 #include "app/settings/app_path.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
-#include "app/xboard/sdk/panel_client.h"
+#include "app/xboard/client/panel_client.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 
 #include "reactive/container.h"

@@ -1,5 +1,7 @@
 #include "app/xboard/module/xboard_module.h"
 
+#include "app/xboard/client/recovering_token_storage.h"
+#include "app/xboard/client/unavailable_token_storage.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -7,8 +9,6 @@
 #include "app/xboard/providers/subscription_triggers.h"
 #include "app/xboard/providers/xboard_lifecycle_observer.h"
 #include "app/xboard/providers/xboard_network_observer.h"
-#include "app/xboard/sdk/recovering_token_storage.h"
-#include "app/xboard/sdk/unavailable_token_storage.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/xboard_module_error.h"
 #include "app/xboard/services/endpoints/bootstrap_decryptor.h"

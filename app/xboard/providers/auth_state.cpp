@@ -1,10 +1,10 @@
 #include "app/xboard/providers/auth_state.h"
 
+#include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/subscription_triggers.h"
-#include "app/xboard/sdk/xboard_service.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/subscription/subscription_session_closer.h"
 #include "app/xboard/util/user_id_hash.h"

@@ -1,11 +1,11 @@
 #include "app/xboard/providers/panel_data_providers.h"
 
+#include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
-#include "app/xboard/sdk/xboard_service.h"
 #include "app/xboard/util/user_id_hash.h"
 #include "reactive/with_timeout.h"
 #include "xboard_sdk/xboard_sdk.h"

@@ -1,11 +1,11 @@
 #include "app/xboard/providers/panel_service_providers.h"
 
+#include "app/xboard/client/xboard_service_impl.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/subscription_sync_status.h"
-#include "app/xboard/sdk/xboard_service_impl.h"
 #include "app/xboard/services/endpoints/endpoint_race_controller.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/subscription/encrypted_subscription_service.h"

@@ -1,6 +1,6 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
-#include "app/xboard/sdk/xboard_service.h"
+#include "app/xboard/client/xboard_service.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/recovery/profile_sync_errors.h"
 #include "app/xboard/services/subscription/encrypted_subscription_service.h"

@@ -1,6 +1,6 @@
 #include "app/xboard/view_models/commission_checks.h"
 
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 
 #include <QString>
 

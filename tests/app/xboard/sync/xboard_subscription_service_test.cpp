@@ -2,7 +2,7 @@
 
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 #include "app/xboard/services/recovery/profile_sync_errors.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/subscription/encrypted_subscription_service.h"

@@ -1,8 +1,8 @@
-#include "app/xboard/sdk/recovering_token_storage.h"
+#include "app/xboard/client/recovering_token_storage.h"
 
 #include "app/settings/preference_cache.h"
-#include "app/xboard/sdk/secure_key_store.h"
-#include "app/xboard/sdk/token_storage_error.h"
+#include "app/xboard/client/secure_key_store.h"
+#include "app/xboard/client/token_storage_error.h"
 #include "app/xboard/util/aes_gcm.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"

@@ -1,4 +1,4 @@
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 
 #include "reactive/shared_completer.h"
 #include "reactive/with_timeout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/xboard/client/aes_encrypted_token_cipher.h"
 #include "app/xboard/config/xboard_config.h"
-#include "app/xboard/sdk/aes_encrypted_token_cipher.h"
 #include "xboard_sdk/core/async/serial_queue.h"
 #include "xboard_sdk/core/auth/token_storage.h"
 

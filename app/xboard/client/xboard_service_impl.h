@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/sdk/xboard_service.h"
+#include "app/xboard/client/xboard_service.h"
 #include "app/xboard/util/subscription_cache.h"
 
 #include <QCoroTask>
@@ -167,4 +167,4 @@ private:
 
 } // namespace xbpanel
 
-#include "app/xboard/sdk/xboard_service_engine.h"
+#include "app/xboard/client/xboard_service_engine.h"

@@ -1,6 +1,6 @@
-#include "app/xboard/sdk/unavailable_token_storage.h"
+#include "app/xboard/client/unavailable_token_storage.h"
 
-#include "app/xboard/sdk/token_storage_error.h"
+#include "app/xboard/client/token_storage_error.h"
 
 namespace xbpanel {
 namespace {

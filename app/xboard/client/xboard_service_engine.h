@@ -2,7 +2,7 @@
 
 // The templates of XboardServiceImpl's engine; included by its header only.
 
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <type_traits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xboard/sdk/secure_key_store.h"
+#include "app/xboard/client/secure_key_store.h"
 
 namespace xbpanel {
 

@@ -1,4 +1,4 @@
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "reactive/stack_trace.h"

@@ -1,4 +1,4 @@
-#include "app/xboard/sdk/xboard_service_impl.h"
+#include "app/xboard/client/xboard_service_impl.h"
 
 #include "app/settings/preference_cache.h"
 #include "app/xboard/util/user_id_hash.h"

@@ -1,4 +1,4 @@
-#include "app/xboard/sdk/panel_client.h"
+#include "app/xboard/client/panel_client.h"
 
 #include "app/common/installation.h"
 #include "xboard_sdk/xboard_sdk.h"

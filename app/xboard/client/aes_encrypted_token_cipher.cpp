@@ -1,6 +1,6 @@
-#include "app/xboard/sdk/aes_encrypted_token_cipher.h"
+#include "app/xboard/client/aes_encrypted_token_cipher.h"
 
-#include "app/xboard/sdk/token_storage_error.h"
+#include "app/xboard/client/token_storage_error.h"
 #include "app/xboard/util/aes_gcm.h"
 
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "app/xboard/sdk/file_secure_key_store.h"
+#include "app/xboard/client/file_secure_key_store.h"
 
-#include "app/xboard/sdk/token_storage_error.h"
+#include "app/xboard/client/token_storage_error.h"
 #include "tests/support/await_task.h"
 
 #include <QFile>
