@@ -88,7 +88,8 @@ public:
     [[nodiscard]] const xbpanel::XboardConfig& panelConfig() const;
     // The crash-report gateway the static reporting calls reach; started by the panel module.
     [[nodiscard]] xbpanel::SentryBootstrap& crashReporting() const;
-    // The panel client, installed for xbpanel::panelClient(); initialised by the panel module.
+    // The panel client, installed for xbpanel::client::panelClient(); initialised by the panel
+    // module.
     [[nodiscard]] xboard::XBoardSDK& panelClient() const;
     // These three throw std::logic_error before openDataFolder.
     [[nodiscard]] common::Preferences& preferences() const;

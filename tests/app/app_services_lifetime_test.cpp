@@ -115,7 +115,7 @@ TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)
     xboard::InitializeOptions options;
     options.baseUrl = "https://panel.example";
     options.useMemoryStorage = true;
-    test_support::resultOf(xbpanel::panelClient().initialize(std::move(options)));
+    test_support::resultOf(xbpanel::client::panelClient().initialize(std::move(options)));
     EXPECT_TRUE(services.panelClient().isInitialized());
 }
 

@@ -101,7 +101,7 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_EQ(&common::preferences(), &services.preferences());
         EXPECT_EQ(&database::appDatabase(), &services.database());
         EXPECT_EQ(&core::coreService(), &services.coreService());
-        EXPECT_EQ(&xbpanel::panelClient(), &services.panelClient());
+        EXPECT_EQ(&xbpanel::client::panelClient(), &services.panelClient());
         EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
                   &services.crashReporting());
         EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
@@ -115,7 +115,7 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
     EXPECT_THROW((void)core::helperClient(), std::logic_error);
     EXPECT_THROW((void)database::appDatabase(), std::logic_error);
     EXPECT_THROW((void)core::coreService(), std::logic_error);
-    EXPECT_THROW((void)xbpanel::panelClient(), std::logic_error);
+    EXPECT_THROW((void)xbpanel::client::panelClient(), std::logic_error);
     EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
 }
 

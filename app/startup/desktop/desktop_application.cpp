@@ -221,7 +221,7 @@ public:
     {
         common::PreferenceCache* cache = co_await m_services.preferences().cache();
         const std::string key =
-            xbpanel::RecoveringTokenStorage::baseKeyFor(m_services.panelConfig().flavorId) +
+            xbpanel::client::RecoveringTokenStorage::baseKeyFor(m_services.panelConfig().flavorId) +
             "_record_v2";
         co_await startup::importLegacyTokenRecord(
             *cache, key, legacyPreferenceFiles(desktop::environmentValue("APPDATA")));
@@ -460,7 +460,7 @@ private:
                     (void)co_await m_actions->running().switchRunning(providers::RunIntent::Stop);
                 },
                 m_services.appPath()});
-        m_panelSecureStore = std::make_unique<xbpanel::FileSecureKeyStore>(
+        m_panelSecureStore = std::make_unique<xbpanel::client::FileSecureKeyStore>(
             m_services.appPath().dataDirPath() + QStringLiteral("/secure"));
         m_panelHttp = xbpanel::createReleaseHttpClient();
         reactive::TimerService& timers = reactive::TimerService::system();
@@ -696,7 +696,7 @@ private:
     reactive::Subscription m_smokeExit;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
-    std::unique_ptr<xbpanel::SecureKeyStore> m_panelSecureStore;
+    std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;
     std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
     std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
     std::unique_ptr<xbpanel::XboardModule> m_panelModule;

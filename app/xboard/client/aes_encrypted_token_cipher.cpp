@@ -5,7 +5,7 @@
 
 #include <QStringDecoder>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 std::string AesEncryptedSharedPrefsTokenStorage::encrypt(const std::string& token) const
 {
@@ -30,4 +30,4 @@ std::string AesEncryptedSharedPrefsTokenStorage::decrypt(const std::string& blob
     return text.toStdString();
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // The cipher of the fallback token copy: standard base64 of nonce | ciphertext | tag under
 // AES-256-GCM with a fresh 12-byte nonce per encryption and no additional data. The key type
@@ -21,4 +21,4 @@ private:
     AesKey m_key;
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -74,4 +74,4 @@ QCoro::Task<void> FileSecureKeyStore::remove(std::string name)
     co_return;
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

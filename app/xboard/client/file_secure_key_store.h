@@ -2,7 +2,7 @@
 
 #include "app/xboard/client/secure_key_store.h"
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // Items as files named after them, written atomically with mode 0600 inside a 0700 folder.
 // Names are checked so that none can leave the folder.
@@ -23,4 +23,4 @@ private:
     QString m_folder;
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -3,11 +3,11 @@
 #include "app/common/installation.h"
 #include "xboard_sdk/xboard_sdk.h"
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 xboard::XBoardSDK& panelClient()
 {
     return common::installed<xboard::XBoardSDK>();
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -453,4 +453,4 @@ QCoro::Task<void> RecoveringTokenStorage::probe()
     }
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

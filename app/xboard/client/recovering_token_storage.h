@@ -17,7 +17,7 @@ namespace common {
 class PreferenceCache;
 }
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 class SecureKeyStore;
 
@@ -116,4 +116,4 @@ private:
     std::optional<std::string> m_cachedToken;
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // The operating system's store for small secrets, one text per item name. Every operation may
 // fail by throwing, and a slow store may never answer: callers bound their waits.
@@ -25,4 +25,4 @@ public:
 // only the user may enter (0700).
 [[nodiscard]] std::unique_ptr<SecureKeyStore> createSecureKeyStore(const QString& folder);
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // A failure of a token storage or of the secure store beneath it.
 class TokenStorageError final : public records::CodedException {
@@ -14,4 +14,4 @@ public:
     {}
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -2,7 +2,7 @@
 
 #include "app/xboard/client/token_storage_error.h"
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 TokenStorageError unavailable()
@@ -35,4 +35,4 @@ QCoro::Task<void> UnavailableTokenStorage::deleteToken()
     co_return;
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

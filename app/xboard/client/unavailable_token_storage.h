@@ -2,7 +2,7 @@
 
 #include "xboard_sdk/core/auth/token_storage.h"
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // The storage of a build without a usable key: no login survives the run.
 class UnavailableTokenStorage final : public xboard::TokenStorage {
@@ -14,4 +14,4 @@ public:
     QCoro::Task<void> deleteToken() override;
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

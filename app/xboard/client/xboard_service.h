@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // Asked before and after each wait: false means the caller no longer wants the answer (the
 // screen or login attempt is gone). An empty test always holds.
@@ -100,4 +100,4 @@ public:
                                            std::optional<long long> revision) = 0;
 };
 
-} // namespace xbpanel
+} // namespace xbpanel::client

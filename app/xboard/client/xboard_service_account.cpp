@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 // The panel keys accounts by the address in lower case, without surrounding blanks.
@@ -230,4 +230,4 @@ QCoro::Task<XbResult<std::string>> XboardServiceImpl::getSubscribeUrl()
     return execute<std::string>("getSubscribeUrl", call);
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

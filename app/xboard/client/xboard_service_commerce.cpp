@@ -2,7 +2,7 @@
 
 #include "xboard_sdk/core/exceptions/xboard_exception.h"
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 constexpr int kOrdersPageSize = 20;
@@ -129,4 +129,4 @@ XboardServiceImpl::checkCoupon(std::string code, long long planId, XbPlanPeriod 
     return execute<std::optional<CouponInfo>>("checkCoupon", call);
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 constexpr reactive::Milliseconds kGuestConfigTimeout{3000};
@@ -242,4 +242,4 @@ QCoro::Task<XbResult<std::vector<std::string>>> XboardServiceImpl::getEmailSuffi
     return execute<Suffixes>("getEmailSuffixes", call);
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

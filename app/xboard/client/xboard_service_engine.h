@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 inline constexpr char kMutationBusyMessage[] = "上一项操作仍在处理或核对，请勿重复提交。";
 
@@ -145,4 +145,4 @@ XbResult<T> XboardServiceImpl::confirmedResult(const Reconciliation& found)
         return XbResult<T>::failure(XbUnconfirmed{found.hint, ""});
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

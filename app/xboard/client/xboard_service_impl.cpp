@@ -13,7 +13,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 using xboard::NetworkErrorKind;
@@ -303,4 +303,4 @@ std::optional<std::string> normalizeBaseUrl(const std::string& text)
     return base.toString(QUrl::FullyEncoded).toStdString();
 }
 
-} // namespace xbpanel
+} // namespace xbpanel::client

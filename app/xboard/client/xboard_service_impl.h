@@ -23,7 +23,7 @@ class XBoardSDK;
 struct InviteInfoModel;
 } // namespace xboard
 
-namespace xbpanel {
+namespace xbpanel::client {
 
 // The panel service over the client library. One object serves one auth session of the
 // library: it stops serving once the library's session moves on, or for good after
@@ -165,6 +165,6 @@ private:
 // scheme://host[:port]/path/ of an http(s) address without user information; none otherwise.
 [[nodiscard]] std::optional<std::string> normalizeBaseUrl(const std::string& text);
 
-} // namespace xbpanel
+} // namespace xbpanel::client
 
 #include "app/xboard/client/xboard_service_engine.h"

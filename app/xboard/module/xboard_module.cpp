@@ -153,10 +153,10 @@ std::shared_ptr<xboard::TokenStorage> XboardModule::createTokenStorage(const Xbo
 {
     if (!config.bootstrapAesKey) {
         qWarning("[XboardModule] no AES key → persistent login unavailable");
-        return std::make_shared<UnavailableTokenStorage>();
+        return std::make_shared<client::UnavailableTokenStorage>();
     }
     try {
-        return RecoveringTokenStorage::create(RecoveringTokenStorage::Setup{
+        return client::RecoveringTokenStorage::create(client::RecoveringTokenStorage::Setup{
             .key = *config.bootstrapAesKey,
             .flavorId = config.flavorId,
             .onFallback =
@@ -169,7 +169,7 @@ std::shared_ptr<xboard::TokenStorage> XboardModule::createTokenStorage(const Xbo
             .timers = &m_environment.timers});
     } catch (...) {
         module_steps::reportStep("token storage create failed");
-        return std::make_shared<UnavailableTokenStorage>();
+        return std::make_shared<client::UnavailableTokenStorage>();
     }
 }
 

@@ -32,7 +32,9 @@ class TokenStorage;
 namespace xbpanel {
 
 class ProfileSyncHost;
+namespace client {
 class SecureKeyStore;
+}
 class XboardLifecycleObserver;
 class XboardNetworkObserver;
 
@@ -43,7 +45,7 @@ struct XboardModuleEnvironment {
     ProfileSyncHost& profileHost;
     reactive::TimerService& timers;
     // Null: the token falls back to the encrypted preference at once.
-    SecureKeyStore* secureStore = nullptr;
+    client::SecureKeyStore* secureStore = nullptr;
     // Health check of one panel base URL, for the endpoint race.
     EndpointProbe probe;
     // The packaged bootstrap fallback.

@@ -207,14 +207,14 @@ QCoro::Task<void> AuthStateNotifier::runSignOut(bool expired, bool tokenAlreadyC
     reactive::Container& container = *m_container;
     const std::optional<std::string> owner = m_boundUserIdHash;
     const std::optional<long long> revision = m_boundSessionRevision;
-    std::shared_ptr<XboardService> service;
+    std::shared_ptr<client::XboardService> service;
     try {
         service = container.read(xboardServiceProvider);
     } catch (...) {
         reportAuthFailure(std::current_exception(), "auth cleanup service");
     }
-    std::shared_ptr<XboardSessionLifecycle> lifecycle =
-        std::dynamic_pointer_cast<XboardSessionLifecycle>(service);
+    std::shared_ptr<client::XboardSessionLifecycle> lifecycle =
+        std::dynamic_pointer_cast<client::XboardSessionLifecycle>(service);
     if (lifecycle)
         lifecycle->invalidateSession();
     ++m_sessionRevision;

@@ -19,7 +19,7 @@ namespace {
 using reactive::Lifetime;
 using reactive::Ref;
 
-std::shared_ptr<XboardService> watchedService(Ref& ref)
+std::shared_ptr<client::XboardService> watchedService(Ref& ref)
 {
     return ref.watch(xboardServiceProvider);
 }
@@ -30,7 +30,7 @@ void requireSignIn(Ref& ref)
         throw XbDomainError(XbUnauthorized{"请先登录"});
 }
 
-QCoro::Task<XbInviteInfo> loadInviteInfo(std::shared_ptr<XboardService> service,
+QCoro::Task<XbInviteInfo> loadInviteInfo(std::shared_ptr<client::XboardService> service,
                                          std::shared_ptr<bool> alive)
 {
     const XbResult<XbInviteInfo> first = co_await service->getInviteInfo();
@@ -135,7 +135,7 @@ const reactive::AsyncProvider<XbNoticeState>
         const bool ready = ref.watch(bootstrapReadyProvider);
         if (!ready || ref.watch(authStateProvider) != AuthState::Authenticated)
             co_return XbNoticeState{};
-        std::shared_ptr<XboardService> service;
+        std::shared_ptr<client::XboardService> service;
         common::PreferenceCache* preferences = nullptr;
         xboard::XBoardSDK* sdk = nullptr;
         try {

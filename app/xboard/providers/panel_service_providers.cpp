@@ -22,19 +22,19 @@
 
 namespace xbpanel {
 
-const reactive::Provider<std::shared_ptr<XboardService>> xboardServiceProvider(
-    [](reactive::Ref& ref) -> std::shared_ptr<XboardService> {
+const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServiceProvider(
+    [](reactive::Ref& ref) -> std::shared_ptr<client::XboardService> {
         xboard::XBoardSDK* sdk = ref.watch(xboardSdkProvider);
         common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
         if (!sdk || !preferences)
             throw std::logic_error(kServiceBeforeSdkMessage);
-        XboardServiceImpl::Setup setup;
+        client::XboardServiceImpl::Setup setup;
         setup.sdk = sdk;
         setup.preferences = preferences;
         setup.timers = &ref.timers();
         if (EndpointRaceController* controller = ref.watch(injectedRaceControllerProvider))
             setup.failOver = [controller] { return controller->failOverApi(); };
-        return XboardServiceImpl::create(std::move(setup));
+        return client::XboardServiceImpl::create(std::move(setup));
     },
     reactive::Lifetime::Kept);
 

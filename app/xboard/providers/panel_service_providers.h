@@ -6,7 +6,9 @@
 
 namespace xbpanel {
 
+namespace client {
 class XboardService;
+}
 class EncryptedSubscriptionService;
 class PendingProfileCleanups;
 class SubscriptionSessionCloser;
@@ -16,7 +18,7 @@ class XboardSubscriptionService;
 // replaced, and by the sign-in state on every session change. Reading it before start-up
 // published the client fails with a state error (std::logic_error): screens wait for
 // bootstrapReadyProvider.
-extern const reactive::Provider<std::shared_ptr<XboardService>> xboardServiceProvider;
+extern const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServiceProvider;
 // The sealed-subscription downloader, keyed with the subscription key of the built-in
 // configuration, else its bootstrap key.
 extern const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>

@@ -28,7 +28,9 @@ class EncryptedSubscriptionService;
 class PendingProfileCleanups;
 class ProfileSyncPort;
 class XboardDatabase;
+namespace client {
 class XboardService;
+}
 
 enum class SyncForce { No, Yes };
 enum class SyncRetry { No, Yes };
@@ -47,7 +49,7 @@ public:
     using SubscriptionReporter = std::function<void(const std::string&)>;
 
     struct Setup {
-        std::shared_ptr<XboardService> panel;
+        std::shared_ptr<client::XboardService> panel;
         std::shared_ptr<EncryptedSubscriptionService> download;
         std::shared_ptr<ProfileSyncPort> port;
         std::shared_ptr<XboardDatabase> index;

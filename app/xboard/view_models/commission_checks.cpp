@@ -29,11 +29,11 @@ bool canWithdrawCommission(double commissionBalanceYuan)
 
 XbTransferAmountCheck checkTransferAmount(const std::string& text, double commissionBalanceYuan)
 {
-    const auto cents = parseAmountCents(text);
+    const auto cents = client::parseAmountCents(text);
     if (!cents)
         return {std::nullopt, commission_checks_detail::kInvalidTransferAmount};
     const double amount = static_cast<double>(*cents) / 100.0;
-    if (parseAmountCents(commission_checks_detail::shortestDecimalText(amount)) != cents)
+    if (client::parseAmountCents(commission_checks_detail::shortestDecimalText(amount)) != cents)
         return {std::nullopt, commission_checks_detail::kInvalidTransferAmount};
     if (amount > commissionBalanceYuan)
         return {std::nullopt, "划转金额不能超过佣金余额"};

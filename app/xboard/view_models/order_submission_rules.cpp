@@ -20,8 +20,8 @@ std::string currentPlanNameOf(const XbDomainSubscription& current)
     return current.planName.value_or("当前套餐");
 }
 
-bool XbOrderSnapshot::isCurrent(const XboardService* serviceNow, long long sessionRevisionNow,
-                                long long shownPlanId) const
+bool XbOrderSnapshot::isCurrent(const client::XboardService* serviceNow,
+                                long long sessionRevisionNow, long long shownPlanId) const
 {
     return serviceNow == service && sessionRevisionNow == sessionRevision && shownPlanId == planId;
 }

@@ -9,7 +9,9 @@
 
 namespace xbpanel {
 
+namespace client {
 class XboardService;
+}
 class XbDomainError;
 struct XbDomainSubscription;
 
@@ -27,14 +29,14 @@ struct XbDomainSubscription;
 // (session revision) on the same service instance still shows the same plan: a log-out, a new
 // login or a replaced service drops it.
 struct XbOrderSnapshot {
-    const XboardService* service = nullptr;
+    const client::XboardService* service = nullptr;
     long long sessionRevision = 0;
     long long planId = 0;
     XbPlanPeriod period = XbPlanPeriod::Monthly;
     std::optional<std::string> couponCode;
 
-    [[nodiscard]] bool isCurrent(const XboardService* serviceNow, long long sessionRevisionNow,
-                                 long long shownPlanId) const;
+    [[nodiscard]] bool isCurrent(const client::XboardService* serviceNow,
+                                 long long sessionRevisionNow, long long shownPlanId) const;
 };
 
 // The toast after a failed order; an unconfirmed one speaks for itself and sends the user to

@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 using test_support::resultOf;
@@ -48,4 +48,4 @@ TEST(FileSecureKeyStore, RefusesNamesThatLeaveTheFolder)
 }
 
 } // namespace
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -15,7 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 using namespace std::chrono_literals;
@@ -322,4 +322,4 @@ TEST(UnavailableTokenStorage, KeepsNothing)
 }
 
 } // namespace
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-namespace xbpanel {
+namespace xbpanel::client {
 namespace {
 
 using test_support::resultOf;
@@ -487,4 +487,4 @@ TEST(XboardServiceRules, AmountsAddressesAndGroups)
 }
 
 } // namespace
-} // namespace xbpanel
+} // namespace xbpanel::client

@@ -144,9 +144,10 @@ protected:
     {
         const std::shared_ptr<AuthStateNotifier> state = auth();
         const int attempt = state->beginAttempt();
-        const std::shared_ptr<XboardService> service = container.read(xboardServiceProvider);
-        IsActive isActive = [state, attempt] { return state->isCurrentAttempt(attempt); };
-        Establish establish = [state, attempt](std::string token) {
+        const std::shared_ptr<client::XboardService> service =
+            container.read(xboardServiceProvider);
+        client::IsActive isActive = [state, attempt] { return state->isCurrentAttempt(attempt); };
+        client::Establish establish = [state, attempt](std::string token) {
             return state->establishSession(attempt, std::move(token));
         };
         // Named before awaiting: GCC 12 would destroy a temporary inside co_await twice.
@@ -236,7 +237,7 @@ protected:
     QTemporaryDir preferencesDir;
     common::AtomicFilePreferencesStore store{preferencesDir.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
-    FileSecureKeyStore secureStore{dir.filePath("secure")};
+    client::FileSecureKeyStore secureStore{dir.filePath("secure")};
     xboard::XBoardSDK sdk;
     XboardModule module{XboardModuleEnvironment{
         .sdk = sdk,

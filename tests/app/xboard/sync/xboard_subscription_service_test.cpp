@@ -121,12 +121,12 @@ protected:
 
     std::shared_ptr<XboardSubscriptionService> makeService()
     {
-        XboardServiceImpl::Setup panelSetup;
+        client::XboardServiceImpl::Setup panelSetup;
         panelSetup.sdk = &sdk;
         panelSetup.preferences = &preferences;
         panelSetup.timers = &timers;
         XboardSubscriptionService::Setup setup;
-        setup.panel = XboardServiceImpl::create(std::move(panelSetup));
+        setup.panel = client::XboardServiceImpl::create(std::move(panelSetup));
         setup.download = download;
         setup.port = port;
         setup.index = index;

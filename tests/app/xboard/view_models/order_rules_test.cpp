@@ -116,8 +116,8 @@ TEST(OrderRules, ASwitchIsConfirmedOnlyWhenAnotherPlanStillRuns)
 
 TEST(OrderRules, AResultIsDroppedAfterALoginChangeOrAReplacedService)
 {
-    const auto* service = reinterpret_cast<const XboardService*>(0x10);
-    const auto* other = reinterpret_cast<const XboardService*>(0x20);
+    const auto* service = reinterpret_cast<const client::XboardService*>(0x10);
+    const auto* other = reinterpret_cast<const client::XboardService*>(0x20);
     const XbOrderSnapshot snapshot{service, 4, 7, kMonthly, std::nullopt};
     EXPECT_TRUE(snapshot.isCurrent(service, 4, 7));
     EXPECT_FALSE(snapshot.isCurrent(service, 5, 7));
