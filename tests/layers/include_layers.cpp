@@ -23,8 +23,10 @@ constexpr std::string_view kHelper = "helper";
 constexpr std::string_view kHelperShared = "helper/include/";
 
 // Folders of one library in the order their build files add them, lowest first; "." stands
-// for the files directly in the parent folder. Folders in one group are one layer (the enum
-// headers and the models include each other's records). Unlisted folders are not ordered.
+// for the files directly in the parent folder. Folders in one group are one layer: they may
+// include each other (the enum headers and the models include each other's records). Every
+// folder of app/ that holds sources has its place here (findUnlistedFolders); elsewhere an
+// unlisted folder is not ordered.
 struct FolderOrder {
     std::string_view parent;
     std::vector<std::vector<std::string_view>> layers;
@@ -38,8 +40,29 @@ const std::vector<FolderOrder>& folderOrders()
                  {"providers"},      {"ui"},       {"manager"}, {"widgets"}, {"features"},
                  {"views"},          {"pages"},    {"xboard"},  {"."},       {"application"},
                  {"startup"}}},
-        {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
-        {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}}},
+        {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}, {"qr"}}},
+        {"app/settings", {{"."}, {"platform"}}},
+        {"app/database",
+         {{"sql"}, {"holders", "schema"}, {"migrations", "rows"}, {"stores"}, {"."}, {"backup"}}},
+        {"app/core", {{".", "desktop", "native"}, {"platform"}}},
+        {"app/core/native", {{"."}, {"platform"}}},
+        {"app/l10n", {{"generator", "intl"}, {"."}}},
+        {"app/models",
+         {{"record"},
+          {"common", "core", "mitm", "profile", "quelt_config", "record_filter"},
+          {"changelog", "ip_quality", "settings"}}},
+        {"app/plugins",
+         {{"channel", "connectivity", "process"}, {"proxy", "tray", "wifi_ssid", "window"}}},
+        {"app/plugins/proxy", {{"."}, {"native"}}},
+        {"app/plugins/proxy/native", {{"."}, {"platform"}}},
+        {"app/plugins/wifi_ssid", {{"."}, {"native"}}},
+        {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
+        {"app/providers", {{".", "actions"}}},
+        {"app/widgets", {{"palette", "proxy", "records", "update"}}},
+        {"app/features", {{"connection", "editor"}, {"form"}}},
+        {"app/views",
+         {{"backup_and_restore", "disclaimer", "hotkey", "profiles", "proxies", "theme"}}},
+        {"app/views/profiles", {{"custom"}}},
         {"app/xboard",
          {{"config"},
           {"l10n"},
@@ -61,6 +84,8 @@ const std::vector<FolderOrder>& folderOrders()
           {"recovery"},
           {"update"},
           {"support_chat"}}},
+        {"app/xboard/shell", {{"adapters"}}},
+        {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",
          {{"physics"},
@@ -76,6 +101,12 @@ const std::vector<FolderOrder>& folderOrders()
     };
     return orders;
 }
+
+// Every folder below it must be listed in its parent's order.
+constexpr std::string_view kFullyOrdered = "app";
+// The folders of a platform/ folder (linux/, win/, ...) are alternatives the build file picks
+// one of, so they are not ordered against each other.
+constexpr std::string_view kPlatformVariants = "platform";
 
 // Where the toolkit, the kit and Qt Widgets may be included: the screens' folders, the
 // panel's shell and pages, the program's entry that starts them, and the kit itself apart from
@@ -269,6 +300,53 @@ std::vector<IncludeViolation> findIncludeViolations(const fs::path& root,
         return std::tie(a.file, a.line) < std::tie(b.file, b.line);
     });
     return violations;
+}
+
+namespace {
+
+bool holdsSources(const fs::path& folder)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && isSource(entry.path()))
+            return true;
+    }
+    return false;
+}
+
+const FolderOrder* orderOf(std::string_view parent)
+{
+    for (const FolderOrder& order : folderOrders()) {
+        if (order.parent == parent)
+            return &order;
+    }
+    return nullptr;
+}
+
+void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::string>& out)
+{
+    const std::string parent = folder.lexically_relative(root).generic_string();
+    const FolderOrder* order = orderOf(parent);
+    const bool variants = folder.filename() == kPlatformVariants;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_directory() || !holdsSources(entry.path()))
+            continue;
+        const std::string child = entry.path().filename().string();
+        if (!variants && (!order || !layerOf(*order, child)))
+            out.push_back(parent + "/" + child);
+        checkFolder(root, entry.path(), out);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> findUnlistedFolders(const fs::path& root)
+{
+    std::vector<std::string> unlisted;
+    const fs::path folder = root / kFullyOrdered;
+    if (fs::is_directory(folder))
+        checkFolder(root, folder, unlisted);
+    std::sort(unlisted.begin(), unlisted.end());
+    return unlisted;
 }
 
 std::set<std::string> headersIn(const fs::path& folder)

@@ -22,6 +22,42 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwardAndKeepsTheToolkitInTheScre
         ADD_FAILURE() << describe(violation);
 }
 
+TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheApplication)
+{
+    for (const std::string& folder : findUnlistedFolders(PELAXON_SOURCE_DIR))
+        ADD_FAILURE() << folder << " is not in the layer order";
+}
+
+// Each row plants one file in an empty tree; the folders it names are expected unlisted.
+TEST(IncludeLayers, NamesEachPlantedFolderTheOrderDoesNotList)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::vector<std::string> unlisted;
+    };
+    const Case cases[] = {
+        {"a room of app", "app/planted_room/planted.cpp", {"app/planted_room"}},
+        {"a room inside a listed one",
+         "app/common/planted_room/planted.h",
+         {"app/common/planted_room"}},
+        {"deep inside an unordered room",
+         "app/planted_room/inner/planted.h",
+         {"app/planted_room", "app/planted_room/inner"}},
+        {"a listed room", "app/settings/planted.cpp", {}},
+        {"a platform variant", "app/settings/platform/planted_os/planted.cpp", {}},
+        {"a folder without sources", "app/planted_assets/icon.png", {}},
+        {"outside app", "reactive/planted_room/planted.h", {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        test_support::writeFile(root.filePath(QString::fromUtf8(row.file)), "#pragma once\n");
+        EXPECT_EQ(findUnlistedFolders(root.path().toStdString()), row.unlisted);
+    }
+}
+
 // Each row plants one file in an empty tree; a violation is expected on its second line.
 TEST(IncludeLayers, NamesFileAndLineOfEachPlantedInclude)
 {
