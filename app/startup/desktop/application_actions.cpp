@@ -17,7 +17,7 @@
 
 #include <QCoreApplication>
 
-namespace application {
+namespace startup {
 namespace actions_wiring {
 
 // Releases are looked up only where the panel is off; the panel edition has its own channel.
@@ -37,8 +37,8 @@ QString assetDataFolder()
 ApplicationActions::ApplicationActions(reactive::Container& container, app::AppServices& services,
                                        providers::GlobalState& global,
                                        providers::DatabaseStoreFeeds& feeds, DesktopPorts ports)
-    : m_services(services),
-      m_request({coreProxyStateReader(container), [&global] { return global.userAgent(); }}),
+    : m_services(services), m_request({application::coreProxyStateReader(container),
+                                       [&global] { return global.userAgent(); }}),
       m_download(network::subscriptionDownloader(m_request)), m_files(container),
       m_proxies(container, services.debouncer(),
                 {services.appPath().dataDirPath(),
@@ -114,4 +114,4 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
 
 ApplicationActions::~ApplicationActions() = default;
 
-} // namespace application
+} // namespace startup

@@ -34,7 +34,7 @@ class DatabaseStoreFeeds;
 class GlobalState;
 } // namespace providers
 
-namespace application {
+namespace startup {
 
 // The desktop's forms of the ports the actions reach the system through. The tray and the
 // system-proxy queue are absent until the desktop made them.
@@ -102,4 +102,4 @@ private:
     manager::CoreContainer m_coreContainer;
 };
 
-} // namespace application
+} // namespace startup

@@ -520,11 +520,10 @@ private:
                 *m_window, [this] { return m_container->read(providers::windowSettingProvider); });
             window = m_windowPort.get();
         }
-        m_actions = std::make_unique<application::ApplicationActions>(
+        m_actions = std::make_unique<ApplicationActions>(
             *m_container, m_services, m_global, *m_feeds,
-            application::DesktopPorts{*window, m_clipboard, m_processExit,
-                                      manager::paletteBrightness, m_appTray.get(),
-                                      m_proxyQueue.get()});
+            DesktopPorts{*window, m_clipboard, m_processExit, manager::paletteBrightness,
+                         m_appTray.get(), m_proxyQueue.get()});
         m_hotKeyCommands = std::make_unique<manager::ActionHotKeyCommands>(
             *m_container,
             manager::HotKeyActionObjects{m_actions->common(), m_actions->system(),
@@ -548,11 +547,10 @@ private:
         m_autoLaunch = std::make_unique<common::AutoLaunch>(
             "Ombrel", QCoreApplication::applicationFilePath().toStdString(),
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
-        m_bootSteps = std::make_unique<application::DesktopBootstrapSteps>(
-            application::DesktopBootstrapSteps::Parts{
-                *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
-                m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
-                m_window.get()});
+        m_bootSteps = std::make_unique<DesktopBootstrapSteps>(DesktopBootstrapSteps::Parts{
+            *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
+            m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
+            m_window.get()});
         m_bootstrapRunner = std::make_unique<bootstrap::Bootstrap>(*m_bootSteps, m_global);
         m_bootstrapRunner->setBootDecision(m_bootDecision);
         if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
@@ -701,13 +699,13 @@ private:
     std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
     std::unique_ptr<xbpanel::XboardModule> m_panelModule;
     std::unique_ptr<reactive::Container> m_container;
-    std::unique_ptr<application::ApplicationActions> m_actions;
+    std::unique_ptr<ApplicationActions> m_actions;
     std::unique_ptr<manager::ActionHotKeyCommands> m_hotKeyCommands;
     std::unique_ptr<plugins::Connectivity> m_connectivity;
     std::unique_ptr<plugins::WifiSsidManager> m_wifiSsid;
     std::unique_ptr<application::ConnectivityReaction> m_connectivityReaction;
     std::unique_ptr<common::AutoLaunch> m_autoLaunch;
-    std::unique_ptr<application::DesktopBootstrapSteps> m_bootSteps;
+    std::unique_ptr<DesktopBootstrapSteps> m_bootSteps;
     std::unique_ptr<bootstrap::Bootstrap> m_bootstrapRunner;
     std::unique_ptr<application::PeriodicRefresh> m_refresh;
 };

@@ -16,7 +16,7 @@
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
 
-namespace application {
+namespace startup {
 
 bootstrap::BootstrapSettings DesktopBootstrapSteps::settings() const
 {
@@ -156,4 +156,4 @@ void DesktopBootstrapSteps::refreshLocationPermissions()
                     "refreshLocationPermissions");
 }
 
-} // namespace application
+} // namespace startup

@@ -21,7 +21,7 @@ namespace reactive {
 class Container;
 }
 
-namespace application {
+namespace startup {
 
 class ApplicationActions;
 
@@ -71,4 +71,4 @@ private:
     Parts m_parts;
 };
 
-} // namespace application
+} // namespace startup
