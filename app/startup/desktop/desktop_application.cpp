@@ -551,7 +551,7 @@ private:
             *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
             m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
             m_window.get()});
-        m_bootstrapRunner = std::make_unique<bootstrap::Bootstrap>(*m_bootSteps, m_global);
+        m_bootstrapRunner = std::make_unique<first_frame::Bootstrap>(*m_bootSteps, m_global);
         m_bootstrapRunner->setBootDecision(m_bootDecision);
         if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
             m_smokeExit = m_container->listen(
@@ -706,7 +706,7 @@ private:
     std::unique_ptr<application::ConnectivityReaction> m_connectivityReaction;
     std::unique_ptr<common::AutoLaunch> m_autoLaunch;
     std::unique_ptr<DesktopBootstrapSteps> m_bootSteps;
-    std::unique_ptr<bootstrap::Bootstrap> m_bootstrapRunner;
+    std::unique_ptr<first_frame::Bootstrap> m_bootstrapRunner;
     std::unique_ptr<application::PeriodicRefresh> m_refresh;
 };
 

@@ -18,7 +18,7 @@
 
 namespace startup {
 
-bootstrap::BootstrapSettings DesktopBootstrapSteps::settings() const
+first_frame::BootstrapSettings DesktopBootstrapSteps::settings() const
 {
     const models::AppSettingProps app = m_parts.container.read(providers::appSettingProvider);
     return {app.acceptedDisclaimerVersion, app.silentLaunch, app.autoLaunch,

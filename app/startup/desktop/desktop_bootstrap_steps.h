@@ -26,7 +26,7 @@ namespace startup {
 class ApplicationActions;
 
 // The first-frame initialisation's steps over the running program's actions and services.
-class DesktopBootstrapSteps final : public bootstrap::BootstrapSteps {
+class DesktopBootstrapSteps final : public first_frame::BootstrapSteps {
 public:
     struct Parts {
         reactive::Container& container;
@@ -42,7 +42,7 @@ public:
 
     explicit DesktopBootstrapSteps(Parts parts) : m_parts(parts) {}
 
-    [[nodiscard]] bootstrap::BootstrapSettings settings() const override;
+    [[nodiscard]] first_frame::BootstrapSettings settings() const override;
     QCoro::Task<void> updateTray() override;
     QCoro::Task<void> autoUpdateProfiles() override;
     QCoro::Task<void> clearUpdateFiles() override;

@@ -7,7 +7,7 @@
 
 #include "reactive/spawn.h"
 
-namespace bootstrap {
+namespace first_frame {
 
 Bootstrap::Bootstrap(BootstrapSteps& steps, providers::GlobalState& global)
     : m_steps(steps), m_global(global)
@@ -90,4 +90,4 @@ QCoro::Task<void> Bootstrap::showBootRecoveryNotice()
     }
 }
 
-} // namespace bootstrap
+} // namespace first_frame

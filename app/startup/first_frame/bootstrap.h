@@ -8,7 +8,7 @@ namespace providers {
 class GlobalState;
 }
 
-namespace bootstrap {
+namespace first_frame {
 
 class BootstrapSteps;
 
@@ -38,4 +38,4 @@ private:
     common::BootDecision m_bootDecision;
 };
 
-} // namespace bootstrap
+} // namespace first_frame

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace bootstrap {
+namespace first_frame {
 
 // The settings the first-frame initialisation reads, at the moment it reads them.
 struct BootstrapSettings {
@@ -62,4 +62,4 @@ public:
     virtual void refreshLocationPermissions() = 0;
 };
 
-} // namespace bootstrap
+} // namespace first_frame

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bootstrap {
+namespace first_frame {
 namespace {
 
 using Trace = std::vector<std::string>;
@@ -182,4 +182,4 @@ TEST_F(BootstrapTest, TheDisclaimerGate)
 }
 
 } // namespace
-} // namespace bootstrap
+} // namespace first_frame
