@@ -102,8 +102,9 @@ void walkRenderTreeSemantics(benchmark::State& state)
     state.counters["nodes"] = double(visited);
 }
 
-// What keeping the tree costs each frame once assistive technology has asked for it.
-void flushSemantics(benchmark::State& state)
+// What keeping the tree costs a frame that changed nothing it shows, once assistive technology
+// has asked for it.
+void flushUnchangedSemantics(benchmark::State& state)
 {
     offscreenApplication();
     HeadlessView view({800, 600});
@@ -114,9 +115,25 @@ void flushSemantics(benchmark::State& state)
         benchmark::DoNotOptimize(view.root().semantics()->flush(view.root().renderView()));
 }
 
+// The same for a frame in which something changed, which rebuilds the tree from every box.
+void flushChangedSemantics(benchmark::State& state)
+{
+    offscreenApplication();
+    HeadlessView view({800, 600});
+    view.setContent(page());
+    view.pump();
+    (void)view.accessibleRoot();
+    RenderObject& root = view.root().renderView();
+    for (auto _ : state) {
+        root.markNeedsSemanticsUpdate();
+        benchmark::DoNotOptimize(view.root().semantics()->flush(root));
+    }
+}
+
 } // namespace
 
 BENCHMARK(walkAccessibleTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(walkRenderTreeSemantics)->Unit(benchmark::kMicrosecond);
-BENCHMARK(flushSemantics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flushUnchangedSemantics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flushChangedSemantics)->Unit(benchmark::kMicrosecond);
 PELAXON_GUI_BENCHMARK_MAIN()

@@ -194,6 +194,7 @@ void RenderCardSurface::updateSemantics()
 {
     if (m_semantics)
         describe(*m_semantics);
+    markNeedsSemanticsUpdate();
 }
 
 void RenderCardSurface::describe(toolkit::SemanticsData& semantics) const

@@ -12,6 +12,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace toolkit {
 
@@ -83,9 +84,9 @@ AccessibilityBridge::~AccessibilityBridge()
         m_root.focusManager().removePrimaryFocusListener(m_focusListener);
         m_root.disableSemantics();
     }
-    for (const auto& [node, made] : m_interfaces)
+    // Each deleted interface calls back to be forgotten; the map is out of reach by then.
+    for (const auto& [node, made] : std::exchange(m_interfaces, {}))
         QAccessible::deleteAccessibleInterface(made.id);
-    m_interfaces.clear();
     if (m_rootInterface)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_rootInterface));
 }
@@ -130,6 +131,12 @@ const SemanticsNode* AccessibilityBridge::node(int id) const
     return semantics ? semantics->node(id) : nullptr;
 }
 
+std::uint64_t AccessibilityBridge::nodesStamp() const
+{
+    const SemanticsOwner* semantics = m_root.semantics();
+    return semantics ? semantics->nodesStamp() : 0;
+}
+
 const std::vector<SemanticsNode*>& AccessibilityBridge::topLevelNodes() const
 {
     static const std::vector<SemanticsNode*> none;
@@ -140,17 +147,17 @@ const std::vector<SemanticsNode*>& AccessibilityBridge::topLevelNodes() const
 QAccessibleInterface* AccessibilityBridge::existingInterface(int id) const
 {
     const auto found = m_interfaces.find(id);
-    return found == m_interfaces.end() ? nullptr
-                                       : QAccessible::accessibleInterface(found->second.id);
+    return found == m_interfaces.end() ? nullptr : found->second.interface;
 }
 
 QAccessibleInterface* AccessibilityBridge::interfaceFor(const SemanticsNode& node)
 {
     if (QAccessibleInterface* existing = existingInterface(node.id))
         return existing;
-    // Qt owns it from here; dropInterface or Qt's own clean-up deletes it.
+    // Qt owns it from here; dropInterface or Qt's own clean-up deletes it, and either way it
+    // calls interfaceGone.
     auto* made = new AccessibleSemanticsNode(*this, node.id);
-    m_interfaces[node.id] = {QAccessible::registerAccessibleInterface(made), made->state()};
+    m_interfaces[node.id] = {made, QAccessible::registerAccessibleInterface(made), made->state()};
     return made;
 }
 
@@ -218,8 +225,9 @@ void AccessibilityBridge::dropInterface(int id)
     const auto found = m_interfaces.find(id);
     if (found == m_interfaces.end())
         return;
-    QAccessible::deleteAccessibleInterface(found->second.id);
+    const QAccessible::Id made = found->second.id;
     m_interfaces.erase(found);
+    QAccessible::deleteAccessibleInterface(made);
 }
 
 void AccessibilityBridge::semanticsChanged(const SemanticsUpdate& update)

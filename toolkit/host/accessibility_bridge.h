@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+#include <cstdint>
 #include <unordered_map>
 
 class QAccessibleInterface;
@@ -43,6 +44,10 @@ public:
 
     // For the interfaces.
     [[nodiscard]] const SemanticsNode* node(int id) const;
+    // The semantics tree's stamp (SemanticsOwner::nodesStamp), 0 while none is kept.
+    [[nodiscard]] std::uint64_t nodesStamp() const;
+    // A node's interface is being deleted, by the bridge or by Qt.
+    void interfaceGone(int id) { m_interfaces.erase(id); }
     [[nodiscard]] const std::vector<SemanticsNode*>& topLevelNodes() const;
     [[nodiscard]] QAccessibleInterface* interfaceFor(const SemanticsNode& node);
     // Children of the anchor (the top-level nodes) or of a node.
@@ -78,8 +83,9 @@ private:
     bool m_focusPending = false;
     int m_focusedId = 0;
     int m_accessibilityFocusId = 0;
-    // Node id to the interface's id with Qt, and the states last reported for it.
+    // Node id to the interface, its id with Qt, and the states last reported for it.
     struct Made {
+        QAccessibleInterface* interface = nullptr;
         QAccessible::Id id = 0;
         QAccessible::State state;
     };

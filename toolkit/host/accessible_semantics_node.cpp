@@ -44,9 +44,19 @@ bool isPercent(const QString& text)
 
 } // namespace
 
+AccessibleSemanticsNode::~AccessibleSemanticsNode()
+{
+    m_bridge.interfaceGone(m_id);
+}
+
 const SemanticsNode* AccessibleSemanticsNode::node() const
 {
-    return m_bridge.node(m_id);
+    const std::uint64_t stamp = m_bridge.nodesStamp();
+    if (stamp != m_nodeStamp) {
+        m_node = m_bridge.node(m_id);
+        m_nodeStamp = stamp;
+    }
+    return m_node;
 }
 
 bool AccessibleSemanticsNode::isValid() const

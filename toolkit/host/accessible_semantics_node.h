@@ -2,6 +2,8 @@
 
 #include <QAccessibleInterface>
 
+#include <cstdint>
+
 namespace toolkit {
 
 class AccessibilityBridge;
@@ -9,7 +11,7 @@ struct SemanticsNode;
 
 // One semantics node to assistive technology. It reads the node through the bridge on every
 // call, so it answers what the last frame left; once the node is gone it is invalid until the
-// bridge deletes it.
+// bridge deletes it. It tells the bridge when it is deleted, by the bridge or by Qt.
 //
 // Role: text field, slider, button, check box (checked or toggled), heading, grouping
 // (container), else static text. Actions run only while the node is enabled. A slider answers
@@ -21,6 +23,9 @@ class AccessibleSemanticsNode final : public QAccessibleInterface,
                                       public QAccessibleValueInterface {
 public:
     AccessibleSemanticsNode(AccessibilityBridge& bridge, int id) : m_bridge(bridge), m_id(id) {}
+    ~AccessibleSemanticsNode() override;
+    AccessibleSemanticsNode(const AccessibleSemanticsNode&) = delete;
+    AccessibleSemanticsNode& operator=(const AccessibleSemanticsNode&) = delete;
 
     [[nodiscard]] int nodeId() const { return m_id; }
 
@@ -73,6 +78,10 @@ private:
 
     AccessibilityBridge& m_bridge;
     int m_id;
+    // The node as last found, good while the tree's stamp is the one it was found under: a
+    // screen reader asks several questions of each node it walks.
+    mutable const SemanticsNode* m_node = nullptr;
+    mutable std::uint64_t m_nodeStamp = 0;
 };
 
 } // namespace toolkit

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
         return !m_needingLayout.empty() || !m_needingPaint.empty();
     }
 
+    // Grows with every change that may alter what the tree means to assistive technology: a
+    // layout, a repaint, a new child, a box's own meaning. Equal values mean the semantics tree
+    // built at the first is still the tree at the second.
+    [[nodiscard]] std::uint64_t semanticsRevision() const { return m_semanticsRevision; }
+
 private:
     friend class RenderObject;
 
@@ -51,12 +57,14 @@ private:
     void forget(RenderObject& node);
     void requestVisualUpdate();
     void semanticsEvent(RenderObject& node, SemanticsEvent event);
+    void semanticsMayHaveChanged() { ++m_semanticsRevision; }
 
     std::function<void()> m_onNeedVisualUpdate;
     std::function<void(RenderObject&, SemanticsEvent)> m_onSemanticsEvent;
     RenderObject* m_root = nullptr;
     std::vector<RenderObject*> m_needingLayout;
     std::vector<RenderObject*> m_needingPaint;
+    std::uint64_t m_semanticsRevision = 0;
     // A cache of memory, not of what the tree shows.
     mutable ImagePool m_imagePool;
 };

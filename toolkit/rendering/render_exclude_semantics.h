@@ -12,7 +12,13 @@ class RenderExcludeSemantics final : public RenderProxyBox {
 public:
     explicit RenderExcludeSemantics(Excluding excluding) : m_excluding(excluding) {}
 
-    void setExcluding(Excluding excluding) { m_excluding = excluding; }
+    void setExcluding(Excluding excluding)
+    {
+        if (excluding == m_excluding)
+            return;
+        m_excluding = excluding;
+        markNeedsSemanticsUpdate();
+    }
     void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor) override
     {
         if (m_excluding == Excluding::No)

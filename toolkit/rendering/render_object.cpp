@@ -114,6 +114,7 @@ void RenderObject::clearInheritedRelayoutBoundary()
 
 void RenderObject::markNeedsLayout()
 {
+    markNeedsSemanticsUpdate();
     const bool hadCaches = dropLayoutCaches();
     if (m_needsLayout && !hadCaches)
         return;
@@ -145,8 +146,17 @@ void RenderObject::sendSemanticsEvent(SemanticsEvent event)
         m_owner->semanticsEvent(*this, event);
 }
 
+void RenderObject::markNeedsSemanticsUpdate()
+{
+    if (m_owner)
+        m_owner->semanticsMayHaveChanged();
+}
+
 void RenderObject::markNeedsPaint()
 {
+    // Before the early return: a box left unpainted (under a transparent parent) keeps its mark,
+    // yet what it announces may still move.
+    markNeedsSemanticsUpdate();
     if (m_needsPaint)
         return;
     m_needsPaint = true;

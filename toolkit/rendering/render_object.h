@@ -104,6 +104,9 @@ public:
     // Tells whoever listens to the tree's semantics events that it happened here; nothing while
     // detached.
     void sendSemanticsEvent(SemanticsEvent event);
+    // For a box whose meaning, or the children it announces, changed without a layout or a
+    // repaint: the semantics tree is rebuilt only after a change it has heard of.
+    void markNeedsSemanticsUpdate();
 
 protected:
     virtual void replaceChildren(const std::vector<RenderObject*>& children);

@@ -15,7 +15,13 @@ public:
 
     [[nodiscard]] double opacity() const { return m_opacity; }
     void setOpacity(double opacity);
-    void setSemanticsWhenTransparent(SemanticsWhenTransparent value) { m_semantics = value; }
+    void setSemanticsWhenTransparent(SemanticsWhenTransparent value)
+    {
+        if (value == m_semantics)
+            return;
+        m_semantics = value;
+        markNeedsSemanticsUpdate();
+    }
     void paint(PaintingContext& context, QPointF offset) override;
     void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor) override;
 

@@ -10,7 +10,12 @@ class RenderSemantics final : public RenderProxyBox {
 public:
     explicit RenderSemantics(SemanticsData data) : m_data(std::move(data)) {}
 
-    void setData(SemanticsData data) { m_data = std::move(data); }
+    // Always a change: the actions are new closures even where every fact is the same.
+    void setData(SemanticsData data)
+    {
+        m_data = std::move(data);
+        markNeedsSemanticsUpdate();
+    }
     [[nodiscard]] const SemanticsData* semantics() const override { return &m_data; }
 
 private:

@@ -1,8 +1,10 @@
 #include "toolkit/rendering/semantics_owner.h"
 
+#include "toolkit/rendering/pipeline_owner.h"
 #include "toolkit/rendering/render_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 #include <unordered_set>
 
@@ -10,17 +12,20 @@ namespace toolkit {
 
 namespace {
 
-// Every fact but the label, the value and the selection, which are reported on their own.
+// Every fact but the label, the value and the selection, which are reported on their own. Held
+// by reference: the tree compares every node's facts on each rebuild.
 auto facts(const SemanticsData& data)
 {
-    return std::make_tuple(
-        data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.isButton,
-        data.isSlider, data.isTextField, data.isHeader, data.isEnabled, data.isSelected,
-        data.isFocused, data.isToggled, data.isChecked, data.isCheckStateMixed, data.isExpanded,
-        data.isObscured, data.isReadOnly, data.isContainer, data.isInMutuallyExclusiveGroup,
-        data.maxValueLength, data.currentValueLength, bool(data.onTap), bool(data.onLongPress),
-        bool(data.onIncrease), bool(data.onDecrease), bool(data.onFocus),
-        bool(data.onDidGainAccessibilityFocus), bool(data.onDidLoseAccessibilityFocus));
+    return std::tuple_cat(
+        std::tie(data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.isButton,
+                 data.isSlider, data.isTextField, data.isHeader, data.isEnabled, data.isSelected,
+                 data.isFocused, data.isToggled, data.isChecked, data.isCheckStateMixed,
+                 data.isExpanded, data.isObscured, data.isReadOnly, data.isContainer,
+                 data.isInMutuallyExclusiveGroup, data.maxValueLength, data.currentValueLength),
+        std::make_tuple(bool(data.onTap), bool(data.onLongPress), bool(data.onIncrease),
+                        bool(data.onDecrease), bool(data.onFocus),
+                        bool(data.onDidGainAccessibilityFocus),
+                        bool(data.onDidLoseAccessibilityFocus)));
 }
 
 template <typename T>
@@ -114,6 +119,13 @@ void merge(SemanticsData& inner, const SemanticsData& outer)
     override(inner.onDidLoseAccessibilityFocus, outer.onDidLoseAccessibilityFocus);
 }
 
+// Stamps are drawn from one sequence so that no two owners, nor two states of one, share one.
+std::uint64_t nextNodesStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 std::vector<int> idsOf(const std::vector<SemanticsNode*>& nodes)
 {
     std::vector<int> ids;
@@ -136,11 +148,26 @@ struct SemanticsOwner::Pending {
     std::unordered_set<int> created;
 };
 
+SemanticsOwner::SemanticsOwner() : m_nodesStamp(nextNodesStamp()) {}
+
 SemanticsOwner::~SemanticsOwner() = default;
 
 SemanticsUpdate SemanticsOwner::flush(RenderObject& root)
 {
+    const PipelineOwner* pipeline = root.owner();
+    const std::optional<std::uint64_t> revision =
+        pipeline ? std::optional(pipeline->semanticsRevision()) : std::nullopt;
+    if (revision && revision == m_flushedRevision && &root == m_flushedRoot &&
+        pipeline == m_flushedPipeline)
+        return {};
+    m_flushedRoot = &root;
+    m_flushedPipeline = pipeline;
+    m_flushedRevision = revision;
+
+    // Most frames keep the nodes of the last: room for them spares rehashing as they are met.
     Pending pending;
+    pending.idOfBox.reserve(m_idOfBox.size());
+    pending.next.reserve(m_nodes.size());
     std::vector<SemanticsNode*> roots;
     if (const SemanticsData* data = root.semantics())
         roots.push_back(annotate(root, *data, QTransform(), pending));
@@ -255,6 +282,8 @@ void SemanticsOwner::commit(Pending& pending, SemanticsUpdate& update)
         update.removed.push_back(it->first);
         it = m_nodes.erase(it);
     }
+    if (!update.removed.empty())
+        m_nodesStamp = nextNodesStamp();
     for (auto& [id, next] : pending.next) {
         SemanticsNode& node = *m_nodes.at(id);
         for (SemanticsNode* child : next.children)

@@ -5,12 +5,15 @@
 
 #include <QTransform>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace toolkit {
 
+class PipelineOwner;
 class RenderObject;
 
 // Keeps the semantics tree of one render tree: every node with semantics data is a node, its
@@ -20,10 +23,12 @@ class RenderObject;
 // child announces and replace its actions; where both set the same fact they stay two nodes.
 //
 // Nothing is kept until the first flush; after that each flush, run once per frame after paint,
-// rebuilds the tree from the render tree and reports what changed.
+// rebuilds the tree from the render tree and reports what changed. A flush after a frame in which
+// the tree's pipeline heard of no change (no layout, repaint, new child or new meaning) keeps
+// the tree as it is and reports nothing.
 class SemanticsOwner final {
 public:
-    SemanticsOwner() = default;
+    SemanticsOwner();
     ~SemanticsOwner();
     SemanticsOwner(const SemanticsOwner&) = delete;
     SemanticsOwner& operator=(const SemanticsOwner&) = delete;
@@ -33,6 +38,9 @@ public:
     [[nodiscard]] const std::vector<SemanticsNode*>& roots() const { return m_roots; }
     [[nodiscard]] const SemanticsNode* node(int id) const;
     [[nodiscard]] std::size_t nodeCount() const { return m_nodes.size(); }
+    // Changes whenever a node goes, and differs between owners: a node found while the stamp
+    // had one value is still there while it has that value.
+    [[nodiscard]] std::uint64_t nodesStamp() const { return m_nodesStamp; }
     // The node that stands for a box: the one node at or below it, else the nearest above it.
     [[nodiscard]] const SemanticsNode* nodeAround(RenderObject& box) const;
 
@@ -51,6 +59,11 @@ private:
     std::unordered_map<const RenderObject*, int> m_idOfBox;
     std::vector<SemanticsNode*> m_roots;
     int m_nextId = 1;
+    std::uint64_t m_nodesStamp;
+    // The root, its pipeline and the pipeline's revision at the last rebuild.
+    const RenderObject* m_flushedRoot = nullptr;
+    const PipelineOwner* m_flushedPipeline = nullptr;
+    std::optional<std::uint64_t> m_flushedRevision;
 };
 
 } // namespace toolkit
