@@ -156,7 +156,11 @@ void BM_BackUpInstallation(benchmark::State& state)
     }
     state.counters["archive_MB"] = static_cast<double>(archiveBytes) / 1e6;
 }
-BENCHMARK(BM_BackUpInstallation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BackUpInstallation)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The floor: a plain connection copies the database, libzip writes the copy and every profile
 // file with its defaults.
@@ -190,6 +194,10 @@ void BM_BareZipAndVacuumInto(benchmark::State& state)
         QFile::remove(QString::fromStdString(archivePath));
     }
 }
-BENCHMARK(BM_BareZipAndVacuumInto)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BareZipAndVacuumInto)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

@@ -1,7 +1,8 @@
 // The core pipe under load: a small call to the stand-in core against a raw local-socket
 // echo of the same bytes; event ingestion into a bounded list; a 50 MB spilled reply against
-// reading the same file raw.
+// reading the same file raw and against parsing the same reply in memory.
 #include "bench/connected_core.h"
+#include "bench/context_switches.h"
 
 #include "app/common/fixed_list.h"
 #include "app/core/core_event_listener.h"
@@ -12,11 +13,11 @@
 #include "app/core/pipe_frame.h"
 #include "app/core/spill_files.h"
 #include "app/models/core/core_event.h"
+#include "app/models/record/json_parse.h"
 #include "reactive/spawn.h"
 #include "reactive/timer_service.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -47,6 +49,9 @@ void rpcRoundTripToStandin(benchmark::State& state)
 {
     coreApplication();
     ConnectedCore core;
+    const pid_t corePid = pid_t(core.process.processId());
+    const std::uint64_t ownBefore = contextSwitchesOf(::getpid());
+    const std::uint64_t coreBefore = contextSwitchesOf(corePid);
     for (auto _ : state) {
         bool done = false;
         // Held, not spawned, so that the figure is the client's own cost.
@@ -54,8 +59,11 @@ void rpcRoundTripToStandin(benchmark::State& state)
         spinUntil(done);
     }
     state.SetItemsProcessed(state.iterations());
+    const double calls = double(state.iterations());
+    state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - ownBefore) / calls;
+    state.counters["switches_core"] = double(contextSwitchesOf(corePid) - coreBefore) / calls;
 }
-BENCHMARK(rpcRoundTripToStandin)->UseRealTime();
+BENCHMARK(rpcRoundTripToStandin)->UseRealTime()->MeasureProcessCPUTime();
 
 bool readAll(int fd, char* data, std::size_t size)
 {
@@ -94,6 +102,7 @@ void rawLocalSocketEcho(benchmark::State& state)
     const QByteArray frame =
         core::encodeFrame(R"({"id":"1","method":"core.initialized","arguments":null})");
     QByteArray back(frame.size(), '\0');
+    const std::uint64_t before = contextSwitchesOf(::getpid());
     for (auto _ : state) {
         if (::write(fds[0], frame.constData(), std::size_t(frame.size())) != frame.size() ||
             !readAll(fds[0], back.data(), std::size_t(back.size()))) {
@@ -101,13 +110,16 @@ void rawLocalSocketEcho(benchmark::State& state)
             break;
         }
     }
+    // Both ends are threads of this process.
+    state.counters["switches_own"] =
+        double(contextSwitchesOf(::getpid()) - before) / double(state.iterations());
     ::shutdown(fds[0], SHUT_RDWR);
     echo.join();
     ::close(fds[0]);
     ::close(fds[1]);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(rawLocalSocketEcho)->UseRealTime();
+BENCHMARK(rawLocalSocketEcho)->UseRealTime()->MeasureProcessCPUTime();
 
 // A listener as the log view keeps it: every line appended to a bounded list of shared
 // records.
@@ -209,14 +221,21 @@ void rawReadOf50MB(benchmark::State& state)
 }
 BENCHMARK(rawReadOf50MB)->Unit(benchmark::kMillisecond);
 
-// The share of the spilled reading that is plain JSON parsing.
-void rawReadAndParseOf50MB(benchmark::State& state)
+// The same reply already in memory, checked and parsed by the same parser: what spilling adds
+// is the file's reading and deletion.
+void inMemoryReplyOf50MB(benchmark::State& state)
 {
-    timeReadingOf50MB(state, [](const QString& path) {
-        const QByteArray read = readWholeFile(path);
-        return nlohmann::json::parse(read.constData(), read.constData() + read.size());
-    });
+    const QByteArray bytes = spilledReply();
+    const auto parse = [&bytes] {
+        if (!QByteArrayView(bytes).isValidUtf8())
+            throw std::runtime_error("not UTF-8");
+        return records::parseJson(std::string_view(bytes.constData(), bytes.size()));
+    };
+    benchmark::DoNotOptimize(parse());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parse());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(rawReadAndParseOf50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(inMemoryReplyOf50MB)->Unit(benchmark::kMillisecond);
 
 } // namespace

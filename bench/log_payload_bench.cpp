@@ -54,7 +54,7 @@ void parseLogPayloads(benchmark::State& state)
 }
 BENCHMARK(parseLogPayloads)->Unit(benchmark::kMillisecond);
 
-// The same three patterns matched on text already in UTF-16, capturing nothing beyond what
+// The parser's three patterns matched on text already in UTF-16, capturing nothing beyond what
 // the match itself records: the floor that parsing is measured against.
 void bareRegexMatch(benchmark::State& state)
 {
@@ -63,10 +63,14 @@ void bareRegexMatch(benchmark::State& state)
         QStringLiteral(R"(((?:\[[^\]]+\]|[^\s\[\]()]+):[0-9]+|mihomo)(?:\((.*)\))?)");
     const QRegularExpression tag(QStringLiteral(R"(\A\[([^\]]+)\] (.+)\z)"),
                                  options | QRegularExpression::DotMatchesEverythingOption);
+    // A rule's text takes nested parentheses whole, as the parser's does.
+    const QString ruleText = QStringLiteral(R"(((?:[^()\n\r]|(?&parenthesised))+?))");
+    const QString ruleTextDefinition =
+        QStringLiteral(R"((?(DEFINE)(?<parenthesised>\((?:[^()\n\r]|(?&parenthesised))*\))))");
     const QRegularExpression routing(
-        QStringLiteral(R"(\A)") + endpoint +
-            QStringLiteral(
-                R"( --> (\S+) (?:(?:match (.+?)|(doesn't match any rule)) )?using (.+)\z)"),
+        QStringLiteral(R"(\A)") + endpoint + QStringLiteral(R"( --> (\S+) (?:(?:match )") +
+            ruleText + QStringLiteral(R"(|(doesn't match any rule)) )?using (.+)\z)") +
+            ruleTextDefinition,
         options);
     const QRegularExpression dial(QStringLiteral(R"(\Adial (.+?) (?:\(match (.+?)\) )?)") +
                                       endpoint + QStringLiteral(R"( --> (\S+) error: (.+)\z)"),

@@ -160,23 +160,30 @@ void glyphIconsAtMixedFills(benchmark::State& state)
 }
 BENCHMARK(glyphIconsAtMixedFills)->Unit(benchmark::kMillisecond);
 
-void filledPathsDirectly(benchmark::State& state)
+// The same icons with their commands recorded once per fill beforehand: what painting them costs
+// the painter alone, strokes, clips and layers included.
+void glyphIconsReplayedFromRecordings(benchmark::State& state)
 {
     offscreenApplication();
     QImage image = canvasImage();
+    constexpr int kFills = 5;
+    std::vector<toolkit::DisplayList> recorded(kFills);
+    for (int fill = 0; fill < kFills; ++fill) {
+        toolkit::Canvas canvas(recorded[std::size_t(fill)]);
+        GlyphPainter(sampleGlyph(), fill / 4.0, toolkit::Color(0xFF202020)).paint(canvas, {24, 24});
+    }
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < kIcons; ++i) {
             painter.save();
             painter.translate(i % 40 * 24, i / 40 * 24);
-            for (const GlyphShapePtr& shape : sampleGlyph()->shapes)
-                painter.fillPath(shape->path(), QColor(0x20, 0x20, 0x20));
+            recorded[std::size_t(i % kFills)].replay(painter);
             painter.restore();
         }
     }
 }
-BENCHMARK(filledPathsDirectly)->Unit(benchmark::kMillisecond);
+BENCHMARK(glyphIconsReplayedFromRecordings)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

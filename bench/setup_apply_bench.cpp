@@ -214,7 +214,11 @@ void applyLargeCustomProfile(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(apply());
 }
-BENCHMARK(applyLargeCustomProfile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(applyLargeCustomProfile)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The reference: a bare prepared read of the same rows and the builder on the same input.
 void buildAndBareRead(benchmark::State& state)

@@ -213,6 +213,7 @@ void gibibyteThroughTheMixedPortAgainstDirect(benchmark::State& state)
 BENCHMARK(gibibyteThroughTheMixedPortAgainstDirect)
     ->Iterations(5)
     ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

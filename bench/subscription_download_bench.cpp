@@ -1,6 +1,9 @@
 // Downloads and stores a 20 MB subscription from a local server, against curl -o of the same
-// URL. Both are timed by the wall clock: curl's work happens in a child process, so its figure
-// is that download less an empty one, which leaves out starting the process.
+// URL followed by the flush and replace that storing does (the file is one the user cares
+// about, so it reaches the disk before it takes the old one's name). Both are timed by the wall
+// clock: curl's work happens in a child process, so its figure is that download less an empty
+// one, which leaves out starting the process. Each runs a fixed number of times after warming
+// up, so that a loaded machine cannot cut a figure down to one cold pass.
 #include "app/common/network/request.h"
 
 #include "bench/core_application.h"
@@ -10,12 +13,16 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -77,7 +84,11 @@ void BM_RequestDownload(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
 }
-BENCHMARK(BM_RequestDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RequestDownload)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 std::chrono::duration<double> curlSeconds(const QString& url, const QString& output)
 {
@@ -88,20 +99,34 @@ std::chrono::duration<double> curlSeconds(const QString& url, const QString& out
     return std::chrono::steady_clock::now() - started;
 }
 
-void BM_CurlDownload(benchmark::State& state)
+// Makes the downloaded file durable and gives it its name, as committing a QSaveFile does.
+void flushAndReplace(const QString& downloaded, const QString& output)
+{
+    QFile file(downloaded);
+    file.open(QIODevice::ReadWrite);
+    ::fdatasync(file.handle());
+    file.close();
+    ::rename(QFile::encodeName(downloaded).constData(), QFile::encodeName(output).constData());
+}
+
+void BM_CurlDownloadAndFlush(benchmark::State& state)
 {
     LocalServer server;
     QTemporaryDir dir;
+    const QString downloaded = dir.filePath("sub.yaml.part");
     const QString output = dir.filePath("sub.yaml");
     const QString full = QString::fromStdString(server.url());
     const QString empty = QString::fromStdString(server.url("/empty"));
     for (auto _ : state) {
-        const auto startUp = curlSeconds(empty, output);
-        const auto download = curlSeconds(full, output);
-        state.SetIterationTime(std::max(0.0, (download - startUp).count()));
+        const auto startUp = curlSeconds(empty, downloaded);
+        const auto started = std::chrono::steady_clock::now();
+        (void)curlSeconds(full, downloaded);
+        flushAndReplace(downloaded, output);
+        const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - started;
+        state.SetIterationTime(std::max(0.0, (whole - startUp).count()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSubscriptionBytes));
 }
-BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CurlDownloadAndFlush)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 } // namespace
