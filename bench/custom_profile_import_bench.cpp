@@ -16,7 +16,7 @@
 // Storing an imported configuration of 10,000 proxies, 500 groups and 50,000 rules into an
 // empty custom profile: the store's one transaction with the read-back the holders show,
 // against the least SQLite can do for the same rows, one prepared insert per table stepped per
-// row inside one transaction.
+// row inside one transaction, then the same rows read back.
 namespace {
 
 using namespace database;
@@ -135,6 +135,26 @@ void insertEach(sqlite3* db, const char* sql, int rows, Bind bind)
 
 // The models become their columns inside the timer, as any store of them must: definitions
 // and member lists are serialised, the order keys are made beforehand.
+// The store reads every imported row back for the holders; the reference reads them too, each
+// cell's bytes, in the order the holders show them.
+void readBack(sqlite3* db)
+{
+    const char* reads[] = {"SELECT * FROM custom_proxies ORDER BY \"order\"",
+                           "SELECT * FROM proxy_groups WHERE profile_id = 1 ORDER BY \"order\", id",
+                           "SELECT * FROM rules WHERE profile_id = 1 ORDER BY \"order\""};
+    std::int64_t cells = 0;
+    for (const char* sql : reads) {
+        sqlite3_stmt* statement = nullptr;
+        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), db);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                cells += sqlite3_column_bytes(statement, column);
+        }
+        sqlite3_finalize(statement);
+    }
+    benchmark::DoNotOptimize(cells);
+}
+
 void BM_ImportRawPreparedLoop(benchmark::State& state)
 {
     const CustomProfileImportRows rows = importRows();
@@ -198,6 +218,7 @@ void BM_ImportRawPreparedLoop(benchmark::State& state)
                        bench::bindText(s, 11, rule.unknownKeyword);
                    });
         bench::checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        readBack(db);
     }
 }
 BENCHMARK(BM_ImportRawPreparedLoop)->Unit(benchmark::kMillisecond);

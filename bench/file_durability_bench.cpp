@@ -11,11 +11,14 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 // What durability costs. The start-up sweep over a data folder of 1,000 profiles and 100
-// leftovers against a bare listing of the same folders; a 1 MB profile save through the safe
-// writer against a bare write and rename of the same bytes. Folders are made beside the
-// working directory, so that the flushes reach a real disk rather than a memory file system.
+// leftovers against a bare listing of the same folders that removes the same leftovers; a 1 MB
+// profile save through the safe writer against a bare write and rename of the same bytes.
+// Folders are made beside the working directory, so that the flushes reach a real disk rather
+// than a memory file system.
 namespace {
 
 constexpr int kProfiles = 1000;
@@ -72,22 +75,35 @@ void BM_StartupSweep(benchmark::State& state)
 }
 BENCHMARK(BM_StartupSweep)->Unit(benchmark::kMicrosecond);
 
-void BM_BareListing(benchmark::State& state)
+// The same sweep done bare: list the folders, and remove each file bearing the mark that was
+// last changed before the start.
+void BM_BareListingAndRemoval(benchmark::State& state)
 {
+    namespace fs = std::filesystem;
     const QTemporaryDir home(onDisk());
     makeProfiles(home.path());
-    makeLeftovers(home.path(), QDateTime::currentDateTime().addSecs(-60));
+    const QDateTime start = QDateTime::currentDateTime();
+    const std::string mark = QString(common::kTemporaryFileMark).toStdString();
     for (auto _ : state) {
-        int entries = 0;
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(home.path().toStdString())) {
-            benchmark::DoNotOptimize(entry);
-            ++entries;
+        state.PauseTiming();
+        makeLeftovers(home.path(), start.addSecs(-60));
+        const auto before = fs::file_time_type::clock::now();
+        state.ResumeTiming();
+        std::vector<fs::path> leftovers;
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(home.path().toStdString())) {
+            if (entry.is_regular_file() &&
+                entry.path().filename().string().find(mark) != std::string::npos &&
+                entry.last_write_time() < before)
+                leftovers.push_back(entry.path());
         }
-        benchmark::DoNotOptimize(entries);
+        for (const fs::path& leftover : leftovers)
+            fs::remove(leftover);
+        if (leftovers.size() != std::size_t(kLeftovers))
+            state.SkipWithError("the bare sweep missed leftovers");
     }
 }
-BENCHMARK(BM_BareListing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareListingAndRemoval)->Unit(benchmark::kMicrosecond);
 
 void BM_SafeProfileSave(benchmark::State& state)
 {

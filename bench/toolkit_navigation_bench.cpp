@@ -159,23 +159,31 @@ void paintBothPages(benchmark::State& state)
 }
 BENCHMARK(paintBothPages)->Unit(benchmark::kMillisecond);
 
-// The floor of a snapshotted frame: the moving page's image alone drawn into the view's image.
-void drawSnapshotImage(benchmark::State& state)
+// The floor of a snapshotted frame: the page underneath drawn again from its recording, and the
+// moving page's image drawn over it.
+void drawSnapshotOverPage(benchmark::State& state)
 {
     offscreenApplication();
+    HeadlessView view(kViewSize, kDpr);
+    view.setContent(page(0x40));
+    view.pump();
     QImage snapshot((kViewSize * kDpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     snapshot.setDevicePixelRatio(kDpr);
     snapshot.fill(QColor(0x30, 0x60, 0xC0));
+    // One image for every frame, as the view's image pool gives it.
+    QImage frame((kViewSize * kDpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(kDpr);
     for (auto _ : state) {
-        QImage target((kViewSize * kDpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        target.setDevicePixelRatio(kDpr);
-        target.fill(Qt::transparent);
-        QPainter painter(&target);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view.root().compose(painter);
         painter.drawImage(QPointF(400, 0), snapshot);
-        benchmark::DoNotOptimize(target);
+        painter.end();
+        benchmark::DoNotOptimize(frame);
     }
 }
-BENCHMARK(drawSnapshotImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawSnapshotOverPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
