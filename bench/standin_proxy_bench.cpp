@@ -170,6 +170,8 @@ QCoro::Task<void> openMixedPort(core::CoreRpcClient& client, QString home, QStri
     co_await client.invoke(core::CoreMethod::CoreInit, init);
     const records::Json setup = {{"base", {{"path", config.toStdString()}}}};
     co_await client.invoke(core::CoreMethod::ConfigSetup, setup);
+    // A configuration opens no port until its listeners start.
+    co_await client.invoke(core::CoreMethod::ListenerStart);
     *done = true;
 }
 
