@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/file.h>
 
 #include <iostream>
 #include <map>
@@ -150,6 +151,20 @@ protected:
         ASSERT_TRUE(process->waitForFinished(30000));
         output = seen + process->readAllStandardOutput();
         exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
+        // A program killed outright may leave a child it forked a moment before, which holds a
+        // copy of the instance lock until it executes its own program. A user's next start or
+        // clearing comes after that; without waiting, it would find the lock held.
+        if (ending == Ending::Killed) {
+            ASSERT_TRUE(test_support::waitUntil([&] { return isLockFree(); }, 30s));
+        }
+    }
+
+    [[nodiscard]] bool isLockFree() const
+    {
+        QFile lock(dataFolder() + "/Pelaxon.lock");
+        if (!lock.open(QIODevice::ReadOnly))
+            return true;
+        return ::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0;
     }
 
     // Puts the desktop back as a user would after an ending: the next start, or the clearing.
