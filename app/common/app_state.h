@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ struct AppState {
     std::optional<std::int64_t> runTime;
     std::vector<models::ExternalProvider> providers;
     std::optional<std::string> localIp;
-    FixedList<models::TrackerInfo> requests{kMaxRequests};
+    FixedList<std::shared_ptr<const models::TrackerInfo>> requests{kMaxRequests};
     std::int64_t version = 0;
     FixedList<models::Log> logs{kMaxLogs};
     FixedList<models::Traffic> traffics{kMaxTraffics};

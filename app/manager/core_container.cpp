@@ -152,7 +152,8 @@ void CoreContainer::onRequest(const models::TrackerInfo& request)
 
 QCoro::Task<void> CoreContainer::handleRequest(models::TrackerInfo request)
 {
-    m_container.notifier(providers::requestsProvider)->add(std::move(request));
+    m_container.notifier(providers::requestsProvider)
+        ->add(std::make_shared<const models::TrackerInfo>(std::move(request)));
     m_container.notifier(providers::requestCountProvider)->update([](std::int64_t count) {
         return count + 1;
     });

@@ -289,7 +289,7 @@ TEST_F(CoreContainerTest, ConnectionsQueriesGeoAndRouteEventsReachTheirState)
 
     const auto requests = container.read(providers::requestsProvider);
     ASSERT_EQ(requests.size(), 1U);
-    EXPECT_EQ(requests[0].download, 30);
+    EXPECT_EQ(requests[0]->download, 30);
     EXPECT_EQ(container.read(providers::requestCountProvider), 1);
     const auto queries = container.read(providers::dnsQueriesProvider);
     ASSERT_EQ(queries.size(), 1U);

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace providers {
 namespace {
@@ -42,11 +43,13 @@ models::Delay delay(std::string name, std::optional<std::int64_t> value)
     return models::Delay{std::move(name), "https://t", value};
 }
 
-models::TrackerInfo connection(std::string id)
+std::shared_ptr<const models::TrackerInfo>
+connection(std::string id, std::optional<std::int64_t> downloadSpeed = {})
 {
     models::TrackerInfo info;
     info.id = std::move(id);
-    return info;
+    info.downloadSpeed = downloadSpeed;
+    return std::make_shared<const models::TrackerInfo>(std::move(info));
 }
 
 TEST(RuntimeState, TheFiveThousandAndFirstLogDropsTheOldest)
@@ -91,26 +94,31 @@ TEST(RuntimeState, TrafficUpdatesTheNewestEntryOfEachIdInPlace)
 {
     reactive::Container container;
     auto requests = container.notifier(requestsProvider);
-    models::TrackerInfo fast = connection("b");
-    fast.downloadSpeed = 900;
-    for (models::TrackerInfo info : {connection("b"), connection("a"), fast, connection("c")})
+    for (const auto& info :
+         {connection("b"), connection("a"), connection("b", 900), connection("c")})
         requests->add(info);
-    const std::uint64_t version = container.read(requestsProvider).version();
+    const auto before = container.read(requestsProvider);
 
     requests->applyTraffic(
         {{"b", {.download = 10, .upload = 20}}, {"c", {.download = 30, .upload = 40}}});
 
     const auto list = container.read(requestsProvider);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list.version(), version + 1);
-    EXPECT_EQ(list[0].download, 0) << "the older entry of b stays";
-    EXPECT_EQ(list[1].id, "a");
-    EXPECT_EQ(list[2].id, "b");
-    EXPECT_EQ(list[2].download, 10);
-    EXPECT_EQ(list[2].upload, 20);
-    EXPECT_EQ(list[2].downloadSpeed, 900) << "speeds are not traffic";
-    EXPECT_EQ(list[3].id, "c");
-    EXPECT_EQ(list[3].upload, 40);
+    EXPECT_EQ(list.version(), before.version() + 1);
+    EXPECT_EQ(list[0]->download, 0) << "the older entry of b stays";
+    EXPECT_EQ(list[1]->id, "a");
+    EXPECT_EQ(list[2]->id, "b");
+    EXPECT_EQ(list[2]->download, 10);
+    EXPECT_EQ(list[2]->upload, 20);
+    EXPECT_EQ(list[2]->downloadSpeed, 900) << "speeds are not traffic";
+    EXPECT_EQ(list[3]->id, "c");
+    EXPECT_EQ(list[3]->upload, 40);
+    // The list before shows what it showed, and the records traffic left alone are the same
+    // records in both: the new list did not copy them.
+    EXPECT_EQ(before[2]->download, 0);
+    EXPECT_EQ(before[3]->upload, 0);
+    EXPECT_EQ(list[0], before[0]);
+    EXPECT_EQ(list[1], before[1]);
 }
 
 TEST(RuntimeState, ABusyFlagStaysUpForASecond)
