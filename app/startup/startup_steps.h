@@ -25,8 +25,8 @@ public:
     // False when another instance holds the data folder.
     virtual QCoro::Task<bool> acquireLock() = 0;
     virtual void exitProcess(int code) = 0;
-    // Removes the temporary files earlier runs left behind when they were killed, before
-    // anything reads the folders they are in; off the main thread.
+    // Removes the temporary files and the core pipes earlier runs left behind when they were
+    // killed, before anything reads the folders they are in; off the main thread.
     virtual QCoro::Task<void> sweepLeftovers() = 0;
     // The preferences store over the data folder, installed before anything reads it.
     virtual void openPreferences() = 0;

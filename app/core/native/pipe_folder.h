@@ -10,4 +10,12 @@ namespace core {
 // cannot be made so. Pipes without a folder (Windows) need nothing.
 void preparePipeFolder(const QString& socketPath);
 
+// Removes from `folder` the core pipes that runs which ended abnormally left behind: sockets
+// of this account, named as core pipes, that no process listens on. Nothing connects to them,
+// since a running instance takes the first connection to its pipe for its core's. Links, other
+// names, other kinds of file and other accounts' files stay, and so does everything when the
+// folder is not this account's alone or the kernel does not say what listens. Returns how many
+// were removed. Pipes without a folder (Windows) leave nothing behind.
+int removeAbandonedPipes(const QString& folder);
+
 } // namespace core

@@ -16,6 +16,8 @@
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/link_manager.h"
 #include "app/core/native/native_lib.h"
+#include "app/core/native/pipe_folder.h"
+#include "app/core/pipe_address.h"
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -193,15 +195,23 @@ public:
 
     QCoro::Task<void> sweepLeftovers() override
     {
+        struct Removed {
+            int temporaryFiles = 0;
+            int corePipes = 0;
+        };
         auto sweeping = reactive::runInBackground(
             [startedAt = m_startedAt](common::AppPath* paths) {
-                return common::sweepEarlierRuns(*paths, startedAt);
+                return Removed{common::sweepEarlierRuns(*paths, startedAt),
+                               core::removeAbandonedPipes(core::runtimeFolder())};
             },
             &m_services.appPath());
-        const int removed = co_await std::move(sweeping);
-        if (removed > 0)
-            common::commonPrint().log("removed " + std::to_string(removed) +
+        const Removed removed = co_await std::move(sweeping);
+        if (removed.temporaryFiles > 0)
+            common::commonPrint().log("removed " + std::to_string(removed.temporaryFiles) +
                                       " temporary files earlier runs left");
+        if (removed.corePipes > 0)
+            common::commonPrint().log("removed " + std::to_string(removed.corePipes) +
+                                      " core pipes earlier runs left");
     }
 
     void openPreferences() override { m_services.openDataFolder(); }

@@ -1,21 +1,31 @@
-#include "app/core/native/ipc_server.h"
+#include "app/core/native/pipe_folder.h"
 
+#include "app/core/native/ipc_server.h"
 #include "app/core/pipe_address.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +44,134 @@ QString pipeFolderTestAddress(char digit)
     std::snprintf(pid, sizeof pid, "%08x", static_cast<unsigned>(::getpid()));
     return QStringLiteral(R"(\\.\pipe\PelaxonCore_)") + QString::fromLatin1(pid) +
            QString(24, QLatin1Char(digit));
+}
+
+// A socket file nothing listens on, as a run that ended abnormally leaves it.
+void leaveAbandonedSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "no socket at " << path << ": " << std::strerror(errno);
+    ::close(fd);
+}
+
+// A process of its own listening on `path` until this ends; made only once it listens.
+class ListenerProcess final {
+public:
+    explicit ListenerProcess(const std::string& path)
+    {
+        int ready[2] = {-1, -1};
+        int hold[2] = {-1, -1};
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "no pipes: " << std::strerror(errno);
+            return;
+        }
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only system calls between fork and _exit: the test process has threads.
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool listening =
+                fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                ::listen(fd, 1) == 0;
+            const char state = listening ? 'y' : 'n';
+            ::close(hold[1]);
+            (void)!::write(ready[1], &state, 1);
+            char end = 0;
+            (void)!::read(hold[0], &end, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        m_hold = hold[1];
+        char state = 0;
+        EXPECT_EQ(::read(ready[0], &state, 1), 1);
+        EXPECT_EQ(state, 'y') << "the other process does not listen on " << path;
+        ::close(ready[0]);
+    }
+    ~ListenerProcess()
+    {
+        // Closing the pipe it reads ends it.
+        ::close(m_hold);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+    ListenerProcess(const ListenerProcess&) = delete;
+    ListenerProcess& operator=(const ListenerProcess&) = delete;
+
+private:
+    pid_t m_child = -1;
+    int m_hold = -1;
+};
+
+TEST(PipeFolder, RemovesOnlyCorePipesOfThisAccountThatNothingListensOn)
+{
+    // Under /tmp, since a socket's path is short.
+    QTemporaryDir temporary(QStringLiteral("/tmp/pipe_folder_test-XXXXXX"));
+    ASSERT_TRUE(temporary.isValid());
+    const std::string folder = temporary.path().toStdString();
+    const auto pipe = [&](char digit) {
+        return folder + "/PelaxonCore_" + std::string(32, digit) + ".sock";
+    };
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool kept;
+    };
+    std::vector<Case> cases{
+        {"abandoned", pipe('a'), false},
+        {"listened on by a server of this process", pipe('b'), true},
+        {"listened on by another process", pipe('c'), true},
+        {"a regular file of the name", pipe('e'), true},
+        {"a link of the name to an abandoned socket", pipe('f'), true},
+        {"the link's abandoned target, not of the name", folder + "/target.sock", true},
+        {"of an upper-case name", pipe('A'), true},
+        {"of a longer name", folder + "/PelaxonCore_" + std::string(33, '1') + ".sock", true},
+    };
+    leaveAbandonedSocket(pipe('a'));
+    QLocalServer server;
+    // The application's own server binds under another name first and renames the file.
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    ASSERT_TRUE(server.listen(QString::fromStdString(pipe('b'))))
+        << server.errorString().toStdString();
+    const ListenerProcess other(pipe('c'));
+    std::ofstream(pipe('e')) << "not a socket";
+    leaveAbandonedSocket(folder + "/target.sock");
+    ASSERT_EQ(::symlink((folder + "/target.sock").c_str(), pipe('f').c_str()), 0);
+    leaveAbandonedSocket(pipe('A'));
+    leaveAbandonedSocket(folder + "/PelaxonCore_" + std::string(33, '1') + ".sock");
+    // Only root can give a file to another account.
+    if (::geteuid() == 0) {
+        leaveAbandonedSocket(pipe('9'));
+        ASSERT_EQ(::lchown(pipe('9').c_str(), 65534, 65534), 0);
+        cases.push_back({"of another account", pipe('9'), true});
+    }
+
+    EXPECT_EQ(removeAbandonedPipes(temporary.path()), 1);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        struct stat status {};
+        EXPECT_EQ(::lstat(row.path.c_str(), &status) == 0, row.kept);
+    }
+}
+
+TEST(PipeFolder, RemovesNothingFromAFolderOthersMayWrite)
+{
+    QTemporaryDir temporary(QStringLiteral("/tmp/pipe_folder_test-XXXXXX"));
+    ASSERT_TRUE(temporary.isValid());
+    const std::string abandoned =
+        temporary.path().toStdString() + "/PelaxonCore_" + std::string(32, 'a') + ".sock";
+    leaveAbandonedSocket(abandoned);
+    ASSERT_EQ(::chmod(temporary.path().toLocal8Bit().constData(), 0777), 0);
+
+    EXPECT_EQ(removeAbandonedPipes(temporary.path()), 0);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(abandoned)));
 }
 
 constexpr const char* kPrivateTmpVariable = "PELAXON_TEST_PRIVATE_TMP";

@@ -1,12 +1,14 @@
 #include "app/core/helper_endpoint.h"
 
+#include "app/core/native/platform/linux/socket_table_query.h"
+
 #include "helper/include/helper_wire.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <fcntl.h>
@@ -15,7 +17,6 @@
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,34 +42,11 @@ std::optional<int> parsePort(std::string_view text)
     return port;
 }
 
-class NetlinkSocket final {
-public:
-    NetlinkSocket() : m_fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
-    ~NetlinkSocket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    NetlinkSocket(const NetlinkSocket&) = delete;
-    NetlinkSocket& operator=(const NetlinkSocket&) = delete;
-
-    [[nodiscard]] int fd() const noexcept { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// The kernel answers a lookup of one socket at once; the bound only guards against a lost reply.
-constexpr int kListenerReplyTimeoutMs = 200;
-
 // The account of the socket that a connection to 127.0.0.1:port reaches, asked of the kernel
 // for that one socket (the listener it would hand the connection to, whatever address that
 // listener is bound to); none when nothing listens there or the kernel does not tell.
 std::optional<std::uint32_t> loopbackListenerUid(int port)
 {
-    const NetlinkSocket netlink;
-    if (netlink.fd() < 0)
-        return std::nullopt;
     struct {
         nlmsghdr header;
         inet_diag_req_v2 request;
@@ -84,30 +62,21 @@ std::optional<std::uint32_t> loopbackListenerUid(int port)
     query.request.id.idiag_sport = htons(static_cast<std::uint16_t>(port));
     query.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     query.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-    sockaddr_nl kernel{};
-    kernel.nl_family = AF_NETLINK;
-    if (::sendto(netlink.fd(), &query, sizeof query, 0, reinterpret_cast<sockaddr*>(&kernel),
-                 sizeof kernel) != static_cast<ssize_t>(sizeof query))
-        return std::nullopt;
 
-    pollfd watched{netlink.fd(), POLLIN, 0};
-    if (::poll(&watched, 1, kListenerReplyTimeoutMs) <= 0)
+    std::optional<std::uint32_t> uid;
+    const auto readListener = [&](std::span<const std::byte> socket) {
+        inet_diag_msg message{};
+        if (socket.size() < sizeof message)
+            return;
+        std::memcpy(&message, socket.data(), sizeof message);
+        if (message.idiag_state == TCP_LISTEN &&
+            message.id.idiag_sport == htons(static_cast<std::uint16_t>(port)))
+            uid = message.idiag_uid;
+    };
+    if (!querySocketTable(std::as_bytes(std::span(&query, 1)), query.header.nlmsg_seq,
+                          SocketTableScope::One, readListener))
         return std::nullopt;
-    alignas(nlmsghdr) std::array<char, 1024> reply{};
-    const ssize_t length = ::recv(netlink.fd(), reply.data(), reply.size(), 0);
-    if (length < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(inet_diag_msg))))
-        return std::nullopt;
-    const auto* header = reinterpret_cast<const nlmsghdr*>(reply.data());
-    if (!NLMSG_OK(header, static_cast<unsigned>(length)) ||
-        header->nlmsg_type != SOCK_DIAG_BY_FAMILY || header->nlmsg_seq != query.header.nlmsg_seq ||
-        header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
-        return std::nullopt;
-    inet_diag_msg message{};
-    std::memcpy(&message, NLMSG_DATA(header), sizeof message);
-    if (message.idiag_state != TCP_LISTEN ||
-        message.id.idiag_sport != htons(static_cast<std::uint16_t>(port)))
-        return std::nullopt;
-    return message.idiag_uid;
+    return uid;
 }
 
 } // namespace

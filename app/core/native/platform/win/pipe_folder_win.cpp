@@ -5,4 +5,10 @@ namespace core {
 // A named pipe has no folder; its server's access list (this account only) guards it.
 void preparePipeFolder(const QString&) {}
 
+// A named pipe ends with the last handle to it.
+int removeAbandonedPipes(const QString&)
+{
+    return 0;
+}
+
 } // namespace core
