@@ -55,6 +55,11 @@ QCoro::Task<CoreLifecycleResult> CoreService::close()
     return m_closeResult->future();
 }
 
+void CoreService::expectEnd()
+{
+    disconnect(m_crashSubscription);
+}
+
 QCoro::Task<void> CoreService::closeAll(reactive::SharedCompleter<CoreLifecycleResult> done)
 {
     std::optional<CoreLifecycleResult> result;

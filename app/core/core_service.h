@@ -29,6 +29,10 @@ public:
     QCoro::Task<CoreLifecycleResult> restart() override;
     // The first call closes the lifecycle, then the client; every call gets its outcome.
     QCoro::Task<CoreLifecycleResult> close();
+    // The program is ending: from now on the core going away is part of that, whatever ends it
+    // (the close that follows, or the signal that ended the program, which a terminal or the
+    // session sends to the core too), so a lost session is no longer reported as a crash.
+    void expectEnd();
 
     [[nodiscard]] DesktopCoreLifecycle& lifecycle() const { return *m_lifecycle; }
     [[nodiscard]] CoreRpcClient& rpcClient() const { return *m_rpcClient; }

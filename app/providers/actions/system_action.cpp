@@ -34,11 +34,14 @@ void logFailure(const std::string& prefix, models::LogLevel level)
 
 SystemActionPorts withDefaults(SystemActionPorts ports)
 {
-    if (!ports.closeCoreService)
+    if (!ports.closeCoreService) {
         ports.closeCoreService = []() -> QCoro::Task<void> {
             auto closing = core::coreService().close();
             co_await std::move(closing);
         };
+        if (!ports.expectCoreEnd)
+            ports.expectCoreEnd = [] { core::coreService().expectEnd(); };
+    }
     return ports;
 }
 
@@ -123,12 +126,17 @@ QCoro::Task<void> SystemAction::handleClose(AllowExit allowExit)
 
 QCoro::Task<void> SystemAction::requestExit(SaveSettings save)
 {
-    if (!m_exitCoordinator)
+    if (!m_exitCoordinator) {
+        // Before anything turns the event loop: the core may be ending already, by the same
+        // signal as the program, and its lost pipe is no failure to show.
+        if (m_ports.expectCoreEnd)
+            m_ports.expectCoreEnd();
         m_exitCoordinator = std::make_unique<SystemExitCoordinator>(
             m_container.timers(),
             SystemExitCoordinator::Steps{[this] { return closeWindow(); },
                                          [this] { return closeCore(); },
                                          [this] { return exitApplication(); }});
+    }
     return m_exitCoordinator->run([this, save] { return prepareExit(save); });
 }
 

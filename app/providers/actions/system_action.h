@@ -41,6 +41,9 @@ struct SystemActionPorts {
     // core), then the client and the crash subscription. The installed service's when empty.
     std::function<QCoro::Task<void>()> closeCoreService{};
     std::function<std::string()> localIpAddress = common::getLocalIpAddress;
+    // Tells the core service, first thing in the exit, that the core's end is expected. The
+    // installed service's when closeCoreService is empty; nothing when only this is.
+    std::function<void()> expectCoreEnd{};
 };
 
 // Whether closing the window may end the program.

@@ -142,32 +142,48 @@ public:
     std::vector<std::string> crashes;
 };
 
-TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
-{
-    QTemporaryDir data;
-    QDir(data.path()).mkpath(QStringLiteral("responses"));
-    QTemporaryDir noHelper;
-    HelperClient helper(
-        HelperClientSetup::forApplication(shippedDirectory(), {noHelper.path().toStdString(), 0}));
-    CoreEventManager events;
-    const auto listener = std::make_shared<CrashListener>();
-    events.addListener(listener);
-    const auto service = createCoreService(
-        CoreServicePaths{shippedDirectory(), QStringLiteral(OMBREL_CORE_PATH), data.path()}, helper,
-        events, freshPipeName());
+// The service over the stand-in core, started directly (no helper), with its crash reports.
+class CoreServiceTest : public ::testing::Test {
+protected:
+    CoreServiceTest()
+    {
+        QDir(data.path()).mkpath(QStringLiteral("responses"));
+        events.addListener(listener);
+        service = createCoreService(
+            CoreServicePaths{shippedDirectory(), QStringLiteral(OMBREL_CORE_PATH), data.path()},
+            helper, events, freshPipeName());
+    }
+    ~CoreServiceTest() override { events.removeListener(*listener); }
 
+    // Ends the running core from outside and waits until the service has lost it.
+    void killTheCore()
+    {
+        const auto pid = service->lifecycle().state().session->lease->pid();
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        processUntil(
+            [&] { return service->lifecycle().state().phase == DesktopCorePhase::Failed; });
+        drainIdle();
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir noHelper;
+    HelperClient helper{
+        HelperClientSetup::forApplication(shippedDirectory(), {noHelper.path().toStdString(), 0})};
+    CoreEventManager events;
+    std::shared_ptr<CrashListener> listener = std::make_shared<CrashListener>();
+    std::unique_ptr<CoreService> service;
+};
+
+TEST_F(CoreServiceTest, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
+{
     EXPECT_EQ(resultOf(service->start()).outcome, CoreLifecycleOutcome::Applied);
     resultOf(service->invokeVoid(CoreMethod::CoreInit,
                                  {{"home-dir", data.path().toStdString()}, {"version", 1}}));
     EXPECT_TRUE(resultOf(service->coreInitialized()));
     EXPECT_EQ(resultOf(service->connectionCount()), 0);
 
-    const auto pid = service->lifecycle().state().session->lease->pid();
-    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
-    processUntil([&] { return !listener->crashes.empty(); });
-    drainIdle();
+    killTheCore();
     EXPECT_EQ(listener->crashes.size(), 1u);
-    EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Failed);
 
     auto first = test_support::start(service->close());
     auto second = test_support::start(service->close());
@@ -175,7 +191,18 @@ TEST(CoreService, RunsTheCoreReportsItsCrashOnceAndClosesOnce)
     EXPECT_EQ(first->get().outcome, CoreLifecycleOutcome::Applied);
     EXPECT_EQ(second->get().outcome, CoreLifecycleOutcome::Applied);
     EXPECT_EQ(service->lifecycle().state().phase, DesktopCorePhase::Closed);
-    events.removeListener(*listener);
+}
+
+TEST_F(CoreServiceTest, ACoreLostOnceItsEndIsExpectedIsNoCrash)
+{
+    EXPECT_EQ(resultOf(service->start()).outcome, CoreLifecycleOutcome::Applied);
+    service->expectEnd();
+    killTheCore();
+    EXPECT_TRUE(listener->crashes.empty());
+
+    auto closing = test_support::start(service->close());
+    processUntil([&] { return closing->done; });
+    EXPECT_EQ(closing->get().outcome, CoreLifecycleOutcome::Applied);
 }
 
 } // namespace

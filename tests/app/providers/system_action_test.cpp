@@ -90,7 +90,8 @@ protected:
                                               journal.push_back("core closed");
                                               co_await coreClosing.act();
                                           },
-                                          [] { return std::string("192.168.1.7"); }}};
+                                          [] { return std::string("192.168.1.7"); },
+                                          [this] { journal.push_back("core end expected"); }}};
 };
 
 TEST(ProxyEnvCommand, SetsTheVariableInEitherShell)
@@ -192,8 +193,9 @@ TEST_F(SystemActionTest, CloseEndsTheProgramOnlyFromTheWindowWithoutMinimising)
         return props;
     });
     finished(action.handleClose(AllowExit::Yes));
-    EXPECT_EQ(journal, (Journal{"geometry captured", "tray hidden", "system proxy stopped",
-                                "window closed", "core closed", "process exit 0"}));
+    EXPECT_EQ(journal,
+              (Journal{"core end expected", "geometry captured", "tray hidden",
+                       "system proxy stopped", "window closed", "core closed", "process exit 0"}));
 }
 
 TEST_F(SystemActionTest, ASaveStoresTheCapturedGeometryAndOnlyLogsFailures)
@@ -227,8 +229,8 @@ TEST_F(SystemActionTest, TheExitRunsOnceInOrderAndCloseEventsDuringItSaveNothing
 
     EXPECT_NO_THROW(first->get());
     EXPECT_NO_THROW(second->get());
-    EXPECT_EQ(journal, (Journal{"tray hidden", "system proxy stopped", "window closed",
-                                "core closed", "process exit 0"}));
+    EXPECT_EQ(journal, (Journal{"core end expected", "tray hidden", "system proxy stopped",
+                                "window closed", "core closed", "process exit 0"}));
     EXPECT_FALSE(settingsWritten()) << "asked without saving, and close events save nothing";
     EXPECT_TRUE(loggedAt("exit"));
     EXPECT_EQ(processExit.codes, std::vector{0});
