@@ -17,6 +17,9 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-noto-cjk fonts-noto-color-emoji
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
   libglib2.0-bin gsettings-desktop-schemas
+  # The link scheme's registration refreshes the desktop's handler cache with
+  # update-desktop-database where it is installed; the tests run that path too.
+  desktop-file-utils
   # The system-proxy tests keep desktop settings in a dconf of their own, written through a
   # private session bus, and lose the program's display by ending a virtual X server.
   dbus-daemon dconf-service dconf-gsettings-backend xvfb

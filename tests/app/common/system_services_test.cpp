@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,14 @@ TEST(UrlScheme, RegistersADesktopEntryThatQuotesTheProgramAsTheSchemesDefault)
     EXPECT_EQ(readAll(config + QStringLiteral("/mimeapps.list")),
               QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n"
                              "x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop\n"));
+    // Where the desktop keeps a cache of handlers, the registration brings it up to date.
+    if (QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        return;
+    const QString cache = root.filePath(QStringLiteral("applications/mimeinfo.cache"));
+    EXPECT_TRUE(test_support::waitUntil([&] {
+        return readAll(cache).contains(
+            QStringLiteral("x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop;"));
+    })) << readAll(cache).toStdString();
 }
 
 TEST(MimeAppsList, MakesTheEntryTheDefaultAndKeepsEveryOtherLine)
