@@ -2,22 +2,13 @@
 
 #include "app/common/common_print.h"
 
-namespace common {
+#include "reactive/failure_report.h"
 
-std::string errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+namespace common {
 
 void reportFailure(const std::string& prefix, const std::exception_ptr& error)
 {
-    commonPrint().log(prefix + errorText(error), models::LogLevel::Warning);
+    commonPrint().log(prefix + reactive::describeError(error), models::LogLevel::Warning);
 }
 
 } // namespace common

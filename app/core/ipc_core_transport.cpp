@@ -4,6 +4,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/core/native/ipc_server.h"
 
+#include "reactive/failure_report.h"
 #include "reactive/post.h"
 
 namespace core {
@@ -13,15 +14,6 @@ namespace {
 std::exception_ptr stateError(const std::string& message)
 {
     return std::make_exception_ptr(TransportStateError(message));
-}
-
-std::string errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    }
 }
 
 } // namespace
@@ -132,7 +124,7 @@ void IpcCoreTransport::fail(std::exception_ptr error)
 {
     if (m_state == DesktopTransportState::Failed || m_state == DesktopTransportState::Closed)
         return;
-    const std::string text = errorText(error);
+    const std::string text = reactive::describeError(error);
     common::commonPrint().log("IPC error: " + text, models::LogLevel::Debug);
     m_failure = TransportFailed{error, text};
     m_connection.reset();

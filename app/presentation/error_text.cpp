@@ -1,6 +1,5 @@
 #include "app/presentation/error_text.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
@@ -11,6 +10,8 @@
 #include "app/database/sql/database_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
+
+#include "reactive/failure_report.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -146,9 +147,9 @@ std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizati
         // The core's messages are written for the user; other errors' are not.
         return codedText(exception, messages).value_or(exception.message());
     } catch (const records::CodedException& exception) {
-        return codedText(exception, messages).value_or(common::errorText(error));
+        return codedText(exception, messages).value_or(reactive::describeError(error));
     } catch (...) {
-        return common::errorText(error);
+        return reactive::describeError(error);
     }
 }
 
@@ -192,7 +193,7 @@ std::string describeError(const std::exception_ptr& error)
             text += ", HTTP " + std::to_string(*exception.statusCode());
         return text + ")";
     } catch (...) {
-        return common::errorText(error);
+        return reactive::describeError(error);
     }
 }
 

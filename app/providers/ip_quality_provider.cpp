@@ -1,9 +1,10 @@
 #include "app/providers/ip_quality_provider.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/common/network/ip_quality_lookup.h"
 #include "app/database/stores/ip_qualities_dao.h"
+
+#include "reactive/failure_report.h"
 
 #include <QNetworkAccessManager>
 
@@ -18,7 +19,7 @@ using std::chrono::milliseconds;
 void logStoreFailure(const char* operation, std::exception_ptr error)
 {
     common::commonPrint().log(std::string("ip quality ") + operation +
-                                  " failed: " + common::errorText(error),
+                                  " failed: " + reactive::describeError(error),
                               models::LogLevel::Warning);
 }
 

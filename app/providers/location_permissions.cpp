@@ -1,11 +1,12 @@
 #include "app/providers/location_permissions.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/plugins/channel/platform_exception.h"
 #include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/settings_holders.h"
+
+#include "reactive/failure_report.h"
 
 namespace providers {
 
@@ -40,7 +41,7 @@ QCoro::Task<void> LocationPermissions::check()
         permission = co_await std::move(checking);
     } catch (...) {
         common::commonPrint().log("checkPermission error " +
-                                      common::errorText(std::current_exception()),
+                                      reactive::describeError(std::current_exception()),
                                   models::LogLevel::Warning);
         co_return;
     }

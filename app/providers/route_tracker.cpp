@@ -1,6 +1,5 @@
 #include "app/providers/route_tracker.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -8,6 +7,7 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/runtime_holders.h"
 
+#include "reactive/failure_report.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 
@@ -24,7 +24,8 @@ bool computeProxied(reactive::Container& container)
 
 void logFailure(const std::string& prefix, std::exception_ptr error)
 {
-    common::commonPrint().log(prefix + common::errorText(error), core::coreFailureLogLevel(error));
+    common::commonPrint().log(prefix + reactive::describeError(error),
+                              core::coreFailureLogLevel(error));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -9,6 +8,7 @@
 #include "app/providers/routed_probe_state.h"
 #include "app/providers/runtime_holders.h"
 
+#include "reactive/failure_report.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/notifier.h"
@@ -283,7 +283,7 @@ private:
             answers = co_await std::move(call);
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            common::commonPrint().log("probe failed: " + common::errorText(error),
+            common::commonPrint().log("probe failed: " + reactive::describeError(error),
                                       core::coreFailureLogLevel(error));
         }
         if (!alive.isAlive() || !this->isMounted())
@@ -417,7 +417,7 @@ private:
             check = co_await std::move(call);
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            common::commonPrint().log("route check failed: " + common::errorText(error),
+            common::commonPrint().log("route check failed: " + reactive::describeError(error),
                                       core::coreFailureLogLevel(error));
         }
         if (!alive.isAlive())

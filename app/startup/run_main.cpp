@@ -1,10 +1,10 @@
 #include "app/startup/startup_steps.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/xboard_module_error.h"
 
+#include "reactive/failure_report.h"
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
 
@@ -34,7 +34,7 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
         co_await steps.sweepLeftovers();
     } catch (...) {
         common::commonPrint().log("sweepLeftovers error " +
-                                      common::errorText(std::current_exception()),
+                                      reactive::describeError(std::current_exception()),
                                   models::LogLevel::Warning);
     }
     steps.openPreferences();
@@ -49,7 +49,7 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
         co_await steps.trustCoreRoots();
     } catch (...) {
         common::commonPrint().log("trustCoreRoots error " +
-                                      common::errorText(std::current_exception()),
+                                      reactive::describeError(std::current_exception()),
                                   models::LogLevel::Warning);
     }
     steps.installHttpOverrides(*container);
@@ -79,7 +79,7 @@ QCoro::Task<void> runMain(StartupSteps& steps)
         co_return;
     const std::string trace = reactive::StackTrace::capture().text();
     xbpanel::SentryBootstrap::captureSwallowed(failure, trace, "main initialization");
-    common::commonPrint().log("start-up failed: " + common::errorText(failure),
+    common::commonPrint().log("start-up failed: " + reactive::describeError(failure),
                               models::LogLevel::Error);
     steps.showInitFailure(failure, trace);
 }

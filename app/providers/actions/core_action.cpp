@@ -1,6 +1,5 @@
 #include "app/providers/actions/core_action.h"
 
-#include "app/common/background_failure.h"
 #include "app/common/common_print.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -17,6 +16,7 @@
 #include "app/providers/runtime_holders.h"
 
 #include "reactive/container.h"
+#include "reactive/failure_report.h"
 #include "reactive/spawn.h"
 
 #include <utility>
@@ -59,7 +59,7 @@ QCoro::Task<void> CoreAction::startCore()
         co_return;
     setStatus(models::CoreStatus::Disconnected);
     // The banner gives the user a sentence; what actually failed goes to the log.
-    common::commonPrint().log("startCore ===> " + common::errorText(failure),
+    common::commonPrint().log("startCore ===> " + reactive::describeError(failure),
                               models::LogLevel::Warning);
     presentation::dialogs().showBanner(
         presentation::localizedErrorText(failure, *presentation::currentMessages()),
