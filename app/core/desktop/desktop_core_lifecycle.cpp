@@ -202,9 +202,13 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
         }
         return false;
     };
+    const auto alive = m_lifetime.watch();
     while (!m_pending.empty()) {
-        if (m_crashCleanup)
+        if (m_crashCleanup) {
             co_await m_crashCleanup->future();
+            if (!alive.isAlive())
+                co_return;
+        }
         const Intent intent = m_latest;
         std::exception_ptr error;
         Achievement achievement = Achievement::Idle;
@@ -214,6 +218,9 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
         } catch (...) {
             error = std::current_exception();
         }
+        // Requests die with the lifecycle: there is no one left to answer.
+        if (!alive.isAlive())
+            co_return;
         if (!error) {
             // A copy: a caller resumed by the completion may make a newer request at once.
             const Intent latest = m_latest;
@@ -238,20 +245,29 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
     }
 }
 
+// Once the lifecycle has gone, each coroutine below returns at its next check without touching a
+// member, and what it returns is never read: the drain stops at its own check.
 QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent(Intent intent)
 {
+    const auto alive = m_lifetime.watch();
     if (m_pendingLease) {
         auto retry = retryPendingCleanup(m_pendingLease, intent.target == Target::Closed);
         co_await std::move(retry);
+        if (!alive.isAlive())
+            co_return Achievement::Idle;
     }
     switch (intent.target) {
     case Target::Closed:
         if (m_session) {
             auto stop = stopSession(*m_session, intent.revision, true);
             co_await std::move(stop);
+            if (!alive.isAlive())
+                co_return Achievement::Closed;
         }
         disconnect(m_transportSubscription);
         co_await m_binding->close();
+        if (!alive.isAlive())
+            co_return Achievement::Closed;
         setState({Phase::Closed, {}});
         m_streamsClosed = true;
         co_return Achievement::Closed;
@@ -259,6 +275,8 @@ QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent
         if (m_session) {
             auto stop = stopSession(*m_session, intent.revision, false);
             co_await std::move(stop);
+            if (!alive.isAlive())
+                co_return Achievement::Idle;
         }
         if (m_latest.target == Target::Stopped)
             setState({Phase::Idle, {}});
@@ -267,6 +285,8 @@ QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent
         if (m_session) {
             auto stop = stopSession(*m_session, intent.revision, m_closing);
             co_await std::move(stop);
+            if (!alive.isAlive())
+                co_return Achievement::Idle;
         }
         break;
     case Target::Running:
@@ -275,6 +295,8 @@ QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent
         if (m_session) {
             auto stop = stopSession(*m_session, intent.revision, m_closing);
             co_await std::move(stop);
+            if (!alive.isAlive())
+                co_return Achievement::Idle;
         }
         break;
     }
@@ -287,8 +309,12 @@ QCoro::Task<DesktopCoreLifecycle::Achievement> DesktopCoreLifecycle::applyIntent
 QCoro::Task<DesktopCoreLifecycle::Achievement>
 DesktopCoreLifecycle::startFresh(std::int64_t revision)
 {
+    const auto alive = m_lifetime.watch();
     auto session = startSession(revision);
-    if (co_await std::move(session))
+    const bool started = co_await std::move(session);
+    if (!alive.isAlive())
+        co_return Achievement::Idle;
+    if (started)
         co_return Achievement::RunningFresh;
     co_return settleIdle();
 }
@@ -302,6 +328,7 @@ DesktopCoreLifecycle::Achievement DesktopCoreLifecycle::settleIdle()
 
 QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
 {
+    const auto alive = m_lifetime.watch();
     const std::string sessionId = m_sessionIds();
     setState({Phase::Starting, {}});
     std::shared_ptr<CoreProcessLease> lease;
@@ -311,9 +338,14 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
     bool started = false;
     try {
         auto ready = ensureTransportReady();
-        if (co_await std::move(ready)) {
+        const bool isReady = co_await std::move(ready);
+        if (!alive.isAlive())
+            co_return false;
+        if (isReady) {
             auto resolve = m_resolveLauncher();
             const std::shared_ptr<CoreProcessLauncher> launcher = co_await std::move(resolve);
+            if (!alive.isAlive())
+                co_return false;
             if (latestIsRunning()) {
                 waiter =
                     std::make_unique<ConnectionWaiter>(*m_binding, m_timers, m_timeouts.connection);
@@ -321,9 +353,13 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
                     launcher->launch(m_binding->transport().pipeName().toStdString(), sessionId);
                 lease = co_await std::move(launch);
                 launched = lease;
+                if (!alive.isAlive())
+                    co_return false;
                 if (lease->sessionId() != sessionId) {
                     auto release = releaseLease(std::exchange(lease, nullptr), revision);
                     co_await std::move(release);
+                    if (!alive.isAlive())
+                        co_return false;
                     throw DesktopCoreFailure("session_mismatch", Phase::Starting, revision, nullptr,
                                              launched.get());
                 }
@@ -331,6 +367,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
                 if (latestIsRunning()) {
                     auto wait = awaitConnection(*waiter);
                     connection = co_await std::move(wait);
+                    if (!alive.isAlive())
+                        co_return false;
                 }
                 if (connection && latestIsRunning()) {
                     if (connection->peerPid && std::int64_t(*connection->peerPid) == lease->pid()) {
@@ -344,6 +382,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
                     } else {
                         auto release = releaseLease(std::exchange(lease, nullptr), revision);
                         co_await std::move(release);
+                        if (!alive.isAlive())
+                            co_return false;
                         const std::string peer =
                             connection->peerPid ? std::to_string(*connection->peerPid) : "null";
                         throw DesktopCoreFailure(
@@ -364,6 +404,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
         error = std::current_exception();
     }
     waiter.reset();
+    if (!alive.isAlive())
+        co_return false;
     if (!error)
         co_return started;
     std::exception_ptr releaseError;
@@ -397,11 +439,14 @@ QCoro::Task<bool> DesktopCoreLifecycle::finishesBeforeNewIntent(QCoro::Task<bool
 
 QCoro::Task<bool> DesktopCoreLifecycle::ensureTransportReady()
 {
+    const auto alive = m_lifetime.watch();
     const auto state = m_binding->state();
     if (state == DesktopTransportState::Failed || state == DesktopTransportState::Closed ||
         (state == DesktopTransportState::Connected && !m_session)) {
         auto replace = m_binding->replace(m_transportFactory());
         co_await std::move(replace);
+        if (!alive.isAlive())
+            co_return false;
     }
     const auto now = m_binding->state();
     if (now == DesktopTransportState::Ready || now == DesktopTransportState::Connected)
@@ -411,7 +456,10 @@ QCoro::Task<bool> DesktopCoreLifecycle::ensureTransportReady()
             co_return false;
         auto bind = bindWithin(*m_binding, m_timers, m_timeouts.transportReady);
         auto race = finishesBeforeNewIntent(std::move(bind));
-        if (co_await std::move(race))
+        const bool bound = co_await std::move(race);
+        if (!alive.isAlive())
+            co_return false;
+        if (bound)
             co_return true;
     }
 }
@@ -419,6 +467,7 @@ QCoro::Task<bool> DesktopCoreLifecycle::ensureTransportReady()
 QCoro::Task<std::optional<TransportConnected>>
 DesktopCoreLifecycle::awaitConnection(ConnectionWaiter& waiter)
 {
+    const auto alive = m_lifetime.watch();
     for (;;) {
         if (!latestIsRunning())
             co_return std::nullopt;
@@ -430,7 +479,10 @@ DesktopCoreLifecycle::awaitConnection(ConnectionWaiter& waiter)
             co_return true;
         }(waiter.result, connected);
         auto race = finishesBeforeNewIntent(std::move(wait));
-        if (co_await std::move(race))
+        const bool arrived = co_await std::move(race);
+        if (!alive.isAlive())
+            co_return std::nullopt;
+        if (arrived)
             co_return *connected;
     }
 }
@@ -438,8 +490,11 @@ DesktopCoreLifecycle::awaitConnection(ConnectionWaiter& waiter)
 QCoro::Task<void> DesktopCoreLifecycle::releaseLease(std::shared_ptr<CoreProcessLease> lease,
                                                      std::int64_t revision)
 {
+    const auto alive = m_lifetime.watch();
     auto stopping = stopLease(lease, m_timeouts.processExit);
     const auto [result, error] = co_await std::move(stopping);
+    if (!alive.isAlive())
+        co_return;
     if (error) {
         m_pendingLease = lease;
         throw DesktopCoreFailure("process_cleanup_failed", Phase::Stopping, revision, nullptr,
@@ -474,12 +529,15 @@ void DesktopCoreLifecycle::forgetSession(const std::string& sessionId)
 QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
                                                     std::int64_t revision, bool closing)
 {
+    const auto alive = m_lifetime.watch();
     setState({Phase::Stopping, {}});
     const auto watch = disconnectWatchFor(session);
     std::exception_ptr error;
     try {
         auto stop = session.lease->stop(m_timeouts.processExit);
         const CoreProcessStopResult result = co_await std::move(stop);
+        if (!alive.isAlive())
+            co_return;
         if (!result.confirmed) {
             if (!closing)
                 throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, revision,
@@ -488,8 +546,11 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
             co_return;
         }
         // One turn of the event loop lets an already queued disconnect arrive.
-        if (!watch->disconnected)
+        if (!watch->disconnected) {
             co_await m_timers.sleep(reactive::Milliseconds(0));
+            if (!alive.isAlive())
+                co_return;
+        }
         forgetSession(session.sessionId);
         // The pipe server still believes it is connected; the next start needs a listening one.
         if (!watch->disconnected && !m_closing) {
@@ -499,7 +560,7 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
     } catch (...) {
         error = std::current_exception();
     }
-    if (!error)
+    if (!error || !alive.isAlive())
         co_return;
     try {
         std::rethrow_exception(error);
@@ -516,8 +577,11 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
 QCoro::Task<void> DesktopCoreLifecycle::retryPendingCleanup(std::shared_ptr<CoreProcessLease> lease,
                                                             bool closing)
 {
+    const auto alive = m_lifetime.watch();
     auto stopping = stopLease(lease, m_timeouts.processExit);
     const auto [result, error] = co_await std::move(stopping);
+    if (!alive.isAlive())
+        co_return;
     if (error) {
         if (!closing)
             std::rethrow_exception(error);
@@ -566,15 +630,17 @@ void DesktopCoreLifecycle::onSessionLost(const std::string& code, std::exception
 
 QCoro::Task<void> DesktopCoreLifecycle::cleanUpLostSession(std::shared_ptr<CoreProcessLease> lease)
 {
+    const auto alive = m_lifetime.watch();
     const auto done = *m_crashCleanup;
-    try {
-        auto stop = lease->stop(m_timeouts.processExit);
-        if (!(co_await std::move(stop)).confirmed)
+    auto stopping = stopLease(lease, m_timeouts.processExit);
+    const auto [result, error] = co_await std::move(stopping);
+    if (alive.isAlive()) {
+        // A failed stop is retried before the next request, as an unconfirmed one is.
+        if (error || !result.confirmed)
             m_pendingLease = lease;
-    } catch (...) {
-        m_pendingLease = lease;
+        m_crashCleanup.reset();
     }
-    m_crashCleanup.reset();
+    // Completed even when the lifecycle has gone, so that a drain waiting for it ends.
     auto finished = done;
     finished.complete(true);
 }

@@ -369,6 +369,103 @@ TEST(DesktopCoreLifecycle, ItsOwnerMayDropItOnResumingFromTheClose)
     EXPECT_TRUE(gone(silent->launched[0]));
 }
 
+QCoro::Task<std::shared_ptr<CoreProcessLauncher>>
+launcherOnceOpen(reactive::SharedCompleter<std::shared_ptr<CoreProcessLauncher>> gate)
+{
+    co_return co_await gate.future();
+}
+
+// Gives the launcher only when the test opens the gate, and counts the requests for one.
+struct GatedResolver {
+    reactive::SharedCompleter<std::shared_ptr<CoreProcessLauncher>> gate;
+    std::shared_ptr<int> asked = std::make_shared<int>(0);
+
+    DesktopCoreLifecycle::LauncherResolver resolver() const
+    {
+        return [gate = gate, asked = asked] {
+            ++*asked;
+            return launcherOnceOpen(gate);
+        };
+    }
+};
+
+// A lease whose stop waits for the test before stopping the process it wraps.
+class GatedStopLease final : public CoreProcessLease {
+public:
+    GatedStopLease(std::shared_ptr<CoreProcessLease> inner, reactive::SharedCompleter<void> gate)
+        : m_inner(std::move(inner)), m_gate(std::move(gate))
+    {}
+
+    const std::string& sessionId() const override { return m_inner->sessionId(); }
+    std::int64_t pid() const override { return m_inner->pid(); }
+    CoreProcessOwner owner() const override { return m_inner->owner(); }
+    QCoro::Task<CoreProcessStopResult> stop(reactive::Milliseconds limit) override
+    {
+        co_await m_gate.future();
+        auto stopping = m_inner->stop(limit);
+        co_return co_await std::move(stopping);
+    }
+
+private:
+    std::shared_ptr<CoreProcessLease> m_inner;
+    reactive::SharedCompleter<void> m_gate;
+};
+
+class GatedStopLauncher final : public CoreProcessLauncher {
+public:
+    explicit GatedStopLauncher(reactive::SharedCompleter<void> gate) : m_gate(std::move(gate)) {}
+
+    QCoro::Task<std::shared_ptr<CoreProcessLease>> launch(std::string address,
+                                                          std::string sessionId) override
+    {
+        auto launching = m_direct->launch(std::move(address), std::move(sessionId));
+        std::shared_ptr<CoreProcessLease> lease = co_await std::move(launching);
+        co_return std::make_shared<GatedStopLease>(std::move(lease), m_gate);
+    }
+
+private:
+    std::shared_ptr<DirectCoreLauncher> m_direct = directLauncher();
+    reactive::SharedCompleter<void> m_gate;
+};
+
+// The lifecycle's owner may drop it while its worker waits on something outside it; what the
+// worker awaited may still finish afterwards, and then nothing of the lifecycle may be used.
+// A worker that went on would launch a core for the dropped lifecycle.
+TEST(DesktopCoreLifecycle, AWorkerWaitingWhenItsLifecycleIsDroppedEndsWithoutUsingIt)
+{
+    GatedResolver gated;
+    auto app = std::make_unique<AppSide>(gated.resolver());
+    auto starting = start(app->lifecycle.start());
+    processUntil([&] { return *gated.asked == 1; });
+    app.reset();
+
+    auto silent = std::make_shared<ProgramLauncher>(QStringLiteral("/bin/sleep"),
+                                                    QStringList{QStringLiteral("60")});
+    gated.gate.complete(silent);
+    drainIdle();
+    EXPECT_TRUE(silent->launched.empty());
+}
+
+TEST(DesktopCoreLifecycle, AWorkerWaitingForALostSessionsCleanUpEndsWithItsLifecycle)
+{
+    reactive::SharedCompleter<void> stopGate;
+    CountingResolver counting{std::make_shared<GatedStopLauncher>(stopGate)};
+    auto app = std::make_unique<AppSide>(counting.resolver());
+    EXPECT_EQ(resultOf(app->lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    const std::int64_t pid = app->runningPid();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    processUntil([&] { return !app->failures.empty(); });
+
+    // The new start waits until the lost session's process is stopped, held by the gate.
+    auto restarting = start(app->lifecycle.start());
+    drainIdle();
+    app.reset();
+
+    stopGate.complete();
+    drainIdle();
+    EXPECT_EQ(*counting.starts, 1);
+}
+
 // A helper that answers ready, refuses every start with errorBody and records the stops.
 struct RefusingHelper {
     explicit RefusingHelper(std::string errorBody)
