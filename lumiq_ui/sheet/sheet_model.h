@@ -1,12 +1,16 @@
 #pragma once
 
 #include "lumiq_ui/sheet/sheet_route.h"
-#include "lumiq_ui/sheet/value_notifier.h"
+
+#include "toolkit/foundation/value_notifier.h"
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -85,9 +89,9 @@ public:
     [[nodiscard]] double rescaleDrag(double value) const;
     void handleRouteReverse();
 
-    ValueNotifier<bool>& settling() { return m_settling; }
-    ValueNotifier<bool>& expanded() { return m_expanded; }
-    ValueNotifier<double>& lift() { return m_lift; }
+    toolkit::ValueNotifier<bool>& settling() { return m_settling; }
+    toolkit::ValueNotifier<bool>& expanded() { return m_expanded; }
+    toolkit::ValueNotifier<double>& lift() { return m_lift; }
 
     ListenerId addListener(std::function<void()> listener);
     void removeListener(ListenerId id);
@@ -111,9 +115,9 @@ private:
     std::unique_ptr<FrameTicker> m_ticker;
     std::optional<std::chrono::microseconds> m_lastTickTime;
     bool m_expandedUpdatePending = false;
-    ValueNotifier<bool> m_settling{false};
-    ValueNotifier<bool> m_expanded{false};
-    ValueNotifier<double> m_lift{0.0};
+    toolkit::ValueNotifier<bool> m_settling{false};
+    toolkit::ValueNotifier<bool> m_expanded{false};
+    toolkit::ValueNotifier<double> m_lift{0.0};
     bool m_routeDragged = false;
     double m_viewportHeight = 0.0;
     double m_viewportWidth = 0.0;

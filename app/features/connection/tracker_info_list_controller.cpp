@@ -34,28 +34,21 @@ void TrackerInfoListController::replaceTrackerInfos(TrackerInfoList next)
             state.trackerInfos, next, kMaxTrackerInfos,
             [](const TrackerInfoPtr& info) -> const auto& { return info->id; });
     }
-    publish(std::move(state));
+    m_state.setValue(std::move(state));
 }
 
 void TrackerInfoListController::setQuery(std::string query)
 {
     TrackerInfoListState state = m_state.value();
     state.query = std::move(query);
-    publish(std::move(state));
+    m_state.setValue(std::move(state));
 }
 
 void TrackerInfoListController::setAutoScrollToEnd(bool follow)
 {
     TrackerInfoListState state = m_state.value();
     state.autoScrollToEnd = follow;
-    publish(std::move(state));
-}
-
-void TrackerInfoListController::publish(TrackerInfoListState next)
-{
-    if (next == m_state.value())
-        return;
-    m_state.set(std::move(next));
+    m_state.setValue(std::move(state));
 }
 
 } // namespace connection

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/features/connection/tracker_info_list.h"
-#include "app/widgets/records/value_holder.h"
+
+#include "toolkit/foundation/value_notifier.h"
 
 #include <cstddef>
 #include <string>
@@ -26,7 +27,7 @@ class TrackerInfoListController final {
 public:
     explicit TrackerInfoListController(TrackerInfoListState initial = {});
 
-    [[nodiscard]] widgets::ValueHolder<TrackerInfoListState>& state() { return m_state; }
+    [[nodiscard]] toolkit::ValueNotifier<TrackerInfoListState>& state() { return m_state; }
 
     // Takes the next poll answer. Following the end, it replaces the list. Otherwise the
     // shown list stays and the answer is merged behind it by connection id (at most
@@ -36,9 +37,7 @@ public:
     void setAutoScrollToEnd(bool follow);
 
 private:
-    void publish(TrackerInfoListState next);
-
-    widgets::ValueHolder<TrackerInfoListState> m_state;
+    toolkit::ValueNotifier<TrackerInfoListState> m_state;
 };
 
 } // namespace connection

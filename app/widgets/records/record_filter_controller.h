@@ -9,7 +9,8 @@
 #include "app/widgets/records/record_group.h"
 #include "app/widgets/records/record_sorter.h"
 #include "app/widgets/records/scaffold_keyword.h"
-#include "app/widgets/records/value_holder.h"
+
+#include "toolkit/foundation/value_notifier.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,15 +48,15 @@ public:
           m_onGroupingChanged(std::move(onGroupingChanged))
     {
         if (grouping && grouperOf(*grouping))
-            m_state.set({{}, grouping});
+            m_state.replaceValue({{}, grouping});
     }
     RecordFilterController(const RecordFilterController&) = delete;
     RecordFilterController& operator=(const RecordFilterController&) = delete;
 
-    [[nodiscard]] ValueHolder<RecordFilterState>& state() { return m_state; }
-    [[nodiscard]] ValueHolder<Options>& options() { return m_options; }
-    [[nodiscard]] ValueHolder<Keywords>& activeKeywords() { return m_activeKeywords; }
-    [[nodiscard]] ValueHolder<Keywords>& optionKeywords() { return m_optionKeywords; }
+    [[nodiscard]] toolkit::ValueNotifier<RecordFilterState>& state() { return m_state; }
+    [[nodiscard]] toolkit::ValueNotifier<Options>& options() { return m_options; }
+    [[nodiscard]] toolkit::ValueNotifier<Keywords>& activeKeywords() { return m_activeKeywords; }
+    [[nodiscard]] toolkit::ValueNotifier<Keywords>& optionKeywords() { return m_optionKeywords; }
     [[nodiscard]] const std::vector<Facet>& facets() const { return m_facets; }
     [[nodiscard]] const std::vector<Grouper>& groupers() const { return m_groupers; }
     [[nodiscard]] bool hasFilters() const { return !filters().empty(); }
@@ -88,7 +89,7 @@ public:
     {
         if (grouping == m_state.value().grouping)
             return;
-        m_state.set({filters(), grouping});
+        m_state.replaceValue({filters(), grouping});
         if (m_onGroupingChanged)
             m_onGroupingChanged(grouping);
     }
@@ -107,7 +108,7 @@ public:
         }
         if (next == m_options.value())
             return;
-        m_options.set(std::move(next));
+        m_options.replaceValue(std::move(next));
         rebuildKeywords();
     }
 
@@ -216,7 +217,7 @@ private:
 
     void publishFilters(std::vector<models::RecordFilter> next)
     {
-        m_state.set({std::move(next), m_state.value().grouping});
+        m_state.replaceValue({std::move(next), m_state.value().grouping});
         rebuildKeywords();
     }
 
@@ -255,8 +256,8 @@ private:
             offered.push_back(removable(filter, first && !offered.empty()));
             first = false;
         }
-        m_activeKeywords.set(std::move(active));
-        m_optionKeywords.set(std::move(offered));
+        m_activeKeywords.replaceValue(std::move(active));
+        m_optionKeywords.replaceValue(std::move(offered));
     }
 
     [[nodiscard]] bool isOption(const models::RecordFilter& filter) const
@@ -270,10 +271,10 @@ private:
     std::vector<Facet> m_facets;
     std::vector<Grouper> m_groupers;
     std::function<void(Grouping)> m_onGroupingChanged;
-    ValueHolder<RecordFilterState> m_state;
-    ValueHolder<Options> m_options;
-    ValueHolder<Keywords> m_activeKeywords;
-    ValueHolder<Keywords> m_optionKeywords;
+    toolkit::ValueNotifier<RecordFilterState> m_state;
+    toolkit::ValueNotifier<Options> m_options;
+    toolkit::ValueNotifier<Keywords> m_activeKeywords;
+    toolkit::ValueNotifier<Keywords> m_optionKeywords;
 };
 
 } // namespace widgets

@@ -20,6 +20,17 @@ TEST(ValueNotifier, NotifiesOnlyWhenTheValueChanges)
     EXPECT_EQ(notifier.value(), 2);
 }
 
+TEST(ValueNotifier, ReplacingTellsOfEveryValueEvenAnEqualOne)
+{
+    ValueNotifier<int> notifier(1);
+    int calls = 0;
+    const ListenerSubscription subscription(notifier, [&] { ++calls; });
+    notifier.replaceValue(1);
+    notifier.replaceValue(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(notifier.value(), 3);
+}
+
 TEST(ChangeNotifier, ListenerRemovedByAnEarlierListenerIsNotCalledInTheSameRound)
 {
     ValueNotifier<int> notifier(0);

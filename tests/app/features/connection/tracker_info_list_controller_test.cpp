@@ -86,7 +86,7 @@ TEST(TrackerInfoListController, TellsListenersOnlyOfStatesThatDiffer)
     const TrackerInfoList list = listOf({"a"});
     TrackerInfoListController controller({list, "", true});
     int told = 0;
-    const auto listening = controller.state().listen([&] { ++told; });
+    const toolkit::ListenerSubscription listening(controller.state(), [&] { ++told; });
     controller.replaceTrackerInfos(std::make_shared<const std::vector<TrackerInfoPtr>>(*list));
     controller.setQuery("");
     EXPECT_EQ(told, 0);

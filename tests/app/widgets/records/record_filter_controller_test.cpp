@@ -70,7 +70,7 @@ TEST(RecordFilterController, PublishesOnlyRealChangesOfTheFilters)
 {
     Controller controller(models::trackerInfoFacets());
     int published = 0;
-    const auto listening = controller.state().listen([&] { ++published; });
+    const toolkit::ListenerSubscription listening(controller.state(), [&] { ++published; });
     const RecordFilter tcp{RecordFacetKind::Network, "tcp"};
     controller.add(tcp);
     controller.add(tcp);
@@ -120,7 +120,7 @@ TEST(RecordFilterController, OptionKeywordsRunInSectionsThenTheFiltersThatAreNoO
               "TCP UDP* QUIC | DIRECT GEOIP Match | curl");
 
     int changes = 0;
-    const auto listening = controller.options().listen([&] { ++changes; });
+    const toolkit::ListenerSubscription listening(controller.options(), [&] { ++changes; });
     controller.syncOptions(kRecords);
     EXPECT_EQ(changes, 0);
 
