@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::int64_t kRules = 50'000;
 
-std::vector<RawRule> rules()
+std::vector<models::Rule> rules()
 {
-    std::vector<RawRule> rows;
+    std::vector<models::Rule> rows;
     rows.reserve(kRules);
     for (std::int64_t id = 1; id <= kRules; ++id)
-        rows.push_back({id, std::nullopt, "DOMAIN_SUFFIX", "host" + std::to_string(id) + ".test",
-                        "PROXY", std::nullopt, std::nullopt, false, false,
-                        std::string("a").append(std::to_string(id))});
+        rows.push_back({id, std::nullopt, models::RuleAction::DomainSuffix,
+                        "host" + std::to_string(id) + ".test", "PROXY", std::nullopt, std::nullopt,
+                        false, false, std::string("a").append(std::to_string(id)), std::nullopt});
     return rows;
 }
 
@@ -32,14 +32,14 @@ std::unique_ptr<Connection> emptyDatabase()
 // 50,000 rules as companions, upserted in one transaction.
 void BM_UpsertRulesThroughRowOperations(benchmark::State& state)
 {
-    const std::vector<RawRule> rows = rules();
+    const std::vector<models::Rule> rows = rules();
     for (auto _ : state) {
         state.PauseTiming();
         auto connection = emptyDatabase();
         state.ResumeTiming();
         std::vector<Companion> companions;
         companions.reserve(rows.size());
-        for (const RawRule& row : rows)
+        for (const models::Rule& row : rows)
             companions.push_back(Companion::of(row));
         upsertRows(*connection, companions);
     }
@@ -47,11 +47,12 @@ void BM_UpsertRulesThroughRowOperations(benchmark::State& state)
 BENCHMARK(BM_UpsertRulesThroughRowOperations)->Unit(benchmark::kMillisecond);
 
 // Every column of a rule in the order of the row's fields.
-void bindRule(sqlite3_stmt* statement, const RawRule& row)
+void bindRule(sqlite3_stmt* statement, const models::Rule& row)
 {
     sqlite3_bind_int64(statement, 1, row.id);
     bench::bindInteger(statement, 2, row.profileId);
-    bench::bindText(statement, 3, row.ruleAction);
+    const std::string_view action = records::toWire(row.ruleAction);
+    sqlite3_bind_text(statement, 3, action.data(), static_cast<int>(action.size()), SQLITE_STATIC);
     bench::bindText(statement, 4, row.content);
     bench::bindText(statement, 5, row.ruleTarget);
     bench::bindText(statement, 6, row.ruleProvider);
@@ -59,17 +60,19 @@ void bindRule(sqlite3_stmt* statement, const RawRule& row)
     sqlite3_bind_int64(statement, 8, row.noResolve);
     sqlite3_bind_int64(statement, 9, row.src);
     bench::bindText(statement, 10, row.order);
+    bench::bindText(statement, 11, row.unknownKeyword);
 }
 
 constexpr const char* kInsertRule =
     "INSERT INTO rules (id, profile_id, rule_action, content, rule_target, rule_provider, "
-    "sub_rule, no_resolve, src, \"order\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "sub_rule, no_resolve, src, \"order\", unknown_keyword) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?)";
 
 // The same rows and columns through one bare prepared INSERT, in one transaction: what the
 // conflict clause costs is the difference to the upsert below.
 void BM_InsertRulesWithOnePreparedStatement(benchmark::State& state)
 {
-    const std::vector<RawRule> rows = rules();
+    const std::vector<models::Rule> rows = rules();
     for (auto _ : state) {
         state.PauseTiming();
         auto connection = emptyDatabase();
@@ -84,13 +87,14 @@ BENCHMARK(BM_InsertRulesWithOnePreparedStatement)->Unit(benchmark::kMillisecond)
 // costs.
 void BM_UpsertRulesWithOnePreparedStatement(benchmark::State& state)
 {
-    const std::vector<RawRule> rows = rules();
+    const std::vector<models::Rule> rows = rules();
     const std::string upsert =
         std::string(kInsertRule) +
         " ON CONFLICT (id) DO UPDATE SET profile_id = excluded.profile_id, rule_action = "
         "excluded.rule_action, content = excluded.content, rule_target = excluded.rule_target, "
         "rule_provider = excluded.rule_provider, sub_rule = excluded.sub_rule, no_resolve = "
-        "excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\"";
+        "excluded.no_resolve, src = excluded.src, \"order\" = excluded.\"order\", "
+        "unknown_keyword = excluded.unknown_keyword";
     for (auto _ : state) {
         state.PauseTiming();
         auto connection = emptyDatabase();

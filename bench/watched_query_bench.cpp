@@ -17,7 +17,7 @@ using namespace database;
 namespace {
 
 constexpr int kRows = 10'000;
-using Scripts = std::vector<RawScript>;
+using Scripts = std::vector<ScriptRow>;
 
 // Runs the event loop until done holds.
 template <typename Done>
@@ -35,7 +35,7 @@ std::unique_ptr<Executor> filledDatabase()
         connection->transaction([](Connection& c) {
             for (std::int64_t id = 1; id <= kRows; ++id)
                 upsertRow(
-                    c, Companion::of(RawScript{id, "script " + std::to_string(id), 1'700'000'000,
+                    c, Companion::of(ScriptRow{id, "script " + std::to_string(id), 1'700'000'000,
                                                "https://scripts.test/" + std::to_string(id), id}));
         });
         return connection;
@@ -57,7 +57,7 @@ void BM_WatchedQueryRedeliversAfterOneRowChanges(benchmark::State& state)
     coreApplication();
     auto executor = filledDatabase();
     int deliveries = 0;
-    WatchedQuery<Scripts> watch(*executor, selectRows<RawScript>({}, "\"order\""),
+    WatchedQuery<Scripts> watch(*executor, selectRows<ScriptRow>({}, "\"order\""),
                                 [&](const Scripts& scripts) {
                                     benchmark::DoNotOptimize(scripts.data());
                                     ++deliveries;
@@ -79,7 +79,7 @@ void BM_WriteThenOneShotRead(benchmark::State& state)
 {
     coreApplication();
     auto executor = filledDatabase();
-    const Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
+    const Query<Scripts> query = selectRows<ScriptRow>({}, "\"order\"");
     int round = 0;
     for (auto _ : state) {
         relabel(*executor, 1 + round % kRows, round);

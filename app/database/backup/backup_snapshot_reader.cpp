@@ -51,14 +51,14 @@ models::MigrationData readLists(Connection& c, records::Json config)
     data.profiles = ProfilesDao::all().read(c);
     data.scripts = ScriptsDao::all().read(c);
     data.rules = RulesDao::allRules().read(c);
-    data.disabledRules = selectRows<RawDisabledRule>().read(c);
-    data.proxyGroups = selectMapped<RawProxyGroup, models::ProxyGroup>(
-                           [](const RawProxyGroup& row) { return models::fromRow(row); }, {},
-                           "\"order\" ASC NULLS LAST")
+    data.disabledRules = selectRows<models::DisabledRule>().read(c);
+    data.proxyGroups = selectMapped<models::ProxyGroupRow, models::ProxyGroup>(
+                           [](const models::ProxyGroupRow& row) { return models::fromRow(row); },
+                           {}, "\"order\" ASC NULLS LAST")
                            .read(c);
     data.queltProviders = QueltProvidersDao::ruleProviders().read(c);
     data.customProxies = CustomProxiesDao::all().read(c);
-    data.proxyDialers = selectRows<RawProxyDialer>().read(c);
+    data.proxyDialers = selectRows<models::ProxyDialer>().read(c);
     data.mitmModules = MitmModulesDao::all().read(c);
     return data;
 }

@@ -4,16 +4,20 @@
 #include "app/database/rows/row_codec.h"
 #include "app/database/rows/row_records.h"
 #include "app/database/schema/app_schema.h"
+#include "app/models/profile/disabled_rule.h"
+#include "app/models/profile/profile_row.h"
+#include "app/models/quelt_config/custom_proxy.h"
+#include "app/models/quelt_config/proxy_group.h"
 #include "app/models/quelt_config/rule.h"
 
 namespace database {
 
 template <>
-struct RowCodec<RawProfile> {
+struct RowCodec<models::ProfileRow> {
     static const TableDefinition& table() { return profilesTable(); }
     static constexpr auto columns()
     {
-        using R = RawProfile;
+        using R = models::ProfileRow;
         return std::make_tuple(
             rowColumn("id", &R::id), rowColumn("type", &R::type), rowColumn("label", &R::label),
             rowColumn("current_group_name", &R::currentGroupName), rowColumn("url", &R::url),
@@ -30,43 +34,32 @@ struct RowCodec<RawProfile> {
 };
 
 template <>
-struct RowCodec<RawScript> {
+struct RowCodec<ScriptRow> {
     static const TableDefinition& table() { return scriptsTable(); }
     static constexpr auto columns()
     {
-        using R = RawScript;
+        using R = ScriptRow;
         return std::make_tuple(rowColumn("id", &R::id), rowColumn("label", &R::label),
                                rowColumn("last_update_time", &R::lastUpdateTime),
                                rowColumn("url", &R::url), rowColumn("order", &R::order));
     }
 };
 
-template <>
-struct RowCodec<RawRule> {
-    static const TableDefinition& table() { return rulesTable(); }
-    static constexpr auto columns()
-    {
-        using R = RawRule;
-        return std::make_tuple(
-            rowColumn("id", &R::id), rowColumn("profile_id", &R::profileId),
-            rowColumn("rule_action", &R::ruleAction), rowColumn("content", &R::content),
-            rowColumn("rule_target", &R::ruleTarget), rowColumn("rule_provider", &R::ruleProvider),
-            rowColumn("sub_rule", &R::subRule), rowColumn("no_resolve", &R::noResolve),
-            rowColumn("src", &R::src), rowColumn("order", &R::order));
-    }
-};
-
-// Reading only: the rules store writes through statements of its own.
+// The action by its member name with underscores ("DOMAIN_SUFFIX").
 struct RuleActionColumn {
     [[nodiscard]] static models::RuleAction fromSql(const std::string& name)
     {
         return records::fromWire<models::RuleAction>(name);
     }
+    [[nodiscard]] static std::string toSql(models::RuleAction action)
+    {
+        return std::string(records::toWire(action));
+    }
 };
 
-// The program's rule read straight from a rules row, so that a long list builds each rule
-// where it stays instead of moving it there from a row record. An action name no RuleAction
-// has leaves the row unreadable.
+// The program's rule straight from a rules row, so that a long list builds each rule where it
+// stays instead of moving it there from a row record. An action name no RuleAction has leaves
+// the row unreadable. The rules store writes long lists through statements of its own.
 template <>
 struct RowCodec<models::Rule> {
     static const TableDefinition& table() { return rulesTable(); }
@@ -84,22 +77,22 @@ struct RowCodec<models::Rule> {
 };
 
 template <>
-struct RowCodec<RawDisabledRule> {
+struct RowCodec<models::DisabledRule> {
     static const TableDefinition& table() { return disabledRulesTable(); }
     static constexpr auto columns()
     {
-        using R = RawDisabledRule;
+        using R = models::DisabledRule;
         return std::make_tuple(rowColumn("profile_id", &R::profileId),
                                rowColumn("rule_id", &R::ruleId));
     }
 };
 
 template <>
-struct RowCodec<RawProxyGroup> {
+struct RowCodec<models::ProxyGroupRow> {
     static const TableDefinition& table() { return proxyGroupsTable(); }
     static constexpr auto columns()
     {
-        using R = RawProxyGroup;
+        using R = models::ProxyGroupRow;
         return std::make_tuple(rowColumn("id", &R::id), rowColumn("profile_id", &R::profileId),
                                rowColumn("name", &R::name), rowColumn("type", &R::type),
                                rowColumn<StringListConverter>("proxies", &R::proxies),
@@ -121,11 +114,11 @@ struct RowCodec<IconRecord> {
 };
 
 template <>
-struct RowCodec<RawIconSet> {
+struct RowCodec<IconSetRow> {
     static const TableDefinition& table() { return iconSetsTable(); }
     static constexpr auto columns()
     {
-        using R = RawIconSet;
+        using R = IconSetRow;
         return std::make_tuple(
             rowColumn("id", &R::id), rowColumn("name", &R::name), rowColumn("url", &R::url),
             rowColumn<IconSetIconsConverter>("icons", &R::icons),
@@ -134,11 +127,11 @@ struct RowCodec<RawIconSet> {
 };
 
 template <>
-struct RowCodec<RawQueltProvider> {
+struct RowCodec<QueltProviderRow> {
     static const TableDefinition& table() { return queltProvidersTable(); }
     static constexpr auto columns()
     {
-        using R = RawQueltProvider;
+        using R = QueltProviderRow;
         return std::make_tuple(rowColumn("id", &R::id), rowColumn("kind", &R::kind),
                                rowColumn("label", &R::label), rowColumn("url", &R::url),
                                rowColumn("behavior", &R::behavior), rowColumn("format", &R::format),
@@ -147,11 +140,11 @@ struct RowCodec<RawQueltProvider> {
 };
 
 template <>
-struct RowCodec<RawCustomProxy> {
+struct RowCodec<CustomProxyRow> {
     static const TableDefinition& table() { return customProxiesTable(); }
     static constexpr auto columns()
     {
-        using R = RawCustomProxy;
+        using R = CustomProxyRow;
         return std::make_tuple(rowColumn("id", &R::id),
                                rowColumn<JsonMapConverter>("definition", &R::definition),
                                rowColumn("order", &R::order),
@@ -160,11 +153,11 @@ struct RowCodec<RawCustomProxy> {
 };
 
 template <>
-struct RowCodec<RawProxyDialer> {
+struct RowCodec<models::ProxyDialer> {
     static const TableDefinition& table() { return proxyDialersTable(); }
     static constexpr auto columns()
     {
-        using R = RawProxyDialer;
+        using R = models::ProxyDialer;
         return std::make_tuple(rowColumn("profile_id", &R::profileId),
                                rowColumn("proxy_id", &R::proxyId), rowColumn("target", &R::target));
     }
@@ -183,11 +176,11 @@ struct RowCodec<IpQualityRecord> {
 };
 
 template <>
-struct RowCodec<RawMitmModule> {
+struct RowCodec<MitmModuleRow> {
     static const TableDefinition& table() { return mitmModulesTable(); }
     static constexpr auto columns()
     {
-        using R = RawMitmModule;
+        using R = MitmModuleRow;
         return std::make_tuple(rowColumn("id", &R::id), rowColumn("name", &R::name),
                                rowColumn("description", &R::description), rowColumn("url", &R::url),
                                rowColumn("enabled", &R::enabled), rowColumn("order", &R::order),

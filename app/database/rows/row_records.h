@@ -1,29 +1,23 @@
 #pragma once
 
 #include "app/database/rows/column_converters.h"
-#include "app/models/profile/disabled_rule.h"
-#include "app/models/profile/profile_row.h"
-#include "app/models/quelt_config/custom_proxy.h"
-#include "app/models/quelt_config/proxy_group.h"
 #include "app/models/record/record_fields.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace database {
 
-// The row records: one per table, a field per column in column order. Enumerations are held
-// by member name and date-times as whole seconds since the epoch; the stores turn them into
-// the program's records, where an unknown name makes the row unreadable. Tables whose row the
-// model layer already defines use that record.
+// The row records of the tables whose stored form differs from the program's record: a field
+// per column in column order. Enumerations are held by member name and date-times as whole
+// seconds since the epoch; the stores turn them into the program's records, where an unknown
+// name makes the row unreadable. Tables whose row the model layer defines (profiles, proxy
+// groups) use that row, and tables whose columns are the program's record itself (rules,
+// disabled rules, dialers, icons, IP qualities) are read and written as that record.
 
-using RawProfile = models::ProfileRow;
-using RawProxyGroup = models::ProxyGroupRow;
-using RawDisabledRule = models::DisabledRule;
-using RawProxyDialer = models::ProxyDialer;
-
-struct RawScript {
+struct ScriptRow {
     std::int64_t id = 0;
     std::string label;
     std::int64_t lastUpdateTime = 0;
@@ -32,42 +26,14 @@ struct RawScript {
 
     static constexpr auto fields()
     {
-        using R = RawScript;
+        using R = ScriptRow;
         using records::field;
-        return records::fields("RawScript", field("id", &R::id), field("label", &R::label),
+        return records::fields("ScriptRow", field("id", &R::id), field("label", &R::label),
                                field("lastUpdateTime", &R::lastUpdateTime), field("url", &R::url),
                                field("order", &R::order));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawScript&, const RawScript&) = default;
-};
-
-struct RawRule {
-    std::int64_t id = 0;
-    std::optional<std::int64_t> profileId;
-    // The member name with underscores ("DOMAIN_SUFFIX").
-    std::string ruleAction;
-    std::optional<std::string> content;
-    std::optional<std::string> ruleTarget;
-    std::optional<std::string> ruleProvider;
-    std::optional<std::string> subRule;
-    bool noResolve = false;
-    bool src = false;
-    std::optional<std::string> order;
-
-    static constexpr auto fields()
-    {
-        using R = RawRule;
-        using records::field;
-        return records::fields("RawRule", field("id", &R::id), field("profileId", &R::profileId),
-                               field("ruleAction", &R::ruleAction), field("content", &R::content),
-                               field("ruleTarget", &R::ruleTarget),
-                               field("ruleProvider", &R::ruleProvider),
-                               field("subRule", &R::subRule), field("noResolve", &R::noResolve),
-                               field("src", &R::src), field("order", &R::order));
-    }
-    [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawRule&, const RawRule&) = default;
+    friend bool operator==(const ScriptRow&, const ScriptRow&) = default;
 };
 
 struct IconRecord {
@@ -86,7 +52,7 @@ struct IconRecord {
     friend bool operator==(const IconRecord&, const IconRecord&) = default;
 };
 
-struct RawIconSet {
+struct IconSetRow {
     std::int64_t id = 0;
     std::string name;
     std::string url;
@@ -96,18 +62,18 @@ struct RawIconSet {
 
     static constexpr auto fields()
     {
-        using R = RawIconSet;
+        using R = IconSetRow;
         using records::field;
-        return records::fields("RawIconSet", field("id", &R::id), field("name", &R::name),
+        return records::fields("IconSetRow", field("id", &R::id), field("name", &R::name),
                                field("url", &R::url), field("icons", &R::icons),
                                field("lastUpdateTime", &R::lastUpdateTime),
                                field("order", &R::order));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawIconSet&, const RawIconSet&) = default;
+    friend bool operator==(const IconSetRow&, const IconSetRow&) = default;
 };
 
-struct RawQueltProvider {
+struct QueltProviderRow {
     std::int64_t id = 0;
     // "proxy" or "rule".
     std::string kind;
@@ -119,18 +85,18 @@ struct RawQueltProvider {
 
     static constexpr auto fields()
     {
-        using R = RawQueltProvider;
+        using R = QueltProviderRow;
         using records::field;
-        return records::fields("RawQueltProvider", field("id", &R::id), field("kind", &R::kind),
+        return records::fields("QueltProviderRow", field("id", &R::id), field("kind", &R::kind),
                                field("label", &R::label), field("url", &R::url),
                                field("behavior", &R::behavior), field("format", &R::format),
                                field("order", &R::order));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawQueltProvider&, const RawQueltProvider&) = default;
+    friend bool operator==(const QueltProviderRow&, const QueltProviderRow&) = default;
 };
 
-struct RawCustomProxy {
+struct CustomProxyRow {
     std::int64_t id = 0;
     // A JSON object; it holds passwords, so the text form hides it.
     records::Json definition = records::Json::object();
@@ -139,14 +105,14 @@ struct RawCustomProxy {
 
     static constexpr auto fields()
     {
-        using R = RawCustomProxy;
+        using R = CustomProxyRow;
         using records::field;
-        return records::fields("RawCustomProxy", field("id", &R::id),
+        return records::fields("CustomProxyRow", field("id", &R::id),
                                field("definition", &R::definition).secret(),
                                field("order", &R::order), field("emptyOptions", &R::emptyOptions));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawCustomProxy&, const RawCustomProxy&) = default;
+    friend bool operator==(const CustomProxyRow&, const CustomProxyRow&) = default;
 };
 
 struct IpQualityRecord {
@@ -166,7 +132,7 @@ struct IpQualityRecord {
     friend bool operator==(const IpQualityRecord&, const IpQualityRecord&) = default;
 };
 
-struct RawMitmModule {
+struct MitmModuleRow {
     std::int64_t id = 0;
     std::string name;
     std::string description;
@@ -181,9 +147,9 @@ struct RawMitmModule {
 
     static constexpr auto fields()
     {
-        using R = RawMitmModule;
+        using R = MitmModuleRow;
         using records::field;
-        return records::fields("RawMitmModule", field("id", &R::id), field("name", &R::name),
+        return records::fields("MitmModuleRow", field("id", &R::id), field("name", &R::name),
                                field("description", &R::description), field("url", &R::url),
                                field("enabled", &R::enabled), field("order", &R::order),
                                field("arguments", &R::arguments), field("resources", &R::resources),
@@ -191,7 +157,7 @@ struct RawMitmModule {
                                field("lastUpdateTime", &R::lastUpdateTime));
     }
     [[nodiscard]] std::string toString() const { return fields().text(*this); }
-    friend bool operator==(const RawMitmModule&, const RawMitmModule&) = default;
+    friend bool operator==(const MitmModuleRow&, const MitmModuleRow&) = default;
 };
 
 } // namespace database

@@ -56,7 +56,7 @@ std::optional<std::string> lastProxyKey(Connection& connection)
 
 } // namespace
 
-RawCustomProxy toRaw(const models::CustomProxy& proxy, std::optional<std::string> order)
+CustomProxyRow customProxyRow(const models::CustomProxy& proxy, std::optional<std::string> order)
 {
     StringSetConverter::Value names;
     for (const models::ProxyField field : proxy.emptyOptions)
@@ -65,7 +65,7 @@ RawCustomProxy toRaw(const models::CustomProxy& proxy, std::optional<std::string
             std::move(names)};
 }
 
-models::CustomProxy fromRaw(RawCustomProxy row)
+models::CustomProxy customProxyFromRow(CustomProxyRow row)
 {
     models::CustomProxy proxy;
     proxy.id = row.id;
@@ -79,14 +79,14 @@ models::CustomProxy fromRaw(RawCustomProxy row)
 
 Query<std::vector<models::CustomProxy>> CustomProxiesDao::all()
 {
-    return selectMapped<RawCustomProxy, models::CustomProxy>(fromRaw, {},
+    return selectMapped<CustomProxyRow, models::CustomProxy>(customProxyFromRow, {},
                                                              "\"order\" ASC NULLS LAST");
 }
 
 std::int64_t CustomProxiesDao::addProxy(Connection& connection, const models::CustomProxy& proxy,
                                         std::optional<std::string> order)
 {
-    return upsertRow(connection, Companion::of(toRaw(proxy, std::move(order))));
+    return upsertRow(connection, Companion::of(customProxyRow(proxy, std::move(order))));
 }
 
 void CustomProxiesDao::deleteProxies(Connection& connection, const std::set<std::int64_t>& ids)

@@ -14,10 +14,10 @@
 namespace database {
 
 // The row of a proxy; order, when given, wins over the proxy's own key.
-[[nodiscard]] RawCustomProxy toRaw(const models::CustomProxy& proxy,
-                                   std::optional<std::string> order = std::nullopt);
+[[nodiscard]] CustomProxyRow customProxyRow(const models::CustomProxy& proxy,
+                                            std::optional<std::string> order = std::nullopt);
 // Empty-option names that match no field are dropped.
-[[nodiscard]] models::CustomProxy fromRaw(RawCustomProxy row);
+[[nodiscard]] models::CustomProxy customProxyFromRow(CustomProxyRow row);
 
 // The custom_proxies table: every proxy in key order, keyless proxies last; a row that cannot
 // be read is left out with a warning.

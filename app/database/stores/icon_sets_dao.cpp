@@ -6,7 +6,7 @@
 
 namespace database {
 
-models::IconSet iconSetFromRow(const RawIconSet& row)
+models::IconSet iconSetFromRow(const IconSetRow& row)
 {
     std::optional<models::DateTime> updated;
     if (row.lastUpdateTime)
@@ -20,12 +20,12 @@ Companion iconSetCompanion(const models::IconSet& set, std::optional<std::int64_
     if (set.lastUpdateTime)
         updated = secondsOf(*set.lastUpdateTime);
     return Companion::of(
-        RawIconSet{set.id, set.name, set.url, set.icons, updated, order ? order : set.order});
+        IconSetRow{set.id, set.name, set.url, set.icons, updated, order ? order : set.order});
 }
 
 Query<std::vector<models::IconSet>> IconSetsDao::all()
 {
-    return selectMapped<RawIconSet, models::IconSet>(iconSetFromRow, {}, kPositionOrder);
+    return selectMapped<IconSetRow, models::IconSet>(iconSetFromRow, {}, kPositionOrder);
 }
 
 } // namespace database

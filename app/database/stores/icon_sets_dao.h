@@ -11,7 +11,7 @@
 
 namespace database {
 
-[[nodiscard]] models::IconSet iconSetFromRow(const RawIconSet& row);
+[[nodiscard]] models::IconSet iconSetFromRow(const IconSetRow& row);
 // Every column; order, when given, replaces the set's own.
 [[nodiscard]] Companion iconSetCompanion(const models::IconSet& set,
                                          std::optional<std::int64_t> order = std::nullopt);

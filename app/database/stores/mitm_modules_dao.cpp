@@ -19,7 +19,7 @@ std::vector<Companion> companionsOf(const std::vector<models::MitmModule>& modul
 
 } // namespace
 
-models::MitmModule mitmModuleFromRow(const RawMitmModule& row)
+models::MitmModule mitmModuleFromRow(const MitmModuleRow& row)
 {
     return {row.id,
             row.name,
@@ -36,7 +36,7 @@ models::MitmModule mitmModuleFromRow(const RawMitmModule& row)
 
 Companion mitmModuleCompanion(const models::MitmModule& module, std::optional<std::int64_t> order)
 {
-    return Companion::of(RawMitmModule{module.id, module.name, module.description, module.url,
+    return Companion::of(MitmModuleRow{module.id, module.name, module.description, module.url,
                                        module.enabled, order ? order : module.order,
                                        module.arguments, module.resources, module.system,
                                        module.scripts, secondsOf(module.lastUpdateTime)});
@@ -44,7 +44,7 @@ Companion mitmModuleCompanion(const models::MitmModule& module, std::optional<st
 
 Query<std::vector<models::MitmModule>> MitmModulesDao::all()
 {
-    return selectMapped<RawMitmModule, models::MitmModule>(mitmModuleFromRow, {}, kPositionOrder);
+    return selectMapped<MitmModuleRow, models::MitmModule>(mitmModuleFromRow, {}, kPositionOrder);
 }
 
 void MitmModulesDao::insertAllRows(Connection& connection,

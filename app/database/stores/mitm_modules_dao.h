@@ -12,7 +12,7 @@
 
 namespace database {
 
-[[nodiscard]] models::MitmModule mitmModuleFromRow(const RawMitmModule& row);
+[[nodiscard]] models::MitmModule mitmModuleFromRow(const MitmModuleRow& row);
 // Every column; order, when given, replaces the module's own.
 [[nodiscard]] Companion mitmModuleCompanion(const models::MitmModule& module,
                                             std::optional<std::int64_t> order = std::nullopt);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kListOrder = "\"order\" ASC NULLS LAST, id ASC";
 
-models::Profile toProfile(const RawProfile& row)
+models::Profile toProfile(const models::ProfileRow& row)
 {
     return models::fromRow(row);
 }
@@ -33,7 +33,7 @@ Query<std::vector<std::int64_t>> ids(std::string sql)
 
 Query<std::vector<models::Profile>> ProfilesDao::all()
 {
-    return selectMapped<RawProfile, models::Profile>(toProfile, {}, kListOrder);
+    return selectMapped<models::ProfileRow, models::Profile>(toProfile, {}, kListOrder);
 }
 
 Query<std::vector<std::int64_t>> ProfilesDao::customProfileIds()
@@ -48,7 +48,7 @@ Query<std::vector<std::int64_t>> ProfilesDao::allIds()
 
 Query<std::optional<models::Profile>> ProfilesDao::byId(std::int64_t id)
 {
-    return selectMapped<RawProfile, models::Profile>(toProfile, columnEquals("id", id))
+    return selectMapped<models::ProfileRow, models::Profile>(toProfile, columnEquals("id", id))
         .then([](std::vector<models::Profile> profiles) -> std::optional<models::Profile> {
             if (profiles.size() > 1)
                 throw DatabaseException("too_many_rows", "Expected at most one row but got " +

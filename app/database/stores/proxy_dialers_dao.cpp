@@ -29,7 +29,7 @@ DialerTargets targets(const std::vector<models::ProxyDialer>& dialers)
 
 Query<std::vector<models::ProxyDialer>> ProxyDialersDao::byProfileId(std::int64_t profileId)
 {
-    return selectRows<RawProxyDialer>(columnEquals("profile_id", profileId));
+    return selectRows<models::ProxyDialer>(columnEquals("profile_id", profileId));
 }
 
 Query<ProfileNames> ProxyDialersDao::profilesByTargets(const std::set<std::string>& targets)

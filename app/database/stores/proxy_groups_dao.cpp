@@ -55,7 +55,7 @@ std::optional<std::string> renamedPositions(const std::string& definition,
 
 void readGroup(const SqlRow& row)
 {
-    static_cast<void>(models::fromRow(readRow<RawProxyGroup>(row)));
+    static_cast<void>(models::fromRow(readRow<models::ProxyGroupRow>(row)));
 }
 
 } // namespace
@@ -71,8 +71,8 @@ Companion proxyGroupCompanion(const ProxyGroup& group, std::optional<std::int64_
 
 Query<std::vector<ProxyGroup>> ProxyGroupsDao::byProfileId(std::int64_t profileId)
 {
-    return selectMapped<RawProxyGroup, ProxyGroup>(
-        [](const RawProxyGroup& row) { return models::fromRow(row); },
+    return selectMapped<models::ProxyGroupRow, ProxyGroup>(
+        [](const models::ProxyGroupRow& row) { return models::fromRow(row); },
         columnEquals("profile_id", profileId), kOrdered);
 }
 

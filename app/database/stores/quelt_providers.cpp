@@ -22,8 +22,8 @@ void renameInOverrides(Connection& connection, const std::set<std::int64_t>& ids
                        const models::RenameMap& names)
 {
     const auto rows =
-        selectRows<RawProfile>(columnIn("id", {ids.begin(), ids.end()})).read(connection);
-    for (const RawProfile& row : rows) {
+        selectRows<models::ProfileRow>(columnIn("id", {ids.begin(), ids.end()})).read(connection);
+    for (const models::ProfileRow& row : rows) {
         models::Profile profile = models::fromRow(row);
         std::vector<std::string> warnings;
         profile.overrides = profile.overrides.renameRuleSets(names, warnings);

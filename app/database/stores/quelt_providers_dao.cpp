@@ -29,7 +29,7 @@ std::vector<Companion> companionsOf(const std::vector<models::QueltProvider>& pr
 
 } // namespace
 
-models::QueltProvider queltProviderFromRow(const RawQueltProvider& row)
+models::QueltProvider queltProviderFromRow(const QueltProviderRow& row)
 {
     using models::RuleProviderBehavior;
     using models::RuleProviderFormat;
@@ -46,7 +46,7 @@ models::QueltProvider queltProviderFromRow(const RawQueltProvider& row)
 Companion queltProviderCompanion(const models::QueltProvider& provider,
                                  std::optional<std::int64_t> order)
 {
-    return Companion::of(RawQueltProvider{provider.id, kRuleKind, provider.label, provider.url,
+    return Companion::of(QueltProviderRow{provider.id, kRuleKind, provider.label, provider.url,
                                           nameOf(provider.behavior), nameOf(provider.format),
                                           order ? order : provider.order});
 }
@@ -58,7 +58,7 @@ Filter QueltProvidersDao::isRuleProvider()
 
 Query<std::vector<models::QueltProvider>> QueltProvidersDao::ruleProviders()
 {
-    return selectMapped<RawQueltProvider, models::QueltProvider>(queltProviderFromRow,
+    return selectMapped<QueltProviderRow, models::QueltProvider>(queltProviderFromRow,
                                                                  isRuleProvider(), kPositionOrder);
 }
 

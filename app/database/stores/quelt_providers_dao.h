@@ -16,7 +16,7 @@
 namespace database {
 
 // An unset behavior reads as classical and an unset format as yaml; an unknown name throws.
-[[nodiscard]] models::QueltProvider queltProviderFromRow(const RawQueltProvider& row);
+[[nodiscard]] models::QueltProvider queltProviderFromRow(const QueltProviderRow& row);
 // Every column, always of kind "rule"; order, when given, replaces the provider's own.
 [[nodiscard]] Companion queltProviderCompanion(const models::QueltProvider& provider,
                                                std::optional<std::int64_t> order = std::nullopt);

@@ -288,7 +288,7 @@ void RulesDao::replaceProfileRules(Connection& connection, std::int64_t profileI
 std::int64_t RulesDao::disableRule(Connection& connection, std::int64_t profileId,
                                    std::int64_t ruleId)
 {
-    return upsertRow(connection, Companion::of(RawDisabledRule{profileId, ruleId}));
+    return upsertRow(connection, Companion::of(models::DisabledRule{profileId, ruleId}));
 }
 
 int RulesDao::enableRule(Connection& connection, std::int64_t profileId, std::int64_t ruleId)

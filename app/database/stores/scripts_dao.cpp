@@ -6,25 +6,25 @@
 
 namespace database {
 
-models::Script scriptFromRow(const RawScript& row)
+models::Script scriptFromRow(const ScriptRow& row)
 {
     return {row.id, row.label, dateTimeOfSeconds(row.lastUpdateTime), row.url, row.order};
 }
 
 Companion scriptCompanion(const models::Script& script, std::optional<std::int64_t> order)
 {
-    return Companion::of(RawScript{script.id, script.label, secondsOf(script.lastUpdateTime),
+    return Companion::of(ScriptRow{script.id, script.label, secondsOf(script.lastUpdateTime),
                                    script.url, order ? order : script.order});
 }
 
 Query<std::vector<models::Script>> ScriptsDao::all()
 {
-    return selectMapped<RawScript, models::Script>(scriptFromRow, {}, kPositionOrder);
+    return selectMapped<ScriptRow, models::Script>(scriptFromRow, {}, kPositionOrder);
 }
 
 Query<std::optional<models::Script>> ScriptsDao::byId(std::int64_t id)
 {
-    return selectMapped<RawScript, models::Script>(scriptFromRow, columnEquals("id", id))
+    return selectMapped<ScriptRow, models::Script>(scriptFromRow, columnEquals("id", id))
         .then([](std::vector<models::Script> found) {
             return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
         });

@@ -12,7 +12,7 @@
 
 namespace database {
 
-[[nodiscard]] models::Script scriptFromRow(const RawScript& row);
+[[nodiscard]] models::Script scriptFromRow(const ScriptRow& row);
 // Every column; order, when given, replaces the script's own.
 [[nodiscard]] Companion scriptCompanion(const models::Script& script,
                                         std::optional<std::int64_t> order = std::nullopt);

@@ -17,7 +17,7 @@
 namespace database {
 namespace {
 
-using Scripts = std::vector<RawScript>;
+using Scripts = std::vector<ScriptRow>;
 using test_support::processUntil;
 using test_support::resultOf;
 
@@ -58,7 +58,7 @@ private:
     bool m_waiting = false;
 };
 
-RawScript rawScript(std::int64_t id, std::string label = "s")
+ScriptRow scriptRow(std::int64_t id, std::string label = "s")
 {
     return {id, std::move(label), 0, std::nullopt, id};
 }
@@ -87,7 +87,7 @@ protected:
     // The scripts in order; counts the reads that reach the database.
     Query<Scripts> scriptsQuery()
     {
-        Query<Scripts> query = selectRows<RawScript>({}, "\"order\"");
+        Query<Scripts> query = selectRows<ScriptRow>({}, "\"order\"");
         query.fold = [inner = query.fold, reads = reads, gate = gate](const RowStream& rows) {
             gate->pass();
             ++*reads;
@@ -111,12 +111,12 @@ protected:
     void store(const Scripts& scripts)
     {
         resultOf(executor.run([scripts](Connection& c) {
-            for (const RawScript& row : scripts)
+            for (const ScriptRow& row : scripts)
                 upsertRow(c, Companion::of(row));
         }));
     }
 
-    static OptimisticState<Scripts>::Write save(RawScript row)
+    static OptimisticState<Scripts>::Write save(ScriptRow row)
     {
         return [row](Connection& c) { upsertRow(c, Companion::of(row)); };
     }
@@ -136,14 +136,14 @@ protected:
 
 TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
 {
-    store({rawScript(1)});
+    store({scriptRow(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
-    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
+    EXPECT_EQ(*state->value(), Scripts{scriptRow(1)});
 
     Scripts next = state->currentOrEmpty();
-    next.push_back(rawScript(2));
-    auto write = test_support::start(state->enqueueWrite(next, save(rawScript(2))));
+    next.push_back(scriptRow(2));
+    auto write = test_support::start(state->enqueueWrite(next, save(scriptRow(2))));
     EXPECT_EQ(*state->value(), next);
     processUntil([&] { return write->done; });
     write->get();
@@ -155,7 +155,7 @@ TEST_F(OptimisticStateTest, ShowsAnEditAtOnceAndTheStoredRowsAfterIt)
 
 TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
 {
-    store({rawScript(1)});
+    store({scriptRow(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
     const int readsBefore = *reads;
@@ -164,7 +164,7 @@ TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
     // edit and is held until the edit is in flight.
     gate->close();
     auto elsewhere = test_support::start(executor.run([](Connection& c) {
-        upsertRow(c, Companion::of(RawScript{3, "other", 0, {}, 3}));
+        upsertRow(c, Companion::of(ScriptRow{3, "other", 0, {}, 3}));
     }));
     processUntil([&] { return gate->holdsARead(); });
     Scripts next = state->currentOrEmpty();
@@ -174,39 +174,39 @@ TEST_F(OptimisticStateTest, DropsValuesSeenDuringAWriteAndReadsBackOnceAfterIt)
     processUntil([&] { return write->done; });
     test_support::drainIdle();
 
-    EXPECT_EQ(*state->value(), (Scripts{rawScript(1, "edited"), RawScript{3, "other", 0, {}, 3}}));
+    EXPECT_EQ(*state->value(), (Scripts{scriptRow(1, "edited"), ScriptRow{3, "other", 0, {}, 3}}));
     for (const Scripts& value : shown)
-        EXPECT_NE(value, (Scripts{rawScript(1), RawScript{3, "other", 0, {}, 3}}));
+        EXPECT_NE(value, (Scripts{scriptRow(1), ScriptRow{3, "other", 0, {}, 3}}));
     EXPECT_GE(*reads - readsBefore, 2);
 }
 
 TEST_F(OptimisticStateTest, RollsBackAFailedWriteAndReportsIt)
 {
-    store({rawScript(1)});
+    store({scriptRow(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
     const int readsBefore = *reads;
 
-    state->reportOptimisticWrite({rawScript(1), rawScript(2)}, failing());
+    state->reportOptimisticWrite({scriptRow(1), scriptRow(2)}, failing());
     EXPECT_EQ(state->value()->size(), 2u);
     processUntil([&] { return failures == 1; });
-    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
+    EXPECT_EQ(*state->value(), Scripts{scriptRow(1)});
     // One read-back shows the rows as stored.
     processUntil([&] { return *reads == readsBefore + 1; });
     test_support::drainIdle();
     EXPECT_EQ(*reads, readsBefore + 1);
-    EXPECT_EQ(*state->value(), Scripts{rawScript(1)});
+    EXPECT_EQ(*state->value(), Scripts{scriptRow(1)});
     EXPECT_EQ(state->writesInFlight(), 0);
 }
 
 TEST_F(OptimisticStateTest, KeepsALaterEditWhenAnEarlierWriteFails)
 {
-    store({rawScript(1)});
+    store({scriptRow(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
 
-    auto first = test_support::start(state->enqueueWrite({rawScript(1), rawScript(2)}, failing()));
-    const Scripts second{rawScript(1, "second")};
+    auto first = test_support::start(state->enqueueWrite({scriptRow(1), scriptRow(2)}, failing()));
+    const Scripts second{scriptRow(1, "second")};
     auto later = test_support::start(state->enqueueWrite(second, save(second[0])));
     processUntil([&] { return first->done && later->done; });
     EXPECT_THROW(first->get(), DatabaseException);
@@ -220,19 +220,19 @@ TEST_F(OptimisticStateTest, StartsAnEditMadeWhileLoadingFromAnEmptyList)
     auto state = holder();
     EXPECT_TRUE(state->isLoading());
     EXPECT_TRUE(state->currentOrEmpty().empty());
-    auto write = test_support::start(state->enqueueWrite({rawScript(5)}, save(rawScript(5))));
+    auto write = test_support::start(state->enqueueWrite({scriptRow(5)}, save(scriptRow(5))));
     processUntil([&] { return write->done; });
     test_support::drainIdle();
-    EXPECT_EQ(*state->value(), Scripts{rawScript(5)});
+    EXPECT_EQ(*state->value(), Scripts{scriptRow(5)});
 }
 
 TEST_F(OptimisticStateTest, OutlivesNothingItStarted)
 {
-    store({rawScript(1)});
+    store({scriptRow(1)});
     auto state = holder();
     processUntil([&] { return state->value() != nullptr; });
-    state->reportOptimisticWrite({rawScript(1), rawScript(2)}, failing());
-    state->reportOptimisticWrite({rawScript(9)}, save(rawScript(9)));
+    state->reportOptimisticWrite({scriptRow(1), scriptRow(2)}, failing());
+    state->reportOptimisticWrite({scriptRow(9)}, save(scriptRow(9)));
     state.reset();
     test_support::drainIdle();
     EXPECT_EQ(failures, 1);
@@ -244,7 +244,7 @@ TEST_F(OptimisticStateTest, ShowsTheReadableRowsOfATableWithADamagedOne)
         c.executeScript("INSERT INTO custom_proxies (id, definition) VALUES (1, '{}'), (2, "
                         "'damaged'), (3, '{}');");
     }));
-    OptimisticState<std::vector<RawCustomProxy>> state(executor, selectRows<RawCustomProxy>());
+    OptimisticState<std::vector<CustomProxyRow>> state(executor, selectRows<CustomProxyRow>());
     processUntil([&] { return state.value() != nullptr; });
     EXPECT_EQ(state.value()->size(), 2u);
     ASSERT_EQ(warnings.size(), 1u);

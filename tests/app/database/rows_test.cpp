@@ -30,9 +30,9 @@ protected:
         records::setLogSink({});
     }
 
-    RawProfile profile(std::int64_t id)
+    models::ProfileRow profile(std::int64_t id)
     {
-        RawProfile row;
+        models::ProfileRow row;
         row.id = id;
         row.type = "url";
         row.label = "p" + std::to_string(id);
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(RowsTest, WritesAndReadsBackEveryTablesRowRecord)
 {
-    RawProfile withEverything = profile(1);
+    models::ProfileRow withEverything = profile(1);
     withEverything.currentGroupName = "g";
     withEverything.ageSecretKey = "AGE-SECRET-KEY-1";
     withEverything.lastUpdateDate = 1'700'000'000;
@@ -65,35 +65,44 @@ TEST_F(RowsTest, WritesAndReadsBackEveryTablesRowRecord)
     withEverything.order = 3;
     upsertRow(*connection, Companion::of(withEverything));
     upsertRow(*connection, Companion::of(profile(2)));
-    EXPECT_EQ(readAll<RawProfile>(), (std::vector<RawProfile>{withEverything, profile(2)}));
+    EXPECT_EQ(readAll<models::ProfileRow>(),
+              (std::vector<models::ProfileRow>{withEverything, profile(2)}));
 
-    const RawScript script{5, "s", 1'700'000'000, std::nullopt, 1};
-    const RawRule rule{
-        7,     1,   "DOMAIN_SUFFIX", "example.test", "DIRECT", std::nullopt, std::nullopt, true,
-        false, "a0"};
-    const RawDisabledRule disabled{1, 7};
-    const RawProxyGroup group{11,
-                              1,
-                              "g",
-                              "select",
-                              std::vector<std::string>{"a", "b"},
-                              std::nullopt,
-                              R"({"hidden":true})",
-                              "a0"};
+    const ScriptRow script{5, "s", 1'700'000'000, std::nullopt, 1};
+    const models::Rule rule{7,
+                            1,
+                            models::RuleAction::DomainSuffix,
+                            "example.test",
+                            "DIRECT",
+                            std::nullopt,
+                            std::nullopt,
+                            true,
+                            false,
+                            "a0",
+                            std::nullopt};
+    const models::DisabledRule disabled{1, 7};
+    const models::ProxyGroupRow group{11,
+                                      1,
+                                      "g",
+                                      "select",
+                                      std::vector<std::string>{"a", "b"},
+                                      std::nullopt,
+                                      R"({"hidden":true})",
+                                      "a0"};
     const IconRecord icon{"https://icons.test/a.png", 1'700'000'000'123};
-    const RawIconSet iconSet{
+    const IconSetRow iconSet{
         3, "set", "https://icons.test/set.json", {{"a", "https://icons.test/a.png"}}, std::nullopt,
         0};
-    const RawQueltProvider provider{4,        "rule", "ads", "https://rules.test/ads.yaml",
+    const QueltProviderRow provider{4,        "rule", "ads", "https://rules.test/ads.yaml",
                                     "domain", "yaml", 0};
-    RawCustomProxy proxy{12, records::Json{{"name", "n"}, {"type", "ss"}}, "a0", std::nullopt};
+    CustomProxyRow proxy{12, records::Json{{"name", "n"}, {"type", "ss"}}, "a0", std::nullopt};
     proxy.emptyOptions.emplace();
     proxy.emptyOptions->insert("udp");
-    const RawProxyDialer dialer{1, 12, "g"};
+    const models::ProxyDialer dialer{1, 12, "g"};
     models::IpQuality quality;
     quality.ip = "192.0.2.1";
     const IpQualityRecord judged{"192.0.2.1", quality, 1'700'000'000};
-    RawMitmModule module{13, "m", "", std::nullopt, true, 2, {}, {}, "linux", 1, 1'700'000'000};
+    MitmModuleRow module{13, "m", "", std::nullopt, true, 2, {}, {}, "linux", 1, 1'700'000'000};
     module.arguments.set("k", "v");
 
     upsertRow(*connection, Companion::of(script));
@@ -108,42 +117,42 @@ TEST_F(RowsTest, WritesAndReadsBackEveryTablesRowRecord)
     upsertRow(*connection, Companion::of(judged));
     upsertRow(*connection, Companion::of(module));
 
-    EXPECT_EQ(readAll<RawScript>(), std::vector{script});
-    EXPECT_EQ(readAll<RawRule>(), std::vector{rule});
-    EXPECT_EQ(readAll<RawDisabledRule>(), std::vector{disabled});
-    EXPECT_EQ(readAll<RawProxyGroup>(), std::vector{group});
+    EXPECT_EQ(readAll<ScriptRow>(), std::vector{script});
+    EXPECT_EQ(readAll<models::Rule>(), std::vector{rule});
+    EXPECT_EQ(readAll<models::DisabledRule>(), std::vector{disabled});
+    EXPECT_EQ(readAll<models::ProxyGroupRow>(), std::vector{group});
     EXPECT_EQ(readAll<IconRecord>(), std::vector{icon});
-    EXPECT_EQ(readAll<RawIconSet>(), std::vector{iconSet});
-    EXPECT_EQ(readAll<RawQueltProvider>(), std::vector{provider});
-    EXPECT_EQ(readAll<RawCustomProxy>(), std::vector{proxy});
-    EXPECT_EQ(readAll<RawProxyDialer>(), std::vector{dialer});
+    EXPECT_EQ(readAll<IconSetRow>(), std::vector{iconSet});
+    EXPECT_EQ(readAll<QueltProviderRow>(), std::vector{provider});
+    EXPECT_EQ(readAll<CustomProxyRow>(), std::vector{proxy});
+    EXPECT_EQ(readAll<models::ProxyDialer>(), std::vector{dialer});
     EXPECT_EQ(readAll<IpQualityRecord>(), std::vector{judged});
-    EXPECT_EQ(readAll<RawMitmModule>(), std::vector{module});
+    EXPECT_EQ(readAll<MitmModuleRow>(), std::vector{module});
     EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(RowsTest, ResavingAProfileUpdatesItInPlaceAndKeepsItsChildren)
 {
-    RawProfile row = profile(1);
+    models::ProfileRow row = profile(1);
     row.scriptId = 4;
     EXPECT_EQ(upsertRow(*connection, Companion::of(row)), 1);
-    upsertRow(*connection, Companion::of(RawProxyGroup{11, 1, "g", "select", std::nullopt,
-                                                       std::nullopt, "{}", std::nullopt}));
+    upsertRow(*connection, Companion::of(models::ProxyGroupRow{11, 1, "g", "select", std::nullopt,
+                                                               std::nullopt, "{}", std::nullopt}));
     row.label = "renamed";
     row.scriptId.reset();
     EXPECT_EQ(upsertRow(*connection, Companion::of(row)), 1);
-    EXPECT_EQ(readAll<RawProfile>(), std::vector{row});
-    EXPECT_EQ(readAll<RawProxyGroup>().size(), 1u);
+    EXPECT_EQ(readAll<models::ProfileRow>(), std::vector{row});
+    EXPECT_EQ(readAll<models::ProxyGroupRow>().size(), 1u);
 }
 
 TEST_F(RowsTest, ReadsColumnsUnderATablePrefix)
 {
-    upsertRow(*connection, Companion::of(RawScript{5, "s", 10, "https://s.test", 1}));
+    upsertRow(*connection, Companion::of(ScriptRow{5, "s", 10, "https://s.test", 1}));
     const SqlRows rows = connection->query(
         "SELECT s.id AS \"s.id\", s.label AS \"s.label\", s.last_update_time AS "
         "\"s.last_update_time\", s.url AS \"s.url\", s.\"order\" AS \"s.order\" FROM scripts s");
-    EXPECT_EQ(readRow<RawScript>(rows.at(0), "s"), (RawScript{5, "s", 10, "https://s.test", 1}));
-    EXPECT_THROW((void)readRow<RawScript>(rows.at(0)), DatabaseException);
+    EXPECT_EQ(readRow<ScriptRow>(rows.at(0), "s"), (ScriptRow{5, "s", 10, "https://s.test", 1}));
+    EXPECT_THROW((void)readRow<ScriptRow>(rows.at(0)), DatabaseException);
 }
 
 TEST_F(RowsTest, TurnsDamagedGuardedValuesIntoDefaultsWithOneWarning)
@@ -155,14 +164,14 @@ TEST_F(RowsTest, TurnsDamagedGuardedValuesIntoDefaultsWithOneWarning)
         "'[\"x\",\"x\",\"y\"]'), (2, '{}', NULL), (3, '{}', '[]');"
         "INSERT INTO proxy_groups (id, profile_id, name, type, proxies) SELECT 1, 1, 'g', "
         "'select', 'not json' FROM (SELECT 1) WHERE 0;");
-    const auto modules = readAll<RawMitmModule>();
+    const auto modules = readAll<MitmModuleRow>();
     ASSERT_EQ(modules.size(), 1u);
     EXPECT_TRUE(modules[0].arguments.empty());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].starts_with("Discarded damaged string map and restored defaults: "))
         << warnings[0];
 
-    const auto proxies = readAll<RawCustomProxy>();
+    const auto proxies = readAll<CustomProxyRow>();
     ASSERT_EQ(proxies.size(), 3u);
     EXPECT_EQ(proxies[0].emptyOptions->size(), 2u);
     EXPECT_FALSE(proxies[1].emptyOptions.has_value());
@@ -191,10 +200,10 @@ TEST_F(RowsTest, LeavesOutUnreadableRowsWithAWarningEach)
         connection->execute(c.rows);
         std::vector<std::int64_t> ids;
         if (std::string(c.table) == "custom_proxies") {
-            for (const auto& row : readAll<RawCustomProxy>())
+            for (const auto& row : readAll<CustomProxyRow>())
                 ids.push_back(row.id);
         } else {
-            for (const auto& row : readAll<RawIconSet>())
+            for (const auto& row : readAll<IconSetRow>())
                 ids.push_back(row.id);
         }
         EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3}));
@@ -211,9 +220,10 @@ TEST_F(RowsTest, SkipsRowsItsMapperRefuses)
                               "auto_update_duration_millis, auto_update, selected_map, "
                               "unfold_set) VALUES (1, 'url', 'a', '', 'standard', 0, 1, '{}', "
                               "'[]'), (2, 'ftp', 'b', '', 'standard', 0, 1, '{}', '[]');");
-    const auto labels = selectMapped<RawProfile, std::string>([](const RawProfile& row) {
-                            return models::fromRow(row).label;
-                        }).read(*connection);
+    const auto labels =
+        selectMapped<models::ProfileRow, std::string>([](const models::ProfileRow& row) {
+            return models::fromRow(row).label;
+        }).read(*connection);
     EXPECT_EQ(labels, std::vector<std::string>{"a"});
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Skipped unreadable profiles row: `ftp` is not one of the "
@@ -224,7 +234,7 @@ TEST_F(RowsTest, SkipsRowsItsMapperRefuses)
 
 TEST_F(RowsTest, BuildsColumnMapsFromPresentValuesOnly)
 {
-    const ColumnValues ofRow = columnValues(RawScript{1, "s", 0, std::nullopt, std::nullopt});
+    const ColumnValues ofRow = columnValues(ScriptRow{1, "s", 0, std::nullopt, std::nullopt});
     ASSERT_EQ(ofRow.size(), 3u);
     EXPECT_EQ(ofRow[2].first, "last_update_time");
 
@@ -240,7 +250,7 @@ TEST_F(RowsTest, BuildsColumnMapsFromPresentValuesOnly)
 
 TEST_F(RowsTest, RefusesAnInsertWithoutARequiredColumnButAcceptsTheUpdate)
 {
-    upsertRow(*connection, Companion::of(RawScript{1, "s", 0, std::nullopt, std::nullopt}));
+    upsertRow(*connection, Companion::of(ScriptRow{1, "s", 0, std::nullopt, std::nullopt}));
     Companion relabel(scriptsTable());
     relabel.set("id", std::int64_t(1)).set("label", std::string("t"));
     try {
@@ -253,7 +263,7 @@ TEST_F(RowsTest, RefusesAnInsertWithoutARequiredColumnButAcceptsTheUpdate)
                   "\nlastUpdateTime: This value was required, but isn't present");
     }
     EXPECT_EQ(updateWhere(*connection, relabel, columnEquals("id", std::int64_t(1))), 1);
-    EXPECT_EQ(readAll<RawScript>().at(0).label, "t");
+    EXPECT_EQ(readAll<ScriptRow>().at(0).label, "t");
 
     Companion wrongKind(scriptsTable());
     wrongKind.set("label", std::int64_t(3));
@@ -262,12 +272,12 @@ TEST_F(RowsTest, RefusesAnInsertWithoutARequiredColumnButAcceptsTheUpdate)
 
 TEST_F(RowsTest, HidesSecretsInTheTextForm)
 {
-    RawProfile row = profile(1);
+    models::ProfileRow row = profile(1);
     row.ageSecretKey = "AGE-SECRET-KEY-1XYZ";
     const std::string text = Companion::of(row).toString();
     EXPECT_EQ(text.find("XYZ"), std::string::npos);
     EXPECT_NE(text.find("ageSecretKey: ***"), std::string::npos);
-    RawCustomProxy proxy{1, records::Json{{"password", "hunter2"}}, std::nullopt, std::nullopt};
+    CustomProxyRow proxy{1, records::Json{{"password", "hunter2"}}, std::nullopt, std::nullopt};
     EXPECT_EQ(Companion::of(proxy).toString().find("hunter2"), std::string::npos);
     EXPECT_EQ(proxy.toString().find("hunter2"), std::string::npos);
 }
@@ -297,21 +307,21 @@ TEST_F(RowsTest, DeletesKeysInChunksOfNineHundred)
 TEST_F(RowsTest, ReplacesRowsKeepingExactlyTheGivenOnes)
 {
     const auto script = [](std::int64_t id) {
-        return Companion::of(RawScript{id, "s" + std::to_string(id), 0, std::nullopt, id});
+        return Companion::of(ScriptRow{id, "s" + std::to_string(id), 0, std::nullopt, id});
     };
     upsertRows(*connection, {script(1), script(2), script(3)});
     replaceRows(*connection, scriptsTable(), {script(2), script(4)}, columnNotIn("id", {2, 4}));
     std::vector<std::int64_t> ids;
-    for (const auto& row : readAll<RawScript>())
+    for (const auto& row : readAll<ScriptRow>())
         ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4}));
 
     // No rows given: keeping exactly them empties the table.
     replaceRows(*connection, scriptsTable(), {}, columnNotIn("id", {}));
-    EXPECT_TRUE(readAll<RawScript>().empty());
+    EXPECT_TRUE(readAll<ScriptRow>().empty());
     upsertRows(*connection, {script(1), script(2)});
     replaceRows(*connection, scriptsTable(), {script(8)}, {}, PreDelete::Yes);
-    EXPECT_EQ(readAll<RawScript>().at(0).id, 8);
+    EXPECT_EQ(readAll<ScriptRow>().at(0).id, 8);
 }
 
 TEST_F(RowsTest, FiltersEnumerationColumnsByMemberName)
@@ -319,7 +329,7 @@ TEST_F(RowsTest, FiltersEnumerationColumnsByMemberName)
     connection->executeScript(
         "INSERT INTO quelt_providers (id, kind, label, url, behavior) VALUES (1, 'rule', 'a', "
         "'', 'domain'), (2, 'rule', 'b', '', NULL), (3, 'proxy', 'c', '', 'domain');");
-    EXPECT_EQ(readAll<RawQueltProvider>(enumColumnEquals("behavior", "domain") &&
+    EXPECT_EQ(readAll<QueltProviderRow>(enumColumnEquals("behavior", "domain") &&
                                         enumColumnEquals("kind", "rule"))
                   .size(),
               1u);

@@ -138,7 +138,7 @@ TEST_F(RestoreAllTest, MergedRulesTakeKeysAfterTheStoredOnes)
     data.rules = {rule(12, std::nullopt), rule(13, std::nullopt)};
     restoreAll(*connection, data, RestoreMode::Merge);
     const auto rows =
-        selectRows<RawRule>(columnIsNull("profile_id"), "\"order\"").read(*connection);
+        selectRows<models::Rule>(columnIsNull("profile_id"), "\"order\"").read(*connection);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].id, 11);
     EXPECT_LT(*rows[0].order, *rows[1].order);

@@ -56,7 +56,7 @@ TEST_F(QueltProvidersDaoTest, WritesKindRuleAndReadsUnsetBehaviorAndFormatAsDefa
     unread.behavior.reset();
     unread.format.reset();
     QueltProvidersDao::insertAllRows(*connection, {unread, provider(2)});
-    const auto rows = selectRows<RawQueltProvider>({}, "id").read(*connection);
+    const auto rows = selectRows<QueltProviderRow>({}, "id").read(*connection);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].kind, "rule");
     EXPECT_EQ(rows[0].behavior, std::nullopt);

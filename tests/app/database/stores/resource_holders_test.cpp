@@ -237,7 +237,7 @@ protected:
     {
         models::Profile profile = models::Profile::create(1, std::string("custom"), std::nullopt);
         profile.type = type;
-        const RawProfile row = models::toRow(profile);
+        const models::ProfileRow row = models::toRow(profile);
         resultOf(executor->run([row, ruleSet](Connection& c) {
             upsertRow(c, Companion::of(row));
             c.execute("INSERT INTO rules (id, profile_id, rule_action, rule_provider, "
