@@ -133,6 +133,9 @@ void PressSurfaceCore::update(const PressSurfaceOptions& options,
                               const InteractionStatesController* statesBefore)
 {
     m_options = &options;
+    // FIXME: an ink press disabled while its ink fades starts the fade again on every update, so
+    // a surface rebuilt each frame (during a style change) fades far longer than the ink's time;
+    // it waits for a screen that disables a control mid-press, where the mend can be seen.
     const bool enabled = isEnabled();
     if (!enabled && (m_pressTimer.isPending() || pressValue() > 0))
         cancelPress();

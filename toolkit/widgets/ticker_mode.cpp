@@ -70,6 +70,10 @@ std::shared_ptr<TickerEnabled> TickerMode::notifierOf(BuildContext& context)
     return scope ? scope->notifier() : nullptr;
 }
 
+// FIXME: a ticker follows the scope it was made under for its whole life, so a state moved under
+// a global key into another TickerMode still ticks or stays muted by the old one; it waits for
+// elements to tell their states that they moved, which nothing needs until a screen moves a
+// ticking subtree.
 std::unique_ptr<Ticker> TickerMode::createTicker(BuildContext& context, Ticker::TickCallback onTick)
 {
     return std::make_unique<Ticker>(context.scheduler(), std::move(onTick), notifierOf(context));

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] OptimisticState<List>& state() { return m_state; }
     [[nodiscard]] List currentOrEmpty() const { return m_state.currentOrEmpty(); }
 
+    // FIXME: until the first read arrives the list is empty and every edit works on that: remove()
+    // of a stored item writes nothing and is lost, order() refuses every position and put()
+    // shows a list of one; it waits for edits to queue behind the first read, which changes when
+    // each store becomes usable at start-up.
     // Replaces the item with the same id, or appends it.
     void put(const T& item)
     {

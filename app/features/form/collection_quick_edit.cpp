@@ -66,6 +66,9 @@ std::vector<std::string> ListQuickEdit::apply(const std::string& text,
         messages));
 }
 
+// FIXME: keys are written bare, so a key holding a blank, or ending in ":" or "=", reads back as
+// a different key and value and the apply changes the map; it waits for a quoted key form that
+// parseMapEntries reads, as listEntryText gives list entries.
 std::string mapQuickEditText(const std::vector<common::KeyValue>& entries)
 {
     std::string text;

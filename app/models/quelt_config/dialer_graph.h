@@ -105,6 +105,9 @@ struct DroppedDialer {
     friend bool operator==(const DroppedDialer&, const DroppedDialer&) = default;
 };
 
+// FIXME: a copy's definitions still point into the original's rewritten list, so a copy that
+// outlives the original reads freed memory; it waits because nothing copies one, and a move-only
+// form needs its builders to stop making it as an aggregate.
 struct ProxyDefinitions {
     // The "proxies" section of a custom profile's configuration: the proxies' own definitions
     // where they are held, or those of rewritten where a dialer link is set or taken out, so
