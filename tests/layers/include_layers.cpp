@@ -53,6 +53,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"changelog", "ip_quality", "settings"}}},
         {"app/plugins",
          {{"channel", "connectivity", "process"}, {"proxy", "tray", "wifi_ssid", "window"}}},
+        {"app/plugins/connectivity", {{"."}, {"platform"}}},
         {"app/plugins/proxy", {{"."}, {"native"}}},
         {"app/plugins/proxy/native", {{"."}, {"platform"}}},
         {"app/plugins/wifi_ssid", {{"."}, {"native"}}},

@@ -27,8 +27,10 @@ void ConnectivitySubscription::cancel()
     m_id = 0;
 }
 
-Connectivity::Connectivity(reactive::TimerService& timers, NetworkLinkLister lister)
-    : m_timers(timers), m_lister(std::move(lister)), m_self(std::make_shared<Connectivity*>(this))
+Connectivity::Connectivity(reactive::TimerService& timers, NetworkLinkLister lister,
+                           LinkChangeOpener openWatch)
+    : m_timers(timers), m_lister(std::move(lister)), m_openWatch(std::move(openWatch)),
+      m_self(std::make_shared<Connectivity*>(this))
 {}
 
 Connectivity::~Connectivity() = default;
@@ -54,6 +56,8 @@ void Connectivity::removeListener(std::uint64_t id)
     if (m_listeners.empty() && m_newcomers.empty()) {
         m_poll.cancel();
         m_last.reset();
+        m_watch.reset();
+        m_watchRefused = false;
     }
 }
 
@@ -62,8 +66,18 @@ void Connectivity::schedulePoll(reactive::Milliseconds delay)
     m_poll = m_timers.schedule(delay, [this] { poll(); });
 }
 
+void Connectivity::openWatch()
+{
+    if (m_watch || m_watchRefused)
+        return;
+    if (m_openWatch)
+        m_watch = m_openWatch([this] { schedulePoll(reactive::Milliseconds(0)); });
+    m_watchRefused = !m_watch;
+}
+
 void Connectivity::poll()
 {
+    openWatch();
     ConnectivityResults current = checkConnectivity();
     const bool changed = m_last != current;
     m_last = current;
@@ -77,7 +91,8 @@ void Connectivity::poll()
         m_listeners.emplace(id, listener);
     }
     m_newcomers.clear();
-    schedulePoll(kPollInterval);
+    if (!m_watch)
+        schedulePoll(kPollInterval);
     const std::weak_ptr<Connectivity*> alive = m_self;
     for (const auto& [id, listener] : toTell) {
         if (alive.expired())

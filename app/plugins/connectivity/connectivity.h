@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plugins/connectivity/link_change_watch.h"
 #include "app/plugins/connectivity/network_link.h"
 
 #include "reactive/timer_service.h"
@@ -34,17 +35,18 @@ private:
     std::uint64_t m_id = 0;
 };
 
-// The machine's connectivity, found by looking at its network interfaces every two seconds
-// while anyone listens (the platform gives no change notification that works everywhere).
-// Each listener hears the current kinds once, on the next timer turn after it subscribed, and
-// then every change. Main thread only.
+// The machine's connectivity, found by looking at its network interfaces while anyone listens:
+// again whenever the system says a link or an address changed, or every two seconds where it
+// cannot say. Each listener hears the current kinds once, on the next timer turn after it
+// subscribed, and then every change. Main thread only.
 class Connectivity final {
 public:
     static constexpr reactive::Milliseconds kPollInterval{2'000};
     using Listener = std::function<void(const ConnectivityResults&)>;
 
     explicit Connectivity(reactive::TimerService& timers = reactive::TimerService::system(),
-                          NetworkLinkLister lister = listNetworkLinks);
+                          NetworkLinkLister lister = listNetworkLinks,
+                          LinkChangeOpener openWatch = openSystemLinkChangeWatch);
     ~Connectivity();
     Connectivity(const Connectivity&) = delete;
     Connectivity& operator=(const Connectivity&) = delete;
@@ -58,9 +60,15 @@ private:
     void removeListener(std::uint64_t id);
     void poll();
     void schedulePoll(reactive::Milliseconds delay);
+    // Opened with the first look of a listening period, so that no change after it is missed.
+    void openWatch();
 
     reactive::TimerService& m_timers;
     NetworkLinkLister m_lister;
+    LinkChangeOpener m_openWatch;
+    std::unique_ptr<LinkChangeWatch> m_watch;
+    // The system could not give a watch for this listening period: poll instead.
+    bool m_watchRefused = false;
     std::map<std::uint64_t, std::shared_ptr<Listener>> m_listeners;
     // Listeners that have not yet heard the current kinds.
     std::map<std::uint64_t, std::shared_ptr<Listener>> m_newcomers;

@@ -79,7 +79,10 @@ protected:
     const plugins::NetworkLink wlan{"wlan0", QNetworkInterface::Wifi};
     const plugins::NetworkLink eth{"eth0", QNetworkInterface::Ethernet};
     std::vector<plugins::NetworkLink> links;
-    plugins::Connectivity connectivity{view.timers(), [this] { return links; }};
+    // The links are the test's own, which no system watch tells of: they are polled.
+    plugins::Connectivity connectivity{
+        view.timers(), [this] { return links; },
+        [](std::function<void()>) -> std::unique_ptr<plugins::LinkChangeWatch> { return nullptr; }};
     plugins::ChannelRegistry registry;
     ScriptedSsidPlugin plugin{registry};
     plugins::WifiSsidManager wifi{registry};
