@@ -66,6 +66,13 @@ CoreSession::CoreSession(QString pipeAddress) : m_pipeAddress(std::move(pipeAddr
         if (!deltas.empty())
             queueEvent({{"type", "requestTraffic"}, {"data", std::move(deltas)}});
     });
+    // Only open connections move bytes that are reported, so the tick runs while there are any
+    // and an idle core does not wake.
+    connect(&m_methods.proxy(), &MixedProxy::opened, this, [this] {
+        if (!m_trafficTimer.isActive())
+            m_trafficTimer.start();
+    });
+    connect(&m_methods.proxy(), &MixedProxy::allClosed, &m_trafficTimer, &QTimer::stop);
 }
 
 void CoreSession::start()
@@ -79,10 +86,8 @@ void CoreSession::start()
         return;
     if (isOn(kConnectFromChild))
         return startConnectingChild();
-    QTimer::singleShot(number("OMBREL_STANDIN_CONNECT_DELAY_MS", 0), this, [this] {
-        m_socket.connectToServer(core::localSocketPath(m_pipeAddress));
-        m_trafficTimer.start();
-    });
+    QTimer::singleShot(number("OMBREL_STANDIN_CONNECT_DELAY_MS", 0), this,
+                       [this] { m_socket.connectToServer(core::localSocketPath(m_pipeAddress)); });
 }
 
 // The application sees a peer whose process id is not the one it launched.

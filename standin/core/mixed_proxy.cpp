@@ -122,6 +122,8 @@ void MixedProxy::adopt(QTcpSocket* socket)
         m_totalDownload += done->downloaded() - m_reported[done->id()].second;
         m_open.erase(done->id());
         m_reported.erase(done->id());
+        if (m_open.empty())
+            emit allClosed();
     });
 }
 

@@ -42,6 +42,8 @@ public:
 
 signals:
     void opened(const nlohmann::ordered_json& tracker);
+    // The last open connection ended.
+    void allClosed();
     void looked(const nlohmann::ordered_json& query);
     void logLine(const QString& level, const QString& payload);
 

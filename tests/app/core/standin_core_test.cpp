@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace core {
 namespace {
 
@@ -244,6 +246,46 @@ TEST(StandinCore, StandardErrorFaultsLeaveThePipeWorking)
         SCOPED_TRACE("closed");
         StandinCore core({QStringLiteral("OMBREL_STANDIN_CLOSE_STDERR=1")});
         EXPECT_EQ(core.call(CoreMethod::CoreInitialized), true);
+    }
+}
+
+TEST(StandinCore, ReportsTheTrafficOfEachConnectionThatComesAfterAnIdleSpell)
+{
+    struct Listener final : CoreEventListener {
+        void onRequest(const models::TrackerInfo& info) override { opened.push_back(info.id); }
+        void onRequestTraffic(const models::RequestTraffic& traffic) override
+        {
+            for (const auto& [id, moved] : traffic)
+                downloaded[id] += moved.download;
+        }
+        std::vector<std::string> opened;
+        std::map<std::string, std::int64_t> downloaded;
+    };
+    const auto listener = std::make_shared<Listener>();
+    OriginServer origin;
+    const quint16 port = freePort();
+    StandinCore core;
+    core.events.addListener(listener);
+    core.setup("mixed-port: " + QByteArray::number(port) + "\n");
+    core.call(CoreMethod::ListenerStart);
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(origin.port);
+
+    // The second connection opens after the first has closed and the core had nothing to count.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+        EXPECT_TRUE(readSome(socket, 39).startsWith("HTTP/1.1 200"));
+        socket.write("GET /hello HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+        EXPECT_TRUE(readSome(socket, 1).size() > 0);
+        processUntil([&] {
+            return listener->opened.size() == std::size_t(round) &&
+                   listener->downloaded[listener->opened.back()] > 0;
+        });
+        socket.close();
+        processUntil([&] { return core.call(CoreMethod::ConnectionCount) == 0; });
     }
 }
 
