@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 
 namespace lumiq {
@@ -126,6 +127,61 @@ TEST(GlyphPainter, TranslucentCrossingStrokesDoNotDarken)
     const int single = qAlpha(image.pixel(80, 80));
     EXPECT_NEAR(single, 0x66, 2);
     EXPECT_EQ(crossing, single);
+}
+
+// A body whose path counts how often it is built. The count is shared: the painters' cache may
+// keep the glyph beyond the test.
+class CountedBody final : public GlyphShape {
+public:
+    explicit CountedBody(std::shared_ptr<int> builds)
+        : GlyphShape(GlyphRole::Body, GlyphFill::Outline), m_builds(std::move(builds))
+    {}
+    [[nodiscard]] QPainterPath path() const override
+    {
+        ++*m_builds;
+        QPainterPath path;
+        path.addRect(4, 4, 16, 16);
+        return path;
+    }
+
+private:
+    std::shared_ptr<int> m_builds;
+};
+
+TEST(GlyphPainter, RecordsAGlyphOncePerScaleFillAndColourAndPaintsTheSameAgain)
+{
+    const auto counter = std::make_shared<int>(0);
+    const int& builds = *counter;
+    const GlyphPtr counted = glyph({std::make_shared<CountedBody>(counter)});
+    const DisplayList first = record(counted, 0.5, Color(0xFF000000));
+    const int once = builds;
+    ASSERT_GT(once, 0);
+
+    // The same scale from another size, the same fill and colour: nothing is built again, and
+    // the same commands come out.
+    const DisplayList again = record(counted, 0.5, Color(0xFF000000), QSizeF(24, 30));
+    EXPECT_EQ(builds, once);
+    ASSERT_EQ(again.commands().size(), first.commands().size());
+    EXPECT_EQ(commandsOf<DisplayList::StrokePath>(again)[0].path,
+              commandsOf<DisplayList::StrokePath>(first)[0].path);
+
+    struct Case {
+        const char* name;
+        double fill;
+        Color color;
+        QSizeF size;
+    };
+    const Case others[] = {
+        {"fill", 0.75, Color(0xFF000000), {24, 24}},
+        {"colour", 0.5, Color(0xFF102030), {24, 24}},
+        {"scale", 0.5, Color(0xFF000000), {48, 48}},
+    };
+    for (const Case& other : others) {
+        SCOPED_TRACE(other.name);
+        const int before = builds;
+        (void)record(counted, other.fill, other.color, other.size);
+        EXPECT_GT(builds, before);
+    }
 }
 
 TEST(GlyphPainter, ScalesByTheShorterSideFromTheTopLeft)
