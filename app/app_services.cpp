@@ -14,14 +14,18 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
+#include "app/providers/global_state.h"
+#include "app/providers/ip_quality_provider.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/sentry_http_runtime.h"
 
+#include "reactive/container.h"
 #include "reactive/timer_service.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
 
 #include <stdexcept>
 
@@ -49,6 +53,8 @@ struct AppServices::Base {
     xbpanel::XboardConfig panelConfig;
     xbpanel::SentryBootstrap crashReporting{std::make_unique<xbpanel::SentryHttpRuntime>()};
     xboard::XBoardSDK panelClient;
+    providers::GlobalState globalState;
+    std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
     common::Installation<common::AppPath> appPathInstalled{appPath};
     common::Installation<common::Debouncer> debouncerInstalled{debouncer};
@@ -162,6 +168,26 @@ xbpanel::SentryBootstrap& AppServices::crashReporting() const
 xboard::XBoardSDK& AppServices::panelClient() const
 {
     return m_base->panelClient;
+}
+
+providers::GlobalState& AppServices::globalState() const
+{
+    return m_base->globalState;
+}
+
+QNetworkAccessManager& AppServices::ipQualityNetwork() const
+{
+    if (!m_base->ipQualityNetwork)
+        m_base->ipQualityNetwork = std::make_unique<QNetworkAccessManager>();
+    return *m_base->ipQualityNetwork;
+}
+
+std::vector<reactive::Override> AppServices::overrides() const
+{
+    return {providers::globalStateProvider.overrideWithValue(&m_base->globalState),
+            providers::ipQualityServicesProvider.overrideWithValue(
+                providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
+                    [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};
 }
 
 common::Preferences& AppServices::preferences() const

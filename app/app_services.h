@@ -8,10 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
 
 namespace reactive {
 class Container;
-}
+struct Override;
+} // namespace reactive
 namespace common {
 class AppPath;
 class BootGuard;
@@ -29,6 +33,9 @@ class Executor;
 }
 namespace presentation {
 class Dialogs;
+}
+namespace providers {
+class GlobalState;
 }
 namespace xboard {
 class XBoardSDK;
@@ -77,6 +84,9 @@ public:
     void receiveContainer(reactive::Container& container) { m_container = &container; }
     // Null until received.
     [[nodiscard]] reactive::Container* container() const { return m_container; }
+    // The slots through which holders reach these services; start-up creates the container
+    // with them. A service the slots name is built when a holder first reads it.
+    [[nodiscard]] std::vector<reactive::Override> overrides() const;
 
     [[nodiscard]] common::AppPath& appPath() const;
     [[nodiscard]] common::Debouncer& debouncer() const;
@@ -91,6 +101,9 @@ public:
     // The panel client, installed for xbpanel::client::panelClient(); initialised by the panel
     // module.
     [[nodiscard]] xboard::XBoardSDK& panelClient() const;
+    [[nodiscard]] providers::GlobalState& globalState() const;
+    // The client of the IP-quality lookups, made on first use.
+    [[nodiscard]] QNetworkAccessManager& ipQualityNetwork() const;
     // These three throw std::logic_error before openDataFolder.
     [[nodiscard]] common::Preferences& preferences() const;
     [[nodiscard]] database::Executor& database() const;

@@ -66,7 +66,10 @@ private:
             return;
         m_measure = std::make_shared<lumiq::Measure>(textScale, theme.shared_from_this());
         m_measureTheme = &theme;
-        providers::globalState().setMeasure(std::make_shared<KitTextMeasure>(m_measure));
+        component()
+            .container()
+            .read(providers::globalStateProvider)
+            ->setMeasure(std::make_shared<KitTextMeasure>(m_measure));
     }
 
     std::shared_ptr<lumiq::Measure> m_measure;

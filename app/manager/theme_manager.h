@@ -13,7 +13,7 @@ class Container;
 
 namespace manager {
 
-// Binds the kit's text measurer to the view for code without a view (globalState().measure(),
+// Binds the kit's text measurer to the view for code without a view (GlobalState::measure(),
 // renewed when the text scale or the theme changes), reports the space every layout gives the
 // pages to the theme action, provides the view scope (size and narrow-layout flag, from the
 // state) as AppViewScope, and passes the media facts on with a top inset above 0.3 of the

@@ -129,10 +129,7 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
         presentation::dialogs().showFailures(shown);
 }
 
-GlobalState& globalState()
-{
-    static GlobalState state;
-    return state;
-}
+const reactive::Provider<GlobalState*> globalStateProvider =
+    reactive::slot<GlobalState*>("globalStateProvider");
 
 } // namespace providers

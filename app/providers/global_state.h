@@ -9,6 +9,7 @@
 #include "app/presentation/guarded_run.h"
 
 #include "reactive/container.h"
+#include "reactive/provider.h"
 
 #include <QCoroTask>
 
@@ -22,7 +23,8 @@ namespace providers {
 
 // What code without a view reaches of the application: the state container, the running
 // build, the text measurer, what the last setup published, the start-up flags, and the
-// guarded runners through which actions show failures. One per process (globalState()).
+// guarded runners through which actions show failures. The composition root owns the one of
+// the run and hands it on by reference; holders reach it through globalStateProvider.
 //
 // appEnv, packageInfo, measure and container are set during start-up; reading one earlier is
 // a programming error and throws std::logic_error. Main thread only.
@@ -88,8 +90,9 @@ private:
     reactive::Container* m_container = nullptr;
 };
 
-// The process's global state, made on first use and never replaced.
-[[nodiscard]] GlobalState& globalState();
+// The run's global state, as the composition root overrides it; reading it in a container
+// without that override throws reactive::SlotNotOverridden.
+extern const reactive::Provider<GlobalState*> globalStateProvider;
 
 template <typename T>
 QCoro::Task<presentation::Guarded<T>>

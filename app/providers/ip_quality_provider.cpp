@@ -6,8 +6,6 @@
 
 #include "reactive/failure_report.h"
 
-#include <QNetworkAccessManager>
-
 #include <algorithm>
 
 namespace providers {
@@ -89,13 +87,15 @@ QCoro::Task<models::IpQuality> buildEntry(reactive::Ref ref, std::string ip)
 
 } // namespace
 
-QCoro::Task<models::IpQuality> lookupIpQualityOnline(std::string ip, reactive::CancelToken cancel)
+IpQualityLookup ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network)
 {
-    static QNetworkAccessManager client;
-    return network::lookupIpQuality(client, std::move(ip), std::move(cancel));
+    return [network = std::move(network)](std::string ip, reactive::CancelToken cancel) {
+        return network::lookupIpQuality(network(), std::move(ip), std::move(cancel));
+    };
 }
 
-std::shared_ptr<const IpQualityServices> ipQualityServicesOn(database::IpQualitiesDao& table)
+std::shared_ptr<const IpQualityServices> ipQualityServicesOn(database::IpQualitiesDao& table,
+                                                             IpQualityLookup lookup)
 {
     auto services = std::make_shared<IpQualityServices>();
     services->read = [&table](std::string ip, std::chrono::seconds maxAge) {
@@ -105,21 +105,23 @@ std::shared_ptr<const IpQualityServices> ipQualityServicesOn(database::IpQualiti
                                std::chrono::seconds maxAge) {
         return table.save(std::move(quality), checkedAt, maxAge);
     };
-    services->lookup = &lookupIpQualityOnline;
+    services->lookup = std::move(lookup);
     return services;
 }
 
-const reactive::Provider<std::shared_ptr<const IpQualityServices>> ipQualityServicesProvider{
-    [](reactive::Ref&) {
-        auto services = std::make_shared<IpQualityServices>();
-        services->read = [](std::string, std::chrono::seconds)
-            -> QCoro::Task<std::optional<database::IpQualityRecord>> { co_return std::nullopt; };
-        services->write = [](models::IpQuality, models::DateTime,
-                             std::chrono::seconds) -> QCoro::Task<void> { co_return; };
-        services->lookup = &lookupIpQualityOnline;
-        return std::shared_ptr<const IpQualityServices>(std::move(services));
-    },
-    reactive::Lifetime::Kept};
+std::shared_ptr<const IpQualityServices> ipQualityServicesUnstored(IpQualityLookup lookup)
+{
+    auto services = std::make_shared<IpQualityServices>();
+    services->read = [](std::string, std::chrono::seconds)
+        -> QCoro::Task<std::optional<database::IpQualityRecord>> { co_return std::nullopt; };
+    services->write = [](models::IpQuality, models::DateTime,
+                         std::chrono::seconds) -> QCoro::Task<void> { co_return; };
+    services->lookup = std::move(lookup);
+    return services;
+}
+
+const reactive::Provider<std::shared_ptr<const IpQualityServices>> ipQualityServicesProvider =
+    reactive::slot<std::shared_ptr<const IpQualityServices>>("ipQualityServicesProvider");
 
 const reactive::Provider<std::chrono::seconds> ipQualityMaxAgeProvider{
     [](reactive::Ref&) { return std::chrono::seconds(259'200); }, reactive::Lifetime::Kept};

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+class QNetworkAccessManager;
+
 namespace database {
 class IpQualitiesDao;
 }
@@ -37,14 +39,21 @@ struct IpQualityServices {
     std::function<models::DateTime()> now = models::DateTime::now;
 };
 
-// The lookup across the real services, with the general client of the application's requests.
-[[nodiscard]] QCoro::Task<models::IpQuality> lookupIpQualityOnline(std::string ip,
-                                                                   reactive::CancelToken cancel);
-// The services over the ip_qualities table; start-up installs them with the database.
-[[nodiscard]] std::shared_ptr<const IpQualityServices>
-ipQualityServicesOn(database::IpQualitiesDao& table);
+using IpQualityLookup = decltype(IpQualityServices::lookup);
 
-// Without a database nothing is stored; lookups go to the real services.
+// The lookup across the real services, through the client `network` answers; it is asked at
+// each lookup (so that the owner may build it on first use) and must outlive every lookup.
+[[nodiscard]] IpQualityLookup
+ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network);
+// The services over the ip_qualities table.
+[[nodiscard]] std::shared_ptr<const IpQualityServices>
+ipQualityServicesOn(database::IpQualitiesDao& table, IpQualityLookup lookup);
+// The services of a run that stores no report.
+[[nodiscard]] std::shared_ptr<const IpQualityServices>
+ipQualityServicesUnstored(IpQualityLookup lookup);
+
+// What the entries stand on, as the composition root overrides it; without that override every
+// entry fails with reactive::SlotNotOverridden.
 extern const reactive::Provider<std::shared_ptr<const IpQualityServices>> ipQualityServicesProvider;
 // How long a report stays valid: three days.
 extern const reactive::Provider<std::chrono::seconds> ipQualityMaxAgeProvider;

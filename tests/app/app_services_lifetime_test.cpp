@@ -11,12 +11,20 @@
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
 #include "app/xboard/client/panel_client.h"
+#include "app/providers/global_state.h"
+#include "app/providers/ip_quality_provider.h"
+#include "app/xboard/client/panel_client.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
+
 #include "xboard_sdk/xboard_sdk.h"
+#include <QCoroNetworkReply>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +113,19 @@ TEST(AppServicesLifetime, EveryServiceWorksAndEndsWithTheServices)
     EXPECT_EQ(answer, 42);
     test_support::resultOf(services.preferences().clearPreferences());
     EXPECT_EQ(services.appPath().dataDirPath(), QDir::toNativeSeparators(data.path()));
+
+    // The holders' view of the services, in a container that ends before them as start-up's does.
+    reactive::Container holders(services.overrides());
+    providers::GlobalState& global = *holders.read(providers::globalStateProvider);
+    EXPECT_EQ(&global, &services.globalState());
+    global.setContainer(holders);
+    EXPECT_TRUE(holders.read(providers::ipQualityServicesProvider)->lookup);
+    // A reply left to its client, as a lookup the exit interrupts leaves one: nothing listens
+    // on port 1.
+    QNetworkReply* reply =
+        services.ipQualityNetwork().get(QNetworkRequest(QUrl("http://127.0.0.1:1/")));
+    test_support::resultOf(
+        [](QNetworkReply* pending) -> QCoro::Task<void> { co_await pending; }(reply));
 }
 
 TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)

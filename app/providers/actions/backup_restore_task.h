@@ -12,6 +12,6 @@ enum class BackupRestoreKind { Backup, Restore };
 // failure logged and shown in a dialog titled "Backup" or "Restore", and a true answer
 // confirmed in a dialog with the same title. Answers true only for a run that answered true.
 [[nodiscard]] QCoro::Task<bool> runBackupRestoreTask(BackupRestoreKind kind, QCoro::Task<bool> task,
-                                                     GlobalState& global = globalState());
+                                                     GlobalState& global);
 
 } // namespace providers

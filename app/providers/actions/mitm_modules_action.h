@@ -35,7 +35,7 @@ struct MitmModulesActionPorts {
     QString resourcesDir;
     network::Clock now = models::DateTime::now;
     // Raises the interception busy flag and shows the failures of the editor's saves.
-    GlobalState& global = globalState();
+    GlobalState& global;
 };
 
 // Refresh: a stored module's text read again, the only save that looks for scripts the user has

@@ -298,6 +298,8 @@ public:
             providers::buildStartupOverrides(state, config, m_services.panelConfig().enabled);
         for (reactive::Override& feed : m_feeds->overrides())
             overrides.push_back(std::move(feed));
+        for (reactive::Override& service : m_services.overrides())
+            overrides.push_back(std::move(service));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -686,7 +688,7 @@ private:
     // Every file this run writes is newer: the start-up sweep leaves those alone.
     QDateTime m_startedAt = QDateTime::currentDateTime();
     app::AppServices m_services;
-    providers::GlobalState& m_global = providers::globalState();
+    providers::GlobalState& m_global = m_services.globalState();
     SingleInstanceLock m_lock{[this] { return m_services.appPath().dataDirPath(); }};
     providers::TerminatingProcessExit m_processExit;
     application::UnservedWindow m_unservedWindow;

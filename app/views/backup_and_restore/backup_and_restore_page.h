@@ -42,10 +42,8 @@ struct BackupPagePorts {
     std::function<QCoro::Task<bool>(providers::BackupDelivery)> backup;
     std::function<QCoro::Task<bool>(providers::RestoreOption, providers::BackupFetch)> restore;
     // Runs a task under the page's busy flag and reports its outcome in a dialog.
-    std::function<QCoro::Task<bool>(providers::BackupRestoreKind, QCoro::Task<bool>)> runTask =
-        [](providers::BackupRestoreKind kind, QCoro::Task<bool> task) {
-            return providers::runBackupRestoreTask(kind, std::move(task));
-        };
+    // providers::runBackupRestoreTask over the run's global state, in the application.
+    std::function<QCoro::Task<bool>(providers::BackupRestoreKind, QCoro::Task<bool>)> runTask;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 class ThemeManagerTest : public manager_test::ManagerFixture {
 protected:
-    ThemeManagerTest()
+    ThemeManagerTest() : ManagerFixture({providers::globalStateProvider.overrideWithValue(&global)})
     {
         mount(std::make_shared<ThemeManager>(
             container, theme, testChild([this](toolkit::BuildContext& context) {
@@ -39,6 +39,7 @@ protected:
         return container.read(providers::viewSizeProvider);
     }
 
+    providers::GlobalState global;
     providers::ThemeAction theme{container, [] { return models::Brightness::Light; }};
     double topInset = -1;
     QSizeF scopeSize;
@@ -76,9 +77,9 @@ TEST_F(ThemeManagerTest, EachLayoutReportsTheAvailableSizeToTheViewScope)
 
 TEST_F(ThemeManagerTest, TheGlobalMeasureFollowsTheTextScale)
 {
-    const double before = providers::globalState().measure().textHeight("Pelaxon", 14);
+    const double before = global.measure().textHeight("Pelaxon", 14);
     setFacts([](toolkit::MediaFacts& facts) { facts.textScale = 1.4; });
-    const auto& measure = dynamic_cast<const KitTextMeasure&>(providers::globalState().measure());
+    const auto& measure = dynamic_cast<const KitTextMeasure&>(global.measure());
     EXPECT_EQ(measure.kitMeasure().textScale(), 1.4);
     EXPECT_GT(measure.textHeight("Pelaxon", 14), before * 1.2);
 }

@@ -177,8 +177,10 @@ TEST_F(BackupActionTest, TheModuleSweepAfterARestoreSeesTheRestoredModules)
     DatabaseStoreFeeds feeds{*target.database, database::logOptimisticFailure};
     test_support::processUntil([&] { return feeds.mitmModules().state().current().has_value(); });
     network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
+    GlobalState global;
     MitmModulesAction modules{{feeds.mitmModules(), request, common::summarizeMitmModule,
-                               target.data("mitm/modules"), target.data("mitm/resources")}};
+                               target.data("mitm/modules"), target.data("mitm/resources"),
+                               models::DateTime::now, global}};
     target.sweep = [&modules] { modules.sweep(); };
 
     EXPECT_TRUE(resultOf(restoreTarget(archive)));

@@ -45,7 +45,7 @@ protected:
     }
     std::shared_ptr<const IpQualityServices> makeServices()
     {
-        auto built = std::make_shared<IpQualityServices>(*ipQualityServicesOn(table));
+        auto built = std::make_shared<IpQualityServices>(*ipQualityServicesOn(table, {}));
         built->lookup = [this](std::string ip,
                                reactive::CancelToken) -> QCoro::Task<models::IpQuality> {
             ++lookups;

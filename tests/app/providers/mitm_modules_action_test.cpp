@@ -83,14 +83,15 @@ protected:
     QTemporaryDir data;
     QString modules = data.filePath("mitm/modules");
     QString resources = data.filePath("mitm/resources");
+    GlobalState global;
     MitmModulesAction action{{feeds.mitmModules(), request, readFakeModule, modules, resources,
-                              [] { return kModulesNow; }}};
+                              [] { return kModulesNow; }, global}};
 };
 
 TEST_F(MitmModulesActionTest, TextThatIsNoModuleIsRefusedAndWritesNothing)
 {
     MitmModulesAction withoutReader{
-        {feeds.mitmModules(), request, {}, modules, resources, [] { return kModulesNow; }}};
+        {feeds.mitmModules(), request, {}, modules, resources, [] { return kModulesNow; }, global}};
     for (auto* saving : {&withoutReader, &action}) {
         try {
             outcome(saving->saveModule(module(1), "name: Nothing", ModuleSave::Added))->get();
