@@ -14,6 +14,7 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/xboard/config/xboard_config.h"
@@ -185,6 +186,7 @@ QNetworkAccessManager& AppServices::ipQualityNetwork() const
 std::vector<reactive::Override> AppServices::overrides() const
 {
     return {providers::globalStateProvider.overrideWithValue(&m_base->globalState),
+            providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
             providers::ipQualityServicesProvider.overrideWithValue(
                 providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
                     [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};

@@ -8,38 +8,40 @@ namespace form {
 
 namespace {
 
-QCoro::Task<bool> confirmDestructive(std::string message, std::string confirmText)
+QCoro::Task<bool> confirmDestructive(presentation::Dialogs& dialogs, std::string message,
+                                     std::string confirmText)
 {
     presentation::Confirmation question;
     question.message = std::move(message);
     question.confirmText = std::move(confirmText);
     question.destructive = true;
-    const std::optional<bool> answer =
-        co_await presentation::dialogs().confirm(std::move(question));
+    const std::optional<bool> answer = co_await dialogs.confirm(std::move(question));
     co_return answer == true;
 }
 
 } // namespace
 
-QCoro::Task<bool> confirmDeleteSelected(std::string kind)
+QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs, std::string kind)
 {
     const auto messages = presentation::currentMessages();
-    co_return co_await confirmDestructive(messages->deleteMultipTip(kind), messages->delete_());
+    co_return co_await confirmDestructive(dialogs, messages->deleteMultipTip(kind),
+                                          messages->delete_());
 }
 
-QCoro::Task<bool> confirmResetChanges()
+QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs)
 {
     const auto messages = presentation::currentMessages();
-    co_return co_await confirmDestructive(messages->resetPageChangesTip(), messages->reset());
+    co_return co_await confirmDestructive(dialogs, messages->resetPageChangesTip(),
+                                          messages->reset());
 }
 
-QCoro::Task<LeaveAction> decideLeave(bool selecting, bool changed)
+QCoro::Task<LeaveAction> decideLeave(presentation::Dialogs& dialogs, bool selecting, bool changed)
 {
     if (selecting)
         co_return LeaveAction::ClearSelection;
     if (!changed)
         co_return LeaveAction::Leave;
-    const std::optional<bool> save = co_await presentation::dialogs().confirmDefault();
+    const std::optional<bool> save = co_await dialogs.confirmDefault();
     if (!save)
         co_return LeaveAction::Stay;
     co_return *save ? LeaveAction::Save : LeaveAction::Discard;

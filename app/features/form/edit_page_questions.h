@@ -4,20 +4,27 @@
 
 #include <string>
 
+namespace presentation {
+class Dialogs;
+}
+
 namespace form {
 
 // The questions an editing page asks through the application's dialogs before it changes
-// or leaves its working copy. A dismissed question changes nothing.
+// or leaves its working copy. A dismissed question changes nothing. The dialogs outlive every
+// page.
 
 // "Are you sure you want to delete the selected <kind>?"; true only when confirmed.
-[[nodiscard]] QCoro::Task<bool> confirmDeleteSelected(std::string kind);
+[[nodiscard]] QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs,
+                                                      std::string kind);
 // Whether to drop the page's changes; true only when confirmed.
-[[nodiscard]] QCoro::Task<bool> confirmResetChanges();
+[[nodiscard]] QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs);
 
 enum class LeaveAction { Leave, ClearSelection, Stay, Save, Discard };
 
 // What a back action does: in selection mode it ends the selection; with changes it asks
 // whether to save them (dismissed: stay; no: leave without a result); otherwise it leaves.
-[[nodiscard]] QCoro::Task<LeaveAction> decideLeave(bool selecting, bool changed);
+[[nodiscard]] QCoro::Task<LeaveAction> decideLeave(presentation::Dialogs& dialogs, bool selecting,
+                                                   bool changed);
 
 } // namespace form

@@ -22,7 +22,8 @@ bool isParseFailure(const std::exception_ptr& error)
     }
 }
 
-QCoro::Task<bool> saveQuickEdit(QuickEdit quickEdit, std::string text)
+QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs, QuickEdit quickEdit,
+                                std::string text)
 {
     if (text == quickEdit.initialText)
         co_return true;
@@ -41,8 +42,7 @@ QCoro::Task<bool> saveQuickEdit(QuickEdit quickEdit, std::string text)
                                    : presentation::localizedErrorText(failure, *messages);
     presentation::Confirmation question{reason + "\n\n" + messages->discardChanges(), std::nullopt,
                                         std::nullopt, std::nullopt, true};
-    const std::optional<bool> discard =
-        co_await presentation::dialogs().confirm(std::move(question));
+    const std::optional<bool> discard = co_await dialogs.confirm(std::move(question));
     co_return discard == true;
 }
 

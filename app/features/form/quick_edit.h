@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace presentation {
+class Dialogs;
+}
+
 namespace form {
 
 // Thrown by an apply callback to keep the editor open without a word: it has told the user
@@ -31,7 +35,8 @@ struct QuickEdit {
 
 // The editor's save: true to close it. Unchanged text closes without applying; an applied
 // text closes; a cancelled apply stays; a failed one asks, with the reason, whether to discard
-// the edit, and closes only when the user agrees.
-[[nodiscard]] QCoro::Task<bool> saveQuickEdit(QuickEdit quickEdit, std::string text);
+// the edit, and closes only when the user agrees. The dialogs outlive every editor.
+[[nodiscard]] QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs, QuickEdit quickEdit,
+                                              std::string text);
 
 } // namespace form

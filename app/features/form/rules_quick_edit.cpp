@@ -36,7 +36,8 @@ std::optional<std::string> droppedSubRulesNotice(int count, const l10n::AppLocal
 
 namespace {
 
-QCoro::Task<void> applyAndSave(std::string text, std::vector<models::Rule> current,
+QCoro::Task<void> applyAndSave(presentation::Dialogs& dialogs, std::string text,
+                               std::vector<models::Rule> current,
                                std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
 {
     const auto messages = presentation::currentMessages();
@@ -44,17 +45,18 @@ QCoro::Task<void> applyAndSave(std::string text, std::vector<models::Rule> curre
         text, current, [] { return common::snowflake().id(); }, *messages);
     co_await save(std::move(edited.rules));
     if (const auto notice = droppedSubRulesNotice(edited.droppedSubRules, *messages))
-        presentation::dialogs().showBanner(*notice);
+        dialogs.showBanner(*notice);
 }
 
 } // namespace
 
-QuickEdit rulesQuickEdit(std::vector<models::Rule> current,
+QuickEdit rulesQuickEdit(presentation::Dialogs& dialogs, std::vector<models::Rule> current,
                          std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
 {
     std::string text = common::rulesToYamlText(current);
-    auto apply = [current = std::move(current), save = std::move(save)](std::string edited) {
-        return applyAndSave(std::move(edited), current, save);
+    auto apply = [&dialogs, current = std::move(current),
+                  save = std::move(save)](std::string edited) {
+        return applyAndSave(dialogs, std::move(edited), current, save);
     };
     return {std::move(text), std::move(apply), presentation::currentMessages()->ruleListInvalid()};
 }

@@ -39,8 +39,9 @@ std::optional<std::string> iconLinkIssue(const l10n::AppLocalizations& messages,
 }
 
 QCoro::Task<std::optional<std::vector<database::IconRecord>>>
-deleteIconRecord(database::Executor& executor, const l10n::AppLocalizations& messages,
-                 std::vector<database::IconRecord> records, models::IconSetIcon icon)
+deleteIconRecord(database::Executor& executor, presentation::Dialogs& dialogs,
+                 const l10n::AppLocalizations& messages, std::vector<database::IconRecord> records,
+                 models::IconSetIcon icon)
 {
     const auto ofIcon = [&](const database::IconRecord& record) { return record.url == icon.url; };
     if (std::ranges::none_of(records, ofIcon))
@@ -50,8 +51,7 @@ deleteIconRecord(database::Executor& executor, const l10n::AppLocalizations& mes
     question.message = messages.deleteTip(icon.label());
     question.confirmText = messages.delete_();
     question.destructive = true;
-    const std::optional<bool> answer =
-        co_await presentation::dialogs().confirm(std::move(question));
+    const std::optional<bool> answer = co_await dialogs.confirm(std::move(question));
     if (answer != true)
         co_return std::nullopt;
     auto deletion = database::IconRecordsDao::deleteByUrl(executor, icon.url);

@@ -15,6 +15,9 @@ class Executor;
 namespace l10n {
 class AppLocalizations;
 }
+namespace presentation {
+class Dialogs;
+}
 
 namespace custom_editor {
 
@@ -29,7 +32,8 @@ namespace custom_editor {
 // Forgets a used icon once the user confirms: every record of its address is deleted. Answers
 // the records without it, or none when the icon was no record or the user kept it.
 [[nodiscard]] QCoro::Task<std::optional<std::vector<database::IconRecord>>>
-deleteIconRecord(database::Executor& executor, const l10n::AppLocalizations& messages,
-                 std::vector<database::IconRecord> records, models::IconSetIcon icon);
+deleteIconRecord(database::Executor& executor, presentation::Dialogs& dialogs,
+                 const l10n::AppLocalizations& messages, std::vector<database::IconRecord> records,
+                 models::IconSetIcon icon);
 
 } // namespace custom_editor

@@ -9,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/profiles/custom/share_link_edit.h"
 
@@ -87,7 +88,8 @@ QCoro::Task<OldReadings> readRemovedLinks(core::CoreHandlerInterface* core,
 }
 
 // Asks before proxies go; throws form::QuickEditCancelled unless the user agrees.
-QCoro::Task<void> confirmReplacement(const l10n::AppLocalizations& messages,
+QCoro::Task<void> confirmReplacement(presentation::Dialogs& dialogs,
+                                     const l10n::AppLocalizations& messages,
                                      const std::vector<CustomProxy>& before,
                                      const std::vector<CustomProxy>& after)
 {
@@ -113,8 +115,7 @@ QCoro::Task<void> confirmReplacement(const l10n::AppLocalizations& messages,
                            ? messages.proxiesRemovedTip(joinedNames(deleted))
                            : messages.proxiesReplacedTip(joinedNames(deleted), joinedNames(added));
     question.destructive = true;
-    const std::optional<bool> answer =
-        co_await presentation::dialogs().confirm(std::move(question));
+    const std::optional<bool> answer = co_await dialogs.confirm(std::move(question));
     if (answer != true)
         throw form::QuickEditCancelled();
 }
@@ -128,9 +129,9 @@ QCoro::Task<void> applyListText(reactive::Container& container,
     database::Executor* executor = container.read(providers::databaseAccessProvider).executor;
     auto names = database::get(*executor, database::ProxyGroupsDao::groupNames());
     std::vector<std::string> groupNames = co_await std::move(names);
-    auto resolving =
-        resolveShareLinkText(container.read(providers::coreHandlerProvider), messages,
-                             std::move(opened), std::move(text), std::move(groupNames));
+    auto resolving = resolveShareLinkText(
+        container.read(providers::coreHandlerProvider), *container.read(providers::dialogsProvider),
+        messages, std::move(opened), std::move(text), std::move(groupNames));
     const std::vector<CustomProxy> list = co_await std::move(resolving);
     store.replaceAll(list);
 }
@@ -153,6 +154,7 @@ QCoro::Task<ProxyListLinks> encodeProxyList(core::CoreHandlerInterface* core,
 }
 
 QCoro::Task<std::vector<CustomProxy>> resolveShareLinkText(core::CoreHandlerInterface* core,
+                                                           presentation::Dialogs& dialogs,
                                                            const l10n::AppLocalizations& messages,
                                                            ProxyListLinks opened, std::string text,
                                                            std::vector<std::string> groupNames)
@@ -165,7 +167,7 @@ QCoro::Task<std::vector<CustomProxy>> resolveShareLinkText(core::CoreHandlerInte
     const OldReadings oldReadings = co_await std::move(oldReading);
     std::vector<CustomProxy> list =
         edit.resolve(decoded, groupNames, oldReadings, [] { return common::snowflake().id(); });
-    auto confirmation = confirmReplacement(messages, edit.proxies, list);
+    auto confirmation = confirmReplacement(dialogs, messages, edit.proxies, list);
     co_await std::move(confirmation);
     co_return list;
 }

@@ -17,6 +17,9 @@ class CustomProxies;
 namespace l10n {
 class AppLocalizations;
 }
+namespace presentation {
+class Dialogs;
+}
 namespace reactive {
 class Container;
 }
@@ -37,9 +40,11 @@ struct ProxyListLinks {
 // new lines, and a removal is announced and must be confirmed. Throws a
 // common::MessageException naming the first line the core cannot read or rejects,
 // form::QuickEditCancelled when the user keeps the old list, or the failure of a core call.
+// The removal is asked through dialogs, which outlive the editor.
 [[nodiscard]] QCoro::Task<std::vector<models::CustomProxy>>
-resolveShareLinkText(core::CoreHandlerInterface* core, const l10n::AppLocalizations& messages,
-                     ProxyListLinks opened, std::string text, std::vector<std::string> groupNames);
+resolveShareLinkText(core::CoreHandlerInterface* core, presentation::Dialogs& dialogs,
+                     const l10n::AppLocalizations& messages, ProxyListLinks opened,
+                     std::string text, std::vector<std::string> groupNames);
 
 // The quick edit of every stored custom proxy as share links: it opens with their links and
 // stores the list an applied text makes, in its order. Throws when the core cannot encode

@@ -3,7 +3,6 @@
 #include "app/features/form/quick_edit.h"
 #include "app/features/form/rules_quick_edit.h"
 
-#include "app/common/installation.h"
 #include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -67,7 +66,6 @@ protected:
     std::shared_ptr<const l10n::AppLocalizations> messages;
     std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
     presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installedDialogs{dialogs};
 };
 
 QuickEdit throwing(std::exception_ptr error, std::optional<std::string> invalidMessage = {})
@@ -89,13 +87,13 @@ TEST_F(FormDialogsTest, SaveClosesOnUnchangedOrAppliedTextAndStaysWhenCancelled)
                              co_return;
                          },
                          std::nullopt};
-    EXPECT_TRUE(resultOf(saveQuickEdit(edit, "old")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, "old")));
     EXPECT_TRUE(applied.empty());
-    EXPECT_TRUE(resultOf(saveQuickEdit(edit, "new")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, "new")));
     EXPECT_EQ(applied, Texts{"new"});
 
-    EXPECT_FALSE(
-        resultOf(saveQuickEdit(throwing(std::make_exception_ptr(QuickEditCancelled())), "new")));
+    EXPECT_FALSE(resultOf(
+        saveQuickEdit(dialogs, throwing(std::make_exception_ptr(QuickEditCancelled())), "new")));
     EXPECT_TRUE(presenter->alerts.empty());
 }
 
@@ -120,12 +118,12 @@ TEST_F(FormDialogsTest, AFailedApplyAsksWhetherToDiscard)
         SCOPED_TRACE(c.name);
         presenter->alerts.clear();
         presenter->answer = false;
-        EXPECT_FALSE(resultOf(saveQuickEdit(throwing(c.error, c.invalidMessage), "new")));
+        EXPECT_FALSE(resultOf(saveQuickEdit(dialogs, throwing(c.error, c.invalidMessage), "new")));
         ASSERT_EQ(presenter->alerts.size(), 1u);
         EXPECT_EQ(presenter->alerts[0].message, c.reason + "\n\nDiscard the changes?");
         EXPECT_TRUE(presenter->alerts[0].destructive);
         presenter->answer = true;
-        EXPECT_TRUE(resultOf(saveQuickEdit(throwing(c.error, c.invalidMessage), "new")));
+        EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, throwing(c.error, c.invalidMessage), "new")));
     }
 }
 
@@ -150,7 +148,7 @@ TEST_F(FormDialogsTest, ListTextKeepsEntriesWithCommasWholeThroughAnEdit)
     const QuickEdit edit =
         listQuickEdit(entries, {512, {}}, [&](Texts values) { result = values; });
     EXPECT_EQ(edit.initialText, "\"Mozilla/5.0 (KHTML, like Gecko)\"\ncurl/8");
-    EXPECT_TRUE(resultOf(saveQuickEdit(edit, edit.initialText + "\nwget")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, edit.initialText + "\nwget")));
     EXPECT_EQ(result, (Texts{"Mozilla/5.0 (KHTML, like Gecko)", "curl/8", "wget"}));
 }
 
@@ -190,13 +188,14 @@ TEST_F(FormDialogsTest, RulesQuickEditSavesThenTellsOfDroppedSubRules)
     const auto rule = models::Rule::parse("DOMAIN-KEYWORD,a #b,DIRECT", 7);
     std::vector<models::Rule> saved;
     const QuickEdit edit =
-        rulesQuickEdit({rule}, [&](std::vector<models::Rule> rules) -> QCoro::Task<void> {
+        rulesQuickEdit(dialogs, {rule}, [&](std::vector<models::Rule> rules) -> QCoro::Task<void> {
             saved = std::move(rules);
             co_return;
         });
     EXPECT_EQ(edit.initialText, "- 'DOMAIN-KEYWORD,a #b,DIRECT'\n");
     EXPECT_EQ(edit.invalidMessage, messages->ruleListInvalid());
-    EXPECT_TRUE(resultOf(saveQuickEdit(edit, edit.initialText + "- SUB-RULE,(NETWORK,tcp),s\n")));
+    EXPECT_TRUE(
+        resultOf(saveQuickEdit(dialogs, edit, edit.initialText + "- SUB-RULE,(NETWORK,tcp),s\n")));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], rule);
     EXPECT_EQ(presenter->banners,
@@ -206,23 +205,23 @@ TEST_F(FormDialogsTest, RulesQuickEditSavesThenTellsOfDroppedSubRules)
 TEST_F(FormDialogsTest, EditingPagesAskBeforeDeletingResettingOrLeavingWithChanges)
 {
     presenter->answer = true;
-    EXPECT_TRUE(resultOf(confirmDeleteSelected("Rules")));
+    EXPECT_TRUE(resultOf(confirmDeleteSelected(dialogs, "Rules")));
     presenter->answer = std::nullopt;
-    EXPECT_FALSE(resultOf(confirmResetChanges()));
+    EXPECT_FALSE(resultOf(confirmResetChanges(dialogs)));
     ASSERT_EQ(presenter->alerts.size(), 2u);
     EXPECT_EQ(presenter->alerts[0].message, "Are you sure you want to delete the selected Rules?");
     EXPECT_TRUE(presenter->alerts[0].destructive);
     EXPECT_EQ(presenter->alerts[1].message,
               "This page has changes. Are you sure you want to reset?");
 
-    EXPECT_EQ(resultOf(decideLeave(true, true)), LeaveAction::ClearSelection);
-    EXPECT_EQ(resultOf(decideLeave(false, false)), LeaveAction::Leave);
+    EXPECT_EQ(resultOf(decideLeave(dialogs, true, true)), LeaveAction::ClearSelection);
+    EXPECT_EQ(resultOf(decideLeave(dialogs, false, false)), LeaveAction::Leave);
     EXPECT_EQ(presenter->alerts.size(), 2u);
-    EXPECT_EQ(resultOf(decideLeave(false, true)), LeaveAction::Stay);
+    EXPECT_EQ(resultOf(decideLeave(dialogs, false, true)), LeaveAction::Stay);
     presenter->answer = false;
-    EXPECT_EQ(resultOf(decideLeave(false, true)), LeaveAction::Discard);
+    EXPECT_EQ(resultOf(decideLeave(dialogs, false, true)), LeaveAction::Discard);
     presenter->answer = true;
-    EXPECT_EQ(resultOf(decideLeave(false, true)), LeaveAction::Save);
+    EXPECT_EQ(resultOf(decideLeave(dialogs, false, true)), LeaveAction::Save);
     EXPECT_EQ(presenter->alerts.back().message, "Save the changes?");
 }
 

@@ -8,9 +8,11 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/custom_profile_data_provider.h"
 #include "app/providers/database_store_feeds.h"
+#include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/gated_core_handler.h"
 #include "tests/support/providers/custom_profile_fixture.h"
@@ -93,6 +95,7 @@ protected:
     providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
     providers_test::GatedCoreHandler core;
     reactive::VirtualTimerService timers;
+    presentation::Dialogs dialogs;
     reactive::Container container{withCore(&core), timers};
     std::vector<reactive::Subscription> watchers;
 
@@ -100,6 +103,7 @@ protected:
     {
         std::vector<reactive::Override> overrides = feeds.overrides();
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(handler));
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
         return overrides;
     }
 };

@@ -1,6 +1,5 @@
 #include "app/views/profiles/custom/icon_picker_actions.h"
 
-#include "app/common/installation.h"
 #include "app/database/stores/icon_records_dao.h"
 #include "app/presentation/dialogs.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
@@ -18,8 +17,6 @@ protected:
 
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();
-    presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installedDialogs{dialogs};
 };
 
 TEST_F(IconPickerActionsTest, TheLinkDialogOffersAndTakesOnlyFetchableAddresses)
@@ -48,22 +45,23 @@ TEST_F(IconPickerActionsTest, ForgettingAUsedIconAsksFirstAndDeletesItsRecord)
     resultOf(database::IconRecordsDao::recordAccess(executor, used, [] { return 5; }));
     const std::vector<IconRecord> records{{used, 5}, {"https://b.test/us.png", 1}};
 
-    EXPECT_EQ(resultOf(deleteIconRecord(executor, messages(), records,
+    EXPECT_EQ(resultOf(deleteIconRecord(executor, dialogs, messages(), records,
                                         {"x.png", "https://elsewhere.test/x.png"})),
               std::nullopt)
         << "an icon of a set that was never used";
     EXPECT_TRUE(presenter->alerts.empty());
 
     presenter->alertAnswer = false;
-    EXPECT_EQ(resultOf(deleteIconRecord(executor, messages(), records, {"Hong_Kong.png", used})),
-              std::nullopt);
+    EXPECT_EQ(
+        resultOf(deleteIconRecord(executor, dialogs, messages(), records, {"Hong_Kong.png", used})),
+        std::nullopt);
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].message, "Are you sure you want to delete this Hong Kong?");
     EXPECT_TRUE(presenter->alerts[0].destructive);
 
     presenter->alertAnswer = true;
     const auto left =
-        resultOf(deleteIconRecord(executor, messages(), records, {"Hong_Kong.png", used}));
+        resultOf(deleteIconRecord(executor, dialogs, messages(), records, {"Hong_Kong.png", used}));
     EXPECT_EQ(left, (std::vector<IconRecord>{{"https://b.test/us.png", 1}}));
     EXPECT_TRUE(resultOf(database::IconRecordsDao::recent(executor)).empty());
 }

@@ -1,6 +1,5 @@
 #include "app/views/profiles/custom/proxy_list_quick_edit.h"
 
-#include "app/common/installation.h"
 #include "app/common/message_exception.h"
 #include "app/database/stores/custom_proxies.h"
 #include "app/presentation/dialogs.h"
@@ -91,8 +90,6 @@ protected:
     reactive::Container withStandin{withCore(&standin.handler), timers};
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();
-    presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installedDialogs{dialogs};
 };
 
 TEST_F(ShareLinkQuickEditTest, TheUnchangedTextKeepsEveryProxyAndRenewsOnlyTheOrder)

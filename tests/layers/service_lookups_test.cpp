@@ -1,0 +1,65 @@
+#include "tests/layers/service_lookups.h"
+
+#include "tests/support/test_files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace layers {
+namespace {
+
+TEST(ServiceLookups, NoScreenLooksAServiceUp)
+{
+    for (const ServiceLookup& lookup : findServiceLookups(PELAXON_SOURCE_DIR))
+        ADD_FAILURE() << describe(lookup);
+}
+
+// Each row plants one file in an empty tree; a lookup is expected on its second line.
+TEST(ServiceLookups, NamesFileAndLineOfEachPlantedCall)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* line;
+        bool found;
+    };
+    const Case cases[] = {
+        {"dialogs in a view", "app/views/planted.cpp",
+         "co_await presentation::dialogs().confirm(q);", true},
+        {"an installed service in a feature", "app/features/planted.cpp",
+         "auto& paths = common::installed<common::AppPath>();", true},
+        {"an installation in a widget", "app/widgets/planted.h",
+         "common::Installation<Dialogs> installed{dialogs};", true},
+        {"the logger in the panel's view models", "app/xboard/view_models/planted.cpp",
+         "common::commonPrint().log(\"x\");", true},
+        {"dialogs in the scaffold", "app/ui/planted.cpp", "presentation::dialogs().showBanner(m);",
+         true},
+        {"a member of the same name", "app/views/planted.cpp",
+         "m_services.appPath(); paths->installed<int>();", false},
+        {"a longer name", "app/views/planted.cpp", "mypresentation::dialogs();", false},
+        {"a comment", "app/views/planted.cpp", "f(); // not presentation::dialogs()", false},
+        {"below the screens", "app/providers/planted.cpp", "presentation::dialogs().show(m);",
+         false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        test_support::writeFile(root.filePath(QString::fromUtf8(row.file)),
+                                QByteArray("#pragma once\n") + row.line + "\n");
+        const auto lookups = findServiceLookups(root.path().toStdString());
+        if (!row.found) {
+            EXPECT_TRUE(lookups.empty()) << describe(lookups.front());
+            continue;
+        }
+        ASSERT_EQ(lookups.size(), 1u);
+        EXPECT_EQ(lookups[0].file, row.file);
+        EXPECT_EQ(lookups[0].line, 2);
+        EXPECT_EQ(describe(lookups[0]).rfind(std::string(row.file) + ":2: calls ", 0), 0u)
+            << describe(lookups[0]);
+    }
+}
+
+} // namespace
+} // namespace layers
