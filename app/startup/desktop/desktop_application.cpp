@@ -150,21 +150,10 @@ public:
 
     ~Parts() override
     {
-        // The module listens to the container and the host writes into it: both stop first.
+        // The host writes into the container until told to stop; the module, which ends first
+        // of the members, listens to it.
         if (m_panelHost)
             m_panelHost->retire();
-        m_panelModule.reset();
-        m_panelServices.reset();
-        m_smokeExit = {};
-        m_refresh.reset();
-        m_bootstrapRunner.reset();
-        m_bootSteps.reset();
-        m_connectivityReaction.reset();
-        m_hotKeyCommands.reset();
-        m_actions.reset();
-        m_proxyQueue.reset();
-        m_appTray.reset();
-        m_container.reset();
     }
 
     void installErrorHook() override
@@ -684,6 +673,8 @@ private:
         m_links.listen([this](const QUrl& link) { m_linkManager.handleLink(link); });
     }
 
+    // Members end in reverse order of declaration: each is declared after what it uses, so
+    // that it ends first. As in AppServices, what needs no file of the data folder comes first.
     LaunchHost m_host;
     // Every file this run writes is newer: the start-up sweep leaves those alone.
     QDateTime m_startedAt = QDateTime::currentDateTime();
@@ -700,26 +691,31 @@ private:
     std::unique_ptr<plugins::WindowServicePort> m_windowPort;
     std::unique_ptr<ExitOnClose> m_failureWindowClose;
     std::unique_ptr<plugins::Tray> m_tray;
-    std::unique_ptr<plugins::AppTray> m_appTray;
-    std::unique_ptr<manager::SystemProxyQueue> m_proxyQueue;
+    std::unique_ptr<plugins::Connectivity> m_connectivity;
+    std::unique_ptr<plugins::WifiSsidManager> m_wifiSsid;
+    std::unique_ptr<common::AutoLaunch> m_autoLaunch;
+
+    // Over the data folder, once the lock is held. The stores outlive the container that
+    // follows them.
     common::BootDecision m_bootDecision;
-    reactive::Subscription m_smokeExit;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;
     std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
-    std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
-    std::unique_ptr<xbpanel::XboardModule> m_panelModule;
     std::unique_ptr<reactive::Container> m_container;
+
+    // Over the container: they watch it or write into it, so they end before it.
+    std::unique_ptr<plugins::AppTray> m_appTray;
+    std::unique_ptr<manager::SystemProxyQueue> m_proxyQueue;
     std::unique_ptr<ApplicationActions> m_actions;
     std::unique_ptr<manager::ActionHotKeyCommands> m_hotKeyCommands;
-    std::unique_ptr<plugins::Connectivity> m_connectivity;
-    std::unique_ptr<plugins::WifiSsidManager> m_wifiSsid;
     std::unique_ptr<application::ConnectivityReaction> m_connectivityReaction;
-    std::unique_ptr<common::AutoLaunch> m_autoLaunch;
     std::unique_ptr<DesktopBootstrapSteps> m_bootSteps;
     std::unique_ptr<first_frame::Bootstrap> m_bootstrapRunner;
     std::unique_ptr<application::PeriodicRefresh> m_refresh;
+    reactive::Subscription m_smokeExit;
+    std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
+    std::unique_ptr<xbpanel::XboardModule> m_panelModule;
 };
 
 } // namespace startup
