@@ -1,5 +1,9 @@
 #include "app/app_services.h"
 
+#include "app/settings/app_path.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/boot_guard.h"
+#include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
 #include "app/common/throttler.h"
@@ -27,13 +31,15 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QThreadPool>
 
 #include <stdexcept>
 
 namespace app {
 
 // What needs no file of the data folder. Members end in reverse order: the installations
-// first, then the services they name.
+// first, then the services they name, and the logger last, so that every other service may log
+// while it ends.
 struct AppServices::Base {
     explicit Base(const AppServicesSetup& setup)
         : appPath(setup.folders), debouncer(reactive::TimerService::system()),
@@ -43,6 +49,8 @@ struct AppServices::Base {
           panelConfig(setup.panelConfig())
     {}
 
+    common::CommonPrint logger;
+    common::Installation<common::CommonPrint> loggerInstalled{logger};
     common::AppPath appPath;
     common::Debouncer debouncer;
     common::Throttler throttler;
@@ -103,6 +111,8 @@ AppServices::AppServices(AppServicesSetup setup) : m_setup(std::move(setup))
 
 AppServices::~AppServices()
 {
+    // Background work may log or reach a service: it ends first.
+    QThreadPool::globalInstance()->waitForDone();
     m_dataFolder.reset();
     m_base.reset();
 }
@@ -119,6 +129,11 @@ AppServices::DataFolder& AppServices::dataFolder() const
     if (!m_dataFolder)
         throw std::logic_error("AppServices reached the data folder before it was opened");
     return *m_dataFolder;
+}
+
+common::CommonPrint& AppServices::logger() const
+{
+    return m_base->logger;
 }
 
 common::AppPath& AppServices::appPath() const

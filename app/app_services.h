@@ -19,6 +19,7 @@ struct Override;
 namespace common {
 class AppPath;
 class BootGuard;
+class CommonPrint;
 class Debouncer;
 class Preferences;
 class Throttler;
@@ -88,6 +89,9 @@ public:
     // with them. A service the slots name is built when a holder first reads it.
     [[nodiscard]] std::vector<reactive::Override> overrides() const;
 
+    // The logger, installed for commonPrint() while the services live, so that they may log
+    // until the last of them has ended.
+    [[nodiscard]] common::CommonPrint& logger() const;
     [[nodiscard]] common::AppPath& appPath() const;
     [[nodiscard]] common::Debouncer& debouncer() const;
     [[nodiscard]] common::Throttler& throttler() const;

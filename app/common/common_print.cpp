@@ -1,5 +1,6 @@
 #include "app/common/common_print.h"
 
+#include "app/common/installation.h"
 #include "app/common/rotating_log_file.h"
 #include "app/models/record/damage_log.h"
 
@@ -10,6 +11,7 @@
 #include <QThread>
 
 #include <cassert>
+#include <stdexcept>
 
 namespace common {
 namespace {
@@ -34,12 +36,26 @@ bool onMainThread(const QCoreApplication* application)
     return !application || QThread::currentThread() == application->thread();
 }
 
+void logToConsole(const std::string& text)
+{
+    qDebug().noquote() << QString::fromStdString(text);
+}
+
 } // namespace
+
+CommonPrint::CommonPrint()
+{
+    // The record layer sits below the logger and reports damaged records through whichever
+    // logger is installed when it reports.
+    records::setLogSink([](records::LogSeverity severity, std::string_view message) {
+        commonPrint().log(std::string(message), levelOf(severity));
+    });
+}
 
 void CommonPrint::log(const std::string& message, models::LogLevel level)
 {
     const std::string text = "[APP] " + message;
-    qDebug().noquote() << QString::fromStdString(text);
+    logToConsole(text);
     writeToFile(std::string(records::toWire(level)) + " " + text);
     models::Log line = models::Log::now(text);
     line.logLevel = level;
@@ -48,8 +64,12 @@ void CommonPrint::log(const std::string& message, models::LogLevel level)
         deliver(line);
         return;
     }
-    // The sink belongs to the main thread; read it only there.
-    reactive::post(application, [this, line = std::move(line)] { deliver(line); });
+    // The sink belongs to the main thread; read it only there, from the logger installed then,
+    // since this one may have ended meanwhile.
+    reactive::post(application, [line = std::move(line)] {
+        if (const CommonPrint* logger = Installation<CommonPrint>::current())
+            logger->deliver(line);
+    });
 }
 
 void CommonPrint::logDetail(const std::string& message)
@@ -94,17 +114,49 @@ void CommonPrint::deliver(const models::Log& log) const
         m_sink(log);
 }
 
-CommonPrint& commonPrint()
+CommonPrint& LoggerReach::installed() const
 {
-    static CommonPrint& instance = []() -> CommonPrint& {
-        static CommonPrint logger;
-        // The record layer sits below the logger and reports damaged records through it.
-        records::setLogSink([](records::LogSeverity severity, std::string_view message) {
-            logger.log(std::string(message), levelOf(severity));
-        });
-        return logger;
-    }();
-    return instance;
+    if (!m_logger)
+        throw std::logic_error("No logger is installed to take a log file or a sink");
+    return *m_logger;
+}
+
+void LoggerReach::log(const std::string& message, models::LogLevel level) const
+{
+    if (m_logger)
+        m_logger->log(message, level);
+    else
+        logToConsole("[APP] " + message);
+}
+
+void LoggerReach::logDetail(const std::string& message) const
+{
+    if (m_logger)
+        m_logger->logDetail(message);
+}
+
+void LoggerReach::setFile(std::shared_ptr<RotatingLogFile> file) const
+{
+    if (!m_logger && !file)
+        return;
+    installed().setFile(std::move(file));
+}
+
+std::optional<QString> LoggerReach::filePath() const
+{
+    return m_logger ? m_logger->filePath() : std::nullopt;
+}
+
+void LoggerReach::setSink(CommonPrint::Sink sink) const
+{
+    if (!m_logger && !sink)
+        return;
+    installed().setSink(std::move(sink));
+}
+
+LoggerReach commonPrint()
+{
+    return LoggerReach(Installation<CommonPrint>::current());
 }
 
 } // namespace common

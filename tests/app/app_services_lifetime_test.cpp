@@ -6,6 +6,10 @@
 
 #include "app/app_services.h"
 
+#include "app/settings/app_path.h"
+#include "app/common/common_print.h"
+#include "app/settings/preferences.h"
+#include "app/common/rotating_log_file.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
 #include "app/settings/app_path.h"
@@ -33,6 +37,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 // Qt's table of hooks for tools, exported by Qt Core: the functions in the two slots below are
@@ -126,6 +131,29 @@ TEST(AppServicesLifetime, EveryServiceWorksAndEndsWithTheServices)
         services.ipQualityNetwork().get(QNetworkRequest(QUrl("http://127.0.0.1:1/")));
     test_support::resultOf(
         [](QNetworkReply* pending) -> QCoro::Task<void> { co_await pending; }(reply));
+}
+
+TEST(AppServicesLifetime, TheLoggerWritesItsFileUntilTheLastServiceEndedAndNoLineOutlivesIt)
+{
+    QTemporaryDir data;
+    QTemporaryDir cache;
+    {
+        AppServices services(setupIn(data.path(), cache.path()));
+        services.openDataFolder();
+        std::vector<std::string> delivered;
+        common::commonPrint().setSink(
+            [&delivered](const models::Log& log) { delivered.push_back(log.payload); });
+        common::commonPrint().setFile(std::make_shared<common::RotatingLogFile>(
+            services.appPath().logFilePath(), common::RotatingLogFile::Redact{}));
+        common::commonPrint().log("on the main thread");
+        EXPECT_EQ(delivered, std::vector<std::string>{"[APP] on the main thread"});
+        // Posted to the main thread, it arrives once the logger has ended.
+        std::thread worker([] { common::commonPrint().log("from a worker"); });
+        worker.join();
+    }
+    QCoreApplication::processEvents();
+    common::commonPrint().log("to the console only");
+    EXPECT_FALSE(common::commonPrint().filePath());
 }
 
 TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)

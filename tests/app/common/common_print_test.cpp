@@ -2,6 +2,7 @@
 
 #include "app/common/rotating_log_file.h"
 #include "app/models/record/damage_log.h"
+#include "tests/support/installed_logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,9 @@ struct Delivered {
 
 class CommonPrintTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     void TearDown() override { commonPrint().setSink({}); }
     void installSink()
     {

@@ -3,6 +3,7 @@
 #include "app/common/throttler.h"
 
 #include "app/common/common_print.h"
+#include "tests/support/installed_logger.h"
 
 #include "reactive/timer_service.h"
 
@@ -19,6 +20,9 @@ using namespace std::chrono_literals;
 
 class DeferredCalls : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     DeferredCalls()
     {
         commonPrint().setSink([this](const models::Log& log) {

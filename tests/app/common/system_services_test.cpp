@@ -5,6 +5,7 @@
 #include "app/common/system/mime_apps_list.h"
 #include "app/common/system/url_scheme.h"
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,6 +154,7 @@ TEST(AutoLaunch, FollowsTheWishAndWritesOnlyOnChange)
 
 TEST(LinkManager, InstallsOnlyWebProfilesAndLogsNoQuery)
 {
+    test_support::InstalledLogger installedLogger;
     std::vector<std::string> lines;
     commonPrint().setSink([&](const models::Log& log) { lines.push_back(log.payload); });
     struct Case {

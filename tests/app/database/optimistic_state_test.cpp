@@ -7,6 +7,7 @@
 #include "app/common/common_print.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,9 @@ ScriptRow scriptRow(std::int64_t id, std::string label = "s")
 
 class OptimisticStateTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     OptimisticStateTest()
         : executor([] {
               auto connection = Connection::open(":memory:");

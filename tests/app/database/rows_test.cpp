@@ -4,6 +4,7 @@
 #include "app/common/common_print.h"
 #include "app/models/profile/profile_row.h"
 #include "app/models/record/damage_log.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ namespace {
 
 class RowsTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     RowsTest() : connection(Connection::open(":memory:"))
     {
         connection->execute("PRAGMA foreign_keys = ON");

@@ -6,6 +6,7 @@
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/container.h"
@@ -49,6 +50,9 @@ private:
 // Banners and log lines are recorded.
 class ManagerFixture : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     explicit ManagerFixture(std::vector<reactive::Override> overrides = {})
         : container(std::move(overrides), view.timers())
     {

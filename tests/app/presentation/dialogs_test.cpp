@@ -8,6 +8,7 @@
 #include "app/presentation/manual_download.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,9 @@ public:
 
 class DialogsTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     DialogsTest()
     {
         l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});

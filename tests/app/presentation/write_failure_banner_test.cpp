@@ -5,6 +5,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ public:
 
 TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
 {
+    test_support::InstalledLogger installedLogger;
     std::vector<std::string> lines;
     common::commonPrint().setSink([&](const models::Log& log) {
         if (log.logLevel == models::LogLevel::Warning)

@@ -1,6 +1,7 @@
 #include "app/profile_build/proxy_groups.h"
 
 #include "app/common/common_print.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(ProxyGroups, BuildsGroupsInTheCoreOrderFromGroupEntriesOnly)
 
 TEST(ProxyGroups, AGroupEntryThatDoesNotDecodeIsSkippedWithOneWarning)
 {
+    test_support::InstalledLogger installedLogger;
     ComputeGroupsState state = listing({
         {"a", proxy()},
         {"Broken", group("Selector", {"a"})},

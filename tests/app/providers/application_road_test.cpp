@@ -14,6 +14,7 @@
 #include "reactive/serial_task_scheduler.h"
 #include "tests/app/providers/recording_system_ports.h"
 #include "tests/app/providers/setup_road_fixture.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/recording_container_ports.h"
 
 #include "reactive/spawn.h"
@@ -86,6 +87,9 @@ private:
 // system actions and the core container over the setup road's real helper, core and desktop.
 class ApplicationRoadTest : public providers_test::SetupRoadFixture {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     ApplicationRoadTest()
     {
         common::commonPrint().setSink([this](const models::Log& log) { logs.push_back(log); });

@@ -12,6 +12,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/http/local_http_server.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
@@ -71,6 +72,9 @@ struct Release {
 
 class CommonActionTest : public ::testing::Test, protected providers_test::ActionTestServices {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     CommonActionTest()
     {
         global.setContainer(container);

@@ -6,6 +6,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/database/empty_database.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 
 #include "reactive/reactive.h"
 
@@ -30,6 +31,9 @@ models::IpQuality quality(models::IpType type, std::string ip = kIp)
 
 class IpQualityProviderTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     IpQualityProviderTest()
     {
         common::commonPrint().setSink([this](const models::Log& log) {

@@ -4,6 +4,7 @@
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 
 #include "reactive/reactive.h"
@@ -61,6 +62,9 @@ common::MitmBodyReader labellingReader()
 
 class MitmCaptureTest : public ::testing::Test, protected providers_test::ActionTestServices {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     MitmCaptureTest()
     {
         common::commonPrint().setSink(

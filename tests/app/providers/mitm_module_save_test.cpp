@@ -2,6 +2,7 @@
 #include "app/presentation/dialog_presenter.h"
 #include "app/providers/actions/mitm_modules_action.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
@@ -58,6 +59,9 @@ class MitmModuleSaveTest : public ::testing::Test,
                            protected providers_test::ActionTestServices,
                            protected providers_test::StoredItemsFixture {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     MitmModuleSaveTest()
     {
         dialogs.setPresenter(asking);

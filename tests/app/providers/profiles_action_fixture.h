@@ -12,6 +12,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
 #include "tests/support/database/empty_database.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
@@ -48,6 +49,9 @@ public:
 // with recording ports. The QR scanner reads "https://sub.test/qr" from any image.
 class ProfilesActionFixture : public ::testing::Test, protected ActionTestServices {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     ProfilesActionFixture()
     {
         common::commonPrint().setSink(

@@ -11,6 +11,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/fake_store_feed.h"
 #include "tests/support/providers/recording_ports.h"
@@ -94,6 +95,9 @@ records::Json listing(const std::vector<std::string>& members)
 
 class ProxiesActionTest : public ::testing::Test, protected providers_test::ActionTestServices {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     ProxiesActionTest()
     {
         models::Profile first = models::Profile::create(1);

@@ -10,6 +10,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
@@ -26,6 +27,9 @@ namespace providers_test {
 // recording applier and the log lines it wrote.
 class QueltProvidersFixture : protected ActionTestServices, protected StoredItemsFixture {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     QueltProvidersFixture()
     {
         common::commonPrint().setSink(

@@ -13,6 +13,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
@@ -56,6 +57,9 @@ models::Profile customProfile(std::int64_t id)
 
 class SetupActionTest : public ::testing::Test, protected providers_test::ActionTestServices {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     SetupActionTest()
     {
         global.setPackageInfo({.version = "1.4.0"});

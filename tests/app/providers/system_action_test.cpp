@@ -11,6 +11,7 @@
 #include "app/settings/stored_password.h"
 #include "tests/app/providers/recording_system_ports.h"
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include "reactive/reactive.h"
 
@@ -36,6 +37,9 @@ constexpr const char* kChildSnapshot = "PELAXON_EXIT_CHILD_SNAPSHOT";
 
 // Everything the action reaches, recorded into one journal, on a virtual clock.
 struct SystemActionFixture {
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     explicit SystemActionFixture(reactive::TimerService& clock) : timers(clock)
     {
         common::commonPrint().setSink([this](const models::Log& log) { logs.push_back(log); });

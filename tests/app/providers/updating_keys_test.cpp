@@ -4,6 +4,7 @@
 
 #include "app/common/common_print.h"
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include "reactive/reactive.h"
 
@@ -18,6 +19,9 @@ using namespace std::chrono_literals;
 
 class UpdatingKeysTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     UpdatingKeysTest()
     {
         common::commonPrint().setSink([this](const models::Log& log) {

@@ -5,6 +5,7 @@
 #include "app/settings/app_path.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
+#include "tests/support/installed_logger.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -29,6 +30,7 @@ void touch(const QString& path)
 
 TEST(ClearAppData, DeletesDataEvenWhenClosingTheDatabaseFails)
 {
+    test_support::InstalledLogger installedLogger;
     QTemporaryDir dir;
     common::PlatformFolders folders;
     folders.applicationSupport = [&] { return std::optional<QString>(dir.path() + "/data"); };

@@ -3,6 +3,9 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/settings/preferences.h"
+#include "app/settings/preference_cache.h"
+#include "app/settings/preferences.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/test_files.h"
 
 #include <QCoroFuture>
@@ -33,6 +36,9 @@ PreferenceValues fileJson(const QString& path)
 // Collects what the logger hands to its sink for the life of the fixture.
 class LogCapture {
 public:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     LogCapture()
     {
         common::commonPrint().setSink([this](const models::Log& log) { lines.push_back(log); });

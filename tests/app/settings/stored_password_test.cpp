@@ -1,5 +1,7 @@
 #include "app/common/common_print.h"
 #include "app/settings/stored_password.h"
+#include "app/settings/stored_password.h"
+#include "tests/support/installed_logger.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +19,9 @@ using common::encodeStoredPassword;
 
 class StoredPassword : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     StoredPassword()
     {
         common::commonPrint().setSink(

@@ -3,6 +3,7 @@
 #include "app/common/common_print.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,9 @@ std::vector<std::string> upTo(const std::string& last)
 
 class RunMainTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     RunMainTest()
     {
         common::commonPrint().setSink(

@@ -7,6 +7,7 @@
 #include "app/core/ipc_core_transport.h"
 #include "reactive/timer_service.h"
 #include "tests/support/await_task.h"
+#include "tests/support/installed_logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,9 @@ inline QString freshPipeName()
 // Every line of the application logger while alive.
 class LogCapture final {
 public:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     LogCapture()
     {
         common::commonPrint().setSink(

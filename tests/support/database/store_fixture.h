@@ -10,6 +10,7 @@
 #include "app/models/profile/profile_row.h"
 #include "app/models/record/damage_log.h"
 
+#include "tests/support/installed_logger.h"
 #include "tests/support/test_files.h"
 
 #include <QTemporaryDir>
@@ -26,6 +27,9 @@ namespace database {
 // logged meanwhile collected.
 class StoreTest : public ::testing::Test {
 protected:
+    // First, so that what the test builds may log until it has ended.
+    test_support::InstalledLogger installedLogger;
+
     StoreTest() : connection(openAppDatabase(databasePath("database.sqlite")))
     {
         common::commonPrint().setSink([this](const models::Log& log) {
