@@ -12,6 +12,11 @@
 #include "app/core/helper_client.h"
 #include "app/database/app_database.h"
 #include "app/database/sql/executor.h"
+#include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/connectivity/connectivity.h"
+#include "app/plugins/proxy/method_channel_proxy.h"
+#include "app/plugins/proxy/proxy.h"
+#include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/settings/app_path.h"
@@ -21,6 +26,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
+#include "app/providers/location_permissions.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/sentry_http_runtime.h"
@@ -63,6 +69,11 @@ struct AppServices::Base {
     xbpanel::SentryBootstrap crashReporting{std::make_unique<xbpanel::SentryHttpRuntime>()};
     xboard::XBoardSDK panelClient;
     providers::GlobalState globalState;
+    plugins::ChannelRegistry channels;
+    plugins::MethodChannelProxy proxyPlatform{channels};
+    plugins::Proxy systemProxy{proxyPlatform};
+    plugins::Connectivity connectivity;
+    plugins::WifiSsidManager wifiSsid{channels};
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
     common::Installation<common::AppPath> appPathInstalled{appPath};
@@ -191,6 +202,26 @@ providers::GlobalState& AppServices::globalState() const
     return m_base->globalState;
 }
 
+plugins::ChannelRegistry& AppServices::channels() const
+{
+    return m_base->channels;
+}
+
+plugins::Proxy& AppServices::systemProxy() const
+{
+    return m_base->systemProxy;
+}
+
+plugins::Connectivity& AppServices::connectivity() const
+{
+    return m_base->connectivity;
+}
+
+plugins::WifiSsidManager& AppServices::wifiSsid() const
+{
+    return m_base->wifiSsid;
+}
+
 QNetworkAccessManager& AppServices::ipQualityNetwork() const
 {
     if (!m_base->ipQualityNetwork)
@@ -202,6 +233,7 @@ std::vector<reactive::Override> AppServices::overrides() const
 {
     return {providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
+            providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
             providers::ipQualityServicesProvider.overrideWithValue(
                 providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
                     [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};

@@ -32,6 +32,12 @@ class HelperClient;
 namespace database {
 class Executor;
 }
+namespace plugins {
+class ChannelRegistry;
+class Connectivity;
+class Proxy;
+class WifiSsidManager;
+} // namespace plugins
 namespace presentation {
 class Dialogs;
 }
@@ -106,6 +112,14 @@ public:
     // module.
     [[nodiscard]] xboard::XBoardSDK& panelClient() const;
     [[nodiscard]] providers::GlobalState& globalState() const;
+    // Where the runner registers the native sides of its plugins and the application's method
+    // channels find them.
+    [[nodiscard]] plugins::ChannelRegistry& channels() const;
+    // The system proxy over the "proxy" channel.
+    [[nodiscard]] plugins::Proxy& systemProxy() const;
+    // The machine's connectivity, which every follower shares.
+    [[nodiscard]] plugins::Connectivity& connectivity() const;
+    [[nodiscard]] plugins::WifiSsidManager& wifiSsid() const;
     // The client of the IP-quality lookups, made on first use.
     [[nodiscard]] QNetworkAccessManager& ipQualityNetwork() const;
     // These three throw std::logic_error before openDataFolder.

@@ -81,11 +81,11 @@ int main(int argc, char** argv)
     runner::SystemProxyAtExit proxyAtExit(paths.proxyStatePath());
     lumiq::registerFontSubstitutions();
     runner::HostWindow window;
-    const auto nativePlugins = runner::registerNativePlugins(plugins::ChannelRegistry::instance(),
-                                                             window, paths.proxyStatePath());
     startup::DesktopApplication app(
         {[&window](toolkit::ComponentPtr content) { window.view().setContent(std::move(content)); },
          entryArguments, runner::currentScreenLayout, runner::currentDisplayAreas});
+    const auto nativePlugins =
+        runner::registerNativePlugins(app.channels(), window, paths.proxyStatePath());
     runner::InstanceHandover handover(handoverName, [&](const QStringList& forwarded) {
         window.raiseForHandover();
         app.receiveArguments(forwarded);

@@ -12,8 +12,8 @@ namespace providers {
 
 using plugins::WifiSsidPermission;
 
-const reactive::Provider<plugins::WifiSsidManager*> wifiSsidManagerProvider{
-    [](reactive::Ref&) { return &plugins::wifiSsidManager(); }, reactive::Lifetime::Kept};
+const reactive::Provider<plugins::WifiSsidManager*> wifiSsidManagerProvider =
+    reactive::slot<plugins::WifiSsidManager*>("wifiSsidManagerProvider");
 
 WifiSsidPermission LocationPermissions::build(reactive::Ref& ref)
 {

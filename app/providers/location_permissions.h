@@ -16,7 +16,9 @@ class WifiSsidManager;
 
 namespace providers {
 
-// The Wi-Fi plugin the permission is asked of; tests give one on their own channel registry.
+// The Wi-Fi plugin the permission is asked of, as the composition root overrides it; tests give
+// one on their own channel registry. Without an override reading it throws
+// reactive::SlotNotOverridden.
 extern const reactive::Provider<plugins::WifiSsidManager*> wifiSsidManagerProvider;
 
 // The location permission the system wants before the program may read the Wi-Fi network's

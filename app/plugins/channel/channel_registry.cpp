@@ -4,12 +4,6 @@
 
 namespace plugins {
 
-ChannelRegistry& ChannelRegistry::instance()
-{
-    static ChannelRegistry registry;
-    return registry;
-}
-
 void ChannelRegistry::setHandler(const QString& channel, MethodHandler handler)
 {
     m_handlers.insert(channel, std::move(handler));

@@ -16,12 +16,10 @@ using MethodHandler = std::function<QCoro::Task<QVariant>(QString method, QVaria
 // Where the runner registers its plugins' native sides by channel name, and where the
 // application's method channels find them. Calls also go the other way: the application
 // registers a handler per channel for what a native side reports (window events, tray clicks),
-// and the native side sends through invokeApplication. Main thread only.
+// and the native side sends through invokeApplication. The composition root owns the one of the
+// run, and the runner fills it at start-up. Main thread only.
 class ChannelRegistry final {
 public:
-    // The process-wide registry the runner fills at start-up.
-    static ChannelRegistry& instance();
-
     void setHandler(const QString& channel, MethodHandler handler);
     void removeHandler(const QString& channel);
 

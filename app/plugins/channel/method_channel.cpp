@@ -5,10 +5,6 @@
 
 namespace plugins {
 
-MethodChannel::MethodChannel(QString name)
-    : MethodChannel(std::move(name), ChannelRegistry::instance())
-{}
-
 MethodChannel::MethodChannel(QString name, ChannelRegistry& registry)
     : m_name(std::move(name)), m_registry(&registry)
 {}

@@ -12,7 +12,6 @@ namespace plugins {
 // name at the time of the call.
 class MethodChannel final {
 public:
-    explicit MethodChannel(QString name);
     MethodChannel(QString name, ChannelRegistry& registry);
 
     [[nodiscard]] const QString& name() const { return m_name; }

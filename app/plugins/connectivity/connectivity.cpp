@@ -102,10 +102,4 @@ void Connectivity::poll()
     }
 }
 
-Connectivity& connectivity()
-{
-    static Connectivity instance;
-    return instance;
-}
-
 } // namespace plugins

@@ -78,7 +78,4 @@ private:
     std::shared_ptr<Connectivity*> m_self;
 };
 
-// The process-wide instance on the system's timers, which every follower of connectivity shares.
-[[nodiscard]] Connectivity& connectivity();
-
 } // namespace plugins

@@ -12,8 +12,6 @@ bool isTrue(const QVariant& answer)
 
 } // namespace
 
-MethodChannelProxy::MethodChannelProxy() : m_channel(QString::fromLatin1(kProxyChannel)) {}
-
 MethodChannelProxy::MethodChannelProxy(ChannelRegistry& registry)
     : m_channel(QString::fromLatin1(kProxyChannel), registry)
 {}

@@ -13,7 +13,6 @@ inline constexpr const char* kProxyChannel = "proxy";
 // list, "StopProxy" without arguments; a null answer counts as false.
 class MethodChannelProxy final : public ProxyPlatform {
 public:
-    MethodChannelProxy();
     explicit MethodChannelProxy(ChannelRegistry& registry);
 
     [[nodiscard]] QCoro::Task<bool> startProxy(int port, QStringList bypassDomain) override;

@@ -5,13 +5,13 @@
 
 namespace plugins {
 
-Proxy::Proxy(ProxyPlatform& platform) : m_platform(&platform) {}
+Proxy::Proxy(ProxyPlatform& platform) : m_platform(platform) {}
 
 QCoro::Task<bool> Proxy::startProxy(int port, QStringList bypassDomain)
 {
     if (port < 1 || port > 65535)
         co_return false;
-    ProxyPlatform& target = platform();
+    ProxyPlatform& target = m_platform;
     QStringList normalized = normalizeBypassList(bypassDomain);
     const bool started = co_await target.startProxy(port, std::move(normalized));
     co_return started;
@@ -19,20 +19,9 @@ QCoro::Task<bool> Proxy::startProxy(int port, QStringList bypassDomain)
 
 QCoro::Task<bool> Proxy::stopProxy()
 {
-    ProxyPlatform& target = platform();
+    ProxyPlatform& target = m_platform;
     const bool stopped = co_await target.stopProxy();
     co_return stopped;
-}
-
-ProxyPlatform& Proxy::platform() const
-{
-    return m_platform ? *m_platform : ProxyPlatform::instance();
-}
-
-Proxy& proxy()
-{
-    static Proxy instance;
-    return instance;
 }
 
 } // namespace plugins

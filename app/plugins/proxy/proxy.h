@@ -10,8 +10,6 @@ class ProxyPlatform;
 // The application's system-proxy helper that the system-proxy queue calls.
 class Proxy final {
 public:
-    // Uses the process-wide platform as it is at each call.
-    Proxy() = default;
     explicit Proxy(ProxyPlatform& platform);
 
     // False without asking the platform when the port is outside 1..65535; otherwise the
@@ -20,12 +18,7 @@ public:
     [[nodiscard]] QCoro::Task<bool> stopProxy();
 
 private:
-    [[nodiscard]] ProxyPlatform& platform() const;
-
-    ProxyPlatform* m_platform = nullptr;
+    ProxyPlatform& m_platform;
 };
-
-// The process-wide helper.
-Proxy& proxy();
 
 } // namespace plugins

@@ -3,18 +3,13 @@
 #include <QCoroTask>
 #include <QStringList>
 
-#include <memory>
-
 namespace plugins {
 
-// The platform interface of the system-proxy plugin. The process-wide instance talks over the
-// "proxy" channel; tests and other platforms may replace it.
+// The platform interface of the system-proxy plugin. The application's talks over the "proxy"
+// channel (MethodChannelProxy); tests and other platforms give their own.
 class ProxyPlatform {
 public:
     virtual ~ProxyPlatform();
-
-    static ProxyPlatform& instance();
-    static void setInstance(std::unique_ptr<ProxyPlatform> platform);
 
     // True when the system proxy now points at 127.0.0.1:port with the given bypass list.
     [[nodiscard]] virtual QCoro::Task<bool> startProxy(int port, QStringList bypassDomain) = 0;

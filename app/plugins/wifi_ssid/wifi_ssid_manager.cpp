@@ -26,8 +26,6 @@ WifiSsidPermission permissionFrom(const QVariant& answer)
 
 } // namespace
 
-WifiSsidManager::WifiSsidManager() : m_channel(QString::fromLatin1(kWifiSsidChannel)) {}
-
 WifiSsidManager::WifiSsidManager(ChannelRegistry& registry)
     : m_channel(QString::fromLatin1(kWifiSsidChannel), registry)
 {}
@@ -59,12 +57,6 @@ QCoro::Task<WifiSsidPermission> WifiSsidManager::permission(QString method) cons
     QVariant arguments;
     const QVariant answer = co_await channel.invokeMethod(std::move(method), std::move(arguments));
     co_return permissionFrom(answer);
-}
-
-WifiSsidManager& wifiSsidManager()
-{
-    static WifiSsidManager manager;
-    return manager;
 }
 
 } // namespace plugins

@@ -17,7 +17,6 @@ inline constexpr const char* kWifiSsidChannel = "wifi_ssid";
 // The application's side of the Wi-Fi SSID plugin over the "wifi_ssid" channel.
 class WifiSsidManager final {
 public:
-    WifiSsidManager();
     explicit WifiSsidManager(ChannelRegistry& registry);
 
     // The current Wi-Fi network's name, or none when no name is available.
@@ -32,8 +31,5 @@ private:
 
     MethodChannel m_channel;
 };
-
-// The process-wide manager.
-WifiSsidManager& wifiSsidManager();
 
 } // namespace plugins

@@ -148,6 +148,8 @@ class DesktopApplication::Parts final : public StartupSteps {
 public:
     explicit Parts(LaunchHost host) : m_host(std::move(host)) { m_links.receive(m_host.arguments); }
 
+    [[nodiscard]] plugins::ChannelRegistry& channels() { return m_services.channels(); }
+
     ~Parts() override
     {
         // The host writes into the container until told to stop; the module, which ends first
@@ -233,10 +235,10 @@ public:
     void createProcessServices() override
     {
         m_global.setAppEnv("stable");
-        if (!plugins::ChannelRegistry::instance().handler(desktop::kWindowChannel))
+        if (!m_services.channels().handler(desktop::kWindowChannel))
             return;
         m_desktopWindow = std::make_unique<plugins::DesktopWindow>(
-            plugins::MethodChannel(desktop::kWindowChannel));
+            plugins::MethodChannel(desktop::kWindowChannel, m_services.channels()));
         m_window = std::make_unique<plugins::WindowService>(
             *m_desktopWindow,
             plugins::WindowService::Environment{
@@ -438,10 +440,10 @@ private:
     // machine pointed at a dead port.
     QCoro::Task<void> restoreStaleSystemProxy()
     {
-        if (!plugins::ChannelRegistry::instance().handler(QStringLiteral("proxy")))
+        if (!m_services.channels().handler(QStringLiteral("proxy")))
             co_return;
         try {
-            if (!co_await plugins::proxy().stopProxy())
+            if (!co_await m_services.systemProxy().stopProxy())
                 common::commonPrint().log("restoring a stale system proxy failed",
                                           models::LogLevel::Warning);
         } catch (const std::exception& error) {
@@ -504,17 +506,18 @@ private:
 
     void makeActions()
     {
-        plugins::ChannelRegistry& registry = plugins::ChannelRegistry::instance();
+        plugins::ChannelRegistry& registry = m_services.channels();
         if (registry.handler(QStringLiteral("tray"))) {
-            m_tray = std::make_unique<plugins::Tray>(plugins::MethodChannel(QStringLiteral("tray")),
-                                                     plugins::TrayEnvironment::forThisProgram());
+            m_tray = std::make_unique<plugins::Tray>(
+                plugins::MethodChannel(QStringLiteral("tray"), registry),
+                plugins::TrayEnvironment::forThisProgram());
             m_appTray = std::make_unique<plugins::AppTray>(*m_tray, trayCommands(), [this] {
                 return m_container->read(providers::panelEnabledProvider);
             });
         }
         if (registry.handler(QStringLiteral("proxy")))
             m_proxyQueue =
-                std::make_unique<manager::SystemProxyQueue>(*m_container, plugins::proxy());
+                std::make_unique<manager::SystemProxyQueue>(*m_container, m_services.systemProxy());
         providers::WindowPort* window = &m_unservedWindow;
         if (m_window) {
             m_windowPort = std::make_unique<plugins::WindowServicePort>(
@@ -533,8 +536,6 @@ private:
                                              if (m_window)
                                                  co_await m_window->toggle();
                                          }});
-        m_connectivity = std::make_unique<plugins::Connectivity>();
-        m_wifiSsid = std::make_unique<plugins::WifiSsidManager>();
         m_connectivityReaction = std::make_unique<application::ConnectivityReaction>(
             application::ConnectivityReaction::Ports{
                 m_services.debouncer(),
@@ -649,7 +650,8 @@ private:
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {
             return std::make_shared<manager::ConnectivityManager>(
-                container, manager::ConnectivityPorts{*m_connectivity, *m_wifiSsid},
+                container,
+                manager::ConnectivityPorts{m_services.connectivity(), m_services.wifiSsid()},
                 [this](const plugins::ConnectivityResults& results) {
                     m_connectivityReaction->handle(results);
                 },
@@ -691,8 +693,6 @@ private:
     std::unique_ptr<plugins::WindowServicePort> m_windowPort;
     std::unique_ptr<ExitOnClose> m_failureWindowClose;
     std::unique_ptr<plugins::Tray> m_tray;
-    std::unique_ptr<plugins::Connectivity> m_connectivity;
-    std::unique_ptr<plugins::WifiSsidManager> m_wifiSsid;
     std::unique_ptr<common::AutoLaunch> m_autoLaunch;
 
     // Over the data folder, once the lock is held. The stores outlive the container that
@@ -727,6 +727,11 @@ DesktopApplication::DesktopApplication(LaunchHost host)
 {}
 
 DesktopApplication::~DesktopApplication() = default;
+
+plugins::ChannelRegistry& DesktopApplication::channels()
+{
+    return m_parts->channels();
+}
 
 void DesktopApplication::start()
 {

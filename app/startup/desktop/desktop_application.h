@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 
+namespace plugins {
+class ChannelRegistry;
+}
 namespace toolkit {
 class Component;
 }
@@ -32,6 +35,8 @@ public:
     DesktopApplication(const DesktopApplication&) = delete;
     DesktopApplication& operator=(const DesktopApplication&) = delete;
 
+    // Where the runner registers the native sides of its plugins, before start().
+    [[nodiscard]] plugins::ChannelRegistry& channels();
     // Runs the start-up; it goes on from the event loop.
     void start();
     // The command line of a later launch, handed over by the runner: its links reach the

@@ -41,7 +41,7 @@ constexpr const char* kRoadSubscription =
 // state is applied through the proxy plugin, one after another, until it is stopped.
 class FollowingProxyQueue final : public SystemProxyQueuePort {
 public:
-    explicit FollowingProxyQueue(reactive::Container& container)
+    FollowingProxyQueue(reactive::Container& container, plugins::Proxy& proxy) : m_proxy(proxy)
     {
         m_following = container.listen(
             proxyStateProvider, [this](const models::ProxyState*, const models::ProxyState& next) {
@@ -53,8 +53,8 @@ public:
     QCoro::Task<void> stop() override
     {
         m_stopping = true;
-        auto stopping = m_queue.run<void>([]() -> QCoro::Task<void> {
-            if (!co_await plugins::proxy().stopProxy())
+        auto stopping = m_queue.run<void>([this]() -> QCoro::Task<void> {
+            if (!co_await m_proxy.stopProxy())
                 throw std::runtime_error("the system proxy was not restored");
         });
         co_await std::move(stopping);
@@ -66,18 +66,19 @@ public:
 private:
     QCoro::Task<void> apply(models::ProxyState state)
     {
-        auto applying = m_queue.run<bool>([state]() -> QCoro::Task<bool> {
+        auto applying = m_queue.run<bool>([this, state]() -> QCoro::Task<bool> {
             QStringList bypass;
             for (const std::string& host : state.bassDomain)
                 bypass.append(QString::fromStdString(host));
             if (state.isStart && state.systemProxy)
-                co_return co_await plugins::proxy().startProxy(int(state.port), bypass);
-            co_return co_await plugins::proxy().stopProxy();
+                co_return co_await m_proxy.startProxy(int(state.port), bypass);
+            co_return co_await m_proxy.stopProxy();
         });
         EXPECT_TRUE(co_await std::move(applying));
         ++applied;
     }
 
+    plugins::Proxy& m_proxy;
     reactive::SerialTaskScheduler m_queue;
     reactive::Subscription m_following;
     bool m_stopping = false;
@@ -143,7 +144,7 @@ protected:
     providers_test::RecordingWindow window{journal};
     providers_test::RecordingClipboard clipboard;
     providers_test::RecordingProcessExit processExit{journal};
-    FollowingProxyQueue proxyQueue{container};
+    FollowingProxyQueue proxyQueue{container, systemProxy};
     SystemAction system{container, SystemActionPorts{preferences, common::storedPasswordForm(),
                                                      window, clipboard, processExit, nullptr,
                                                      &proxyQueue, [this]() -> QCoro::Task<void> {

@@ -106,11 +106,7 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), desktop.path());
         settingsTool = std::make_shared<plugins::ProcessCommandRunner>(environment);
         plugins::SystemProxyPlugin(plugins::makeSystemProxyBackend(proxyState.path(), settingsTool))
-            .registerWith(plugins::ChannelRegistry::instance());
-    }
-    ~SetupRoadFixture() override
-    {
-        plugins::ChannelRegistry::instance().removeHandler(plugins::kProxyChannel);
+            .registerWith(channels);
     }
 
     void SetUp() override
@@ -143,16 +139,16 @@ protected:
     void followProxyState()
     {
         m_following =
-            container.listen(providers::proxyStateProvider, [this](const models::ProxyState*,
-                                                                   const models::ProxyState& next) {
-                QStringList bypass;
-                for (const std::string& host : next.bassDomain)
-                    bypass.append(QString::fromStdString(host));
-                m_proxyChange = test_support::start(
-                    next.isStart && next.systemProxy
-                        ? plugins::proxy().startProxy(int(next.port), std::move(bypass))
-                        : plugins::proxy().stopProxy());
-            });
+            container.listen(providers::proxyStateProvider,
+                             [this](const models::ProxyState*, const models::ProxyState& next) {
+                                 QStringList bypass;
+                                 for (const std::string& host : next.bassDomain)
+                                     bypass.append(QString::fromStdString(host));
+                                 m_proxyChange = test_support::start(
+                                     next.isStart && next.systemProxy
+                                         ? systemProxy.startProxy(int(next.port), std::move(bypass))
+                                         : systemProxy.stopProxy());
+                             });
     }
     bool proxyChanged()
     {
@@ -183,6 +179,10 @@ protected:
         return session ? session->lease->pid() : 0;
     }
 
+    // The runner's native side of the system proxy and the application's end of it.
+    plugins::ChannelRegistry channels;
+    plugins::MethodChannelProxy proxyPlatform{channels};
+    plugins::Proxy systemProxy{proxyPlatform};
     QTemporaryDir desktop;
     QTemporaryDir proxyState;
     QTemporaryDir dir;

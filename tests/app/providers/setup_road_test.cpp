@@ -74,7 +74,7 @@ TEST_F(SetupRoadTest, StartsDownloadsProxiesRestartsAndLeavesTheDesktopAsItWas)
     ASSERT_TRUE(outcome(running.switchRunning(RunIntent::Stop))->get());
     EXPECT_TRUE(proxyChanged());
     EXPECT_EQ(resultOf(service->close()).outcome, core::CoreLifecycleOutcome::Applied);
-    EXPECT_TRUE(resultOf(plugins::proxy().stopProxy()));
+    EXPECT_TRUE(resultOf(systemProxy.stopProxy()));
     EXPECT_EQ(everyProxySetting(), desktopBefore);
     EXPECT_TRUE(test_support::waitUntil(
         [&] { return !core::isProcessAlive(first) && !core::isProcessAlive(second); }));
