@@ -10,6 +10,7 @@
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
 #include "app/core/helper_client.h"
+#include "app/core/native/native_lib.h"
 #include "app/database/app_database.h"
 #include "app/database/sql/executor.h"
 #include "app/plugins/channel/channel_registry.h"
@@ -74,6 +75,7 @@ struct AppServices::Base {
     plugins::Proxy systemProxy{proxyPlatform};
     plugins::Connectivity connectivity;
     plugins::WifiSsidManager wifiSsid{channels};
+    core::NativeLib nativeLibrary;
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
     common::Installation<common::AppPath> appPathInstalled{appPath};
@@ -220,6 +222,11 @@ plugins::Connectivity& AppServices::connectivity() const
 plugins::WifiSsidManager& AppServices::wifiSsid() const
 {
     return m_base->wifiSsid;
+}
+
+core::NativeLib& AppServices::nativeLibrary() const
+{
+    return m_base->nativeLibrary;
 }
 
 QNetworkAccessManager& AppServices::ipQualityNetwork() const

@@ -28,6 +28,7 @@ namespace core {
 class CoreEventManager;
 class CoreService;
 class HelperClient;
+class NativeLib;
 } // namespace core
 namespace database {
 class Executor;
@@ -120,6 +121,8 @@ public:
     // The machine's connectivity, which every follower shares.
     [[nodiscard]] plugins::Connectivity& connectivity() const;
     [[nodiscard]] plugins::WifiSsidManager& wifiSsid() const;
+    // The support library, which start-up initialises.
+    [[nodiscard]] core::NativeLib& nativeLibrary() const;
     // The client of the IP-quality lookups, made on first use.
     [[nodiscard]] QNetworkAccessManager& ipQualityNetwork() const;
     // These three throw std::logic_error before openDataFolder.

@@ -77,11 +77,6 @@ std::vector<core::HotKeySpec> specsOf(const std::vector<models::HotKeyAction>& b
     return specs;
 }
 
-core::HotKeyRegistry& installedRegistry()
-{
-    return core::nativeLib().api().hotKeys();
-}
-
 class HotKeyManagerState final : public toolkit::StateOf<HotKeyManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
@@ -141,11 +136,7 @@ protected:
     }
 
 private:
-    core::HotKeyRegistry& registry() const
-    {
-        const auto& registry = component().ports().registry;
-        return registry ? registry() : installedRegistry();
-    }
+    core::HotKeyRegistry& registry() const { return component().ports().registry(); }
 
     // The registry hears the window's key presses; what it recognises goes no further.
     void subscribeToEvents()

@@ -20,7 +20,7 @@ class HotKeyCommands;
 
 struct HotKeyPorts {
     // The support library's hot keys; throws core::NativeLibStateError while the library is
-    // not initialised. The installed library's when empty.
+    // not initialised.
     std::function<core::HotKeyRegistry&()> registry;
     HotKeyCommands& commands;
     // The navigator whose top route Escape pops; none without one.

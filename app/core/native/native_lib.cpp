@@ -156,10 +156,4 @@ NativeLibApi& NativeLib::api()
     return *m_api;
 }
 
-NativeLib& nativeLib()
-{
-    static NativeLib instance;
-    return instance;
-}
-
 } // namespace core

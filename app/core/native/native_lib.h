@@ -91,7 +91,4 @@ private:
     bool m_initialized = false;
 };
 
-// The process-wide instance that start-up initialises.
-[[nodiscard]] NativeLib& nativeLib();
-
 } // namespace core

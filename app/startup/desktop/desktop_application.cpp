@@ -228,7 +228,7 @@ public:
             *cache, key, legacyPreferenceFiles(desktop::environmentValue("APPDATA")));
     }
 
-    QCoro::Task<void> initNativeLibrary() override { co_await core::nativeLib().init(); }
+    QCoro::Task<void> initNativeLibrary() override { co_await m_services.nativeLibrary().init(); }
 
     QCoro::Task<int> windowsMajorVersion() override { co_return 0; }
 
@@ -626,7 +626,12 @@ private:
             });
         chain.push_back([this, &container, &rootKey](toolkit::ComponentPtr child) {
             return std::make_shared<manager::HotKeyManager>(
-                container, manager::HotKeyPorts{{}, *m_hotKeyCommands, &rootKey}, std::move(child));
+                container,
+                manager::HotKeyPorts{[this]() -> core::HotKeyRegistry& {
+                                         return m_services.nativeLibrary().api().hotKeys();
+                                     },
+                                     *m_hotKeyCommands, &rootKey},
+                std::move(child));
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {
             return std::make_shared<manager::ProxyManager>(container, m_proxyQueue.get(),

@@ -16,10 +16,4 @@ std::optional<XbUpdateLease> XbUpdateGate::acquire()
     return XbUpdateLease(*this, m_current);
 }
 
-XbUpdateGate& XbUpdateGate::process()
-{
-    static XbUpdateGate gate;
-    return gate;
-}
-
 } // namespace xbpanel

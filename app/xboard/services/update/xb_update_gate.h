@@ -19,13 +19,12 @@ private:
     std::uint64_t m_id;
 };
 
-// Keeps a second update out while one downloads or its installer runs. Main thread only.
+// Keeps a second update out while one downloads or its installer runs: every downloader of a
+// run shares the one its owner hands them. Main thread only.
 class XbUpdateGate final {
 public:
     [[nodiscard]] std::optional<XbUpdateLease> acquire();
     [[nodiscard]] bool isHeld() const { return m_current != 0; }
-
-    static XbUpdateGate& process();
 
 private:
     friend class XbUpdateLease;
