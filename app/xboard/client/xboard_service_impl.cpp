@@ -66,7 +66,7 @@ std::shared_ptr<XboardServiceImpl> XboardServiceImpl::create(Setup setup)
 }
 
 XboardServiceImpl::XboardServiceImpl(Setup setup)
-    : m_sdk(*setup.sdk), m_subscriptionCache(*setup.preferences),
+    : m_sdk(*setup.sdk), m_subscriptionCache(*setup.preferences, std::move(setup.writeOrder)),
       m_failOver(std::move(setup.failOver)),
       m_timers(setup.timers ? *setup.timers : reactive::TimerService::system()),
       m_webBaseUrl(std::move(setup.webBaseUrl)), m_boundSdkRevision(currentAuthRevision())

@@ -36,6 +36,8 @@ public:
         // Both outlive the service.
         xboard::XBoardSDK* sdk = nullptr;
         common::PreferenceCache* preferences = nullptr;
+        // Shared by every service of the run, so that cache writes keep their order.
+        std::shared_ptr<SubscriptionWriteOrder> writeOrder;
         // The endpoint race's fail-over; none without a race.
         std::function<QCoro::Task<void>()> failOver{};
         // The system timers when null.

@@ -257,7 +257,7 @@ QCoro::Task<void> AuthStateNotifier::runSignOut(bool expired, bool tokenAlreadyC
     container.invalidate(inviteInfoProvider);
     container.invalidate(commissionRecordsProvider);
     container.invalidate(withdrawConfigProvider);
-    resetResumeClock();
+    resetResumeClock(container);
     if (expired)
         container.notifier(authExpiryNoticeProvider)->notify();
 

@@ -31,11 +31,16 @@ const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServicePr
         client::XboardServiceImpl::Setup setup;
         setup.sdk = sdk;
         setup.preferences = preferences;
+        setup.writeOrder = ref.read(subscriptionWriteOrderProvider);
         setup.timers = &ref.timers();
         if (EndpointRaceController* controller = ref.watch(injectedRaceControllerProvider))
             setup.failOver = [controller] { return controller->failOverApi(); };
         return client::XboardServiceImpl::create(std::move(setup));
     },
+    reactive::Lifetime::Kept);
+
+const reactive::Provider<std::shared_ptr<SubscriptionWriteOrder>> subscriptionWriteOrderProvider(
+    [](reactive::Ref&) { return std::make_shared<SubscriptionWriteOrder>(); },
     reactive::Lifetime::Kept);
 
 const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>

@@ -12,6 +12,7 @@ class XboardService;
 class EncryptedSubscriptionService;
 class PendingProfileCleanups;
 class SubscriptionSessionCloser;
+class SubscriptionWriteOrder;
 class XboardSubscriptionService;
 
 // The panel service of the current session: rebuilt when the client or the race controller is
@@ -19,6 +20,10 @@ class XboardSubscriptionService;
 // published the client fails with a state error (std::logic_error): screens wait for
 // bootstrapReadyProvider.
 extern const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServiceProvider;
+// The order of the subscription cache's writes, one for the container's life, which every
+// panel service it builds shares.
+extern const reactive::Provider<std::shared_ptr<SubscriptionWriteOrder>>
+    subscriptionWriteOrderProvider;
 // The sealed-subscription downloader, keyed with the subscription key of the built-in
 // configuration, else its bootstrap key.
 extern const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>

@@ -8,6 +8,7 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
 #include "reactive/container.h"
+#include "reactive/notifier.h"
 #include "reactive/spawn.h"
 
 #include <QtGlobal>
@@ -20,12 +21,17 @@ namespace {
 
 constexpr reactive::Milliseconds kResumeSyncInterval = std::chrono::hours(24);
 
-// Process-wide: a resume refresh runs at most once a day, whichever session asks.
-std::optional<reactive::Milliseconds>& lastResumeSync()
-{
-    static std::optional<reactive::Milliseconds> startedAt;
-    return startedAt;
-}
+// When the last resume refresh started, on the container's clock: one for the container's
+// life, so that a resume refresh runs at most once a day whichever session asks.
+class LastResumeSync final : public reactive::Notifier<std::optional<reactive::Milliseconds>> {
+public:
+    void set(std::optional<reactive::Milliseconds> startedAt) { setState(startedAt); }
+
+protected:
+    std::optional<reactive::Milliseconds> build(reactive::Ref&) override { return std::nullopt; }
+};
+
+const reactive::NotifierProvider<LastResumeSync> lastResumeSyncProvider(reactive::Lifetime::Kept);
 
 QCoro::Task<void> runTriggeredSync(std::shared_ptr<XboardSubscriptionService> service,
                                    SyncForce force)
@@ -70,10 +76,10 @@ void SubscriptionTriggers::onResume(reactive::Container& container)
     if (!isPanelSessionReady(container))
         return;
     const reactive::Milliseconds now = container.timers().now();
-    std::optional<reactive::Milliseconds>& last = lastResumeSync();
+    const std::optional<reactive::Milliseconds> last = container.read(lastResumeSyncProvider);
     if (last && now - *last < kResumeSyncInterval)
         return;
-    last = now;
+    container.notifier(lastResumeSyncProvider)->set(now);
     startSync(container, SyncForce::No);
 }
 
@@ -96,9 +102,9 @@ void SubscriptionTriggers::retryPendingCleanups(reactive::Container& container)
     }
 }
 
-void resetResumeClock()
+void resetResumeClock(reactive::Container& container)
 {
-    lastResumeSync().reset();
+    container.notifier(lastResumeSyncProvider)->set(std::nullopt);
 }
 
 } // namespace xbpanel

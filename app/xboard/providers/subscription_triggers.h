@@ -28,7 +28,8 @@ public:
     static void retryPendingCleanups(reactive::Container& container);
 };
 
-// Forgets when the last resume refresh ran, so that the next resume refreshes at once.
-void resetResumeClock();
+// Forgets when the container's last resume refresh ran, so that the next resume refreshes at
+// once.
+void resetResumeClock(reactive::Container& container);
 
 } // namespace xbpanel

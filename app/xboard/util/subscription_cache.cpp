@@ -2,49 +2,14 @@
 
 #include "app/settings/preference_cache.h"
 #include "app/xboard/util/user_id_hash.h"
-#include "reactive/shared_completer.h"
 
 #include <QCoroFuture>
 #include <QStringList>
 
-#include <map>
 #include <stdexcept>
 
 namespace xbpanel {
 namespace {
-
-using Tail = reactive::SharedCompleter<void>;
-
-// The last queued step of each user, across every cache object: a tail never fails, and is
-// dropped once it ends while still the user's last.
-std::map<std::string, Tail>& ownerWrites()
-{
-    static std::map<std::string, Tail> chain;
-    return chain;
-}
-
-QCoro::Task<void> afterPrevious(std::optional<Tail> previous,
-                                std::function<QCoro::Task<void>()> step)
-{
-    if (previous)
-        co_await *previous;
-    co_await step();
-}
-
-QCoro::Task<void> settleTail(std::string ownerHash, reactive::SharedCompleter<void> operation,
-                             Tail tail)
-{
-    try {
-        co_await operation;
-    } catch (const std::exception&) {
-        // The caller of the step sees its error; the chain goes on.
-    }
-    tail.complete();
-    auto& chain = ownerWrites();
-    const auto last = chain.find(ownerHash);
-    if (last != chain.end() && last->second == tail)
-        chain.erase(last);
-}
 
 void requireStored(bool stored)
 {
@@ -54,8 +19,9 @@ void requireStored(bool stored)
 
 } // namespace
 
-SubscriptionCache::SubscriptionCache(common::PreferenceCache& preferences)
-    : m_preferences(preferences)
+SubscriptionCache::SubscriptionCache(common::PreferenceCache& preferences,
+                                     std::shared_ptr<SubscriptionWriteOrder> writeOrder)
+    : m_preferences(preferences), m_writeOrder(std::move(writeOrder))
 {}
 
 std::string SubscriptionCache::keyFor(const std::string& ownerHash)
@@ -66,22 +32,6 @@ std::string SubscriptionCache::keyFor(const std::string& ownerHash)
 std::optional<std::string> SubscriptionCache::storedText(const std::string& ownerHash) const
 {
     return m_preferences.getString(keyFor(ownerHash));
-}
-
-QCoro::Task<void> SubscriptionCache::serialised(std::string ownerHash,
-                                                std::function<QCoro::Task<void>()> step)
-{
-    auto& chain = ownerWrites();
-    const auto last = chain.find(ownerHash);
-    std::optional<Tail> previous;
-    if (last != chain.end())
-        previous = last->second;
-    const auto operation =
-        reactive::SharedCompleter<void>::start(afterPrevious(previous, std::move(step)));
-    const Tail tail;
-    chain.insert_or_assign(ownerHash, tail);
-    settleTail(ownerHash, operation, tail);
-    co_await operation;
 }
 
 QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
@@ -102,7 +52,7 @@ QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
         }
         requireStored(stored);
     };
-    co_await serialised(ownerHash, std::move(step));
+    co_await m_writeOrder->run(ownerHash, std::move(step));
 }
 
 QCoro::Task<void> SubscriptionCache::clearOwner(std::string ownerHash)
@@ -111,7 +61,7 @@ QCoro::Task<void> SubscriptionCache::clearOwner(std::string ownerHash)
     const std::string key = keyFor(ownerHash);
     // A removal takes effect in memory at once, even where the file cannot follow.
     auto step = [&preferences, key]() -> QCoro::Task<void> { co_await preferences.remove(key); };
-    co_await serialised(std::move(ownerHash), std::move(step));
+    co_await m_writeOrder->run(std::move(ownerHash), std::move(step));
 }
 
 std::string maskEmail(const std::string& email)

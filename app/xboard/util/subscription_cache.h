@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/xboard/models/xb_domain_subscription.h"
+#include "app/xboard/util/subscription_write_order.h"
 
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,10 +19,11 @@ namespace xbpanel {
 // Keeps a masked copy of each panel user's plan summary in the preferences, one entry per user
 // id hash. Writes and removals of one user run strictly in call order, each after the previous
 // has ended, failed or not; users do not wait for each other. The order holds across every
-// cache object of the process. Main thread only.
+// cache object that shares writeOrder. Main thread only.
 class SubscriptionCache final {
 public:
-    explicit SubscriptionCache(common::PreferenceCache& preferences);
+    SubscriptionCache(common::PreferenceCache& preferences,
+                      std::shared_ptr<SubscriptionWriteOrder> writeOrder);
 
     // Stores the masked copy under the token's user. When isCurrent fails before the store
     // nothing is stored; when it fails after, the entry is removed again, so a session that
@@ -36,9 +39,8 @@ public:
     [[nodiscard]] std::optional<std::string> storedText(const std::string& ownerHash) const;
 
 private:
-    QCoro::Task<void> serialised(std::string ownerHash, std::function<QCoro::Task<void>()> step);
-
     common::PreferenceCache& m_preferences;
+    std::shared_ptr<SubscriptionWriteOrder> m_writeOrder;
 };
 
 // "ab***@example.com"; "***@example.com" for a shorter local part, "***@***" without a domain.

@@ -97,6 +97,7 @@ protected:
         XboardServiceImpl::Setup setup;
         setup.sdk = &sdk;
         setup.preferences = &preferences;
+        setup.writeOrder = writeOrder;
         setup.timers = &timers;
         if (withFailOver) {
             setup.failOver = [this]() -> QCoro::Task<void> {
@@ -120,6 +121,7 @@ protected:
     QTemporaryDir folder;
     common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
+    std::shared_ptr<SubscriptionWriteOrder> writeOrder = std::make_shared<SubscriptionWriteOrder>();
     reactive::VirtualTimerService timers;
     int failOvers = 0;
 };
@@ -241,7 +243,7 @@ TEST_F(XboardServiceTest, AnEndedSessionAnswersTheStaleFailure)
     EXPECT_EQ(stale.error(), staleSessionError());
     EXPECT_EQ(stale.error().message(), "请求所属会话已结束");
     EXPECT_EQ(stale.error().userMessage(), "网络异常，请检查网络后重试");
-    EXPECT_FALSE(SubscriptionCache(preferences).storedText(userIdHashOf("user-token")));
+    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token")));
 
     const int sent = panel.totalHits();
     EXPECT_EQ(resultOf(panelService->getPlans()).error(), staleSessionError());
@@ -258,7 +260,7 @@ TEST_F(XboardServiceTest, ASubscriptionReadLeavesAMaskedCopyForItsUser)
     ASSERT_TRUE(read.isSuccess()) << read.error().text();
     EXPECT_EQ(read.value().email, "user@example.com");
     EXPECT_EQ(read.value().usedBytes, 3072);
-    const auto cached = SubscriptionCache(preferences).storedText(userIdHashOf("user-token"));
+    const auto cached = SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token"));
     ASSERT_TRUE(cached);
     const auto copy = XbDomainSubscription::fromJson(Json::parse(*cached));
     EXPECT_EQ(copy.email, "us***@example.com");
@@ -266,7 +268,7 @@ TEST_F(XboardServiceTest, ASubscriptionReadLeavesAMaskedCopyForItsUser)
 
     const auto out = resultOf(service()->logout());
     EXPECT_TRUE(out.isSuccess());
-    EXPECT_FALSE(SubscriptionCache(preferences).storedText(userIdHashOf("user-token")));
+    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token")));
     EXPECT_FALSE(storage->token);
 }
 
@@ -318,6 +320,7 @@ TEST_F(XboardServiceTest, AReadFailingOnTheNetworkIsRetriedOnceAfterFailOver)
     XboardServiceImpl::Setup setup;
     setup.sdk = &deadSdk;
     setup.preferences = &preferences;
+    setup.writeOrder = std::make_shared<SubscriptionWriteOrder>();
     setup.failOver = [&]() -> QCoro::Task<void> {
         ++failOvers;
         deadSdk.switchBaseUrl(panel.baseUrl());

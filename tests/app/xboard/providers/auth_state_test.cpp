@@ -257,14 +257,14 @@ TEST(SubscriptionTriggers, ResumeSyncsAtMostOnceADayUntilSignOut)
         SubscriptionTriggers::onResume(container);
         QCoreApplication::processEvents();
     };
-    resetResumeClock();
+    resetResumeClock(container);
     for (const auto& [step, expected] :
          {std::pair{0ms, 1}, {std::chrono::hours(24) - 1ms, 1}, {1ms, 2}, {1ms, 2}}) {
         timers.advance(step);
         resume();
         EXPECT_EQ(syncs, expected) << "after " << timers.now().count() << " ms";
     }
-    resetResumeClock();
+    resetResumeClock(container);
     resume();
     EXPECT_EQ(syncs, 3);
 }

@@ -124,6 +124,7 @@ protected:
         client::XboardServiceImpl::Setup panelSetup;
         panelSetup.sdk = &sdk;
         panelSetup.preferences = &preferences;
+        panelSetup.writeOrder = std::make_shared<SubscriptionWriteOrder>();
         panelSetup.timers = &timers;
         XboardSubscriptionService::Setup setup;
         setup.panel = client::XboardServiceImpl::create(std::move(panelSetup));

@@ -20,7 +20,8 @@ protected:
     QTemporaryDir folder;
     common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     common::PreferenceCache preferences{store, store.getAll().result()};
-    SubscriptionCache cache{preferences};
+    std::shared_ptr<SubscriptionWriteOrder> order = std::make_shared<SubscriptionWriteOrder>();
+    SubscriptionCache cache{preferences, order};
     const std::string token = "user-token";
     const std::string owner = userIdHashOf(token);
 
@@ -112,6 +113,18 @@ TEST_F(SubscriptionCacheTest, AClearWaitsForTheWriteBeforeIt)
     resultOf(cache.write(
         plan("ab@x.com", ""), [] { return true; }, token));
     EXPECT_TRUE(cache.storedText(owner));
+}
+
+TEST_F(SubscriptionCacheTest, CachesSharingAnOrderKeepEachUsersCallOrder)
+{
+    SubscriptionCache other{preferences, order};
+    auto write = start(cache.write(
+        plan("ab@x.com", ""), [] { return true; }, token));
+    auto clear = start(other.clearOwner(owner));
+    ASSERT_TRUE(waitUntil([&] { return write->done && clear->done; }));
+    write->get();
+    clear->get();
+    EXPECT_FALSE(cache.storedText(owner)) << "the clear ran before the write it follows";
 }
 
 } // namespace
