@@ -24,6 +24,7 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
+#include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
@@ -79,17 +80,11 @@ struct AppServices::Base {
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
     common::Installation<common::AppPath> appPathInstalled{appPath};
-    common::Installation<common::Debouncer> debouncerInstalled{debouncer};
-    common::Installation<common::Throttler> throttlerInstalled{throttler};
-    common::Installation<common::BootGuard> bootGuardInstalled{bootGuard};
     common::Installation<presentation::Dialogs> dialogsInstalled{dialogs};
     common::Installation<presentation::CoreStartInspection> inspectionInstalled{
         coreStartInspection};
-    common::Installation<core::CoreEventManager> coreEventsInstalled{coreEvents};
-    common::Installation<core::HelperClient> helperClientInstalled{helperClient};
     common::Installation<xbpanel::XboardConfig> panelConfigInstalled{panelConfig};
     common::Installation<xbpanel::SentryBootstrap> crashReportingInstalled{crashReporting};
-    common::Installation<xboard::XBoardSDK> panelClientInstalled{panelClient};
 };
 
 // What reads or writes the data folder, built once the single-instance lock is held.
@@ -107,10 +102,6 @@ struct AppServices::DataFolder {
     common::Preferences preferences;
     std::unique_ptr<database::Executor> database;
     std::unique_ptr<core::CoreService> coreService;
-
-    common::Installation<common::Preferences> preferencesInstalled{preferences};
-    common::Installation<database::Executor> databaseInstalled{*database};
-    common::Installation<core::CoreService> coreServiceInstalled{*coreService};
 };
 
 AppServices::AppServices(AppServicesSetup setup) : m_setup(std::move(setup))
@@ -241,6 +232,7 @@ std::vector<reactive::Override> AppServices::overrides() const
     return {providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
             providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
+            providers::coreHandlerProvider.overrideWithValue(dataFolder().coreService.get()),
             providers::ipQualityServicesProvider.overrideWithValue(
                 providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
                     [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};

@@ -67,10 +67,12 @@ struct AppServicesSetup {
         &xbpanel::XboardConfig::shippedForThisSystem;
 };
 
-// The composition root: owns the services that live for the whole run and installs each, so
-// that the thin accessors (common::appPath(), presentation::dialogs(), core::coreService() …)
-// read these. Built after the application object and destroyed before it, so that no Qt object
-// it owns outlives the event machinery; the installations end before the services they name.
+// The composition root: owns the services that live for the whole run and hands them on by
+// reference; holders reach them through the container slots of overrides(). Built after the
+// application object and destroyed before it, so that no Qt object it owns outlives the event
+// machinery. A few are still installed for code that is handed nothing (the logger, the crash
+// reporter, the paths, the dialogs, the panel configuration); the installations end before the
+// services they name.
 //
 // Building touches no file of the data folder: a second start that finds the single-instance
 // lock held exits having opened nothing there. What reads or writes the data folder (the
@@ -84,7 +86,7 @@ public:
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    // Builds and installs the services over the data folder. Once, after the lock is held.
+    // Builds the services over the data folder. Once, after the lock is held.
     void openDataFolder();
     [[nodiscard]] bool isDataFolderOpen() const { return m_dataFolder != nullptr; }
 
@@ -93,7 +95,8 @@ public:
     // Null until received.
     [[nodiscard]] reactive::Container* container() const { return m_container; }
     // The slots through which holders reach these services; start-up creates the container
-    // with them. A service the slots name is built when a holder first reads it.
+    // with them once the data folder is open (before, std::logic_error). A service the slots
+    // name is built when a holder first reads it.
     [[nodiscard]] std::vector<reactive::Override> overrides() const;
 
     // The logger, installed for commonPrint() while the services live, so that they may log
@@ -109,8 +112,7 @@ public:
     [[nodiscard]] const xbpanel::XboardConfig& panelConfig() const;
     // The crash-report gateway the static reporting calls reach; started by the panel module.
     [[nodiscard]] xbpanel::SentryBootstrap& crashReporting() const;
-    // The panel client, installed for xbpanel::client::panelClient(); initialised by the panel
-    // module.
+    // The panel client; initialised by the panel module.
     [[nodiscard]] xboard::XBoardSDK& panelClient() const;
     [[nodiscard]] providers::GlobalState& globalState() const;
     // Where the runner registers the native sides of its plugins and the application's method

@@ -1,7 +1,5 @@
 #include "app/common/debouncer.h"
 
-#include "app/common/installation.h"
-
 namespace common {
 
 void Debouncer::call(FunctionTag tag, DeferredCall function, reactive::Milliseconds duration)
@@ -25,11 +23,6 @@ void Debouncer::fire(FunctionTag tag)
     const DeferredCall function = std::move(found->second.function);
     m_pending.erase(found);
     function.run(tag);
-}
-
-Debouncer& debouncer()
-{
-    return installed<Debouncer>();
 }
 
 } // namespace common

@@ -37,8 +37,4 @@ private:
     std::map<FunctionTag, Pending> m_pending;
 };
 
-// The installed debouncer (AppServices owns it; tests install their own through
-// common::Installation).
-[[nodiscard]] Debouncer& debouncer();
-
 } // namespace common

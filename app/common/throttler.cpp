@@ -1,7 +1,5 @@
 #include "app/common/throttler.h"
 
-#include "app/common/installation.h"
-
 #include <optional>
 
 namespace common {
@@ -23,11 +21,6 @@ bool Throttler::call(FunctionTag tag, DeferredCall function, reactive::Milliseco
     if (fire == ThrottleFire::AtStart)
         function.run(tag);
     return false;
-}
-
-Throttler& throttler()
-{
-    return installed<Throttler>();
 }
 
 } // namespace common

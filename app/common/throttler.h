@@ -29,8 +29,4 @@ private:
     std::map<FunctionTag, reactive::TimerHandle> m_windows;
 };
 
-// The installed throttler (AppServices owns it; tests install their own through
-// common::Installation).
-[[nodiscard]] Throttler& throttler();
-
 } // namespace common

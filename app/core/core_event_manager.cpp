@@ -1,7 +1,6 @@
 #include "app/core/core_event_manager.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installation.h"
 #include "app/core/core_event_listener.h"
 
 #include "reactive/post.h"
@@ -92,11 +91,6 @@ void CoreEventManager::dispatch(const models::CoreEvent& event)
                                       models::LogLevel::Error);
         }
     }
-}
-
-CoreEventManager& coreEventManager()
-{
-    return common::installed<CoreEventManager>();
 }
 
 } // namespace core

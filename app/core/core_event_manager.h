@@ -37,8 +37,4 @@ private:
     bool m_drainScheduled = false;
 };
 
-// The installed manager (AppServices owns it; tests install their own through
-// common::Installation).
-[[nodiscard]] CoreEventManager& coreEventManager();
-
 } // namespace core

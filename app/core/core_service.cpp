@@ -1,6 +1,5 @@
 #include "app/core/core_service.h"
 
-#include "app/common/installation.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_launchers.h"
 #include "app/core/core_rpc_client.h"
@@ -120,11 +119,6 @@ QString randomCorePipeName()
     return QString::fromLatin1(helper_wire::kCorePipePrefix.data(),
                                static_cast<qsizetype>(helper_wire::kCorePipePrefix.size())) +
            suffix;
-}
-
-CoreService& coreService()
-{
-    return common::installed<CoreService>();
 }
 
 } // namespace core

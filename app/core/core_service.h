@@ -69,7 +69,4 @@ struct CoreServicePaths {
                                                              CoreEventManager& events,
                                                              QString pipeName);
 
-// The installed service (AppServices builds it once the data folder is open).
-[[nodiscard]] CoreService& coreService();
-
 } // namespace core

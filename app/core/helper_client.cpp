@@ -1,7 +1,6 @@
 #include "app/core/helper_client.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 #include "app/common/network/http_response.h"
@@ -374,11 +373,6 @@ void HelperClient::warn(const std::string& text, LogFailure logFailure)
 {
     if (logFailure == LogFailure::Yes)
         common::commonPrint().log(text, models::LogLevel::Warning);
-}
-
-HelperClient& helperClient()
-{
-    return common::installed<HelperClient>();
 }
 
 } // namespace core

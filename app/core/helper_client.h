@@ -83,7 +83,4 @@ private:
     std::optional<std::string> m_cachedCoreSha256;
 };
 
-// The installed client (AppServices owns it; tests install their own through common::Installation).
-[[nodiscard]] HelperClient& helperClient();
-
 } // namespace core

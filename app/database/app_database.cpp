@@ -1,6 +1,5 @@
 #include "app/database/app_database.h"
 
-#include "app/common/installation.h"
 #include "app/common/owner_only_files.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
@@ -55,11 +54,6 @@ std::unique_ptr<Connection> openAppDatabase(const std::string& path)
 std::unique_ptr<Executor> makeAppDatabase(const std::string& path)
 {
     return std::make_unique<Executor>([path] { return openAppDatabase(path); });
-}
-
-Executor& appDatabase()
-{
-    return common::installed<Executor>();
 }
 
 } // namespace database

@@ -28,9 +28,4 @@ void dropTriggersAndViews(Connection& connection);
 // An executor over openAppDatabase(path); the file opens on the first piece of work.
 [[nodiscard]] std::unique_ptr<Executor> makeAppDatabase(const std::string& path);
 
-// The program's one application database, "database.sqlite" in the data folder, as installed
-// (AppServices builds it once the data folder is open). Stores reach it through here unless a
-// test hands them another.
-[[nodiscard]] Executor& appDatabase();
-
 } // namespace database

@@ -1,16 +1,13 @@
 #include "app/providers/core_handler_provider.h"
 
-#include "app/core/core_service.h"
-
 #include "reactive/container.h"
 
 #include <stdexcept>
 
 namespace providers {
 
-const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider{
-    [](reactive::Ref&) -> core::CoreHandlerInterface* { return &core::coreService(); },
-    reactive::Lifetime::Kept};
+const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider =
+    reactive::slot<core::CoreHandlerInterface*>("coreHandlerProvider");
 
 core::CoreHandlerInterface& coreHandlerOf(reactive::Container& container)
 {

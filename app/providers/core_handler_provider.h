@@ -8,8 +8,8 @@ class CoreHandlerInterface;
 
 namespace providers {
 
-// The one way the state layer reaches the core: the installed core service unless the
-// container overrides it (tests give a fake).
+// The one way the state layer reaches the core: the composition root overrides it with its core
+// service, tests with a fake. Without an override reading it throws reactive::SlotNotOverridden.
 extern const reactive::Provider<core::CoreHandlerInterface*> coreHandlerProvider;
 
 // How screens reach the core: read once, never watched, since the handler does not change.

@@ -1,7 +1,5 @@
 #include "app/settings/boot_guard.h"
 
-#include "app/common/installation.h"
-
 namespace common {
 
 QCoro::Task<BootDecision> BootGuard::decide(std::optional<std::int64_t> currentProfileId)
@@ -14,11 +12,6 @@ QCoro::Task<BootDecision> BootGuard::decide(std::optional<std::int64_t> currentP
 QCoro::Task<void> BootGuard::markHealthy()
 {
     co_return;
-}
-
-BootGuard& bootGuard()
-{
-    return installed<BootGuard>();
 }
 
 QCoro::Task<BootSettings> migrateSettingsAndDecide(SettingsMigration& migration, BootGuard& guard)

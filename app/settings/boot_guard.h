@@ -24,9 +24,6 @@ public:
     [[nodiscard]] QCoro::Task<void> markHealthy();
 };
 
-// The installed guard (AppServices owns it; tests install their own through common::Installation).
-[[nodiscard]] BootGuard& bootGuard();
-
 // What start-up begins with: the migrated settings and the guard's decision on them.
 struct BootSettings {
     models::Config config;

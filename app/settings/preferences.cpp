@@ -138,9 +138,4 @@ QCoro::Task<void> Preferences::clearPreferences()
     co_await preferences->clear();
 }
 
-Preferences& preferences()
-{
-    return installed<Preferences>();
-}
-
 } // namespace common

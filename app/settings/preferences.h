@@ -61,8 +61,4 @@ private:
     std::optional<QString> m_damagedCopy;
 };
 
-// The installed settings gateway over the preferences file of appPath() (AppServices owns it; tests
-// install their own through common::Installation).
-[[nodiscard]] Preferences& preferences();
-
 } // namespace common

@@ -14,10 +14,8 @@
 #include "app/database/sql/executor.h"
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
-#include "app/xboard/client/panel_client.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
-#include "app/xboard/client/panel_client.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
 
@@ -164,7 +162,7 @@ TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)
     xboard::InitializeOptions options;
     options.baseUrl = "https://panel.example";
     options.useMemoryStorage = true;
-    test_support::resultOf(xbpanel::client::panelClient().initialize(std::move(options)));
+    test_support::resultOf(services.panelClient().initialize(std::move(options)));
     EXPECT_TRUE(services.panelClient().isInitialized());
 }
 

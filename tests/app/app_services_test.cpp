@@ -4,14 +4,20 @@
 #include "app/common/installation.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
+#include "app/settings/app_path.h"
+#include "app/common/common_print.h"
+#include "app/settings/preferences.h"
 #include "app/core/core_service.h"
-#include "app/core/helper_client.h"
-#include "app/database/app_database.h"
 #include "app/presentation/dialogs.h"
 #include "app/settings/app_path.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
-#include "app/xboard/client/panel_client.h"
+#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/ip_quality_provider.h"
+#include "app/providers/location_permissions.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 
 #include "reactive/container.h"
@@ -80,10 +86,10 @@ TEST_F(AppServicesTest, BuildingTouchesNoFileOfTheDataFolder)
     EXPECT_TRUE(entriesOf(data.path()).isEmpty())
         << entriesOf(data.path()).join(", ").toStdString();
     EXPECT_FALSE(services.isDataFolderOpen());
-    EXPECT_THROW((void)common::preferences(), std::logic_error);
-    EXPECT_THROW((void)database::appDatabase(), std::logic_error);
-    EXPECT_THROW((void)core::coreService(), std::logic_error);
     EXPECT_THROW((void)services.preferences(), std::logic_error);
+    EXPECT_THROW((void)services.database(), std::logic_error);
+    EXPECT_THROW((void)services.coreService(), std::logic_error);
+    EXPECT_THROW((void)services.overrides(), std::logic_error);
 }
 
 TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
@@ -91,17 +97,9 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
     {
         AppServices services(setupIn(data.path(), cache.path()));
         services.openDataFolder();
+        EXPECT_EQ(common::Installation<common::CommonPrint>::current(), &services.logger());
         EXPECT_EQ(&common::appPath(), &services.appPath());
-        EXPECT_EQ(&common::debouncer(), &services.debouncer());
-        EXPECT_EQ(&common::throttler(), &services.throttler());
-        EXPECT_EQ(&common::bootGuard(), &services.bootGuard());
         EXPECT_EQ(&presentation::dialogs(), &services.dialogs());
-        EXPECT_EQ(&core::coreEventManager(), &services.coreEvents());
-        EXPECT_EQ(&core::helperClient(), &services.helperClient());
-        EXPECT_EQ(&common::preferences(), &services.preferences());
-        EXPECT_EQ(&database::appDatabase(), &services.database());
-        EXPECT_EQ(&core::coreService(), &services.coreService());
-        EXPECT_EQ(&xbpanel::client::panelClient(), &services.panelClient());
         EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
                   &services.crashReporting());
         EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
@@ -110,13 +108,24 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
                   QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
+    EXPECT_EQ(common::Installation<common::CommonPrint>::current(), nullptr);
     EXPECT_THROW((void)common::appPath(), std::logic_error);
     EXPECT_THROW((void)presentation::dialogs(), std::logic_error);
-    EXPECT_THROW((void)core::helperClient(), std::logic_error);
-    EXPECT_THROW((void)database::appDatabase(), std::logic_error);
-    EXPECT_THROW((void)core::coreService(), std::logic_error);
-    EXPECT_THROW((void)xbpanel::client::panelClient(), std::logic_error);
+    EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(), nullptr);
     EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
+}
+
+TEST_F(AppServicesTest, TheContainerSlotsReachTheServices)
+{
+    AppServices services(setupIn(data.path(), cache.path()));
+    services.openDataFolder();
+    reactive::Container container(services.overrides());
+    EXPECT_EQ(container.read(providers::globalStateProvider), &services.globalState());
+    EXPECT_EQ(container.read(providers::dialogsProvider), &services.dialogs());
+    EXPECT_EQ(container.read(providers::wifiSsidManagerProvider), &services.wifiSsid());
+    EXPECT_EQ(container.read(providers::coreHandlerProvider),
+              static_cast<core::CoreHandlerInterface*>(&services.coreService()));
+    EXPECT_TRUE(container.read(providers::ipQualityServicesProvider)->lookup);
 }
 
 TEST_F(AppServicesTest, ReceivesTheContainerAndLeavesItToItsOwner)

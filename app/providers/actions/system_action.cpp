@@ -32,23 +32,10 @@ void logFailure(const std::string& prefix, models::LogLevel level)
                               level);
 }
 
-SystemActionPorts withDefaults(SystemActionPorts ports)
-{
-    if (!ports.closeCoreService) {
-        ports.closeCoreService = []() -> QCoro::Task<void> {
-            auto closing = core::coreService().close();
-            co_await std::move(closing);
-        };
-        if (!ports.expectCoreEnd)
-            ports.expectCoreEnd = [] { core::coreService().expectEnd(); };
-    }
-    return ports;
-}
-
 } // namespace
 
 SystemAction::SystemAction(reactive::Container& container, SystemActionPorts ports)
-    : m_container(container), m_ports(withDefaults(std::move(ports)))
+    : m_container(container), m_ports(std::move(ports))
 {}
 
 void SystemAction::updateSystemProxy()

@@ -38,11 +38,11 @@ struct SystemActionPorts {
     TrayPort* tray = nullptr;
     SystemProxyQueuePort* proxyQueue = nullptr;
     // Closes the core service, once however often it is asked: the lifecycle (which stops the
-    // core), then the client and the crash subscription. The installed service's when empty.
-    std::function<QCoro::Task<void>()> closeCoreService{};
+    // core), then the client and the crash subscription.
+    std::function<QCoro::Task<void>()> closeCoreService;
     std::function<std::string()> localIpAddress = common::getLocalIpAddress;
-    // Tells the core service, first thing in the exit, that the core's end is expected. The
-    // installed service's when closeCoreService is empty; nothing when only this is.
+    // Tells the core service, first thing in the exit, that the core's end is expected; nothing
+    // when empty.
     std::function<void()> expectCoreEnd{};
 };
 

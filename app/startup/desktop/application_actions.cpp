@@ -4,6 +4,7 @@
 #include "app/application/connection_rules.h"
 #include "app/common/snowflake.h"
 #include "app/common/system/url_scheme.h"
+#include "app/core/core_service.h"
 #include "app/core/helper_authorization.h"
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/subscription_downloader.h"
@@ -57,8 +58,14 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_running(container, services.debouncer(), global, {m_setup, m_common}),
       m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
                          actions_wiring::assetDataFolder()}),
-      m_system(container, {services.preferences(), common::storedPasswordForm(), ports.window,
-                           ports.clipboard, ports.processExit, ports.tray, ports.proxyQueue}),
+      m_system(container,
+               {services.preferences(), common::storedPasswordForm(), ports.window, ports.clipboard,
+                ports.processExit, ports.tray, ports.proxyQueue,
+                [&services]() -> QCoro::Task<void> {
+                    auto closing = services.coreService().close();
+                    co_await std::move(closing);
+                },
+                common::getLocalIpAddress, [&services] { services.coreService().expectEnd(); }}),
       m_store(container, services.debouncer(), services.preferences(), common::storedPasswordForm(),
               {.paths = &services.appPath(), .exit = &m_system}),
       m_theme(container, std::move(ports.platformBrightness)),

@@ -3,6 +3,10 @@
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/boot_guard.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 
 #include <QFile>
@@ -19,9 +23,7 @@ using test_support::resultOf;
 
 TEST(BootGuard, AlwaysLetsTheStartGoOn)
 {
-    common::BootGuard own;
-    const common::Installation<common::BootGuard> installed(own);
-    common::BootGuard& guard = common::bootGuard();
+    common::BootGuard guard;
     EXPECT_FALSE(guard.isEnabled());
     const BootDecision decision = resultOf(guard.decide(42));
     EXPECT_EQ(decision, BootDecision{});
