@@ -25,11 +25,12 @@ struct Accessor {
     std::string_view shown;
 };
 
-constexpr std::array<Accessor, 4> kAccessors = {{
+constexpr std::array<Accessor, 5> kAccessors = {{
     {"installed<", "common::installed<T>()"},
     {"Installation<", "common::Installation<T>"},
     {"presentation::dialogs(", "presentation::dialogs()"},
     {"common::commonPrint(", "common::commonPrint()"},
+    {"XboardConfig::current(", "xbpanel::XboardConfig::current()"},
 }};
 
 bool isIdentifierCharacter(char c)

@@ -35,6 +35,8 @@ TEST(ServiceLookups, NamesFileAndLineOfEachPlantedCall)
          "common::commonPrint().log(\"x\");", true},
         {"dialogs in the scaffold", "app/ui/planted.cpp", "presentation::dialogs().showBanner(m);",
          true},
+        {"the panel configuration in a view", "app/views/planted.cpp",
+         "const bool on = xbpanel::XboardConfig::current().enabled;", true},
         {"a member of the same name", "app/views/planted.cpp",
          "m_services.appPath(); paths->installed<int>();", false},
         {"a longer name", "app/views/planted.cpp", "mypresentation::dialogs();", false},
