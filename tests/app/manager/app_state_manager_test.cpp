@@ -2,8 +2,11 @@
 
 #include "app/common/debouncer.h"
 #include "app/common/file_step_hook.h"
+#include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/providers/actions/theme_action.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/location_permissions.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
@@ -24,15 +27,19 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::AppLifecycleState;
 
-// Outlives the fixture's container, which the route tracker reads it from.
+// Outlives the fixture's container, which the route tracker reads the core from and the location
+// permission the Wi-Fi plugin (one without a native side, as on a desktop that has none).
 struct CoreHolder {
     providers_test::FakeCoreHandler core;
+    plugins::ChannelRegistry channels;
+    plugins::WifiSsidManager wifi{channels};
 };
 
 class AppStateManagerTest : private CoreHolder, public manager_test::ManagerFixture {
 protected:
     AppStateManagerTest()
-        : ManagerFixture({providers::coreHandlerProvider.overrideWithValue(&core)})
+        : ManagerFixture({providers::coreHandlerProvider.overrideWithValue(&core),
+                          providers::wifiSsidManagerProvider.overrideWithValue(&wifi)})
     {
         container.notifier(providers::systemBrightnessProvider)
             ->setState(models::Brightness::Light);

@@ -4,6 +4,7 @@
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/providers/build_switches.h"
+#include "app/providers/location_permissions.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/manager/manager_fixture.h"
@@ -53,7 +54,8 @@ public:
 class ConnectivityManagerTest : public manager_test::ManagerFixture {
 protected:
     explicit ConnectivityManagerTest(bool safeMode = false)
-        : ManagerFixture({providers::safeModeProvider.overrideWithValue(safeMode)})
+        : ManagerFixture({providers::safeModeProvider.overrideWithValue(safeMode),
+                          providers::wifiSsidManagerProvider.overrideWithValue(&wifi)})
     {
         mount(std::make_shared<ConnectivityManager>(
             container, ConnectivityPorts{connectivity, wifi},
