@@ -1,8 +1,5 @@
 #include "app/app_services.h"
 
-#include "app/settings/app_path.h"
-#include "app/settings/atomic_file_preferences_store.h"
-#include "app/settings/boot_guard.h"
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
@@ -20,15 +17,16 @@
 #include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
-#include "app/settings/app_path.h"
-#include "app/settings/atomic_file_preferences_store.h"
-#include "app/settings/boot_guard.h"
-#include "app/settings/preferences.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/location_permissions.h"
+#include "app/settings/app_path.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/boot_guard.h"
+#include "app/settings/preferences.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/sentry_http_runtime.h"
@@ -79,7 +77,6 @@ struct AppServices::Base {
     core::NativeLib nativeLibrary;
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
-    common::Installation<common::AppPath> appPathInstalled{appPath};
     common::Installation<presentation::Dialogs> dialogsInstalled{dialogs};
     common::Installation<presentation::CoreStartInspection> inspectionInstalled{
         coreStartInspection};
@@ -229,7 +226,8 @@ QNetworkAccessManager& AppServices::ipQualityNetwork() const
 
 std::vector<reactive::Override> AppServices::overrides() const
 {
-    return {providers::globalStateProvider.overrideWithValue(&m_base->globalState),
+    return {providers::appPathProvider.overrideWithValue(&m_base->appPath),
+            providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
             providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
             providers::coreHandlerProvider.overrideWithValue(dataFolder().coreService.get()),

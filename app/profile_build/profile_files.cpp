@@ -5,7 +5,6 @@
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/text_utilities.h"
-#include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -54,10 +53,9 @@ void commitCandidate(Replacement replacement)
 } // namespace
 
 QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QByteArray content,
-                                                     ProfileFileCheck check,
-                                                     std::optional<QString> profilePath)
+                                                     ProfileFileCheck check, QString profilePath)
 {
-    const QString target = profilePath ? *profilePath : appPath().profilePath(profile.id);
+    const QString target = std::move(profilePath);
     // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
     Candidate write{target, std::move(content)};
     const CandidateFile candidate(
@@ -75,7 +73,7 @@ QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QB
 QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profile,
                                                           SubscriptionDownloader download,
                                                           ProfileFileCheck check,
-                                                          std::optional<QString> profilePath)
+                                                          QString profilePath)
 {
     SubscriptionResponse response = co_await download(profile.url);
     const bool hasLabel = !firstNonBlank(profile.label, {}).empty();

@@ -34,18 +34,17 @@ namespace profile_files {
 // then replaces the profile's file atomically with what the check left. A refusal throws
 // MessageException with the check's message; file errors throw std::runtime_error. Either
 // way the profile's file is untouched and the temporary file is gone. Returns the profile
-// stamped with the time of writing. profilePath defaults to the profile's place under the
-// application's profiles folder.
-[[nodiscard]] QCoro::Task<models::Profile>
-saveFile(models::Profile profile, QByteArray content, ProfileFileCheck check,
-         std::optional<QString> profilePath = std::nullopt);
+// stamped with the time of writing. profilePath is the profile's file (AppPath::profilePath).
+[[nodiscard]] QCoro::Task<models::Profile> saveFile(models::Profile profile, QByteArray content,
+                                                    ProfileFileCheck check, QString profilePath);
 
 // Downloads the profile's url and saves the (unpacked) body like saveFile. An unlabelled
 // profile takes the offered file name, else its host or id, as its label; the usage
 // figures are replaced by those of the response (zeros without the header).
-[[nodiscard]] QCoro::Task<models::Profile>
-updateFromUrl(models::Profile profile, SubscriptionDownloader download, ProfileFileCheck check,
-              std::optional<QString> profilePath = std::nullopt);
+[[nodiscard]] QCoro::Task<models::Profile> updateFromUrl(models::Profile profile,
+                                                         SubscriptionDownloader download,
+                                                         ProfileFileCheck check,
+                                                         QString profilePath);
 
 } // namespace profile_files
 

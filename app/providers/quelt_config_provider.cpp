@@ -2,6 +2,7 @@
 
 #include "app/common/snowflake.h"
 #include "app/core/core_handler_interface.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
 #include "app/settings/app_path.h"
@@ -21,7 +22,7 @@ QCoro::Task<models::QueltConfig> queltConfig(reactive::Ref ref, std::int64_t id)
     if (!profile || profile->type == models::ProfileType::Custom)
         co_return models::QueltConfig{};
     core::CoreHandlerInterface* core = ref.read(coreHandlerProvider);
-    auto call = core->profileOutbounds(common::appPath().profilePath(id).toStdString());
+    auto call = core->profileOutbounds(ref.read(appPathProvider)->profilePath(id).toStdString());
     records::Json outbounds = co_await std::move(call);
     auto conversion = reactive::runInBackground(fromOutbounds, std::move(outbounds));
     co_return co_await std::move(conversion);

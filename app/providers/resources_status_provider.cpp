@@ -1,6 +1,7 @@
 #include "app/providers/resources_status_provider.h"
 
 #include "app/common/resource_file_status.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/settings/app_path.h"
 #include "reactive/run_in_background.h"
@@ -37,7 +38,7 @@ QCoro::Task<ResourcesStatus> resourcesStatus(reactive::Ref ref)
     files.ruleProviders = loadedOrEmpty(ref.watch(queltProvidersProvider));
     for (const models::Script& script : loadedOrEmpty(ref.watch(scriptsProvider)))
         files.scriptIds.push_back(script.id);
-    common::AppPath& paths = common::appPath();
+    common::AppPath& paths = *ref.read(appPathProvider);
     files.homeDir = paths.dataDirPath();
     files.ruleProviderDir = paths.ruleProvidersPath();
     files.scriptDir = paths.scriptsDir();

@@ -1,6 +1,5 @@
 #include "app/settings/app_path.h"
 
-#include "app/common/installation.h"
 #include "app/common/unique_suffix.h"
 
 #include <QDir>
@@ -149,11 +148,6 @@ QString AppPath::downloadDirPath()
 {
     const std::optional<QString>& downloads = m_downloadDir.value();
     return downloads ? *downloads : dataDirPath();
-}
-
-AppPath& appPath()
-{
-    return installed<AppPath>();
 }
 
 } // namespace common

@@ -66,7 +66,4 @@ private:
     ResolveOnce<std::optional<QString>> m_downloadDir;
 };
 
-// The installed paths (AppServices owns it; tests install their own through common::Installation).
-[[nodiscard]] AppPath& appPath();
-
 } // namespace common

@@ -1,23 +1,21 @@
 #include "app/app_services.h"
 
+#include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
-#include "app/settings/app_path.h"
-#include "app/common/common_print.h"
-#include "app/settings/preferences.h"
 #include "app/core/core_service.h"
 #include "app/presentation/dialogs.h"
-#include "app/settings/app_path.h"
-#include "app/settings/boot_guard.h"
-#include "app/settings/preferences.h"
-#include "app/xboard/services/crash_reports/sentry_bootstrap.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/location_permissions.h"
+#include "app/settings/app_path.h"
+#include "app/settings/boot_guard.h"
+#include "app/settings/preferences.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 
 #include "reactive/container.h"
@@ -98,18 +96,14 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         AppServices services(setupIn(data.path(), cache.path()));
         services.openDataFolder();
         EXPECT_EQ(common::Installation<common::CommonPrint>::current(), &services.logger());
-        EXPECT_EQ(&common::appPath(), &services.appPath());
         EXPECT_EQ(&presentation::dialogs(), &services.dialogs());
         EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
                   &services.crashReporting());
         EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
         EXPECT_TRUE(xbpanel::XboardConfig::current().enabled);
-        EXPECT_EQ(common::appPath().preferencesFilePath(),
-                  QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
     EXPECT_EQ(common::Installation<common::CommonPrint>::current(), nullptr);
-    EXPECT_THROW((void)common::appPath(), std::logic_error);
     EXPECT_THROW((void)presentation::dialogs(), std::logic_error);
     EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(), nullptr);
     EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
@@ -120,6 +114,9 @@ TEST_F(AppServicesTest, TheContainerSlotsReachTheServices)
     AppServices services(setupIn(data.path(), cache.path()));
     services.openDataFolder();
     reactive::Container container(services.overrides());
+    EXPECT_EQ(container.read(providers::appPathProvider), &services.appPath());
+    EXPECT_EQ(container.read(providers::appPathProvider)->preferencesFilePath(),
+              QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
     EXPECT_EQ(container.read(providers::globalStateProvider), &services.globalState());
     EXPECT_EQ(container.read(providers::dialogsProvider), &services.dialogs());
     EXPECT_EQ(container.read(providers::wifiSsidManagerProvider), &services.wifiSsid());

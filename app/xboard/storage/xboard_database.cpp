@@ -71,9 +71,9 @@ XboardDatabase::XboardDatabase(QString path)
 
 XboardDatabase::~XboardDatabase() = default;
 
-QString XboardDatabase::defaultPath()
+QString XboardDatabase::pathIn(common::AppPath& paths)
 {
-    return QDir(common::appPath().dataDirPath()).filePath("xboard_index.sqlite");
+    return QDir(paths.dataDirPath()).filePath("xboard_index.sqlite");
 }
 
 std::vector<const database::TableDefinition*> XboardDatabase::schemaEntities()

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace common {
+class AppPath;
+}
+
 namespace database {
 class Connection;
 }
@@ -32,8 +36,8 @@ public:
     XboardDatabase(const XboardDatabase&) = delete;
     XboardDatabase& operator=(const XboardDatabase&) = delete;
 
-    // "xboard_index.sqlite" in the application's data folder.
-    [[nodiscard]] static QString defaultPath();
+    // "xboard_index.sqlite" in the data folder of paths.
+    [[nodiscard]] static QString pathIn(common::AppPath& paths);
     // The tables the database declares.
     [[nodiscard]] static std::vector<const database::TableDefinition*> schemaEntities();
 

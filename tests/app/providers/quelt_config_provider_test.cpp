@@ -1,3 +1,4 @@
+#include "app/providers/app_path_provider.h"
 #include "app/providers/quelt_config_provider.h"
 
 #include "app/common/installation.h"
@@ -33,7 +34,7 @@ Profiles profiles()
 
 class QueltConfigTest : public ::testing::Test {
 protected:
-    explicit QueltConfigTest() : m_installed(paths)
+    QueltConfigTest()
     {
         QDir(data.path()).mkpath(QStringLiteral("profiles"));
         QFile file(paths.profilePath(kConfigUrl));
@@ -50,16 +51,14 @@ protected:
     {
         return reactive::Container({profilesProvider.overrideWithValue(profiles()),
                                     panelEnabledProvider.overrideWithValue(false),
-                                    coreHandlerProvider.overrideWithValue(&handler)});
+                                    coreHandlerProvider.overrideWithValue(&handler),
+                                    appPathProvider.overrideWithValue(&paths)});
     }
 
     QTemporaryDir data;
     common::AppPath paths{common::PlatformFolders{[this] { return data.path(); },
                                                   [this] { return data.path(); },
                                                   [this] { return data.path(); }}};
-
-private:
-    common::Installation<common::AppPath> m_installed;
 };
 
 TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)

@@ -1,3 +1,4 @@
+#include "app/providers/app_path_provider.h"
 #include "app/providers/resources_status_provider.h"
 
 #include "app/common/installation.h"
@@ -35,7 +36,6 @@ TEST(ResourcesStatus, KeysEachResourceFileByItsKindAndId)
     QTemporaryDir data;
     common::AppPath paths(common::PlatformFolders{
         [&] { return data.path(); }, [&] { return data.path(); }, [&] { return data.path(); }});
-    common::Installation<common::AppPath> installed(paths);
     database::Executor executor([path = data.filePath("database.sqlite").toStdString()] {
         auto connection = database::Connection::open(path);
         database::createSchema(*connection);
@@ -52,7 +52,9 @@ TEST(ResourcesStatus, KeysEachResourceFileByItsKindAndId)
     writeFile(data.filePath("ASN.mmdb"), "asn");
     writeFile(paths.scriptsDir() + "/31.js", "main()");
     DatabaseStoreFeeds feeds(executor, database::logOptimisticFailure);
-    reactive::Container container(feeds.overrides());
+    std::vector<reactive::Override> overrides = feeds.overrides();
+    overrides.push_back(appPathProvider.overrideWithValue(&paths));
+    reactive::Container container(std::move(overrides));
     auto lists = container.listen(scriptsProvider, [](const auto*, const auto&) {});
     auto providers = container.listen(queltProvidersProvider, [](const auto*, const auto&) {});
     processUntil([&] {

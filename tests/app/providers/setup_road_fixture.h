@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/common/core_home.h"
-#include "app/common/installation.h"
 #include "app/common/network/request.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
@@ -23,6 +22,7 @@
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/actions/running_switch.h"
 #include "app/providers/actions/setup_action.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
@@ -191,7 +191,6 @@ protected:
     core_test::HelperDaemon daemon;
     core::HelperClient helper{daemon.clientSetup()};
     common::AppPath paths{foldersIn(dir)};
-    common::Installation<common::AppPath> installedPaths{paths};
     core::CoreEventManager events;
     std::unique_ptr<core::CoreService> service = core::createCoreService(
         core::CoreServicePaths::inFolders(core_test::shippedDirectory(), paths.dataDirPath()),
@@ -206,6 +205,7 @@ protected:
     reactive::Container container{[this] {
         std::vector<reactive::Override> overrides = feeds.overrides();
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
+        overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
         overrides.push_back(providers::panelEnabledProvider.overrideWithValue(false));
         return overrides;
     }()};

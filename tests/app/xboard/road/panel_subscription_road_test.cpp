@@ -4,6 +4,7 @@
 #include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/actions/setup_action.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
@@ -186,7 +187,6 @@ protected:
         folders.applicationCache = [this] { return std::optional(dir.filePath("cache")); };
         return folders;
     }()};
-    common::Installation<common::AppPath> installedPaths{paths};
     XboardConfig config = [] {
         XboardConfig shipped;
         shipped.enabled = true;
@@ -206,6 +206,7 @@ protected:
         [this] {
             std::vector<reactive::Override> overrides = feeds.overrides();
             overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
+            overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
             overrides.push_back(xboardConnectivityClientProvider.overrideWithValue(
                 std::shared_ptr<plugins::Connectivity>(std::shared_ptr<void>(), &connectivity)));
             overrides.push_back(xboardDatabaseProvider.overrideWithValue(
