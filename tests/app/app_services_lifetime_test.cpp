@@ -6,16 +6,14 @@
 
 #include "app/app_services.h"
 
-#include "app/settings/app_path.h"
 #include "app/common/common_print.h"
-#include "app/settings/preferences.h"
 #include "app/common/rotating_log_file.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
-#include "app/settings/app_path.h"
-#include "app/settings/preferences.h"
 #include "app/providers/global_state.h"
 #include "app/providers/ip_quality_provider.h"
+#include "app/settings/app_path.h"
+#include "app/settings/preferences.h"
 #include "reactive/container.h"
 #include "tests/support/await_task.h"
 

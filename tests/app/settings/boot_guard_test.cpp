@@ -3,10 +3,6 @@
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
-#include "app/settings/atomic_file_preferences_store.h"
-#include "app/settings/boot_guard.h"
-#include "app/settings/preferences.h"
-#include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 
 #include <QFile>

@@ -3,8 +3,6 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/settings/preferences.h"
-#include "app/settings/preference_cache.h"
-#include "app/settings/preferences.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/test_files.h"
 

@@ -1,6 +1,5 @@
 #include "app/common/common_print.h"
 #include "app/settings/stored_password.h"
-#include "app/settings/stored_password.h"
 #include "tests/support/installed_logger.h"
 
 #include <QByteArray>

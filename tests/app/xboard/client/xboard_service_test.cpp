@@ -243,7 +243,8 @@ TEST_F(XboardServiceTest, AnEndedSessionAnswersTheStaleFailure)
     EXPECT_EQ(stale.error(), staleSessionError());
     EXPECT_EQ(stale.error().message(), "请求所属会话已结束");
     EXPECT_EQ(stale.error().userMessage(), "网络异常，请检查网络后重试");
-    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token")));
+    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>())
+                     .storedText(userIdHashOf("user-token")));
 
     const int sent = panel.totalHits();
     EXPECT_EQ(resultOf(panelService->getPlans()).error(), staleSessionError());
@@ -260,7 +261,8 @@ TEST_F(XboardServiceTest, ASubscriptionReadLeavesAMaskedCopyForItsUser)
     ASSERT_TRUE(read.isSuccess()) << read.error().text();
     EXPECT_EQ(read.value().email, "user@example.com");
     EXPECT_EQ(read.value().usedBytes, 3072);
-    const auto cached = SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token"));
+    const auto cached = SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>())
+                            .storedText(userIdHashOf("user-token"));
     ASSERT_TRUE(cached);
     const auto copy = XbDomainSubscription::fromJson(Json::parse(*cached));
     EXPECT_EQ(copy.email, "us***@example.com");
@@ -268,7 +270,8 @@ TEST_F(XboardServiceTest, ASubscriptionReadLeavesAMaskedCopyForItsUser)
 
     const auto out = resultOf(service()->logout());
     EXPECT_TRUE(out.isSuccess());
-    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>()).storedText(userIdHashOf("user-token")));
+    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>())
+                     .storedText(userIdHashOf("user-token")));
     EXPECT_FALSE(storage->token);
 }
 
