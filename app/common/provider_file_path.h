@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/common_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <filesystem>
@@ -8,11 +9,11 @@
 namespace common {
 
 // A provider file the core named lies outside the folders the application keeps provider files
-// in: "provider_path_outside".
+// in: codes::kProviderPathOutside.
 class ProviderPathException final : public records::CodedException {
 public:
     explicit ProviderPathException(const std::string& path)
-        : CodedException(text(path), "provider_path_outside", text(path), std::nullopt)
+        : CodedException(text(path), codes::kProviderPathOutside, text(path), std::nullopt)
     {}
 
 private:

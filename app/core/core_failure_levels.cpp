@@ -1,6 +1,7 @@
 #include "app/core/core_failure_levels.h"
 
-#include "app/core/core_method_exception.h"
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_exception.h"
 
 #include <initializer_list>
 #include <string>
@@ -9,28 +10,24 @@ namespace core {
 
 namespace {
 
-bool isTimeout(std::exception_ptr error)
+// Whether a failure of a core call carries one of the core's codes. A code another library
+// happens to share is not the core's.
+bool hasCode(std::exception_ptr error, std::initializer_list<const records::CodeEntry*> codes)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const CoreTimeoutException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool hasCode(std::exception_ptr error, std::initializer_list<const char*> codes)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const CoreMethodException& exception) {
-        for (const char* code : codes)
-            if (exception.code() == code)
+    } catch (const records::CodedException& exception) {
+        for (const records::CodeEntry* code : codes)
+            if (exception.code() == code->code && exception.owner() == code->owner)
                 return true;
     } catch (...) {
     }
     return false;
+}
+
+bool isTimeout(std::exception_ptr error)
+{
+    return hasCode(error, {&codes::kTimeout});
 }
 
 } // namespace
@@ -43,18 +40,19 @@ models::LogLevel coreFailureLogLevel(std::exception_ptr error)
 
 bool isTransportFailure(std::exception_ptr error)
 {
-    return error &&
-           hasCode(error, {"transport_disconnected", "transport_error", "core_unavailable"});
+    return error && hasCode(error, {&codes::kTransportDisconnected, &codes::kTransportError,
+                                    &codes::kCoreUnavailable});
 }
 
 bool isNoAnswerFailure(std::exception_ptr error)
 {
-    return error && (isTimeout(error) || hasCode(error, {"no_response", "core_unavailable"}));
+    return error &&
+           (isTimeout(error) || hasCode(error, {&codes::kNoResponse, &codes::kCoreUnavailable}));
 }
 
 bool isCoreGoneFailure(std::exception_ptr error)
 {
-    return isNoAnswerFailure(error) || (error && hasCode(error, {"service_refused"}));
+    return isNoAnswerFailure(error) || (error && hasCode(error, {&codes::kServiceRefused}));
 }
 
 } // namespace core

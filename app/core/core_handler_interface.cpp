@@ -1,6 +1,7 @@
 #include "app/core/core_handler_interface.h"
 
 #include "app/common/common_print.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/tracker_infos.h"
 
@@ -46,9 +47,9 @@ records::Json textList(const std::vector<std::string>& items)
 std::int64_t integerOf(const records::Json& value, const std::string& method)
 {
     if (!value.is_number())
-        throw CoreMethodException("invalid_response", "Core answered " + method + " with " +
-                                                          value.type_name() +
-                                                          ", expected a number");
+        throw CoreMethodException(core::codes::kInvalidResponse, "Core answered " + method +
+                                                                     " with " + value.type_name() +
+                                                                     ", expected a number");
     return value.is_number_float() ? static_cast<std::int64_t>(value.get<double>())
                                    : value.get<std::int64_t>();
 }
@@ -57,9 +58,9 @@ std::vector<std::vector<records::Json>> decodedLines(const records::Json& value,
                                                      const std::string& method)
 {
     if (!value.is_array())
-        throw CoreMethodException("invalid_response", "Core answered " + method + " with " +
-                                                          value.type_name() +
-                                                          ", expected a list of lists");
+        throw CoreMethodException(core::codes::kInvalidResponse, "Core answered " + method +
+                                                                     " with " + value.type_name() +
+                                                                     ", expected a list of lists");
     std::vector<std::vector<records::Json>> lines;
     for (const records::Json& line : value)
         lines.push_back(resultObjectList(line, method));

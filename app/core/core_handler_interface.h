@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/core_codes.h"
 #include "app/core/core_method.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/core_result_converters.h"
@@ -134,7 +135,8 @@ QCoro::Task<T> CoreHandlerInterface::invokeConverted(CoreMethod method, Converte
     const records::Json result = co_await std::move(call);
     const std::string name(wireName(method));
     if (result.is_null())
-        throw CoreMethodException("empty_result", "Core answered " + name + " with nothing");
+        throw CoreMethodException(core::codes::kEmptyResult,
+                                  "Core answered " + name + " with nothing");
     co_return convert(result, name);
 }
 

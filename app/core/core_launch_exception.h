@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/core_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <string>
@@ -7,11 +8,11 @@
 namespace core {
 
 // The application refused or failed to start the core itself: "manifestMissing",
-// "coreUnreadable", "coreDigestMismatch" or "processLaunchFailed".
+// "coreUnreadable", "coreDigestMismatch" or "processLaunchFailed" of core::codes.
 class CoreLaunchException final : public records::CodedException {
 public:
-    CoreLaunchException(std::string code, const std::string& message)
-        : CodedException(message, std::move(code), message, std::nullopt)
+    CoreLaunchException(const records::CodeEntry& code, const std::string& message)
+        : CodedException(message, code, message, std::nullopt)
     {}
 };
 

@@ -47,7 +47,7 @@ std::optional<std::int64_t> coreLaunchErrorCode(std::exception_ptr error)
     } catch (const DesktopCoreFailure& failure) {
         return coreLaunchErrorCode(failure.cause());
     } catch (const HelperException& exception) {
-        if (exception.code() == "processLaunchFailed")
+        if (exception.code() == codes::kProcessLaunchFailed.code)
             return helperOsErrorCode(exception);
     } catch (...) {
     }

@@ -1,6 +1,7 @@
 #include "app/core/core_launchers.h"
 
 #include "app/common/common_print.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_manifest.h"
 #include "app/core/direct_core_lease.h"
@@ -124,7 +125,8 @@ QCoro::Task<std::shared_ptr<CoreProcessLease>> DirectCoreLauncher::launch(std::s
 {
     const auto digest = readManifestCoreSha256(m_manifestDirectory);
     if (!digest)
-        throw CoreLaunchException("manifestMissing", "Core manifest is missing or invalid");
+        throw CoreLaunchException(core::codes::kManifestMissing,
+                                  "Core manifest is missing or invalid");
     // Held until the process runs: on Windows the open handle keeps the file unchanged.
     const auto verified =
         std::make_shared<VerifiedCoreFile>(m_executablePath.toStdString(), *digest);
@@ -143,11 +145,11 @@ QCoro::Task<std::shared_ptr<CoreProcessLease>> DirectCoreLauncher::launch(std::s
 #endif
     auto started = qCoro(process.get()).waitForStarted();
     if (!co_await std::move(started))
-        throw CoreLaunchException("processLaunchFailed",
+        throw CoreLaunchException(core::codes::kProcessLaunchFailed,
                                   "Cannot start the Core: " + process->errorString().toStdString());
 #ifndef _WIN32
     if (const std::optional<int> error = execFailure.failure())
-        throw CoreLaunchException("processLaunchFailed",
+        throw CoreLaunchException(core::codes::kProcessLaunchFailed,
                                   std::string("Cannot start the Core: ") + std::strerror(*error));
 #endif
     co_return std::make_shared<DirectCoreLease>(std::move(sessionId), std::move(process));
@@ -191,7 +193,8 @@ QCoro::Task<std::shared_ptr<CoreProcessLease>> FallbackCoreLauncher::launch(std:
         auto launch = m_helper->launch(address, sessionId);
         co_return co_await std::move(launch);
     } catch (const HelperException& error) {
-        if (error.code() != "coreVerificationFailed" && error.code() != "processLaunchFailed")
+        if (error.code() != codes::kCoreVerificationFailed.code &&
+            error.code() != codes::kProcessLaunchFailed.code)
             throw;
         warn(std::string("Helper could not start the Core (") + error.what() +
              "); falling back to direct Core");

@@ -1,5 +1,6 @@
 #include "app/core/core_result_converters.h"
 
+#include "app/core/core_codes.h"
 #include "app/core/core_method_exception.h"
 
 #include <cmath>
@@ -11,9 +12,9 @@ namespace {
 [[noreturn]] void invalid(const std::string& method, const std::string& expected,
                           const records::Json& value)
 {
-    throw CoreMethodException("invalid_response", "Core answered " + method + " with " +
-                                                      std::string(value.type_name()) +
-                                                      ", expected " + expected);
+    throw CoreMethodException(core::codes::kInvalidResponse, "Core answered " + method + " with " +
+                                                                 std::string(value.type_name()) +
+                                                                 ", expected " + expected);
 }
 
 } // namespace

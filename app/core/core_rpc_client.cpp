@@ -1,6 +1,7 @@
 #include "app/core/core_rpc_client.h"
 
 #include "app/common/common_print.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop_core_transport_binding.h"
@@ -30,7 +31,7 @@ records::Json readSpilled(const SpillRead& read)
 
 CoreMethodException closedError()
 {
-    return CoreMethodException("transport_disconnected", "Core RPC client is closed");
+    return CoreMethodException(core::codes::kTransportDisconnected, "Core RPC client is closed");
 }
 
 std::string timedOutText(CoreMethod method)
@@ -122,7 +123,7 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
     } catch (const std::exception& error) {
         if (lifetime.isAlive())
             forget(entry->id, entry);
-        throw CoreMethodException("transport_error",
+        throw CoreMethodException(core::codes::kTransportError,
                                   "Unable to send " + std::string(wireName(method)) + " to Core",
                                   records::Json(error.what()));
     }
@@ -212,11 +213,12 @@ void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
 {
     if (response.hasMalformedError)
         result.fail(std::make_exception_ptr(CoreMethodException(
-            "invalid_response",
+            core::codes::kInvalidResponse,
             "Core answered " + std::string(wireName(method)) + " with a malformed error")));
     else if (response.error)
-        result.fail(std::make_exception_ptr(CoreMethodException(
-            response.error->code, response.error->message, response.error->details)));
+        result.fail(std::make_exception_ptr(
+            CoreMethodException(codes::fromCore(response.error->code), response.error->message,
+                                response.error->details)));
     else
         result.complete(response.result);
 }
@@ -277,8 +279,9 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
 QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
 {
     if (!m_spillFiles.isSpillFile(path))
-        throw CoreMethodException("spill_error", "Core wrote a file outside its spill directory: " +
-                                                     path.toStdString());
+        throw CoreMethodException(core::codes::kSpillError,
+                                  "Core wrote a file outside its spill directory: " +
+                                      path.toStdString());
     auto reading = reactive::runInBackground(&SpillFiles::readSpilledText, path);
     co_return co_await std::move(reading);
 }
@@ -286,9 +289,10 @@ QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
 void CoreRpcClient::handleTransportEvent(const DesktopTransportEvent& event)
 {
     if (std::holds_alternative<TransportDisconnected>(event))
-        failAll(CoreMethodException("transport_disconnected", "Core transport disconnected"));
+        failAll(CoreMethodException(core::codes::kTransportDisconnected,
+                                    "Core transport disconnected"));
     else if (const auto* failed = std::get_if<TransportFailed>(&event))
-        failAll(CoreMethodException("transport_error", "Core transport failed",
+        failAll(CoreMethodException(core::codes::kTransportError, "Core transport failed",
                                     records::Json(failed->text)));
 }
 

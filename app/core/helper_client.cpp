@@ -4,6 +4,7 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 #include "app/common/network/http_response.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_manifest.h"
 #include "app/core/helper_exception.h"
 #include "helper/include/helper_wire.h"
@@ -79,20 +80,20 @@ void checkSessionId(const std::string& sessionId)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A[0-9a-f]{32}\\z"));
     if (!pattern.match(QString::fromStdString(sessionId)).hasMatch())
-        throw HelperException("invalidSessionId",
+        throw HelperException(core::codes::kInvalidSessionId,
                               "Core session ID must be 128-bit lowercase hexadecimal");
 }
 
 records::Json responseMap(const network::HttpResponse& response, const std::string& operation)
 {
     if (response.statusCode != 200)
-        throw HelperException("unexpectedStatus",
+        throw HelperException(core::codes::kUnexpectedStatus,
                               "Helper " + operation + " returned HTTP " +
                                   std::to_string(response.statusCode),
                               response.body.toStdString());
     auto map = decodeJsonMap(response.body);
     if (!map)
-        throw HelperException("invalidResponse",
+        throw HelperException(core::codes::kHelperInvalidResponse,
                               "Helper returned an invalid " + operation + " response",
                               response.body.toStdString());
     return *map;
@@ -111,20 +112,20 @@ HelperException toHelperException(const network::HttpResponse& response,
             std::optional<records::Json> details;
             if (const auto found = body->find(helper_wire::kDetailsKey); found != body->end())
                 details = *found;
-            return HelperException(code->get<std::string>(), message->get<std::string>(),
-                                   std::move(details));
+            return HelperException(codes::fromHelper(code->get<std::string>()),
+                                   message->get<std::string>(), std::move(details));
         }
     }
-    return HelperException("transportError", "Helper " + operation + " request failed",
-                           "HTTP " + std::to_string(response.statusCode) + ": " +
-                               response.body.toStdString());
+    return HelperException(
+        core::codes::kHelperTransportError, "Helper " + operation + " request failed",
+        "HTTP " + std::to_string(response.statusCode) + ": " + response.body.toStdString());
 }
 
 HelperException transportFailure(const network::HttpClientException& error,
                                  const std::string& operation)
 {
-    return HelperException("transportError", "Helper " + operation + " request failed",
-                           std::string(error.what()));
+    return HelperException(core::codes::kHelperTransportError,
+                           "Helper " + operation + " request failed", std::string(error.what()));
 }
 
 HelperStopResponse parseStopResponse(const records::Json& map, const std::string& sessionId)
@@ -140,7 +141,8 @@ HelperStopResponse parseStopResponse(const records::Json& map, const std::string
             *reason == helper_wire::kReasonNotRunning)
             return HelperStopResponse{false};
     }
-    throw HelperException("invalidResponse", "Helper returned an invalid stop response");
+    throw HelperException(core::codes::kHelperInvalidResponse,
+                          "Helper returned an invalid stop response");
 }
 
 } // namespace
@@ -323,8 +325,8 @@ QCoro::Task<HelperStartResponse> HelperClient::startCore(std::string address, st
     } catch (const network::HttpClientException& error) {
         throw transportFailure(error, "start");
     } catch (const std::exception& error) {
-        throw HelperException("transportError", "Unable to start Core through Helper",
-                              std::string(error.what()));
+        throw HelperException(core::codes::kHelperTransportError,
+                              "Unable to start Core through Helper", std::string(error.what()));
     }
     if (!isSuccess(response.statusCode))
         throw toHelperException(response, "start");
@@ -333,7 +335,8 @@ QCoro::Task<HelperStartResponse> HelperClient::startCore(std::string address, st
     const auto pid = map.find(helper_wire::kPidKey);
     if (id == map.end() || *id != sessionId || pid == map.end() || !pid->is_number_integer() ||
         pid->get<std::int64_t>() <= 0)
-        throw HelperException("invalidResponse", "Helper returned an invalid start response");
+        throw HelperException(core::codes::kHelperInvalidResponse,
+                              "Helper returned an invalid start response");
     co_return HelperStartResponse{sessionId, pid->get<std::int64_t>()};
 }
 
@@ -353,14 +356,14 @@ QCoro::Task<HelperStopResponse> HelperClient::stopCore(std::string sessionId)
     } catch (const network::HttpClientException& error) {
         throw transportFailure(error, "stop");
     } catch (const std::exception& error) {
-        throw HelperException("transportError", "Unable to stop Core through Helper",
-                              std::string(error.what()));
+        throw HelperException(core::codes::kHelperTransportError,
+                              "Unable to stop Core through Helper", std::string(error.what()));
     }
     if (response.statusCode == 409) {
         if (const auto body = decodeJsonMap(response.body)) {
             const auto reason = body->find(helper_wire::kReasonKey);
             if (reason != body->end() && reason->is_string())
-                throw HelperException(reason->get<std::string>(),
+                throw HelperException(codes::fromHelper(reason->get<std::string>()),
                                       "Helper refused to stop the requested Core session", *body);
         }
     }

@@ -37,7 +37,7 @@ QCoro::Task<CoreProcessStopResult> HelperCoreLease::askHelper()
         const HelperStopResponse reply = co_await std::move(request);
         co_return CoreProcessStopResult{reply.stopped, true};
     } catch (const HelperException& error) {
-        if (error.code() != "transportError" || m_processProbe(m_pid))
+        if (error.code() != codes::kHelperTransportError.code || m_processProbe(m_pid))
             throw;
     }
     common::commonPrint().log("Helper is unreachable and Core " + std::to_string(m_pid) +

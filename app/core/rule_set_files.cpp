@@ -1,6 +1,7 @@
 #include "app/core/rule_set_files.h"
 
 #include "app/common/safe_file_write.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/models/common/stored_item_paths.h"
@@ -131,11 +132,13 @@ QCoro::Task<RuleSetKind> ruleSetCompile(CoreHandlerInterface& core, std::string 
     const records::Json answer =
         co_await core.invoke(CoreMethod::RuleSetCompile, std::move(arguments));
     if (answer.is_null())
-        throw CoreMethodException("empty_result", "Core answered ruleSet.compile with nothing");
+        throw CoreMethodException(core::codes::kEmptyResult,
+                                  "Core answered ruleSet.compile with nothing");
     if (!answer.is_object())
-        throw CoreMethodException("invalid_response", "Core answered ruleSet.compile with " +
-                                                          std::string(answer.type_name()) +
-                                                          " where an object was expected");
+        throw CoreMethodException(core::codes::kInvalidResponse,
+                                  "Core answered ruleSet.compile with " +
+                                      std::string(answer.type_name()) +
+                                      " where an object was expected");
     co_return RuleSetKind{enumNamed<models::RuleProviderBehavior>(answer, "behavior"),
                           enumNamed<models::RuleProviderFormat>(answer, "format")};
 }

@@ -1,6 +1,7 @@
 #include "app/database/app_database.h"
 
 #include "app/common/owner_only_files.h"
+#include "app/database/database_codes.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/database_exception.h"
@@ -12,9 +13,9 @@ void bringToCurrentSchema(Connection& connection)
 {
     const std::int64_t version = connection.userVersion();
     if (version > kSchemaVersion)
-        throw DatabaseException("newer_version", "Database version " + std::to_string(version) +
-                                                     " is newer than " +
-                                                     std::to_string(kSchemaVersion) + ".");
+        throw DatabaseException(database::codes::kNewerVersion,
+                                "Database version " + std::to_string(version) + " is newer than " +
+                                    std::to_string(kSchemaVersion) + ".");
     if (version != kSchemaVersion) {
         connection.transaction([version](Connection& c) {
             if (version == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/record/coded_exception.h"
+#include "app/presentation/presentation_codes.h"
 
 namespace presentation {
 
@@ -9,7 +10,7 @@ namespace presentation {
 class AgeSecretKeyRequiredException final : public records::CodedException {
 public:
     AgeSecretKeyRequiredException()
-        : CodedException("An age secret key is required", "age_secret_key_required",
+        : CodedException("An age secret key is required", codes::kAgeSecretKeyRequired,
                          "An age secret key is required", std::nullopt)
     {}
 };

@@ -3,13 +3,16 @@
 #include "app/common/common_print.h"
 #include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
+#include "app/common/network/network_codes.h"
 #include "app/common/network/network_failure.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop/desktop_core_failure.h"
-#include "app/database/sql/database_exception.h"
+#include "app/database/database_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
+#include "app/presentation/presentation_codes.h"
 
 #include "reactive/failure_report.h"
 
@@ -54,33 +57,6 @@ std::optional<std::string> refusedStartText(const std::exception_ptr& error,
     return messages.coreBlockedByPolicyTip(*code);
 }
 
-// The sentence for each coded failure that has one of its own. Codes are unique across error
-// types, so the code alone picks the sentence.
-struct CodedText {
-    std::string_view code;
-    std::string (*text)(const l10n::AppLocalizations& messages);
-};
-
-constexpr CodedText kCodedTexts[] = {
-    {"rule_set_empty", [](const l10n::AppLocalizations& m) { return m.ruleSetEmptyTip(); }},
-    {"rule_set_mixed", [](const l10n::AppLocalizations& m) { return m.ruleSetMixedTip(); }},
-    {"rule_set_invalid", [](const l10n::AppLocalizations& m) { return m.ruleSetInvalidTip(); }},
-    {"release_not_verified", [](const l10n::AppLocalizations& m) { return m.updateNotVerified(); }},
-    {"update_download_failed",
-     [](const l10n::AppLocalizations& m) { return m.updateDownloadFailed(); }},
-    {"age_secret_key_required",
-     [](const l10n::AppLocalizations& m) { return m.ageSecretKeyRequiredTip(); }},
-};
-
-std::optional<std::string> codedText(const records::CodedException& error,
-                                     const l10n::AppLocalizations& messages)
-{
-    const auto found = std::ranges::find(kCodedTexts, error.code(), &CodedText::code);
-    if (found == std::end(kCodedTexts))
-        return std::nullopt;
-    return found->text(messages);
-}
-
 std::string logFileName()
 {
     const std::optional<QString> path = common::commonPrint().filePath();
@@ -106,48 +82,141 @@ const core::CoreLaunchException* launchFailureIn(const core::DesktopCoreFailure&
     return nullptr;
 }
 
+using Messages = l10n::AppLocalizations;
+using Sentence = std::string (*)(const records::CodedException& error,
+                                 const std::exception_ptr& thrown, const Messages& messages);
+
 // The lifecycle's own text lists phases, sessions and process ids, and a launch failure's the
 // paths it tried: for the log, never for the user.
-std::string launchText(const core::CoreLaunchException* launch,
-                       const l10n::AppLocalizations& messages)
+std::string coreMissing(const records::CodedException&, const std::exception_ptr&,
+                        const Messages& messages)
 {
-    if (launch && (launch->code() == "coreUnreadable" || launch->code() == "manifestMissing"))
-        return messages.coreMissingTip(logFileName());
-    if (launch && launch->code() == "coreDigestMismatch")
-        return messages.coreDigestMismatchTip(logFileName());
+    return messages.coreMissingTip(logFileName());
+}
+
+std::string coreDigestMismatch(const records::CodedException&, const std::exception_ptr&,
+                               const Messages& messages)
+{
+    return messages.coreDigestMismatchTip(logFileName());
+}
+
+std::string coreStartFailed(const records::CodedException&, const std::exception_ptr&,
+                            const Messages& messages)
+{
     return messages.coreStartFailedTip(logFileName());
 }
 
 // SQL and SQLite's own words mean nothing to the user; where a database message was written
 // for them (a row that breaks a rule, a newer database), it stays.
-std::string databaseText(const database::DatabaseException& failure,
-                         const l10n::AppLocalizations& messages)
+std::string databaseFailed(const records::CodedException&, const std::exception_ptr&,
+                           const Messages& messages)
 {
-    if (failure.code() == "invalid_data" || failure.code() == "newer_version")
-        return failure.message();
-    if (failure.code() == "database_damaged")
-        return messages.databaseDamagedTip(
-            QDir::toNativeSeparators(QString::fromStdString(failure.file().value_or("")))
-                .toStdString(),
-            logFileName());
     return messages.databaseFailedTip(logFileName());
 }
 
-std::string typedText(const std::exception_ptr& error, const l10n::AppLocalizations& messages)
+std::string databaseDamaged(const records::CodedException& error, const std::exception_ptr&,
+                            const Messages& messages)
+{
+    const auto& details = error.details();
+    std::string file;
+    if (details && details->is_object() && details->contains("file") &&
+        details->at("file").is_string())
+        file = details->at("file").get<std::string>();
+    return messages.databaseDamagedTip(
+        QDir::toNativeSeparators(QString::fromStdString(file)).toStdString(), logFileName());
+}
+
+std::string ownMessage(const records::CodedException& error, const std::exception_ptr&,
+                       const Messages&)
+{
+    return error.message();
+}
+
+// The network failures have their sentences beside the network code, which reads the details
+// of each kind; this row only says that such a code is shown.
+std::string networkSentence(const records::CodedException&, const std::exception_ptr& thrown,
+                            const Messages& messages)
+{
+    return network::networkErrorMessage(thrown, messages).value_or(messages.unknownNetworkError());
+}
+
+template <std::string (Messages::*tip)() const>
+std::string catalogTip(const records::CodedException&, const std::exception_ptr&,
+                       const Messages& messages)
+{
+    return (messages.*tip)();
+}
+
+// The sentence of each shown code. A peer may relay a code that another registry lists, so a
+// row matches the code of its own owner only.
+struct CodedText {
+    const records::CodeEntry* code;
+    Sentence text;
+};
+
+constexpr CodedText kCodedTexts[] = {
+    {&core::codes::kRuleSetEmpty, catalogTip<&Messages::ruleSetEmptyTip>},
+    {&core::codes::kRuleSetMixed, catalogTip<&Messages::ruleSetMixedTip>},
+    {&core::codes::kRuleSetInvalid, catalogTip<&Messages::ruleSetInvalidTip>},
+    {&network::codes::kReleaseNotVerified, catalogTip<&Messages::updateNotVerified>},
+    {&network::codes::kUpdateDownloadFailed, catalogTip<&Messages::updateDownloadFailed>},
+    {&codes::kAgeSecretKeyRequired, catalogTip<&Messages::ageSecretKeyRequiredTip>},
+    {&core::codes::kCoreUnreadable, coreMissing},
+    {&core::codes::kManifestMissing, coreMissing},
+    {&core::codes::kCoreDigestMismatch, coreDigestMismatch},
+    {&core::codes::kProcessLaunchFailed, coreStartFailed},
+    {&database::codes::kOpenFailed, databaseFailed},
+    {&database::codes::kStatementFailed, databaseFailed},
+    {&database::codes::kConstraintFailed, databaseFailed},
+    {&database::codes::kBusy, databaseFailed},
+    {&database::codes::kUnreadableColumn, databaseFailed},
+    {&database::codes::kTooManyRows, databaseFailed},
+    {&database::codes::kDatabaseDamaged, databaseDamaged},
+    {&database::codes::kInvalidData, ownMessage},
+    {&database::codes::kNewerVersion, ownMessage},
+    {&network::codes::kConnectionTimeout, networkSentence},
+    {&network::codes::kSendTimeout, networkSentence},
+    {&network::codes::kReceiveTimeout, networkSentence},
+    {&network::codes::kBadCertificate, networkSentence},
+    {&network::codes::kCancel, networkSentence},
+    {&network::codes::kBadResponse, networkSentence},
+    {&network::codes::kConnectionError, networkSentence},
+    {&network::codes::kUnknown, networkSentence},
+    {&network::codes::kDavHttpStatus, networkSentence},
+    {&network::codes::kDavConnection, networkSentence},
+};
+
+const CodedText* codedTextOf(std::string_view code, std::string_view owner)
+{
+    const auto found = std::ranges::find_if(kCodedTexts, [&](const CodedText& row) {
+        return row.code->code == code && row.code->owner == owner;
+    });
+    return found == std::end(kCodedTexts) ? nullptr : found;
+}
+
+// The core writes its messages for the user, so a code of the core without a sentence of its
+// own shows the core's message.
+bool isCoreCode(std::string_view owner)
+{
+    return owner == "core";
+}
+
+std::string typedText(const std::exception_ptr& error, const Messages& messages)
 {
     try {
         std::rethrow_exception(error);
     } catch (const core::DesktopCoreFailure& failure) {
-        return launchText(launchFailureIn(failure), messages);
-    } catch (const core::CoreLaunchException& failure) {
-        return launchText(&failure, messages);
-    } catch (const database::DatabaseException& failure) {
-        return databaseText(failure, messages);
-    } catch (const core::CoreMethodException& exception) {
-        // The core's messages are written for the user; other errors' are not.
-        return codedText(exception, messages).value_or(exception.message());
+        // A start failure reads as the launch failure at its root, whatever wraps it.
+        const core::CoreLaunchException* launch = launchFailureIn(failure);
+        const CodedText* text = launch ? codedTextOf(launch->code(), launch->owner()) : nullptr;
+        return text ? text->text(*launch, error, messages)
+                    : messages.coreStartFailedTip(logFileName());
     } catch (const records::CodedException& exception) {
-        return codedText(exception, messages).value_or(reactive::describeError(error));
+        if (const CodedText* text = codedTextOf(exception.code(), exception.owner()))
+            return text->text(exception, error, messages);
+        if (isCoreCode(exception.owner()))
+            return exception.message();
+        return reactive::describeError(error);
     } catch (...) {
         return reactive::describeError(error);
     }

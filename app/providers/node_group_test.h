@@ -3,6 +3,7 @@
 #include "app/models/core/delay.h"
 #include "app/models/core/proxy.h"
 #include "app/models/record/coded_exception.h"
+#include "app/providers/providers_codes.h"
 
 #include <QCoroTask>
 
@@ -22,8 +23,8 @@ namespace providers {
 class GroupNotFoundException final : public records::CodedException {
 public:
     explicit GroupNotFoundException(const std::string& name)
-        : CodedException("group not found: " + name, "group_not_found", "group not found: " + name,
-                         std::nullopt)
+        : CodedException("group not found: " + name, codes::kGroupNotFound,
+                         "group not found: " + name, std::nullopt)
     {}
 };
 

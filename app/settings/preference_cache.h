@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/common_codes.h"
 #include "app/models/record/coded_exception.h"
 #include "app/settings/atomic_file_preferences_store.h"
 
@@ -18,7 +19,7 @@ namespace common {
 class PreferenceTypeError final : public records::CodedException {
 public:
     explicit PreferenceTypeError(const std::string& message)
-        : CodedException(message, "wrong_type", message, std::nullopt)
+        : CodedException(message, codes::kWrongType, message, std::nullopt)
     {}
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/network/network_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ public:
     DAVException(std::string method, std::string path, std::optional<int> statusCode,
                  std::optional<std::string> statusMessage)
         : CodedException(textOf(method, path, statusCode, statusMessage),
-                         statusCode ? "httpStatus" : "connection",
+                         statusCode ? codes::kDavHttpStatus : codes::kDavConnection,
                          textOf(method, path, statusCode, statusMessage), std::nullopt),
           m_method(std::move(method)), m_path(std::move(path)), m_statusCode(statusCode),
           m_statusMessage(std::move(statusMessage))

@@ -24,7 +24,7 @@ std::string describe(HttpFailureType type, const std::string& message,
 HttpClientException::HttpClientException(HttpFailureType type, std::string message,
                                          std::optional<int> statusCode, HttpInnerCause cause,
                                          std::string causeText)
-    : CodedException(describe(type, message, statusCode), httpFailureTypeName(type), message,
+    : CodedException(describe(type, message, statusCode), httpFailureCode(type), message,
                      std::nullopt),
       m_type(type), m_statusCode(statusCode), m_cause(cause), m_causeText(std::move(causeText))
 {}
@@ -67,27 +67,33 @@ HttpClientException HttpClientException::fromReply(const QNetworkReply& reply,
     }
 }
 
-const char* httpFailureTypeName(HttpFailureType type)
+const records::CodeEntry& httpFailureCode(HttpFailureType type)
 {
     switch (type) {
     case HttpFailureType::ConnectionTimeout:
-        return "connectionTimeout";
+        return codes::kConnectionTimeout;
     case HttpFailureType::SendTimeout:
-        return "sendTimeout";
+        return codes::kSendTimeout;
     case HttpFailureType::ReceiveTimeout:
-        return "receiveTimeout";
+        return codes::kReceiveTimeout;
     case HttpFailureType::BadCertificate:
-        return "badCertificate";
+        return codes::kBadCertificate;
     case HttpFailureType::Cancelled:
-        return "cancel";
+        return codes::kCancel;
     case HttpFailureType::BadResponse:
-        return "badResponse";
+        return codes::kBadResponse;
     case HttpFailureType::ConnectionError:
-        return "connectionError";
+        return codes::kConnectionError;
     case HttpFailureType::Unknown:
-        return "unknown";
+        return codes::kUnknown;
     }
-    return "unknown";
+    return codes::kUnknown;
+}
+
+const char* httpFailureTypeName(HttpFailureType type)
+{
+    // Every entry's text is a literal, so its view ends where the literal does.
+    return httpFailureCode(type).code.data();
 }
 
 } // namespace network

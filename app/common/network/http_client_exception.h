@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/network/network_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <optional>
@@ -50,6 +51,7 @@ private:
     std::string m_causeText;
 };
 
+[[nodiscard]] const records::CodeEntry& httpFailureCode(HttpFailureType type);
 [[nodiscard]] const char* httpFailureTypeName(HttpFailureType type);
 
 } // namespace network

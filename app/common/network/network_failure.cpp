@@ -2,6 +2,7 @@
 
 #include "app/common/network/dav_exception.h"
 #include "app/common/network/http_client_exception.h"
+#include "app/common/network/network_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
 
@@ -118,9 +119,10 @@ std::optional<NetworkFailure> NetworkFailure::fromCodedError(const records::Code
     else
         status = leadingStatus(error.message());
 
-    if (error.code() == "request_bad_response" && status)
+    if (error.code() == codes::kRequestBadResponse.code && status)
         return NetworkFailure{NetworkFailureKind::HttpStatus, status, {}};
-    if (error.code() != "request_bad_response" && error.code() != "request_error")
+    if (error.code() != codes::kRequestBadResponse.code &&
+        error.code() != codes::kRequestError.code)
         return std::nullopt;
     return NetworkFailure{kindFromReason(reason), {}, error.message()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/network/http_exchange.h"
+#include "app/common/network/network_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <QCoroTask>
@@ -16,7 +17,7 @@ namespace network {
 class ReleaseNotVerifiedException final : public records::CodedException {
 public:
     explicit ReleaseNotVerifiedException(std::string assetName)
-        : CodedException("Release asset not verified: " + assetName, "release_not_verified",
+        : CodedException("Release asset not verified: " + assetName, codes::kReleaseNotVerified,
                          "Release asset not verified: " + assetName, std::nullopt),
           m_assetName(std::move(assetName))
     {}
@@ -30,7 +31,7 @@ private:
 class UpdateDownloadException final : public records::CodedException {
 public:
     explicit UpdateDownloadException(const std::string& message)
-        : CodedException(message, "update_download_failed", message, std::nullopt)
+        : CodedException(message, codes::kUpdateDownloadFailed, message, std::nullopt)
     {}
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/network/network_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <QtGlobal>
@@ -12,7 +13,7 @@ namespace network {
 class ResponseTooLargeException final : public records::CodedException {
 public:
     explicit ResponseTooLargeException(qint64 maxBytes)
-        : CodedException(text(maxBytes), "response_too_large", text(maxBytes), std::nullopt),
+        : CodedException(text(maxBytes), codes::kResponseTooLarge, text(maxBytes), std::nullopt),
           m_maxBytes(maxBytes)
     {}
 

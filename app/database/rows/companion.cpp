@@ -1,4 +1,5 @@
 #include "app/database/rows/companion.h"
+#include "app/database/database_codes.h"
 
 #include <algorithm>
 #include <cassert>
@@ -116,8 +117,9 @@ void Companion::validate(WriteKind kind) const
             reasons.append("\n").append(fieldName(column.name)).append(": ").append(*reason);
     }
     if (!reasons.empty())
-        throw DatabaseException("invalid_data", "Sorry, " + toString() +
-                                                    " cannot be used for that because: " + reasons);
+        throw DatabaseException(database::codes::kInvalidData,
+                                "Sorry, " + toString() +
+                                    " cannot be used for that because: " + reasons);
 }
 
 std::string Companion::toString() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/database/database_codes.h"
 #include "app/database/schema/table_definition.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/sql_row.h"
@@ -63,7 +64,7 @@ T plainFromSql(const SqlValueView& value, std::string_view name)
         if (const auto* real = std::get_if<double>(&value))
             return static_cast<T>(*real);
     }
-    throw DatabaseException("unreadable_column",
+    throw DatabaseException(database::codes::kUnreadableColumn,
                             "Column " + std::string(name) + " holds a value of the wrong kind");
 }
 
@@ -108,9 +109,9 @@ void storeColumn(const std::optional<SqlValueView>& value, std::string_view labe
                 valueFromSql<Converter, typename IsOptional<M>::Inner>(*value, label);
     } else {
         if (!value || isNull(*value))
-            throw DatabaseException("unreadable_column", "Column " + table + "." +
-                                                             std::string(column.name) +
-                                                             " is NULL but must hold a value");
+            throw DatabaseException(database::codes::kUnreadableColumn,
+                                    "Column " + table + "." + std::string(column.name) +
+                                        " is NULL but must hold a value");
         record.*column.member = valueFromSql<Converter, M>(*value, label);
     }
 }

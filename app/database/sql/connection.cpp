@@ -1,5 +1,6 @@
 #include "app/database/sql/connection.h"
 
+#include "app/database/database_codes.h"
 #include "app/database/sql/database_exception.h"
 
 #include <sqlite3.h>
@@ -37,19 +38,19 @@ int authorize(void* context, int action, const char* first, const char*, const c
     return SQLITE_OK;
 }
 
-std::string codeFor(int result)
+const records::CodeEntry& codeFor(int result)
 {
     switch (result & 0xff) {
     case SQLITE_CONSTRAINT:
-        return "constraint_failed";
+        return codes::kConstraintFailed;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return "busy";
+        return codes::kBusy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return "database_damaged";
+        return codes::kDatabaseDamaged;
     default:
-        return "statement_failed";
+        return codes::kStatementFailed;
     }
 }
 
@@ -124,7 +125,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, Mode mode)
     if (result != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
         sqlite3_close_v2(db);
-        throw DatabaseException("open_failed",
+        throw DatabaseException(database::codes::kOpenFailed,
                                 "Could not open the database " + path + ": " + message);
     }
     auto connection = std::unique_ptr<Connection>(new Connection(db));
@@ -170,10 +171,10 @@ void Connection::checkParameterCount(sqlite3_stmt* statement, std::size_t count)
 {
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != static_cast<int>(count))
-        throw DatabaseException("statement_failed", "The statement \"" +
-                                                        std::string(sqlite3_sql(statement)) +
-                                                        "\" takes " + std::to_string(expected) +
-                                                        " values, not " + std::to_string(count));
+        throw DatabaseException(database::codes::kStatementFailed,
+                                "The statement \"" + std::string(sqlite3_sql(statement)) +
+                                    "\" takes " + std::to_string(expected) + " values, not " +
+                                    std::to_string(count));
 }
 
 template <typename ValueAt>
@@ -437,7 +438,7 @@ void Connection::setUserVersion(std::int64_t version)
 std::optional<records::Json> Connection::fileDetails(int code) const
 {
     const char* file = sqlite3_db_filename(m_db, "main");
-    if (codeFor(code) != "database_damaged" || !file || !*file)
+    if (&codeFor(code) != &codes::kDatabaseDamaged || !file || !*file)
         return std::nullopt;
     return records::Json{{"file", file}};
 }

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "app/database/database_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <string>
 
 namespace database {
 
-// A failed database operation. The code is stable: "open_failed", "statement_failed",
-// "constraint_failed", "busy", "database_damaged", "unreadable_column", "invalid_data",
-// "newer_version", "too_many_rows", "closed"; the message says what failed and SQLite's own
-// text. A "database_damaged" failure names the file in its details' "file".
+// A failed database operation, coded from database::codes; the message says what failed and
+// SQLite's own text. A "database_damaged" failure names the file in its details' "file".
 class DatabaseException final : public records::CodedException {
 public:
-    DatabaseException(std::string code, const std::string& message,
+    DatabaseException(const records::CodeEntry& code, const std::string& message,
                       std::optional<records::Json> details = std::nullopt)
-        : CodedException(message, std::move(code), message, std::move(details))
+        : CodedException(message, code, message, std::move(details))
     {}
 
     // The damaged file, where the failure is "database_damaged".

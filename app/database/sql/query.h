@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/database/database_codes.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/executor.h"
@@ -65,7 +66,7 @@ QCoro::Task<T> get(Executor& executor, Query<T> query)
 [[nodiscard]] inline std::optional<SqlRow> singleRow(const SqlRows& rows)
 {
     if (rows.size() > 1)
-        throw DatabaseException("too_many_rows",
+        throw DatabaseException(database::codes::kTooManyRows,
                                 "Expected at most one row but got " + std::to_string(rows.size()));
     if (rows.empty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/database/sql/sql_row.h"
 
+#include "app/database/database_codes.h"
 #include "app/database/sql/database_exception.h"
 
 namespace database {
@@ -34,7 +35,7 @@ const SqlValue& SqlRow::require(std::string_view label) const
 {
     const SqlValue* value = find(label);
     if (!value)
-        throw DatabaseException("unreadable_column",
+        throw DatabaseException(database::codes::kUnreadableColumn,
                                 "Column " + std::string(label) + " is not in the result");
     return *value;
 }
@@ -43,7 +44,7 @@ std::int64_t SqlRow::integer(std::string_view label) const
 {
     auto value = optionalInteger(label);
     if (!value)
-        throw DatabaseException("unreadable_column",
+        throw DatabaseException(database::codes::kUnreadableColumn,
                                 "Column " + std::string(label) + " is NULL but must hold a value");
     return *value;
 }
@@ -52,7 +53,7 @@ std::string SqlRow::text(std::string_view label) const
 {
     auto value = optionalText(label);
     if (!value)
-        throw DatabaseException("unreadable_column",
+        throw DatabaseException(database::codes::kUnreadableColumn,
                                 "Column " + std::string(label) + " is NULL but must hold a value");
     return std::move(*value);
 }
@@ -66,8 +67,9 @@ std::optional<std::int64_t> SqlRow::optionalInteger(std::string_view label) cons
         return static_cast<std::int64_t>(*real);
     if (isNull(value))
         return std::nullopt;
-    throw DatabaseException("unreadable_column", "Column " + std::string(label) +
-                                                     " holds text where an integer belongs");
+    throw DatabaseException(database::codes::kUnreadableColumn,
+                            "Column " + std::string(label) +
+                                " holds text where an integer belongs");
 }
 
 std::optional<std::string> SqlRow::optionalText(std::string_view label) const
@@ -79,7 +81,7 @@ std::optional<std::string> SqlRow::optionalText(std::string_view label) const
         return std::to_string(*integer);
     if (isNull(value))
         return std::nullopt;
-    throw DatabaseException("unreadable_column",
+    throw DatabaseException(database::codes::kUnreadableColumn,
                             "Column " + std::string(label) + " holds a number where text belongs");
 }
 

@@ -1,5 +1,6 @@
 #include "app/database/stores/profiles_dao.h"
 
+#include "app/database/database_codes.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
@@ -51,8 +52,9 @@ Query<std::optional<models::Profile>> ProfilesDao::byId(std::int64_t id)
     return selectMapped<models::ProfileRow, models::Profile>(toProfile, columnEquals("id", id))
         .then([](std::vector<models::Profile> profiles) -> std::optional<models::Profile> {
             if (profiles.size() > 1)
-                throw DatabaseException("too_many_rows", "Expected at most one row but got " +
-                                                             std::to_string(profiles.size()));
+                throw DatabaseException(database::codes::kTooManyRows,
+                                        "Expected at most one row but got " +
+                                            std::to_string(profiles.size()));
             if (profiles.empty())
                 return std::nullopt;
             return std::move(profiles.front());

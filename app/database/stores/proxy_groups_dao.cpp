@@ -1,6 +1,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 
 #include "app/common/indexing.h"
+#include "app/database/database_codes.h"
 #include "app/database/rows/column_converters.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
@@ -64,7 +65,7 @@ Companion proxyGroupCompanion(const ProxyGroup& group, std::optional<std::int64_
                               std::optional<std::string> order)
 {
     if (!group.profileId && !profileId)
-        throw DatabaseException("invalid_data",
+        throw DatabaseException(database::codes::kInvalidData,
                                 "Proxy group " + group.name + " belongs to no profile");
     return Companion::of(models::toRow(group, profileId, std::move(order)));
 }
@@ -180,7 +181,7 @@ void ProxyGroupsDao::insertAllRows(Connection& connection, const std::vector<Pro
     std::map<std::int64_t, std::vector<const ProxyGroup*>> profiles;
     for (const ProxyGroup& group : groups) {
         if (!group.profileId)
-            throw DatabaseException("invalid_data",
+            throw DatabaseException(database::codes::kInvalidData,
                                     "Proxy group " + group.name + " belongs to no profile");
         profiles[*group.profileId].push_back(&group);
     }

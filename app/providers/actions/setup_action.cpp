@@ -4,6 +4,7 @@
 #include "app/common/debouncer.h"
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/native/script_evaluator.h"
@@ -54,7 +55,7 @@ std::optional<std::string> rejection(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const core::CoreMethodException& exception) {
-        if (exception.code() == "config_rejected")
+        if (exception.code() == core::codes::kConfigRejected.code)
             return exception.message();
     } catch (const std::exception&) {
     }

@@ -1,6 +1,7 @@
 #include "app/xboard/client/aes_encrypted_token_cipher.h"
 
 #include "app/xboard/client/token_storage_error.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/util/aes_gcm.h"
 
 #include <QStringDecoder>
@@ -22,11 +23,11 @@ std::string AesEncryptedSharedPrefsTokenStorage::decrypt(const std::string& blob
     const std::optional<SealedBox> box = decoded ? SealedBox::split(decoded.decoded) : std::nullopt;
     const std::optional<QByteArray> plaintext = box ? aesGcmOpen(m_key, *box) : std::nullopt;
     if (!plaintext)
-        throw TokenStorageError("token_decrypt_failed", "Stored token does not decrypt");
+        throw TokenStorageError(codes::kTokenDecryptFailed, "Stored token does not decrypt");
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(*plaintext);
     if (utf8.hasError())
-        throw TokenStorageError("token_decrypt_failed", "Stored token is not UTF-8");
+        throw TokenStorageError(codes::kTokenDecryptFailed, "Stored token is not UTF-8");
     return text.toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "app/xboard/client/file_secure_key_store.h"
 
 #include "app/xboard/client/token_storage_error.h"
+#include "app/xboard/models/xboard_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,14 +30,14 @@ QString FileSecureKeyStore::pathOf(const std::string& name) const
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_%.-]{1,200}$"));
     const QString item = QString::fromStdString(name);
     if (!safe.match(item).hasMatch() || item.startsWith(QLatin1Char('.')))
-        throw TokenStorageError("secure_store_name", "Secure store item name refused: " + name);
+        throw TokenStorageError(codes::kSecureStoreName, "Secure store item name refused: " + name);
     return m_folder + QLatin1Char('/') + item;
 }
 
 void FileSecureKeyStore::ensureFolder() const
 {
     if (!QDir().mkpath(m_folder) || !QFile::setPermissions(m_folder, kOwnerOnlyFolder))
-        throw TokenStorageError("secure_store_io",
+        throw TokenStorageError(codes::kSecureStoreIo,
                                 "Secure store folder unavailable: " + m_folder.toStdString());
 }
 
@@ -46,7 +47,7 @@ QCoro::Task<std::optional<std::string>> FileSecureKeyStore::read(std::string nam
     if (!file.exists())
         co_return std::nullopt;
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxItemBytes)
-        throw TokenStorageError("secure_store_io", "Secure store item unreadable: " + name);
+        throw TokenStorageError(codes::kSecureStoreIo, "Secure store item unreadable: " + name);
     co_return file.readAll().toStdString();
 }
 
@@ -54,7 +55,7 @@ QCoro::Task<void> FileSecureKeyStore::write(std::string name, std::string value)
 {
     const QString path = pathOf(name);
     if (qsizetype(value.size()) > kMaxItemBytes)
-        throw TokenStorageError("secure_store_io", "Secure store item too large: " + name);
+        throw TokenStorageError(codes::kSecureStoreIo, "Secure store item too large: " + name);
     ensureFolder();
     QSaveFile file(path);
     // The folder admits only the user, so the moment before the mode is narrowed exposes nothing.
@@ -62,7 +63,7 @@ QCoro::Task<void> FileSecureKeyStore::write(std::string name, std::string value)
                          file.write(value.data(), qint64(value.size())) == qint64(value.size()) &&
                          file.commit() && QFile::setPermissions(path, kOwnerOnlyFile);
     if (!written)
-        throw TokenStorageError("secure_store_io", "Secure store item not written: " + name);
+        throw TokenStorageError(codes::kSecureStoreIo, "Secure store item not written: " + name);
     co_return;
 }
 
@@ -70,7 +71,7 @@ QCoro::Task<void> FileSecureKeyStore::remove(std::string name)
 {
     QFile file(pathOf(name));
     if (file.exists() && !file.remove())
-        throw TokenStorageError("secure_store_io", "Secure store item not removed: " + name);
+        throw TokenStorageError(codes::kSecureStoreIo, "Secure store item not removed: " + name);
     co_return;
 }
 

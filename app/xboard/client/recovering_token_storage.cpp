@@ -3,6 +3,7 @@
 #include "app/settings/preference_cache.h"
 #include "app/xboard/client/secure_key_store.h"
 #include "app/xboard/client/token_storage_error.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/util/aes_gcm.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
@@ -18,8 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kTimeoutCode = "secure_store_timeout";
-
 reactive::SharedCompleter<void> completedHead()
 {
     reactive::SharedCompleter<void> head;
@@ -27,7 +26,7 @@ reactive::SharedCompleter<void> completedHead()
     return head;
 }
 
-TokenStorageError stateError(const char* code, const char* message)
+TokenStorageError stateError(const records::CodeEntry& code, const char* message)
 {
     return TokenStorageError(code, message);
 }
@@ -37,7 +36,7 @@ bool isTimeout(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const TokenStorageError& storageError) {
-        return storageError.code() == kTimeoutCode;
+        return storageError.code() == codes::kSecureStoreTimeout.code;
     } catch (...) {
         return false;
     }
@@ -72,7 +71,7 @@ public:
 private:
     [[noreturn]] static void refuse()
     {
-        throw TokenStorageError("secure_store_absent", "No secure key store on this system");
+        throw TokenStorageError(codes::kSecureStoreAbsent, "No secure key store on this system");
     }
 };
 
@@ -198,7 +197,7 @@ QCoro::Task<std::optional<std::string>> RecoveringTokenStorage::readBody()
     try {
         std::optional<std::string> token = co_await bounded(m_secureStore.read(itemKey));
         if (!token)
-            throw stateError("token_item_missing", "Token storage item missing");
+            throw stateError(codes::kTokenItemMissing, "Token storage item missing");
         m_currentItemKey = itemKey;
         m_cachedToken = token;
         co_return token;
@@ -322,9 +321,9 @@ QCoro::Task<void> RecoveringTokenStorage::writeRecord(Backend backend,
     const bool stored = co_await m_preferences.setString(recordKey(), text);
     co_await m_preferences.reload();
     if (!stored)
-        throw stateError("token_commit_rejected", "Token storage commit rejected");
+        throw stateError(codes::kTokenCommitRejected, "Token storage commit rejected");
     if (m_preferences.getString(recordKey()) != text)
-        throw stateError("token_commit_unverified", "Token storage commit verification failed");
+        throw stateError(codes::kTokenCommitUnverified, "Token storage commit verification failed");
     if (!itemKey) {
         m_currentItemKey.reset();
         m_cachedToken.reset();
@@ -349,7 +348,7 @@ template <typename T>
 QCoro::Task<T> RecoveringTokenStorage::bounded(QCoro::Task<T> task)
 {
     std::function<T()> timedOut = []() -> T {
-        throw TokenStorageError(kTimeoutCode, "Secure store did not answer in time");
+        throw TokenStorageError(codes::kSecureStoreTimeout, "Secure store did not answer in time");
     };
     co_return co_await reactive::withTimeout(std::move(task), m_timers, kSecureStoreTimeout,
                                              std::move(timedOut));
@@ -381,7 +380,7 @@ QCoro::Task<void> RecoveringTokenStorage::deleteItem(std::optional<std::string> 
     co_await bounded(m_secureStore.remove(*itemKey));
     const std::optional<std::string> remaining = co_await bounded(m_secureStore.read(*itemKey));
     if (remaining)
-        throw stateError("token_delete_unverified", "Token storage delete verification failed");
+        throw stateError(codes::kTokenDeleteUnverified, "Token storage delete verification failed");
 }
 
 void RecoveringTokenStorage::deleteQuietly(std::optional<std::string> itemKey)
@@ -399,7 +398,7 @@ QCoro::Task<void> RecoveringTokenStorage::writtenAndReadBack(reactive::SharedCom
     co_await write;
     const std::optional<std::string> stored = co_await store.read(itemKey);
     if (stored != expected)
-        throw stateError("token_write_unverified", "Token storage write verification failed");
+        throw stateError(codes::kTokenWriteUnverified, "Token storage write verification failed");
 }
 
 QCoro::Task<void>

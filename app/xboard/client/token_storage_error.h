@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 
 #include <string>
 
@@ -9,8 +10,8 @@ namespace xbpanel::client {
 // A failure of a token storage or of the secure store beneath it.
 class TokenStorageError final : public records::CodedException {
 public:
-    TokenStorageError(std::string code, const std::string& message)
-        : CodedException(message, std::move(code), message, std::nullopt)
+    TokenStorageError(const records::CodeEntry& code, const std::string& message)
+        : CodedException(message, code, message, std::nullopt)
     {}
 };
 

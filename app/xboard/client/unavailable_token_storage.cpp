@@ -1,13 +1,14 @@
 #include "app/xboard/client/unavailable_token_storage.h"
 
 #include "app/xboard/client/token_storage_error.h"
+#include "app/xboard/models/xboard_codes.h"
 
 namespace xbpanel::client {
 namespace {
 
 TokenStorageError unavailable()
 {
-    return TokenStorageError("token_storage_unavailable",
+    return TokenStorageError(codes::kTokenStorageUnavailable,
                              "Token storage configuration unavailable");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace xbpanel {
 class BootstrapFormatError final : public records::CodedException {
 public:
     explicit BootstrapFormatError(const std::string& message)
-        : CodedException(message, "bootstrap_format", message, std::nullopt)
+        : CodedException(message, codes::kBootstrapFormat, message, std::nullopt)
     {}
 };
 

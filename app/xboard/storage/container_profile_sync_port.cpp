@@ -2,6 +2,7 @@
 
 #include "app/common/message_exception.h"
 #include "app/common/profile_label.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_method_exception.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/recovery/profile_entries.h"
@@ -23,7 +24,8 @@ constexpr char kRecoveryWhere[] = "subscription profile recovery; backup retaine
 bool isCoreUnavailable(const core::CoreMethodException& error)
 {
     static constexpr std::array<std::string_view, 4> kUnavailable{
-        "no_response", "core_unavailable", "transport_disconnected", "transport_error"};
+        core::codes::kNoResponse.code, core::codes::kCoreUnavailable.code,
+        core::codes::kTransportDisconnected.code, core::codes::kTransportError.code};
     return std::find(kUnavailable.begin(), kUnavailable.end(), error.code()) != kUnavailable.end();
 }
 

@@ -28,7 +28,7 @@ QCoro::Task<T> retryWhileDatabaseBusy(EnsureCurrent ensureCurrent,
         try {
             co_return co_await action();
         } catch (const database::DatabaseException& error) {
-            if (error.code() != "busy" || retries >= kBusyRetries)
+            if (error.code() != database::codes::kBusy.code || retries >= kBusyRetries)
                 throw;
         }
         // Only a busy database gets here.

@@ -1,5 +1,6 @@
 #include "app/xboard/storage/xboard_database.h"
 
+#include "app/database/database_codes.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/database_exception.h"
 #include "app/settings/app_path.h"
@@ -53,9 +54,10 @@ void bringIndexToCurrentSchema(database::Connection& connection)
     if (version == XboardDatabase::kSchemaVersion)
         return;
     if (version > XboardDatabase::kSchemaVersion)
-        throw database::DatabaseException(
-            "newer_version", "The profile index has schema version " + std::to_string(version) +
-                                 ", newer than " + std::to_string(XboardDatabase::kSchemaVersion));
+        throw database::DatabaseException(database::codes::kNewerVersion,
+                                          "The profile index has schema version " +
+                                              std::to_string(version) + ", newer than " +
+                                              std::to_string(XboardDatabase::kSchemaVersion));
     connection.transaction([version](database::Connection& open) {
         if (version == 0)
             open.execute(xboardProfileIndexV1Table().createStatement());

@@ -19,13 +19,16 @@ std::exception_ptr startFailure(HelperException cause)
 
 TEST(CoreLaunchPolicy, FindsTheRefusalCodeAndExplainsIt)
 {
-    const auto withDetails = startFailure(
-        HelperException("processLaunchFailed", "m", records::Json::parse(R"({"osError":1260})")));
-    const auto inMessage = startFailure(HelperException(
-        "processLaunchFailed", "Access denied. (os error 577)", records::Json::object()));
-    const auto otherCode =
-        startFailure(HelperException("coreVerificationFailed", "x (os error 577)", std::nullopt));
-    const auto unrelated = startFailure(HelperException("processLaunchFailed", "os error 2"));
+    const auto withDetails =
+        startFailure(HelperException(core::codes::fromHelper("processLaunchFailed"), "m",
+                                     records::Json::parse(R"({"osError":1260})")));
+    const auto inMessage =
+        startFailure(HelperException(core::codes::fromHelper("processLaunchFailed"),
+                                     "Access denied. (os error 577)", records::Json::object()));
+    const auto otherCode = startFailure(HelperException(
+        core::codes::fromHelper("coreVerificationFailed"), "x (os error 577)", std::nullopt));
+    const auto unrelated =
+        startFailure(HelperException(core::codes::fromHelper("processLaunchFailed"), "os error 2"));
 
     EXPECT_EQ(coreLaunchErrorCode(withDetails), 1260);
     EXPECT_EQ(coreLaunchErrorCode(inMessage), 577);

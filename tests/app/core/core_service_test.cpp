@@ -104,8 +104,8 @@ TEST(CoreHandlerInterface, LogsFailuresOfLoggedCallsAtTheirLevel)
 {
     ScriptedHandler handler;
     LogCapture log;
-    handler.failure = std::make_exception_ptr(
-        CoreMethodException("transport_disconnected", "Core is not connected"));
+    handler.failure = std::make_exception_ptr(CoreMethodException(
+        core::codes::fromCore("transport_disconnected"), "Core is not connected"));
     resultOf(handler.trafficReset());
     EXPECT_TRUE(log.contains("traffic.reset failed: "));
 
@@ -119,11 +119,16 @@ TEST(CoreHandlerInterface, LogsFailuresOfLoggedCallsAtTheirLevel)
     const Case cases[] = {
         {"time-out", std::make_exception_ptr(CoreTimeoutException("t")), models::LogLevel::Debug,
          false, true},
-        {"unavailable", std::make_exception_ptr(CoreMethodException("core_unavailable", "m")),
+        {"unavailable",
+         std::make_exception_ptr(
+             CoreMethodException(core::codes::fromCore("core_unavailable"), "m")),
          models::LogLevel::Debug, true, true},
-        {"no response", std::make_exception_ptr(CoreMethodException("no_response", "m")),
+        {"no response",
+         std::make_exception_ptr(CoreMethodException(core::codes::fromCore("no_response"), "m")),
          models::LogLevel::Warning, false, true},
-        {"rejected", std::make_exception_ptr(CoreMethodException("config_rejected", "m")),
+        {"rejected",
+         std::make_exception_ptr(
+             CoreMethodException(core::codes::fromCore("config_rejected"), "m")),
          models::LogLevel::Warning, false, false},
         {"other", std::make_exception_ptr(std::runtime_error("x")), models::LogLevel::Warning,
          false, false},

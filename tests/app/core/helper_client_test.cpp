@@ -45,7 +45,7 @@ HelperException helperError(std::exception_ptr error)
         return exception;
     }
     ADD_FAILURE() << "no HelperException";
-    return HelperException("", "");
+    return HelperException(core::codes::fromHelper(""), "");
 }
 
 TEST(HelperClient, StartsAndStopsTheCoreThroughTheRealHelper)

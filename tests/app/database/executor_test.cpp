@@ -66,7 +66,7 @@ TEST(Executor, PassesErrorsToTheCallerAndRetriesAFailedOpen)
     int attempts = 0;
     Executor database([&attempts]() -> std::unique_ptr<Connection> {
         if (++attempts == 1)
-            throw DatabaseException("open_failed", "disk is away");
+            throw DatabaseException(codes::kOpenFailed, "disk is away");
         return Connection::open(":memory:");
     });
     auto failed = test_support::errorOf(database.run([](Connection&) { return 1; }));

@@ -177,8 +177,8 @@ TEST_F(CoreContainerTest, AConnectedCoreIsToldAtOnceAndAFailedCallIsOnlyLogged)
     setStatus(CoreStatus::Connected);
     coreContainer.reset();
     core.calls.clear();
-    core.failures[CoreMethod::LogStart] =
-        std::make_exception_ptr(core::CoreMethodException("transport_disconnected", "gone"));
+    core.failures[CoreMethod::LogStart] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("transport_disconnected"), "gone"));
 
     coreContainer.emplace(container, debouncer, throttler,
                           CoreContainerPorts{events, setup, proxies, [](const models::Delay&) {},
@@ -305,8 +305,8 @@ TEST_F(CoreContainerTest, TheAsynchronousHandlersReportTheirOwnFailures)
     std::vector<std::string> reported;
     reactive::setFailureSink(
         [&](const reactive::Failure& failure) { reported.push_back(failure.label); });
-    core.failures[CoreMethod::ProviderGet] =
-        std::make_exception_ptr(core::CoreMethodException("provider_missing", "no such provider"));
+    core.failures[CoreMethod::ProviderGet] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("provider_missing"), "no such provider"));
 
     deliver(CoreEventType::Loaded, "subs");
     deliver(CoreEventType::Delay, {{"name", "broken"}, {"url", "http://t"}, {"value", 1}});

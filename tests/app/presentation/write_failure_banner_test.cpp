@@ -45,7 +45,7 @@ TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
     (void)l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
 
     writeFailureBanner(dialogs)(std::make_exception_ptr(database::DatabaseException(
-                                    "constraint_failed", "NOT NULL failed")),
+                                    database::codes::kConstraintFailed, "NOT NULL failed")),
                                 reactive::StackTrace::capture());
 
     common::commonPrint().setSink({});

@@ -247,8 +247,8 @@ TEST_F(CommonActionTest, ToggleRunningInitialisesAStartBeforeInitialisationOnly)
 TEST_F(CommonActionTest, TrafficRefreshDropsOverlappingTicksAndKeepsWhatAnswered)
 {
     gatedCore.answers[CoreMethod::TrafficTotal] = {{"up", 10}, {"down", 20}};
-    gatedCore.failures[CoreMethod::TrafficCurrent] =
-        std::make_exception_ptr(core::CoreMethodException("transport_error", "pipe broke"));
+    gatedCore.failures[CoreMethod::TrafficCurrent] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("transport_error"), "pipe broke"));
 
     auto first = test_support::start(action.updateTraffic());
     auto second = test_support::start(action.updateTraffic());

@@ -74,8 +74,8 @@ TEST_F(CoreActionTest, AFreshCoreIsInitialisedAndAReusedOneReadBack)
 
 TEST_F(CoreActionTest, AFailedStartShowsItsErrorAndLeavesTheCoreDisconnected)
 {
-    core.lifecycleFailure =
-        std::make_exception_ptr(core::CoreMethodException("core_unavailable", "no core"));
+    core.lifecycleFailure = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("core_unavailable"), "no core"));
     outcome(action.startCore())->get();
     EXPECT_EQ(container.read(coreStatusProvider), models::CoreStatus::Disconnected);
     EXPECT_EQ(presenter->banners.size(), 1u);
@@ -144,8 +144,8 @@ TEST_F(CoreActionTest, NetworkChangesReachOnlyAConnectedCore)
     EXPECT_TRUE(core.calls.empty());
 
     container.notifier(coreStatusProvider)->setState(models::CoreStatus::Connected);
-    core.failures[CoreMethod::NetworkChanged] =
-        std::make_exception_ptr(core::CoreMethodException("transport_error", "gone"));
+    core.failures[CoreMethod::NetworkChanged] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("transport_error"), "gone"));
     outcome(action.reportNetworkChange())->get();
     EXPECT_EQ(core.methods(), std::vector{CoreMethod::NetworkChanged});
 }

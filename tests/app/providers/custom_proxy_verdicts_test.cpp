@@ -97,8 +97,8 @@ TEST_F(CustomProxyVerdictsTest, AFailedCallCachesNothingAndEqualRefusedDefinitio
 {
     const Json twin{{"name", "D"}};
     const Json fine{{"name", "E"}, {"type", "ss"}};
-    core.failures[CoreMethod::ProxyValidate] = std::make_exception_ptr(
-        core::CoreMethodException("core_unavailable", "the core is not running"));
+    core.failures[CoreMethod::ProxyValidate] = std::make_exception_ptr(core::CoreMethodException(
+        core::codes::fromCore("core_unavailable"), "the core is not running"));
     EXPECT_TRUE(errorsAfter({proxy(4, twin), proxy(5, twin)}).hasError());
     EXPECT_EQ(container.read(customProxyListIssuesProvider).at(4),
               std::vector<CustomIssue>{CustomIssue::duplicateName("D")})

@@ -166,7 +166,7 @@ TEST_F(DelayTestActionTest, ALostCoreEndsTheRunAndLeavesNoProxyMarked)
     auto run = test_support::start(action.testDelays({{numberedProxies(40), kUrl}}));
     waitForCalls(32);
     core.calls[0].answer.fail(std::make_exception_ptr(
-        core::CoreMethodException("transport_disconnected", "pipe closed")));
+        core::CoreMethodException(core::codes::fromCore("transport_disconnected"), "pipe closed")));
     for (std::size_t i = 1; i < 32; ++i)
         core.answer(i, 50);
     processUntil([&] { return run->done; });

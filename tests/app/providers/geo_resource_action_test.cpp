@@ -103,8 +103,8 @@ TEST_F(GeoResourceActionTest, ARefreshTheCoreStartedIsMarkedButNotAnnounced)
 
 TEST_F(GeoResourceActionTest, ARefusedRequestUnmarksAndIsPassedOn)
 {
-    core.failures[CoreMethod::GeoUpdate] =
-        std::make_exception_ptr(core::CoreMethodException("busy", "refused"));
+    core.failures[CoreMethod::GeoUpdate] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("busy"), "refused"));
     EXPECT_THROW(outcome(action.updateGeoData(GeoResource::Geoip))->get(),
                  core::CoreMethodException);
     EXPECT_FALSE(marked(GeoResource::Geoip));

@@ -197,8 +197,8 @@ TEST_F(ProfilesActionTest, AnEncryptedSubscriptionAsksForTheKeyOnceAndACancelSto
     EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigDecrypt).front()["age-secret-key"],
               "AGE-SECRET-KEY-1ABC");
 
-    core.failures[CoreMethod::ConfigDecrypt] =
-        std::make_exception_ptr(core::CoreMethodException("decrypt_failed", "no identity matched"));
+    core.failures[CoreMethod::ConfigDecrypt] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("decrypt_failed"), "no identity matched"));
     presenter->typed = {"AGE-SECRET-KEY-1WRONG", "AGE-SECRET-KEY-1AGAIN"};
     run(action->addProfileFromUrl("https://sub.test/sealed"));
     EXPECT_EQ(presenter->inputs.size(), 3u);
@@ -229,8 +229,8 @@ TEST_F(ProfilesActionTest, ARefusedFileKeepsTheCoresMessageUnlessItsProxiesCanBe
         if (row.converted)
             core.answers[CoreMethod::ProxyConvert] = *row.converted;
         else
-            core.failures[CoreMethod::ProxyConvert] =
-                std::make_exception_ptr(core::CoreMethodException("convert_failed", "unreadable"));
+            core.failures[CoreMethod::ProxyConvert] = std::make_exception_ptr(
+                core::CoreMethodException(core::codes::fromCore("convert_failed"), "unreadable"));
         const QString path = dir.filePath("candidate.yaml");
         test_support::writeFile(path, QByteArray::fromStdString(links));
 
@@ -327,8 +327,8 @@ TEST_F(ProfilesActionTest, DeletingPicksTheNextCurrentProfileOrStopsWithNoneLeft
 {
     store({urlProfile(1, "a", ""), urlProfile(2, "b", ""), urlProfile(3, "c", "")}, 2);
     test_support::writeFile(paths.profilePath(2), "mixed-port: 0\n");
-    core.failures[CoreMethod::ProfileClearEffect] =
-        std::make_exception_ptr(core::CoreMethodException("internal_error", "core broke"));
+    core.failures[CoreMethod::ProfileClearEffect] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("internal_error"), "core broke"));
 
     run(action->deleteProfile(3));
     EXPECT_EQ(container->read(currentProfileIdProvider), 2);

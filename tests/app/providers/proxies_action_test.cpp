@@ -439,8 +439,8 @@ TEST_F(ExternalProviderUpdateTest, ANewStoredRuleSetStandsInForTheCoresOwnUpdate
 
 TEST_F(ExternalProviderUpdateTest, AFailedUpdateReleasesTheProviderAndReachesTheCaller)
 {
-    core.failures[CoreMethod::ProviderUpdate] =
-        std::make_exception_ptr(core::CoreMethodException("provider_error", "no provider sub"));
+    core.failures[CoreMethod::ProviderUpdate] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("provider_error"), "no provider sub"));
     auto run = outcome(action.updateExternalProvider(provider("providers/sub.yaml")));
     EXPECT_THROW(run->get(), core::CoreMethodException);
     EXPECT_TRUE(container.read(updatingKeysProvider).empty());

@@ -78,8 +78,8 @@ TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)
 TEST_F(QueltConfigTest, ACustomProfileIsEmptyAndACoreErrorFailsTheHolder)
 {
     providers_test::FakeCoreHandler handler;
-    handler.failures[core::CoreMethod::ProfileOutbounds] =
-        std::make_exception_ptr(core::CoreMethodException("config_invalid", "bad file"));
+    handler.failures[core::CoreMethod::ProfileOutbounds] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("config_invalid"), "bad file"));
     reactive::Container container = containerWith(handler);
 
     EXPECT_EQ(resultOf(container.future(queltConfigProvider(kConfigCustom))),

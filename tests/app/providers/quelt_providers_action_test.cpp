@@ -148,8 +148,8 @@ TEST_F(QueltProvidersActionTest, OnlyACompilableRuleSetKeepsACompiledFile)
 
 TEST_F(QueltProvidersActionTest, AFailedSideLoadStoresNothingAndLeavesNoNewFile)
 {
-    core.failures[CoreMethod::RuleSetCompile] =
-        std::make_exception_ptr(core::CoreMethodException("rule_set_error", "not a rule set"));
+    core.failures[CoreMethod::RuleSetCompile] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("rule_set_error"), "not a rule set"));
     const models::QueltProvider local{2, "mine", "", std::nullopt, std::nullopt, 0};
 
     auto pending = outcome(action->putProvider(local, QByteArray("DOMAIN,a.test\n")));
@@ -162,8 +162,8 @@ TEST_F(QueltProvidersActionTest, SavingTheFormShowsAFailureUnderTheProvidersLabe
 {
     models::QueltProvider moved = ads;
     moved.url = "https://rules.test/moved.txt";
-    core.failures[CoreMethod::RuleSetCompile] =
-        std::make_exception_ptr(core::CoreMethodException("request_error", "refused"));
+    core.failures[CoreMethod::RuleSetCompile] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("request_error"), "refused"));
     EXPECT_FALSE(run(action->saveProvider(moved, ads)));
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].title, "ads");
@@ -199,8 +199,8 @@ TEST_F(QueltProvidersActionTest, ARefreshOfTheSameKindOnlyReloadsTheProviderInTh
     EXPECT_EQ(core.argumentsOf(CoreMethod::ProviderUpdate), (std::vector<Json>{{{"name", "ads"}}}));
     EXPECT_TRUE(applier.scheduled.empty());
 
-    core.failures[CoreMethod::ProviderUpdate] =
-        std::make_exception_ptr(core::CoreMethodException("provider_error", "no provider ads"));
+    core.failures[CoreMethod::ProviderUpdate] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("provider_error"), "no provider ads"));
     run(action->refreshStored(ads));
     EXPECT_EQ(applier.scheduled, std::vector{Force::Yes});
     EXPECT_EQ(logs.back().rfind("[APP] reload ads failed: ", 0), 0u) << logs.back();
@@ -257,8 +257,9 @@ TEST_F(QueltProvidersActionTest, PreparingARuleSetNeverFails)
         if (row.compiledFile)
             test_support::writeFile(fileOf(models::compiledProviderPath(ads)), "compiled");
         if (row.coreRefuses)
-            core.failures[CoreMethod::RuleSetCompile] = std::make_exception_ptr(
-                core::CoreMethodException("request_error", "connection refused"));
+            core.failures[CoreMethod::RuleSetCompile] =
+                std::make_exception_ptr(core::CoreMethodException(
+                    core::codes::fromCore("request_error"), "connection refused"));
 
         const models::QueltProvider prepared = run(action->prepareRuleSet(row.provider));
         EXPECT_EQ(core.argumentsOf(CoreMethod::RuleSetCompile), row.compiles);

@@ -39,7 +39,7 @@ protected:
     {
         core.waiting(CoreMethod::RouteWatch)
             .reply.fail(std::make_exception_ptr(
-                core::CoreMethodException("transport_error", "pipe broke")));
+                core::CoreMethodException(core::codes::fromCore("transport_error"), "pipe broke")));
         drainMicrotasks();
     }
     void answerWatch(std::int64_t coreEpoch, std::int64_t routeVersion)

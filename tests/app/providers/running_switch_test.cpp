@@ -97,8 +97,8 @@ TEST_F(RunningSwitchTest, TheSystemProxyFollowsAStartOnlyOnceTheListenersRun)
 
     ASSERT_TRUE(outcome(running.switchRunning(RunIntent::Stop))->get());
     proxyStarted.clear();
-    core.failures[CoreMethod::ListenerStart] =
-        std::make_exception_ptr(core::CoreMethodException("no_response", "the core is gone"));
+    core.failures[CoreMethod::ListenerStart] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("no_response"), "the core is gone"));
     EXPECT_THROW(outcome(running.switchRunning(RunIntent::Start))->get(),
                  core::CoreMethodException);
     EXPECT_FALSE(runTime().has_value());
@@ -127,8 +127,8 @@ TEST_F(RunningSwitchTest, AFailedStopStaysStoppedOnlyWhenTheCoreIsGone)
         container.notifier(trafficsProvider)->add(models::Traffic{1, 2});
         container.notifier(totalTrafficProvider)->setState(models::Traffic{10, 20});
         timers.advance(5s);
-        core.failures[CoreMethod::ListenerStop] =
-            std::make_exception_ptr(core::CoreMethodException(row.code, "stop failed"));
+        core.failures[CoreMethod::ListenerStop] = std::make_exception_ptr(
+            core::CoreMethodException(core::codes::fromCore(row.code), "stop failed"));
 
         const auto stopped = outcome(running.switchRunning(RunIntent::Stop));
 

@@ -217,8 +217,8 @@ TEST_F(SetupActionTest, AnUnchangedConfigurationIsSentOnceButThePreloadRunsEachT
 TEST_F(SetupActionTest, ARejectedConfigurationShowsTheCoresMessageAndPushesAgainNextTime)
 {
     makeCurrent({customProfile(1)}, 1);
-    core.failures[CoreMethod::ConfigSetup] = std::make_exception_ptr(
-        core::CoreMethodException("config_rejected", "proxy group G has no proxies"));
+    core.failures[CoreMethod::ConfigSetup] = std::make_exception_ptr(core::CoreMethodException(
+        core::codes::fromCore("config_rejected"), "proxy group G has no proxies"));
 
     EXPECT_FALSE(apply());
 
@@ -335,8 +335,8 @@ TEST_F(SetupActionTest, APreviewBuildsFromTheStoredOverlayAndSendsNothing)
     EXPECT_EQ(builds[0]["path"], paths.profilePath(2).toStdString());
     EXPECT_EQ(records::readYaml(builds[0]["overlay"].get<std::string>())["tun"]["enable"], true);
 
-    core.failures[CoreMethod::ProfileBase] =
-        std::make_exception_ptr(core::CoreMethodException("read_failed", "no such file"));
+    core.failures[CoreMethod::ProfileBase] = std::make_exception_ptr(
+        core::CoreMethodException(core::codes::fromCore("read_failed"), "no such file"));
     EXPECT_EQ(outcome(action->previewProfileYaml(2))->get(), "");
     EXPECT_EQ(presenter->bannerTexts(), std::vector<std::string>{"no such file"});
 

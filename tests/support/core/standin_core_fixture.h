@@ -90,7 +90,7 @@ core::CoreMethodException methodError(QCoro::Task<T> task)
         return error;
     }
     ADD_FAILURE() << "the call succeeded";
-    return core::CoreMethodException("", "");
+    return core::CoreMethodException(core::codes::fromCore(""), "");
 }
 
 } // namespace core_test

@@ -1,5 +1,6 @@
 #include "app/core/verified_core_file.h"
 
+#include "app/core/core_codes.h"
 #include "app/core/core_launch_exception.h"
 
 #include <openssl/evp.h>
@@ -33,8 +34,8 @@ std::string hex(const unsigned char* bytes, unsigned int size)
 
 [[noreturn]] void unreadable(const std::string& path, int error)
 {
-    throw CoreLaunchException("coreUnreadable", "Cannot read the Core executable " + path + ": " +
-                                                    std::strerror(error));
+    throw CoreLaunchException(core::codes::kCoreUnreadable, "Cannot read the Core executable " +
+                                                                path + ": " + std::strerror(error));
 }
 
 bool writeAll(int fd, const char* data, ssize_t size)
@@ -98,7 +99,7 @@ VerifiedCoreFile::VerifiedCoreFile(const std::string& path, const std::string& e
     EVP_DigestFinal_ex(context.get(), digest, &size);
     if (hex(digest, size) != expectedSha256) {
         ::close(copy);
-        throw CoreLaunchException("coreDigestMismatch",
+        throw CoreLaunchException(core::codes::kCoreDigestMismatch,
                                   "The Core executable " + path +
                                       " does not match the digest in manifest.json");
     }

@@ -1,6 +1,7 @@
 #include "app/core/verified_core_file.h"
 
 #include "app/common/platform/win/wide_text.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_launch_exception.h"
 
 #include <windows.h>
@@ -56,12 +57,12 @@ VerifiedCoreFile::VerifiedCoreFile(const std::string& path, const std::string& e
     HANDLE file = ::CreateFileW(common::wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        throw CoreLaunchException("coreUnreadable", "Cannot read the Core executable " + path +
-                                                        " (os error " +
-                                                        std::to_string(::GetLastError()) + ")");
+        throw CoreLaunchException(core::codes::kCoreUnreadable,
+                                  "Cannot read the Core executable " + path + " (os error " +
+                                      std::to_string(::GetLastError()) + ")");
     if (sha256Of(file) != expectedSha256) {
         ::CloseHandle(file);
-        throw CoreLaunchException("coreDigestMismatch",
+        throw CoreLaunchException(core::codes::kCoreDigestMismatch,
                                   "The Core executable " + path +
                                       " does not match the digest in manifest.json");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace xbpanel {
 class SentryRestartRequiredException final : public records::CodedException {
 public:
     SentryRestartRequiredException()
-        : CodedException(kText, "sentry_restart_required", kText, std::nullopt)
+        : CodedException(kText, codes::kSentryRestartRequired, kText, std::nullopt)
     {}
 
 private:
@@ -21,7 +22,7 @@ private:
 class SentryStateError final : public records::CodedException {
 public:
     explicit SentryStateError(const std::string& message)
-        : CodedException(message, "sentry_state", message, std::nullopt)
+        : CodedException(message, codes::kSentryState, message, std::nullopt)
     {}
 };
 

@@ -1,6 +1,7 @@
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 
 #include "app/common/text_utilities.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
 #include "app/providers/actions/proxies_action.h"
@@ -50,7 +51,7 @@ bool isAttemptWithoutAnswer(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const records::CodedException& coded) {
-        return coded.code() == "empty_result";
+        return coded.code() == core::codes::kEmptyResult.code;
     } catch (...) {
         return false;
     }

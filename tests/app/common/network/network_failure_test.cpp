@@ -28,7 +28,8 @@ TEST(NetworkErrorMessage, GivesOneSentencePerFailureAndNoneForOtherErrors)
     const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
     const auto core = [](std::string code, std::string message,
                          std::optional<records::Json> details = std::nullopt) {
-        return std::make_exception_ptr(core::CoreMethodException(code, message, details));
+        return std::make_exception_ptr(
+            core::CoreMethodException(core::codes::fromCore(code), message, details));
     };
     const auto client =
         [](HttpFailureType type, std::string message = {}, std::optional<int> status = std::nullopt,

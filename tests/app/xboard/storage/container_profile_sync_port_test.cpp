@@ -59,7 +59,7 @@ public:
     QCoro::Task<std::optional<std::string>> resolveProfileFile(QString, std::string) override
     {
         if (coreError)
-            throw core::CoreMethodException(*coreError, "core failed");
+            throw core::CoreMethodException(core::codes::fromCore(*coreError), "core failed");
         co_return refusal;
     }
     QCoro::Task<void> upsertProfileRow(models::Profile profile) override

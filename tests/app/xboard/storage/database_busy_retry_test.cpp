@@ -16,15 +16,15 @@ TEST(DatabaseBusyRetryTest, ABusyDatabaseIsTriedTwiceMoreAndOtherErrorsAtOnce)
 {
     struct Case {
         const char* name;
-        const char* code;
+        const records::CodeEntry* code;
         int failures;
         bool succeeds;
         std::vector<long> waits;
     };
     const Case cases[] = {
-        {"busy twice", "busy", 2, true, {100, 100}},
-        {"busy three times", "busy", 3, false, {100, 100}},
-        {"constraint", "constraint_failed", 1, false, {}},
+        {"busy twice", &database::codes::kBusy, 2, true, {100, 100}},
+        {"busy three times", &database::codes::kBusy, 3, false, {100, 100}},
+        {"constraint", &database::codes::kConstraintFailed, 1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,7 +36,7 @@ TEST(DatabaseBusyRetryTest, ABusyDatabaseIsTriedTwiceMoreAndOtherErrorsAtOnce)
             [&]() -> QCoro::Task<int> {
                 ++attempts;
                 if (failures-- > 0)
-                    throw database::DatabaseException(c.code, "write failed");
+                    throw database::DatabaseException(*c.code, "write failed");
                 co_return 5;
             },
             [&](std::chrono::milliseconds delay) -> QCoro::Task<void> {
@@ -59,7 +59,7 @@ TEST(DatabaseBusyRetryTest, AnEndedSessionStopsTheRetries)
                 throw ProfileSyncCancelled();
         },
         []() -> QCoro::Task<int> {
-            throw database::DatabaseException("busy", "locked");
+            throw database::DatabaseException(database::codes::kBusy, "locked");
             co_return 0;
         },
         [](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; });

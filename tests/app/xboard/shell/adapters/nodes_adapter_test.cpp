@@ -103,7 +103,8 @@ public:
         held[index].reply.fail(
             code == "timeout"
                 ? std::make_exception_ptr(core::CoreTimeoutException("proxy.testDelay timed out"))
-                : std::make_exception_ptr(core::CoreMethodException(code, code)));
+                : std::make_exception_ptr(
+                      core::CoreMethodException(core::codes::fromCore(code), code)));
     }
 
     std::deque<Held> held;

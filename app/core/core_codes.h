@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/models/record/code_entry.h"
+
+#include <string>
+
+namespace core::codes {
+
+using records::Audience;
+using records::CodeEntry;
+
+// Codes the core sends that the application branches on or has a sentence for; the network
+// code lists the core's request failures it sorts. The core's
+// messages are written for the user, so every failure of a core call is shown.
+inline constexpr CodeEntry kRuleSetEmpty{"rule_set_empty", "core", Audience::Shown};
+inline constexpr CodeEntry kRuleSetMixed{"rule_set_mixed", "core", Audience::Shown};
+inline constexpr CodeEntry kRuleSetInvalid{"rule_set_invalid", "core", Audience::Shown};
+inline constexpr CodeEntry kConfigRejected{"config_rejected", "core", Audience::Shown};
+inline constexpr CodeEntry kNoResponse{"no_response", "core", Audience::Shown};
+inline constexpr CodeEntry kCoreUnavailable{"core_unavailable", "core", Audience::Shown};
+inline constexpr CodeEntry kServiceRefused{"service_refused", "core", Audience::Shown};
+
+// The application's own failures of a core call, shown like the core's.
+inline constexpr CodeEntry kTransportDisconnected{"transport_disconnected", "core",
+                                                  Audience::Shown};
+inline constexpr CodeEntry kTransportError{"transport_error", "core", Audience::Shown};
+inline constexpr CodeEntry kEmptyResult{"empty_result", "core", Audience::Shown};
+inline constexpr CodeEntry kSpillError{"spill_error", "core", Audience::Shown};
+inline constexpr CodeEntry kInvalidResponse{"invalid_response", "core", Audience::Shown};
+inline constexpr CodeEntry kTimeout{"timeout", "core", Audience::Shown};
+
+// The application refused or failed to start the core itself.
+inline constexpr CodeEntry kManifestMissing{"manifestMissing", "core launch", Audience::Shown};
+inline constexpr CodeEntry kCoreUnreadable{"coreUnreadable", "core launch", Audience::Shown};
+inline constexpr CodeEntry kCoreDigestMismatch{"coreDigestMismatch", "core launch",
+                                               Audience::Shown};
+
+// Codes the helper sends that the application branches on. A start through the helper and a
+// start of its own fail with the same "processLaunchFailed", so both read the same.
+inline constexpr CodeEntry kProcessLaunchFailed{"processLaunchFailed", "helper", Audience::Shown};
+inline constexpr CodeEntry kCoreVerificationFailed{"coreVerificationFailed", "helper",
+                                                   Audience::Internal};
+
+// The application's own failures of a helper request.
+inline constexpr CodeEntry kHelperTransportError{"transportError", "helper client",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kHelperInvalidResponse{"invalidResponse", "helper client",
+                                                  Audience::Internal};
+inline constexpr CodeEntry kUnexpectedStatus{"unexpectedStatus", "helper client",
+                                             Audience::Internal};
+inline constexpr CodeEntry kInvalidSessionId{"invalidSessionId", "helper client",
+                                             Audience::Internal};
+
+inline constexpr const CodeEntry* kAll[] = {
+    &kRuleSetEmpty,
+    &kRuleSetMixed,
+    &kRuleSetInvalid,
+    &kConfigRejected,
+    &kNoResponse,
+    &kCoreUnavailable,
+    &kServiceRefused,
+    &kTransportDisconnected,
+    &kTransportError,
+    &kEmptyResult,
+    &kSpillError,
+    &kInvalidResponse,
+    &kTimeout,
+    &kManifestMissing,
+    &kCoreUnreadable,
+    &kCoreDigestMismatch,
+    &kProcessLaunchFailed,
+    &kCoreVerificationFailed,
+    &kHelperTransportError,
+    &kHelperInvalidResponse,
+    &kUnexpectedStatus,
+    &kInvalidSessionId,
+};
+
+// A code as the core or the helper sent it, relayed as it came.
+[[nodiscard]] inline records::RelayedCode fromCore(std::string code)
+{
+    return {std::move(code), "core"};
+}
+[[nodiscard]] inline records::RelayedCode fromHelper(std::string code)
+{
+    return {std::move(code), "helper"};
+}
+
+} // namespace core::codes
