@@ -9,7 +9,7 @@
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop/desktop_core_failure.h"
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
 #include "app/presentation/presentation_codes.h"

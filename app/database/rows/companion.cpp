@@ -1,5 +1,5 @@
 #include "app/database/rows/companion.h"
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 
 #include <algorithm>
 #include <cassert>

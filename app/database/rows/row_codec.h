@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/schema/table_definition.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/sql_row.h"

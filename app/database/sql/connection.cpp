@@ -1,6 +1,6 @@
 #include "app/database/sql/connection.h"
 
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/models/record/coded_exception.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/database/sql/sql_row.h"
 
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 
 namespace database {

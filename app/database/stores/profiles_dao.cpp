@@ -1,6 +1,6 @@
 #include "app/database/stores/profiles_dao.h"
 
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"

@@ -1,7 +1,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 
 #include "app/common/indexing.h"
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/rows/column_converters.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"

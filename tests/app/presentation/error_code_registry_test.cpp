@@ -2,7 +2,7 @@
 #include "app/common/network/network_codes.h"
 #include "app/core/core_codes.h"
 #include "app/core/core_method_exception.h"
-#include "app/database/database_codes.h"
+#include "app/database/sql/database_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/models/record/coded_exception.h"
