@@ -56,7 +56,7 @@ public:
     virtual QCoro::Task<XbResult<std::optional<OrderDetail>>> getOrder(std::string tradeNo) = 0;
     // The new order's trade number.
     virtual QCoro::Task<XbResult<std::string>>
-    createOrder(long long planId, XbPlanPeriod period,
+    createOrder(long long planId, xboard::PlanPeriod period,
                 std::optional<std::string> couponCode = std::nullopt) = 0;
     // A payment address, QR content or "paid"; never CheckoutFailed.
     virtual QCoro::Task<XbResult<CheckoutOutcomeUi>> checkout(std::string tradeNo,
@@ -65,7 +65,7 @@ public:
     virtual QCoro::Task<XbResult<std::vector<PaymentMethodItem>>> getPaymentMethods() = 0;
     // None when the panel does not accept the coupon.
     virtual QCoro::Task<XbResult<std::optional<CouponInfo>>>
-    checkCoupon(std::string code, long long planId, XbPlanPeriod period) = 0;
+    checkCoupon(std::string code, long long planId, xboard::PlanPeriod period) = 0;
 
     virtual QCoro::Task<XbResult<XbInviteInfo>> getInviteInfo() = 0;
     virtual QCoro::Task<XbResult<std::string>> generateInviteCode() = 0;

@@ -65,15 +65,14 @@ QCoro::Task<XbResult<std::optional<OrderDetail>>> XboardServiceImpl::getOrder(st
 }
 
 QCoro::Task<XbResult<std::string>>
-XboardServiceImpl::createOrder(long long planId, XbPlanPeriod period,
+XboardServiceImpl::createOrder(long long planId, xboard::PlanPeriod period,
                                std::optional<std::string> couponCode)
 {
     xboard::XBoardSDK& sdk = m_sdk;
     const Call<std::string> call = [&sdk, planId, period,
                                     couponCode]() -> QCoro::Task<std::string> {
         const auto orders = sdk.order();
-        co_return co_await orders->createOrder(planId, xboard::keyOf(libraryPeriodOf(period)),
-                                               couponCode);
+        co_return co_await orders->createOrder(planId, xboard::keyOf(period), couponCode);
     };
     return execute<std::string>("createOrder", call);
 }
@@ -115,13 +114,13 @@ QCoro::Task<XbResult<std::vector<PaymentMethodItem>>> XboardServiceImpl::getPaym
 }
 
 QCoro::Task<XbResult<std::optional<CouponInfo>>>
-XboardServiceImpl::checkCoupon(std::string code, long long planId, XbPlanPeriod period)
+XboardServiceImpl::checkCoupon(std::string code, long long planId, xboard::PlanPeriod period)
 {
     xboard::XBoardSDK& sdk = m_sdk;
     const Call<std::optional<CouponInfo>> call =
         [&sdk, code, planId, period]() -> QCoro::Task<std::optional<CouponInfo>> {
         const auto orders = sdk.order();
-        const auto coupon = co_await orders->checkCoupon(code, planId, libraryPeriodOf(period));
+        const auto coupon = co_await orders->checkCoupon(code, planId, period);
         if (!coupon)
             co_return std::nullopt;
         co_return CouponInfo::fromModel(code, *coupon);

@@ -63,14 +63,14 @@ public:
     QCoro::Task<XbResult<XbPagedList<OrderSummary>>> getOrders() override;
     QCoro::Task<XbResult<std::optional<OrderDetail>>> getOrder(std::string tradeNo) override;
     QCoro::Task<XbResult<std::string>>
-    createOrder(long long planId, XbPlanPeriod period,
+    createOrder(long long planId, xboard::PlanPeriod period,
                 std::optional<std::string> couponCode = std::nullopt) override;
     QCoro::Task<XbResult<CheckoutOutcomeUi>> checkout(std::string tradeNo,
                                                       std::string method) override;
     QCoro::Task<XbResult<bool>> cancelOrder(std::string tradeNo) override;
     QCoro::Task<XbResult<std::vector<PaymentMethodItem>>> getPaymentMethods() override;
-    QCoro::Task<XbResult<std::optional<CouponInfo>>> checkCoupon(std::string code, long long planId,
-                                                                 XbPlanPeriod period) override;
+    QCoro::Task<XbResult<std::optional<CouponInfo>>>
+    checkCoupon(std::string code, long long planId, xboard::PlanPeriod period) override;
 
     QCoro::Task<XbResult<XbInviteInfo>> getInviteInfo() override;
     QCoro::Task<XbResult<std::string>> generateInviteCode() override;

@@ -18,7 +18,7 @@ namespace xbpanel {
 struct OrderSummary {
     std::string tradeNo;
     std::optional<std::string> planName;
-    XbPlanPeriod period = XbPlanPeriod::Monthly;
+    xboard::PlanPeriod period = xboard::PlanPeriod::Monthly;
     double totalAmountYuan = 0;
     XbOrderStatus status = XbOrderStatus::Pending;
     QDateTime createdAt;

@@ -22,8 +22,8 @@ PlanItem PlanItem::fromModel(const xboard::PlanModel& plan)
     item.name = plan.name;
     item.description = plan.content.value_or("");
     item.transferEnableGb = static_cast<long long>(std::trunc(plan.transferEnable));
-    for (const XbPlanPeriod period : kXbPlanPeriods) {
-        const std::optional<double> price = plan.priceFor(libraryPeriodOf(period));
+    for (const xboard::PlanPeriod period : xboard::kPlanPeriods) {
+        const std::optional<double> price = plan.priceFor(period);
         // NaN fails the comparison too.
         if (price && *price > 0)
             item.prices.push_back({period, *price});

@@ -12,7 +12,7 @@ struct PlanModel;
 namespace xbpanel {
 
 struct PricePlan {
-    XbPlanPeriod period = XbPlanPeriod::Monthly;
+    xboard::PlanPeriod period = xboard::PlanPeriod::Monthly;
     double amountYuan = 0;
 
     bool operator==(const PricePlan&) const = default;

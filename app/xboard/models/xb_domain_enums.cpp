@@ -21,7 +21,7 @@ std::optional<Enum> named(const std::array<const char*, N>& names, const std::st
 
 } // namespace
 
-std::string nameOf(XbPlanPeriod period)
+std::string nameOf(xboard::PlanPeriod period)
 {
     return kPeriodNames.at(static_cast<std::size_t>(period));
 }
@@ -31,9 +31,9 @@ std::string nameOf(XbOrderStatus status)
     return kStatusNames.at(static_cast<std::size_t>(status));
 }
 
-std::optional<XbPlanPeriod> planPeriodNamed(const std::string& name)
+std::optional<xboard::PlanPeriod> planPeriodNamed(const std::string& name)
 {
-    return named<XbPlanPeriod>(kPeriodNames, name);
+    return named<xboard::PlanPeriod>(kPeriodNames, name);
 }
 
 std::optional<XbOrderStatus> orderStatusNamed(const std::string& name)
@@ -41,20 +41,10 @@ std::optional<XbOrderStatus> orderStatusNamed(const std::string& name)
     return named<XbOrderStatus>(kStatusNames, name);
 }
 
-xboard::PlanPeriod libraryPeriodOf(XbPlanPeriod period)
-{
-    return xboard::kPlanPeriods.at(static_cast<std::size_t>(period));
-}
-
-XbPlanPeriod planPeriodOf(xboard::PlanPeriod period)
-{
-    return kXbPlanPeriods.at(static_cast<std::size_t>(period));
-}
-
-XbPlanPeriod orderPeriodOf(const std::optional<std::string>& key)
+xboard::PlanPeriod orderPeriodOf(const std::optional<std::string>& key)
 {
     const std::optional<xboard::PlanPeriod> period = xboard::planPeriodFromKey(key);
-    return period ? planPeriodOf(*period) : XbPlanPeriod::Monthly;
+    return period.value_or(xboard::PlanPeriod::Monthly);
 }
 
 XbOrderStatus orderStatusOf(std::optional<long long> code)

@@ -32,7 +32,7 @@ struct XbOrderSnapshot {
     const client::XboardService* service = nullptr;
     long long sessionRevision = 0;
     long long planId = 0;
-    XbPlanPeriod period = XbPlanPeriod::Monthly;
+    xboard::PlanPeriod period = xboard::PlanPeriod::Monthly;
     std::optional<std::string> couponCode;
 
     [[nodiscard]] bool isCurrent(const client::XboardService* serviceNow,

@@ -38,7 +38,7 @@ bool XbCouponCheck::clear(bool submitting)
 }
 
 std::optional<XbCouponCheck::Ticket>
-XbCouponCheck::begin(const std::optional<XbPlanPeriod>& selectedPeriod, long long planId,
+XbCouponCheck::begin(const std::optional<xboard::PlanPeriod>& selectedPeriod, long long planId,
                      const std::string& text, bool submitting)
 {
     if (!selectedPeriod || submitting || m_checking)
@@ -55,7 +55,8 @@ XbCouponCheck::begin(const std::optional<XbPlanPeriod>& selectedPeriod, long lon
 }
 
 void XbCouponCheck::finish(const Ticket& ticket, const XbResult<std::optional<CouponInfo>>& answer,
-                           long long shownPlanId, const std::optional<XbPlanPeriod>& selectedPeriod,
+                           long long shownPlanId,
+                           const std::optional<xboard::PlanPeriod>& selectedPeriod,
                            const std::string& textNow)
 {
     if (ticket.generation != m_generation)

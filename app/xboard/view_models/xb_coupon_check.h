@@ -17,7 +17,7 @@ public:
     struct Ticket {
         long long generation = 0;
         long long planId = 0;
-        XbPlanPeriod period = XbPlanPeriod::Monthly;
+        xboard::PlanPeriod period = xboard::PlanPeriod::Monthly;
         std::string code;
     };
 
@@ -35,11 +35,11 @@ public:
 
     // The request to make, or none: without a period, during a submission or another check,
     // and for a blank code, which is refused here without asking the panel.
-    [[nodiscard]] std::optional<Ticket> begin(const std::optional<XbPlanPeriod>& selectedPeriod,
-                                              long long planId, const std::string& text,
-                                              bool submitting);
+    [[nodiscard]] std::optional<Ticket>
+    begin(const std::optional<xboard::PlanPeriod>& selectedPeriod, long long planId,
+          const std::string& text, bool submitting);
     void finish(const Ticket& ticket, const XbResult<std::optional<CouponInfo>>& answer,
-                long long shownPlanId, const std::optional<XbPlanPeriod>& selectedPeriod,
+                long long shownPlanId, const std::optional<xboard::PlanPeriod>& selectedPeriod,
                 const std::string& textNow);
     // The request failed by throwing: only the spinner stops.
     void abandon(const Ticket& ticket);

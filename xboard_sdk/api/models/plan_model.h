@@ -8,7 +8,7 @@
 
 namespace xboard {
 
-// Billing periods; the order matters: lookups scan it and the application maps by position.
+// Billing periods; the order matters: lookups scan it.
 enum class PlanPeriod {
     Monthly,
     Quarterly,

@@ -133,7 +133,8 @@ TEST_F(XboardServiceTest, ReadsTheGuestConfigurationAndEveryPlan)
     ASSERT_TRUE(plans.isSuccess()) << plans.error().text();
     ASSERT_EQ(plans.value().size(), 2u);
     EXPECT_EQ(plans.value()[0].prices.size(), 4u);
-    EXPECT_EQ(plans.value()[1].prices, (std::vector<PricePlan>{{XbPlanPeriod::Onetime, 9.9}}));
+    EXPECT_EQ(plans.value()[1].prices,
+              (std::vector<PricePlan>{{xboard::PlanPeriod::Onetime, 9.9}}));
 
     const auto suffixes = resultOf(panelService->getEmailSuffixes());
     ASSERT_TRUE(suffixes.isSuccess()) << suffixes.error().text();
@@ -179,7 +180,7 @@ TEST_F(XboardServiceTest, ASecondMutationOfABusyGroupIsRefusedAtOnce)
 {
     const auto panelService = service();
     panel.queue(kCreateOrder, Script::hanging());
-    auto first = start(panelService->createOrder(1, XbPlanPeriod::Monthly, std::nullopt));
+    auto first = start(panelService->createOrder(1, xboard::PlanPeriod::Monthly, std::nullopt));
     ASSERT_TRUE(waitUntil([&] { return panel.waitingHangs() == 1; }));
 
     const auto busy = resultOf(panelService->checkout("T1001", "3"));
@@ -200,7 +201,7 @@ TEST_F(XboardServiceTest, ASecondMutationOfABusyGroupIsRefusedAtOnce)
                                           "勿重复下单。 如问题持续，请向客服反馈此问题。",
                                           "createOrder"}));
     EXPECT_EQ(panel.hits(kOrders), 1);
-    EXPECT_EQ(resultOf(panelService->createOrder(1, XbPlanPeriod::Yearly, "SAVE")).value(),
+    EXPECT_EQ(resultOf(panelService->createOrder(1, xboard::PlanPeriod::Yearly, "SAVE")).value(),
               "2024010112345");
     EXPECT_EQ(panel.requests(kCreateOrder).back().jsonBody()["period"], "year_price");
 }
@@ -356,12 +357,13 @@ TEST_F(XboardServiceTest, ListsAndFiguresReadAsTheScreensShowThem)
     EXPECT_EQ(page.value().total, 35);
 
     panel.queue("POST /api/v1/user/coupon/check", Script::refusal(422, "优惠券无效"));
-    const auto coupon = resultOf(panelService->checkCoupon("NOPE", 1, XbPlanPeriod::Monthly));
+    const auto coupon = resultOf(panelService->checkCoupon("NOPE", 1, xboard::PlanPeriod::Monthly));
     ASSERT_TRUE(coupon.isSuccess());
     EXPECT_EQ(coupon.value(), std::nullopt);
-    EXPECT_EQ(
-        resultOf(panelService->checkCoupon("Welcome", 1, XbPlanPeriod::Monthly)).value()->code,
-        "Welcome");
+    EXPECT_EQ(resultOf(panelService->checkCoupon("Welcome", 1, xboard::PlanPeriod::Monthly))
+                  .value()
+                  ->code,
+              "Welcome");
 
     const auto invite = resultOf(panelService->getInviteInfo());
     ASSERT_TRUE(invite.isSuccess()) << invite.error().text();

@@ -97,7 +97,7 @@ TEST(OrderSummary, UnknownStatusIsPendingAndUnknownPeriodMonthly)
     order.discountAmount = 50;
     const OrderDetail detail = OrderDetail::fromModel(order);
     EXPECT_EQ(detail.summary.status, XbOrderStatus::Pending);
-    EXPECT_EQ(detail.summary.period, XbPlanPeriod::Monthly);
+    EXPECT_EQ(detail.summary.period, xboard::PlanPeriod::Monthly);
     EXPECT_EQ(detail.summary.totalAmountYuan, 12.5);
     EXPECT_EQ(detail.summary.createdAt.toMSecsSinceEpoch(), 0);
     EXPECT_EQ(detail.discountAmountYuan, 0.5);
@@ -106,7 +106,7 @@ TEST(OrderSummary, UnknownStatusIsPendingAndUnknownPeriodMonthly)
     order.status.reset();
     order.period = "year_price";
     EXPECT_EQ(OrderSummary::fromModel(order).status, XbOrderStatus::Pending);
-    EXPECT_EQ(OrderSummary::fromModel(order).period, XbPlanPeriod::Yearly);
+    EXPECT_EQ(OrderSummary::fromModel(order).period, xboard::PlanPeriod::Yearly);
     order.status = 3;
     EXPECT_EQ(OrderSummary::fromModel(order).toJson()["status"], "completed");
     EXPECT_EQ(
@@ -125,7 +125,7 @@ TEST(PlanItem, OffersOnlyPeriodsWithAPositivePrice)
     plan.yearPrice = 0;
     plan.resetPrice = -1;
     const PlanItem item = PlanItem::fromModel(plan);
-    EXPECT_EQ(item.prices, (std::vector<PricePlan>{{XbPlanPeriod::Monthly, 12.5}}));
+    EXPECT_EQ(item.prices, (std::vector<PricePlan>{{xboard::PlanPeriod::Monthly, 12.5}}));
     EXPECT_EQ(item.transferEnableGb, 99);
     XbPagedList<PricePlan> page{item.prices, 1, 20, 1};
     EXPECT_EQ(

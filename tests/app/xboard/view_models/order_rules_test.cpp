@@ -8,7 +8,7 @@ namespace xbpanel {
 namespace {
 
 using Answer = XbResult<std::optional<CouponInfo>>;
-constexpr auto kMonthly = XbPlanPeriod::Monthly;
+constexpr auto kMonthly = xboard::PlanPeriod::Monthly;
 
 TEST(CouponCheck, BlankCodeIsRefusedWithoutARequest)
 {
@@ -27,7 +27,7 @@ TEST(CouponCheck, AnAnswerAppliesOnlyWhileNothingItDependsOnChanged)
         const char* name;
         Answer answer;
         long long planNow;
-        XbPlanPeriod periodNow;
+        xboard::PlanPeriod periodNow;
         std::string textNow;
         std::optional<CouponInfo> applied;
         std::optional<std::string> error;
@@ -40,7 +40,7 @@ TEST(CouponCheck, AnAnswerAppliesOnlyWhileNothingItDependsOnChanged)
          kMonthly, "SAVE", std::nullopt, "过期了"},
         {"another plan shown", Answer::success(save), 2, kMonthly, "SAVE", std::nullopt,
          std::nullopt},
-        {"another period chosen", Answer::success(save), 1, XbPlanPeriod::Yearly, "SAVE",
+        {"another period chosen", Answer::success(save), 1, xboard::PlanPeriod::Yearly, "SAVE",
          std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
