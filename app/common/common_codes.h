@@ -11,6 +11,48 @@ inline constexpr CodeEntry kProviderPathOutside{"provider_path_outside", "common
                                                 Audience::Internal};
 inline constexpr CodeEntry kWrongType{"wrong_type", "preferences", Audience::Internal};
 
-inline constexpr const CodeEntry* kAll[] = {&kProviderPathOutside, &kWrongType};
+inline constexpr CodeEntry kApplicationSupportUnavailable{"application_support_unavailable",
+                                                          "app path", Audience::Internal};
+inline constexpr CodeEntry kApplicationCacheUnavailable{"application_cache_unavailable", "app path",
+                                                        Audience::Internal};
+inline constexpr CodeEntry kTemporaryDirectoryFailed{"temporary_directory_failed", "app path",
+                                                     Audience::Internal};
+
+inline constexpr CodeEntry kPreferencesNotSaved{"preferences_not_saved", "preferences",
+                                                Audience::Internal};
+inline constexpr CodeEntry kPreferencesNotVerified{"preferences_not_verified", "preferences",
+                                                   Audience::Internal};
+inline constexpr CodeEntry kPreferencesUnopened{"preferences_unopened", "preferences",
+                                                Audience::Internal};
+
+// Its message is already the sentence the user sees.
+inline constexpr CodeEntry kShownMessage{"shown_message", "common", Audience::Shown};
+// Start-up shows its message on the error screen.
+inline constexpr CodeEntry kSettingsMigrationFailed{"settings_migration_failed", "common",
+                                                    Audience::Shown};
+inline constexpr CodeEntry kCoreHomeUnready{"core_home_unready", "common", Audience::Internal};
+inline constexpr CodeEntry kRuleLineType{"rule_line_type", "common", Audience::Internal};
+inline constexpr CodeEntry kMalformedHeaderValue{"malformed_header_value", "common",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kOrderKeyInvalid{"order_key_invalid", "common", Audience::Internal};
+inline constexpr CodeEntry kRegistryFailed{"registry_failed", "common", Audience::Internal};
+
+inline constexpr const CodeEntry* kAll[] = {
+    &kProviderPathOutside,
+    &kWrongType,
+    &kApplicationSupportUnavailable,
+    &kApplicationCacheUnavailable,
+    &kTemporaryDirectoryFailed,
+    &kPreferencesNotSaved,
+    &kPreferencesNotVerified,
+    &kPreferencesUnopened,
+    &kShownMessage,
+    &kSettingsMigrationFailed,
+    &kCoreHomeUnready,
+    &kRuleLineType,
+    &kMalformedHeaderValue,
+    &kOrderKeyInvalid,
+    &kRegistryFailed,
+};
 
 } // namespace common::codes

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,9 +11,11 @@ namespace common {
 
 // A "content-disposition" value that is no well-formed header value, or whose extended file
 // name is not percent-encoded UTF-8.
-class MalformedHeaderValue final : public std::invalid_argument {
+class MalformedHeaderValue final : public records::CodedException {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit MalformedHeaderValue(const std::string& message)
+        : CodedException(message, common::codes::kMalformedHeaderValue, message, std::nullopt)
+    {}
 };
 
 // The file name a download offers: the extended "filename*" parameter (the part after the

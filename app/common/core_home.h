@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/common/common_codes.h"
 #include "app/models/core/init_params.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QString>
 
@@ -16,9 +18,11 @@ inline constexpr std::array<std::string_view, 4> kGeoDataFiles = {"GEOIP.metadb"
                                                                   "GEOSITE.dat", "ASN.mmdb"};
 
 // The data folder could not be made ready for the core.
-class CoreHomeException final : public std::runtime_error {
+class CoreHomeException final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CoreHomeException(const std::string& message)
+        : CodedException(message, common::codes::kCoreHomeUnready, message, std::nullopt)
+    {}
 };
 
 // Makes the data folder ready before the core is initialised: creates it with its parents

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,9 +11,11 @@
 namespace common {
 
 // A malformed order key or an impossible request; the message names the offending key(s).
-class OrderKeyError final : public std::invalid_argument {
+class OrderKeyError final : public records::CodedException {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit OrderKeyError(const std::string& message)
+        : CodedException(message, common::codes::kOrderKeyInvalid, message, std::nullopt)
+    {}
 };
 
 // Fractional-indexing keys for user-ordered rows. Keys sort by plain byte comparison, so

@@ -51,6 +51,46 @@ inline constexpr CodeEntry kUnexpectedStatus{"unexpectedStatus", "helper client"
 inline constexpr CodeEntry kInvalidSessionId{"invalidSessionId", "helper client",
                                              Audience::Internal};
 
+inline constexpr CodeEntry kSpillMalformed{"spill_malformed", "core native", Audience::Internal};
+inline constexpr CodeEntry kScriptTimeout{"script_timeout", "core native", Audience::Internal};
+inline constexpr CodeEntry kScriptError{"script_error", "core native", Audience::Internal};
+inline constexpr CodeEntry kScriptWithoutMain{"script_without_main", "core native",
+                                              Audience::Internal};
+inline constexpr CodeEntry kScriptWithoutResult{"script_without_result", "core native",
+                                                Audience::Internal};
+inline constexpr CodeEntry kPipeFolderRefused{"pipe_folder_refused", "core native",
+                                              Audience::Internal};
+inline constexpr CodeEntry kIpcBindFailed{"ipc_bind_failed", "core native", Audience::Internal};
+inline constexpr CodeEntry kIpcFrameTooLarge{"ipc_frame_too_large", "core native",
+                                             Audience::Internal};
+inline constexpr CodeEntry kIpcNotConnected{"ipc_not_connected", "core native", Audience::Internal};
+inline constexpr CodeEntry kCharsetInvalid{"charset_invalid", "core native", Audience::Internal};
+inline constexpr CodeEntry kTransportDataInvalid{"transport_data_invalid", "core native",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kTransportState{"transport_state", "core native", Audience::Internal};
+inline constexpr CodeEntry kNativeLibState{"native_lib_state", "core native", Audience::Internal};
+inline constexpr CodeEntry kDocumentFormat{"document_format", "core native", Audience::Internal};
+inline constexpr CodeEntry kEditorFileNotFound{"editor_file_not_found", "core native",
+                                               Audience::Internal};
+inline constexpr CodeEntry kEditorNotUtf8{"editor_not_utf8", "core native", Audience::Internal};
+inline constexpr CodeEntry kEditorUnreadable{"editor_unreadable", "core native",
+                                             Audience::Internal};
+
+// The lifecycle's failures; each reads as the launch failure at its root, if any.
+inline constexpr CodeEntry kLifecycleClosed{"lifecycle_closed", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kLifecycleError{"lifecycle_error", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kSessionMismatch{"session_mismatch", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kPeerPidMismatch{"peer_pid_mismatch", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kStartFailed{"start_failed", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kProcessCleanupFailed{"process_cleanup_failed", "core lifecycle",
+                                                 Audience::Shown};
+inline constexpr CodeEntry kProcessExitUnconfirmed{"process_exit_unconfirmed", "core lifecycle",
+                                                   Audience::Shown};
+inline constexpr CodeEntry kStopFailed{"stop_failed", "core lifecycle", Audience::Shown};
+inline constexpr CodeEntry kUnexpectedDisconnect{"unexpected_disconnect", "core lifecycle",
+                                                 Audience::Shown};
+inline constexpr CodeEntry kTransportFailed{"transport_failed", "core lifecycle", Audience::Shown};
+
 inline constexpr const CodeEntry* kAll[] = {
     &kRuleSetEmpty,
     &kRuleSetMixed,
@@ -74,6 +114,33 @@ inline constexpr const CodeEntry* kAll[] = {
     &kHelperInvalidResponse,
     &kUnexpectedStatus,
     &kInvalidSessionId,
+    &kSpillMalformed,
+    &kScriptTimeout,
+    &kScriptError,
+    &kScriptWithoutMain,
+    &kScriptWithoutResult,
+    &kPipeFolderRefused,
+    &kIpcBindFailed,
+    &kIpcFrameTooLarge,
+    &kIpcNotConnected,
+    &kCharsetInvalid,
+    &kTransportDataInvalid,
+    &kTransportState,
+    &kNativeLibState,
+    &kDocumentFormat,
+    &kEditorFileNotFound,
+    &kEditorNotUtf8,
+    &kEditorUnreadable,
+    &kLifecycleClosed,
+    &kLifecycleError,
+    &kSessionMismatch,
+    &kPeerPidMismatch,
+    &kStartFailed,
+    &kProcessCleanupFailed,
+    &kProcessExitUnconfirmed,
+    &kStopFailed,
+    &kUnexpectedDisconnect,
+    &kTransportFailed,
 };
 
 // A code as the core or the helper sent it, relayed as it came.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -12,9 +15,11 @@ namespace core {
 enum class DesktopTransportState { Idle, Starting, Ready, Connected, Failed, Closed };
 
 // A fault in the transport's life: "IPC transport is closed", "IPC error: ...", ...
-class TransportStateError final : public std::runtime_error {
+class TransportStateError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TransportStateError(const std::string& message)
+        : CodedException(message, core::codes::kTransportState, message, std::nullopt)
+    {}
 };
 
 struct TransportReady {};

@@ -1,9 +1,9 @@
 #include "app/database/app_database.h"
 
 #include "app/common/owner_only_files.h"
-#include "app/database/sql/database_codes.h"
 #include "app/database/migrations/upgrade_steps.h"
 #include "app/database/schema/app_schema.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/stores/rule_keyword_column.h"
 

@@ -1,5 +1,6 @@
 #include "app/presentation/error_text.h"
 
+#include "app/common/common_codes.h"
 #include "app/common/common_print.h"
 #include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
@@ -11,7 +12,9 @@
 #include "app/core/desktop/desktop_core_failure.h"
 #include "app/database/sql/database_codes.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/models_codes.h"
 #include "app/models/record/coded_exception.h"
+#include "app/models/record/record_codes.h"
 #include "app/presentation/presentation_codes.h"
 
 #include "reactive/failure_report.h"
@@ -154,6 +157,18 @@ struct CodedText {
     Sentence text;
 };
 
+const CodedText* codedTextOf(std::string_view code, std::string_view owner);
+
+// A start or stop of the core reads as the launch failure at its root, whatever wraps it.
+std::string coreLifecycle(const records::CodedException& error, const std::exception_ptr& thrown,
+                          const Messages& messages)
+{
+    const auto* failure = dynamic_cast<const core::DesktopCoreFailure*>(&error);
+    const core::CoreLaunchException* launch = failure ? launchFailureIn(*failure) : nullptr;
+    const CodedText* text = launch ? codedTextOf(launch->code(), launch->owner()) : nullptr;
+    return text ? text->text(*launch, thrown, messages) : coreStartFailed(error, thrown, messages);
+}
+
 constexpr CodedText kCodedTexts[] = {
     {&core::codes::kRuleSetEmpty, catalogTip<&Messages::ruleSetEmptyTip>},
     {&core::codes::kRuleSetMixed, catalogTip<&Messages::ruleSetMixedTip>},
@@ -165,6 +180,20 @@ constexpr CodedText kCodedTexts[] = {
     {&core::codes::kManifestMissing, coreMissing},
     {&core::codes::kCoreDigestMismatch, coreDigestMismatch},
     {&core::codes::kProcessLaunchFailed, coreStartFailed},
+    {&core::codes::kLifecycleClosed, coreLifecycle},
+    {&core::codes::kLifecycleError, coreLifecycle},
+    {&core::codes::kSessionMismatch, coreLifecycle},
+    {&core::codes::kPeerPidMismatch, coreLifecycle},
+    {&core::codes::kStartFailed, coreLifecycle},
+    {&core::codes::kProcessCleanupFailed, coreLifecycle},
+    {&core::codes::kProcessExitUnconfirmed, coreLifecycle},
+    {&core::codes::kStopFailed, coreLifecycle},
+    {&core::codes::kUnexpectedDisconnect, coreLifecycle},
+    {&core::codes::kTransportFailed, coreLifecycle},
+    {&records::codes::kInvalidArgument, ownMessage},
+    {&models::codes::kOverrideFormat, ownMessage},
+    {&common::codes::kShownMessage, ownMessage},
+    {&common::codes::kSettingsMigrationFailed, ownMessage},
     {&database::codes::kOpenFailed, databaseFailed},
     {&database::codes::kStatementFailed, databaseFailed},
     {&database::codes::kConstraintFailed, databaseFailed},
@@ -205,12 +234,6 @@ std::string typedText(const std::exception_ptr& error, const Messages& messages)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const core::DesktopCoreFailure& failure) {
-        // A start failure reads as the launch failure at its root, whatever wraps it.
-        const core::CoreLaunchException* launch = launchFailureIn(failure);
-        const CodedText* text = launch ? codedTextOf(launch->code(), launch->owner()) : nullptr;
-        return text ? text->text(*launch, error, messages)
-                    : messages.coreStartFailedTip(logFileName());
     } catch (const records::CodedException& exception) {
         if (const CodedText* text = codedTextOf(exception.code(), exception.owner()))
             return text->text(exception, error, messages);

@@ -1,5 +1,6 @@
 #include "app/profile_build/rule_lines.h"
 
+#include "app/common/common_codes.h"
 #include "app/common/snowflake.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/ascii_case.h"
@@ -62,9 +63,17 @@ bool isBlank(const std::optional<std::string>& text)
 
 } // namespace
 
+namespace {
+
+std::string textOf(int line)
+{
+    return "Line " + std::to_string(line) + " does not start with a rule type";
+}
+
+} // namespace
+
 RuleLineException::RuleLineException(int line)
-    : std::runtime_error("Line " + std::to_string(line) + " does not start with a rule type"),
-      m_line(line)
+    : CodedException(textOf(line), codes::kRuleLineType, textOf(line), std::nullopt), m_line(line)
 {}
 
 std::string quoteRuleLine(std::string_view line)

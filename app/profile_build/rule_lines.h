@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/quelt_config/rule.h"
+#include "app/models/record/coded_exception.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ class AppLocalizations;
 namespace common {
 
 // A line of a rules text whose first field is no rule type. Nothing of the text is applied.
-class RuleLineException final : public std::runtime_error {
+class RuleLineException final : public records::CodedException {
 public:
     explicit RuleLineException(int line);
 

@@ -9,6 +9,12 @@ using records::CodeEntry;
 
 inline constexpr CodeEntry kGroupNotFound{"group_not_found", "providers", Audience::Internal};
 
-inline constexpr const CodeEntry* kAll[] = {&kGroupNotFound};
+inline constexpr CodeEntry kSetupAndPreloadFailed{"setup_and_preload_failed", "providers",
+                                                  Audience::Internal};
+
+inline constexpr const CodeEntry* kAll[] = {
+    &kGroupNotFound,
+    &kSetupAndPreloadFailed,
+};
 
 } // namespace providers::codes

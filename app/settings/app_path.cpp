@@ -12,8 +12,8 @@ QString joined(const QString& folder, const QString& name)
     return QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
 }
 
-QString required(const std::function<std::optional<QString>()>& lookup, const char* code,
-                 const char* message)
+QString required(const std::function<std::optional<QString>()>& lookup,
+                 const records::CodeEntry& code, const char* message)
 {
     const std::optional<QString> folder = lookup ? lookup() : std::nullopt;
     if (!folder || folder->isEmpty())
@@ -25,17 +25,17 @@ QString required(const std::function<std::optional<QString>()>& lookup, const ch
 
 AppPath::AppPath(PlatformFolders folders)
     : m_folders(std::move(folders)), m_dataDir([this] {
-          return required(m_folders.applicationSupport, "application_support_unavailable",
+          return required(m_folders.applicationSupport, codes::kApplicationSupportUnavailable,
                           "Unable to get application support directory");
       }),
       m_cacheDir([this] {
-          return required(m_folders.applicationCache, "application_cache_unavailable",
+          return required(m_folders.applicationCache, codes::kApplicationCacheUnavailable,
                           "Unable to get application cache directory");
       }),
       m_tempDir([this] {
           const QString path = joined(cacheDirPath(), QStringLiteral("temporary"));
           if (!QDir().mkpath(path))
-              throw AppPathException("temporary_directory_failed",
+              throw AppPathException(codes::kTemporaryDirectoryFailed,
                                      "Unable to create the temporary directory " +
                                          path.toStdString());
           return path;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/common/common_codes.h"
 #include "app/common/resolve_once.h"
+#include "app/models/record/coded_exception.h"
 #include "app/settings/platform_folders.h"
 
 #include <QString>
@@ -12,15 +14,11 @@
 namespace common {
 
 // A folder the application cannot do without is unavailable on this machine.
-class AppPathException final : public std::runtime_error {
+class AppPathException final : public records::CodedException {
 public:
-    AppPathException(std::string code, const std::string& message)
-        : std::runtime_error(message), m_code(std::move(code))
+    AppPathException(const records::CodeEntry& code, const std::string& message)
+        : CodedException(message, code, message, std::nullopt)
     {}
-    [[nodiscard]] const std::string& code() const { return m_code; }
-
-private:
-    std::string m_code;
 };
 
 // Knows every folder and file of the application; no other code builds a data path. Folders

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_exception.h"
 #include "app/models/settings/config.h"
 
 #include <QCoroTask>
@@ -16,9 +18,11 @@ class Preferences;
 
 // The stored settings could not be brought to the current layout; start-up shows its error
 // screen with the message.
-class SettingsMigrationException final : public std::runtime_error {
+class SettingsMigrationException final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SettingsMigrationException(const std::string& message)
+        : CodedException(message, common::codes::kSettingsMigrationFailed, message, std::nullopt)
+    {}
 };
 
 // Brings what the preferences hold to the current layout once per start, before any state

@@ -3,6 +3,7 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/http_exchange.h"
 
+#include "app/common/network/network_codes.h"
 #include "reactive/shared_completer.h"
 #include "reactive/spawn.h"
 
@@ -195,7 +196,8 @@ std::string describeFailures(const IpQualityFailures& failures)
 } // namespace
 
 IpQualityLookupException::IpQualityLookupException(IpQualityFailures failures)
-    : std::runtime_error("IpQualityLookupException(" + describeFailures(failures) + ")"),
+    : CodedException("IpQualityLookupException(" + describeFailures(failures) + ")",
+                     codes::kIpQualityLookupFailed, describeFailures(failures), std::nullopt),
       m_failures(std::move(failures))
 {}
 

@@ -2,6 +2,7 @@
 
 #include "app/common/network/ip_quality_replies.h"
 
+#include "app/models/record/coded_exception.h"
 #include "reactive/cancel_token.h"
 #include "reactive/timer_service.h"
 
@@ -20,7 +21,7 @@ namespace network {
 using IpQualityFailures = std::vector<std::pair<models::IpQualitySource, IpQualitySourceStatus>>;
 
 // No service answered: each with its reason, in source order.
-class IpQualityLookupException final : public std::runtime_error {
+class IpQualityLookupException final : public records::CodedException {
 public:
     explicit IpQualityLookupException(IpQualityFailures failures);
     [[nodiscard]] const IpQualityFailures& failures() const { return m_failures; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/common/network/network_codes.h"
 #include "app/models/ip_quality/ip_quality.h"
+#include "app/models/record/coded_exception.h"
 #include "app/models/record/wire_enum.h"
 
 #include <QUrl>
@@ -25,10 +27,12 @@ constexpr auto wireTable(IpQualitySourceStatus)
 }
 
 // A service's reply that gives no answer, with the reason.
-class IpQualitySourceFailure final : public std::runtime_error {
+class IpQualitySourceFailure final : public records::CodedException {
 public:
     explicit IpQualitySourceFailure(IpQualitySourceStatus status)
-        : std::runtime_error(std::string(records::toWire(status))), m_status(status)
+        : CodedException(std::string(records::toWire(status)), codes::kIpQualitySourceFailed,
+                         std::string(records::toWire(status)), std::nullopt),
+          m_status(status)
     {}
     [[nodiscard]] IpQualitySourceStatus status() const { return m_status; }
 

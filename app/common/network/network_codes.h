@@ -36,6 +36,14 @@ inline constexpr CodeEntry kUpdateDownloadFailed{"update_download_failed", "rele
 inline constexpr CodeEntry kRequestBadResponse{"request_bad_response", "core", Audience::Shown};
 inline constexpr CodeEntry kRequestError{"request_error", "core", Audience::Shown};
 
+inline constexpr CodeEntry kBackupFailed{"backup_failed", "network", Audience::Internal};
+inline constexpr CodeEntry kScriptUpdateFailed{"script_update_failed", "network",
+                                               Audience::Internal};
+inline constexpr CodeEntry kIpQualitySourceFailed{"ip_quality_source_failed", "network",
+                                                  Audience::Internal};
+inline constexpr CodeEntry kIpQualityLookupFailed{"ip_quality_lookup_failed", "network",
+                                                  Audience::Internal};
+
 inline constexpr const CodeEntry* kAll[] = {
     &kConnectionTimeout,
     &kSendTimeout,
@@ -54,6 +62,10 @@ inline constexpr const CodeEntry* kAll[] = {
     &kUpdateDownloadFailed,
     &kRequestBadResponse,
     &kRequestError,
+    &kBackupFailed,
+    &kScriptUpdateFailed,
+    &kIpQualitySourceFailed,
+    &kIpQualityLookupFailed,
 };
 
 } // namespace network::codes

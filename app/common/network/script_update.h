@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/common/network/network_codes.h"
 #include "app/models/common/date_time.h"
 #include "app/models/common/stored_item.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,9 +18,11 @@ namespace network {
 class Request;
 
 // A script download that gave nothing to keep; the script's text is unchanged.
-class ScriptUpdateException final : public std::runtime_error {
+class ScriptUpdateException final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ScriptUpdateException(const std::string& message)
+        : CodedException(message, network::codes::kScriptUpdateFailed, message, std::nullopt)
+    {}
 };
 
 using Clock = std::function<models::DateTime()>;

@@ -66,13 +66,13 @@ const char* desktopCorePhaseName(DesktopCorePhase phase)
     return "idle";
 }
 
-DesktopCoreFailure::DesktopCoreFailure(std::string code, DesktopCorePhase phase,
+DesktopCoreFailure::DesktopCoreFailure(const records::CodeEntry& code, DesktopCorePhase phase,
                                        std::int64_t revision, const DesktopCoreSession* session,
                                        const CoreProcessLease* givenLease,
                                        std::optional<std::int64_t> connectionGeneration,
                                        std::exception_ptr cause)
-    : std::runtime_error(code), m_code(std::move(code)), m_phase(phase), m_revision(revision),
-      m_cause(cause), m_causeText(textOf(cause))
+    : CodedException(std::string(code.code), code, std::string(code.code), std::nullopt),
+      m_phase(phase), m_revision(revision), m_cause(cause), m_causeText(textOf(cause))
 {
     const CoreProcessLease* lease = session && session->lease ? session->lease.get() : givenLease;
     if (session)
@@ -87,7 +87,7 @@ DesktopCoreFailure::DesktopCoreFailure(std::string code, DesktopCorePhase phase,
     if (!m_generation && session)
         m_generation = session->connectionGeneration;
     static_cast<std::runtime_error&>(*this) = std::runtime_error(describe(
-        m_code, m_phase, m_revision, m_sessionId, m_owner, m_pid, m_generation, m_causeText));
+        this->code(), m_phase, m_revision, m_sessionId, m_owner, m_pid, m_generation, m_causeText));
 }
 
 } // namespace core

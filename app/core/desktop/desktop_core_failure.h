@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include "app/core/core_process_lease.h"
 
 #include <cstdint>
@@ -28,22 +31,21 @@ struct DesktopCoreState {
     std::optional<DesktopCoreSession> session;
 };
 
-// The lifecycle's error: a snake_case code ("start_failed", "unexpected_disconnect", ...), the
+// The lifecycle's error: a code of core::codes ("start_failed", "unexpected_disconnect", ...), the
 // phase and request revision it belongs to, the session's identity and the cause.
-class DesktopCoreFailure final : public std::runtime_error {
+class DesktopCoreFailure final : public records::CodedException {
 public:
     // The session's identity wins over the lease's, and a given generation over the session's.
-    DesktopCoreFailure(std::string code, DesktopCorePhase phase, std::int64_t revision,
-                       const DesktopCoreSession* session = nullptr,
+    DesktopCoreFailure(const records::CodeEntry& code, DesktopCorePhase phase,
+                       std::int64_t revision, const DesktopCoreSession* session = nullptr,
                        const CoreProcessLease* lease = nullptr,
                        std::optional<std::int64_t> connectionGeneration = std::nullopt,
                        std::exception_ptr cause = nullptr);
 
-    [[nodiscard]] const std::string& code() const { return m_code; }
     [[nodiscard]] DesktopCorePhase phase() const { return m_phase; }
     [[nodiscard]] std::int64_t revision() const { return m_revision; }
     [[nodiscard]] const std::optional<std::string>& sessionId() const { return m_sessionId; }
-    [[nodiscard]] std::optional<CoreProcessOwner> owner() const { return m_owner; }
+    [[nodiscard]] std::optional<CoreProcessOwner> processOwner() const { return m_owner; }
     [[nodiscard]] std::optional<std::int64_t> pid() const { return m_pid; }
     [[nodiscard]] std::optional<std::int64_t> connectionGeneration() const { return m_generation; }
     [[nodiscard]] std::exception_ptr cause() const { return m_cause; }
@@ -51,7 +53,6 @@ public:
     [[nodiscard]] const std::optional<std::string>& causeText() const { return m_causeText; }
 
 private:
-    std::string m_code;
     DesktopCorePhase m_phase;
     std::int64_t m_revision;
     std::optional<std::string> m_sessionId;

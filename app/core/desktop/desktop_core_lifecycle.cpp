@@ -133,7 +133,7 @@ QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)
     if (m_closing) {
         reactive::SharedCompleter<CoreLifecycleResult> refused;
         refused.fail(std::make_exception_ptr(
-            DesktopCoreFailure("lifecycle_closed", Phase::Closed, m_revision)));
+            DesktopCoreFailure(codes::kLifecycleClosed, Phase::Closed, m_revision)));
         return refused.future();
     }
     if (target == Target::Closed)
@@ -232,9 +232,9 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
             std::rethrow_exception(error);
         } catch (const DesktopCoreFailure&) {
         } catch (...) {
-            error = std::make_exception_ptr(DesktopCoreFailure("lifecycle_error", m_state.phase,
-                                                               intent.revision, nullptr, nullptr,
-                                                               std::nullopt, error));
+            error = std::make_exception_ptr(
+                DesktopCoreFailure(codes::kLifecycleError, m_state.phase, intent.revision, nullptr,
+                                   nullptr, std::nullopt, error));
         }
         if (m_latest.revision == intent.revision) {
             setState({Phase::Failed, {}});
@@ -360,8 +360,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
                     co_await std::move(release);
                     if (!alive.isAlive())
                         co_return false;
-                    throw DesktopCoreFailure("session_mismatch", Phase::Starting, revision, nullptr,
-                                             launched.get());
+                    throw DesktopCoreFailure(codes::kSessionMismatch, Phase::Starting, revision,
+                                             nullptr, launched.get());
                 }
                 std::optional<TransportConnected> connection;
                 if (latestIsRunning()) {
@@ -387,8 +387,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
                         const std::string peer =
                             connection->peerPid ? std::to_string(*connection->peerPid) : "null";
                         throw DesktopCoreFailure(
-                            "peer_pid_mismatch", Phase::Starting, revision, nullptr, launched.get(),
-                            connection->generation,
+                            codes::kPeerPidMismatch, Phase::Starting, revision, nullptr,
+                            launched.get(), connection->generation,
                             std::make_exception_ptr(TransportStateError(
                                 "Expected Core PID " + std::to_string(launched->pid()) +
                                 ", connected " + peer)));
@@ -424,8 +424,8 @@ QCoro::Task<bool> DesktopCoreLifecycle::startSession(std::int64_t revision)
     } catch (const DesktopCoreFailure&) {
         throw;
     } catch (...) {
-        throw DesktopCoreFailure("start_failed", Phase::Starting, revision, nullptr, launched.get(),
-                                 std::nullopt, error);
+        throw DesktopCoreFailure(codes::kStartFailed, Phase::Starting, revision, nullptr,
+                                 launched.get(), std::nullopt, error);
     }
 }
 
@@ -497,12 +497,12 @@ QCoro::Task<void> DesktopCoreLifecycle::releaseLease(std::shared_ptr<CoreProcess
         co_return;
     if (error) {
         m_pendingLease = lease;
-        throw DesktopCoreFailure("process_cleanup_failed", Phase::Stopping, revision, nullptr,
+        throw DesktopCoreFailure(codes::kProcessCleanupFailed, Phase::Stopping, revision, nullptr,
                                  lease.get(), std::nullopt, error);
     }
     if (!result.confirmed) {
         m_pendingLease = lease;
-        throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, revision, nullptr,
+        throw DesktopCoreFailure(codes::kProcessExitUnconfirmed, Phase::Stopping, revision, nullptr,
                                  lease.get());
     }
     if (m_pendingLease == lease)
@@ -540,7 +540,7 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
             co_return;
         if (!result.confirmed) {
             if (!closing)
-                throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, revision,
+                throw DesktopCoreFailure(codes::kProcessExitUnconfirmed, Phase::Stopping, revision,
                                          &session);
             forgetSession(session.sessionId);
             co_return;
@@ -569,8 +569,8 @@ QCoro::Task<void> DesktopCoreLifecycle::stopSession(DesktopCoreSession session,
     } catch (...) {
         forgetSession(session.sessionId);
         if (!closing)
-            throw DesktopCoreFailure("stop_failed", Phase::Stopping, revision, &session, nullptr,
-                                     std::nullopt, error);
+            throw DesktopCoreFailure(codes::kStopFailed, Phase::Stopping, revision, &session,
+                                     nullptr, std::nullopt, error);
     }
 }
 
@@ -592,7 +592,7 @@ QCoro::Task<void> DesktopCoreLifecycle::retryPendingCleanup(std::shared_ptr<Core
         m_pendingLease.reset();
         co_return;
     }
-    throw DesktopCoreFailure("process_exit_unconfirmed", Phase::Stopping, m_latest.revision,
+    throw DesktopCoreFailure(codes::kProcessExitUnconfirmed, Phase::Stopping, m_latest.revision,
                              nullptr, lease.get());
 }
 
@@ -603,17 +603,17 @@ void DesktopCoreLifecycle::handleTransportEvent(const DesktopTransportEvent& eve
             m_disconnectWatch->disconnected = true;
         if (m_state.phase == Phase::Running && m_session &&
             disconnected->generation == m_session->connectionGeneration)
-            onSessionLost("unexpected_disconnect",
+            onSessionLost(codes::kUnexpectedDisconnect,
                           disconnected->error
                               ? std::make_exception_ptr(TransportStateError(*disconnected->error))
                               : nullptr);
     } else if (const auto* failed = std::get_if<TransportFailed>(&event)) {
         if (m_state.phase == Phase::Running)
-            onSessionLost("transport_failed", failed->error);
+            onSessionLost(codes::kTransportFailed, failed->error);
     }
 }
 
-void DesktopCoreLifecycle::onSessionLost(const std::string& code, std::exception_ptr cause)
+void DesktopCoreLifecycle::onSessionLost(const records::CodeEntry& code, std::exception_ptr cause)
 {
     if (m_crashCleanup || !m_session)
         return;

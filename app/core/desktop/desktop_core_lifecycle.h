@@ -104,7 +104,7 @@ private:
     std::shared_ptr<DisconnectWatch> disconnectWatchFor(const DesktopCoreSession& session);
     void forgetSession(const std::string& sessionId);
     void handleTransportEvent(const DesktopTransportEvent& event);
-    void onSessionLost(const std::string& code, std::exception_ptr cause);
+    void onSessionLost(const records::CodeEntry& code, std::exception_ptr cause);
     void completeThrough(Intent intent);
     void failThrough(std::int64_t revision, const std::exception_ptr& failure);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/core/core_codes.h"
 #include "app/core/native/charset_transcoder.h"
+#include "app/models/record/coded_exception.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,9 +24,11 @@ class RopeUpload;
 
 // The support library used in the wrong state: before it is initialised, initialised twice,
 // or built from another interface definition than these bindings.
-class NativeLibStateError final : public std::runtime_error {
+class NativeLibStateError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit NativeLibStateError(const std::string& message)
+        : CodedException(message, core::codes::kNativeLibState, message, std::nullopt)
+    {}
 };
 
 // A support library as loaded, before it is trusted: the hash of the interface it was built

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,14 +20,27 @@ namespace core {
 enum class EditorOpenErrorKind { NotFound, NotUtf8, Unreadable };
 
 // Why a document could not be opened into a buffer.
-class EditorOpenError final : public std::runtime_error {
+class EditorOpenError final : public records::CodedException {
 public:
     EditorOpenError(EditorOpenErrorKind kind, const std::string& message)
-        : std::runtime_error(message), m_kind(kind)
+        : CodedException(message, codeOf(kind), message, std::nullopt), m_kind(kind)
     {}
     [[nodiscard]] EditorOpenErrorKind kind() const { return m_kind; }
 
 private:
+    static const records::CodeEntry& codeOf(EditorOpenErrorKind kind)
+    {
+        switch (kind) {
+        case EditorOpenErrorKind::NotFound:
+            return codes::kEditorFileNotFound;
+        case EditorOpenErrorKind::NotUtf8:
+            return codes::kEditorNotUtf8;
+        case EditorOpenErrorKind::Unreadable:
+            break;
+        }
+        return codes::kEditorUnreadable;
+    }
+
     EditorOpenErrorKind m_kind;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +23,11 @@ inline constexpr qsizetype kRopeTextLimit = 131071;
 inline constexpr qsizetype kRopeChunkBytes = 262144;
 
 // A document that could not be opened; carries the buffer's reason.
-class DocumentFormatError final : public std::runtime_error {
+class DocumentFormatError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DocumentFormatError(const std::string& message)
+        : CodedException(message, core::codes::kDocumentFormat, message, std::nullopt)
+    {}
 };
 
 // Opens text: directly up to kRopeTextLimit characters, else as UTF-8 bytes.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/database/sql/database_codes.h"
 #include "app/database/schema/table_definition.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/sql_row.h"
 #include "app/database/sql/stepped_row.h"

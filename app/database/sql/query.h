@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/database/sql/database_codes.h"
 #include "app/database/sql/connection.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 #include "app/database/sql/executor.h"
 

@@ -1,9 +1,9 @@
 #include "app/database/stores/profiles_dao.h"
 
-#include "app/database/sql/database_codes.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
+#include "app/database/sql/database_codes.h"
 #include "app/models/profile/profile_row.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "app/database/stores/proxy_groups_dao.h"
 
 #include "app/common/indexing.h"
-#include "app/database/sql/database_codes.h"
 #include "app/database/rows/column_converters.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/stores/unreadable_rows.h"
 
 #include <algorithm>

@@ -1,11 +1,12 @@
 #include "app/features/form/quick_edit.h"
 
+#include "app/common/common_codes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/models/record/yaml_reader.h"
+#include "app/models/record/coded_exception.h"
+#include "app/models/record/record_codes.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
-#include "app/profile_build/rule_lines.h"
 
 namespace form {
 
@@ -13,10 +14,9 @@ bool isParseFailure(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const records::YamlError&) {
-        return true;
-    } catch (const common::RuleLineException&) {
-        return true;
+    } catch (const records::CodedException& coded) {
+        return coded.code() == records::codes::kYamlSyntax.code ||
+               coded.code() == common::codes::kRuleLineType.code;
     } catch (...) {
         return false;
     }

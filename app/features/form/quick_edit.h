@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/features/form/form_codes.h"
+#include "app/models/record/coded_exception.h"
+
 #include <QCoroTask>
 
 #include <exception>
@@ -15,9 +18,12 @@ namespace form {
 
 // Thrown by an apply callback to keep the editor open without a word: it has told the user
 // already, or the user backed out of a question.
-class QuickEditCancelled final : public std::exception {
+class QuickEditCancelled final : public records::CodedException {
 public:
-    [[nodiscard]] const char* what() const noexcept override { return "Quick edit cancelled"; }
+    QuickEditCancelled()
+        : CodedException("Quick edit cancelled", codes::kQuickEditCancelled, "Quick edit cancelled",
+                         std::nullopt)
+    {}
 };
 
 // What the quick editor needs to save: the text it opened with and how to apply an edit.

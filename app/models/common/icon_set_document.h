@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/models/common/stored_item.h"
+#include "app/models/models_codes.h"
+#include "app/models/record/coded_exception.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,9 +12,11 @@
 namespace models {
 
 // A text that is not an icon set document; the message is one of the fixed reasons.
-class IconSetFormatError final : public std::runtime_error {
+class IconSetFormatError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit IconSetFormatError(const std::string& message)
+        : CodedException(message, models::codes::kIconSetFormat, message, std::nullopt)
+    {}
 };
 
 struct IconSetDocument {

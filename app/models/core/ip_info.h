@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/models/core/outbound_ip.h"
+#include "app/models/models_codes.h"
+#include "app/models/record/coded_exception.h"
 #include "app/models/record/json_codec.h"
 
 #include <functional>
@@ -26,9 +28,11 @@ struct IpInfo {
 };
 
 // A reply that does not have the shape its parser expects.
-class IpInfoFormatError final : public std::runtime_error {
+class IpInfoFormatError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit IpInfoFormatError(const std::string& message)
+        : CodedException(message, models::codes::kIpInfoFormat, message, std::nullopt)
+    {}
 };
 
 // Parsers of the services' replies; each throws IpInfoFormatError ("invalid json",

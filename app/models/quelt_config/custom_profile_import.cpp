@@ -2,6 +2,7 @@
 
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
+#include "app/models/models_codes.h"
 #include "app/models/quelt_config/core_booleans.h"
 #include "app/models/quelt_config/listener_keys.h"
 #include "app/models/quelt_config/override_extraction.h"
@@ -342,12 +343,30 @@ constexpr std::string_view kIssueNames[] = {"unreadable", "ruleType", "entry"};
 
 } // namespace
 
+namespace {
+
+const records::CodeEntry& codeOf(CustomImportIssue issue)
+{
+    switch (issue) {
+    case CustomImportIssue::Unreadable:
+        return codes::kCustomImportUnreadable;
+    case CustomImportIssue::RuleType:
+        return codes::kCustomImportRuleType;
+    case CustomImportIssue::Entry:
+        break;
+    }
+    return codes::kCustomImportEntry;
+}
+
+} // namespace
+
 CustomImportException::CustomImportException(CustomImportIssue issue, std::string subject,
                                              std::string message)
-    : std::runtime_error("CustomImportException(" +
+    : CodedException("CustomImportException(" +
                          std::string(kIssueNames[static_cast<std::size_t>(issue)]) + ", " +
-                         subject + ", " + message + ")"),
-      m_issue(issue), m_subject(std::move(subject)), m_message(std::move(message))
+                         subject + ", " + message + ")",
+                     codeOf(issue), message, std::nullopt),
+      m_issue(issue), m_subject(std::move(subject))
 {}
 
 std::string CustomImportException::toString() const

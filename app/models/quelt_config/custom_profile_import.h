@@ -3,6 +3,7 @@
 #include "app/models/quelt_config/profile_overrides.h"
 #include "app/models/quelt_config/proxy_group.h"
 #include "app/models/quelt_config/rule.h"
+#include "app/models/record/coded_exception.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,21 +21,19 @@ namespace models {
 enum class CustomImportIssue { Unreadable, RuleType, Entry };
 
 // Why an import into a custom profile stopped: the first entry it could not read.
-class CustomImportException final : public std::runtime_error {
+class CustomImportException final : public records::CodedException {
 public:
     CustomImportException(CustomImportIssue issue, std::string subject, std::string message);
 
     [[nodiscard]] CustomImportIssue issue() const { return m_issue; }
     // The rule line or the label of the entry; empty for an unreadable text.
     [[nodiscard]] const std::string& subject() const { return m_subject; }
-    [[nodiscard]] const std::string& message() const { return m_message; }
     // "CustomImportException(ruleType, FOO,bar,DIRECT, )".
     [[nodiscard]] std::string toString() const;
 
 private:
     CustomImportIssue m_issue;
     std::string m_subject;
-    std::string m_message;
 };
 
 // (age secret key, URL) of a subscription or provider source.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/models/models_codes.h"
 #include "app/models/quelt_config/dns.h"
 #include "app/models/quelt_config/ntp.h"
 #include "app/models/quelt_config/override_key.h"
 #include "app/models/quelt_config/sniffer.h"
+#include "app/models/record/coded_exception.h"
 #include "app/models/record/json_codec.h"
 
 #include <functional>
@@ -21,9 +23,11 @@ namespace models {
 
 // The text does not have the shape of an override of the section. The message is shown to
 // the user as it stands.
-class OverrideFormatError final : public std::runtime_error {
+class OverrideFormatError final : public records::CodedException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OverrideFormatError(const std::string& message)
+        : CodedException(message, models::codes::kOverrideFormat, message, std::nullopt)
+    {}
 };
 
 // Turns a nested sub-key into the form of its wire name; none keeps it as written.

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/models/record/code_entry.h"
-#include "app/models/record/json_codec.h"
+
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 namespace records {
+
+// The same alias as the JSON codec's, declared here so that the codec's errors may be coded.
+using Json = nlohmann::ordered_json;
 
 // A failure that carries a stable code, a message and optional structured details. The core's
 // failures are of this kind, so layers below the core sort them by code without knowing it.

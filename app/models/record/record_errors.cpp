@@ -11,8 +11,9 @@ std::string describe(const std::string& path, const std::string& detail)
 } // namespace
 
 JsonTypeError::JsonTypeError(std::string path, std::string detail)
-    : std::runtime_error(describe(path, detail)), m_path(std::move(path)),
-      m_detail(std::move(detail))
+    : CodedException(describe(path, detail), codes::kJsonType, describe(path, detail),
+                     std::nullopt),
+      m_path(std::move(path)), m_detail(std::move(detail))
 {}
 
 JsonTypeError JsonTypeError::underKey(std::string_view key) const

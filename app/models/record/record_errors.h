@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/models/record/record_codes.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -7,15 +10,17 @@ namespace records {
 
 // A value outside what a reader accepts, such as an enumeration text that matches no wire
 // text. The message is shown to users and logged as it stands, so it carries no prefix.
-class ArgumentError : public std::invalid_argument {
+class ArgumentError : public CodedException {
 public:
-    explicit ArgumentError(const std::string& message) : std::invalid_argument(message) {}
+    explicit ArgumentError(const std::string& message)
+        : CodedException(message, codes::kInvalidArgument, message, std::nullopt)
+    {}
 };
 
 // A JSON value of the wrong type, or a number that the field's type cannot hold. It keeps
 // the path of the offending value apart from the detail so that each enclosing reader can
 // put its key in front while the error travels outwards.
-class JsonTypeError : public std::runtime_error {
+class JsonTypeError : public CodedException {
 public:
     JsonTypeError(std::string path, std::string detail);
 

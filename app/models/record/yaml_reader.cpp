@@ -322,9 +322,19 @@ public:
 
 } // namespace
 
+namespace {
+
+std::string textOf(const std::string& detail, int line, int column)
+{
+    return "YAML error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           ": " + detail;
+}
+
+} // namespace
+
 YamlError::YamlError(const std::string& detail, int line, int column)
-    : std::runtime_error("YAML error at line " + std::to_string(line) + ", column " +
-                         std::to_string(column) + ": " + detail),
+    : CodedException(textOf(detail, line, column), codes::kYamlSyntax, textOf(detail, line, column),
+                     std::nullopt),
       m_line(line), m_column(column)
 {}
 

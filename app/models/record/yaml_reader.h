@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
 #include "app/models/record/json_codec.h"
+#include "app/models/record/record_codes.h"
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +11,7 @@
 namespace records {
 
 // A YAML text that cannot be read. Line and column count from 1.
-class YamlError : public std::runtime_error {
+class YamlError : public CodedException {
 public:
     YamlError(const std::string& detail, int line, int column);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/plugins/plugins_codes.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -7,16 +10,17 @@
 namespace plugins {
 
 // No native side answers the channel, or the native side does not know the method.
-class MissingPluginException : public std::runtime_error {
+class MissingPluginException : public records::CodedException {
 public:
     MissingPluginException(const QString& channel, const QString& method)
-        : std::runtime_error(QStringLiteral("No implementation found for method %1 on channel %2")
-                                 .arg(method, channel)
-                                 .toStdString())
+        : MissingPluginException(
+              QStringLiteral("No implementation found for method %1 on channel %2")
+                  .arg(method, channel))
     {}
     // A native side's refusal of a call it does not take, in its own words.
     explicit MissingPluginException(const QString& message)
-        : std::runtime_error(message.toStdString())
+        : CodedException(message.toStdString(), codes::kMissingPlugin, message.toStdString(),
+                         std::nullopt)
     {}
 };
 

@@ -35,14 +35,62 @@ inline constexpr CodeEntry kTokenDeleteUnverified{"token_delete_unverified", "to
 inline constexpr CodeEntry kTokenWriteUnverified{"token_write_unverified", "token storage",
                                                  Audience::Internal};
 
+inline constexpr CodeEntry kSealFailed{"seal_failed", "xboard", Audience::Internal};
+inline constexpr CodeEntry kRandomSourceFailed{"random_source_failed", "xboard",
+                                               Audience::Internal};
+inline constexpr CodeEntry kEndpointRecheckTimeout{"endpoint_recheck_timeout", "xboard",
+                                                   Audience::Internal};
+inline constexpr CodeEntry kEndpointProbeTimeout{"endpoint_probe_timeout", "xboard",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kBootstrapAttemptTimeout{"bootstrap_attempt_timeout", "xboard",
+                                                    Audience::Internal};
+inline constexpr CodeEntry kInstallerDownloadFailed{"installer_download_failed", "xboard",
+                                                    Audience::Internal};
+inline constexpr CodeEntry kDownloadCancelled{"download_cancelled", "xboard", Audience::Internal};
+inline constexpr CodeEntry kMalformedDate{"malformed_date", "xboard", Audience::Internal};
+inline constexpr CodeEntry kProfileCleanupFailed{"profile_cleanup_failed", "xboard",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kProfileSyncCancelled{"profile_sync_cancelled", "xboard",
+                                                 Audience::Internal};
+inline constexpr CodeEntry kProfileValidationUnavailable{"profile_validation_unavailable", "xboard",
+                                                         Audience::Internal};
+inline constexpr CodeEntry kProfilePreparationFailed{"profile_preparation_failed", "xboard",
+                                                     Audience::Internal};
+inline constexpr CodeEntry kTutorialBaseInvalid{"tutorial_base_invalid", "xboard",
+                                                Audience::Internal};
+inline constexpr CodeEntry kSupportChatFailed{"support_chat_failed", "xboard", Audience::Internal};
+inline constexpr CodeEntry kConnectionRejected{"connection_rejected", "xboard", Audience::Internal};
+
 inline constexpr const CodeEntry* kAll[] = {
-    &kSentryRestartRequired, &kSentryState,
-    &kBootstrapFormat,       &kSecureStoreName,
-    &kSecureStoreIo,         &kSecureStoreAbsent,
-    &kSecureStoreTimeout,    &kTokenStorageUnavailable,
-    &kTokenDecryptFailed,    &kTokenItemMissing,
-    &kTokenCommitRejected,   &kTokenCommitUnverified,
-    &kTokenDeleteUnverified, &kTokenWriteUnverified,
+    &kSentryRestartRequired,
+    &kSentryState,
+    &kBootstrapFormat,
+    &kSecureStoreName,
+    &kSecureStoreIo,
+    &kSecureStoreAbsent,
+    &kSecureStoreTimeout,
+    &kTokenStorageUnavailable,
+    &kTokenDecryptFailed,
+    &kTokenItemMissing,
+    &kTokenCommitRejected,
+    &kTokenCommitUnverified,
+    &kTokenDeleteUnverified,
+    &kTokenWriteUnverified,
+    &kSealFailed,
+    &kRandomSourceFailed,
+    &kEndpointRecheckTimeout,
+    &kEndpointProbeTimeout,
+    &kBootstrapAttemptTimeout,
+    &kInstallerDownloadFailed,
+    &kDownloadCancelled,
+    &kMalformedDate,
+    &kProfileCleanupFailed,
+    &kProfileSyncCancelled,
+    &kProfileValidationUnavailable,
+    &kProfilePreparationFailed,
+    &kTutorialBaseInvalid,
+    &kSupportChatFailed,
+    &kConnectionRejected,
 };
 
 } // namespace xbpanel::codes

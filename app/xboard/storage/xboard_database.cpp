@@ -1,7 +1,7 @@
 #include "app/xboard/storage/xboard_database.h"
 
-#include "app/database/sql/database_codes.h"
 #include "app/database/sql/connection.h"
+#include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 #include "app/settings/app_path.h"
 #include "app/xboard/storage/xboard_profile_index_row.h"

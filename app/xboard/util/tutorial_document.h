@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -8,10 +11,12 @@
 namespace xbpanel {
 
 // The resource base of a tutorial is not an http(s) address without user information.
-class TutorialBaseError final : public std::invalid_argument {
+class TutorialBaseError final : public records::CodedException {
 public:
-    TutorialBaseError() : std::invalid_argument("resourceBase must be an HTTP(S) resource source")
-    {}
+    TutorialBaseError() : CodedException(kText, codes::kTutorialBaseInvalid, kText, std::nullopt) {}
+
+private:
+    static constexpr const char* kText = "resourceBase must be an HTTP(S) resource source";
 };
 
 // A stand-alone, locked-down document for the tutorial reader: scripts, frames, handlers and

@@ -12,9 +12,9 @@ namespace {
 
 std::exception_ptr startFailure(HelperException cause)
 {
-    return std::make_exception_ptr(DesktopCoreFailure("start_failed", DesktopCorePhase::Starting, 1,
-                                                      nullptr, nullptr, std::nullopt,
-                                                      std::make_exception_ptr(std::move(cause))));
+    return std::make_exception_ptr(
+        DesktopCoreFailure(core::codes::kStartFailed, DesktopCorePhase::Starting, 1, nullptr,
+                           nullptr, std::nullopt, std::make_exception_ptr(std::move(cause))));
 }
 
 TEST(CoreLaunchPolicy, FindsTheRefusalCodeAndExplainsIt)

@@ -98,7 +98,7 @@ DesktopCoreFailure failureOf(std::exception_ptr error)
         return failure;
     }
     ADD_FAILURE() << "no DesktopCoreFailure";
-    return DesktopCoreFailure("", DesktopCorePhase::Idle, 0);
+    return DesktopCoreFailure(core::codes::kLifecycleError, DesktopCorePhase::Idle, 0);
 }
 
 bool gone(std::int64_t pid)

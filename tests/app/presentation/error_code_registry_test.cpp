@@ -3,9 +3,13 @@
 #include "app/core/core_codes.h"
 #include "app/core/core_method_exception.h"
 #include "app/database/sql/database_codes.h"
+#include "app/features/form/form_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/models/models_codes.h"
 #include "app/models/record/coded_exception.h"
+#include "app/models/record/record_codes.h"
+#include "app/plugins/plugins_codes.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/presentation_codes.h"
 #include "app/providers/providers_codes.h"
@@ -27,6 +31,10 @@ struct Registry {
 };
 
 const Registry kRegistries[] = {
+    {"records", records::codes::kAll},
+    {"models", models::codes::kAll},
+    {"plugins", plugins::codes::kAll},
+    {"form", form::codes::kAll},
     {"common", common::codes::kAll},
     {"network", network::codes::kAll},
     {"database", database::codes::kAll},

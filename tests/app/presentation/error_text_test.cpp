@@ -75,8 +75,8 @@ TEST_F(ErrorTextTest, SaysWhatACoreOrDatabaseFailureMeansInsteadOfItsDetail)
     using core::DesktopCorePhase;
     using database::DatabaseException;
     const auto startFailed = [](std::exception_ptr cause) {
-        return error(DesktopCoreFailure("start_failed", DesktopCorePhase::Starting, 3, nullptr,
-                                        nullptr, std::nullopt, std::move(cause)));
+        return error(DesktopCoreFailure(core::codes::kStartFailed, DesktopCorePhase::Starting, 3,
+                                        nullptr, nullptr, std::nullopt, std::move(cause)));
     };
     const std::string log = "Pelaxon.log";
     const struct {

@@ -1,7 +1,9 @@
 #include "app/xboard/services/endpoints/bootstrap_fetcher.h"
 
 #include "app/common/network/http_client_exception.h"
+#include "app/models/record/coded_exception.h"
 #include "app/xboard/models/bootstrap_document.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/release_http_client.h"
 #include "reactive/with_timeout.h"
@@ -17,8 +19,11 @@ constexpr const char* kFetchEnded = "Bootstrap deadline or completion";
 constexpr const char* kAttemptDeadline = "Bootstrap attempt deadline";
 
 // The attempt's own time limit fired.
-struct AttemptTimedOut final : std::runtime_error {
-    AttemptTimedOut() : std::runtime_error(kAttemptDeadline) {}
+struct AttemptTimedOut final : records::CodedException {
+    AttemptTimedOut()
+        : CodedException(kAttemptDeadline, codes::kBootstrapAttemptTimeout, kAttemptDeadline,
+                         std::nullopt)
+    {}
 };
 
 enum class AttemptEnd { Bytes, Final, Retry };

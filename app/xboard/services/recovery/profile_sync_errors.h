@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -7,16 +10,23 @@
 namespace xbpanel {
 
 // The session that started a profile change is over: the step stops and undoes its work.
-class ProfileSyncCancelled final : public std::runtime_error {
+class ProfileSyncCancelled final : public records::CodedException {
 public:
-    ProfileSyncCancelled() : std::runtime_error("Profile sync cancelled") {}
+    ProfileSyncCancelled()
+        : CodedException(kText, codes::kProfileSyncCancelled, kText, std::nullopt)
+    {}
+
+private:
+    static constexpr const char* kText = "Profile sync cancelled";
 };
 
 // The core could not judge the downloaded profile just now; a later sync may succeed.
-class ProfileValidationUnavailable final : public std::runtime_error {
+class ProfileValidationUnavailable final : public records::CodedException {
 public:
     explicit ProfileValidationUnavailable(const std::string& coreError)
-        : std::runtime_error("Profile validation unavailable: " + coreError)
+        : CodedException("Profile validation unavailable: " + coreError,
+                         codes::kProfileValidationUnavailable,
+                         "Profile validation unavailable: " + coreError, std::nullopt)
     {}
 };
 

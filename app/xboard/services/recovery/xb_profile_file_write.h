@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/recovery/profile_recovery_owner.h"
 #include "app/xboard/services/recovery/profile_sync_errors.h"
 #include "app/xboard/services/retry_pause.h"
@@ -17,11 +19,18 @@
 namespace xbpanel {
 
 // Preparing failed and its recovery directory could not be removed either.
-class XbProfilePreparationFailure final : public std::runtime_error {
+class XbProfilePreparationFailure final : public records::CodedException {
 public:
     explicit XbProfilePreparationFailure(const std::string& cause)
-        : std::runtime_error("Profile write preparation failed and left material behind: " + cause)
+        : CodedException(textOf(cause), codes::kProfilePreparationFailed, textOf(cause),
+                         std::nullopt)
     {}
+
+private:
+    static std::string textOf(const std::string& cause)
+    {
+        return "Profile write preparation failed and left material behind: " + cause;
+    }
 };
 
 // Replaces a profile's file with downloaded content so that an interruption at any moment

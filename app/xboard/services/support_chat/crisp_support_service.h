@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
 #include "app/xboard/config/xboard_module_ports.h"
 #include "app/xboard/models/xb_domain_subscription.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "reactive/shared_completer.h"
 #include "reactive/timer_service.h"
 
@@ -32,10 +34,12 @@ enum class CrispChatFailure {
     windowClosed,
 };
 
-class CrispChatException final : public std::runtime_error {
+class CrispChatException final : public records::CodedException {
 public:
     explicit CrispChatException(CrispChatFailure kind)
-        : std::runtime_error("support chat failed"), m_kind(kind)
+        : CodedException("support chat failed", codes::kSupportChatFailed, "support chat failed",
+                         std::nullopt),
+          m_kind(kind)
     {}
     [[nodiscard]] CrispChatFailure kind() const { return m_kind; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "reactive/cancel_token.h"
 
 #include <QCoroTask>
@@ -18,9 +20,12 @@ class TimerService;
 namespace xbpanel {
 
 // The download stopped because its cancel token was cancelled.
-class InstallerDownloadCancelled final : public std::runtime_error {
+class InstallerDownloadCancelled final : public records::CodedException {
 public:
-    InstallerDownloadCancelled() : std::runtime_error("download cancelled") {}
+    InstallerDownloadCancelled()
+        : CodedException("download cancelled", codes::kDownloadCancelled, "download cancelled",
+                         std::nullopt)
+    {}
 };
 
 using DownloadProgress = std::function<void(qint64 received, qint64 total)>;

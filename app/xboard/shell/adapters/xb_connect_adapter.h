@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/shell/adapters/xb_connect_port.h"
 #include "app/xboard/view_models/xb_conn_state.h"
 
@@ -10,8 +12,11 @@
 namespace xbpanel {
 
 // The core client did not switch its running state.
-struct XbConnectionRejected final : std::exception {
-    [[nodiscard]] const char* what() const noexcept override { return "XbConnectionRejected"; }
+struct XbConnectionRejected final : records::CodedException {
+    XbConnectionRejected()
+        : CodedException("XbConnectionRejected", codes::kConnectionRejected, "XbConnectionRejected",
+                         std::nullopt)
+    {}
 };
 
 // Translates the core client's state into the orb's and switches it on the orb's behalf.
