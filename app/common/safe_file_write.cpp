@@ -4,6 +4,8 @@
 #include "app/common/system/durable_file.h"
 #include "app/common/system/held_file.h"
 #include "app/common/temporary_file_name.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +37,15 @@ void runStep(FileStep step, const QString& path, const std::string& what, Step&&
     if (!error)
         error = run();
     if (error)
-        throw std::runtime_error(what + ": " + error.message());
+        throw records::CodedFailure(records::codes::kFileUnwritable, what + ": " + error.message());
 }
 
 void makeFolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw std::runtime_error("Cannot create the folder " + folder.toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Cannot create the folder " + folder.toStdString());
 }
 
 // path is always a fresh name, so an owner-only file is created with that mode and the rename
@@ -57,8 +60,9 @@ void writeWhole(const QString& path, const QByteArray& content, FileAccess acces
                             ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                             : file.open(mode);
     if (!opened || file.write(content) != content.size() || !file.flush())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Cannot write " + path.toStdString() + ": " +
+                                        file.errorString().toStdString());
 }
 
 void renameOver(const QString& temporary, const QString& target)
@@ -73,8 +77,9 @@ void renameOver(const QString& temporary, const QString& target)
         if (attempt < kRenameAttempts)
             std::this_thread::sleep_for(kRenameRetryDelay);
     }
-    throw std::runtime_error("Cannot replace " + target.toStdString() + " with " +
-                             temporary.toStdString() + ": " + error.message());
+    throw records::CodedFailure(records::codes::kFileUnwritable,
+                                "Cannot replace " + target.toStdString() + " with " +
+                                    temporary.toStdString() + ": " + error.message());
 }
 
 // Removes the temporary file unless the replace went through.

@@ -1,4 +1,6 @@
 #include "app/common/stored_item_files.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,8 +25,9 @@ bool copyFileSafely(const QString& source, const QString& target)
     if (!input.exists())
         return false;
     if (!input.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + source.toStdString() + ": " +
-                                 input.errorString().toStdString());
+        throw records::CodedFailure(records::codes::kFileUnreadable,
+                                    "Cannot read " + source.toStdString() + ": " +
+                                        input.errorString().toStdString());
     writeFileSafely(target, input.readAll());
     return true;
 }

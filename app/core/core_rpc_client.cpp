@@ -6,6 +6,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop_core_transport_binding.h"
 #include "app/core/pipe_frame.h"
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/json_parse.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
@@ -158,11 +159,13 @@ void CoreRpcClient::handleFrame(const QByteArray& bytes)
 {
     try {
         if (!QByteArrayView(bytes).isValidUtf8())
-            throw std::runtime_error("Core transport data is not UTF-8");
+            throw records::CodedFailure(core::codes::kTransportDataInvalid,
+                                        "Core transport data is not UTF-8");
         const auto [json, cut] = records::parseJsonToDepth(
             std::string_view(bytes.constData(), bytes.size()), kMaxJsonDepth);
         if (!json.is_object())
-            throw std::runtime_error("Core transport data is not an object");
+            throw records::CodedFailure(core::codes::kTransportDataInvalid,
+                                        "Core transport data is not an object");
         if (cut)
             return refuseDeepFrame(json);
         if (json.contains("method"))

@@ -5,6 +5,8 @@
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/models/common/stored_item_paths.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "reactive/run_in_background.h"
 
 #include <QCryptographicHash>
@@ -45,7 +47,8 @@ models::QueltProvider withKind(models::QueltProvider provider, const RuleSetKind
 void removeIfPresent(const QString& path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw std::runtime_error("Unable to delete " + path.toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Unable to delete " + path.toStdString());
 }
 
 // Removes the temporary files of a load, whatever became of them.

@@ -1,7 +1,10 @@
 #include "app/core/spill_files.h"
 
+#include "app/core/core_codes.h"
 #include "app/core/tracker_infos.h"
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/json_parse.h"
+#include "app/models/record/record_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +25,9 @@ QByteArray readAndDelete(const QString& path)
     file.close();
     QFile::remove(path);
     if (!opened)
-        throw std::runtime_error("Unable to read " + path.toStdString() + ": " +
-                                 reason.toStdString());
+        throw records::CodedFailure(records::codes::kFileUnreadable, "Unable to read " +
+                                                                         path.toStdString() + ": " +
+                                                                         reason.toStdString());
     return bytes;
 }
 
@@ -59,10 +63,12 @@ records::Json SpillFiles::readSpilledResponse(const QString& path, CoreMethod me
 {
     const QByteArray bytes = readAndDelete(path);
     if (!QByteArrayView(bytes).isValidUtf8())
-        throw std::runtime_error("Spilled reply " + path.toStdString() + " is not UTF-8");
+        throw records::CodedFailure(core::codes::kSpillMalformed,
+                                    "Spilled reply " + path.toStdString() + " is not UTF-8");
     records::Json json = records::parseJson(std::string_view(bytes.constData(), bytes.size()));
     if (!json.is_object())
-        throw std::runtime_error("Spilled reply " + path.toStdString() + " is not an object");
+        throw records::CodedFailure(core::codes::kSpillMalformed,
+                                    "Spilled reply " + path.toStdString() + " is not an object");
     const auto isSet = [&json](const char* key) {
         const auto found = json.find(key);
         return found != json.end() && !found->is_null();
@@ -76,7 +82,8 @@ std::string SpillFiles::readSpilledText(const QString& path)
 {
     const QByteArray bytes = readAndDelete(path);
     if (!QByteArrayView(bytes).isValidUtf8())
-        throw std::runtime_error("Spilled text " + path.toStdString() + " is not UTF-8");
+        throw records::CodedFailure(core::codes::kSpillMalformed,
+                                    "Spilled text " + path.toStdString() + " is not UTF-8");
     return bytes.toStdString();
 }
 

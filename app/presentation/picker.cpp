@@ -2,6 +2,8 @@
 
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
@@ -80,8 +82,9 @@ QCoro::Task<QByteArray> Picker::readPickedFileBytes(std::string path)
         [](std::string file) {
             QFile input(QString::fromStdString(file));
             if (!input.open(QIODevice::ReadOnly))
-                throw std::runtime_error("Cannot read " + file + ": " +
-                                         input.errorString().toStdString());
+                throw records::CodedFailure(records::codes::kFileUnreadable,
+                                            "Cannot read " + file + ": " +
+                                                input.errorString().toStdString());
             return input.readAll();
         },
         std::move(path));

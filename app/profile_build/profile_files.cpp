@@ -5,6 +5,8 @@
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/text_utilities.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -45,8 +47,9 @@ QString writeCandidate(Candidate candidate)
 void commitCandidate(Replacement replacement)
 {
     if (!QFileInfo::exists(replacement.source))
-        throw std::runtime_error("The checked profile file " + replacement.source.toStdString() +
-                                 " is gone");
+        throw records::CodedFailure(records::codes::kFileGone,
+                                    "The checked profile file " + replacement.source.toStdString() +
+                                        " is gone");
     commitFileSafely(replacement.source, replacement.target);
 }
 

@@ -1,5 +1,7 @@
 #include "app/startup/legacy_token_import.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 
@@ -80,10 +82,12 @@ QCoro::Task<void> importLegacyTokenRecord(common::PreferenceCache& preferences,
         co_return;
     const std::string record = *contributed.begin();
     if (!co_await preferences.setString(recordKey, record))
-        throw std::runtime_error("Brand preference migration could not be saved");
+        throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                    "Brand preference migration could not be saved");
     co_await preferences.reload();
     if (preferences.getString(recordKey) != record)
-        throw std::runtime_error("Brand preference migration could not be verified");
+        throw records::CodedFailure(common::codes::kPreferencesNotVerified,
+                                    "Brand preference migration could not be verified");
 }
 
 } // namespace startup

@@ -1,9 +1,12 @@
 #include "app/common/network/backup_archive.h"
 
 #include "app/common/network/backup_exception.h"
+#include "app/common/network/network_codes.h"
 #include "app/common/network/safe_extraction.h"
 #include "app/common/safe_file_write.h"
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/json_parse.h"
+#include "app/models/record/record_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +27,8 @@ namespace {
 {
     const std::string reason = zip_strerror(archive);
     zip_discard(archive);
-    throw std::runtime_error("Backup failed at " + what + ": " + reason);
+    throw records::CodedFailure(network::codes::kBackupFailed,
+                                "Backup failed at " + what + ": " + reason);
 }
 
 void addFile(zip_t* archive, const std::string& name, const QString& path)
@@ -51,7 +55,8 @@ void writeArchiveAt(const QString& path, const BackupInputs& inputs)
     int error = 0;
     zip_t* archive = zip_open(name.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        throw std::runtime_error("Cannot create " + path.toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Cannot create " + path.toStdString());
 
     records::Json config = inputs.config;
     config["version"] = inputs.version;
@@ -120,7 +125,7 @@ std::int32_t readDatabaseUserVersion(const std::string& path)
     constexpr std::size_t kUserVersionOffset = 60;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error("Cannot read " + path);
+        throw records::CodedFailure(records::codes::kFileUnreadable, "Cannot read " + path);
     unsigned char header[kHeader] = {};
     file.read(reinterpret_cast<char*>(header), kHeader);
     if (static_cast<std::size_t>(file.gcount()) < kHeader)

@@ -4,6 +4,8 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_versions.h"
 #include "app/common/safe_file_write.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "reactive/run_in_background.h"
 
 #include <QCryptographicHash>
@@ -21,7 +23,7 @@ std::string hashFile(std::string path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path);
+        throw records::CodedFailure(records::codes::kFileUnreadable, "Cannot read " + path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result().toHex().toStdString();

@@ -1,6 +1,8 @@
 #include "app/common/network/safe_extraction.h"
 
 #include "app/common/network/backup_exception.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +45,9 @@ void writeEntry(zip_t* archive, zip_uint64_t index, const QString& path)
         throw BackupException(BackupFailure::Invalid, zip_strerror(archive));
     QFile output(path);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 output.errorString().toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Cannot write " + path.toStdString() + ": " +
+                                        output.errorString().toStdString());
     QByteArray buffer(1048576, '\0');
     for (;;) {
         const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
@@ -53,8 +56,9 @@ void writeEntry(zip_t* archive, zip_uint64_t index, const QString& path)
         if (read == 0)
             break;
         if (output.write(buffer.constData(), read) != read)
-            throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                     output.errorString().toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "Cannot write " + path.toStdString() + ": " +
+                                            output.errorString().toStdString());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/core/native/charset_transcoder.h"
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/run_in_background.h"
 
 #include <unicode/ucnv.h>
@@ -35,7 +37,8 @@ std::optional<QByteArray> convert(QByteArray bytes, const std::string& label, Lo
     const int32_t length = ucnv_toUChars(source.get(), text.data(), int32_t(text.size()),
                                          bytes.constData(), int32_t(bytes.size()), &status);
     if (U_FAILURE(status))
-        throw std::runtime_error("bytes are not valid " + label + ": " + u_errorName(status));
+        throw records::CodedFailure(core::codes::kCharsetInvalid,
+                                    "bytes are not valid " + label + ": " + u_errorName(status));
     return QString::fromUtf16(text.data(), length).toUtf8();
 }
 

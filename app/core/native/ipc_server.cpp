@@ -1,10 +1,12 @@
 #include "app/core/native/ipc_server.h"
 
 #include "app/common/common_print.h"
+#include "app/core/core_codes.h"
 #include "app/core/native/peer_process_id.h"
 #include "app/core/native/pipe_folder.h"
 #include "app/core/pipe_address.h"
 #include "app/core/pipe_write.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -22,8 +24,9 @@ std::unique_ptr<IpcServer> IpcServer::bind(const QString& pipeName)
     // A socket file left by a crashed run of the same name would block the bind.
     QLocalServer::removeServer(path);
     if (!server->listen(path))
-        throw std::runtime_error("Unable to bind " + pipeName.toStdString() + ": " +
-                                 server->errorString().toStdString());
+        throw records::CodedFailure(core::codes::kIpcBindFailed,
+                                    "Unable to bind " + pipeName.toStdString() + ": " +
+                                        server->errorString().toStdString());
     return std::unique_ptr<IpcServer>(new IpcServer(std::move(server)));
 }
 
@@ -90,10 +93,11 @@ void IpcServer::dropClient(const std::string& reason)
 void IpcServer::send(const QByteArray& payload)
 {
     if (payload.size() > qsizetype(kMaxFrameBytes))
-        throw std::runtime_error("frame of " + std::to_string(payload.size()) +
-                                 " bytes is over the limit");
+        throw records::CodedFailure(core::codes::kIpcFrameTooLarge,
+                                    "frame of " + std::to_string(payload.size()) +
+                                        " bytes is over the limit");
     if (!m_client || m_client->state() != QLocalSocket::ConnectedState)
-        throw std::runtime_error("no client is connected");
+        throw records::CodedFailure(core::codes::kIpcNotConnected, "no client is connected");
     writeFrame(*m_client, payload);
 }
 

@@ -1,5 +1,7 @@
 #include "app/core/native/script_evaluator.h"
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/run_in_background.h"
 
 #include <QJSEngine>
@@ -62,22 +64,23 @@ std::string run(const Script& script)
     const QJSValue json = engine.globalObject().property(QStringLiteral("JSON"));
     const auto check = [&](const QJSValue& value) {
         if (watchdog.fired())
-            throw std::runtime_error("script exceeded " + std::to_string(script.limit.count()) +
-                                     "ms");
+            throw records::CodedFailure(core::codes::kScriptTimeout,
+                                        "script exceeded " + std::to_string(script.limit.count()) +
+                                            "ms");
         if (value.isError())
-            throw std::runtime_error(value.toString().toStdString());
+            throw records::CodedFailure(core::codes::kScriptError, value.toString().toStdString());
         return value;
     };
     check(engine.evaluate(QString::fromStdString(script.source)));
     const QJSValue main = engine.globalObject().property(QStringLiteral("main"));
     if (!main.isCallable())
-        throw std::runtime_error("script has no main function");
+        throw records::CodedFailure(core::codes::kScriptWithoutMain, "script has no main function");
     const QJSValue config = check(
         json.property(QStringLiteral("parse")).call({QString::fromStdString(script.configJson)}));
     const QJSValue result = check(main.call({config}));
     const QJSValue text = check(json.property(QStringLiteral("stringify")).call({result}));
     if (text.isUndefined())
-        throw std::runtime_error("script returned nothing");
+        throw records::CodedFailure(core::codes::kScriptWithoutResult, "script returned nothing");
     return text.toString().toStdString();
 }
 

@@ -13,6 +13,8 @@
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "app/settings/legacy_settings_conversion.h"
 
 #include <filesystem>
@@ -29,7 +31,8 @@ std::string readText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error("Cannot read " + path.string());
+        throw records::CodedFailure(records::codes::kFileUnreadable,
+                                    "Cannot read " + path.string());
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -1,4 +1,6 @@
 #include "app/models/record/json_parse.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 
 #include <limits>
 #include <optional>
@@ -56,7 +58,7 @@ public:
             throw *parseError;
         if (const auto* outOfRange = dynamic_cast<const Json::out_of_range*>(&error))
             throw *outOfRange;
-        throw std::runtime_error(error.what());
+        throw records::CodedFailure(records::codes::kJsonSyntax, error.what());
     }
 
     Json take() { return std::move(m_root); }

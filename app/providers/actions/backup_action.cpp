@@ -23,6 +23,8 @@
 #include "app/providers/settings_holders.h"
 #include "reactive/run_in_background.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "reactive/container.h"
 
 #include <QDir>
@@ -58,7 +60,8 @@ QString makeWorkDir(const QString& tempDir)
     const QString path =
         QDir(tempDir).filePath(QString::fromStdString("backup" + common::uniqueSuffix()));
     if (!QDir().mkpath(path))
-        throw std::runtime_error("Cannot create " + path.toStdString());
+        throw records::CodedFailure(records::codes::kFileUnwritable,
+                                    "Cannot create " + path.toStdString());
     return path;
 }
 

@@ -3,6 +3,8 @@
 #include "app/common/network/dav_client.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/stored_item_files.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "reactive/run_in_background.h"
 
 #include <QFile>
@@ -18,7 +20,9 @@ QByteArray readArchiveBytes(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path + ": " + file.errorString().toStdString());
+        throw records::CodedFailure(records::codes::kFileUnreadable,
+                                    "Cannot read " + path + ": " +
+                                        file.errorString().toStdString());
     return file.readAll();
 }
 
@@ -31,7 +35,8 @@ void copyArchive(const Copy& copy)
 {
     if (!common::copyFileSafely(QString::fromStdString(copy.source),
                                 QString::fromStdString(copy.target)))
-        throw std::runtime_error("The archive " + copy.source + " is gone");
+        throw records::CodedFailure(records::codes::kFileGone,
+                                    "The archive " + copy.source + " is gone");
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "app/common/common_print.h"
 #include "app/common/message_exception.h"
+#include "app/common/network/network_codes.h"
 #include "app/common/network/request.h"
 #include "app/common/network/response_too_large_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
@@ -333,12 +336,12 @@ MitmModulesAction::fetchResource(std::string url, std::vector<std::string>& name
         try {
             response = co_await std::move(downloading);
         } catch (const network::ResponseTooLargeException&) {
-            throw std::runtime_error("too large");
+            throw records::CodedFailure(network::codes::kResponseTooLarge, "too large");
         }
         if (!alive.isAlive())
             co_return std::nullopt;
         if (response.body.isEmpty())
-            throw std::runtime_error("too large");
+            throw records::CodedFailure(network::codes::kResponseTooLarge, "too large");
         const std::string name = resourceName(url, response.body);
         names.push_back(name);
         m_inProgress.insert(name);
@@ -383,7 +386,8 @@ void MitmModulesAction::sweepFolder(const QString& folder, const std::set<std::s
         if (m_inProgress.contains(name) || referenced.contains(name))
             continue;
         if (!QFile::remove(file.filePath()))
-            throw std::runtime_error("Unable to delete " + file.filePath().toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "Unable to delete " + file.filePath().toStdString());
     }
 }
 

@@ -26,6 +26,8 @@
 #include "app/providers/setup_state_provider.h"
 #include "app/settings/app_path.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/providers/providers_codes.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 
@@ -358,7 +360,8 @@ QCoro::Task<void> SetupAction::sendSetup(models::SetupParams params,
         }
     }
     if (setupFailure && preloadFailure)
-        throw std::runtime_error(describe(setupFailure) + "; " + describe(preloadFailure));
+        throw records::CodedFailure(providers::codes::kSetupAndPreloadFailed,
+                                    describe(setupFailure) + "; " + describe(preloadFailure));
     if (setupFailure)
         std::rethrow_exception(setupFailure);
     if (preloadFailure)

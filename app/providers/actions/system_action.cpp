@@ -15,6 +15,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/preferences.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/container.h"
 
 #include <optional>
@@ -174,7 +176,8 @@ QCoro::Task<void> SystemAction::saveNow()
         auto saving = m_ports.preferences.saveConfig(
             m_container.read(configProvider).toJson(m_ports.passwordForm));
         if (!co_await std::move(saving))
-            throw std::runtime_error("the settings did not reach the preferences file");
+            throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                        "the settings did not reach the preferences file");
     } catch (...) {
         logFailure("Preferences save failed: ", models::LogLevel::Error);
     }

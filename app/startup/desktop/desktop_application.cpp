@@ -79,6 +79,9 @@
 #include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "reactive/run_in_background.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "lumiq_ui/hct/color_scheme.h"
 #include "reactive/failure_report.h"
 #include "reactive/post.h"
@@ -276,7 +279,8 @@ public:
             config.patchQueltConfig = normalized;
             if (!co_await m_services.preferences().saveConfig(
                     config.toJson(common::storedPasswordForm())))
-                throw std::runtime_error("the normalised settings could not be saved");
+                throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                            "the normalised settings could not be saved");
         }
         co_await restoreStaleSystemProxy();
 
@@ -315,7 +319,8 @@ public:
         if (!asset.exists())
             co_return;
         if (!asset.open(QIODevice::ReadOnly))
-            throw std::runtime_error(asset.errorString().toStdString());
+            throw records::CodedFailure(records::codes::kFileUnreadable,
+                                        asset.errorString().toStdString());
         const QByteArray bytes = asset.read(16 * 1024 * 1024);
         if (bytes.isEmpty())
             co_return;
@@ -334,7 +339,8 @@ public:
     {
         common::PreferenceCache* preferences = co_await m_services.preferences().cache();
         if (!preferences)
-            throw std::runtime_error("the preferences could not be opened");
+            throw records::CodedFailure(common::codes::kPreferencesUnopened,
+                                        "the preferences could not be opened");
         makePanelModule(container, *preferences);
         QCoro::Task<void> booting = m_panelModule->bootstrap(container, m_services.panelConfig());
         co_await std::move(booting);

@@ -1,6 +1,8 @@
 #include "app/xboard/models/xb_domain_subscription.h"
 
+#include "app/models/record/coded_failure.h"
 #include "app/xboard/models/time_text.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "xboard_sdk/api/models/subscription_info.h"
 #include "xboard_sdk/core/models/json_reader.h"
 #include "xboard_sdk/core/models/model_text.h"
@@ -24,7 +26,8 @@ std::optional<QDateTime> dateFrom(const Json& json, const char* key)
         return std::nullopt;
     const std::optional<QDateTime> moment = fromIsoText(*text);
     if (!moment)
-        throw std::runtime_error(std::string("malformed date at \"") + key + "\"");
+        throw records::CodedFailure(xbpanel::codes::kMalformedDate,
+                                    std::string("malformed date at \"") + key + "\"");
     return moment;
 }
 

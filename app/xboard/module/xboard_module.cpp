@@ -18,6 +18,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/preference_cache.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
@@ -121,7 +123,8 @@ QCoro::Task<void> applyIpv6DefaultOnce(common::PreferenceCache* preferences,
                 return overlay;
             });
         if (!co_await preferences->setBool(kIpv6DefaultKey, true))
-            throw std::runtime_error("the IPv6 default mark was not saved");
+            throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                        "the IPv6 default mark was not saved");
     } catch (...) {
         reportStep("default-ipv6 apply failed");
     }

@@ -1,6 +1,8 @@
 #include "app/xboard/providers/sentry_reporting_preference.h"
 
+#include "app/common/common_codes.h"
 #include "app/common/installation.h"
+#include "app/models/record/coded_failure.h"
 #include "app/settings/preference_cache.h"
 #include "app/xboard/config/xboard_config.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -29,7 +31,8 @@ QCoro::Task<void> SentryReportingPreferenceStore::writeEnabled(bool enabled)
     if (stored)
         co_return;
     co_await m_preferences.reload();
-    throw std::runtime_error("Could not save crash reporting preference");
+    throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                "Could not save crash reporting preference");
 }
 
 SentryReportingPreferenceNotifier::SentryReportingPreferenceNotifier(

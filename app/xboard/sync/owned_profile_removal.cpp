@@ -4,6 +4,8 @@
 #include "app/xboard/storage/profile_sync_port.h"
 #include "app/xboard/storage/xboard_database.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "reactive/stack_trace.h"
 
 #include <stdexcept>
@@ -36,7 +38,8 @@ QCoro::Task<void> removeOwnedProfiles(XboardDatabase& index, ProfileSyncPort& po
     std::string list;
     for (const std::int64_t id : failed)
         list += (list.empty() ? "" : ", ") + std::to_string(id);
-    throw std::runtime_error("Session Profile cleanup failed for IDs: [" + list + "]");
+    throw records::CodedFailure(xbpanel::codes::kProfileCleanupFailed,
+                                "Session Profile cleanup failed for IDs: [" + list + "]");
 }
 
 } // namespace xbpanel

@@ -6,6 +6,8 @@
 #include "app/xboard/storage/xboard_database.h"
 #include "app/xboard/sync/owned_profile_removal.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/stack_trace.h"
 
 #include <QCoroFuture>
@@ -46,7 +48,8 @@ QCoro::Task<void> PendingProfileCleanups::store(std::vector<std::string> owners)
     const bool reloaded = co_await m_preferences.reload();
     if (!written || !reloaded ||
         m_preferences.getString(kPendingProfileCleanupsKey).value_or("") != text)
-        throw std::runtime_error("Could not save the pending profile cleanups");
+        throw records::CodedFailure(common::codes::kPreferencesNotSaved,
+                                    "Could not save the pending profile cleanups");
 }
 
 QCoro::Task<void> PendingProfileCleanups::remember(std::string owner)

@@ -1,4 +1,6 @@
 #include "app/xboard/util/aes_gcm.h"
+#include "app/models/record/coded_failure.h"
+#include "app/xboard/models/xboard_codes.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -97,7 +99,7 @@ SealedBox aesGcmSeal(const AesKey& key, const QByteArray& nonce, const QByteArra
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(kGcmTagLength),
                             bytes(box.tag)) == 1;
     if (!sealed)
-        throw std::runtime_error("AES-GCM sealing failed");
+        throw records::CodedFailure(xbpanel::codes::kSealFailed, "AES-GCM sealing failed");
     box.ciphertext.truncate(length + finalLength);
     return box;
 }
@@ -118,7 +120,8 @@ QByteArray secureRandomBytes(qsizetype count)
 {
     QByteArray random(count, Qt::Uninitialized);
     if (count > 0 && RAND_bytes(bytes(random), int(count)) != 1)
-        throw std::runtime_error("The secure random source failed");
+        throw records::CodedFailure(xbpanel::codes::kRandomSourceFailed,
+                                    "The secure random source failed");
     return random;
 }
 

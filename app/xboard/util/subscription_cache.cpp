@@ -1,5 +1,7 @@
 #include "app/xboard/util/subscription_cache.h"
 
+#include "app/common/common_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "app/settings/preference_cache.h"
 #include "app/xboard/util/user_id_hash.h"
 
@@ -14,7 +16,9 @@ namespace {
 void requireStored(bool stored)
 {
     if (!stored)
-        throw std::runtime_error("The subscription cache entry did not reach the preferences file");
+        throw records::CodedFailure(
+            common::codes::kPreferencesNotSaved,
+            "The subscription cache entry did not reach the preferences file");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/common/common_codes.h"
 #include "app/common/platform/win/wide_text.h"
+#include "app/models/record/coded_failure.h"
 
 #include <windows.h>
 
@@ -41,7 +43,8 @@ private:
 
 [[noreturn]] inline void throwRegistryError(const std::string& what, LSTATUS status)
 {
-    throw std::runtime_error(what + " (os error " + std::to_string(status) + ")");
+    throw records::CodedFailure(common::codes::kRegistryFailed,
+                                what + " (os error " + std::to_string(status) + ")");
 }
 
 inline void setText(HKEY key, const wchar_t* name, const std::wstring& value)

@@ -1,5 +1,7 @@
 #include "app/plugins/proxy/native/networksetup_proxy_backend.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/plugins/plugins_codes.h"
 #include "app/plugins/process/command_runner.h"
 
 #include <QRegularExpression>
@@ -226,7 +228,8 @@ QCoro::Task<QString> NetworksetupProxyBackend::output(QStringList arguments)
     const CommandResult result = co_await runner->run(std::move(program), std::move(arguments));
     // The tool reports some refusals on standard output with a zero status.
     if (!result.succeeded() || result.standardOutput.startsWith("** Error"))
-        throw std::runtime_error(failureText(command, result).toStdString());
+        throw records::CodedFailure(plugins::codes::kNetworksetupFailed,
+                                    failureText(command, result).toStdString());
     co_return QString::fromUtf8(result.standardOutput);
 }
 

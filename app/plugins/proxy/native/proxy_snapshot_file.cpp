@@ -1,6 +1,8 @@
 #include "app/plugins/proxy/native/proxy_snapshot_file.h"
 
 #include "app/common/safe_file_write.h"
+#include "app/models/record/coded_failure.h"
+#include "app/plugins/plugins_codes.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,8 @@ namespace {
 
 [[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
 {
-    throw std::runtime_error(QStringLiteral("%1 %2: %3").arg(what, path, reason).toStdString());
+    throw records::CodedFailure(plugins::codes::kProxySnapshotFailed,
+                                QStringLiteral("%1 %2: %3").arg(what, path, reason).toStdString());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/xboard/services/endpoints/endpoint_probe.h"
 
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/json_codec.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/release_http_client.h"
 #include "reactive/with_timeout.h"
 
@@ -16,7 +18,8 @@ QCoro::Task<bool> probeOnce(BoundedHttpClient& client, reactive::TimerService& t
     reactive::CancelToken cancel;
     std::function<network::HttpResponse()> timedOut = [cancel]() mutable -> network::HttpResponse {
         cancel.cancel("Endpoint probe deadline");
-        throw std::runtime_error("Endpoint probe timed out");
+        throw records::CodedFailure(xbpanel::codes::kEndpointProbeTimeout,
+                                    "Endpoint probe timed out");
     };
     QCoro::Task<network::HttpResponse> request = client.get(
         QUrl(QString::fromStdString(baseUrl + kProbePath)), cancel, kProbeLimit, kMaxProbeBytes);

@@ -1,5 +1,7 @@
 #include "app/xboard/services/endpoints/endpoint_race_controller.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "reactive/spawn.h"
 #include "reactive/with_timeout.h"
@@ -367,7 +369,8 @@ QCoro::Task<std::optional<bool>> EndpointRaceController::recheckApi(std::functio
     bool failed = false;
     try {
         std::function<std::optional<std::string>()> timedOut = []() -> std::optional<std::string> {
-            throw std::runtime_error("API recheck timed out");
+            throw records::CodedFailure(xbpanel::codes::kEndpointRecheckTimeout,
+                                        "API recheck timed out");
         };
         QCoro::Task<std::optional<std::string>> race =
             firstPassing(withoutRepeats(orderedApiCandidates(m_apiCandidates)));

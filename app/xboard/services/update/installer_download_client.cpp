@@ -1,5 +1,8 @@
 #include "app/xboard/services/update/installer_download_client.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/release_http_client.h"
 #include "reactive/timer_service.h"
 
@@ -31,7 +34,8 @@ public:
             throw InstallerDownloadCancelled();
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error("cannot write " + path.toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "cannot write " + path.toStdString());
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::UserAgentHeader, kBrowserUserAgent);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -61,13 +65,16 @@ public:
         if (cancel.isCancelled())
             throw InstallerDownloadCancelled();
         if (watch->expired)
-            throw std::runtime_error(watch->expired);
+            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed, watch->expired);
         if (writeFailed || !file.flush())
-            throw std::runtime_error("cannot write " + path.toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "cannot write " + path.toStdString());
         if (failed)
-            throw std::runtime_error(error.toStdString());
+            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed,
+                                        error.toStdString());
         if (status != 200)
-            throw std::runtime_error("HTTP status " + std::to_string(status));
+            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed,
+                                        "HTTP status " + std::to_string(status));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "app/xboard/services/update/xb_apk_downloader.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/models/record/record_codes.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/update/installer_launcher.h"
 #include "app/xboard/services/update/xb_update_gate.h"
@@ -68,11 +70,13 @@ QCoro::Task<DownloadResult> XbApkDownloader::downloadAndInstall(XbInstallerDownl
     };
     try {
         if (!QDir().mkpath(m_updateRoot))
-            throw std::runtime_error("cannot create " + m_updateRoot.toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "cannot create " + m_updateRoot.toStdString());
         QTemporaryDir task(QDir(m_updateRoot).filePath(QStringLiteral("task-XXXXXX")));
         if (!task.isValid())
-            throw std::runtime_error("cannot create a task folder: " +
-                                     task.errorString().toStdString());
+            throw records::CodedFailure(records::codes::kFileUnwritable,
+                                        "cannot create a task folder: " +
+                                            task.errorString().toStdString());
         task.setAutoRemove(false);
         taskFolder = task.path();
         const QString target = QDir(taskFolder).filePath(QStringLiteral("update.exe"));

@@ -1,4 +1,6 @@
+#include "app/core/core_codes.h"
 #include "app/core/native/pipe_folder.h"
+#include "app/models/record/coded_failure.h"
 
 #include "app/core/native/platform/linux/socket_table_query.h"
 #include "app/core/pipe_address.h"
@@ -120,16 +122,19 @@ void preparePipeFolder(const QString& socketPath)
     const QByteArray folder = QFile::encodeName(socketPath.left(socketPath.lastIndexOf('/')));
     const std::string name = folder.toStdString();
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        throw std::runtime_error("Unable to make the pipe folder " + name + ": " +
-                                 std::strerror(errno));
+        throw records::CodedFailure(core::codes::kPipeFolderRefused,
+                                    "Unable to make the pipe folder " + name + ": " +
+                                        std::strerror(errno));
     struct stat status {};
     if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_uid != ::geteuid())
-        throw std::runtime_error("The pipe folder " + name + " is not this account's");
+        throw records::CodedFailure(core::codes::kPipeFolderRefused,
+                                    "The pipe folder " + name + " is not this account's");
     // A folder of this account that others may write is taken back.
     if ((status.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0)
-        throw std::runtime_error("Unable to close the pipe folder " + name +
-                                 " to others: " + std::strerror(errno));
+        throw records::CodedFailure(core::codes::kPipeFolderRefused,
+                                    "Unable to close the pipe folder " + name +
+                                        " to others: " + std::strerror(errno));
 }
 
 int removeAbandonedPipes(const QString& folder)

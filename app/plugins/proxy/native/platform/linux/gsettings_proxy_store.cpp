@@ -1,5 +1,7 @@
 #include "app/plugins/proxy/native/platform/linux/gsettings_proxy_store.h"
 
+#include "app/models/record/coded_failure.h"
+#include "app/plugins/plugins_codes.h"
 #include "app/plugins/process/command_runner.h"
 #include "app/plugins/proxy/native/proxy_setting_key.h"
 
@@ -24,9 +26,10 @@ QStringList setArguments(const ProxySettingKey& key, const QString& value)
 {
     const QString reason = result.finished ? QString::fromUtf8(result.standardError).trimmed()
                                            : QStringLiteral("gsettings did not run to its end");
-    throw std::runtime_error(QStringLiteral("Cannot %1 %2 %3: %4")
-                                 .arg(QLatin1String(action), key.schema, key.key, reason)
-                                 .toStdString());
+    throw records::CodedFailure(plugins::codes::kGsettingsFailed,
+                                QStringLiteral("Cannot %1 %2 %3: %4")
+                                    .arg(QLatin1String(action), key.schema, key.key, reason)
+                                    .toStdString());
 }
 
 } // namespace
