@@ -29,7 +29,9 @@ JsonTypeError JsonTypeError::underKey(std::string_view key) const
 
 JsonTypeError JsonTypeError::atIndex(std::size_t index) const
 {
-    std::string path = "[" + std::to_string(index) + "]";
+    std::string path(1, '[');
+    path += std::to_string(index);
+    path += ']';
     if (!m_path.empty()) {
         if (m_path.front() != '[')
             path += '.';
