@@ -1,4 +1,5 @@
 #include "tests/layers/bare_throws.h"
+#include "tests/layers/source_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -11,19 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kBareThrow = "throw std::runtime_error(";
-
-bool isSource(const fs::path& path)
-{
-    const std::string extension = path.extension().string();
-    return extension == ".cpp" || extension == ".h";
-}
-
-// The code of a line without a trailing // comment, so that prose naming a throw is no throw.
-std::string_view codeOf(std::string_view line)
-{
-    const auto comment = line.find("//");
-    return comment == std::string_view::npos ? line : line.substr(0, comment);
-}
 
 } // namespace
 
@@ -40,7 +28,7 @@ std::vector<BareThrow> findBareThrows(const fs::path& root)
     if (!fs::exists(app))
         return found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(app)) {
-        if (!entry.is_regular_file() || !isSource(entry.path()))
+        if (!entry.is_regular_file() || !isSourceFile(entry.path()))
             continue;
         const std::string relative = fs::relative(entry.path(), root).generic_string();
         std::ifstream in(entry.path());

@@ -1,4 +1,5 @@
 #include "tests/layers/include_layers.h"
+#include "tests/layers/source_text.h"
 
 #include <algorithm>
 #include <array>
@@ -252,12 +253,6 @@ std::optional<std::string> uiReason(std::string_view file, const Include& includ
     return "the " + std::string(to) + " below the screens";
 }
 
-bool isSource(const fs::path& path)
-{
-    const std::string extension = path.extension().string();
-    return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".cc";
-}
-
 void checkFile(const fs::path& root, const fs::path& path,
                const std::set<std::string>& widgetHeaders, std::vector<IncludeViolation>& out)
 {
@@ -293,7 +288,7 @@ std::vector<IncludeViolation> findIncludeViolations(const fs::path& root,
         if (!fs::is_directory(folder))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file() && isSource(entry.path()))
+            if (entry.is_regular_file() && isSourceFile(entry.path()))
                 checkFile(root, entry.path(), widgetHeaders, violations);
         }
     }
@@ -308,7 +303,7 @@ namespace {
 bool holdsSources(const fs::path& folder)
 {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && isSource(entry.path()))
+        if (entry.is_regular_file() && isSourceFile(entry.path()))
             return true;
     }
     return false;

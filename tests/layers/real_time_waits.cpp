@@ -1,4 +1,5 @@
 #include "tests/layers/real_time_waits.h"
+#include "tests/layers/source_text.h"
 
 #include <algorithm>
 #include <array>
@@ -31,19 +32,6 @@ std::string trimmed(std::string text)
         return {};
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-bool isSource(const fs::path& path)
-{
-    const std::string extension = path.extension().string();
-    return extension == ".cpp" || extension == ".h";
-}
-
-// The code of a line without a trailing // comment, so that prose naming a wait is no wait.
-std::string_view codeOf(std::string_view line)
-{
-    const auto comment = line.find("//");
-    return comment == std::string_view::npos ? line : line.substr(0, comment);
 }
 
 } // namespace
@@ -82,7 +70,7 @@ std::vector<RealTimeWait> findRealTimeWaits(const fs::path& root,
     if (!fs::exists(tests))
         return waits;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tests)) {
-        if (!entry.is_regular_file() || !isSource(entry.path()))
+        if (!entry.is_regular_file() || !isSourceFile(entry.path()))
             continue;
         const std::string relative = fs::relative(entry.path(), root).generic_string();
         if (allowed.contains(relative))

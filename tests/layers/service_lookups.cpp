@@ -1,4 +1,5 @@
 #include "tests/layers/service_lookups.h"
+#include "tests/layers/source_text.h"
 
 #include <algorithm>
 #include <array>
@@ -38,14 +39,6 @@ bool isIdentifierCharacter(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// The code of a line: without what follows "//". Good enough for the screens' sources, which
-// put no "//" inside string literals that also name an accessor.
-std::string_view codeOf(std::string_view line)
-{
-    const std::size_t comment = line.find("//");
-    return comment == std::string_view::npos ? line : line.substr(0, comment);
-}
-
 // The first accessor the code calls, if any. A match must not continue a longer name
 // (`mycommon::appPath(`) nor be a member (`paths.installed<`); a namespace before an unqualified
 // entry of the table (`common::installed<`) is part of the same call.
@@ -60,12 +53,6 @@ std::string_view accessorIn(std::string_view code)
         }
     }
     return {};
-}
-
-bool isSource(const fs::path& path)
-{
-    const std::string extension = path.extension().string();
-    return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".cc";
 }
 
 void checkFile(const fs::path& root, const fs::path& path, std::vector<ServiceLookup>& out)
@@ -96,7 +83,7 @@ std::vector<ServiceLookup> findServiceLookups(const fs::path& root)
         if (!fs::is_directory(path))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(path)) {
-            if (entry.is_regular_file() && isSource(entry.path()))
+            if (entry.is_regular_file() && isSourceFile(entry.path()))
                 checkFile(root, entry.path(), lookups);
         }
     }

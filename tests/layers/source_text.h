@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace layers {
+
+// Whether the checks read a file as C++ source.
+bool isSourceFile(const std::filesystem::path& path);
+
+// The code of a line without what follows "//", so that prose naming a call is no call. Good
+// enough for this tree, which puts no "//" inside a string literal that also names a checked call.
+std::string_view codeOf(std::string_view line);
+
+} // namespace layers
