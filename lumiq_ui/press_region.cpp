@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/gestures/pointer_target.h"
 #include "toolkit/gestures/tap_gesture_recognizer.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_corner_border.h"
