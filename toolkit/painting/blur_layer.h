@@ -15,6 +15,12 @@ public:
 
     [[nodiscard]] double sigma() const { return m_sigma; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] LayerEffect effect() const override
+    {
+        LayerEffect effect;
+        effect.blurSigma = m_sigma;
+        return effect;
+    }
 
 private:
     double m_sigma;

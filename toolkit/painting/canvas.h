@@ -15,8 +15,12 @@ public:
     // Opens a group over `bounds` that restore() composites at `opacity`.
     void saveLayer(const QRectF& bounds, double opacity)
     {
-        m_list.append(DisplayList::SaveLayer{bounds, opacity});
+        DisplayList::SaveLayer layer;
+        layer.bounds = bounds;
+        layer.opacity = opacity;
+        m_list.append(std::move(layer));
     }
+    void saveLayer(DisplayList::SaveLayer layer) { m_list.append(std::move(layer)); }
     void restore() { m_list.append(DisplayList::Restore{}); }
     void translate(QPointF offset)
     {
@@ -42,7 +46,15 @@ public:
     }
     void drawImage(const QRectF& target, const QImage& image)
     {
-        m_list.append(DisplayList::DrawImage{target, image});
+        DisplayList::DrawImage draw;
+        draw.target = target;
+        draw.image = image;
+        m_list.append(std::move(draw));
+    }
+    void drawImage(DisplayList::DrawImage image) { m_list.append(std::move(image)); }
+    void drawPicture(std::shared_ptr<const DisplayList> picture)
+    {
+        m_list.append(DisplayList::DrawPicture{std::move(picture)});
     }
     void drawShadow(const QPainterPath& path, Color color, double sigma)
     {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "toolkit/painting/clip_behavior.h"
 #include "toolkit/painting/layer.h"
 
 #include <QPainterPath>
 
 namespace toolkit {
 
-enum class ClipBehavior { None, HardEdge, AntiAlias };
-
-// Children clipped to a path. A hard edge clips whole pixels; anti-aliasing composes the
-// children as a group and masks it with the smoothly filled path.
+// Children clipped to a path. A hard edge clips whole pixels; anti-aliasing (with or without a
+// saved layer) composes the children as a group and masks it with the smoothly filled path.
 class ClipPathLayer final : public ContainerLayer {
 public:
     ClipPathLayer(QPainterPath path, ClipBehavior behavior)
@@ -17,7 +16,12 @@ public:
     {}
 
     [[nodiscard]] const QPainterPath& path() const { return m_path; }
+    [[nodiscard]] ClipBehavior behavior() const { return m_behavior; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] std::optional<LayerClip> clip() const override
+    {
+        return LayerClip{m_path, m_behavior};
+    }
 
 private:
     QPainterPath m_path;

@@ -10,7 +10,14 @@ class ColorFilterLayer final : public ContainerLayer {
 public:
     explicit ColorFilterLayer(ColorMatrix matrix) : m_matrix(matrix) {}
 
+    [[nodiscard]] const ColorMatrix& matrix() const { return m_matrix; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] LayerEffect effect() const override
+    {
+        LayerEffect effect;
+        effect.colorMatrix = m_matrix;
+        return effect;
+    }
 
 private:
     ColorMatrix m_matrix;

@@ -3,11 +3,31 @@
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/offscreen_group.h"
 
+#include <QPainterPathStroker>
+
 #include <cmath>
 
 namespace toolkit {
 
 namespace {
+
+void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
+{
+    QRectF source = draw.source.isNull() ? QRectF(draw.image.rect()) : draw.source;
+    QImage image = draw.image;
+    if (draw.colorMatrix) {
+        // Only the pixels that are drawn pass through the matrix.
+        const QRect pixels = source.toAlignedRect() & draw.image.rect();
+        image = draw.image.copy(pixels);
+        draw.colorMatrix->apply(image);
+        source.translate(-pixels.topLeft());
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * draw.opacity);
+    painter.setCompositionMode(draw.blend);
+    painter.drawImage(draw.target, image, source);
+    painter.restore();
+}
 
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
@@ -61,9 +81,16 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
             std::size_t after = m_commands.size();
             painter.save();
             painter.setOpacity(painter.opacity() * layer->opacity);
+            // The blur is round in device pixels, as a uniform scale of the logical sigma.
+            const double blur =
+                layer->blurSigma * std::sqrt(std::abs(painter.deviceTransform().determinant()));
             composeOffscreen(
                 painter, layer->bounds, [&](QPainter& group) { after = replayLevel(group, index); },
-                [](QImage&, QPoint) {});
+                [&](QImage& group, QPoint) {
+                    if (layer->colorMatrix)
+                        layer->colorMatrix->apply(group);
+                    gaussianBlur(group, blur);
+                });
             painter.restore();
             // An empty group area draws nothing, but its commands must still be passed over.
             index = after == m_commands.size() ? skipLevel(index) : after;
@@ -91,12 +118,18 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
                     painter.strokePath(c.path, c.pen);
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
-                    painter.drawImage(c.target, c.image);
+                    drawImage(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
                     drawShadow(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     painter.setPen(c.color);
                     painter.drawGlyphRun(c.origin, c.glyphs);
+                } else if constexpr (std::is_same_v<T, DrawPicture>) {
+                    if (c.picture) {
+                        painter.save();
+                        c.picture->replay(painter);
+                        painter.restore();
+                    }
                 }
             },
             command);
@@ -107,6 +140,69 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
     for (; depth > 0; --depth)
         painter.restore();
     return index;
+}
+
+QRectF DisplayList::bounds() const
+{
+    if (m_bounds)
+        return *m_bounds;
+    struct State {
+        QTransform matrix;
+        std::optional<QRectF> clip;
+    };
+    std::vector<State> stack{State{}};
+    QRectF united;
+    const auto add = [&](const QRectF& local) {
+        const State& state = stack.back();
+        QRectF drawn = state.matrix.mapRect(local);
+        if (state.clip)
+            drawn &= *state.clip;
+        if (!drawn.isEmpty())
+            united |= drawn;
+    };
+    const auto clipTo = [&](const QRectF& local) {
+        State& state = stack.back();
+        const QRectF shape = state.matrix.mapRect(local);
+        state.clip = state.clip ? (*state.clip & shape) : shape;
+    };
+    for (const Command& command : m_commands) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, Save>) {
+                    stack.push_back(stack.back());
+                } else if constexpr (std::is_same_v<T, SaveLayer>) {
+                    // Nothing inside a group reaches past its bounds.
+                    stack.push_back(stack.back());
+                    clipTo(c.bounds);
+                } else if constexpr (std::is_same_v<T, Restore>) {
+                    if (stack.size() > 1)
+                        stack.pop_back();
+                } else if constexpr (std::is_same_v<T, Transform>) {
+                    stack.back().matrix = c.matrix * stack.back().matrix;
+                } else if constexpr (std::is_same_v<T, ClipPath>) {
+                    clipTo(c.path.boundingRect());
+                } else if constexpr (std::is_same_v<T, FillPath>) {
+                    add(c.path.boundingRect());
+                } else if constexpr (std::is_same_v<T, StrokePath>) {
+                    add(QPainterPathStroker(c.pen).createStroke(c.path).boundingRect());
+                } else if constexpr (std::is_same_v<T, DrawImage>) {
+                    add(c.target);
+                } else if constexpr (std::is_same_v<T, DrawShadow>) {
+                    // The blur is cut at three sigmas when it is drawn.
+                    const double spread = 3.0 * c.sigma;
+                    add(c.path.boundingRect().adjusted(-spread, -spread, spread, spread));
+                } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
+                    add(c.glyphs.boundingRect().translated(c.origin));
+                } else if constexpr (std::is_same_v<T, DrawPicture>) {
+                    if (c.picture)
+                        add(c.picture->bounds());
+                }
+            },
+            command);
+    }
+    m_bounds = united;
+    return united;
 }
 
 std::size_t DisplayList::skipLevel(std::size_t begin) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/painting/color_matrix.h"
+
 #include <QBrush>
 #include <QGlyphRun>
 #include <QImage>
@@ -8,6 +10,8 @@
 #include <QPen>
 #include <QTransform>
 
+#include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -22,9 +26,13 @@ public:
     // Like Save, but what is drawn until the matching Restore is drawn into a transparent group
     // over `bounds` (in the current coordinates) and composited at `opacity` when it closes, so
     // that overlapping strokes inside do not darken and clear blending erases only the group.
+    // Before that the group passes through the colour matrix, then through a Gaussian blur of
+    // `blurSigma` logical units whose edges repeat the group's edge pixels.
     struct SaveLayer {
         QRectF bounds;
         double opacity = 1.0;
+        std::optional<ColorMatrix> colorMatrix;
+        double blurSigma = 0.0;
     };
     struct Restore {};
     struct Transform {
@@ -42,9 +50,15 @@ public:
         QPainterPath path;
         QPen pen;
     };
+    // The `source` rectangle of the image (in image pixels; all of it when null) drawn into
+    // `target`, its colours passed through the matrix, at an opacity and in a blend mode.
     struct DrawImage {
         QRectF target;
         QImage image;
+        QRectF source;
+        std::optional<ColorMatrix> colorMatrix;
+        double opacity = 1.0;
+        QPainter::CompositionMode blend = QPainter::CompositionMode_SourceOver;
     };
     // A shape's shadow: the path filled with the colour and blurred with the Gaussian sigma, in
     // device pixels at replay so that it stays smooth at any scale.
@@ -59,12 +73,25 @@ public:
         QGlyphRun glyphs;
         QColor color;
     };
+    // Another list replayed in place. It is shared, not copied, so that whoever drew it can tell
+    // later whether the same list was drawn again.
+    struct DrawPicture {
+        std::shared_ptr<const DisplayList> picture;
+    };
     using Command = std::variant<Save, SaveLayer, Restore, Transform, ClipPath, FillPath,
-                                 StrokePath, DrawImage, DrawShadow, DrawGlyphRun>;
+                                 StrokePath, DrawImage, DrawShadow, DrawGlyphRun, DrawPicture>;
 
-    void append(Command command) { m_commands.push_back(std::move(command)); }
+    void append(Command command)
+    {
+        m_commands.push_back(std::move(command));
+        m_bounds.reset();
+    }
     [[nodiscard]] const std::vector<Command>& commands() const { return m_commands; }
     [[nodiscard]] bool isEmpty() const { return m_commands.empty(); }
+
+    // The rectangle, in the list's own coordinates, outside which replaying it changes no pixel:
+    // what it draws under its transforms, cut by its clips and groups. Null when it draws nothing.
+    [[nodiscard]] QRectF bounds() const;
 
     void replay(QPainter& painter) const;
 
@@ -76,6 +103,8 @@ private:
     [[nodiscard]] std::size_t skipLevel(std::size_t begin) const;
 
     std::vector<Command> m_commands;
+    // Computed on first use: lists are replayed and tested far more often than they change.
+    mutable std::optional<QRectF> m_bounds;
 };
 
 } // namespace toolkit

@@ -1,21 +1,51 @@
 #pragma once
 
+#include "toolkit/painting/clip_behavior.h"
+#include "toolkit/painting/layer_effect.h"
+
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
 
+// A layer's clip: a shape in the layer's own coordinates.
+struct LayerClip {
+    QPainterPath path;
+    ClipBehavior behavior = ClipBehavior::HardEdge;
+};
+
 // A retained node of the composited picture. Render boxes that paint into a layer of their own
 // (repaint boundaries, opacity, transforms, clips, filters) keep it between frames, so a frame
 // re-records only what changed and composes the rest as it was.
+//
+// Besides composing itself, a layer describes what it does to its children (its own transform,
+// its effect, its clip), so that walks can re-draw part of the tree beneath a layer without
+// composing all of it (backdrop captures, magnifiers). A layer that draws something else is
+// still composed correctly without describing it, but such walks then see it as a plain group.
 class Layer {
 public:
     virtual ~Layer() = default;
 
     // Draws the layer and its children into the painter at its current transform and clip.
     virtual void compose(QPainter& painter) const = 0;
+
+    // The transform from the layer's children's coordinates to the coordinates the layer is placed
+    // in, when it has one.
+    [[nodiscard]] virtual std::optional<QTransform> ownTransform() const { return std::nullopt; }
+    [[nodiscard]] virtual LayerEffect effect() const { return {}; }
+    [[nodiscard]] virtual std::optional<LayerClip> clip() const { return std::nullopt; }
+    // Whether the children are composed apart from what lies beneath the layer.
+    [[nodiscard]] virtual bool isolatesBackdrop() const
+    {
+        const auto shape = clip();
+        return effect().isolates() ||
+               (shape && shape->behavior == ClipBehavior::AntiAliasWithSaveLayer);
+    }
 };
 
 // A layer with children, composed in order.

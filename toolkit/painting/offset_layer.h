@@ -14,6 +14,10 @@ public:
     void setOffset(QPointF offset) { m_offset = offset; }
 
     void compose(QPainter& painter) const override;
+    [[nodiscard]] std::optional<QTransform> ownTransform() const override
+    {
+        return QTransform::fromTranslate(m_offset.x(), m_offset.y());
+    }
 
 private:
     QPointF m_offset;

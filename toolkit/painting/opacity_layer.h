@@ -12,6 +12,12 @@ public:
 
     [[nodiscard]] double opacity() const { return m_opacity; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] LayerEffect effect() const override
+    {
+        LayerEffect effect;
+        effect.opacity = m_opacity;
+        return effect;
+    }
 
 private:
     double m_opacity;

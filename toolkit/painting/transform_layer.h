@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] const QTransform& transform() const { return m_transform; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] std::optional<QTransform> ownTransform() const override { return m_transform; }
 
 private:
     QTransform m_transform;

@@ -74,6 +74,12 @@ void PaintingContext::pushLayer(std::shared_ptr<ContainerLayer> layer, const Pai
     painter(child, offset);
 }
 
+void PaintingContext::appendLayer(std::shared_ptr<Layer> leaf)
+{
+    stopRecording();
+    m_container.append(std::move(leaf));
+}
+
 void PaintingContext::pushOpacity(QPointF offset, double opacity, const PaintFunction& painter)
 {
     pushLayer(std::make_shared<OpacityLayer>(opacity), painter, offset);

@@ -11,6 +11,7 @@
 namespace toolkit {
 
 class ContainerLayer;
+class Layer;
 class RenderObject;
 
 // Where a render node paints: a canvas recording into the current layer, and ways to push a
@@ -34,6 +35,9 @@ public:
 
     void pushLayer(std::shared_ptr<ContainerLayer> layer, const PaintFunction& painter,
                    QPointF offset);
+    // Places a layer that draws by itself (it paints no children) after what was painted so far;
+    // what is painted next lands above it. The layer draws in the current coordinates.
+    void appendLayer(std::shared_ptr<Layer> leaf);
     void pushOpacity(QPointF offset, double opacity, const PaintFunction& painter);
     // The transform applies around the offset: the painter draws at the origin of the transformed
     // space.

@@ -1,10 +1,13 @@
+#include "toolkit/painting/blur_layer.h"
 #include "toolkit/painting/box_shadow.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/shape_decoration.h"
+#include "toolkit/painting/transform_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -91,19 +94,92 @@ TEST(Layers, AntiAliasedClipMasksAtDeviceResolution)
 {
     QPainterPath circle;
     circle.addEllipse(QRectF(0, 0, 40, 40));
-    ClipPathLayer clip(circle, ClipBehavior::AntiAlias);
-    clip.append(
-        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF0000FF)); }));
-    const QImage image = composeAt(clip, 2.0);
-    EXPECT_EQ(image.pixel(40, 40), 0xFF0000FFu);
-    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
-    // An edge pixel is partly covered rather than all or nothing.
-    int partial = 0;
-    for (int x = 0; x < 80; ++x) {
-        const int alpha = qAlpha(image.pixel(x, 12));
-        partial += alpha > 0 && alpha < 255;
+    for (ClipBehavior behavior : {ClipBehavior::AntiAlias, ClipBehavior::AntiAliasWithSaveLayer}) {
+        SCOPED_TRACE(int(behavior));
+        ClipPathLayer clip(circle, behavior);
+        clip.append(picture(
+            [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF0000FF)); }));
+        const QImage image = composeAt(clip, 2.0);
+        EXPECT_EQ(image.pixel(40, 40), 0xFF0000FFu);
+        EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+        // An edge pixel is partly covered rather than all or nothing.
+        int partial = 0;
+        for (int x = 0; x < 80; ++x) {
+            const int alpha = qAlpha(image.pixel(x, 12));
+            partial += alpha > 0 && alpha < 255;
+        }
+        EXPECT_GT(partial, 0);
     }
-    EXPECT_GT(partial, 0);
+}
+
+TEST(Layers, DescribeTheirTransformEffectAndClip)
+{
+    QPainterPath square;
+    square.addRect(QRectF(0, 0, 4, 4));
+    auto moved = std::make_shared<OffsetLayer>();
+    moved->setOffset({3, 4});
+    struct Case {
+        const char* name;
+        std::shared_ptr<Layer> layer;
+        std::optional<QTransform> transform;
+        LayerEffect effect;
+        std::optional<ClipBehavior> clip;
+        bool isolates;
+    };
+    const auto effect = [](double opacity, std::optional<ColorMatrix> matrix, double blur) {
+        LayerEffect e;
+        e.opacity = opacity;
+        e.colorMatrix = matrix;
+        e.blurSigma = blur;
+        return e;
+    };
+    const Case cases[] = {
+        {"offset", moved, QTransform::fromTranslate(3, 4), {}, {}, false},
+        {"transform",
+         std::make_shared<TransformLayer>(QTransform::fromScale(2, 3)),
+         QTransform::fromScale(2, 3),
+         {},
+         {},
+         false},
+        {"opaque group", std::make_shared<OpacityLayer>(1.0), {}, {}, {}, false},
+        {"faded group", std::make_shared<OpacityLayer>(0.99), {}, effect(0.99, {}, 0), {}, true},
+        {"colour filter",
+         std::make_shared<ColorFilterLayer>(ColorMatrix::saturation(0.5)),
+         {},
+         effect(1, ColorMatrix::saturation(0.5), 0),
+         {},
+         true},
+        {"blur", std::make_shared<BlurLayer>(3.0, QRectF()), {}, effect(1, {}, 3), {}, true},
+        {"hard clip",
+         std::make_shared<ClipPathLayer>(square, ClipBehavior::HardEdge),
+         {},
+         {},
+         ClipBehavior::HardEdge,
+         false},
+        {"anti-aliased clip",
+         std::make_shared<ClipPathLayer>(square, ClipBehavior::AntiAlias),
+         {},
+         {},
+         ClipBehavior::AntiAlias,
+         false},
+        {"clip with a saved layer",
+         std::make_shared<ClipPathLayer>(square, ClipBehavior::AntiAliasWithSaveLayer),
+         {},
+         {},
+         ClipBehavior::AntiAliasWithSaveLayer,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.layer->ownTransform(), c.transform);
+        EXPECT_EQ(c.layer->effect(), c.effect);
+        const auto clip = c.layer->clip();
+        EXPECT_EQ(clip ? std::optional(clip->behavior) : std::nullopt, c.clip);
+        if (clip) {
+            EXPECT_EQ(clip->path, square);
+        }
+        EXPECT_EQ(c.layer->isolatesBackdrop(), c.isolates);
+    }
 }
 
 TEST(ShapeDecoration, PaintsShadowThenFillThenSide)

@@ -114,5 +114,20 @@ TEST(Repaint, NewPainterRepaintsOnlyWhenItSaysSo)
     EXPECT_TRUE(paint.needsPaint());
 }
 
+TEST(Repaint, AppendedLeafLayerSitsBetweenWhatIsPaintedBeforeAndAfterIt)
+{
+    OffsetLayer root;
+    const auto leaf = std::make_shared<OffsetLayer>();
+    PaintingContext::record(root, [&](PaintingContext& context, QPointF) {
+        context.canvas().fillRect(QRectF(0, 0, 1, 1), Color(0xFF000000));
+        context.appendLayer(leaf);
+        context.canvas().fillRect(QRectF(0, 0, 2, 2), Color(0xFF000000));
+    });
+    ASSERT_EQ(root.children().size(), 3u);
+    EXPECT_EQ(root.children()[1], leaf);
+    const auto& after = static_cast<const PictureLayer&>(*root.children()[2]);
+    EXPECT_EQ(after.displayList().bounds(), QRectF(0, 0, 2, 2));
+}
+
 } // namespace
 } // namespace toolkit

@@ -1,0 +1,186 @@
+#include "toolkit/painting/canvas.h"
+
+#include <QPen>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace toolkit {
+namespace {
+
+QPainterPath rect(const QRectF& r)
+{
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+TEST(DisplayList, BoundsCoverWhatIsDrawnUnderTransformsClipsAndGroups)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> paint;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {"nothing drawn",
+         [](Canvas& c) {
+             c.save();
+             c.translate({5, 5});
+             c.restore();
+         },
+         QRectF()},
+        {"two fills unite",
+         [](Canvas& c) {
+             c.fillRect({0, 0, 10, 10}, Color(0xFF000000));
+             c.fillRect({20, 5, 10, 10}, Color(0xFF000000));
+         },
+         QRectF(0, 0, 30, 15)},
+        {"transform applies until its restore",
+         [](Canvas& c) {
+             c.save();
+             c.transform(QTransform::fromScale(2, 2));
+             c.translate({5, 0});
+             c.fillRect({0, 0, 10, 10}, Color(0xFF000000));
+             c.restore();
+             c.fillRect({0, 0, 1, 1}, Color(0xFF000000));
+         },
+         QRectF(0, 0, 30, 20)},
+        {"clip cuts, and ends with its restore",
+         [](Canvas& c) {
+             c.save();
+             c.clipRect({0, 0, 5, 5});
+             c.fillRect({0, 0, 10, 10}, Color(0xFF000000));
+             c.restore();
+             c.fillRect({8, 8, 4, 4}, Color(0xFF000000));
+         },
+         QRectF(0, 0, 12, 12)},
+        {"group bounds cut like a clip",
+         [](Canvas& c) {
+             c.saveLayer({0, 0, 4, 40}, 0.5);
+             c.fillRect({0, 0, 10, 10}, Color(0xFF000000));
+             c.restore();
+         },
+         QRectF(0, 0, 4, 10)},
+        {"stroke grows by half its width",
+         [](Canvas& c) {
+             QPen pen(Qt::black, 4);
+             pen.setCapStyle(Qt::FlatCap);
+             QPainterPath line(QPointF(0, 10));
+             line.lineTo(20, 10);
+             c.strokePath(line, pen);
+         },
+         QRectF(0, 8, 20, 4)},
+        {"shadow spreads three sigmas",
+         [](Canvas& c) {
+             c.drawShadow(rect({10, 10, 10, 10}), Color(0xFF000000), 2);
+         },
+         QRectF(4, 4, 22, 22)},
+        {"image covers its target",
+         [](Canvas& c) {
+             c.drawImage({3, 4, 5, 6}, QImage(2, 2, QImage::Format_ARGB32));
+         },
+         QRectF(3, 4, 5, 6)},
+        {"nested picture under the transform",
+         [](Canvas& c) {
+             auto inner = std::make_shared<DisplayList>();
+             Canvas(*inner).fillRect({0, 0, 2, 2}, Color(0xFF000000));
+             c.translate({10, 0});
+             c.drawPicture(inner);
+         },
+         QRectF(10, 0, 2, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayList list;
+        Canvas canvas(list);
+        c.paint(canvas);
+        EXPECT_EQ(list.bounds(), c.expected);
+    }
+}
+
+TEST(DisplayList, BoundsFollowALaterAppend)
+{
+    DisplayList list;
+    Canvas canvas(list);
+    canvas.fillRect({0, 0, 1, 1}, Color(0xFF000000));
+    EXPECT_EQ(list.bounds(), QRectF(0, 0, 1, 1));
+    canvas.fillRect({4, 4, 1, 1}, Color(0xFF000000));
+    EXPECT_EQ(list.bounds(), QRectF(0, 0, 5, 5));
+}
+
+QImage replayed(const DisplayList& list, QColor background = Qt::transparent)
+{
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    list.replay(painter);
+    return image;
+}
+
+TEST(DisplayList, ImageDrawsItsSourceThroughMatrixOpacityAndBlend)
+{
+    // Left half red, right half blue.
+    QImage source(4, 2, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::red);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x)
+            source.setPixel(x, y, 0xFF0000FF);
+
+    DisplayList list;
+    Canvas canvas(list);
+    DisplayList::DrawImage right;
+    right.target = QRectF(0, 0, 10, 10);
+    right.image = source;
+    right.source = QRectF(2, 0, 2, 2);
+    canvas.drawImage(right);
+
+    DisplayList::DrawImage grey = right;
+    grey.target = QRectF(10, 0, 10, 10);
+    grey.source = QRectF(0, 0, 2, 2);
+    grey.colorMatrix = ColorMatrix::saturation(0.0);
+    grey.opacity = 0.5;
+    canvas.drawImage(grey);
+
+    DisplayList::DrawImage punch = right;
+    punch.target = QRectF(0, 10, 10, 10);
+    punch.blend = QPainter::CompositionMode_DestinationOut;
+    canvas.drawImage(punch);
+
+    const QImage image = replayed(list, Qt::green);
+    EXPECT_EQ(image.pixel(5, 5), 0xFF0000FFu);
+    // Desaturated red at half opacity over green: equal red and blue, more green than either.
+    const QRgb mixed = image.pixel(15, 5);
+    EXPECT_NEAR(qRed(mixed), 27, 2);
+    EXPECT_NEAR(qBlue(mixed), 27, 2);
+    EXPECT_NEAR(qGreen(mixed), 128 + 27, 2);
+    // Destination-out erases where the image is opaque.
+    EXPECT_EQ(qAlpha(image.pixel(5, 15)), 0);
+    EXPECT_EQ(image.pixel(15, 15), 0xFF00FF00u);
+}
+
+TEST(DisplayList, SavedLayerFiltersAndBlursItsGroup)
+{
+    DisplayList list;
+    Canvas canvas(list);
+    DisplayList::SaveLayer group;
+    group.bounds = QRectF(0, 0, 20, 20);
+    group.colorMatrix = ColorMatrix::saturation(0.0);
+    group.blurSigma = 2.0;
+    canvas.saveLayer(group);
+    canvas.fillRect({0, 0, 10, 20}, Color(0xFFFF0000));
+    canvas.restore();
+    const QImage image = replayed(list);
+    const QRgb inside = image.pixel(2, 10);
+    EXPECT_EQ(qRed(inside), qGreen(inside));
+    EXPECT_EQ(qAlpha(inside), 255);
+    // The edge at x = 10 is softened on both sides rather than cut.
+    EXPECT_GT(qAlpha(image.pixel(11, 10)), 0);
+    EXPECT_LT(qAlpha(image.pixel(9, 10)), 255);
+    // The blur repeats the group's edge pixels, so the left edge stays opaque.
+    EXPECT_EQ(qAlpha(image.pixel(0, 10)), 255);
+}
+
+} // namespace
+} // namespace toolkit
