@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -14,12 +15,13 @@ class Canvas;
 
 namespace lumiq {
 
-// A fragment program from the application's assets, drawn over a rectangle with float uniforms.
+// A fragment program from the application's assets, drawn over a rectangle with float uniforms
+// and image samplers (bound in order, with bilinear filtering).
 class FragmentProgram {
 public:
     virtual ~FragmentProgram() = default;
-    virtual void draw(toolkit::Canvas& canvas, const QRectF& rect,
-                      std::span<const float> uniforms) const = 0;
+    virtual void draw(toolkit::Canvas& canvas, const QRectF& rect, std::span<const float> uniforms,
+                      std::span<const QImage> samplers) const = 0;
 };
 
 // Why a program is absent. Code: "fragment_program_unavailable".

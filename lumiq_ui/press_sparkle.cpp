@@ -202,7 +202,7 @@ void PressSparkles::paint(toolkit::Canvas& canvas, QSizeF size, QPointF toRect,
             sparkle->origin ? std::optional(*sparkle->origin + toRect) : std::nullopt;
         const auto uniforms =
             sparkleUniforms(sparkle->controller->value(), sparkle->seed, origin, size, ink);
-        program->draw(canvas, QRectF(QPointF(), size), uniforms);
+        program->draw(canvas, QRectF(QPointF(), size), uniforms, {});
     }
 }
 
