@@ -57,10 +57,10 @@ struct AppServices::Base {
 
     common::CommonPrint logger;
     common::Installation<common::CommonPrint> loggerInstalled{logger};
-    common::AppPath appPath;
+    settings::AppPath appPath;
     common::Debouncer debouncer;
     common::Throttler throttler;
-    common::BootGuard bootGuard;
+    settings::BootGuard bootGuard;
     presentation::Dialogs dialogs;
     presentation::CoreStartInspection coreStartInspection;
     core::CoreEventManager coreEvents;
@@ -95,8 +95,8 @@ struct AppServices::DataFolder {
               base.helperClient, base.coreEvents, core::randomCorePipeName()))
     {}
 
-    common::AtomicFilePreferencesStore preferencesStore;
-    common::Preferences preferences;
+    settings::AtomicFilePreferencesStore preferencesStore;
+    settings::Preferences preferences;
     std::unique_ptr<database::Executor> database;
     std::unique_ptr<core::CoreService> coreService;
 };
@@ -137,7 +137,7 @@ common::CommonPrint& AppServices::logger() const
     return m_base->logger;
 }
 
-common::AppPath& AppServices::appPath() const
+settings::AppPath& AppServices::appPath() const
 {
     return m_base->appPath;
 }
@@ -152,7 +152,7 @@ common::Throttler& AppServices::throttler() const
     return m_base->throttler;
 }
 
-common::BootGuard& AppServices::bootGuard() const
+settings::BootGuard& AppServices::bootGuard() const
 {
     return m_base->bootGuard;
 }
@@ -236,7 +236,7 @@ std::vector<reactive::Override> AppServices::overrides() const
                     [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};
 }
 
-common::Preferences& AppServices::preferences() const
+settings::Preferences& AppServices::preferences() const
 {
     return dataFolder().preferences;
 }

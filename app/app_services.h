@@ -16,12 +16,14 @@ namespace reactive {
 class Container;
 struct Override;
 } // namespace reactive
-namespace common {
+namespace settings {
 class AppPath;
 class BootGuard;
+class Preferences;
+} // namespace settings
+namespace common {
 class CommonPrint;
 class Debouncer;
-class Preferences;
 class Throttler;
 } // namespace common
 namespace core {
@@ -57,7 +59,7 @@ namespace app {
 // What the services are built over; the defaults are the installed application's. Tests give
 // folders of their own.
 struct AppServicesSetup {
-    common::PlatformFolders folders = common::PlatformFolders::system();
+    settings::PlatformFolders folders = settings::PlatformFolders::system();
     // Where the helper, the core and "manifest.json" are; empty for the running program's.
     QString applicationDirectory;
     core::HelperLocation helperLocation = core::HelperLocation::system();
@@ -102,10 +104,10 @@ public:
     // The logger, installed for commonPrint() while the services live, so that they may log
     // until the last of them has ended.
     [[nodiscard]] common::CommonPrint& logger() const;
-    [[nodiscard]] common::AppPath& appPath() const;
+    [[nodiscard]] settings::AppPath& appPath() const;
     [[nodiscard]] common::Debouncer& debouncer() const;
     [[nodiscard]] common::Throttler& throttler() const;
-    [[nodiscard]] common::BootGuard& bootGuard() const;
+    [[nodiscard]] settings::BootGuard& bootGuard() const;
     [[nodiscard]] presentation::Dialogs& dialogs() const;
     [[nodiscard]] core::CoreEventManager& coreEvents() const;
     [[nodiscard]] core::HelperClient& helperClient() const;
@@ -128,7 +130,7 @@ public:
     // The client of the IP-quality lookups, made on first use.
     [[nodiscard]] QNetworkAccessManager& ipQualityNetwork() const;
     // These three throw std::logic_error before openDataFolder.
-    [[nodiscard]] common::Preferences& preferences() const;
+    [[nodiscard]] settings::Preferences& preferences() const;
     [[nodiscard]] database::Executor& database() const;
     [[nodiscard]] core::CoreService& coreService() const;
 

@@ -140,7 +140,7 @@ void BM_BackUpInstallation(benchmark::State& state)
         home.container, {
                             .database = *home.database,
                             .dataVersion = []() -> QCoro::Task<std::int64_t> { co_return 1; },
-                            .passwordForm = common::storedPasswordForm(),
+                            .passwordForm = settings::storedPasswordForm(),
                             .dataDir = home.dataDir(),
                             .tempDir = home.tempDir(),
                         });

@@ -148,7 +148,7 @@ void BM_ProfileBuildEndToEnd(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         input.rawConfig = records::readYaml(profile);
-        const models::MadeRealProfile made = common::makeRealProfile(input);
+        const models::MadeRealProfile made = profile_build::makeRealProfile(input);
         bytes = made.yaml.size();
         benchmark::DoNotOptimize(made.md5.data());
     }
@@ -203,7 +203,7 @@ void BM_BuildGroups(benchmark::State& state)
     const auto sortType = static_cast<models::ProxiesSortType>(state.range(0));
     const models::ComputeGroupsState listing = largeListing(sortType);
     for (auto _ : state)
-        benchmark::DoNotOptimize(common::buildGroups(listing));
+        benchmark::DoNotOptimize(profile_build::buildGroups(listing));
 }
 BENCHMARK(BM_BuildGroups)
     ->Arg(static_cast<int>(models::ProxiesSortType::None))

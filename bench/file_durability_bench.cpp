@@ -69,7 +69,7 @@ void BM_StartupSweep(benchmark::State& state)
         state.PauseTiming();
         makeLeftovers(home.path(), start.addSecs(-60));
         state.ResumeTiming();
-        if (common::sweepTemporaryFiles({home.path()}, start) != kLeftovers)
+        if (settings::sweepTemporaryFiles({home.path()}, start) != kLeftovers)
             state.SkipWithError("the sweep missed leftovers");
     }
 }

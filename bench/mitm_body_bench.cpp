@@ -31,7 +31,7 @@ void readMitmBodyOfJson(benchmark::State& state)
     const models::MitmBody captured{QByteArray::fromStdString(body).toBase64().toStdString(), false,
                                     ""};
     for (auto _ : state) {
-        auto content = common::readMitmBody(captured, "application/json; charset=utf-8");
+        auto content = mitm::readMitmBody(captured, "application/json; charset=utf-8");
         benchmark::DoNotOptimize(content);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(body.size()));

@@ -41,7 +41,7 @@ public:
         : m_container(buildConfigOverrides(sampleConfig(), true), m_clock),
           m_store(m_folder.filePath("preferences.json")), m_preferences(m_store),
           m_debouncer(m_clock),
-          m_action(m_container, m_debouncer, m_preferences, common::storedPasswordForm()),
+          m_action(m_container, m_debouncer, m_preferences, settings::storedPasswordForm()),
           m_autosave(m_container, m_action)
     {
         for (int i = 0; i < 10; ++i) {
@@ -79,8 +79,8 @@ private:
     QTemporaryDir m_folder;
     StillClock m_clock;
     reactive::Container m_container;
-    common::AtomicFilePreferencesStore m_store;
-    common::Preferences m_preferences;
+    settings::AtomicFilePreferencesStore m_store;
+    settings::Preferences m_preferences;
     common::Debouncer m_debouncer;
     StoreAction m_action;
     SettingsAutosave m_autosave;

@@ -154,8 +154,8 @@ struct Fixture {
 
     QTemporaryDir folder;
     std::string databasePath = folder.filePath("database.sqlite").toStdString();
-    common::AppPath paths{[this] {
-        common::PlatformFolders folders;
+    settings::AppPath paths{[this] {
+        settings::PlatformFolders folders;
         folders.applicationSupport = [path = folder.path()] { return std::optional(path); };
         folders.applicationCache = [path = folder.path()] { return std::optional(path); };
         return folders;
@@ -254,7 +254,7 @@ void buildAndBareRead(benchmark::State& state)
             sqlite3_finalize(statement);
         }
         benchmark::DoNotOptimize(cells);
-        benchmark::DoNotOptimize(common::makeRealProfile(input));
+        benchmark::DoNotOptimize(profile_build::makeRealProfile(input));
     };
     readAndBuild();
     for (auto _ : state)

@@ -36,7 +36,7 @@ QStringList toStringList(const std::vector<std::string>& arguments)
 int runClearStaleProxy(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    common::AppPath paths(common::PlatformFolders::system());
+    settings::AppPath paths(settings::PlatformFolders::system());
     startup::SingleInstanceLock lock([&paths] { return paths.dataDirPath(); });
     bool held = false;
     try {
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     const QStringList entryArguments = toStringList(arguments);
-    common::AppPath paths(common::PlatformFolders::system());
+    settings::AppPath paths(settings::PlatformFolders::system());
     const QString handoverName = runner::InstanceHandover::serverName(
         runner::InstanceHandover::currentUser(), paths.dataDirPath());
     if (runner::InstanceHandover::forward(handoverName, entryArguments))

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace common {
+namespace mitm {
 namespace {
 
 constexpr std::size_t kPreviewUnits = 3000;
@@ -244,4 +244,4 @@ std::optional<std::string> sanitizeText(std::string text)
     return cleaned;
 }
 
-} // namespace common
+} // namespace mitm

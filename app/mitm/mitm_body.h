@@ -9,7 +9,7 @@
 
 // How the inspector shows a captured body: text, an image, a Protobuf field dump or binary
 // data. Pure functions of their arguments, so that they run on background workers.
-namespace common {
+namespace mitm {
 
 // The content to show for body, whose side carries contentType ("" for none). Throws
 // std::invalid_argument when the data is not Base64.
@@ -33,4 +33,4 @@ namespace common {
 // control characters than one in a hundred.
 [[nodiscard]] std::optional<std::string> sanitizeText(std::string text);
 
-} // namespace common
+} // namespace mitm

@@ -2,7 +2,7 @@
 
 #include "app/mitm/mitm_body.h"
 
-namespace common {
+namespace mitm {
 
 MitmBodyReader mitmBodyReader()
 {
@@ -12,4 +12,4 @@ MitmBodyReader mitmBodyReader()
             }};
 }
 
-} // namespace common
+} // namespace mitm

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace common {
+namespace mitm {
 
 // One body with the content type of its side ("" when the side has none).
 struct MitmBodyInput {
@@ -33,4 +33,4 @@ struct MitmBodyReader {
 // The reader of the inspector: text, images, Protobuf dumps and binary data.
 [[nodiscard]] MitmBodyReader mitmBodyReader();
 
-} // namespace common
+} // namespace mitm

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace common {
+namespace mitm {
 
 std::vector<MitmExchangeMenuItem> mitmExchangeMenuItems(bool pending, std::int64_t responseSize,
                                                         std::int64_t status)
@@ -77,4 +77,4 @@ std::string withModuleRule(const std::string& text, std::string_view section, st
     return insertModuleLine(text, section, line).value_or(text);
 }
 
-} // namespace common
+} // namespace mitm

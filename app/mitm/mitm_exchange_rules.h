@@ -10,7 +10,7 @@
 #include <vector>
 
 // What the menu of an intercepted exchange offers, and the module rule lines it writes.
-namespace common {
+namespace mitm {
 
 enum class MitmExchangeMenuItem {
     CopyLink,
@@ -52,4 +52,4 @@ mitmExchangeMenuItems(bool pending, std::int64_t responseSize, std::int64_t stat
 [[nodiscard]] std::string withModuleRule(const std::string& text, std::string_view section,
                                          std::string_view line);
 
-} // namespace common
+} // namespace mitm

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace common {
+namespace mitm {
 namespace {
 
 using models::MitmBody;
@@ -302,4 +302,4 @@ std::string mitmHar(const MitmExchange& exchange, const std::optional<MitmBody>&
     return Json{{"log", std::move(log)}}.dump(2);
 }
 
-} // namespace common
+} // namespace mitm

@@ -7,7 +7,7 @@
 
 // The texts an intercepted exchange is exported as. Pure functions of copied records, so that
 // they run on background workers. A side's body is none when it was not fetched.
-namespace common {
+namespace mitm {
 
 // A HAR 1.2 document of the exchange, indented by two spaces.
 [[nodiscard]] std::string mitmHar(const models::MitmExchange& exchange,
@@ -31,4 +31,4 @@ namespace common {
 // The path and query of an absolute URL ("/" for an empty path); any other text unchanged.
 [[nodiscard]] std::string mitmUrlTarget(const std::string& url);
 
-} // namespace common
+} // namespace mitm

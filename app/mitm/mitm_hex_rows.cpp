@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace common {
+namespace mitm {
 namespace {
 
 constexpr int kMinimumOffsetWidth = 6;
@@ -63,4 +63,4 @@ std::string hexRowText(std::string_view bytes, std::size_t index, int bytesPerRo
     return text;
 }
 
-} // namespace common
+} // namespace mitm

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The rows of a hex dump of a body, built one visible row at a time.
-namespace common {
+namespace mitm {
 
 // Hexadecimal digits of the offsets: enough for the byte count, at least six.
 [[nodiscard]] int hexOffsetWidth(std::size_t byteCount);
@@ -21,4 +21,4 @@ namespace common {
 [[nodiscard]] std::string hexRowText(std::string_view bytes, std::size_t index, int bytesPerRow,
                                      int offsetWidth);
 
-} // namespace common
+} // namespace mitm

@@ -11,7 +11,7 @@
 #include <cctype>
 #include <unordered_set>
 
-namespace common {
+namespace mitm {
 namespace {
 
 const QRegularExpression& sectionHeader()
@@ -172,4 +172,4 @@ bool bringsNewScripts(const MitmModuleVersions& versions)
     return false;
 }
 
-} // namespace common
+} // namespace mitm

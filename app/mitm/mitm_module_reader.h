@@ -14,7 +14,7 @@
 // Quantumult X snippets and Stash overrides. It is pure and never fails: every line it cannot
 // honour becomes a skip, and the rest is used. Texts and values that are not UTF-8 are read
 // with their bad bytes replaced, so every text of the result is valid UTF-8.
-namespace common {
+namespace mitm {
 
 using MitmTextMap = records::OrderedMap<std::string, std::string>;
 
@@ -59,4 +59,4 @@ struct MitmModuleVersions {
 // scripts, and scripts whose stored file changed, count; dropped or reordered ones do not.
 [[nodiscard]] bool bringsNewScripts(const MitmModuleVersions& versions);
 
-} // namespace common
+} // namespace mitm

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace mitm {
 
 // What saving a module needs to know of its text.
 struct MitmModuleSummary {
@@ -28,4 +28,4 @@ struct MitmModuleSummary {
 // summarizeMitmModule by default. An empty reader refuses every save.
 using MitmModuleReader = std::function<MitmModuleSummary(const models::MitmModuleSource&)>;
 
-} // namespace common
+} // namespace mitm

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace common {
+namespace mitm {
 namespace {
 
 constexpr std::uint64_t kLargestFieldNumber = 536'870'911;
@@ -248,7 +248,7 @@ std::optional<std::string> decodeGrpc(std::string_view bytes, bool truncated)
             text += trailersText(payload);
         } else if (flags & 0x01) {
             const std::optional<std::string> inflated =
-                inflateLimited(payload, kGrpcInflateBudget - inflatedTotal);
+                common::inflateLimited(payload, kGrpcInflateBudget - inflatedTotal);
             if (inflated)
                 inflatedTotal += inflated->size();
             const std::string_view data = inflated ? std::string_view(*inflated) : payload;
@@ -279,4 +279,4 @@ std::string protobufRawBytes(std::string_view bytes)
     return out + ">";
 }
 
-} // namespace common
+} // namespace mitm

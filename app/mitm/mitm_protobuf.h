@@ -6,7 +6,7 @@
 
 // Field dumps of Protobuf messages read without their schema: field numbers, and values whose
 // types are guessed from the wire types.
-namespace common {
+namespace mitm {
 
 struct ProtobufReading {
     // The data may stop in the middle of a field: the fields before it are still shown.
@@ -27,4 +27,4 @@ struct ProtobufReading {
 // Bytes as "<hex>", the first 256 of a longer payload followed by its full length.
 [[nodiscard]] std::string protobufRawBytes(std::string_view bytes);
 
-} // namespace common
+} // namespace mitm

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace common {
+namespace mitm {
 
 std::string mitmSkipText(const l10n::AppLocalizations& messages, const models::MitmModuleSkip& skip)
 {
@@ -40,4 +40,4 @@ std::string mitmSkipText(const l10n::AppLocalizations& messages, const models::M
     return messages.mitmSkipUnreadable();
 }
 
-} // namespace common
+} // namespace mitm

@@ -8,10 +8,10 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace common {
+namespace mitm {
 
 // The localized sentence that says why a line of a module was not used.
 [[nodiscard]] std::string mitmSkipText(const l10n::AppLocalizations& messages,
                                        const models::MitmModuleSkip& skip);
 
-} // namespace common
+} // namespace mitm

@@ -6,7 +6,7 @@
 
 #include <QUrl>
 
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 // "\n" written as two characters is a line break in header texts.
@@ -326,4 +326,4 @@ std::optional<records::Json> ModuleParser::argumentJson(const std::string* text)
     return object;
 }
 
-} // namespace common::mitm
+} // namespace mitm

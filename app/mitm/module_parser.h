@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace common::mitm {
+namespace mitm {
 
 // Argument name to value, or resource name to stored file name.
 using TextMap = records::OrderedMap<std::string, std::string>;
@@ -98,4 +98,4 @@ private:
 // How a skip shows an entry of a YAML override: a text as it is, anything else as JSON.
 [[nodiscard]] std::string shownText(const records::Json& item);
 
-} // namespace common::mitm
+} // namespace mitm

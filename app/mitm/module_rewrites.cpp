@@ -11,7 +11,7 @@
 
 // Rules, URL, header and body rewrites and map-local answers of every module format, in the
 // core's syntax.
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 constexpr TextTable<6> kFilterTypes{{
@@ -334,4 +334,4 @@ void ModuleParser::addStashMock(const records::Json& item)
     addMapLocal("http", shown, valueAt("match"), std::move(parameters));
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -6,7 +6,7 @@
 #include <array>
 
 // Scripts and scheduled tasks of every module format as core script lines.
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 bool isCoreEvent(std::string_view name)
@@ -160,4 +160,4 @@ void ModuleParser::addStashScript(std::string_view section, const records::Json&
     addScript(section, shown, name, address, fields, options);
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -3,7 +3,7 @@
 #include "app/models/common/ascii_case.h"
 #include "app/models/common/trimmed_text.h"
 
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 QString qText(std::string_view text)
@@ -248,4 +248,4 @@ std::optional<Params> parseParams(std::string_view text)
     return params;
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -14,7 +14,7 @@
 
 // The lexical pieces every module format shares: lines, quoting, tokens and the comma splits.
 // Positions are byte offsets into UTF-8 text; every delimiter is ASCII.
-namespace common::mitm {
+namespace mitm {
 
 using Params = records::OrderedMap<std::string, std::string>;
 
@@ -82,4 +82,4 @@ enum class Parentheses { Ignored, Counted };
 // double quote stays open.
 [[nodiscard]] std::optional<Params> parseParams(std::string_view text);
 
-} // namespace common::mitm
+} // namespace mitm

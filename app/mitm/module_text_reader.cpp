@@ -6,7 +6,7 @@
 
 // The reader of Surge modules, Loon plugins and Quantumult X snippets: sections and their
 // dispatch.
-namespace common::mitm {
+namespace mitm {
 
 void ModuleParser::readText(std::string_view text)
 {
@@ -96,4 +96,4 @@ bool ModuleParser::readQuantumultXLine(const std::string& line)
     return true;
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace common::mitm {
+namespace mitm {
 
 std::optional<records::Json> numberOf(std::string_view text)
 {
@@ -25,4 +25,4 @@ std::optional<records::Json> numberOf(std::string_view text)
         QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())).toDouble());
 }
 
-} // namespace common::mitm
+} // namespace mitm

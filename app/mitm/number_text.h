@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-namespace common::mitm {
+namespace mitm {
 
 // The JSON number an integer or decimal text (blanks around it allowed) stands for.
 [[nodiscard]] std::optional<records::Json> numberOf(std::string_view text);
 
-} // namespace common::mitm
+} // namespace mitm

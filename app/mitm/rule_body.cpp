@@ -8,7 +8,7 @@
 #include <cctype>
 #include <utility>
 
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 // Deeper logical rules are refused rather than followed without bound.
@@ -243,4 +243,4 @@ bool isRejectRewrite(std::string_view action)
     return false;
 }
 
-} // namespace common::mitm
+} // namespace mitm

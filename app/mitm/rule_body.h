@@ -6,7 +6,7 @@
 #include <vector>
 
 // Routing rules of other tools in the core's rule syntax.
-namespace common::mitm {
+namespace mitm {
 
 struct RuleBody {
     // The type and value, or a logical rule with its sub-rules.
@@ -39,4 +39,4 @@ enum class Nesting { TopLevel, InsideLogical };
 // The reject actions of URL rewrites.
 [[nodiscard]] bool isRejectRewrite(std::string_view action);
 
-} // namespace common::mitm
+} // namespace mitm

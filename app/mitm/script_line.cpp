@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 bool isSpace(char c)
@@ -151,4 +151,4 @@ std::optional<CronTask> splitCronTask(std::string_view line)
     return std::nullopt;
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Script definitions of the text module formats.
-namespace common::mitm {
+namespace mitm {
 
 struct ScriptLine {
     std::string name;
@@ -39,4 +39,4 @@ struct CronTask {
 // A task line that starts with five or six cron fields followed by a script address.
 [[nodiscard]] std::optional<CronTask> splitCronTask(std::string_view line);
 
-} // namespace common::mitm
+} // namespace mitm

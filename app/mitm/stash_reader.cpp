@@ -7,7 +7,7 @@
 
 // The reader of Stash overrides: a YAML document whose entries go through the same
 // conversions as the lines of text modules.
-namespace common::mitm {
+namespace mitm {
 namespace {
 
 bool isIn(std::string_view key, std::initializer_list<std::string_view> keys)
@@ -202,4 +202,4 @@ std::string ModuleParser::stashReference(const std::vector<std::string>& match) 
     return match[0];
 }
 
-} // namespace common::mitm
+} // namespace mitm

@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/profile_build/rule_lines.h"
 
-namespace common {
+namespace profile_build {
 namespace {
 
 std::string joined(const std::vector<std::string>& names, std::string_view separator)
@@ -73,4 +73,4 @@ std::string customIssuesText(const l10n::AppLocalizations& messages,
     return text;
 }
 
-} // namespace common
+} // namespace profile_build

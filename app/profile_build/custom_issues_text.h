@@ -9,7 +9,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace common {
+namespace profile_build {
 
 // The localized sentence of one issue of a custom profile.
 [[nodiscard]] std::string customIssueText(const l10n::AppLocalizations& messages,
@@ -18,4 +18,4 @@ namespace common {
 [[nodiscard]] std::string customIssuesText(const l10n::AppLocalizations& messages,
                                            const std::vector<models::CustomIssue>& issues);
 
-} // namespace common
+} // namespace profile_build

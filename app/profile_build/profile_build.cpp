@@ -18,7 +18,7 @@
 #include <memory>
 #include <string_view>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 using models::MakeRealProfileState;
@@ -435,7 +435,7 @@ ProfileBuildOutcome buildFromRawConfig(Json rawConfig, const MakeRealProfileStat
     models::MadeRealProfile& made = outcome.made;
     made.yaml = state.proxyDefinitions ? records::toYaml(config, {"proxies", proxies})
                                        : records::toYaml(config);
-    made.md5 = md5Hex(made.yaml);
+    made.md5 = common::md5Hex(made.yaml);
     made.counts = {listLength(config, "proxy-groups"),
                    state.proxyDefinitions ? static_cast<std::int64_t>(proxies.size())
                                           : listLength(config, "proxies"),
@@ -478,4 +478,4 @@ QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfile
     co_return made;
 }
 
-} // namespace common
+} // namespace profile_build

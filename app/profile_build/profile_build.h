@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace common {
+namespace profile_build {
 
 // Reads one rewrite module into the lists the configuration takes from it.
 using MitmModuleParser = std::function<models::MitmModuleLists(const models::MitmModuleSource&)>;
@@ -21,12 +21,12 @@ using MitmModuleParser = std::function<models::MitmModuleLists(const models::Mit
 // shapes it cannot build on.
 [[nodiscard]] models::MadeRealProfile
 makeRealProfile(const models::MakeRealProfileState& state,
-                const MitmModuleParser& parseModule = readMitmModule);
+                const MitmModuleParser& parseModule = mitm::readMitmModule);
 
 // makeRealProfile on a background worker, for callers on the interface thread; makes the
 // provider file moves once the build is back.
 [[nodiscard]] QCoro::Task<models::MadeRealProfile>
 makeRealProfileTask(models::MakeRealProfileState state,
-                    MitmModuleParser parseModule = readMitmModule);
+                    MitmModuleParser parseModule = mitm::readMitmModule);
 
-} // namespace common
+} // namespace profile_build

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 // Removes the candidate on every way out of the save but a committed one.
@@ -41,7 +41,7 @@ struct Replacement {
 
 QString writeCandidate(Candidate candidate)
 {
-    return writeTemporaryFile(candidate.target, candidate.content);
+    return common::writeTemporaryFile(candidate.target, candidate.content);
 }
 
 void commitCandidate(Replacement replacement)
@@ -50,7 +50,7 @@ void commitCandidate(Replacement replacement)
         throw records::CodedFailure(records::codes::kFileGone,
                                     "The checked profile file " + replacement.source.toStdString() +
                                         " is gone");
-    commitFileSafely(replacement.source, replacement.target);
+    common::commitFileSafely(replacement.source, replacement.target);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QB
     const std::optional<std::string> message =
         co_await check(candidate.path(), profile.ageSecretKey);
     if (message)
-        throw MessageException(*message);
+        throw common::MessageException(*message);
     Replacement replace{candidate.path(), target};
     co_await reactive::runInBackground(&commitCandidate, std::move(replace));
     profile.lastUpdateDate = models::DateTime::now();
@@ -79,17 +79,19 @@ QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profil
                                                           QString profilePath)
 {
     SubscriptionResponse response = co_await download(profile.url);
-    const bool hasLabel = !firstNonBlank(profile.label, {}).empty();
-    const SubscriptionHeaders headers = readSubscriptionHeaders(response.headers, hasLabel);
+    const bool hasLabel = !common::firstNonBlank(profile.label, {}).empty();
+    const common::SubscriptionHeaders headers =
+        common::readSubscriptionHeaders(response.headers, hasLabel);
     for (const std::string& warning : headers.warnings)
-        commonPrint().log(warning, models::LogLevel::Warning);
-    profile.label =
-        firstNonBlank(profile.label, {headers.fileName.value_or(""), profile.urlHostOrId()});
+        common::commonPrint().log(warning, models::LogLevel::Warning);
+    profile.label = common::firstNonBlank(profile.label,
+                                          {headers.fileName.value_or(""), profile.urlHostOrId()});
     profile.subscriptionInfo = models::SubscriptionInfo::fromHeader(headers.userInfo);
     QByteArray body = co_await reactive::runInBackground(
-        [](QByteArray bytes) { return inflateIfCompressed(bytes); }, std::move(response.body));
+        [](QByteArray bytes) { return common::inflateIfCompressed(bytes); },
+        std::move(response.body));
     co_return co_await saveFile(std::move(profile), std::move(body), std::move(check),
                                 std::move(profilePath));
 }
 
-} // namespace common
+} // namespace profile_build

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace profile_build {
 
 // A downloaded subscription: its bytes and its response headers as received.
 struct SubscriptionResponse {
     QByteArray body;
-    HeaderPairs headers;
+    common::HeaderPairs headers;
 };
 
 // Fetches a subscription; errors propagate to the caller of the update.
@@ -48,4 +48,4 @@ namespace profile_files {
 
 } // namespace profile_files
 
-} // namespace common
+} // namespace profile_build

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 QString folderPath(const ProviderFolder& folder)
@@ -20,7 +20,9 @@ QString folderPath(const ProviderFolder& folder)
 
 std::string fileIn(const ProviderFolder& folder, std::string_view key)
 {
-    return QDir(folderPath(folder)).filePath(QString::fromStdString(md5Hex(key))).toStdString();
+    return QDir(folderPath(folder))
+        .filePath(QString::fromStdString(common::md5Hex(key)))
+        .toStdString();
 }
 
 std::optional<std::string> urlOf(const records::Json& provider)
@@ -87,4 +89,4 @@ void moveProviderFiles(const std::vector<models::ProviderFileMove>& moves)
     }
 }
 
-} // namespace common
+} // namespace profile_build

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace common {
+namespace profile_build {
 
 // Where the provider files of one profile go: every profile has its own folder under
 // "<profiles>/providers", with one folder per kind inside.
@@ -35,4 +35,4 @@ confineProviders(records::Json& config, std::string_view section, const Provider
 // move leaves the file where it was, and the build uses the new name regardless.
 void moveProviderFiles(const std::vector<models::ProviderFileMove>& moves);
 
-} // namespace common
+} // namespace profile_build

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 using models::DelayMap;
@@ -65,8 +65,8 @@ std::optional<Group> groupOfEntry(const std::string& name, const records::Json& 
     try {
         return Group::fromJson(expanded);
     } catch (const std::exception& error) {
-        commonPrint().log("Skipped proxy group " + name + ": " + error.what(),
-                          models::LogLevel::Warning);
+        common::commonPrint().log("Skipped proxy group " + name + ": " + error.what(),
+                                  models::LogLevel::Warning);
         return std::nullopt;
     }
 }
@@ -146,7 +146,7 @@ std::vector<Group> buildGroups(const models::ComputeGroupsState& state)
         ordered.reserve(groups.size());
         for (const Group& group : groups) {
             const std::string testUrl =
-                firstNonBlank(group.testUrl.value_or(""), {state.defaultTestUrl});
+                common::firstNonBlank(group.testUrl.value_or(""), {state.defaultTestUrl});
             ordered.push_back(
                 sortOfDelay(groups, group.all, state.delayMap, state.selectedMap, testUrl));
         }
@@ -182,7 +182,7 @@ models::DelayState delayStateOf(const GroupIndex& index, const std::string& name
                                 const std::string& testUrl)
 {
     const SelectedProxy selected = index.resolve(name, selectedMap);
-    const std::string url = firstNonBlank(selected.testUrl, {testUrl});
+    const std::string url = common::firstNonBlank(selected.testUrl, {testUrl});
     return {delayOf(delayMap, url, selected.proxyName).value_or(0), selected.group};
 }
 
@@ -280,8 +280,8 @@ MemberMarks availableMembers(const GroupsLookup& all, const std::string& default
             const SelectedProxy target = index.resolve(name, selectedMap);
             const std::string* type = all.typeOf(target.proxyName);
             if (!type || !isUntestableType(*type)) {
-                const auto delay =
-                    delayOf(delayMap, firstNonBlank(target.testUrl, {testUrl}), target.proxyName);
+                const auto delay = delayOf(
+                    delayMap, common::firstNonBlank(target.testUrl, {testUrl}), target.proxyName);
                 keep = !delay || *delay >= 1;
             }
         }
@@ -292,7 +292,8 @@ MemberMarks availableMembers(const GroupsLookup& all, const std::string& default
     MemberMarks marks;
     marks.reserve(groupsToFilter.size());
     for (const Group& group : groupsToFilter) {
-        const std::string testUrl = firstNonBlank(group.testUrl.value_or(""), {defaultTestUrl});
+        const std::string testUrl =
+            common::firstNonBlank(group.testUrl.value_or(""), {defaultTestUrl});
         const Group* listed = index.find(group.name);
         const std::string selected =
             (listed ? *listed : group).currentSelection(chosenFor(selectedMap, group.name));
@@ -304,4 +305,4 @@ MemberMarks availableMembers(const GroupsLookup& all, const std::string& default
     return marks;
 }
 
-} // namespace common
+} // namespace profile_build

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace common {
+namespace profile_build {
 
 // Where a member leads when group selections are followed down to a proxy.
 struct SelectedProxy {
@@ -98,4 +98,4 @@ using MemberMarks = std::vector<std::vector<std::uint8_t>>;
                                            const std::vector<models::Group>& groupsToFilter,
                                            const models::SelectedMap& selectedMap);
 
-} // namespace common
+} // namespace profile_build

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace common {
+namespace profile_build {
 
 std::optional<std::string> validateProviderUrl(const l10n::AppLocalizations& messages,
                                                std::string_view text)
@@ -43,4 +43,4 @@ ProviderReorder reorderProviders(std::vector<models::QueltProvider> providers, s
     return result;
 }
 
-} // namespace common
+} // namespace profile_build

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace common {
+namespace profile_build {
 
 // The message for a provider URL the editor must refuse, or none: only a trimmed http or
 // https URL with a host is accepted.
@@ -31,4 +31,4 @@ struct ProviderReorder {
 [[nodiscard]] ProviderReorder reorderProviders(std::vector<models::QueltProvider> providers,
                                                std::size_t from, std::size_t to);
 
-} // namespace common
+} // namespace profile_build

@@ -14,7 +14,7 @@
 #include <deque>
 #include <unordered_map>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 using models::Rule;
@@ -73,7 +73,8 @@ std::string textOf(int line)
 } // namespace
 
 RuleLineException::RuleLineException(int line)
-    : CodedException(textOf(line), codes::kRuleLineType, textOf(line), std::nullopt), m_line(line)
+    : CodedException(textOf(line), common::codes::kRuleLineType, textOf(line), std::nullopt),
+      m_line(line)
 {}
 
 std::string quoteRuleLine(std::string_view line)
@@ -141,7 +142,7 @@ std::vector<ParsedRuleLine> parseRulesText(std::string_view text, const std::vec
 
 std::vector<ParsedRuleLine> parseRulesText(std::string_view text, const std::vector<Rule>& current)
 {
-    return parseRulesText(text, current, [] { return snowflake().id(); });
+    return parseRulesText(text, current, [] { return common::snowflake().id(); });
 }
 
 std::string payloadErrorText(const l10n::AppLocalizations& messages, models::RulePayloadError error)
@@ -185,4 +186,4 @@ std::array<std::string, 2> ruleSearchTexts(const Rule& rule)
     return {rule.unknownKeyword ? *rule.unknownKeyword : std::string(name), rule.toLine()};
 }
 
-} // namespace common
+} // namespace profile_build

@@ -16,7 +16,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace common {
+namespace profile_build {
 
 // A line of a rules text whose first field is no rule type. Nothing of the text is applied.
 class RuleLineException final : public records::CodedException {
@@ -68,4 +68,4 @@ parseRulesText(std::string_view text, const std::vector<models::Rule>& current,
 // What the rules list searches in: the name of the rule's type and its rule line.
 [[nodiscard]] std::array<std::string, 2> ruleSearchTexts(const models::Rule& rule);
 
-} // namespace common
+} // namespace profile_build

@@ -5,10 +5,10 @@ namespace {
 
 // A free coroutine rather than a capturing lambda: the frame must not point into a function
 // object that the caller may drop while the download is under way.
-QCoro::Task<common::SubscriptionResponse> download(Request* request, std::string url)
+QCoro::Task<profile_build::SubscriptionResponse> download(Request* request, std::string url)
 {
     HttpResponse response = co_await request->getFileResponseForUrl(std::move(url));
-    common::SubscriptionResponse result{.body = std::move(response.body), .headers = {}};
+    profile_build::SubscriptionResponse result{.body = std::move(response.body), .headers = {}};
     result.headers.reserve(std::size_t(response.headers.size()));
     for (const auto& [name, value] : response.headers)
         result.headers.emplace_back(name.toStdString(), value.toStdString());
@@ -17,7 +17,7 @@ QCoro::Task<common::SubscriptionResponse> download(Request* request, std::string
 
 } // namespace
 
-common::SubscriptionDownloader subscriptionDownloader(Request& request)
+profile_build::SubscriptionDownloader subscriptionDownloader(Request& request)
 {
     return [request = &request](std::string url) { return download(request, std::move(url)); };
 }

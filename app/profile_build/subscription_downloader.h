@@ -7,6 +7,6 @@ namespace network {
 
 // Profile updates download through the application's download service. The request must
 // outlive every download started through the returned function.
-[[nodiscard]] common::SubscriptionDownloader subscriptionDownloader(Request& request);
+[[nodiscard]] profile_build::SubscriptionDownloader subscriptionDownloader(Request& request);
 
 } // namespace network

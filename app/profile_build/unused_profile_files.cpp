@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace common {
+namespace profile_build {
 namespace {
 
 enum class IncludeDirectories { No, Yes };
@@ -63,7 +63,7 @@ std::function<bool(const QString&)> keepIds(const std::set<std::int64_t>& ids)
 
 } // namespace
 
-QStringList unusedProfileFiles(AppPath& paths, const ProfileFilesInUse& inUse)
+QStringList unusedProfileFiles(settings::AppPath& paths, const ProfileFilesInUse& inUse)
 {
     QStringList unused;
     scanDirectory(paths.profilesPath(), keepIds(inUse.profileIds), IncludeDirectories::No,
@@ -79,4 +79,4 @@ QStringList unusedProfileFiles(AppPath& paths, const ProfileFilesInUse& inUse)
     return unused;
 }
 
-} // namespace common
+} // namespace profile_build

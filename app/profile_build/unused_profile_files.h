@@ -8,9 +8,10 @@
 #include <set>
 #include <string>
 
-namespace common {
-
+namespace settings {
 class AppPath;
+} // namespace settings
+namespace profile_build {
 
 // What the store still owns, and when the sweep started.
 struct ProfileFilesInUse {
@@ -26,6 +27,7 @@ struct ProfileFilesInUse {
 // nothing stored owns any more, for the caller to delete. An entry is owned when its base
 // name without the last extension is the decimal id of a stored profile or script, or the
 // file name of a stored rule provider. Folders that do not exist give nothing.
-[[nodiscard]] QStringList unusedProfileFiles(AppPath& paths, const ProfileFilesInUse& inUse);
+[[nodiscard]] QStringList unusedProfileFiles(settings::AppPath& paths,
+                                             const ProfileFilesInUse& inUse);
 
-} // namespace common
+} // namespace profile_build

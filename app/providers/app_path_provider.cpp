@@ -2,7 +2,7 @@
 
 namespace providers {
 
-const reactive::Provider<common::AppPath*> appPathProvider =
-    reactive::slot<common::AppPath*>("appPathProvider");
+const reactive::Provider<settings::AppPath*> appPathProvider =
+    reactive::slot<settings::AppPath*>("appPathProvider");
 
 } // namespace providers

@@ -2,14 +2,14 @@
 
 #include "reactive/provider.h"
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 
 namespace providers {
 
 // The run's folders, as the composition root overrides it; reading it in a container without
 // that override throws reactive::SlotNotOverridden.
-extern const reactive::Provider<common::AppPath*> appPathProvider;
+extern const reactive::Provider<settings::AppPath*> appPathProvider;
 
 } // namespace providers

@@ -76,7 +76,7 @@ QCoro::Task<std::optional<models::MitmBodyContent>> body(reactive::Ref ref, Mitm
     if (!found)
         co_return std::nullopt;
     auto reading = reactive::runInBackground(decoding->reader.read,
-                                             common::MitmBodyInput{*found, key.contentType});
+                                             mitm::MitmBodyInput{*found, key.contentType});
     models::MitmBodyContent content = co_await std::move(reading);
     if (content.charset.empty())
         co_return content;
@@ -86,7 +86,7 @@ QCoro::Task<std::optional<models::MitmBodyContent>> body(reactive::Ref ref, Mitm
         co_return content;
     auto rebuilding = reactive::runInBackground(
         decoding->reader.readCharsetText,
-        common::MitmCharsetInput{std::move(content), text->toStdString(), key.contentType});
+        mitm::MitmCharsetInput{std::move(content), text->toStdString(), key.contentType});
     co_return co_await std::move(rebuilding);
 }
 
@@ -101,7 +101,7 @@ const reactive::AsyncFamily<std::optional<models::MitmBodyContent>, MitmBodyKey>
 const reactive::Provider<std::shared_ptr<const MitmBodyDecoding>> mitmBodyDecodingProvider{
     [](reactive::Ref&) {
         return std::make_shared<const MitmBodyDecoding>(
-            MitmBodyDecoding{common::mitmBodyReader(), core::transcodeCharset});
+            MitmBodyDecoding{mitm::mitmBodyReader(), core::transcodeCharset});
     },
     reactive::Lifetime::Kept};
 

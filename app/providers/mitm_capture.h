@@ -52,7 +52,7 @@ extern const reactive::AsyncFamily<std::optional<models::MitmBodyContent>, MitmB
 
 // How the body holder turns bodies into contents; the inspector and tests install their own.
 struct MitmBodyDecoding {
-    common::MitmBodyReader reader;
+    mitm::MitmBodyReader reader;
     MitmCharsetTranscoder transcode;
 };
 // Shared, so that holders compare it by identity.

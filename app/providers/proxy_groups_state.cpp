@@ -37,9 +37,9 @@ models::GroupsState::Shown shownOf(const models::GroupsState& current, std::size
 
 } // namespace
 
-const reactive::Provider<std::shared_ptr<const common::GroupsLookup>> groupsLookupProvider{
+const reactive::Provider<std::shared_ptr<const profile_build::GroupsLookup>> groupsLookupProvider{
     [](reactive::Ref& ref) {
-        return std::make_shared<const common::GroupsLookup>(ref.watch(groupsProvider));
+        return std::make_shared<const profile_build::GroupsLookup>(ref.watch(groupsProvider));
     }};
 
 const reactive::Provider<models::GroupsState> currentGroupsStateProvider{[](reactive::Ref& ref) {
@@ -85,20 +85,22 @@ const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSearchTex
         return std::shared_ptr<const GroupSearchTexts>(std::move(texts));
     }};
 
-const reactive::Provider<std::shared_ptr<const common::MemberMarks>> availableMembersProvider{
-    [](reactive::Ref& ref) -> std::shared_ptr<const common::MemberMarks> {
-        const bool hide = ref.watch(proxiesStyleSettingProvider.select(
-            [](const models::ProxiesStyleProps& style) { return style.hideTimeoutProxies; }));
-        if (!hide)
-            return nullptr;
-        const models::GroupsState current = ref.watch(currentGroupsStateProvider);
-        const auto lookup = ref.watch(groupsLookupProvider);
-        const auto delays = ref.watch(delaysAtLastTestBatchProvider);
-        const models::SelectedMap selections = toSelectedMap(ref.watch(selectedMapProvider));
-        const std::string defaultTestUrl = ref.watch(realTestUrlProvider(std::nullopt));
-        return std::make_shared<const common::MemberMarks>(common::availableMembers(
-            *lookup, defaultTestUrl, *delays, current.listing(), selections));
-    }};
+const reactive::Provider<std::shared_ptr<const profile_build::MemberMarks>>
+    availableMembersProvider{
+        [](reactive::Ref& ref) -> std::shared_ptr<const profile_build::MemberMarks> {
+            const bool hide = ref.watch(proxiesStyleSettingProvider.select(
+                [](const models::ProxiesStyleProps& style) { return style.hideTimeoutProxies; }));
+            if (!hide)
+                return nullptr;
+            const models::GroupsState current = ref.watch(currentGroupsStateProvider);
+            const auto lookup = ref.watch(groupsLookupProvider);
+            const auto delays = ref.watch(delaysAtLastTestBatchProvider);
+            const models::SelectedMap selections = toSelectedMap(ref.watch(selectedMapProvider));
+            const std::string defaultTestUrl = ref.watch(realTestUrlProvider(std::nullopt));
+            return std::make_shared<const profile_build::MemberMarks>(
+                profile_build::availableMembers(*lookup, defaultTestUrl, *delays, current.listing(),
+                                                selections));
+        }};
 
 const reactive::Provider<models::GroupsState> visibleGroupsStateProvider{[](reactive::Ref& ref) {
     const models::GroupsState current = ref.watch(currentGroupsStateProvider);

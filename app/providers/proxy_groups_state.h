@@ -15,7 +15,8 @@
 namespace providers {
 
 // Lookups over the groups the core reported, rebuilt with them.
-extern const reactive::Provider<std::shared_ptr<const common::GroupsLookup>> groupsLookupProvider;
+extern const reactive::Provider<std::shared_ptr<const profile_build::GroupsLookup>>
+    groupsLookupProvider;
 
 // Direct mode: none; rule mode: the groups not hidden; global mode: all. Groups and members
 // carry no selection, so a new choice does not rebuild the list.
@@ -33,7 +34,7 @@ extern const reactive::Provider<std::shared_ptr<const GroupSearchTexts>> groupSe
 
 // Per current group and member, whether it stays when timed-out members are hidden; null while
 // the proxies style does not hide them.
-extern const reactive::Provider<std::shared_ptr<const common::MemberMarks>>
+extern const reactive::Provider<std::shared_ptr<const profile_build::MemberMarks>>
     availableMembersProvider;
 
 // The current groups with timed-out members hidden when the proxies style asks for it.

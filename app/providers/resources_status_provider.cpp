@@ -38,7 +38,7 @@ QCoro::Task<ResourcesStatus> resourcesStatus(reactive::Ref ref)
     files.ruleProviders = loadedOrEmpty(ref.watch(queltProvidersProvider));
     for (const models::Script& script : loadedOrEmpty(ref.watch(scriptsProvider)))
         files.scriptIds.push_back(script.id);
-    common::AppPath& paths = *ref.read(appPathProvider);
+    settings::AppPath& paths = *ref.read(appPathProvider);
     files.homeDir = paths.dataDirPath();
     files.ruleProviderDir = paths.ruleProvidersPath();
     files.scriptDir = paths.scriptsDir();

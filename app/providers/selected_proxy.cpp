@@ -26,7 +26,7 @@ const reactive::ProviderFamily<models::SelectedProxyState, std::string>
         if (name.empty())
             return models::SelectedProxyState{};
         const auto lookup = ref.watch(groupsLookupProvider);
-        const common::SelectedProxy resolved =
+        const profile_build::SelectedProxy resolved =
             lookup->index().resolve(name, toSelectedMap(ref.watch(selectedMapProvider)));
         std::optional<std::string> testUrl;
         if (!resolved.testUrl.empty())

@@ -43,7 +43,7 @@ std::filesystem::path pathOf(const QString& path)
 } // namespace
 
 StoreAction::StoreAction(reactive::Container& container, common::Debouncer& debouncer,
-                         common::Preferences& preferences, models::PasswordForm passwordForm,
+                         settings::Preferences& preferences, models::PasswordForm passwordForm,
                          StoreActionPorts ports)
     : m_container(container), m_debouncer(debouncer), m_preferences(preferences),
       m_passwordForm(std::move(passwordForm)), m_ports(std::move(ports))
@@ -67,7 +67,7 @@ QCoro::Task<void> StoreAction::saveConfig()
     co_await m_preferences.saveConfig(std::move(document));
 }
 
-common::AppPath& StoreAction::paths() const
+settings::AppPath& StoreAction::paths() const
 {
     if (!m_ports.paths)
         throw std::logic_error("StoreAction was built without the data folder");
@@ -91,16 +91,16 @@ QCoro::Task<void> StoreAction::shakeFiles()
     if (!m_ports.storedFiles)
         throw std::logic_error("StoreAction was built without the database");
     auto stored = m_ports.storedFiles();
-    common::ProfileFilesInUse inUse = co_await std::move(stored);
+    profile_build::ProfileFilesInUse inUse = co_await std::move(stored);
     for (const models::Profile& profile : m_container.read(profilesProvider))
         inUse.profileIds.insert(profile.id);
     if (!inUse.startedAt.isValid())
         inUse.startedAt = QDateTime::currentDateTimeUtc();
-    common::AppPath* folders = &paths();
+    settings::AppPath* folders = &paths();
     // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
     auto listing = reactive::runInBackground(
-        [folders](common::ProfileFilesInUse files) {
-            return common::unusedProfileFiles(*folders, files);
+        [folders](profile_build::ProfileFilesInUse files) {
+            return profile_build::unusedProfileFiles(*folders, files);
         },
         std::move(inUse));
     const QStringList unused = co_await std::move(listing);
@@ -146,7 +146,7 @@ QCoro::Task<void> StoreAction::clearData()
         clears.push_back(clearEffect(id));
     for (QCoro::Task<void>& clear : clears)
         co_await std::move(clear);
-    auto wipe = common::clearAppData(m_preferences, paths(), m_ports.closeDatabase);
+    auto wipe = settings::clearAppData(m_preferences, paths(), m_ports.closeDatabase);
     co_await std::move(wipe);
     auto exiting = m_ports.exit->requestExit(SaveSettings::No);
     co_await std::move(exiting);

@@ -14,10 +14,12 @@ class Container;
 }
 
 namespace common {
-class AppPath;
 class Debouncer;
-class Preferences;
 } // namespace common
+namespace settings {
+class AppPath;
+class Preferences;
+} // namespace settings
 
 namespace providers {
 
@@ -26,11 +28,11 @@ class ExitPort;
 // What StoreAction reaches beyond the state container: the data folder, the database and the
 // exit sequence. Operations that need a missing one throw std::logic_error.
 struct StoreActionPorts {
-    common::AppPath* paths = nullptr;
+    settings::AppPath* paths = nullptr;
     std::function<void()> closeDatabase{};
     ExitPort* exit = nullptr;
     // The ids and names the database still stores (profiles, scripts, rule providers).
-    std::function<QCoro::Task<common::ProfileFilesInUse>()> storedFiles{};
+    std::function<QCoro::Task<profile_build::ProfileFilesInUse>()> storedFiles{};
 };
 
 // The action object for stored data: saving the settings document, clearing a profile's
@@ -39,7 +41,7 @@ struct StoreActionPorts {
 class StoreAction final {
 public:
     StoreAction(reactive::Container& container, common::Debouncer& debouncer,
-                common::Preferences& preferences, models::PasswordForm passwordForm,
+                settings::Preferences& preferences, models::PasswordForm passwordForm,
                 StoreActionPorts ports = {});
     ~StoreAction();
     StoreAction(const StoreAction&) = delete;
@@ -65,12 +67,12 @@ public:
 
 private:
     QCoro::Task<void> saveConfig();
-    [[nodiscard]] common::AppPath& paths() const;
+    [[nodiscard]] settings::AppPath& paths() const;
     [[nodiscard]] std::set<std::int64_t> profileIdsToClear() const;
 
     reactive::Container& m_container;
     common::Debouncer& m_debouncer;
-    common::Preferences& m_preferences;
+    settings::Preferences& m_preferences;
     models::PasswordForm m_passwordForm;
     StoreActionPorts m_ports;
 };

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-namespace common {
+namespace settings {
 namespace {
 
 QString joined(const QString& folder, const QString& name)
@@ -25,17 +25,18 @@ QString required(const std::function<std::optional<QString>()>& lookup,
 
 AppPath::AppPath(PlatformFolders folders)
     : m_folders(std::move(folders)), m_dataDir([this] {
-          return required(m_folders.applicationSupport, codes::kApplicationSupportUnavailable,
+          return required(m_folders.applicationSupport,
+                          common::codes::kApplicationSupportUnavailable,
                           "Unable to get application support directory");
       }),
       m_cacheDir([this] {
-          return required(m_folders.applicationCache, codes::kApplicationCacheUnavailable,
+          return required(m_folders.applicationCache, common::codes::kApplicationCacheUnavailable,
                           "Unable to get application cache directory");
       }),
       m_tempDir([this] {
           const QString path = joined(cacheDirPath(), QStringLiteral("temporary"));
           if (!QDir().mkpath(path))
-              throw AppPathException(codes::kTemporaryDirectoryFailed,
+              throw AppPathException(common::codes::kTemporaryDirectoryFailed,
                                      "Unable to create the temporary directory " +
                                          path.toStdString());
           return path;
@@ -136,7 +137,8 @@ QString AppPath::tempDirPath()
 
 QString AppPath::tempFilePath()
 {
-    return joined(tempDirPath(), QStringLiteral("temp") + QString::fromStdString(uniqueSuffix()));
+    return joined(tempDirPath(),
+                  QStringLiteral("temp") + QString::fromStdString(common::uniqueSuffix()));
 }
 
 QString AppPath::updateDirPath()
@@ -150,4 +152,4 @@ QString AppPath::downloadDirPath()
     return downloads ? *downloads : dataDirPath();
 }
 
-} // namespace common
+} // namespace settings

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace common {
+namespace settings {
 
 // A folder the application cannot do without is unavailable on this machine.
 class AppPathException final : public records::CodedException {
@@ -58,10 +58,10 @@ public:
 
 private:
     PlatformFolders m_folders;
-    ResolveOnce<QString> m_dataDir;
-    ResolveOnce<QString> m_cacheDir;
-    ResolveOnce<QString> m_tempDir;
-    ResolveOnce<std::optional<QString>> m_downloadDir;
+    common::ResolveOnce<QString> m_dataDir;
+    common::ResolveOnce<QString> m_cacheDir;
+    common::ResolveOnce<QString> m_tempDir;
+    common::ResolveOnce<std::optional<QString>> m_downloadDir;
 };
 
-} // namespace common
+} // namespace settings

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace common {
+namespace settings {
 namespace {
 
 std::filesystem::path toPath(const QString& path)
@@ -96,7 +96,7 @@ QFuture<records::Result<QString>> AtomicFilePreferencesStore::moveAside()
         if (!QFileInfo::exists(m_path))
             return QString();
         const QString movedTo =
-            m_path + QStringLiteral(".damaged-") + QString::fromStdString(uniqueSuffix());
+            m_path + QStringLiteral(".damaged-") + QString::fromStdString(common::uniqueSuffix());
         std::error_code error;
         std::filesystem::rename(toPath(m_path), toPath(movedTo), error);
         if (error)
@@ -117,7 +117,7 @@ records::Result<PreferenceValues> AtomicFilePreferencesStore::load()
     }
     // A file of an earlier version may be open to others; the next write would narrow it too,
     // but it may be long in coming.
-    restrictFileToOwner(m_path);
+    common::restrictFileToOwner(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return Read::failure("unreadable", "Cannot open " + m_path.toStdString() + ": " +
                                                file.errorString().toStdString());
@@ -146,14 +146,14 @@ bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValue
 {
     const records::Result<PreferenceValues> loaded = load();
     if (!loaded) {
-        commonPrint().log("Save preferences failed: " + loaded.error().message,
-                          models::LogLevel::Warning);
+        common::commonPrint().log("Save preferences failed: " + loaded.error().message,
+                                  models::LogLevel::Warning);
         return false;
     }
     PreferenceValues changed = loaded.value();
     change(changed);
     if (const std::string error = write(changed.dump()); !error.empty()) {
-        commonPrint().log("Save preferences failed: " + error, models::LogLevel::Warning);
+        common::commonPrint().log("Save preferences failed: " + error, models::LogLevel::Warning);
         return false;
     }
     m_cache = std::move(changed);
@@ -163,11 +163,12 @@ bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValue
 std::string AtomicFilePreferencesStore::write(const std::string& text)
 {
     try {
-        writeFileSafely(m_path, QByteArray::fromStdString(text), FileAccess::OwnerOnly);
+        common::writeFileSafely(m_path, QByteArray::fromStdString(text),
+                                common::FileAccess::OwnerOnly);
         return {};
     } catch (const std::runtime_error& error) {
         return error.what();
     }
 }
 
-} // namespace common
+} // namespace settings

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+namespace settings {
 
 // Preference values by key: a JSON object of texts, booleans, 64-bit integers and arrays.
 using PreferenceValues = nlohmann::ordered_json;
@@ -81,4 +81,4 @@ private:
     QThreadPool m_worker;
 };
 
-} // namespace common
+} // namespace settings

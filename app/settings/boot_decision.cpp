@@ -1,6 +1,6 @@
 #include "app/settings/boot_decision.h"
 
-namespace common {
+namespace settings {
 namespace {
 
 const char* recoveryName(BootRecovery recovery)
@@ -24,4 +24,4 @@ std::string BootDecision::toString() const
     return text;
 }
 
-} // namespace common
+} // namespace settings

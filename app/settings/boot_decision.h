@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 
 // What start-up does before it applies a profile. No recovery is ever ordered yet.
 enum class BootRecovery { None };
@@ -26,4 +26,4 @@ struct BootDecision {
     friend bool operator==(const BootDecision&, const BootDecision&) = default;
 };
 
-} // namespace common
+} // namespace settings

@@ -1,6 +1,6 @@
 #include "app/settings/boot_guard.h"
 
-namespace common {
+namespace settings {
 
 QCoro::Task<BootDecision> BootGuard::decide(std::optional<std::int64_t> currentProfileId)
 {
@@ -22,4 +22,4 @@ QCoro::Task<BootSettings> migrateSettingsAndDecide(SettingsMigration& migration,
     co_return BootSettings{std::move(config), std::move(decision)};
 }
 
-} // namespace common
+} // namespace settings

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace common {
+namespace settings {
 
 // Decides at start-up whether the last starts failed in a way that calls for a recovery
 // before the current profile is applied. Failed starts are not counted yet, so the guard is
@@ -35,4 +35,4 @@ struct BootSettings {
 [[nodiscard]] QCoro::Task<BootSettings> migrateSettingsAndDecide(SettingsMigration& migration,
                                                                  BootGuard& guard);
 
-} // namespace common
+} // namespace settings

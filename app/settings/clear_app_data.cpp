@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace common {
+namespace settings {
 namespace {
 
 void removeRecursively(const QString& path)
@@ -23,11 +23,11 @@ QCoro::Task<void> clearAppData(Preferences& preferences, AppPath& paths,
     try {
         closeDatabase();
     } catch (const std::exception& error) {
-        commonPrint().log(std::string("close database failed: ") + error.what(),
-                          models::LogLevel::Warning);
+        common::commonPrint().log(std::string("close database failed: ") + error.what(),
+                                  models::LogLevel::Warning);
     }
     removeRecursively(paths.databasePath());
     removeRecursively(paths.profilesPath());
 }
 
-} // namespace common
+} // namespace settings

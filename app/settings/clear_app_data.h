@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace common {
+namespace settings {
 
 class AppPath;
 class Preferences;
@@ -15,4 +15,4 @@ class Preferences;
 QCoro::Task<void> clearAppData(Preferences& preferences, AppPath& paths,
                                std::function<void()> closeDatabase);
 
-} // namespace common
+} // namespace settings

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace common {
+namespace settings {
 
 bool disclaimerAcceptedByEnvironment()
 {
@@ -11,4 +11,4 @@ bool disclaimerAcceptedByEnvironment()
     return qgetenv("PELAXON_ACCEPT_DISCLAIMER") == QByteArrayLiteral("1");
 }
 
-} // namespace common
+} // namespace settings

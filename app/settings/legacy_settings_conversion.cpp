@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace common {
+namespace settings {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -129,7 +129,7 @@ void convertScripts(Conversion& conversion, const Json& document, const QString&
             continue;
         const std::int64_t newId = conversion.ids.idFor(*id);
         models::Script script = models::Script::create(newId, *label, std::nullopt);
-        writeFileSafely(
+        common::writeFileSafely(
             QDir(targetPath).filePath(QString::fromStdString(models::scriptPath(script))),
             QByteArray::fromStdString(*content));
         conversion.convertedScripts.insert(*id);
@@ -210,7 +210,7 @@ void convertProfiles(Conversion& conversion, Json& document, const LegacySetting
                     .filePath("profiles/" + QString::fromStdString(oldId) + ".yaml");
             const QString target =
                 QDir(legacy.targetPath).filePath("profiles/" + QString::number(newId) + ".yaml");
-            copyFileSafely(source, target);
+            common::copyFileSafely(source, target);
         }
         conversion.data.profiles.push_back(models::Profile::fromJson(profile));
         conversion.convertedProfiles.insert(oldId);
@@ -219,7 +219,7 @@ void convertProfiles(Conversion& conversion, Json& document, const LegacySetting
 
 models::MigrationData convertWithNewIds(LegacySettings legacy)
 {
-    return convertLegacySettings(std::move(legacy), [] { return snowflake().id(); });
+    return convertLegacySettings(std::move(legacy), [] { return common::snowflake().id(); });
 }
 
 // Every value crosses a co_await as a named local: GCC 12 mishandles temporaries of class type
@@ -280,4 +280,4 @@ SettingsMigration::LegacyConversion legacySettingsConversion(QString dataDir,
     };
 }
 
-} // namespace common
+} // namespace settings

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace common {
+namespace settings {
 
 // A settings document of the program's first storage layout, in which profiles, rules and
 // scripts lived inside the settings under text ids, and the folders that hold the old
@@ -37,4 +37,4 @@ using LegacyImport = std::function<QCoro::Task<void>(models::MigrationData)>;
 [[nodiscard]] SettingsMigration::LegacyConversion
 legacySettingsConversion(QString dataDir, LegacyImport importOldData);
 
-} // namespace common
+} // namespace settings

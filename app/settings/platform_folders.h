@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace common {
+namespace settings {
 
 // The per-user folders the operating system assigns to the application. Each lookup may
 // return none where the platform has no such folder. Tests pass folders of their own.
@@ -21,4 +21,4 @@ struct PlatformFolders {
     [[nodiscard]] static PlatformFolders system();
 };
 
-} // namespace common
+} // namespace settings

@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace common {
+namespace settings {
 namespace {
 
 constexpr std::size_t kPrefixLength = AtomicFilePreferencesStore::kPrefix.size();
@@ -116,9 +116,9 @@ QFuture<bool> PreferenceCache::keptInMemory()
 {
     if (!m_damageReported) {
         m_damageReported = true;
-        commonPrint().log("Preferences file unreadable, changes are kept in memory only: " +
-                              *m_damage,
-                          models::LogLevel::Warning);
+        common::commonPrint().log("Preferences file unreadable, changes are kept in memory only: " +
+                                      *m_damage,
+                                  models::LogLevel::Warning);
     }
     return QtFuture::makeReadyFuture(false);
 }
@@ -164,13 +164,13 @@ QCoro::Task<std::optional<QString>> PreferenceCache::moveFileAside()
 {
     const records::Result<QString> moved = co_await m_store.moveAside();
     if (!moved) {
-        commonPrint().log("Moving the damaged preferences file aside failed: " +
-                              moved.error().message,
-                          models::LogLevel::Warning);
+        common::commonPrint().log("Moving the damaged preferences file aside failed: " +
+                                      moved.error().message,
+                                  models::LogLevel::Warning);
         co_return std::nullopt;
     }
     const QString movedTo = moved.value();
-    commonPrint().log("Damaged preferences file moved to " + movedTo.toStdString());
+    common::commonPrint().log("Damaged preferences file moved to " + movedTo.toStdString());
     PreferenceValues kept = PreferenceValues::object();
     for (const auto& [key, value] : m_values)
         kept[prefixed(key)] = value;
@@ -195,4 +195,4 @@ PreferenceCache::withoutPrefix(const PreferenceValues& values)
     return stripped;
 }
 
-} // namespace common
+} // namespace settings

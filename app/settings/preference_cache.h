@@ -13,13 +13,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace common {
+namespace settings {
 
 // A stored preference holds a value of another type than the one asked for: "wrong_type".
 class PreferenceTypeError final : public records::CodedException {
 public:
     explicit PreferenceTypeError(const std::string& message)
-        : CodedException(message, codes::kWrongType, message, std::nullopt)
+        : CodedException(message, common::codes::kWrongType, message, std::nullopt)
     {}
 };
 
@@ -83,4 +83,4 @@ private:
     bool m_damageReported = false;
 };
 
-} // namespace common
+} // namespace settings

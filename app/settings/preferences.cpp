@@ -6,7 +6,7 @@
 
 #include <QCoroFuture>
 
-namespace common {
+namespace settings {
 namespace {
 
 const std::string kConfigKey = "config";
@@ -105,11 +105,11 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> Preferences::readJson(std::st
         co_return nlohmann::ordered_json::parse(*text);
     } catch (const nlohmann::ordered_json::parse_error& error) {
         // The parser's message quotes the text around the fault, and settings hold passwords.
-        commonPrint().log(failurePrefix + "the stored text is not JSON (at byte " +
-                              std::to_string(error.byte) + ")",
-                          models::LogLevel::Warning);
+        common::commonPrint().log(failurePrefix + "the stored text is not JSON (at byte " +
+                                      std::to_string(error.byte) + ")",
+                                  models::LogLevel::Warning);
     } catch (const std::exception& error) {
-        commonPrint().log(failurePrefix + error.what(), models::LogLevel::Warning);
+        common::commonPrint().log(failurePrefix + error.what(), models::LogLevel::Warning);
     }
     co_return std::nullopt;
 }
@@ -138,4 +138,4 @@ QCoro::Task<void> Preferences::clearPreferences()
     co_await preferences->clear();
 }
 
-} // namespace common
+} // namespace settings

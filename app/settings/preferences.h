@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 
 // The application's settings gateway: the settings document, the data-migration counters and
 // the digest of the last applied core configuration, over the process's one PreferenceCache.
@@ -61,4 +61,4 @@ private:
     std::optional<QString> m_damagedCopy;
 };
 
-} // namespace common
+} // namespace settings

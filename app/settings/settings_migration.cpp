@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace common {
+namespace settings {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -153,4 +153,4 @@ models::Config SettingsMigration::readTolerantly(const std::optional<Json>& map)
     return models::Config::fromJsonOrDefault(map, m_passwordForm);
 }
 
-} // namespace common
+} // namespace settings

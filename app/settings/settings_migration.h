@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace common {
+namespace settings {
 
 class Preferences;
 
@@ -62,4 +62,4 @@ private:
     LegacyConversion m_convertLegacy;
 };
 
-} // namespace common
+} // namespace settings

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace common {
+namespace settings {
 namespace {
 
 using models::ArgbColor;
@@ -78,4 +78,4 @@ Config applySettingsUpgrades(Config config, std::int64_t done)
     return config;
 }
 
-} // namespace common
+} // namespace settings

@@ -9,7 +9,7 @@
 // One-time rewrites that bring the look of a settings document written by an older release
 // to the current one. Each changes only the theme section; the preference "upgradeVersion"
 // records the last one applied.
-namespace common {
+namespace settings {
 
 using SettingsUpgrade = std::function<models::Config(models::Config)>;
 
@@ -22,4 +22,4 @@ inline constexpr std::int64_t kLatestSettingsUpgrade = 4;
 // The steps after done, applied in order.
 [[nodiscard]] models::Config applySettingsUpgrades(models::Config config, std::int64_t done);
 
-} // namespace common
+} // namespace settings

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace common {
+namespace settings {
 namespace {
 
 constexpr qsizetype kNonceLength = 16;
@@ -70,8 +70,8 @@ std::string decodeStoredPassword(std::string_view stored)
         return std::string(stored);
     if (auto password = decodeV1(parts[1], parts[2]))
         return std::move(*password);
-    commonPrint().log("Stored password does not decode; keeping it as a plain password",
-                      models::LogLevel::Warning);
+    common::commonPrint().log("Stored password does not decode; keeping it as a plain password",
+                              models::LogLevel::Warning);
     return std::string(stored);
 }
 
@@ -81,4 +81,4 @@ models::PasswordForm storedPasswordForm()
             [](std::string_view stored) { return decodeStoredPassword(stored); }};
 }
 
-} // namespace common
+} // namespace settings

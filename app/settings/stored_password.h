@@ -12,7 +12,7 @@
 // of the UTF-8 bytes XOR nonce XOR a fixed table. This keeps passwords out of plain sight in
 // the settings file and in backups; it is not encryption: anyone with the program can undo
 // it.
-namespace common {
+namespace settings {
 
 using PasswordScrambleTable = std::array<std::uint8_t, 16>;
 
@@ -33,4 +33,4 @@ inline constexpr PasswordScrambleTable kPasswordScrambleTable{
 // The two above, as the settings records take them.
 [[nodiscard]] models::PasswordForm storedPasswordForm();
 
-} // namespace common
+} // namespace settings

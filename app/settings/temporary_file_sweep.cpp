@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace common {
+namespace settings {
 
 int sweepTemporaryFiles(const QStringList& folders, const QDateTime& olderThan)
 {
     int removed = 0;
-    const QStringList pattern{QStringLiteral("*") + kTemporaryFileMark + QStringLiteral("*")};
+    const QStringList pattern{QStringLiteral("*") + common::kTemporaryFileMark +
+                              QStringLiteral("*")};
     for (const QString& folder : folders) {
         // The name filter runs on the listing itself, so only leftovers are looked at further.
         QDirIterator found(folder, pattern, QDir::Files | QDir::Hidden | QDir::System,
@@ -20,7 +21,7 @@ int sweepTemporaryFiles(const QStringList& folders, const QDateTime& olderThan)
         while (found.hasNext()) {
             const QString path = found.next();
             const QFileInfo info = found.fileInfo();
-            if (isTemporaryFileName(info.fileName()) && info.lastModified() < olderThan &&
+            if (common::isTemporaryFileName(info.fileName()) && info.lastModified() < olderThan &&
                 QFile::remove(path))
                 ++removed;
         }
@@ -33,4 +34,4 @@ int sweepEarlierRuns(AppPath& paths, const QDateTime& startedAt)
     return sweepTemporaryFiles({paths.dataDirPath(), paths.cacheDirPath()}, startedAt);
 }
 
-} // namespace common
+} // namespace settings

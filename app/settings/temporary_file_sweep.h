@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QStringList>
 
-namespace common {
+namespace settings {
 
 class AppPath;
 
@@ -20,4 +20,4 @@ int sweepTemporaryFiles(const QStringList& folders, const QDateTime& olderThan);
 // from any thread.
 int sweepEarlierRuns(AppPath& paths, const QDateTime& startedAt);
 
-} // namespace common
+} // namespace settings

@@ -34,7 +34,7 @@ std::optional<std::string> storedRecordText(const QString& path, const std::stri
     if (!document.is_object())
         return std::nullopt;
     std::set<std::string> texts;
-    const std::string prefixed = std::string(common::AtomicFilePreferencesStore::kPrefix) + key;
+    const std::string prefixed = std::string(settings::AtomicFilePreferencesStore::kPrefix) + key;
     for (const std::string& name : {key, prefixed}) {
         const auto found = document.find(name);
         if (found != document.end() && found->is_string())
@@ -67,7 +67,7 @@ QStringList legacyPreferenceFiles(const std::optional<QString>& roamingFolder)
     return {QDir(*roamingFolder).filePath(QStringLiteral("Ombrel/Ombrel/shared_preferences.json"))};
 }
 
-QCoro::Task<void> importLegacyTokenRecord(common::PreferenceCache& preferences,
+QCoro::Task<void> importLegacyTokenRecord(settings::PreferenceCache& preferences,
                                           std::string recordKey, QStringList candidates)
 {
     if (preferences.containsKey(recordKey))

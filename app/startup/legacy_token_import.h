@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace startup {
 
@@ -26,7 +26,7 @@ inline constexpr qint64 kLegacyPreferencesMaxBytes = 2'097'152;
 // back. Unreadable, oversized or unacceptable files contribute nothing; files that disagree
 // import nothing. Throws std::runtime_error when the record did not reach the file or did not
 // read back the same.
-QCoro::Task<void> importLegacyTokenRecord(common::PreferenceCache& preferences,
+QCoro::Task<void> importLegacyTokenRecord(settings::PreferenceCache& preferences,
                                           std::string recordKey, QStringList candidates);
 
 } // namespace startup

@@ -28,7 +28,7 @@ TEST(ServiceLookups, NamesFileAndLineOfEachPlantedCall)
         {"dialogs in a view", "app/views/planted.cpp",
          "co_await presentation::dialogs().confirm(q);", true},
         {"an installed service in a feature", "app/features/planted.cpp",
-         "auto& paths = common::installed<common::AppPath>();", true},
+         "auto& paths = common::installed<settings::AppPath>();", true},
         {"an installation in a widget", "app/widgets/planted.h",
          "common::Installation<Dialogs> installed{dialogs};", true},
         {"the logger in the panel's view models", "app/xboard/view_models/planted.cpp",

@@ -81,7 +81,7 @@ void runCrashRounds(const CrashRounds& rounds)
     std::uniform_int_distribution<int> delayMs(0, 20);
     const int stepRounds = rounds.stepsPerSave + 1;
     // The rounds' folder is the data folder of the program the sweep starts.
-    common::AppPath paths(common::PlatformFolders{
+    settings::AppPath paths(settings::PlatformFolders{
         .applicationSupport = [&] { return std::optional(rounds.folder); },
         .applicationCache = [&] { return std::optional(rounds.folder + "/cache"); },
         .downloads = {},
@@ -96,7 +96,7 @@ void runCrashRounds(const CrashRounds& rounds)
             return;
         // The next start: its sweep runs before anything reads the files. The start comes a
         // second after the kill, so that what the child wrote in its last millisecond is older.
-        common::sweepEarlierRuns(paths, QDateTime::currentDateTime().addSecs(1));
+        settings::sweepEarlierRuns(paths, QDateTime::currentDateTime().addSecs(1));
         EXPECT_EQ(temporaryFilesUnder(rounds.folder), QStringList());
         rounds.check(AfterKill{lastDoneIn(output)});
         if (::testing::Test::HasFailure())

@@ -95,8 +95,8 @@ models::MigrationData readBackupSnapshot(const BackupSnapshotSource& source,
 models::MigrationData convertLegacyBackup(const records::Json& config, const std::string& folder)
 {
     const QString path = QString::fromStdString(folder);
-    return common::convertLegacySettings({config, path, path},
-                                         [] { return common::snowflake().id(); });
+    return settings::convertLegacySettings({config, path, path},
+                                           [] { return common::snowflake().id(); });
 }
 
 } // namespace database

@@ -10,7 +10,7 @@ std::optional<std::string> customRuleIssue(const l10n::AppLocalizations& message
 {
     if (rule.ruleAction == models::RuleAction::SubRule && !rule.unknownKeyword)
         return messages.invalidSubRule(rule.subRule.value_or(""));
-    return common::validateRule(messages, rule);
+    return profile_build::validateRule(messages, rule);
 }
 
 } // namespace form

@@ -31,7 +31,7 @@ CustomRuleRow payloadRow(const models::Rule& rule, bool ruleSetExists,
     content.hint = messages.inputRuleContent();
     content.maxLength = kRuleContentLimit;
     if (const auto error = rule.payloadError())
-        content.issue = common::payloadErrorText(messages, *error);
+        content.issue = profile_build::payloadErrorText(messages, *error);
     return content;
 }
 

@@ -105,7 +105,7 @@ std::optional<RuleFormIssue> RuleForm::issue(const l10n::AppLocalizations& messa
     if (models::trimmedView(m_content).empty())
         return RuleFormIssue{RuleField::Content, messages.emptyTip(messages.content())};
     if (const auto error = payloadError())
-        return RuleFormIssue{RuleField::Content, common::payloadErrorText(messages, *error)};
+        return RuleFormIssue{RuleField::Content, profile_build::payloadErrorText(messages, *error)};
     if (m_target.empty())
         return RuleFormIssue{RuleField::Target, messages.splitStrategyNotEmpty()};
     return std::nullopt;

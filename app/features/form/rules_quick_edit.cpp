@@ -15,7 +15,8 @@ EditedRules applyRulesQuickEdit(const std::string& text, const std::vector<model
                                 const l10n::AppLocalizations& messages)
 {
     EditedRules edited;
-    for (common::ParsedRuleLine& parsed : common::parseRulesText(text, current, nextId)) {
+    for (profile_build::ParsedRuleLine& parsed :
+         profile_build::parseRulesText(text, current, nextId)) {
         if (parsed.rule.ruleAction == models::RuleAction::SubRule && !parsed.rule.unknownKeyword) {
             ++edited.droppedSubRules;
             continue;
@@ -53,7 +54,7 @@ QCoro::Task<void> applyAndSave(presentation::Dialogs& dialogs, std::string text,
 QuickEdit rulesQuickEdit(presentation::Dialogs& dialogs, std::vector<models::Rule> current,
                          std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
 {
-    std::string text = common::rulesToYamlText(current);
+    std::string text = profile_build::rulesToYamlText(current);
     auto apply = [&dialogs, current = std::move(current),
                   save = std::move(save)](std::string edited) {
         return applyAndSave(dialogs, std::move(edited), current, save);

@@ -22,8 +22,8 @@ struct EditedRules {
     int droppedSubRules = 0;
 };
 
-// Reads the rules text (common::rulesToYamlText writes it): lines equal to a current rule
-// keep its id, others take one from nextId. Throws common::RuleLineException for a line that
+// Reads the rules text (profile_build::rulesToYamlText writes it): lines equal to a current rule
+// keep its id, others take one from nextId. Throws profile_build::RuleLineException for a line that
 // is no rule, and a common::MessageException "Line N: <reason>" for the first rule the
 // custom-rule check refuses.
 [[nodiscard]] EditedRules applyRulesQuickEdit(const std::string& text,

@@ -207,12 +207,13 @@ CustomProfileImporter::addRuleProvider(models::NewSource source)
 QCoro::Task<void> CustomProfileImporter::saveInline(models::Profile profile, QByteArray content)
 {
     const auto alive = m_lifetime.watch();
-    common::ProfileFileCheck check = [files = &m_ports.files](QString path, std::string key) {
+    profile_build::ProfileFileCheck check = [files = &m_ports.files](QString path,
+                                                                     std::string key) {
         return files->resolveProfileFile(std::move(path), std::move(key));
     };
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto saving = common::profile_files::saveFile(std::move(profile), std::move(content),
-                                                  std::move(check), target);
+    auto saving = profile_build::profile_files::saveFile(std::move(profile), std::move(content),
+                                                         std::move(check), target);
     const models::Profile saved = co_await std::move(saving);
     if (alive.isAlive())
         m_ports.profiles.put(saved);

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 namespace database {
 class CustomProxies;
 class Executor;
@@ -48,7 +48,7 @@ struct CustomImportPorts {
 class CustomProfileImporter final {
 public:
     struct Ports {
-        common::AppPath& paths;
+        settings::AppPath& paths;
         database::Profiles& profiles;
         ProfileFilesPort& files;
         // Downloads a subscription profile, marked as updating meanwhile.

@@ -46,14 +46,14 @@ DelayTestAction::targetsOf(const std::vector<DelayTestEntry>& entries) const
 {
     // The index points into the groups, so they are held for as long as it is used.
     const std::vector<models::Group> groups = m_container.read(groupsProvider);
-    const common::GroupIndex index(groups);
+    const profile_build::GroupIndex index(groups);
     const models::SelectedMap selectedMap = toSelectedMap(m_container.read(selectedMapProvider));
     std::vector<Target> targets;
     std::unordered_set<std::string> seen;
     for (const DelayTestEntry& entry : entries) {
         const std::string entryUrl = m_container.read(realTestUrlProvider(entry.testUrl));
         for (const models::Proxy& proxy : entry.proxies) {
-            const common::SelectedProxy used = index.resolve(proxy.name, selectedMap);
+            const profile_build::SelectedProxy used = index.resolve(proxy.name, selectedMap);
             if (used.proxyName.empty())
                 continue;
             const std::string url = common::firstNonBlank(used.testUrl, {entryUrl});

@@ -128,7 +128,7 @@ QCoro::Task<void> MitmExportAction::harFile(models::MitmExchange exchange)
     auto building = reactive::runInBackground(
         [](const HarInput& har) {
             return QByteArray::fromStdString(
-                common::mitmHar(har.exchange, har.request, har.response, har.version));
+                mitm::mitmHar(har.exchange, har.request, har.response, har.version));
         },
         std::move(input));
     QByteArray bytes = co_await std::move(building);
@@ -150,8 +150,8 @@ QCoro::Task<void> MitmExportAction::exchangeText(models::MitmExchange exchange, 
     auto building = reactive::runInBackground(
         [side](const SideInput& input) {
             return side == ExchangeSide::Request
-                       ? common::mitmRawRequest(input.exchange, input.body)
-                       : common::mitmRawResponse(input.exchange, input.body);
+                       ? mitm::mitmRawRequest(input.exchange, input.body)
+                       : mitm::mitmRawResponse(input.exchange, input.body);
         },
         SideInput{std::move(exchange), std::move(body)});
     const std::string text = co_await std::move(building);
@@ -182,7 +182,7 @@ QCoro::Task<void> MitmExportAction::curlCommand(models::MitmExchange exchange)
     if (!alive.isAlive())
         co_return;
     auto building = reactive::runInBackground(
-        [](const SideInput& input) { return common::mitmCurl(input.exchange, input.body); },
+        [](const SideInput& input) { return mitm::mitmCurl(input.exchange, input.body); },
         SideInput{std::move(exchange), std::move(body)});
     const std::string text = co_await std::move(building);
     if (alive.isAlive())

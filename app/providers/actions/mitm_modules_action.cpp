@@ -45,7 +45,7 @@ std::optional<std::string> readText(const QString& path)
 }
 
 struct ScriptCheck {
-    common::MitmModuleReader read;
+    mitm::MitmModuleReader read;
     models::MitmModuleSource after;
     models::MitmModuleSource before;
 };
@@ -131,7 +131,7 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
         throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
     const auto alive = m_lifetime.watch();
     const models::MitmModuleSource source{text, module.arguments, {}};
-    const common::MitmModuleSummary summary =
+    const mitm::MitmModuleSummary summary =
         co_await reactive::runInBackground(m_ports.readModule, source);
     if (summary.empty && !isEdit(kind))
         throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
@@ -250,7 +250,7 @@ MitmModulesAction::saveResource(models::MitmModule module, std::string name, QBy
 }
 
 QCoro::Task<models::MitmModule> MitmModulesAction::store(
-    models::MitmModule module, std::string text, common::MitmModuleSummary summary, ModuleSave kind,
+    models::MitmModule module, std::string text, mitm::MitmModuleSummary summary, ModuleSave kind,
     database::MitmModules::Placement placement, std::vector<std::string>& names)
 {
     const auto alive = m_lifetime.watch();

@@ -30,7 +30,7 @@ namespace providers {
 struct MitmModulesActionPorts {
     database::MitmModules& store;
     network::Request& request;
-    common::MitmModuleReader readModule = common::summarizeMitmModule;
+    mitm::MitmModuleReader readModule = mitm::summarizeMitmModule;
     QString modulesDir;
     QString resourcesDir;
     network::Clock now = models::DateTime::now;
@@ -99,7 +99,7 @@ private:
     QCoro::Task<std::optional<std::string>> fetchResource(std::string url,
                                                           std::vector<std::string>& names);
     QCoro::Task<models::MitmModule> store(models::MitmModule module, std::string text,
-                                          common::MitmModuleSummary summary, ModuleSave kind,
+                                          mitm::MitmModuleSummary summary, ModuleSave kind,
                                           database::MitmModules::Placement placement,
                                           std::vector<std::string>& names);
     [[nodiscard]] models::MitmModule newModule() const;

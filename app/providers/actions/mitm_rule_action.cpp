@@ -32,7 +32,7 @@ QCoro::Task<void> MitmRuleAction::addRejectRule(std::optional<models::MitmModule
                                                 models::MitmExchange exchange)
 {
     auto adding =
-        addRuleToModule(std::move(module), "URL Rewrite", common::mitmRejectRule(exchange), {});
+        addRuleToModule(std::move(module), "URL Rewrite", mitm::mitmRejectRule(exchange), {});
     co_await std::move(adding);
 }
 
@@ -57,12 +57,12 @@ QCoro::Task<void> MitmRuleAction::addMapLocalRule(std::optional<models::MitmModu
             for (const auto& [name, file] : module->resources)
                 taken.insert(name);
         }
-        fileName = common::mapLocalFileName(exchange.url, taken);
+        fileName = mitm::mapLocalFileName(exchange.url, taken);
         attachments.emplace_back(*fileName, *bytes);
     }
     const std::string contentType =
         models::findHeaderValue(exchange.responseHeader, "content-type");
-    std::string line = common::mapLocalRule(exchange.url, contentType, fileName, exchange.status);
+    std::string line = mitm::mapLocalRule(exchange.url, contentType, fileName, exchange.status);
     auto adding =
         addRuleToModule(std::move(module), "Map Local", std::move(line), std::move(attachments));
     co_await std::move(adding);
@@ -83,7 +83,7 @@ MitmRuleAction::addRuleToModule(std::optional<models::MitmModule> module, std::s
         const std::optional<std::string> text = co_await std::move(guarded);
         if (!text || !alive.isAlive())
             co_return;
-        if (!common::insertModuleLine(*text, section, line)) {
+        if (!mitm::insertModuleLine(*text, section, line)) {
             m_ports.copyText(line);
             m_ports.dialogs.showBanner(
                 presentation::currentMessages()->mitmRuleCopiedForOverride());
@@ -92,8 +92,8 @@ MitmRuleAction::addRuleToModule(std::optional<models::MitmModule> module, std::s
     }
     m_ports.openModuleEditor(MitmModuleEditorRequest{std::move(module),
                                                      [section, line](const std::string& text) {
-                                                         return common::withModuleRule(
-                                                             text, section, line);
+                                                         return mitm::withModuleRule(text, section,
+                                                                                     line);
                                                      },
                                                      std::move(attachments)});
 }

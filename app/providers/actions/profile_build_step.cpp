@@ -160,7 +160,7 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
     input.mitmModules = state.mitmModules;
     input.profileType = state.profileType;
 
-    auto making = common::makeRealProfileTask(std::move(input));
+    auto making = profile_build::makeRealProfileTask(std::move(input));
     models::MadeRealProfile made = co_await std::move(making);
     BuiltProfile built;
     built.yaml = std::move(made.yaml);

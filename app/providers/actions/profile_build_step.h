@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 namespace reactive {
 class Container;
 }
@@ -41,7 +41,7 @@ struct BuiltProfile {
 };
 
 struct ProfileBuildPorts {
-    common::AppPath& paths;
+    settings::AppPath& paths;
     RuleSetsPort& ruleSets;
     ScriptEvaluator evaluateScript;
 };

@@ -135,7 +135,8 @@ QCoro::Task<void> ProfilesAction::addProfileFromFile()
         models::Profile::create(common::snowflake().id(), std::move(file.name));
     ProfileStep save = [this, bytes = std::move(file.bytes)](models::Profile profile) {
         const QString target = m_ports.paths.profilePath(profile.id);
-        return common::profile_files::saveFile(std::move(profile), bytes, resolvingCheck(), target);
+        return profile_build::profile_files::saveFile(std::move(profile), bytes, resolvingCheck(),
+                                                      target);
     };
     auto adding = withAgeSecretKey(std::move(profile), std::move(save));
     co_await addGuarded(std::move(adding));
@@ -294,8 +295,8 @@ QCoro::Task<void> ProfilesAction::addBatchItem(models::Profile profile,
 QCoro::Task<models::Profile> ProfilesAction::download(models::Profile profile)
 {
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto updating = common::profile_files::updateFromUrl(std::move(profile), m_ports.download,
-                                                         resolvingCheck(), target);
+    auto updating = profile_build::profile_files::updateFromUrl(
+        std::move(profile), m_ports.download, resolvingCheck(), target);
     co_return co_await std::move(updating);
 }
 
@@ -312,11 +313,11 @@ QCoro::Task<models::Profile> ProfilesAction::profileFromShareLinks(models::Profi
     const std::string hint = shareLinkLabelHint(proxies);
     const std::string yaml = co_await reactive::runInBackground(&proxiesYaml, std::move(proxies));
     profile.label = common::firstNonBlank(profile.label, {hint});
-    common::ProfileFileCheck validate = [&core](QString path, std::string) {
+    profile_build::ProfileFileCheck validate = [&core](QString path, std::string) {
         return core.configValidate(path.toStdString());
     };
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto saving = common::profile_files::saveFile(
+    auto saving = profile_build::profile_files::saveFile(
         std::move(profile), QByteArray::fromStdString(yaml), std::move(validate), target);
     co_return co_await std::move(saving);
 }
@@ -440,7 +441,7 @@ std::optional<models::Profile> ProfilesAction::findProfile(std::int64_t id) cons
     return std::nullopt;
 }
 
-common::ProfileFileCheck ProfilesAction::resolvingCheck()
+profile_build::ProfileFileCheck ProfilesAction::resolvingCheck()
 {
     return [this](QString path, std::string ageSecretKey) {
         return m_ports.files.resolveProfileFile(std::move(path), std::move(ageSecretKey));

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 namespace database {
 class Profiles;
 }
@@ -36,7 +36,7 @@ class ProfileFilesPort;
 class ProviderActionPort;
 
 struct ProfilesActionPorts {
-    common::AppPath& paths;
+    settings::AppPath& paths;
     // The profile list; its writes show in profilesProvider.
     database::Profiles& profiles;
     ProfileApplier& applier;
@@ -45,7 +45,7 @@ struct ProfilesActionPorts {
     ProfileFilesPort& files;
     ProviderActionPort& providerActions;
     presentation::Picker& picker;
-    common::SubscriptionDownloader download;
+    profile_build::SubscriptionDownloader download;
     // Turns the listeners off once no profile is left to run.
     std::function<QCoro::Task<void>()> stopRunning;
     // Brings the root navigator back to its first page; empty while there is none.
@@ -134,7 +134,7 @@ private:
     QCoro::Task<void> clearProfileData(std::int64_t id);
     QCoro::Task<void> addGuarded(QCoro::Task<models::Profile> adding);
     [[nodiscard]] std::optional<models::Profile> findProfile(std::int64_t id) const;
-    [[nodiscard]] common::ProfileFileCheck resolvingCheck();
+    [[nodiscard]] profile_build::ProfileFileCheck resolvingCheck();
 
     reactive::Container& m_container;
     GlobalState& m_global;

@@ -139,7 +139,7 @@ QCoro::Task<std::vector<models::Group>> ProxiesAction::listGroups()
             co_return std::vector<models::Group>{};
         // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
         auto building = reactive::runInBackground(
-            [](auto input) { return common::buildGroups(input); }, std::move(state));
+            [](auto input) { return profile_build::buildGroups(input); }, std::move(state));
         co_return co_await std::move(building);
     } catch (...) {
         logFailure("updateGroups error: ", std::current_exception());

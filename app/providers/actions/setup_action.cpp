@@ -214,12 +214,12 @@ QCoro::Task<models::Profile> SetupAction::download(models::Profile profile)
 {
     const auto alive = m_lifetime.watch();
     ProfileFilesPort& files = m_ports.profileFiles;
-    common::ProfileFileCheck check = [&files](QString path, std::string ageSecretKey) {
+    profile_build::ProfileFileCheck check = [&files](QString path, std::string ageSecretKey) {
         return files.resolveProfileFile(std::move(path), std::move(ageSecretKey));
     };
     const QString target = m_ports.paths.profilePath(profile.id);
-    auto updating = common::profile_files::updateFromUrl(std::move(profile), m_ports.download,
-                                                         std::move(check), target);
+    auto updating = profile_build::profile_files::updateFromUrl(
+        std::move(profile), m_ports.download, std::move(check), target);
     models::Profile updated = co_await std::move(updating);
     if (alive.isAlive())
         m_ports.putProfile(updated);

@@ -24,8 +24,10 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 class AppPath;
+} // namespace settings
+namespace common {
 class Debouncer;
 } // namespace common
 
@@ -40,7 +42,7 @@ using SetupStateSource = std::function<QCoro::Task<std::shared_ptr<const models:
     std::optional<std::int64_t> profileId)>;
 
 struct SetupActionPorts {
-    common::AppPath& paths;
+    settings::AppPath& paths;
     ProxiesPort& proxies;
     ProfileFilesPort& profileFiles;
     RuleSetsPort& ruleSets;
@@ -48,7 +50,7 @@ struct SetupActionPorts {
     std::function<QCoro::Task<core::AuthorizeCode>()> authorizeCore;
     // The core restart a run hands over to once TUN was authorised just now.
     std::function<QCoro::Task<bool>()> restartCore;
-    common::SubscriptionDownloader download;
+    profile_build::SubscriptionDownloader download;
     // Stores a downloaded profile's row.
     std::function<void(const models::Profile&)> putProfile;
     // The native library's evaluator when none is given.

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-namespace common {
+namespace settings {
 class Preferences;
-}
+} // namespace settings
 namespace reactive {
 class Container;
 }
@@ -29,7 +29,7 @@ class TrayPort;
 class WindowPort;
 
 struct SystemActionPorts {
-    common::Preferences& preferences;
+    settings::Preferences& preferences;
     models::PasswordForm passwordForm;
     WindowPort& window;
     ClipboardPort& clipboard;

@@ -59,15 +59,15 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
                          actions_wiring::assetDataFolder()}),
       m_system(container,
-               {services.preferences(), common::storedPasswordForm(), ports.window, ports.clipboard,
-                ports.processExit, ports.tray, ports.proxyQueue,
+               {services.preferences(), settings::storedPasswordForm(), ports.window,
+                ports.clipboard, ports.processExit, ports.tray, ports.proxyQueue,
                 [&services]() -> QCoro::Task<void> {
                     auto closing = services.coreService().close();
                     co_await std::move(closing);
                 },
                 common::getLocalIpAddress, [&services] { services.coreService().expectEnd(); }}),
-      m_store(container, services.debouncer(), services.preferences(), common::storedPasswordForm(),
-              {.paths = &services.appPath(), .exit = &m_system}),
+      m_store(container, services.debouncer(), services.preferences(),
+              settings::storedPasswordForm(), {.paths = &services.appPath(), .exit = &m_system}),
       m_theme(container, std::move(ports.platformBrightness)),
       m_releases(actions_wiring::releaseEndpoints(), global.packageInfo().version),
       m_common(container, global,

@@ -78,7 +78,7 @@ public:
 private:
     app::AppServices& m_services;
     network::Request m_request;
-    common::SubscriptionDownloader m_download;
+    profile_build::SubscriptionDownloader m_download;
     providers::ProfileFileResolver m_files;
     providers::ProxiesAction m_proxies;
     providers::SetupAction m_setup;

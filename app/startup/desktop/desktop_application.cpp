@@ -194,8 +194,8 @@ public:
             int corePipes = 0;
         };
         auto sweeping = reactive::runInBackground(
-            [startedAt = m_startedAt](common::AppPath* paths) {
-                return Removed{common::sweepEarlierRuns(*paths, startedAt),
+            [startedAt = m_startedAt](settings::AppPath* paths) {
+                return Removed{settings::sweepEarlierRuns(*paths, startedAt),
                                core::removeAbandonedPipes(core::runtimeFolder())};
             },
             &m_services.appPath());
@@ -215,7 +215,7 @@ public:
         co_await m_services.crashReporting().startFromConfig(
             m_services.panelConfig(),
             [this]() -> QCoro::Task<std::optional<bool>> {
-                common::PreferenceCache* cache = co_await m_services.preferences().cache();
+                settings::PreferenceCache* cache = co_await m_services.preferences().cache();
                 co_return xbpanel::SentryReportingPreferenceStore(*cache).readEnabled();
             },
             xbpanel::SharePreference::Yes);
@@ -223,7 +223,7 @@ public:
 
     QCoro::Task<void> importLegacyTokenRecord() override
     {
-        common::PreferenceCache* cache = co_await m_services.preferences().cache();
+        settings::PreferenceCache* cache = co_await m_services.preferences().cache();
         const std::string key =
             xbpanel::client::RecoveringTokenStorage::baseKeyFor(m_services.panelConfig().flavorId) +
             "_record_v2";
@@ -267,18 +267,18 @@ public:
             co_return nullptr;
         }
         m_global.setPackageInfo(common::packageInfoOfThisBuild());
-        common::SettingsMigration migration(
-            m_services.preferences(), common::storedPasswordForm(),
-            common::legacySettingsConversion(m_services.appPath().dataDirPath(), {}));
-        common::BootSettings boot =
-            co_await common::migrateSettingsAndDecide(migration, m_services.bootGuard());
+        settings::SettingsMigration migration(
+            m_services.preferences(), settings::storedPasswordForm(),
+            settings::legacySettingsConversion(m_services.appPath().dataDirPath(), {}));
+        settings::BootSettings boot =
+            co_await settings::migrateSettingsAndDecide(migration, m_services.bootGuard());
         m_bootDecision = boot.decision;
         models::Config config = std::move(boot.config);
         const models::PatchQueltConfig normalized = config.patchQueltConfig.normalized();
         if (!(normalized == config.patchQueltConfig)) {
             config.patchQueltConfig = normalized;
             if (!co_await m_services.preferences().saveConfig(
-                    config.toJson(common::storedPasswordForm())))
+                    config.toJson(settings::storedPasswordForm())))
                 throw records::CodedFailure(common::codes::kPreferencesNotSaved,
                                             "the normalised settings could not be saved");
         }
@@ -337,7 +337,7 @@ public:
     // Whatever escapes here is reported by the start-up, which then goes on without the panel.
     QCoro::Task<void> bootPanelModule(reactive::Container& container) override
     {
-        common::PreferenceCache* preferences = co_await m_services.preferences().cache();
+        settings::PreferenceCache* preferences = co_await m_services.preferences().cache();
         if (!preferences)
             throw records::CodedFailure(common::codes::kPreferencesUnopened,
                                         "the preferences could not be opened");
@@ -459,7 +459,7 @@ private:
         }
     }
 
-    void makePanelModule(reactive::Container& container, common::PreferenceCache& preferences)
+    void makePanelModule(reactive::Container& container, settings::PreferenceCache& preferences)
     {
         m_panelHost = std::make_unique<xbpanel::ContainerProfileSyncHost>(
             container,
@@ -708,7 +708,7 @@ private:
 
     // Over the data folder, once the lock is held. The stores outlive the container that
     // follows them.
-    common::BootDecision m_bootDecision;
+    settings::BootDecision m_bootDecision;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;

@@ -86,7 +86,7 @@ QCoro::Task<std::optional<bool>> DesktopBootstrapSteps::confirm(std::string titl
 
 QCoro::Task<void> DesktopBootstrapSteps::recoverPreferences()
 {
-    common::PreferenceCache* cache = co_await m_parts.preferences.cache();
+    settings::PreferenceCache* cache = co_await m_parts.preferences.cache();
     co_await cache->recover();
 }
 

@@ -6,10 +6,12 @@
 
 #include <functional>
 
-namespace common {
-class AutoLaunch;
+namespace settings {
 class BootGuard;
 class Preferences;
+} // namespace settings
+namespace common {
+class AutoLaunch;
 } // namespace common
 namespace plugins {
 class WindowService;
@@ -31,9 +33,9 @@ public:
     struct Parts {
         reactive::Container& container;
         ApplicationActions& actions;
-        common::Preferences& preferences;
+        settings::Preferences& preferences;
         presentation::Dialogs& dialogs;
-        common::BootGuard& bootGuard;
+        settings::BootGuard& bootGuard;
         // Where downloaded updates wait to be installed.
         QString updateFolder;
         common::AutoLaunch* autoLaunch = nullptr;

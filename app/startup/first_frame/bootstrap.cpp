@@ -70,7 +70,7 @@ QCoro::Task<bool> Bootstrap::passDisclaimer()
     if (settings.acceptedDisclaimerVersion >= 1)
         co_return true;
     bool accepted = false;
-    if (!settings.panelEnabled && common::disclaimerAcceptedByEnvironment())
+    if (!settings.panelEnabled && settings::disclaimerAcceptedByEnvironment())
         accepted = true;
     else
         accepted = co_await m_steps.askDisclaimer(settings.panelEnabled) == true;
@@ -85,7 +85,7 @@ QCoro::Task<bool> Bootstrap::passDisclaimer()
 QCoro::Task<void> Bootstrap::showBootRecoveryNotice()
 {
     switch (m_bootDecision.recovery) {
-    case common::BootRecovery::None:
+    case settings::BootRecovery::None:
         co_return;
     }
 }

@@ -20,8 +20,8 @@ class Bootstrap final {
 public:
     Bootstrap(BootstrapSteps& steps, providers::GlobalState& global);
 
-    [[nodiscard]] const common::BootDecision& bootDecision() const { return m_bootDecision; }
-    void setBootDecision(common::BootDecision decision) { m_bootDecision = std::move(decision); }
+    [[nodiscard]] const settings::BootDecision& bootDecision() const { return m_bootDecision; }
+    void setBootDecision(settings::BootDecision decision) { m_bootDecision = std::move(decision); }
 
     // init unless it completed before in this process; a failed run may be repeated.
     QCoro::Task<void> initOnce();
@@ -35,7 +35,7 @@ private:
 
     BootstrapSteps& m_steps;
     providers::GlobalState& m_global;
-    common::BootDecision m_bootDecision;
+    settings::BootDecision m_bootDecision;
 };
 
 } // namespace first_frame

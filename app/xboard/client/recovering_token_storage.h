@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel::client {
 
@@ -42,7 +42,7 @@ public:
         std::function<void()> onFallback{};
         // Both outlive the storage. Without a secure store the token lives in the fallback.
         SecureKeyStore* secureStore = nullptr;
-        common::PreferenceCache* preferences = nullptr;
+        settings::PreferenceCache* preferences = nullptr;
         reactive::TimerService* timers = nullptr;
     };
 
@@ -107,7 +107,7 @@ private:
     std::string m_baseKey;
     std::function<void()> m_onFallback;
     SecureKeyStore& m_secureStore;
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
     reactive::TimerService& m_timers;
     xboard::SerialQueue m_queue;
     bool m_initialized = false;

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 namespace reactive {
 class TimerService;
 }
@@ -35,7 +35,7 @@ public:
     struct Setup {
         // Both outlive the service.
         xboard::XBoardSDK* sdk = nullptr;
-        common::PreferenceCache* preferences = nullptr;
+        settings::PreferenceCache* preferences = nullptr;
         // Shared by every service of the run, so that cache writes keep their order.
         std::shared_ptr<SubscriptionWriteOrder> writeOrder;
         // The endpoint race's fail-over; none without a race.

@@ -109,7 +109,7 @@ reactive::Subscription whenInitialised(reactive::Container& container, std::func
 }
 
 // The first run turns IPv6 on in the core overlay; a later change by the user is left alone.
-QCoro::Task<void> applyIpv6DefaultOnce(common::PreferenceCache* preferences,
+QCoro::Task<void> applyIpv6DefaultOnce(settings::PreferenceCache* preferences,
                                        reactive::Container* container)
 {
     try {
@@ -257,7 +257,7 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
             [&] { SubscriptionTriggers::retryPendingCleanups(container); });
 
     guarded("default-ipv6 wire failed", [&] {
-        common::PreferenceCache* preferences = &m_environment.preferences;
+        settings::PreferenceCache* preferences = &m_environment.preferences;
         reactive::Container* host = &container;
         m_initialisedWaits.push_back(module_steps::whenInitialised(container, [preferences, host] {
             reactive::spawn(module_steps::applyIpv6DefaultOnce(preferences, host), "default IPv6");

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 namespace reactive {
 class Container;
 }
@@ -41,7 +41,7 @@ class XboardNetworkObserver;
 // What the panel module is started over. Everything named here outlives the module.
 struct XboardModuleEnvironment {
     xboard::XBoardSDK& sdk;
-    common::PreferenceCache& preferences;
+    settings::PreferenceCache& preferences;
     ProfileSyncHost& profileHost;
     reactive::TimerService& timers;
     // Null: the token falls back to the encrypted preference at once.

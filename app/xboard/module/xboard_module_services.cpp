@@ -19,7 +19,7 @@ XboardModuleServices::XboardModuleServices(XboardModuleServicesSetup setup)
       m_updateChecks(std::make_shared<ContainerUpdateChecks>(setup.container, setup.timers))
 {
     reactive::Container* container = &setup.container;
-    common::PreferenceCache* preferences = &setup.preferences;
+    settings::PreferenceCache* preferences = &setup.preferences;
     std::function<std::int64_t()> wallClockMs = setup.wallClockMs;
     if (!wallClockMs)
         wallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };

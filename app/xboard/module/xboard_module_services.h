@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 namespace core {
 class CoreEventManager;
 }
@@ -33,7 +33,7 @@ struct XboardModuleServicesSetup {
     reactive::Container& container;
     reactive::TimerService& timers;
     core::CoreEventManager& coreEvents;
-    common::PreferenceCache& preferences;
+    settings::PreferenceCache& preferences;
     // The platform's chat window (createPlatformCrispChatDriver outside tests).
     std::unique_ptr<CrispChatDriver> chatDriver;
     std::function<std::string()> supportChatWebsiteId;

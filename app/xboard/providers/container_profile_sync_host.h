@@ -4,9 +4,9 @@
 
 #include <functional>
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 namespace database {
 class Executor;
 }
@@ -28,7 +28,7 @@ struct ContainerProfileSyncHostPorts {
     providers::ProfileFilesPort& profileFiles;
     // Switches the running state off and completes once the core has stopped.
     std::function<QCoro::Task<void>()> stopCore;
-    common::AppPath& paths;
+    settings::AppPath& paths;
 };
 
 // The profile sync host over the application's state container: the profile list, the current

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -19,7 +19,7 @@ inline constexpr char kNoticeReadKeyPrefix[] = "xb_notice_read_v1_";
 // hide another's notices.
 class NoticeReadStore final {
 public:
-    explicit NoticeReadStore(common::PreferenceCache& preferences) : m_preferences(preferences) {}
+    explicit NoticeReadStore(settings::PreferenceCache& preferences) : m_preferences(preferences) {}
 
     // Empty when nothing, or nothing readable, is stored.
     [[nodiscard]] std::map<long long, long long> readMarks(const std::string& owner) const;
@@ -31,7 +31,7 @@ public:
                                         const std::map<long long, long long>& marks);
 
 private:
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
 };
 
 } // namespace xbpanel

@@ -136,7 +136,7 @@ const reactive::AsyncProvider<XbNoticeState>
         if (!ready || ref.watch(authStateProvider) != AuthState::Authenticated)
             co_return XbNoticeState{};
         std::shared_ptr<client::XboardService> service;
-        common::PreferenceCache* preferences = nullptr;
+        settings::PreferenceCache* preferences = nullptr;
         xboard::XBoardSDK* sdk = nullptr;
         try {
             service = watchedService(ref);

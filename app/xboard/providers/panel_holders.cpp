@@ -12,7 +12,7 @@ const reactive::NotifierProvider<PanelHolder<std::shared_ptr<xboard::TokenStorag
     injectedTokenStorageProvider(Lifetime::Kept);
 const reactive::NotifierProvider<PanelHolder<EndpointRaceController*>>
     injectedRaceControllerProvider(Lifetime::Kept);
-const reactive::NotifierProvider<PanelHolder<common::PreferenceCache*>>
+const reactive::NotifierProvider<PanelHolder<settings::PreferenceCache*>>
     panelPreferencesProvider(Lifetime::Kept);
 const reactive::NotifierProvider<PanelHolder<ProfileSyncHost*>>
     profileSyncHostProvider(Lifetime::Kept);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 namespace xboard {
 class XBoardSDK;
 class TokenStorage;
@@ -47,7 +47,7 @@ extern const reactive::NotifierProvider<PanelHolder<std::shared_ptr<xboard::Toke
     injectedTokenStorageProvider;
 extern const reactive::NotifierProvider<PanelHolder<EndpointRaceController*>>
     injectedRaceControllerProvider;
-extern const reactive::NotifierProvider<PanelHolder<common::PreferenceCache*>>
+extern const reactive::NotifierProvider<PanelHolder<settings::PreferenceCache*>>
     panelPreferencesProvider;
 // The application's profiles as the panel's profile writes see them.
 extern const reactive::NotifierProvider<PanelHolder<ProfileSyncHost*>> profileSyncHostProvider;

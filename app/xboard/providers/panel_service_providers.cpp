@@ -25,7 +25,7 @@ namespace xbpanel {
 const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServiceProvider(
     [](reactive::Ref& ref) -> std::shared_ptr<client::XboardService> {
         xboard::XBoardSDK* sdk = ref.watch(xboardSdkProvider);
-        common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
+        settings::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
         if (!sdk || !preferences)
             throw std::logic_error(kServiceBeforeSdkMessage);
         client::XboardServiceImpl::Setup setup;
@@ -113,7 +113,7 @@ ProfileSyncHost& watchedHost(reactive::Ref& ref)
 
 const reactive::Provider<std::shared_ptr<PendingProfileCleanups>> pendingProfileCleanupsProvider(
     [](reactive::Ref& ref) {
-        common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
+        settings::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
         if (!preferences)
             throw std::logic_error(kServiceBeforeSdkMessage);
         ProfileSyncHost& host = watchedHost(ref);

@@ -112,7 +112,7 @@ void SentryReportingPreferenceNotifier::publish(SentryReportingPreference state)
 
 const reactive::AsyncProvider<SentryReportingPreference> sentryReportingPreferenceProvider(
     [](reactive::Ref ref) -> QCoro::Task<SentryReportingPreference> {
-        common::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
+        settings::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);
         SentryBootstrap* reporting = common::Installation<SentryBootstrap>::current();
         if (!preferences || !reporting)
             throw std::logic_error("the crash-report switch was read before start-up set it up");

@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -20,7 +20,7 @@ inline constexpr char kSentryReportingKey[] = "xb_sentry_reporting_enabled_v1";
 // The user's crash-reporting choice in the preferences; absent means on.
 class SentryReportingPreferenceStore final {
 public:
-    explicit SentryReportingPreferenceStore(common::PreferenceCache& preferences)
+    explicit SentryReportingPreferenceStore(settings::PreferenceCache& preferences)
         : m_preferences(preferences)
     {}
 
@@ -30,7 +30,7 @@ public:
     QCoro::Task<void> writeEnabled(bool enabled);
 
 private:
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
 };
 
 // The switch state a settings screen shows.

@@ -73,7 +73,7 @@ XboardDatabase::XboardDatabase(QString path)
 
 XboardDatabase::~XboardDatabase() = default;
 
-QString XboardDatabase::pathIn(common::AppPath& paths)
+QString XboardDatabase::pathIn(settings::AppPath& paths)
 {
     return QDir(paths.dataDirPath()).filePath("xboard_index.sqlite");
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class AppPath;
-}
+} // namespace settings
 
 namespace database {
 class Connection;
@@ -37,7 +37,7 @@ public:
     XboardDatabase& operator=(const XboardDatabase&) = delete;
 
     // "xboard_index.sqlite" in the data folder of paths.
-    [[nodiscard]] static QString pathIn(common::AppPath& paths);
+    [[nodiscard]] static QString pathIn(settings::AppPath& paths);
     // The tables the database declares.
     [[nodiscard]] static std::vector<const database::TableDefinition*> schemaEntities();
 

@@ -17,7 +17,7 @@
 
 namespace xbpanel {
 
-PendingProfileCleanups::PendingProfileCleanups(common::PreferenceCache& preferences,
+PendingProfileCleanups::PendingProfileCleanups(settings::PreferenceCache& preferences,
                                                std::shared_ptr<XboardDatabase> index,
                                                std::shared_ptr<ProfileSyncPort> port,
                                                std::string flavorId)

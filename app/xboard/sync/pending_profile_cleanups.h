@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -24,7 +24,7 @@ inline constexpr char kPendingProfileCleanupsKey[] = "xb_pending_profile_cleanup
 // session and refuses a second owner. Main thread only.
 class PendingProfileCleanups final {
 public:
-    PendingProfileCleanups(common::PreferenceCache& preferences,
+    PendingProfileCleanups(settings::PreferenceCache& preferences,
                            std::shared_ptr<XboardDatabase> index,
                            std::shared_ptr<ProfileSyncPort> port, std::string flavorId);
 
@@ -40,7 +40,7 @@ public:
 private:
     QCoro::Task<void> store(std::vector<std::string> owners);
 
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
     std::shared_ptr<XboardDatabase> m_index;
     std::shared_ptr<ProfileSyncPort> m_port;
     std::string m_flavorId;

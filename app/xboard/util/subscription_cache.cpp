@@ -23,7 +23,7 @@ void requireStored(bool stored)
 
 } // namespace
 
-SubscriptionCache::SubscriptionCache(common::PreferenceCache& preferences,
+SubscriptionCache::SubscriptionCache(settings::PreferenceCache& preferences,
                                      std::shared_ptr<SubscriptionWriteOrder> writeOrder)
     : m_preferences(preferences), m_writeOrder(std::move(writeOrder))
 {}
@@ -44,7 +44,7 @@ QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
 {
     const std::string ownerHash = userIdHashOf(accessToken);
     const std::string text = xboard::dumpJson(maskedSubscription(std::move(subscription)).toJson());
-    common::PreferenceCache& preferences = m_preferences;
+    settings::PreferenceCache& preferences = m_preferences;
     const std::string key = keyFor(ownerHash);
     auto step = [&preferences, key, text, isCurrent]() -> QCoro::Task<void> {
         if (!isCurrent())
@@ -61,7 +61,7 @@ QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
 
 QCoro::Task<void> SubscriptionCache::clearOwner(std::string ownerHash)
 {
-    common::PreferenceCache& preferences = m_preferences;
+    settings::PreferenceCache& preferences = m_preferences;
     const std::string key = keyFor(ownerHash);
     // A removal takes effect in memory at once, even where the file cannot follow.
     auto step = [&preferences, key]() -> QCoro::Task<void> { co_await preferences.remove(key); };

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -22,7 +22,7 @@ namespace xbpanel {
 // cache object that shares writeOrder. Main thread only.
 class SubscriptionCache final {
 public:
-    SubscriptionCache(common::PreferenceCache& preferences,
+    SubscriptionCache(settings::PreferenceCache& preferences,
                       std::shared_ptr<SubscriptionWriteOrder> writeOrder);
 
     // Stores the masked copy under the token's user. When isCurrent fails before the store
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::optional<std::string> storedText(const std::string& ownerHash) const;
 
 private:
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
     std::shared_ptr<SubscriptionWriteOrder> m_writeOrder;
 };
 

@@ -64,7 +64,7 @@ TEST(CoreAnswerStrings, KeepsTextsInOrderAndRefusesOtherValues)
 TEST(DisclaimerAcceptance, TakesOnlyTheExactTextOne)
 {
     unsetenv("PELAXON_ACCEPT_DISCLAIMER");
-    EXPECT_FALSE(common::disclaimerAcceptedByEnvironment());
+    EXPECT_FALSE(settings::disclaimerAcceptedByEnvironment());
     struct Case {
         const char* value;
         bool accepted;
@@ -74,7 +74,7 @@ TEST(DisclaimerAcceptance, TakesOnlyTheExactTextOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         setenv("PELAXON_ACCEPT_DISCLAIMER", c.value, 1);
-        EXPECT_EQ(common::disclaimerAcceptedByEnvironment(), c.accepted);
+        EXPECT_EQ(settings::disclaimerAcceptedByEnvironment(), c.accepted);
     }
     unsetenv("PELAXON_ACCEPT_DISCLAIMER");
 }

@@ -50,7 +50,7 @@ TEST(ProfileBuildThroughCore, TheCoreAcceptsAndRunsTheBuiltConfiguration)
 {
     StandinCore core;
     const models::MadeRealProfile made =
-        resultOf(common::makeRealProfileTask(customProfile(core.home)));
+        resultOf(profile_build::makeRealProfileTask(customProfile(core.home)));
     EXPECT_EQ(made.counts, (models::ConfigCounts{1, 2, 2}));
     const QString path = writeConfig(core.home, made.yaml);
 
@@ -87,7 +87,7 @@ TEST(ProfileBuildThroughCore, TheCoreAcceptsTheLinesOfRewriteModules)
         {},
         {}};
     state.mitmModules = {surge, stash};
-    const models::MadeRealProfile made = resultOf(common::makeRealProfileTask(state));
+    const models::MadeRealProfile made = resultOf(profile_build::makeRealProfileTask(state));
     const QString path = writeConfig(core.home, made.yaml);
 
     EXPECT_TRUE(core.call(CoreMethod::ConfigValidate, {{"path", path.toStdString()}}).is_null());

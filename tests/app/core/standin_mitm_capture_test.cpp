@@ -182,8 +182,8 @@ TEST_F(StandinMitmCapture, RepliesAreShownWithTheirCodingsUndone)
         EXPECT_EQ(exchange.connection, connection);
         EXPECT_EQ(models::findHeaderValue(exchange.responseHeader, "Content-Encoding"), coding);
         const models::MitmBodyContent content =
-            common::readMitmBody(bodyOf(exchange, true),
-                                 models::findHeaderValue(exchange.responseHeader, "Content-Type"));
+            mitm::readMitmBody(bodyOf(exchange, true),
+                               models::findHeaderValue(exchange.responseHeader, "Content-Type"));
         if (coding == "compress") {
             EXPECT_EQ(content.kind, models::MitmBodyKind::Binary);
             EXPECT_EQ(content.undecodedEncoding, "compress");

@@ -66,10 +66,10 @@ protected:
     }
 
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore preferencesStore{folder.filePath("preferences.json")};
-    common::Preferences preferences{preferencesStore};
+    settings::AtomicFilePreferencesStore preferencesStore{folder.filePath("preferences.json")};
+    settings::Preferences preferences{preferencesStore};
     common::Debouncer debouncer{view.timers()};
-    providers::StoreAction store{container, debouncer, preferences, common::storedPasswordForm()};
+    providers::StoreAction store{container, debouncer, preferences, settings::storedPasswordForm()};
     models::Brightness platformBrightness = models::Brightness::Light;
     providers::ThemeAction theme{container, [this] { return platformBrightness; }};
     int groupUpdates = 0;

@@ -108,7 +108,7 @@ TEST(MitmBody, ReadsEachKindOfBody)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MitmBodyContent content = readMitmBody(c.body, c.contentType);
+        const MitmBodyContent content = mitm::readMitmBody(c.body, c.contentType);
         EXPECT_EQ(content.kind, c.kind);
         EXPECT_EQ(content.bytes, c.body.bytes());
         EXPECT_EQ(content.truncated, c.body.truncated);
@@ -123,7 +123,7 @@ TEST(MitmBody, ReadsEachKindOfBody)
 
 TEST(MitmBody, StrayControlCharactersBecomeReplacementsUpToOneInAHundred)
 {
-    const MitmBodyContent content = readMitmBody(bodyOf(withFormFeeds(2)), "text/plain");
+    const MitmBodyContent content = mitm::readMitmBody(bodyOf(withFormFeeds(2)), "text/plain");
     EXPECT_EQ(content.kind, MitmBodyKind::Text);
     EXPECT_EQ(replacementsIn(content.text), 2);
     EXPECT_EQ(content.text.find('\f'), std::string::npos);
@@ -144,7 +144,7 @@ TEST(MitmBody, StrayControlCharactersBecomeReplacementsUpToOneInAHundred)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(sanitizeText(c.text).has_value(), c.accepted);
+        EXPECT_EQ(mitm::sanitizeText(c.text).has_value(), c.accepted);
     }
 }
 
@@ -164,9 +164,9 @@ TEST(MitmBody, ThePreviewStopsAtThirtyLinesOrThreeThousandCharacters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(bodyPreview(c.text), c.preview);
+        EXPECT_EQ(mitm::bodyPreview(c.text), c.preview);
     }
-    const MitmBodyContent content = readMitmBody(bodyOf(lines(31)), "text/plain");
+    const MitmBodyContent content = mitm::readMitmBody(bodyOf(lines(31)), "text/plain");
     EXPECT_EQ(content.text, lines(31));
     EXPECT_EQ(content.preview, lines(30));
 }
@@ -174,11 +174,11 @@ TEST(MitmBody, ThePreviewStopsAtThirtyLinesOrThreeThousandCharacters)
 TEST(MitmBody, ConvertedTextReplacesABinaryContentUnlessItIsNoText)
 {
     const MitmBodyContent binary =
-        readMitmBody(bodyOf("\xC0\xC1", true), "application/json; charset=windows-1251");
+        mitm::readMitmBody(bodyOf("\xC0\xC1", true), "application/json; charset=windows-1251");
     ASSERT_EQ(binary.charset, "windows-1251");
 
-    const MitmBodyContent text =
-        readMitmCharsetText(binary, "{\"a\":\"АБ\"}", "application/json; charset=windows-1251");
+    const MitmBodyContent text = mitm::readMitmCharsetText(
+        binary, "{\"a\":\"АБ\"}", "application/json; charset=windows-1251");
     EXPECT_EQ(text.kind, MitmBodyKind::Text);
     EXPECT_EQ(text.text, "{\n  \"a\": \"АБ\"\n}");
     EXPECT_EQ(text.language, Language::Json);
@@ -186,19 +186,19 @@ TEST(MitmBody, ConvertedTextReplacesABinaryContentUnlessItIsNoText)
     EXPECT_TRUE(text.truncated);
     EXPECT_EQ(text.charset, "");
 
-    EXPECT_EQ(readMitmCharsetText(binary, "\x01\x02", "text/plain"), binary);
+    EXPECT_EQ(mitm::readMitmCharsetText(binary, "\x01\x02", "text/plain"), binary);
 }
 
 TEST(MitmBody, DataThatIsNotBase64FailsTheRead)
 {
-    EXPECT_THROW((void)readMitmBody({"not base64!", false, ""}, "text/plain"),
+    EXPECT_THROW((void)mitm::readMitmBody({"not base64!", false, ""}, "text/plain"),
                  std::invalid_argument);
 }
 
 TEST(MitmBody, JsonNestedPastTheBoundIsShownAsSent)
 {
     const std::string deep = std::string(600, '[') + std::string(600, ']');
-    EXPECT_EQ(readMitmBody(bodyOf(deep), "application/json").text, deep);
+    EXPECT_EQ(mitm::readMitmBody(bodyOf(deep), "application/json").text, deep);
 }
 
 } // namespace

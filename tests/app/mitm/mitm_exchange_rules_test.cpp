@@ -9,7 +9,7 @@
 namespace common {
 namespace {
 
-using Item = MitmExchangeMenuItem;
+using Item = mitm::MitmExchangeMenuItem;
 
 TEST(MitmExchangeRules, TheMenuOffersWhatTheExchangeHas)
 {
@@ -48,7 +48,7 @@ TEST(MitmExchangeRules, TheMenuOffersWhatTheExchangeHas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mitmExchangeMenuItems(c.pending, c.responseSize, c.status), c.items);
+        EXPECT_EQ(mitm::mitmExchangeMenuItems(c.pending, c.responseSize, c.status), c.items);
     }
 }
 
@@ -56,9 +56,9 @@ TEST(MitmExchangeRules, RuleLinesQuoteOnlyValuesThatNeedIt)
 {
     models::MitmExchange exchange;
     exchange.url = "https://b.test/new?x=1";
-    EXPECT_EQ(mitmRejectRule(exchange), R"r(^https://b\.test/new(\?|$) reject)r");
+    EXPECT_EQ(mitm::mitmRejectRule(exchange), R"r(^https://b\.test/new(\?|$) reject)r");
     exchange.originalUrl = "https://a.test/old path#top";
-    EXPECT_EQ(mitmRejectRule(exchange), R"r("^https://a\.test/old path(\?|$)" reject)r");
+    EXPECT_EQ(mitm::mitmRejectRule(exchange), R"r("^https://a\.test/old path(\?|$)" reject)r");
 
     struct Case {
         const char* name;
@@ -79,7 +79,7 @@ TEST(MitmExchangeRules, RuleLinesQuoteOnlyValuesThatNeedIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mapLocalRule("https://a.test/u?id=3", c.contentType, c.fileName, c.status),
+        EXPECT_EQ(mitm::mapLocalRule("https://a.test/u?id=3", c.contentType, c.fileName, c.status),
                   c.line);
     }
 }
@@ -101,24 +101,25 @@ TEST(MitmExchangeRules, MapLocalFilesAreNamedAfterTheLastPathSegment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(mapLocalFileName(c.url, c.taken), c.name);
+        EXPECT_EQ(mitm::mapLocalFileName(c.url, c.taken), c.name);
     }
 }
 
 TEST(MitmExchangeRules, DurationsReadInMillisecondsOrSeconds)
 {
-    EXPECT_EQ(formatMillis(0), "0 ms");
-    EXPECT_EQ(formatMillis(999), "999 ms");
-    EXPECT_EQ(formatMillis(1000), "1.0 s");
-    EXPECT_EQ(formatMillis(1234), "1.2 s");
+    EXPECT_EQ(mitm::formatMillis(0), "0 ms");
+    EXPECT_EQ(mitm::formatMillis(999), "999 ms");
+    EXPECT_EQ(mitm::formatMillis(1000), "1.0 s");
+    EXPECT_EQ(mitm::formatMillis(1234), "1.2 s");
 }
 
 TEST(MitmExchangeRules, ARuleGoesIntoItsSectionUnlessTheModuleHasNone)
 {
-    EXPECT_EQ(withModuleRule("#!name=A\n[Map Local]\nx data=\"\"\n[Script]\n", "map local", "y"),
-              "#!name=A\n[Map Local]\nx data=\"\"\ny\n[Script]\n");
+    EXPECT_EQ(
+        mitm::withModuleRule("#!name=A\n[Map Local]\nx data=\"\"\n[Script]\n", "map local", "y"),
+        "#!name=A\n[Map Local]\nx data=\"\"\ny\n[Script]\n");
     const std::string override = "name: A\nhttp:\n  url-rewrite:\n    - a reject\n";
-    EXPECT_EQ(withModuleRule(override, "URL Rewrite", "y"), override);
+    EXPECT_EQ(mitm::withModuleRule(override, "URL Rewrite", "y"), override);
 }
 
 TEST(MitmHexRows, RowsHoldOffsetHexAndAscii)
@@ -126,18 +127,20 @@ TEST(MitmHexRows, RowsHoldOffsetHexAndAscii)
     std::string bytes;
     for (int value = 0; value < 17; ++value)
         bytes += char(value == 1 ? 'A' : value + 0x7E);
-    EXPECT_EQ(hexRowCount(bytes.size(), 16), 2u);
-    EXPECT_EQ(hexRowText(bytes, 0, 16, 6), "000000  7e 41 80 81 82 83 84 85 86 87 88 89 8a 8b 8c "
-                                           "8d  ~A..............");
-    EXPECT_EQ(hexRowText(bytes, 1, 16, 6), "000010  8e" + std::string(3 * 15 + 1, ' ') + " .");
-    EXPECT_EQ(hexRowCount(32, 16), 2u);
+    EXPECT_EQ(mitm::hexRowCount(bytes.size(), 16), 2u);
+    EXPECT_EQ(mitm::hexRowText(bytes, 0, 16, 6),
+              "000000  7e 41 80 81 82 83 84 85 86 87 88 89 8a 8b 8c "
+              "8d  ~A..............");
+    EXPECT_EQ(mitm::hexRowText(bytes, 1, 16, 6),
+              "000010  8e" + std::string(3 * 15 + 1, ' ') + " .");
+    EXPECT_EQ(mitm::hexRowCount(32, 16), 2u);
 }
 
 TEST(MitmHexRows, OffsetsAndRowWidthsFollowTheBody)
 {
-    EXPECT_EQ(hexOffsetWidth(0), 6);
-    EXPECT_EQ(hexOffsetWidth(16'777'215), 6);
-    EXPECT_EQ(hexOffsetWidth(16'777'216), 7);
+    EXPECT_EQ(mitm::hexOffsetWidth(0), 6);
+    EXPECT_EQ(mitm::hexOffsetWidth(16'777'215), 6);
+    EXPECT_EQ(mitm::hexOffsetWidth(16'777'216), 7);
     // Rows of 6 offset digits are 6 + 4n + 3 characters: 73, 57, 41 and 25 for 16, 12, 8, 4.
     struct Case {
         double available;
@@ -147,9 +150,9 @@ TEST(MitmHexRows, OffsetsAndRowWidthsFollowTheBody)
                           {41 + 32, 8},  {40 + 32, 4},  {10, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.available);
-        EXPECT_EQ(hexBytesPerRow(6, 1.0, c.available), c.bytesPerRow);
+        EXPECT_EQ(mitm::hexBytesPerRow(6, 1.0, c.available), c.bytesPerRow);
     }
-    EXPECT_EQ(hexBytesPerRow(7, 2.0, 2 * 74 + 32), 16);
+    EXPECT_EQ(mitm::hexBytesPerRow(7, 2.0, 2 * 74 + 32), 16);
 }
 
 } // namespace

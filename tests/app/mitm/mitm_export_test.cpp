@@ -98,7 +98,7 @@ std::vector<HarCase> harCases()
 Json harEntry(const HarCase& c)
 {
     return records::Json::parse(
-        mitmHar(c.exchange, c.request, c.response, "3.1.0"))["log"]["entries"][0];
+        mitm::mitmHar(c.exchange, c.request, c.response, "3.1.0"))["log"]["entries"][0];
 }
 
 TEST(MitmExport, HarFilesPassTheSchema)
@@ -112,8 +112,8 @@ TEST(MitmExport, HarFilesPassTheSchema)
     QStringList arguments{validatorDir + "/validate_har.js"};
     for (const HarCase& c : harCases()) {
         const QString path = folder.filePath(QString::fromUtf8(c.name) + ".har");
-        test_support::writeFile(
-            path, QByteArray::fromStdString(mitmHar(c.exchange, c.request, c.response, "3.1.0")));
+        test_support::writeFile(path, QByteArray::fromStdString(mitm::mitmHar(
+                                          c.exchange, c.request, c.response, "3.1.0")));
         arguments << path;
     }
     QProcess validator;
@@ -188,11 +188,11 @@ TEST(MitmExport, RawTextsShowTheMessageAsSent)
         exchangeOf("GET", "https://a.test/p%20q?x=1&y", {{"Accept", {"*/*"}}, {"X", {"1", "2"}}},
                    {{"Content-Type", {"text/plain"}}});
     exchange.status = 404;
-    EXPECT_EQ(mitmRawRequest(exchange, exportedBodyOf("")),
+    EXPECT_EQ(mitm::mitmRawRequest(exchange, exportedBodyOf("")),
               "GET /p%20q?x=1&y HTTP/1.1\nAccept: */*\nX: 1\nX: 2");
-    EXPECT_EQ(mitmRawResponse(exchange, exportedBodyOf("gone")),
+    EXPECT_EQ(mitm::mitmRawResponse(exchange, exportedBodyOf("gone")),
               "HTTP/1.1 404\nContent-Type: text/plain\n\ngone");
-    EXPECT_EQ(mitmRawResponse(exchange, exportedBodyOf("gone", false, "br")),
+    EXPECT_EQ(mitm::mitmRawResponse(exchange, exportedBodyOf("gone", false, "br")),
               "HTTP/1.1 404\nContent-Type: text/plain\n\nZ29uZQ==");
 
     struct Case {
@@ -208,7 +208,7 @@ TEST(MitmExport, RawTextsShowTheMessageAsSent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(mitmUrlTarget(c.url), c.target);
+        EXPECT_EQ(mitm::mitmUrlTarget(c.url), c.target);
     }
 }
 
@@ -324,7 +324,7 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
         MitmExchange exchange = exchangeOf(c.method, echo.url(c.target), c.headers);
         const std::optional<MitmBody> body =
             c.body ? std::optional(exportedBodyOf(*c.body)) : std::nullopt;
-        const std::string command = mitmCurl(exchange, body);
+        const std::string command = mitm::mitmCurl(exchange, body);
         const std::string shown = command.substr(0, 2000);
         for (const auto& part : c.present)
             EXPECT_NE(command.find(part), std::string::npos) << part << " in\n" << shown;

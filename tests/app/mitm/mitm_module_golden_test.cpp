@@ -12,8 +12,8 @@ namespace {
 using records::Json;
 
 // What the user chose and what has been downloaded or attached, shared by the four modules.
-const MitmTextMap kGoldenValues{{"host", "user.example"}, {"limit", "5"}, {"level", "2"}};
-const MitmTextMap kGoldenResources{
+const mitm::MitmTextMap kGoldenValues{{"host", "user.example"}, {"limit", "5"}, {"level", "2"}};
+const mitm::MitmTextMap kGoldenResources{
     {"https://x.example/a.js", "a1.js"},        {"https://x.example/b.js", "b1.js"},
     {"https://x.example/c.js", "c1.js"},        {"https://x.example/n.js", "n1.js"},
     {"https://x.example/d.js", "d1.js"},        {"https://x.example/e.html", "e1.html"},
@@ -35,7 +35,7 @@ TEST_P(MitmModuleGolden, ReadsTheModuleIntoItsReviewedContent)
     const QByteArray text = test_support::readFile(fixture(QString::fromUtf8(GetParam())));
     ASSERT_FALSE(text.isEmpty());
     const Json actual =
-        parseMitmModule(text.toStdString(), kGoldenValues, kGoldenResources).toJson();
+        mitm::parseMitmModule(text.toStdString(), kGoldenValues, kGoldenResources).toJson();
     const QString golden = fixture(QString::fromUtf8(GetParam()) + QStringLiteral(".json"));
     if (qEnvironmentVariableIntValue("PELAXON_UPDATE_GOLDENS") == 1) {
         test_support::writeFile(golden, QByteArray::fromStdString(actual.dump(2) + "\n"));

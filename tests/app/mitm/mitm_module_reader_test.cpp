@@ -7,11 +7,11 @@ namespace {
 
 using records::Json;
 
-const MitmTextMap kResources{{"https://x.example/a.js", "P"},
-                             {"https://x.example/c.js", "C"},
-                             {"https://x.example/n.js", "N"},
-                             {"https://x.example/b.js", "B"},
-                             {"attached.json", "J"}};
+const mitm::MitmTextMap kResources{{"https://x.example/a.js", "P"},
+                                   {"https://x.example/c.js", "C"},
+                                   {"https://x.example/n.js", "N"},
+                                   {"https://x.example/b.js", "B"},
+                                   {"attached.json", "J"}};
 
 // The content without its absent texts and empty lists, so that a case states everything the
 // reader made of its text.
@@ -30,14 +30,15 @@ struct Case {
     const char* name;
     const char* text;
     const char* expected;
-    MitmTextMap values = {};
+    mitm::MitmTextMap values = {};
 };
 
 void check(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shown(parseMitmModule(c.text, c.values, kResources)), Json::parse(c.expected));
+        EXPECT_EQ(shown(mitm::parseMitmModule(c.text, c.values, kResources)),
+                  Json::parse(c.expected));
     }
 }
 
@@ -312,14 +313,14 @@ TEST(MitmModuleReader, ReadsStashOverrides)
 
 TEST(MitmModuleReader, CountsSkipsButNotNamesAsContent)
 {
-    EXPECT_TRUE(parseMitmModule("#!name=Only a name\n", {}).isEmpty());
-    EXPECT_FALSE(parseMitmModule("[General]\na = b\n", {}).isEmpty());
-    EXPECT_TRUE(parseMitmModule("", {}).isEmpty());
+    EXPECT_TRUE(mitm::parseMitmModule("#!name=Only a name\n", {}).isEmpty());
+    EXPECT_FALSE(mitm::parseMitmModule("[General]\na = b\n", {}).isEmpty());
+    EXPECT_TRUE(mitm::parseMitmModule("", {}).isEmpty());
 }
 
 TEST(MitmModuleReader, ListsEveryInterceptionLineInListOrder)
 {
-    const models::MitmModuleContent content = parseMitmModule(
+    const models::MitmModuleContent content = mitm::parseMitmModule(
         "[Script]\nn = type=generic,script-path=https://x.example/a.js\n[MITM]\n"
         "hostname = a.example\nhostname = %INSERT% b.example\n[URL Rewrite]\n^https://a/ reject\n",
         {}, kResources);
@@ -331,31 +332,32 @@ TEST(MitmModuleReader, ListsEveryInterceptionLineInListOrder)
 TEST(MitmModuleReader, InsertsALineIntoItsSection)
 {
     const std::string text = "#!name=A\n\n[MITM]\nhostname = a.example\n\n";
-    EXPECT_EQ(insertModuleLine(text, "mitm", "hostname = %APPEND% b.example"),
+    EXPECT_EQ(mitm::insertModuleLine(text, "mitm", "hostname = %APPEND% b.example"),
               "#!name=A\n\n[MITM]\nhostname = a.example\nhostname = %APPEND% b.example\n\n");
-    EXPECT_EQ(insertModuleLine(text, "Map Local", "^https://a/ data-type=tiny-gif"),
+    EXPECT_EQ(mitm::insertModuleLine(text, "Map Local", "^https://a/ data-type=tiny-gif"),
               "#!name=A\n\n[MITM]\nhostname = a.example\n\n[Map Local]\n"
               "^https://a/ data-type=tiny-gif\n");
-    EXPECT_EQ(insertModuleLine("[Rule]\n\n[MITM]\n", "Rule", "DOMAIN,a,REJECT"),
+    EXPECT_EQ(mitm::insertModuleLine("[Rule]\n\n[MITM]\n", "Rule", "DOMAIN,a,REJECT"),
               "[Rule]\nDOMAIN,a,REJECT\n\n[MITM]\n");
-    EXPECT_EQ(insertModuleLine("", "Rule", "DOMAIN,a,REJECT"), "[Rule]\nDOMAIN,a,REJECT\n");
-    EXPECT_EQ(insertModuleLine("http:\n  mitm: [a.example]\n", "MITM", "hostname = b"),
+    EXPECT_EQ(mitm::insertModuleLine("", "Rule", "DOMAIN,a,REJECT"), "[Rule]\nDOMAIN,a,REJECT\n");
+    EXPECT_EQ(mitm::insertModuleLine("http:\n  mitm: [a.example]\n", "MITM", "hostname = b"),
               std::nullopt);
 }
 
 TEST(MitmModuleReader, BuildsAPatternForAUrlWithAnyQuery)
 {
-    EXPECT_EQ(urlPattern("https://a.example/x.json?t=1"), R"(^https://a\.example/x\.json(\?|$))");
-    EXPECT_EQ(urlPattern("https://a.example/(a)+[b]#top"),
+    EXPECT_EQ(mitm::urlPattern("https://a.example/x.json?t=1"),
+              R"(^https://a\.example/x\.json(\?|$))");
+    EXPECT_EQ(mitm::urlPattern("https://a.example/(a)+[b]#top"),
               R"(^https://a\.example/\(a\)\+\[b\](\?|$))");
 }
 
 TEST(MitmModuleReader, FindsSectionHeaders)
 {
-    EXPECT_TRUE(isHeader(" [Map Local] "));
-    EXPECT_TRUE(isHeader("[ map local ]", "Map Local"));
-    EXPECT_FALSE(isHeader("[Rule]", "MITM"));
-    EXPECT_FALSE(isHeader("hostname = [a]"));
+    EXPECT_TRUE(mitm::isHeader(" [Map Local] "));
+    EXPECT_TRUE(mitm::isHeader("[ map local ]", "Map Local"));
+    EXPECT_FALSE(mitm::isHeader("[Rule]", "MITM"));
+    EXPECT_FALSE(mitm::isHeader("hostname = [a]"));
 }
 
 TEST(MitmModuleReader, TellsWhetherANewVersionBringsScripts)
@@ -364,8 +366,9 @@ TEST(MitmModuleReader, TellsWhetherANewVersionBringsScripts)
     const std::string two = one + "c = type=generic,script-path=https://x.example/c.js\n";
     const std::string swapped = "[Script]\nc = type=generic,script-path=https://x.example/c.js\n"
                                 "a = type=generic,script-path=https://x.example/a.js\n";
-    const auto brings = [](std::string after, std::string before, MitmTextMap resourcesAfter) {
-        return bringsNewScripts(
+    const auto brings = [](std::string after, std::string before,
+                           mitm::MitmTextMap resourcesAfter) {
+        return mitm::bringsNewScripts(
             {std::move(after), std::move(before), std::move(resourcesAfter), kResources, {}});
     };
     EXPECT_TRUE(brings(two, one, kResources));
@@ -377,7 +380,7 @@ TEST(MitmModuleReader, TellsWhetherANewVersionBringsScripts)
 TEST(MitmModuleReader, ReadsTextThatIsNotUtf8)
 {
     const std::string text = "[MITM]\nhostname = a\xff.example\n[Rule]\nDOMAIN,\xc3,REJECT\n";
-    const models::MitmModuleContent content = parseMitmModule(text, {});
+    const models::MitmModuleContent content = mitm::parseMitmModule(text, {});
     EXPECT_EQ(content.appendHostnames, (std::vector<std::string>{"a\xef\xbf\xbd.example"}));
     EXPECT_EQ(content.rules, (std::vector<std::string>{"DOMAIN,\xef\xbf\xbd,REJECT"}));
 }

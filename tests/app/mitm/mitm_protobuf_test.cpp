@@ -56,7 +56,7 @@ TEST(MitmProtobuf, DumpsFieldsByWireType)
     struct Case {
         const char* name;
         std::string bytes;
-        ProtobufReading reading;
+        mitm::ProtobufReading reading;
         std::optional<std::string> dump;
     };
     const std::string longRaw = std::string(1, '\x01') + std::string(299, '\xFF');
@@ -90,7 +90,7 @@ TEST(MitmProtobuf, DumpsFieldsByWireType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(decodeProtobuf(c.bytes, c.reading), c.dump);
+        EXPECT_EQ(mitm::decodeProtobuf(c.bytes, c.reading), c.dump);
     }
 }
 
@@ -100,7 +100,7 @@ TEST(MitmProtobuf, NestingStopsAtDepthSixteen)
     std::string message = "\x08\x01";
     for (int level = 0; level < 17; ++level)
         message = "\x0A" + std::string(1, char(message.size())) + message;
-    const std::string dump = decodeProtobuf(message).value();
+    const std::string dump = mitm::decodeProtobuf(message).value();
     EXPECT_NE(dump.find("1: <"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("1: 1\n"), std::string::npos) << dump;
 }
@@ -130,7 +130,7 @@ items { count: 1 label: "oak" } items { count: 2 label: "van" })";
     ASSERT_FALSE(encoded.empty());
     const std::string raw =
         runProtoc({"--decode_raw"}, QByteArray::fromStdString(encoded), folder.path());
-    EXPECT_EQ(decodeProtobuf(encoded).value_or("") + "\n", raw);
+    EXPECT_EQ(mitm::decodeProtobuf(encoded).value_or("") + "\n", raw);
 }
 
 TEST(MitmProtobuf, DumpsEveryGrpcMessage)
@@ -159,7 +159,7 @@ TEST(MitmProtobuf, DumpsEveryGrpcMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(decodeGrpc(c.body, c.truncated), c.dump);
+        EXPECT_EQ(mitm::decodeGrpc(c.body, c.truncated), c.dump);
     }
 }
 
@@ -174,8 +174,8 @@ TEST(MitmProtobuf, AGrpcMessageBeyondTheInflateBudgetShowsItsCompressedBytes)
     const std::string compressedSecond =
         "<" + hexOf(second.substr(0, 256)) + "\u2026 " + std::to_string(second.size()) + " bytes>";
 
-    EXPECT_EQ(decodeGrpc(frame(second, 1), false), "# 1\n" + inflatedSecond);
-    const std::string dump = decodeGrpc(frame(first, 1) + frame(second, 1), false).value();
+    EXPECT_EQ(mitm::decodeGrpc(frame(second, 1), false), "# 1\n" + inflatedSecond);
+    const std::string dump = mitm::decodeGrpc(frame(first, 1) + frame(second, 1), false).value();
     EXPECT_EQ(dump, "# 1\n1: <" + hexOf(std::string(256, '\xFF')) + "\u2026 " +
                         std::to_string(firstSize) + " bytes>\n# 2\n" + compressedSecond);
 }

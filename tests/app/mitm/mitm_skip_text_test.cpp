@@ -24,7 +24,7 @@ TEST(MitmSkipText, SaysWhyALineWasNotUsed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(common::mitmSkipText(*messages, {"General", "loglevel = notify", c.reason}),
+        EXPECT_EQ(mitm::mitmSkipText(*messages, {"General", "loglevel = notify", c.reason}),
                   c.expected);
     }
 }

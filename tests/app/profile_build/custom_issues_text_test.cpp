@@ -30,12 +30,13 @@ TEST(CustomIssuesText, GivesEachIssueItsSentenceWithItsNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.issue.toString());
-        EXPECT_EQ(common::customIssueText(*messages, c.issue), c.expected);
+        EXPECT_EQ(profile_build::customIssueText(*messages, c.issue), c.expected);
     }
-    EXPECT_EQ(common::customIssuesText(*messages, {}), "");
-    EXPECT_EQ(common::customIssuesText(*messages, {CustomIssue::emptyName()}), "The name is empty");
-    EXPECT_EQ(common::customIssuesText(*messages,
-                                       {CustomIssue::emptyName(), CustomIssue::missingDialer("d")}),
+    EXPECT_EQ(profile_build::customIssuesText(*messages, {}), "");
+    EXPECT_EQ(profile_build::customIssuesText(*messages, {CustomIssue::emptyName()}),
+              "The name is empty");
+    EXPECT_EQ(profile_build::customIssuesText(
+                  *messages, {CustomIssue::emptyName(), CustomIssue::missingDialer("d")}),
               "The name is empty\nThe dialer proxy d does not exist");
 }
 

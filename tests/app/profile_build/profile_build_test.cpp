@@ -34,7 +34,7 @@ MakeRealProfileState stateOf(const std::string& yaml)
 // The built configuration read back, so that tests look at values rather than at text.
 Json built(const MakeRealProfileState& state)
 {
-    return records::readYaml(makeRealProfile(state).yaml);
+    return records::readYaml(profile_build::makeRealProfile(state).yaml);
 }
 
 std::string readFile(const std::string& path)
@@ -52,7 +52,7 @@ models::Rule ruleOf(const std::string& line, std::int64_t id = 1)
 
 TEST(ProfileBuild, AnEmptyConfigurationBuildsTheReviewedDocument)
 {
-    const models::MadeRealProfile made = makeRealProfile(stateOf(""));
+    const models::MadeRealProfile made = profile_build::makeRealProfile(stateOf(""));
     const std::string golden = readFile(PROFILE_BUILD_GOLDEN);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(made.yaml, golden);
@@ -80,7 +80,7 @@ TEST(ProfileBuild, PortsAreWrittenAsIntegers)
     MakeRealProfileState state = stateOf("mixed-port: 7890\n");
     state.realPatchConfig.mixedPort = 7891;
     state.realPatchConfig.socksPort = 7892;
-    const std::string yaml = makeRealProfile(state).yaml;
+    const std::string yaml = profile_build::makeRealProfile(state).yaml;
     EXPECT_NE(yaml.find("mixed-port: 7891\n"), std::string::npos);
     EXPECT_EQ(yaml.find("7891.0"), std::string::npos);
     EXPECT_EQ(records::readYaml(yaml)["socks-port"], 7892);
@@ -130,7 +130,7 @@ TEST(ProfileBuild, ADownloadedProfileLosesItsListenersWithOneWarning)
                                 "dns: {enable: true, listen: 0.0.0.0:53}\n";
     MakeRealProfileState state = stateOf(profile);
     state.profileType = models::ProfileType::Url;
-    models::MadeRealProfile made = makeRealProfile(state);
+    models::MadeRealProfile made = profile_build::makeRealProfile(state);
     Json config = records::readYaml(made.yaml);
     EXPECT_FALSE(config.contains("listeners"));
     EXPECT_FALSE(config.contains("iptables"));
@@ -149,7 +149,7 @@ TEST(ProfileBuild, ADownloadedProfileLosesItsListenersWithOneWarning)
     EXPECT_EQ(config["dns"]["listen"], "127.0.0.1:1053");
 
     state.profileType = models::ProfileType::File;
-    made = makeRealProfile(state);
+    made = profile_build::makeRealProfile(state);
     EXPECT_EQ(records::readYaml(made.yaml)["listeners"].size(), 1u);
     EXPECT_FALSE(made.warning);
 }
@@ -374,7 +374,7 @@ TEST(ProfileBuild, ACustomProfileUsesOnlyItsOwnRulesAndGroups)
     group.name = "G";
     group.proxies = std::vector<std::string>{"a", "DIRECT"};
     state.proxyGroups = std::make_shared<const std::vector<models::ProxyGroup>>(1, group);
-    const models::MadeRealProfile made = makeRealProfile(state);
+    const models::MadeRealProfile made = profile_build::makeRealProfile(state);
     const Json config = records::readYaml(made.yaml);
     EXPECT_EQ(config["rules"], Json::array({"DOMAIN,c.example,G", "MATCH,G"}));
     ASSERT_EQ(config["proxy-groups"].size(), 1u);
@@ -408,7 +408,7 @@ TEST(ProfileBuild, ProviderFilesLieInTheProfilesOwnFolder)
 TEST(ProfileBuild, AProviderFileNamedByItsUrlMovesToItsNewName)
 {
     QTemporaryDir profiles;
-    const ProviderFolder folder{profiles.path().toStdString(), 7, "proxies"};
+    const profile_build::ProviderFolder folder{profiles.path().toStdString(), 7, "proxies"};
     const QString legacy = QString::fromStdString(profiles.path().toStdString() +
                                                   "/providers/7/proxies/" + md5Hex("https://u"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(legacy).absolutePath()));
@@ -421,14 +421,15 @@ TEST(ProfileBuild, AProviderFileNamedByItsUrlMovesToItsNewName)
     state.profilesPath = folder.profilesPath;
     state.profileId = 7;
     // The build only names the move; the task that runs it makes it.
-    EXPECT_EQ(makeRealProfile(state).providerFileMoves,
+    EXPECT_EQ(profile_build::makeRealProfile(state).providerFileMoves,
               (std::vector<models::ProviderFileMove>{
                   {legacy.toStdString(),
-                   providerFilePath(folder, "proxy-providers", "p", "https://u")}}));
+                   profile_build::providerFilePath(folder, "proxy-providers", "p", "https://u")}}));
     EXPECT_TRUE(QFileInfo::exists(legacy));
-    const std::string path = records::readYaml(
-        test_support::resultOf(makeRealProfileTask(state)).yaml)["proxy-providers"]["p"]["path"];
-    EXPECT_EQ(path, providerFilePath(folder, "proxy-providers", "p", "https://u"));
+    const std::string path =
+        records::readYaml(test_support::resultOf(profile_build::makeRealProfileTask(state))
+                              .yaml)["proxy-providers"]["p"]["path"];
+    EXPECT_EQ(path, profile_build::providerFilePath(folder, "proxy-providers", "p", "https://u"));
     EXPECT_FALSE(QFileInfo::exists(legacy));
     EXPECT_EQ(readFile(path), "old");
 
@@ -436,7 +437,7 @@ TEST(ProfileBuild, AProviderFileNamedByItsUrlMovesToItsNewName)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("older");
     file.close();
-    (void)test_support::resultOf(makeRealProfileTask(state));
+    (void)test_support::resultOf(profile_build::makeRealProfileTask(state));
     EXPECT_EQ(readFile(path), "old");
     EXPECT_TRUE(QFileInfo::exists(legacy));
 }
@@ -467,34 +468,36 @@ TEST(ProfileBuild, ModuleRulesGoFirstThroughTheModuleReader)
         lists.rules = {"DOMAIN,ads.example,REJECT"};
         return lists;
     };
-    const Json config = records::readYaml(makeRealProfile(state, parse).yaml);
+    const Json config = records::readYaml(profile_build::makeRealProfile(state, parse).yaml);
     EXPECT_EQ(config["rules"], Json::array({"DOMAIN,ads.example,REJECT", "MATCH,DIRECT"}));
     EXPECT_EQ(config["mitm"]["hostname"], Json::array({"own.example", "module.example"}));
 
     state.mitmModules = {models::MitmModuleSource{
         "[MITM]\nhostname = module.example\n[Rule]\nDOMAIN,ads.example,REJECT\n", {}, {}}};
-    EXPECT_EQ(records::readYaml(makeRealProfile(state).yaml), config);
+    EXPECT_EQ(records::readYaml(profile_build::makeRealProfile(state).yaml), config);
 }
 
 TEST(ProfileBuild, ShapesItCannotBuildOnFail)
 {
     for (const char* profile : {"profile: [1]\n", "rules: {a: 1}\n", "rules: [1]\n",
                                 "sniffer: {sniff: {TLS: [443]}}\n", "hosts: [a]\n"}) {
-        EXPECT_THROW((void)makeRealProfile(stateOf(profile)), records::JsonTypeError) << profile;
+        EXPECT_THROW((void)profile_build::makeRealProfile(stateOf(profile)), records::JsonTypeError)
+            << profile;
     }
     MakeRealProfileState state = stateOf("");
     state.rawConfig = Json::array();
-    EXPECT_THROW((void)makeRealProfile(state), records::JsonTypeError);
+    EXPECT_THROW((void)profile_build::makeRealProfile(state), records::JsonTypeError);
 }
 
 TEST(ProfileBuild, TheTaskBuildsOnAWorker)
 {
     MakeRealProfileState state = stateOf("proxies: [{name: a, type: direct}]\n");
-    const models::MadeRealProfile expected = makeRealProfile(state);
-    EXPECT_EQ(test_support::resultOf(makeRealProfileTask(state)), expected);
+    const models::MadeRealProfile expected = profile_build::makeRealProfile(state);
+    EXPECT_EQ(test_support::resultOf(profile_build::makeRealProfileTask(state)), expected);
 
     state.rawConfig = Json::array();
-    EXPECT_THROW(test_support::resultOf(makeRealProfileTask(state)), records::JsonTypeError);
+    EXPECT_THROW(test_support::resultOf(profile_build::makeRealProfileTask(state)),
+                 records::JsonTypeError);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(ProfileFilesCrashChild, SavesUntilKilled)
 {
     const models::Profile profile = models::Profile::create(42, "A");
     test_support::saveUntilKilled([&](const QString& folder, int n) {
-        (void)test_support::resultOf(common::profile_files::saveFile(
+        (void)test_support::resultOf(profile_build::profile_files::saveFile(
             profile, test_support::numberedDocument(n, kProfileDocumentSize), &acceptEveryProfile,
             profileIn(folder)));
     });

@@ -17,9 +17,9 @@
 
 namespace {
 
-namespace profile_files = common::profile_files;
-using common::SubscriptionResponse;
+namespace profile_files = profile_build::profile_files;
 using models::Profile;
+using profile_build::SubscriptionResponse;
 using test_support::errorOf;
 using test_support::resultOf;
 
@@ -34,7 +34,7 @@ QByteArray gzip(const QByteArray& bytes, int window)
     return QByteArray::fromStdString(test_support::zlibPacked(bytes.toStdString(), window));
 }
 
-common::ProfileFileCheck accepting(std::vector<QString>* seen = nullptr)
+profile_build::ProfileFileCheck accepting(std::vector<QString>* seen = nullptr)
 {
     return [seen](QString path, std::string) -> QCoro::Task<std::optional<std::string>> {
         if (seen)
@@ -43,8 +43,8 @@ common::ProfileFileCheck accepting(std::vector<QString>* seen = nullptr)
     };
 }
 
-common::SubscriptionDownloader serving(QByteArray body, common::HeaderPairs headers,
-                                       std::string* requested = nullptr)
+profile_build::SubscriptionDownloader serving(QByteArray body, common::HeaderPairs headers,
+                                              std::string* requested = nullptr)
 {
     return [=](std::string url) -> QCoro::Task<SubscriptionResponse> {
         if (requested)

@@ -10,10 +10,10 @@
 
 namespace {
 
-using common::buildGroups;
 using models::ComputeGroupsState;
 using models::Group;
 using models::Proxy;
+using profile_build::buildGroups;
 using records::Json;
 
 constexpr const char* kUrl = "https://test.example/generate_204";
@@ -199,7 +199,7 @@ TEST(ProxyGroups, HidingUnavailableMembersKeepsWhatCannotBeJudged)
     state.selectedMap["G"] = "chosen";
     const std::vector<Group> groups = buildGroups(state);
     const std::vector<Group> filtered =
-        common::hideUnavailable(groups, kUrl, state.delayMap, groups, state.selectedMap);
+        profile_build::hideUnavailable(groups, kUrl, state.delayMap, groups, state.selectedMap);
     ASSERT_EQ(filtered.size(), 3u);
     EXPECT_EQ(namesOf(filtered[1].all),
               (std::vector<std::string>{"fast", "untested", "chosen", "REJECT", "Sub"}));

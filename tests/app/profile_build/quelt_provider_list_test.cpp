@@ -31,7 +31,7 @@ TEST(QueltProviderList, AcceptsOnlyRemoteHttpUrls)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(validateProviderUrl(*messages, row.text), row.message);
+        EXPECT_EQ(profile_build::validateProviderUrl(*messages, row.text), row.message);
     }
 }
 
@@ -64,14 +64,15 @@ TEST(QueltProviderList, ReorderingWritesOnlyTheProvidersWhoseOrderChanged)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const ProviderReorder result = reorderProviders(providers(row.orders), row.from, row.to);
+        const profile_build::ProviderReorder result =
+            profile_build::reorderProviders(providers(row.orders), row.from, row.to);
         EXPECT_EQ(idsOf(result.ordered), row.ordered);
         EXPECT_EQ(idsOf(result.changed), row.changed);
         for (std::size_t index = 0; index < result.ordered.size(); ++index)
             EXPECT_EQ(result.ordered[index].order, std::int64_t(index));
     }
-    EXPECT_THROW((void)reorderProviders(providers({0, 1}), 2, 0), std::out_of_range);
-    EXPECT_THROW((void)reorderProviders(providers({0, 1}), 0, 2), std::out_of_range);
+    EXPECT_THROW((void)profile_build::reorderProviders(providers({0, 1}), 2, 0), std::out_of_range);
+    EXPECT_THROW((void)profile_build::reorderProviders(providers({0, 1}), 0, 2), std::out_of_range);
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 
 namespace {
 
-using common::parseRulesText;
-using common::RuleLineException;
 using models::Rule;
+using profile_build::parseRulesText;
+using profile_build::RuleLineException;
 
 // Ids counting up from 1000, so new ids are told from kept ones.
 struct Ids {
@@ -41,9 +41,9 @@ TEST(RuleLines, QuotesOnlyLinesThatYamlWouldMisread)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(common::quoteRuleLine(c.line), c.expected);
+        EXPECT_EQ(profile_build::quoteRuleLine(c.line), c.expected);
         // Each item of the written text reads back as the line itself.
-        const records::Json list = records::readYaml("- " + common::quoteRuleLine(c.line));
+        const records::Json list = records::readYaml("- " + profile_build::quoteRuleLine(c.line));
         EXPECT_EQ(list, records::Json::array({c.line}));
     }
 }
@@ -56,7 +56,7 @@ TEST(RuleLines, RulesTextRoundTripsAndKeepsIds)
         ruleOf("DOMAIN,it's: here,Proxy", 3),
         ruleOf("MATCH,Proxy", 4),
     };
-    const std::string text = common::rulesToYamlText(rules);
+    const std::string text = profile_build::rulesToYamlText(rules);
     EXPECT_EQ(text, "- 'DOMAIN-REGEX,^a: b$,DIRECT'\n- IP-CIDR,10.0.0.0/8,DIRECT,src,no-resolve\n"
                     "- 'DOMAIN,it''s: here,Proxy'\n- MATCH,Proxy\n");
     Ids ids;
@@ -143,13 +143,13 @@ TEST(RuleLines, ValidationGivesTheFirstLocalizedReason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(common::validateRule(*messages, ruleOf(c.line, 1)), c.expected);
+        EXPECT_EQ(profile_build::validateRule(*messages, ruleOf(c.line, 1)), c.expected);
     }
 }
 
 TEST(RuleLines, SearchTextsAreTheTypeNameAndTheLine)
 {
-    const auto texts = common::ruleSearchTexts(ruleOf("DOMAIN-SUFFIX,a.com,DIRECT", 1));
+    const auto texts = profile_build::ruleSearchTexts(ruleOf("DOMAIN-SUFFIX,a.com,DIRECT", 1));
     EXPECT_EQ(texts[0], "DOMAIN_SUFFIX");
     EXPECT_EQ(texts[1], "DOMAIN-SUFFIX,a.com,DIRECT");
 }

@@ -33,7 +33,7 @@ TEST(SubscriptionDownloader, UpdatesAProfileFromARealServer)
     };
     const models::Profile profile = models::Profile::create(1, "", server.url("/sub"));
 
-    const models::Profile updated = resultOf(common::profile_files::updateFromUrl(
+    const models::Profile updated = resultOf(profile_build::profile_files::updateFromUrl(
         profile, network::subscriptionDownloader(request), accept, path));
 
     EXPECT_EQ(updated.label, "Home Net");

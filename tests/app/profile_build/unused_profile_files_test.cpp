@@ -14,8 +14,8 @@
 
 namespace {
 
-using common::AppPath;
-using common::PlatformFolders;
+using settings::AppPath;
+using settings::PlatformFolders;
 
 class UnusedProfileFilesTest : public ::testing::Test {
 protected:
@@ -69,8 +69,8 @@ TEST_F(UnusedProfileFilesTest, ReturnsWhatNoStoredItemOwns)
     const QString staleScript = touch("scripts/6.js");
 
     AppPath appPath = paths();
-    common::ProfileFilesInUse inUse{{12}, {"abc"}, {5}, start};
-    QStringList unused = common::unusedProfileFiles(appPath, inUse);
+    profile_build::ProfileFilesInUse inUse{{12}, {"abc"}, {5}, start};
+    QStringList unused = profile_build::unusedProfileFiles(appPath, inUse);
     unused.sort();
     QStringList expected{word, backup, deleted, deletedProviders, staleRules, staleScript};
     expected.sort();
@@ -82,7 +82,7 @@ TEST_F(UnusedProfileFilesTest, LeavesFilesWrittenSinceTheSweepStartedAndMissingF
     touch("profiles/99.yaml", std::chrono::seconds(5));
     touch("profiles/98.yaml", std::chrono::seconds(0));
     AppPath appPath = paths();
-    EXPECT_TRUE(common::unusedProfileFiles(appPath, {{}, {}, {}, start}).isEmpty());
+    EXPECT_TRUE(profile_build::unusedProfileFiles(appPath, {{}, {}, {}, start}).isEmpty());
 }
 
 TEST(LogExport, WritesOneTextFormPerLineWithoutAFinalBreak)

@@ -116,8 +116,8 @@ protected:
     }
 
     std::vector<models::Log> logs;
-    common::AtomicFilePreferencesStore store{dir.filePath("preferences.json")};
-    common::Preferences preferences{store};
+    settings::AtomicFilePreferencesStore store{dir.filePath("preferences.json")};
+    settings::Preferences preferences{store};
     common::Throttler throttler{timers};
     manager::SetupActionTriggers triggers{setup};
     manager_test::RecordingResources resources;
@@ -145,7 +145,7 @@ protected:
     providers_test::RecordingClipboard clipboard;
     providers_test::RecordingProcessExit processExit{journal};
     FollowingProxyQueue proxyQueue{container, systemProxy};
-    SystemAction system{container, SystemActionPorts{preferences, common::storedPasswordForm(),
+    SystemAction system{container, SystemActionPorts{preferences, settings::storedPasswordForm(),
                                                      window, clipboard, processExit, nullptr,
                                                      &proxyQueue, [this]() -> QCoro::Task<void> {
                                                          auto closing = service->close();

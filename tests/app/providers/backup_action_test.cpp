@@ -80,7 +80,7 @@ QByteArray databaseWithUserVersion(std::uint32_t version)
 
 QByteArray settingsText(const models::Config& config, records::Json version)
 {
-    records::Json json = config.toJson(common::storedPasswordForm());
+    records::Json json = config.toJson(settings::storedPasswordForm());
     json["version"] = std::move(version);
     return QByteArray::fromStdString(json.dump());
 }
@@ -178,7 +178,7 @@ TEST_F(BackupActionTest, TheModuleSweepAfterARestoreSeesTheRestoredModules)
     test_support::processUntil([&] { return feeds.mitmModules().state().current().has_value(); });
     network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
     GlobalState global;
-    MitmModulesAction modules{{feeds.mitmModules(), request, common::summarizeMitmModule,
+    MitmModulesAction modules{{feeds.mitmModules(), request, mitm::summarizeMitmModule,
                                target.data("mitm/modules"), target.data("mitm/resources"),
                                models::DateTime::now, global}};
     target.sweep = [&modules] { modules.sweep(); };

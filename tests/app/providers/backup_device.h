@@ -90,7 +90,7 @@ private:
         return {
             .database = *database,
             .dataVersion = []() -> QCoro::Task<std::int64_t> { co_return 1; },
-            .passwordForm = common::storedPasswordForm(),
+            .passwordForm = settings::storedPasswordForm(),
             .dataDir = dataDir,
             .tempDir = tempDir,
             .sweepModules =

@@ -37,9 +37,9 @@ Json exchange(bool pending)
 
 // A reader that makes text of every body and leaves the charset of a "text/plain; charset=gbk"
 // side to be converted; the converted text is taken as it is.
-common::MitmBodyReader labellingReader()
+mitm::MitmBodyReader labellingReader()
 {
-    return {[](const common::MitmBodyInput& input) {
+    return {[](const mitm::MitmBodyInput& input) {
                 models::MitmBodyContent content;
                 content.bytes = input.body.bytes();
                 content.truncated = input.body.truncated;
@@ -51,7 +51,7 @@ common::MitmBodyReader labellingReader()
                 }
                 return content;
             },
-            [](const common::MitmCharsetInput& input) {
+            [](const mitm::MitmCharsetInput& input) {
                 models::MitmBodyContent content = input.content;
                 content.kind = models::MitmBodyKind::Text;
                 content.text = input.converted;
@@ -86,7 +86,7 @@ protected:
 
     // The reader with a conversion that answers by label: "gbk" converts, "lost" gives none,
     // anything else fails.
-    std::shared_ptr<const MitmBodyDecoding> decodingWith(common::MitmBodyReader reader)
+    std::shared_ptr<const MitmBodyDecoding> decodingWith(mitm::MitmBodyReader reader)
     {
         return std::make_shared<const MitmBodyDecoding>(
             MitmBodyDecoding{std::move(reader),
@@ -220,13 +220,13 @@ TEST_F(MitmCaptureTest, ForeignCharsetsReadAsTheirTextThroughTheNativeTranscoder
 
 TEST_F(MitmCaptureTest, ACharsetThatCannotBeConvertedLeavesTheBodyAsRead)
 {
-    const common::MitmBodyReader reader = labellingReader();
+    const mitm::MitmBodyReader reader = labellingReader();
     for (const std::string label : {"lost", "klingon"}) {
         SCOPED_TRACE(label);
         reactive::Container labelled{{coreHandlerProvider.overrideWithValue(&core),
                                       mitmFeatureProvider.overrideWithValue(true),
                                       mitmBodyDecodingProvider.overrideWithValue(decodingWith(
-                                          {[label, reader](const common::MitmBodyInput& input) {
+                                          {[label, reader](const mitm::MitmBodyInput& input) {
                                                models::MitmBodyContent content = reader.read(input);
                                                content.charset = label;
                                                return content;
@@ -247,7 +247,7 @@ TEST_F(MitmCaptureTest, ACharsetThatCannotBeConvertedLeavesTheBodyAsRead)
 
 TEST(MitmBodyReader, ACodedBodyStaysItsBytes)
 {
-    const common::MitmBodyReader reader = common::mitmBodyReader();
+    const mitm::MitmBodyReader reader = mitm::mitmBodyReader();
     const models::MitmBodyContent content =
         reader.read({{"aGk=", true, "br"}, "text/html; charset=utf-8"});
     EXPECT_EQ(content.kind, models::MitmBodyKind::Binary);

@@ -26,9 +26,9 @@ const models::DateTime kModulesNow =
     models::DateTime::fromMillisecondsSinceEpoch(1'714'525'387'000);
 
 // Lines "name: …", "script: …", "resource: URL" and "host: …"; anything else is ignored.
-common::MitmModuleSummary readFakeModule(const models::MitmModuleSource& source)
+mitm::MitmModuleSummary readFakeModule(const models::MitmModuleSource& source)
 {
-    common::MitmModuleSummary summary;
+    mitm::MitmModuleSummary summary;
     for (const QString& line : QString::fromStdString(source.content).split('\n')) {
         const std::string value = line.section(": ", 1).toStdString();
         if (line.startsWith("name: ")) {

@@ -59,7 +59,8 @@ protected:
     }
     ~ProfilesActionFixture() override { common::commonPrint().setSink({}); }
 
-    void makeAction(core::CoreHandlerInterface& handler, common::SubscriptionDownloader download)
+    void makeAction(core::CoreHandlerInterface& handler,
+                    profile_build::SubscriptionDownloader download)
     {
         std::vector<reactive::Override> overrides = feeds.overrides();
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&handler));
@@ -128,7 +129,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    common::AppPath paths{folders()};
+    settings::AppPath paths{folders()};
     std::unique_ptr<database::Executor> executor = emptyDatabase();
     providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};
     providers::GlobalState global;
@@ -151,9 +152,9 @@ protected:
     std::optional<providers::ProfilesAction> action;
 
 private:
-    common::PlatformFolders folders() const
+    settings::PlatformFolders folders() const
     {
-        common::PlatformFolders found;
+        settings::PlatformFolders found;
         found.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
         found.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
         return found;

@@ -40,9 +40,9 @@ class ProfilesActionTest : public providers_test::ProfilesActionFixture {
 protected:
     ProfilesActionTest() { makeAction(core, fakeDownload()); }
 
-    common::SubscriptionDownloader fakeDownload()
+    profile_build::SubscriptionDownloader fakeDownload()
     {
-        return [this](std::string url) -> QCoro::Task<common::SubscriptionResponse> {
+        return [this](std::string url) -> QCoro::Task<profile_build::SubscriptionResponse> {
             downloads.push_back(url);
             if (gate)
                 co_await gate->future();
@@ -50,12 +50,12 @@ protected:
             if (found == served.end())
                 throw std::runtime_error("HTTP 404");
             // A copy: the task takes its result by moving it.
-            common::SubscriptionResponse response = found->second;
+            profile_build::SubscriptionResponse response = found->second;
             co_return response;
         };
     }
 
-    std::map<std::string, common::SubscriptionResponse> served;
+    std::map<std::string, profile_build::SubscriptionResponse> served;
     std::optional<reactive::SharedCompleter<void>> gate;
     std::vector<std::string> downloads;
 };

@@ -56,9 +56,9 @@ protected:
     }
 
     QTemporaryDir data;
-    common::AppPath paths{common::PlatformFolders{[this] { return data.path(); },
-                                                  [this] { return data.path(); },
-                                                  [this] { return data.path(); }}};
+    settings::AppPath paths{settings::PlatformFolders{[this] { return data.path(); },
+                                                      [this] { return data.path(); },
+                                                      [this] { return data.path(); }}};
 };
 
 TEST_F(QueltConfigTest, TheCoreReadsAProfilesOwnConfiguration)

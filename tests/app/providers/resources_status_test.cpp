@@ -34,7 +34,7 @@ void writeFile(const QString& path, const QByteArray& content)
 TEST(ResourcesStatus, KeysEachResourceFileByItsKindAndId)
 {
     QTemporaryDir data;
-    common::AppPath paths(common::PlatformFolders{
+    settings::AppPath paths(settings::PlatformFolders{
         [&] { return data.path(); }, [&] { return data.path(); }, [&] { return data.path(); }});
     database::Executor executor([path = data.filePath("database.sqlite").toStdString()] {
         auto connection = database::Connection::open(path);

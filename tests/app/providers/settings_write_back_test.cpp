@@ -36,18 +36,18 @@ class PreferencesFile {
 public:
     explicit PreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store) {}
 
-    [[nodiscard]] common::Preferences& preferences() { return m_preferences; }
+    [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
 
     // What start-up reads: the stored document through the settings model's tolerant reader.
     Config load()
     {
         return Config::fromJsonOrDefault(resultOf(m_preferences.getConfigMap()),
-                                         common::storedPasswordForm());
+                                         settings::storedPasswordForm());
     }
 
 private:
-    common::AtomicFilePreferencesStore m_store;
-    common::Preferences m_preferences;
+    settings::AtomicFilePreferencesStore m_store;
+    settings::Preferences m_preferences;
 };
 
 // One run of the program: holders seeded from the file, saving back to it on the virtual clock.
@@ -55,7 +55,7 @@ class ProgramRun {
 public:
     ProgramRun(PreferencesFile& file, reactive::VirtualTimerService& timers)
         : m_container(buildConfigOverrides(file.load(), true), timers), m_debouncer(timers),
-          m_store(m_container, m_debouncer, file.preferences(), common::storedPasswordForm()),
+          m_store(m_container, m_debouncer, file.preferences(), settings::storedPasswordForm()),
           m_autosave(m_container, m_store)
     {}
 
@@ -221,7 +221,7 @@ TEST_F(SettingsWriteBack, OverlayAdjustedForThePanelReachesTheFileWithTheNextSav
         Config stored;
         stored.patchQueltConfig.mode = models::Mode::Direct;
         ASSERT_TRUE(
-            resultOf(file.preferences().saveConfig(stored.toJson(common::storedPasswordForm()))));
+            resultOf(file.preferences().saveConfig(stored.toJson(settings::storedPasswordForm()))));
     }
     PreferencesFile file(path());
     ProgramRun run(file, m_timers);
@@ -251,7 +251,7 @@ TEST_F(SettingsWriteBack, DamagedStoredValuesFallBackAsTheSettingsModelReadsThem
     ProgramRun run(file, m_timers);
     const Config seeded = run.container().read(configProvider);
 
-    EXPECT_EQ(seeded, Config::fromJsonOrDefault(stored, common::storedPasswordForm()));
+    EXPECT_EQ(seeded, Config::fromJsonOrDefault(stored, settings::storedPasswordForm()));
     EXPECT_EQ(seeded.currentProfileId, 7);
     EXPECT_EQ(seeded.appSettingProps.locale, "es");
     EXPECT_FALSE(seeded.appSettingProps.hideIp);

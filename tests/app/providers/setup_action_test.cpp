@@ -40,9 +40,9 @@ public:
     }
 };
 
-common::PlatformFolders foldersIn(const QTemporaryDir& dir)
+settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
 {
-    common::PlatformFolders folders;
+    settings::PlatformFolders folders;
     folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
     folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
     return folders;
@@ -91,8 +91,8 @@ protected:
                 ++restarts;
                 co_return true;
             },
-            [](std::string) -> QCoro::Task<common::SubscriptionResponse> {
-                co_return common::SubscriptionResponse{"mixed-port: 7890\n", {}};
+            [](std::string) -> QCoro::Task<profile_build::SubscriptionResponse> {
+                co_return profile_build::SubscriptionResponse{"mixed-port: 7890\n", {}};
             },
             [this](const models::Profile& profile) { put.push_back(profile); },
             [this](std::string configJson, std::string) -> QCoro::Task<std::string> {
@@ -126,7 +126,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    common::AppPath paths{foldersIn(dir)};
+    settings::AppPath paths{foldersIn(dir)};
     GlobalState global;
     providers_test::RecordingProxies proxies;
     AcceptingFiles files;

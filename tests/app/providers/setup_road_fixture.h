@@ -81,9 +81,9 @@ inline int freeLoopbackPort()
     return probe.serverPort();
 }
 
-inline common::PlatformFolders foldersIn(const QTemporaryDir& dir)
+inline settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
 {
-    common::PlatformFolders folders;
+    settings::PlatformFolders folders;
     folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
     folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
     return folders;
@@ -190,7 +190,7 @@ protected:
     std::shared_ptr<plugins::ProcessCommandRunner> settingsTool;
     core_test::HelperDaemon daemon;
     core::HelperClient helper{daemon.clientSetup()};
-    common::AppPath paths{foldersIn(dir)};
+    settings::AppPath paths{foldersIn(dir)};
     core::CoreEventManager events;
     std::unique_ptr<core::CoreService> service = core::createCoreService(
         core::CoreServicePaths::inFolders(core_test::shippedDirectory(), paths.dataDirPath()),

@@ -50,9 +50,9 @@ void touch(const QString& path)
     file.write("x");
 }
 
-common::PlatformFolders foldersIn(const QTemporaryDir& dir)
+settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
 {
-    common::PlatformFolders folders;
+    settings::PlatformFolders folders;
     folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
     folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
     return folders;
@@ -69,7 +69,7 @@ protected:
     StoreAction makeAction(std::function<void()> closeDatabase = [] {})
     {
         return StoreAction(
-            container, debouncer, preferences, common::storedPasswordForm(),
+            container, debouncer, preferences, settings::storedPasswordForm(),
             {.paths = &paths, .closeDatabase = std::move(closeDatabase), .exit = &exit});
     }
     std::set<std::int64_t> clearedIds() const
@@ -82,9 +82,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    common::AppPath paths{foldersIn(dir)};
-    common::AtomicFilePreferencesStore store{dir.path() + "/data/preferences.json"};
-    common::Preferences preferences{store};
+    settings::AppPath paths{foldersIn(dir)};
+    settings::AtomicFilePreferencesStore store{dir.path() + "/data/preferences.json"};
+    settings::Preferences preferences{store};
     reactive::VirtualTimerService timers;
     common::Debouncer debouncer{timers};
     providers_test::FakeCoreHandler core;
@@ -142,9 +142,9 @@ TEST_F(StoreActionTest, ShakeFilesRemovesWhatNothingOwns)
     touch(paths.scriptsDir() + "/3.js");
     touch(paths.scriptsDir() + "/4.js");
     StoreAction action = StoreAction(
-        container, debouncer, preferences, common::storedPasswordForm(),
-        {.paths = &paths, .storedFiles = []() -> QCoro::Task<common::ProfileFilesInUse> {
-             common::ProfileFilesInUse stored;
+        container, debouncer, preferences, settings::storedPasswordForm(),
+        {.paths = &paths, .storedFiles = []() -> QCoro::Task<profile_build::ProfileFilesInUse> {
+             profile_build::ProfileFilesInUse stored;
              stored.profileIds = {5};
              stored.scriptIds = {3};
              stored.startedAt = QDateTime::currentDateTimeUtc().addSecs(60);

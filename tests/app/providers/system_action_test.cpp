@@ -58,8 +58,8 @@ struct SystemActionFixture {
 
     reactive::TimerService& timers;
     QTemporaryDir dir;
-    common::AtomicFilePreferencesStore store{preferencesPath()};
-    common::Preferences preferences{store};
+    settings::AtomicFilePreferencesStore store{preferencesPath()};
+    settings::Preferences preferences{store};
     std::vector<models::Log> logs;
     Journal journal;
     providers_test::RecordingTray tray{journal};
@@ -87,7 +87,7 @@ protected:
 
     reactive::VirtualTimerService virtualTimers;
     SystemAction action{container,
-                        SystemActionPorts{preferences, common::storedPasswordForm(), window,
+                        SystemActionPorts{preferences, settings::storedPasswordForm(), window,
                                           clipboard, processExit, &tray, &proxyQueue,
                                           [this]() -> QCoro::Task<void> {
                                               ++coreCloses;
@@ -260,7 +260,7 @@ TEST_F(SystemActionTest, FailedStepsNeverStopTheExit)
         SystemActionFixture fresh(virtualTimers);
         row.failing->failure = std::make_exception_ptr(std::runtime_error("broken"));
         SystemAction exiting{fresh.container,
-                             SystemActionPorts{fresh.preferences, common::storedPasswordForm(),
+                             SystemActionPorts{fresh.preferences, settings::storedPasswordForm(),
                                                window, clipboard, processExit, &tray, &proxyQueue,
                                                [this]() -> QCoro::Task<void> {
                                                    journal.push_back("core closed");
@@ -350,7 +350,7 @@ TEST(ExitChild, HangsUntilTheWatchdog)
         child.coreClosing.gate.emplace();
     SystemAction action{
         child.container,
-        SystemActionPorts{child.preferences, common::storedPasswordForm(), child.window,
+        SystemActionPorts{child.preferences, settings::storedPasswordForm(), child.window,
                           child.clipboard, realExit, nullptr, hang == "proxy" ? &queue : nullptr,
                           [&child]() -> QCoro::Task<void> { co_await child.coreClosing.act(); }}};
     auto exiting = test_support::start(action.requestExit());

@@ -15,8 +15,8 @@
 
 namespace {
 
-using common::AppPath;
-using common::PlatformFolders;
+using settings::AppPath;
+using settings::PlatformFolders;
 
 struct Roots {
     QTemporaryDir dir;
@@ -118,7 +118,7 @@ TEST(AppPath, FailsEveryDataPathWithoutAnApplicationSupportFolder)
         try {
             (void)paths.profilesPath();
             FAIL() << "expected a failure";
-        } catch (const common::AppPathException& error) {
+        } catch (const settings::AppPathException& error) {
             EXPECT_STREQ(error.what(), "Unable to get application support directory");
         }
     }

@@ -12,21 +12,21 @@
 
 namespace {
 
-using common::BootDecision;
+using settings::BootDecision;
 using Json = nlohmann::ordered_json;
 using test_support::errorOf;
 using test_support::resultOf;
 
 TEST(BootGuard, AlwaysLetsTheStartGoOn)
 {
-    common::BootGuard guard;
+    settings::BootGuard guard;
     EXPECT_FALSE(guard.isEnabled());
     const BootDecision decision = resultOf(guard.decide(42));
     EXPECT_EQ(decision, BootDecision{});
     EXPECT_EQ(decision.toString(),
               "BootDecision(none, failures: 0, profile: null, confirmed: false, exit: -)");
     resultOf(guard.markHealthy());
-    EXPECT_EQ(BootDecision({common::BootRecovery::None, 2, 7, true, 3}).toString(),
+    EXPECT_EQ(BootDecision({settings::BootRecovery::None, 2, 7, true, 3}).toString(),
               "BootDecision(none, failures: 2, profile: 7, confirmed: true, exit: -)");
 }
 
@@ -41,13 +41,13 @@ protected:
         file.write(QByteArray::fromStdString(values.dump()));
     }
 
-    QCoro::Task<common::BootSettings> boot()
+    QCoro::Task<settings::BootSettings> boot()
     {
-        common::AtomicFilePreferencesStore store(path());
-        common::Preferences preferences(store);
-        common::SettingsMigration migration(preferences, common::storedPasswordForm(), {});
-        common::BootGuard guard;
-        co_return co_await common::migrateSettingsAndDecide(migration, guard);
+        settings::AtomicFilePreferencesStore store(path());
+        settings::Preferences preferences(store);
+        settings::SettingsMigration migration(preferences, settings::storedPasswordForm(), {});
+        settings::BootGuard guard;
+        co_return co_await settings::migrateSettingsAndDecide(migration, guard);
     }
 
     QTemporaryDir m_dir;
@@ -58,7 +58,7 @@ TEST_F(BootSettingsTest, DecidesOnTheMigratedSettings)
     writePreferences({{"pelaxon.version", 1},
                       {"pelaxon.upgradeVersion", 4},
                       {"pelaxon.config", R"({"currentProfileId": 5})"}});
-    const common::BootSettings settings = resultOf(boot());
+    const settings::BootSettings settings = resultOf(boot());
     EXPECT_EQ(settings.config.currentProfileId, 5);
     EXPECT_EQ(settings.decision, BootDecision{});
 }
@@ -69,7 +69,7 @@ TEST_F(BootSettingsTest, MigrationFailuresPassThrough)
     const auto error = errorOf(boot());
     try {
         std::rethrow_exception(error);
-    } catch (const common::SettingsMigrationException& failure) {
+    } catch (const settings::SettingsMigrationException& failure) {
         EXPECT_STREQ(failure.what(), "Local data version 2 is newer than 1.");
     }
 }

@@ -32,12 +32,12 @@ TEST(ClearAppData, DeletesDataEvenWhenClosingTheDatabaseFails)
 {
     test_support::InstalledLogger installedLogger;
     QTemporaryDir dir;
-    common::PlatformFolders folders;
+    settings::PlatformFolders folders;
     folders.applicationSupport = [&] { return std::optional<QString>(dir.path() + "/data"); };
     folders.applicationCache = [&] { return std::optional<QString>(dir.path() + "/cache"); };
-    common::AppPath paths(folders);
-    common::AtomicFilePreferencesStore store(paths.preferencesFilePath());
-    common::Preferences preferences(store);
+    settings::AppPath paths(folders);
+    settings::AtomicFilePreferencesStore store(paths.preferencesFilePath());
+    settings::Preferences preferences(store);
     ASSERT_TRUE(QCoro::waitFor(preferences.saveConfig({{"a", 1}})));
     touch(paths.databasePath());
     touch(paths.profilePath(42));
@@ -45,8 +45,8 @@ TEST(ClearAppData, DeletesDataEvenWhenClosingTheDatabaseFails)
 
     std::vector<std::string> logged;
     common::commonPrint().setSink([&](const models::Log& log) { logged.push_back(log.payload); });
-    QCoro::waitFor(common::clearAppData(preferences, paths,
-                                        [] { throw std::runtime_error("already closed"); }));
+    QCoro::waitFor(settings::clearAppData(preferences, paths,
+                                          [] { throw std::runtime_error("already closed"); }));
     common::commonPrint().setSink({});
 
     EXPECT_EQ(logged, std::vector<std::string>{"[APP] close database failed: already closed"});

@@ -14,7 +14,7 @@
 
 namespace {
 
-using common::LegacySettings;
+using settings::LegacySettings;
 using Json = nlohmann::ordered_json;
 
 // New ids count up from 100 in the order old ids are first met.
@@ -84,7 +84,7 @@ protected:
 TEST_F(LegacySettingsConversionTest, MovesListsIntoRecordsUnderNewIds)
 {
     Ids ids;
-    const models::MigrationData data = common::convertLegacySettings(
+    const models::MigrationData data = settings::convertLegacySettings(
         LegacySettings{legacyDocument(), dir.path(), dir.path()}, std::ref(ids));
 
     ASSERT_EQ(data.scripts.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(LegacySettingsConversionTest, AnUnconvertedCurrentProfileBecomesAbsent)
     Json document = legacyDocument();
     document["currentProfileId"] = "missing";
     Ids ids;
-    const models::MigrationData data = common::convertLegacySettings(
+    const models::MigrationData data = settings::convertLegacySettings(
         LegacySettings{document, dir.path(), dir.path()}, std::ref(ids));
     EXPECT_FALSE(data.configMap->contains("currentProfileId"));
 }
@@ -154,11 +154,11 @@ TEST_F(LegacySettingsConversionTest, FillsTheStartUpMigrationOfFirstLayoutSettin
         imported = std::move(data);
         co_return;
     };
-    common::AtomicFilePreferencesStore store(preferencesPath);
-    common::Preferences preferences(store);
-    common::SettingsMigration migration(
-        preferences, common::storedPasswordForm(),
-        common::legacySettingsConversion(dir.path(), importOldData));
+    settings::AtomicFilePreferencesStore store(preferencesPath);
+    settings::Preferences preferences(store);
+    settings::SettingsMigration migration(
+        preferences, settings::storedPasswordForm(),
+        settings::legacySettingsConversion(dir.path(), importOldData));
     const models::Config config = test_support::resultOf(migration.run());
 
     ASSERT_TRUE(imported);

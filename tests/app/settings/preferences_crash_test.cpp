@@ -9,7 +9,7 @@
 
 namespace {
 
-using common::AtomicFilePreferencesStore;
+using settings::AtomicFilePreferencesStore;
 using test_support::AfterKill;
 
 // Each save reads and writes the whole store as JSON, work that dwarfs the file steps at this

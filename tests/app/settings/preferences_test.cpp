@@ -18,10 +18,10 @@
 
 namespace {
 
-using common::AtomicFilePreferencesStore;
-using common::PreferenceCache;
-using common::Preferences;
-using common::PreferenceValues;
+using settings::AtomicFilePreferencesStore;
+using settings::PreferenceCache;
+using settings::Preferences;
+using settings::PreferenceValues;
 using test_support::readFile;
 using test_support::writeFile;
 
@@ -116,8 +116,8 @@ TEST_F(PreferencesTest, AskingForTheWrongTypeIsATypeError)
     AtomicFilePreferencesStore store(path());
     auto cache = openCache(store);
     (void)cache->setString("version", "one").result();
-    EXPECT_THROW((void)cache->getInt("version"), common::PreferenceTypeError);
-    EXPECT_THROW((void)cache->getBool("version"), common::PreferenceTypeError);
+    EXPECT_THROW((void)cache->getInt("version"), settings::PreferenceTypeError);
+    EXPECT_THROW((void)cache->getBool("version"), settings::PreferenceTypeError);
 }
 
 TEST_F(PreferencesTest, RetriesALockedRenameUpToTenTimes)

@@ -19,9 +19,9 @@
 
 namespace {
 
-using common::Preferences;
-using common::SettingsMigration;
 using models::Config;
+using settings::Preferences;
+using settings::SettingsMigration;
 using Json = nlohmann::ordered_json;
 
 using test_support::resultOf;
@@ -47,15 +47,15 @@ protected:
 
     Config migrate()
     {
-        common::AtomicFilePreferencesStore store(path());
+        settings::AtomicFilePreferencesStore store(path());
         Preferences preferences(store);
-        SettingsMigration migration(preferences, common::storedPasswordForm(), {});
+        SettingsMigration migration(preferences, settings::storedPasswordForm(), {});
         return resultOf(migration.run());
     }
 
     static std::string documentText(const Config& config)
     {
-        return config.toJson(common::storedPasswordForm()).dump();
+        return config.toJson(settings::storedPasswordForm()).dump();
     }
 
     QTemporaryDir dir;
@@ -68,7 +68,7 @@ TEST_F(SettingsMigrationTest, AnEmptyStoreEndsWithTheDefaultDocumentRecorded)
     EXPECT_EQ(values["pelaxon.version"], 1);
     EXPECT_EQ(values["pelaxon.upgradeVersion"], 4);
     EXPECT_EQ(Config::fromJson(Json::parse(values["pelaxon.config"].get<std::string>()),
-                               common::storedPasswordForm()),
+                               settings::storedPasswordForm()),
               Config{});
 }
 
@@ -90,9 +90,9 @@ TEST_F(SettingsMigrationTest, ADamagedDocumentGoesAsideUnchangedBeforeTheDefault
         const QByteArray before = preferencesFile();
         std::optional<QString> copy;
         {
-            common::AtomicFilePreferencesStore store(path());
+            settings::AtomicFilePreferencesStore store(path());
             Preferences preferences(store);
-            SettingsMigration migration(preferences, common::storedPasswordForm(), {});
+            SettingsMigration migration(preferences, settings::storedPasswordForm(), {});
             EXPECT_EQ(resultOf(migration.run()), Config{});
             copy = preferences.damagedCopy();
         }
@@ -103,7 +103,7 @@ TEST_F(SettingsMigrationTest, ADamagedDocumentGoesAsideUnchangedBeforeTheDefault
         const Json values = stored();
         EXPECT_EQ(values["pelaxon.version"], 1);
         EXPECT_EQ(Json::parse(values["pelaxon.config"].get<std::string>()),
-                  Config{}.toJson(common::storedPasswordForm()));
+                  Config{}.toJson(settings::storedPasswordForm()));
 
         EXPECT_EQ(migrate(), Config{});
         EXPECT_EQ(QDir(dir.path()).entryList({"*.damaged-*"}, QDir::Files).size(), 1)
@@ -119,7 +119,7 @@ TEST_F(SettingsMigrationTest, ANewerDataVersionFailsAndChangesNothing)
     try {
         (void)migrate();
         FAIL() << "expected a failure";
-    } catch (const common::SettingsMigrationException& error) {
+    } catch (const settings::SettingsMigrationException& error) {
         EXPECT_STREQ(error.what(), "Local data version 2 is newer than 1.");
     }
     EXPECT_EQ(preferencesFile(), before);
@@ -174,12 +174,12 @@ TEST_F(SettingsMigrationTest, AllStepsRunWithoutAMarker)
     config.themeProps.sidebarBlur = true;
     config.themeProps.colorStyle = models::ColorStyle::Soft;
     config.themeProps.primaryColors = {1, 2};
-    const Config upgraded = common::applySettingsUpgrades(config, 0);
+    const Config upgraded = settings::applySettingsUpgrades(config, 0);
     EXPECT_EQ(upgraded.themeProps.liquidGlass, models::LiquidGlassMode::Ultra);
     EXPECT_FALSE(upgraded.themeProps.sidebarBlur);
     EXPECT_EQ(upgraded.themeProps.colorStyle, models::ColorStyle::Vivid);
     EXPECT_EQ(upgraded.themeProps.primaryColors, models::defaultPrimaryColors());
-    EXPECT_EQ(common::applySettingsUpgrades(config, 4), config);
+    EXPECT_EQ(settings::applySettingsUpgrades(config, 4), config);
 }
 
 TEST_F(SettingsMigrationTest, ALegacyOverlayMovesIntoTheDocument)

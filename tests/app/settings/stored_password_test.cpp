@@ -13,8 +13,8 @@
 
 namespace {
 
-using common::decodeStoredPassword;
-using common::encodeStoredPassword;
+using settings::decodeStoredPassword;
+using settings::encodeStoredPassword;
 
 class StoredPassword : public ::testing::Test {
 protected:

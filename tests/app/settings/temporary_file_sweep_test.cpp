@@ -52,7 +52,7 @@ TEST(TemporaryFileSweep, RemovesOnlyMarkedFilesOlderThanTheStart)
     }
     ASSERT_TRUE(QDir().mkpath(dir.filePath("profiles/folder.pelaxon-tmp-1g")));
 
-    EXPECT_EQ(common::sweepTemporaryFiles({dir.path(), dir.filePath("missing")}, start), 5);
+    EXPECT_EQ(settings::sweepTemporaryFiles({dir.path(), dir.filePath("missing")}, start), 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(QFile::exists(dir.filePath(c.path)), !c.removed);

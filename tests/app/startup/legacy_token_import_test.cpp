@@ -47,14 +47,14 @@ protected:
                                           std::optional<std::string> existing = std::nullopt)
     {
         const QString folder = dir.filePath("store" + QString::number(++stores));
-        common::AtomicFilePreferencesStore store{folder + "/shared_preferences.json"};
-        common::PreferenceCache cache{store, store.getAll().result()};
+        settings::AtomicFilePreferencesStore store{folder + "/shared_preferences.json"};
+        settings::PreferenceCache cache{store, store.getAll().result()};
         if (existing) {
             EXPECT_TRUE(resultOf(awaited(cache.setString(kKey, *existing))));
         }
         resultOf(importLegacyTokenRecord(cache, kKey, files));
         // What a fresh start reads back.
-        common::PreferenceCache reread{store, store.getAll().result()};
+        settings::PreferenceCache reread{store, store.getAll().result()};
         return reread.getString(kKey);
     }
     static QCoro::Task<bool> awaited(QFuture<bool> future) { co_return co_await future; }

@@ -2,7 +2,7 @@
 
 #include <QStandardPaths>
 
-namespace common {
+namespace settings {
 namespace {
 
 // XDG locations stand in for the Windows known folders of roaming and local data.
@@ -29,4 +29,4 @@ PlatformFolders PlatformFolders::system()
     };
 }
 
-} // namespace common
+} // namespace settings

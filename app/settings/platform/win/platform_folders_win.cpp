@@ -3,7 +3,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
-namespace common {
+namespace settings {
 namespace {
 
 std::optional<QString> knownFolder(REFKNOWNFOLDERID id, const QString& subPath)
@@ -33,4 +33,4 @@ PlatformFolders PlatformFolders::system()
     };
 }
 
-} // namespace common
+} // namespace settings

@@ -37,7 +37,7 @@ AssetReader assetFolderReader(QString root)
 }
 
 BootstrapLocalLoader::BootstrapLocalLoader(BootstrapDecryptor decryptor,
-                                           common::PreferenceCache& preferences,
+                                           settings::PreferenceCache& preferences,
                                            AssetReader readAsset, std::string flavorId)
     : m_decryptor(std::move(decryptor)), m_preferences(preferences),
       m_readAsset(std::move(readAsset)), m_flavorId(std::move(flavorId))

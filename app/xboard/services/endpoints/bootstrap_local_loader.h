@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -32,7 +32,7 @@ using AssetReader = std::function<std::optional<QByteArray>(const QString& path)
 // the caller with the endpoints it had.
 class BootstrapLocalLoader final {
 public:
-    BootstrapLocalLoader(BootstrapDecryptor decryptor, common::PreferenceCache& preferences,
+    BootstrapLocalLoader(BootstrapDecryptor decryptor, settings::PreferenceCache& preferences,
                          AssetReader readAsset, std::string flavorId);
 
     // The cache first (removed when it no longer opens, for example after a key change), then
@@ -50,7 +50,7 @@ private:
     [[nodiscard]] std::optional<BootstrapPayload> opened(const QByteArray& envelopeJson) const;
 
     BootstrapDecryptor m_decryptor;
-    common::PreferenceCache& m_preferences;
+    settings::PreferenceCache& m_preferences;
     AssetReader m_readAsset;
     std::string m_flavorId;
 };

@@ -6,9 +6,9 @@
 
 #include <set>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 
 namespace xbpanel {
 
@@ -29,7 +29,7 @@ public:
     struct Collaborators {
         CrispWebViewFactory& windows;
         reactive::TimerService& timers;
-        common::PreferenceCache& preferences;
+        settings::PreferenceCache& preferences;
         // The window plugin's "focusBorrowedWindow" with {"handle": handle}.
         std::function<QCoro::Task<void>(std::uintptr_t handle)> focusWindow;
         std::function<QCoro::Task<bool>(const QUrl&)> openExternal;

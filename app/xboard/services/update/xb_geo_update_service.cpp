@@ -74,7 +74,7 @@ QCoro::Task<void> XbGeoUpdateService::refreshIfDue()
     const reactive::Milliseconds now = m_environment.timers.now();
     if (m_running || (m_lastAttempt && now - *m_lastAttempt < kAttemptGuard))
         co_return;
-    common::PreferenceCache* preferences = m_environment.preferences();
+    settings::PreferenceCache* preferences = m_environment.preferences();
     if (preferences == nullptr)
         co_return;
     try {

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-namespace common {
+namespace settings {
 class PreferenceCache;
-}
+} // namespace settings
 namespace core {
 class CoreEventManager;
 }
@@ -32,7 +32,7 @@ struct XbGeoUpdateEnvironment {
     // core accepted the request, the outcome arrives later as an event.
     std::function<QCoro::Task<void>(std::string kind)> sendUpdate;
     // The preferences cache, or null when it could not be opened.
-    std::function<common::PreferenceCache*()> preferences;
+    std::function<settings::PreferenceCache*()> preferences;
     // Wall-clock milliseconds since the epoch: the weekly mark survives restarts.
     std::function<std::int64_t()> wallClockMs;
 };

@@ -111,8 +111,8 @@ TEST_F(FormDialogsTest, AFailedApplyAsksWhetherToDiscard)
         {"parse error with invalid message",
          std::make_exception_ptr(records::YamlError("bad indent", 2, 3)), "Unreadable",
          "Unreadable"},
-        {"rule line error", std::make_exception_ptr(common::RuleLineException(4)), "Unreadable",
-         "Unreadable"},
+        {"rule line error", std::make_exception_ptr(profile_build::RuleLineException(4)),
+         "Unreadable", "Unreadable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

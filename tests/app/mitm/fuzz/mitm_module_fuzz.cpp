@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t end = input.find('\0');
-    common::MitmTextMap values;
+    mitm::MitmTextMap values;
     if (end != std::string_view::npos) {
         std::string_view pairs = input.substr(end + 1);
         while (!pairs.empty() && values.size() < 8) {
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const models::MitmModuleContent content =
-        common::parseMitmModule(input.substr(0, end), values, values);
+        mitm::parseMitmModule(input.substr(0, end), values, values);
     // Every text of the result is valid UTF-8: writing it as JSON throws otherwise.
     (void)content.toJson().dump();
-    (void)common::insertModuleLine(input.substr(0, end), "MITM", "hostname = a.example");
+    (void)mitm::insertModuleLine(input.substr(0, end), "MITM", "hostname = a.example");
     return 0;
 }

@@ -87,8 +87,8 @@ class RecoveringTokenStorageTest : public ::testing::Test {
 protected:
     EventCounter events;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     reactive::VirtualTimerService timers;
     ScriptedSecureStore secure{timers};
     SecureKeyStore* secureStore = &secure;
@@ -149,7 +149,7 @@ protected:
     void setRecord(const std::string& text)
     {
         ASSERT_TRUE(test_support::resultOf(
-            [](common::PreferenceCache& cache, std::string value) -> QCoro::Task<bool> {
+            [](settings::PreferenceCache& cache, std::string value) -> QCoro::Task<bool> {
                 co_return co_await cache.setString("xb_access_token_v1_ombrel_record_v2", value);
             }(preferences, text)));
     }

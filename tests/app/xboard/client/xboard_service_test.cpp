@@ -119,8 +119,8 @@ protected:
     std::shared_ptr<RecordingTokenStorage> storage = std::make_shared<RecordingTokenStorage>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     std::shared_ptr<SubscriptionWriteOrder> writeOrder = std::make_shared<SubscriptionWriteOrder>();
     reactive::VirtualTimerService timers;
     int failOvers = 0;

@@ -109,8 +109,8 @@ protected:
     std::set<std::string> healthy{panel.baseUrl()};
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     EmptyProfileHost host{folder.path()};
     reactive::VirtualTimerService timers;
     plugins::Connectivity connectivity{timers, [] { return std::vector<plugins::NetworkLink>{}; }};

@@ -93,8 +93,8 @@ protected:
     xboard::testing::TestPanel panel;
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     EmptyProfileHost host{folder.path()};
     reactive::VirtualTimerService timers;
     std::shared_ptr<RecordingUpdates> updates = std::make_shared<RecordingUpdates>();

@@ -105,8 +105,8 @@ protected:
     std::shared_ptr<CountingTokenStorage> storage = std::make_shared<CountingTokenStorage>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     std::shared_ptr<RecordingSessionCloser> closer = std::make_shared<RecordingSessionCloser>();
     reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(closer)}};
 };
@@ -280,8 +280,8 @@ TEST(PanelServiceProvider, WaitsForTheClient)
     }
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     container.notifier(panelPreferencesProvider)->set(&preferences);
     container.notifier(xboardSdkProvider)->set(&sdk);
     EXPECT_NE(container.read(xboardServiceProvider), nullptr);

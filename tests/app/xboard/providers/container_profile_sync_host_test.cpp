@@ -49,7 +49,7 @@ bool hasProfile(const providers::Profiles& profiles, std::int64_t id)
 TEST(ContainerProfileSyncHostTest, APanelProfileReachesTheProfileListAndLeavesItAgain)
 {
     QTemporaryDir data;
-    common::AppPath paths{common::PlatformFolders{
+    settings::AppPath paths{settings::PlatformFolders{
         [&] { return data.path(); }, [&] { return data.path(); }, [&] { return data.path(); }}};
     std::unique_ptr<database::Executor> executor = providers_test::emptyDatabase();
     providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};

@@ -17,8 +17,8 @@ using test_support::resultOf;
 class SentryReportingPreferenceTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     SentryReportingPreferenceStore consent{preferences};
     SentryBootstrap reporting{std::make_unique<test::SilentSentryRuntime>()};
 

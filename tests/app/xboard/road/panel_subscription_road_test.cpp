@@ -181,8 +181,8 @@ protected:
     std::atomic<bool> stopping = false;
 
     QTemporaryDir dir;
-    common::AppPath paths{[this] {
-        common::PlatformFolders folders;
+    settings::AppPath paths{[this] {
+        settings::PlatformFolders folders;
         folders.applicationSupport = [this] { return std::optional(dir.filePath("data")); };
         folders.applicationCache = [this] { return std::optional(dir.filePath("cache")); };
         return folders;
@@ -224,7 +224,7 @@ protected:
             paths, proxies, files, ruleSets,
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             []() -> QCoro::Task<bool> { co_return true; },
-            [](std::string) -> QCoro::Task<common::SubscriptionResponse> {
+            [](std::string) -> QCoro::Task<profile_build::SubscriptionResponse> {
                 throw std::logic_error("the panel's profile is never downloaded by the setup");
             },
             [](const models::Profile&) {}}};
@@ -236,8 +236,8 @@ protected:
                                    .paths = paths}};
 
     QTemporaryDir preferencesDir;
-    common::AtomicFilePreferencesStore store{preferencesDir.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{preferencesDir.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     client::FileSecureKeyStore secureStore{dir.filePath("secure")};
     xboard::XBoardSDK sdk;
     XboardModule module{XboardModuleEnvironment{

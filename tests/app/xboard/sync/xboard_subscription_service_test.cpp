@@ -165,8 +165,8 @@ protected:
     std::shared_ptr<MemoryTokens> tokens = std::make_shared<MemoryTokens>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     reactive::VirtualTimerService timers;
     std::shared_ptr<EncryptedSubscriptionService> download =
         std::make_shared<EncryptedSubscriptionService>(BootstrapDecryptor(kSyncKey),

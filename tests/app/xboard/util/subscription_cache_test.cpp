@@ -18,8 +18,8 @@ using test_support::waitUntil;
 class SubscriptionCacheTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     std::shared_ptr<SubscriptionWriteOrder> order = std::make_shared<SubscriptionWriteOrder>();
     SubscriptionCache cache{preferences, order};
     const std::string token = "user-token";

@@ -90,7 +90,7 @@ TEST_F(GroupEditorTest, ASecondGroupWithATakenNameStoresNothing)
     const GroupSaveOutcome refused = save();
     EXPECT_FALSE(refused.stored);
     EXPECT_EQ(refused.refusal, std::vector{CustomIssue::duplicateName("Main")});
-    EXPECT_EQ(common::customIssuesText(messages(), refused.refusal),
+    EXPECT_EQ(profile_build::customIssuesText(messages(), refused.refusal),
               "The name Main is already used by another proxy or proxy group");
     EXPECT_EQ(storedGroups().size(), 1u);
 }
@@ -105,7 +105,7 @@ TEST_F(GroupEditorTest, ARenameReachesMembersRulesAndDialerLinksInOneSave)
     open(storedGroups()[0]);
     edit([](models::ProxyGroup& group) { group.name = "Primary"; });
     const GroupSaveOutcome saved = save();
-    ASSERT_TRUE(saved.stored) << common::customIssuesText(messages(), saved.refusal);
+    ASSERT_TRUE(saved.stored) << profile_build::customIssuesText(messages(), saved.refusal);
 
     const auto groups =
         container.read(providers::proxyGroupsStoreProvider(kProfile))->currentOrEmpty();
@@ -208,7 +208,7 @@ TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
     });
     const auto outcome = resultOf(standinEditor.save());
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(common::customIssuesText(messages(), outcome->refusal),
+    EXPECT_EQ(profile_build::customIssuesText(messages(), outcome->refusal),
               "Filter is not a valid regex: invalid regular expression");
 
     standin.process.kill();

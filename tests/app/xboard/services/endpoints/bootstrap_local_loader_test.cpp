@@ -66,8 +66,8 @@ TEST(BootstrapDecryptor, NamesEachFailure)
 class BootstrapLocalLoaderTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     SentryBootstrap sentry{nullptr};
     common::Installation<SentryBootstrap> sentryInstalled{sentry};
     std::map<QString, QByteArray> assets;

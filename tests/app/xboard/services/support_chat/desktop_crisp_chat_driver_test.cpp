@@ -75,8 +75,8 @@ public:
 class DesktopChatDriverTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     reactive::VirtualTimerService timers;
     ScriptedWebViews views;
     std::vector<QUrl> openedOutside;

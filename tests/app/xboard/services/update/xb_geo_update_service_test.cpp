@@ -55,8 +55,8 @@ private:
 class GeoUpdateTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    common::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
-    common::PreferenceCache preferences{store, store.getAll().result()};
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
     reactive::VirtualTimerService timers;
     core::CoreEventManager events;
     ScriptedGeoCore core{events};
