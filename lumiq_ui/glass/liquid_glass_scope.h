@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumiq_ui/glass/liquid_glass_quality.h"
+
 #include "toolkit/widgets/inherited_component.h"
 
 #include <optional>
@@ -9,10 +11,6 @@ class BuildContext;
 }
 
 namespace lumiq {
-
-// How much the glass host may spend on a pane: standard folds a pane's haze into one blurred
-// capture and drops its outward reach; ultra captures both.
-enum class LiquidGlassQuality { Standard, Ultra };
 
 // Whether glass is on below it, and at what quality. Kit components build glass only where it is
 // on and paint plain surfaces elsewhere; without a scope glass is off.
