@@ -126,7 +126,14 @@ DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
                 [this](const DesktopTransportEvent& event) { handleTransportEvent(event); });
 }
 
-DesktopCoreLifecycle::~DesktopCoreLifecycle() = default;
+// A request still queued has no worker left to apply it; its caller must hear so rather than
+// wait for ever.
+DesktopCoreLifecycle::~DesktopCoreLifecycle()
+{
+    for (Pending& pending : m_pending)
+        pending.done.fail(std::make_exception_ptr(
+            DesktopCoreFailure(codes::kLifecycleClosed, Phase::Closed, m_revision)));
+}
 
 QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)
 {

@@ -444,6 +444,9 @@ TEST(DesktopCoreLifecycle, AWorkerWaitingWhenItsLifecycleIsDroppedEndsWithoutUsi
     gated.gate.complete(silent);
     drainIdle();
     EXPECT_TRUE(silent->launched.empty());
+    // Its caller is answered rather than left waiting for a worker that is gone.
+    ASSERT_TRUE(starting->done);
+    EXPECT_EQ(failureOf(starting->error).code(), "lifecycle_closed");
 }
 
 TEST(DesktopCoreLifecycle, AWorkerWaitingForALostSessionsCleanUpEndsWithItsLifecycle)
