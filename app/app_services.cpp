@@ -68,7 +68,7 @@ struct AppServices::Base {
     xbpanel::XboardConfig panelConfig;
     xbpanel::SentryBootstrap crashReporting{std::make_unique<xbpanel::SentryHttpRuntime>()};
     xboard::XBoardSDK panelClient;
-    providers::GlobalState globalState;
+    providers::GlobalState globalState{dialogs};
     plugins::ChannelRegistry channels;
     plugins::MethodChannelProxy proxyPlatform{channels};
     plugins::Proxy systemProxy{proxyPlatform};
@@ -77,7 +77,6 @@ struct AppServices::Base {
     core::NativeLib nativeLibrary;
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
-    common::Installation<presentation::Dialogs> dialogsInstalled{dialogs};
     common::Installation<presentation::CoreStartInspection> inspectionInstalled{
         coreStartInspection};
     common::Installation<xbpanel::XboardConfig> panelConfigInstalled{panelConfig};

@@ -73,7 +73,7 @@ struct AppServicesSetup {
 // reference; holders reach them through the container slots of overrides(). Built after the
 // application object and destroyed before it, so that no Qt object it owns outlives the event
 // machinery. A few are still installed for code that is handed nothing (the logger, the crash
-// reporter, the dialogs, the panel configuration, the inspection of a failed core start); the
+// reporter, the panel configuration, the inspection of a failed core start); the
 // installations end before the services they name.
 //
 // Building touches no file of the data folder: a second start that finds the single-instance

@@ -1,5 +1,4 @@
 #include "app/common/debouncer.h"
-#include "app/common/installation.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/executor.h"
@@ -166,7 +165,6 @@ struct Fixture {
         return connection;
     }};
     presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installed{dialogs};
     InstantCore core;
     reactive::Container container{
         {providers::coreHandlerProvider.overrideWithValue(&core),
@@ -174,7 +172,7 @@ struct Fixture {
          providers::databaseAccessProvider.overrideWithValue(providers::DatabaseAccess{&executor}),
          providers::panelEnabledProvider.overrideWithValue(false)}};
     common::Debouncer debouncer{container.timers()};
-    providers::GlobalState global;
+    providers::GlobalState global{dialogs};
     NoProxies proxies;
     AcceptingFiles files;
     providers::UnpreparedRuleSets ruleSets;

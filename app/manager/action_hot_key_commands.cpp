@@ -7,6 +7,7 @@
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/actions/system_action.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/proxy_groups_state.h"
 #include "app/providers/runtime_holders.h"
 
@@ -50,7 +51,8 @@ void ActionHotKeyCommands::run(models::HotAction action)
         reactive::spawn(testAllDelays(), "delayTest");
         return;
     case HotAction::UpdateProfiles:
-        reactive::spawn(presentation::guardedRun(m_actions.profiles.updateProfiles()),
+        reactive::spawn(presentation::guardedRun(m_actions.profiles.updateProfiles(),
+                                                 providers::dialogsOf(m_container)),
                         "updateProfiles");
         return;
     case HotAction::CopyEnv:

@@ -12,6 +12,7 @@
 #include "app/providers/actions/route_snapshot_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/runtime_holders.h"
@@ -125,10 +126,12 @@ void CoreContainer::onLog(const models::Log& log)
     m_container.notifier(providers::logsProvider)->add(log);
     if (log.logLevel != models::LogLevel::Error)
         return;
+    // The dialogs outlive this manager; the throttled call may come after it ended.
+    presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
     m_throttler.call(
         FunctionTag::CoreErrorNotifier,
-        [payload = log.payload] {
-            presentation::dialogs().showBanner(payload, presentation::BannerLevel::Error);
+        [&dialogs, payload = log.payload] {
+            dialogs.showBanner(payload, presentation::BannerLevel::Error);
         },
         kNoticeWindow, common::ThrottleFire::AtStart);
 }
@@ -201,7 +204,7 @@ QCoro::Task<void> CoreContainer::handleCrash(std::string message)
         co_return;
     m_container.notifier(providers::coreStatusProvider)->setState(CoreStatus::Disconnected);
     if (m_ports.isInForeground())
-        presentation::dialogs().showBanner(message, presentation::BannerLevel::Error);
+        providers::dialogsOf(m_container).showBanner(message, presentation::BannerLevel::Error);
     co_return;
 }
 
@@ -217,12 +220,12 @@ void CoreContainer::onRouteChanged(const models::RouteSnapshot& snapshot)
 
 void CoreContainer::onDialerLoop(const std::string& proxyName)
 {
+    presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
     m_throttler.call(
         FunctionTag::DialerLoopNotifier,
-        [proxyName] {
-            presentation::dialogs().showBanner(
-                presentation::currentMessages()->dialerProxyLoopStopped(proxyName),
-                presentation::BannerLevel::Error);
+        [&dialogs, proxyName] {
+            dialogs.showBanner(presentation::currentMessages()->dialerProxyLoopStopped(proxyName),
+                               presentation::BannerLevel::Error);
         },
         kNoticeWindow, common::ThrottleFire::AtStart);
 }

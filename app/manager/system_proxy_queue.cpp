@@ -5,6 +5,7 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
+#include "app/providers/dialogs_provider.h"
 
 #include "reactive/container.h"
 
@@ -121,8 +122,9 @@ void SystemProxyQueue::reportFailure(std::exception_ptr error)
     const auto messages = presentation::currentMessages();
     const std::string reason =
         error ? presentation::localizedErrorText(error, *messages) : messages->updateFailed();
-    presentation::dialogs().showBanner(messages->failedItem(messages->systemProxy(), reason),
-                                       presentation::BannerLevel::Error);
+    providers::dialogsOf(m_container)
+        .showBanner(messages->failedItem(messages->systemProxy(), reason),
+                    presentation::BannerLevel::Error);
 }
 
 } // namespace manager

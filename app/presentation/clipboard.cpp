@@ -13,7 +13,7 @@ void setClipboardText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void copyTextWithNotice(const std::string& text, const ClipboardWriter& write, Dialogs& dialogs)
+void copyTextWithNotice(const std::string& text, Dialogs& dialogs, const ClipboardWriter& write)
 {
     write(text);
     dialogs.showBanner(currentMessages()->copySuccess());

@@ -14,7 +14,7 @@ using ClipboardWriter = std::function<void(const std::string&)>;
 void setClipboardText(const std::string& text);
 
 // Copies text and shows the "Copied successfully" banner.
-void copyTextWithNotice(const std::string& text, const ClipboardWriter& write = setClipboardText,
-                        Dialogs& dialogs = presentation::dialogs());
+void copyTextWithNotice(const std::string& text, Dialogs& dialogs,
+                        const ClipboardWriter& write = setClipboardText);
 
 } // namespace presentation

@@ -1,7 +1,6 @@
 #include "app/presentation/dialogs.h"
 
 #include "app/common/common_print.h"
-#include "app/common/installation.h"
 #include "app/presentation/current_messages.h"
 
 #include <algorithm>
@@ -116,11 +115,6 @@ Dialogs::groupFailures(const std::vector<models::UpdatingMessage>& failures)
         group->labels.push_back(failure.label);
     }
     return groups;
-}
-
-Dialogs& dialogs()
-{
-    return common::installed<Dialogs>();
 }
 
 } // namespace presentation

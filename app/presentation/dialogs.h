@@ -55,8 +55,4 @@ private:
     std::shared_ptr<DialogPresenter> m_presenter;
 };
 
-// The installed dialogs (AppServices owns it; tests install their own through common::Installation)
-// UI thread only.
-[[nodiscard]] Dialogs& dialogs();
-
 } // namespace presentation

@@ -33,8 +33,7 @@ using Guarded = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
 // caller only sees whether it succeeded. onEnd runs exactly once, also when presenting the
 // failure fails, which is then passed on.
 template <typename T>
-QCoro::Task<Guarded<T>> guardedRun(QCoro::Task<T> task, GuardOptions options = {},
-                                   Dialogs& dialogs = presentation::dialogs())
+QCoro::Task<Guarded<T>> guardedRun(QCoro::Task<T> task, Dialogs& dialogs, GuardOptions options = {})
 {
     if (options.onStart)
         options.onStart();

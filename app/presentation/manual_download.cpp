@@ -11,8 +11,8 @@ bool openInBrowser(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage, LinkOpener open,
-                                      Dialogs& dialogs)
+QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage, Dialogs& dialogs,
+                                      LinkOpener open)
 {
     const auto messages = currentMessages();
     Confirmation confirmation;

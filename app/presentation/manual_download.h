@@ -18,8 +18,7 @@ using LinkOpener = std::function<bool(const QUrl&)>;
 
 // After a failed update download: shows the failure and, when the user agrees, opens the
 // release page so the installer can be downloaded by hand. Answers whether it was opened.
-QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage,
-                                      LinkOpener open = openInBrowser,
-                                      Dialogs& dialogs = presentation::dialogs());
+QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage, Dialogs& dialogs,
+                                      LinkOpener open = openInBrowser);
 
 } // namespace presentation

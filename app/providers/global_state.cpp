@@ -126,7 +126,7 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
             shown.push_back(std::move(*failure));
     }
     if (!shown.empty())
-        presentation::dialogs().showFailures(shown);
+        m_dialogs.showFailures(shown);
 }
 
 const reactive::Provider<GlobalState*> globalStateProvider =

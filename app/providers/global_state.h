@@ -23,8 +23,8 @@ namespace providers {
 
 // What code without a view reaches of the application: the state container, the running
 // build, the text measurer, what the last setup published, the start-up flags, and the
-// guarded runners through which actions show failures. The composition root owns the one of
-// the run and hands it on by reference; holders reach it through globalStateProvider.
+// dialogs with the guarded runners through which actions show failures. The composition root owns
+// the one of the run and hands it on by reference; holders reach it through globalStateProvider.
 //
 // appEnv, packageInfo, measure and container are set during start-up; reading one earlier is
 // a programming error and throws std::logic_error. Main thread only.
@@ -35,6 +35,12 @@ public:
     static constexpr const char* kBrand = "Ombrel";
     static constexpr const char* kCompatibilityToken = "mihomo/1.19";
     static constexpr const char* kPlatformToken = "Platform/windows";
+
+    explicit GlobalState(presentation::Dialogs& dialogs) : m_dialogs(dialogs) {}
+    GlobalState(const GlobalState&) = delete;
+    GlobalState& operator=(const GlobalState&) = delete;
+
+    [[nodiscard]] presentation::Dialogs& dialogs() const { return m_dialogs; }
 
     [[nodiscard]] const std::string& appEnv() const;
     void setAppEnv(std::string appEnv) { m_appEnv = std::move(appEnv); }
@@ -84,6 +90,7 @@ private:
                                                           bool silence,
                                                           std::optional<std::string> title) const;
 
+    presentation::Dialogs& m_dialogs;
     std::optional<std::string> m_appEnv;
     std::optional<models::PackageInfo> m_packageInfo;
     std::shared_ptr<const Measure> m_measure;
@@ -100,7 +107,7 @@ GlobalState::runWithLoading(QCoro::Task<T> task, std::optional<models::LoadingTa
                             bool silence, std::optional<std::string> title)
 {
     presentation::GuardOptions options = guardOptions(tag, silence, std::move(title));
-    auto guarded = presentation::guardedRun(std::move(task), std::move(options));
+    auto guarded = presentation::guardedRun(std::move(task), m_dialogs, std::move(options));
     co_return co_await std::move(guarded);
 }
 

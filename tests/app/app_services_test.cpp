@@ -96,7 +96,6 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         AppServices services(setupIn(data.path(), cache.path()));
         services.openDataFolder();
         EXPECT_EQ(common::Installation<common::CommonPrint>::current(), &services.logger());
-        EXPECT_EQ(&presentation::dialogs(), &services.dialogs());
         EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
                   &services.crashReporting());
         EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
@@ -104,7 +103,6 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
     EXPECT_EQ(common::Installation<common::CommonPrint>::current(), nullptr);
-    EXPECT_THROW((void)presentation::dialogs(), std::logic_error);
     EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(), nullptr);
     EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
 }
@@ -118,6 +116,7 @@ TEST_F(AppServicesTest, TheContainerSlotsReachTheServices)
     EXPECT_EQ(container.read(providers::appPathProvider)->preferencesFilePath(),
               QDir::toNativeSeparators(data.path() + "/shared_preferences.json"));
     EXPECT_EQ(container.read(providers::globalStateProvider), &services.globalState());
+    EXPECT_EQ(&services.globalState().dialogs(), &services.dialogs());
     EXPECT_EQ(container.read(providers::dialogsProvider), &services.dialogs());
     EXPECT_EQ(container.read(providers::wifiSsidManagerProvider), &services.wifiSsid());
     EXPECT_EQ(container.read(providers::coreHandlerProvider),

@@ -16,7 +16,7 @@ QCoro::Task<bool> runBackupRestoreTask(BackupRestoreKind kind, QCoro::Task<bool>
     const std::optional<bool> answer = co_await std::move(running);
     if (!answer.value_or(false))
         co_return false;
-    auto confirming = presentation::dialogs().show(
+    auto confirming = global.dialogs().show(
         isBackup ? messages->backupSuccess() : messages->restoreSuccess(), title);
     co_await std::move(confirming);
     co_return true;

@@ -101,7 +101,8 @@ QCoro::Task<void> CommonAction::toggleRunning()
     const Initialize initialize =
         start && !m_container.read(initProvider) ? Initialize::Yes : Initialize::No;
     auto switching = presentation::guardedRun(
-        m_ports.running.switchRunning(start ? RunIntent::Start : RunIntent::Stop, initialize));
+        m_ports.running.switchRunning(start ? RunIntent::Start : RunIntent::Stop, initialize),
+        m_global.dialogs());
     co_await std::move(switching);
 }
 
@@ -174,7 +175,7 @@ QCoro::Task<void> CommonAction::offerUpdate(std::optional<records::Json> release
         if (isUser == UserCheck::No)
             co_return;
         auto telling =
-            presentation::dialogs().show(messages->checkUpdateError(), messages->checkUpdate());
+            m_global.dialogs().show(messages->checkUpdateError(), messages->checkUpdate());
         co_await std::move(telling);
         co_return;
     }
@@ -187,7 +188,7 @@ QCoro::Task<void> CommonAction::offerUpdate(std::optional<records::Json> release
     offer.confirmText = suffix ? messages->update() : messages->goDownload();
     if (isUser == UserCheck::No)
         offer.cancelText = messages->noLongerRemind();
-    auto asking = presentation::dialogs().confirm(std::move(offer));
+    auto asking = m_global.dialogs().confirm(std::move(offer));
     const std::optional<bool> answer = co_await std::move(asking);
     if (!alive.isAlive() || !answer)
         co_return;
@@ -252,8 +253,8 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
     auto& state = *m_container.notifier(updateDownloadStateProvider);
     state.setState(models::UpdateDownloading{tag, 0, 0});
     const auto messages = presentation::currentMessages();
-    presentation::dialogs().showBanner(messages->updateDownloadStarted(),
-                                       presentation::BannerLevel::Info);
+    m_global.dialogs().showBanner(messages->updateDownloadStarted(),
+                                  presentation::BannerLevel::Info);
     clearDownloads();
     QDir().mkpath(m_ports.updateFolder);
 
@@ -278,11 +279,11 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
     if (!failure) {
         m_container.notifier(updateDownloadStateProvider)
             ->setState(models::UpdateReady{tag, std::move(path)});
-        presentation::dialogs().showBanner(
-            messages->updateReadyTip(), presentation::BannerLevel::Success, [this, alive] {
-                if (alive.isAlive())
-                    reactive::spawn(installUpdate(), "installUpdate");
-            });
+        m_global.dialogs().showBanner(messages->updateReadyTip(),
+                                      presentation::BannerLevel::Success, [this, alive] {
+                                          if (alive.isAlive())
+                                              reactive::spawn(installUpdate(), "installUpdate");
+                                      });
         co_return;
     }
     m_container.notifier(updateDownloadStateProvider)->setState(std::monostate{});
@@ -297,8 +298,9 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
 
 QCoro::Task<void> CommonAction::showDownloadFailure(std::string message)
 {
-    auto offering = presentation::offerManualDownload(
-        std::move(message), m_ports.releases.latestReleasePage(), m_ports.openLink);
+    auto offering =
+        presentation::offerManualDownload(std::move(message), m_ports.releases.latestReleasePage(),
+                                          m_global.dialogs(), m_ports.openLink);
     co_await std::move(offering);
 }
 

@@ -12,6 +12,7 @@
 #include "app/providers/actions/running_switch.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/runtime_holders.h"
 
@@ -61,9 +62,9 @@ QCoro::Task<void> CoreAction::startCore()
     // The banner gives the user a sentence; what actually failed goes to the log.
     common::commonPrint().log("startCore ===> " + reactive::describeError(failure),
                               models::LogLevel::Warning);
-    presentation::dialogs().showBanner(
-        presentation::localizedErrorText(failure, *presentation::currentMessages()),
-        presentation::BannerLevel::Error);
+    dialogsOf(m_container)
+        .showBanner(presentation::localizedErrorText(failure, *presentation::currentMessages()),
+                    presentation::BannerLevel::Error);
 }
 
 QCoro::Task<bool> CoreAction::restartCore()

@@ -6,6 +6,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/presentation/guarded_run.h"
 #include "app/providers/actions/profiles_action.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/profiles_provider.h"
 
@@ -43,8 +44,9 @@ QCoro::Task<bool> importFileIntoCustomProfile(reactive::Container& container,
                                               QByteArray bytes)
 {
     const auto messages = presentation::currentMessages();
+    presentation::Dialogs& dialogs = dialogsOf(container);
     auto preparing = presentation::guardedRun(
-        action.prepareCustomImport(profileId, std::move(bytes)), shownAsImportFailure());
+        action.prepareCustomImport(profileId, std::move(bytes)), dialogs, shownAsImportFailure());
     std::optional<models::CustomProfileImport> imported = co_await std::move(preparing);
     if (!imported)
         co_return false;
@@ -53,17 +55,18 @@ QCoro::Task<bool> importFileIntoCustomProfile(reactive::Container& container,
         confirmation.message = messages->importConfigReplaceTip();
         confirmation.confirmText = messages->replace();
         confirmation.destructive = true;
-        auto asking = presentation::dialogs().confirm(std::move(confirmation));
+        auto asking = dialogs.confirm(std::move(confirmation));
         if (co_await std::move(asking) != true)
             co_return false;
     }
     const std::int64_t dropped = imported->droppedSubRules;
-    auto importing = presentation::guardedRun(
-        action.importCustomProfile(profileId, std::move(*imported)), shownAsImportFailure());
+    auto importing =
+        presentation::guardedRun(action.importCustomProfile(profileId, std::move(*imported)),
+                                 dialogs, shownAsImportFailure());
     if (!co_await std::move(importing))
         co_return false;
     if (dropped > 0) {
-        auto telling = presentation::dialogs().show(
+        auto telling = dialogs.show(
             messages->customImportDroppedSubRules(dropped, common::formatCompactNumber(dropped)),
             messages->import());
         co_await std::move(telling);

@@ -7,6 +7,7 @@
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/patch_quelt_config_setting.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
@@ -108,12 +109,12 @@ void GeoResourceAction::handleGeoUpdate(const models::GeoUpdate& update)
     }
     const auto announce = m_announce.extract(resource);
     if (!announce.empty() && update.error && !update.error->empty()) {
-        presentation::dialogs().showBanner(*update.error, presentation::BannerLevel::Error);
+        dialogsOf(m_container).showBanner(*update.error, presentation::BannerLevel::Error);
     } else if (!announce.empty() && announce.mapped()) {
         const auto messages = presentation::currentMessages();
         const std::string name = displayName(resource);
-        presentation::dialogs().showBanner(update.skipped ? messages->geoSkipped(name)
-                                                          : messages->geoUpdated(name));
+        dialogsOf(m_container)
+            .showBanner(update.skipped ? messages->geoSkipped(name) : messages->geoUpdated(name));
     }
     releaseKey(resource);
 }

@@ -73,7 +73,7 @@ QCoro::Task<void> MitmExportAction::guarded(std::string title,
     presentation::GuardOptions options;
     options.title = std::move(title);
     QCoro::Task<void> task = work();
-    auto running = presentation::guardedRun(std::move(task), std::move(options), m_ports.dialogs);
+    auto running = presentation::guardedRun(std::move(task), m_ports.dialogs, std::move(options));
     co_await std::move(running);
 }
 
@@ -156,7 +156,7 @@ QCoro::Task<void> MitmExportAction::exchangeText(models::MitmExchange exchange, 
         SideInput{std::move(exchange), std::move(body)});
     const std::string text = co_await std::move(building);
     if (alive.isAlive())
-        presentation::copyTextWithNotice(text, m_ports.copyText, m_ports.dialogs);
+        presentation::copyTextWithNotice(text, m_ports.dialogs, m_ports.copyText);
 }
 
 QCoro::Task<void> MitmExportAction::responseBodyText(models::MitmExchange exchange)
@@ -171,7 +171,7 @@ QCoro::Task<void> MitmExportAction::responseBodyText(models::MitmExchange exchan
         std::move(*body));
     const std::string text = co_await std::move(building);
     if (alive.isAlive())
-        presentation::copyTextWithNotice(text, m_ports.copyText, m_ports.dialogs);
+        presentation::copyTextWithNotice(text, m_ports.dialogs, m_ports.copyText);
 }
 
 QCoro::Task<void> MitmExportAction::curlCommand(models::MitmExchange exchange)
@@ -186,7 +186,7 @@ QCoro::Task<void> MitmExportAction::curlCommand(models::MitmExchange exchange)
         SideInput{std::move(exchange), std::move(body)});
     const std::string text = co_await std::move(building);
     if (alive.isAlive())
-        presentation::copyTextWithNotice(text, m_ports.copyText, m_ports.dialogs);
+        presentation::copyTextWithNotice(text, m_ports.dialogs, m_ports.copyText);
 }
 
 std::string MitmExportAction::harFileName(const models::MitmExchange& exchange)

@@ -24,10 +24,10 @@ namespace providers {
 struct MitmExportPorts {
     reactive::Container& container;
     presentation::Picker& picker;
+    presentation::Dialogs& dialogs;
     // The version the HAR creator names.
     std::function<std::string()> appVersion;
     presentation::ClipboardWriter copyText = presentation::setClipboardText;
-    presentation::Dialogs& dialogs = presentation::dialogs();
 };
 
 enum class ExchangeSide { Request, Response };

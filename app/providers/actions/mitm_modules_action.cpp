@@ -201,7 +201,7 @@ MitmModulesAction::saveFromEditor(MitmModuleEdit edit, std::function<void()> sav
     const auto messages = presentation::currentMessages();
     presentation::Confirmation question{messages->mitmScriptRisk(), messages->mitmScriptRiskTitle(),
                                         std::nullopt, messages->turnOn()};
-    auto asking = presentation::dialogs().confirm(std::move(question));
+    auto asking = m_ports.global.dialogs().confirm(std::move(question));
     const std::optional<bool> agreed = co_await std::move(asking);
     // Read again, so that changes made while the question was open are kept and a module
     // deleted meanwhile stays deleted.

@@ -44,7 +44,7 @@ QCoro::Task<void> MitmRuleAction::addMapLocalRule(std::optional<models::MitmModu
     options.title = presentation::currentMessages()->mitmAddMapLocalRule();
     auto loading = m_ports.exports.loadExchangeBody(exchange, ExchangeSide::Response);
     auto guarded =
-        presentation::guardedRun(std::move(loading), std::move(options), m_ports.dialogs);
+        presentation::guardedRun(std::move(loading), m_ports.dialogs, std::move(options));
     const auto loaded = co_await std::move(guarded);
     if (!loaded || !alive.isAlive())
         co_return;
@@ -79,7 +79,7 @@ MitmRuleAction::addRuleToModule(std::optional<models::MitmModule> module, std::s
             QDir(m_ports.modulesDir).filePath(QString::fromStdString(module->fileName()));
         auto reading = reactive::runInBackground(
             [](const QString& file) { return common::readTextFile(file).value_or(""); }, path);
-        auto guarded = presentation::guardedRun(std::move(reading), {}, m_ports.dialogs);
+        auto guarded = presentation::guardedRun(std::move(reading), m_ports.dialogs);
         const std::optional<std::string> text = co_await std::move(guarded);
         if (!text || !alive.isAlive())
             co_return;

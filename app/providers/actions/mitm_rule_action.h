@@ -33,11 +33,11 @@ struct MitmModuleEditorRequest {
 struct MitmRuleActionPorts {
     // Loads the recorded response of an exchange.
     MitmExportAction& exports;
+    presentation::Dialogs& dialogs;
     QString modulesDir;
     // Opens the editor while the screen that asked is still shown.
     std::function<void(MitmModuleEditorRequest)> openModuleEditor;
     presentation::ClipboardWriter copyText = presentation::setClipboardText;
-    presentation::Dialogs& dialogs = presentation::dialogs();
 };
 
 // Turns an intercepted exchange into a rule of a hand-made module: the user reviews the line in

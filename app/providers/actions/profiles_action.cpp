@@ -125,7 +125,7 @@ QCoro::Task<void> ProfilesAction::addProfilesFromLinks(std::vector<std::string> 
 QCoro::Task<void> ProfilesAction::addProfileFromFile()
 {
     const auto alive = m_lifetime.watch();
-    auto guarded = presentation::guardedRun(pickFile());
+    auto guarded = presentation::guardedRun(pickFile(), m_global.dialogs());
     std::optional<std::optional<PickedFile>> picked = co_await std::move(guarded);
     if (!alive.isAlive() || !picked || !*picked)
         co_return;
@@ -145,7 +145,8 @@ QCoro::Task<void> ProfilesAction::addProfileFromFile()
 QCoro::Task<void> ProfilesAction::addProfileFromQrCode()
 {
     const auto alive = m_lifetime.watch();
-    auto scanning = presentation::guardedRun(m_ports.picker.pickerConfigQRCode());
+    auto scanning =
+        presentation::guardedRun(m_ports.picker.pickerConfigQRCode(), m_global.dialogs());
     const std::optional<std::optional<std::string>> link = co_await std::move(scanning);
     if (!alive.isAlive() || !link || !*link)
         co_return;
@@ -336,7 +337,7 @@ QCoro::Task<models::Profile> ProfilesAction::withAgeSecretKey(models::Profile pr
     }
     const auto messages = presentation::currentMessages();
     const std::string label = messages->ageSecretKey();
-    auto asking = presentation::dialogs().askText(
+    auto asking = m_global.dialogs().askText(
         messages->ageEncryptedProfile(), label,
         [messages, label](const std::string& text) -> std::optional<std::string> {
             if (models::trimmedView(text).empty())

@@ -22,6 +22,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/runtime_holders.h"
@@ -294,8 +295,9 @@ QCoro::Task<void> ProxiesAction::sendSelection(std::shared_ptr<SelectionRequest>
             co_return;
         if (shownSelection(group) == proxy)
             updateCurrentSelectedMap(group, request->rollback->confirmed);
-        presentation::dialogs().showBanner(presentation::currentMessages()->changeProxyFailedTip(),
-                                           presentation::BannerLevel::Error);
+        dialogsOf(m_container)
+            .showBanner(presentation::currentMessages()->changeProxyFailedTip(),
+                        presentation::BannerLevel::Error);
         co_return;
     }
     if (!alive.isAlive())
@@ -383,8 +385,8 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
     auto [toAdd, finalName] = localProxyFromDefinition(
         *definition, existing, std::set<std::string>(groupNames.begin(), groupNames.end()));
     if (!toAdd) {
-        presentation::dialogs().showBanner(
-            presentation::currentMessages()->alreadyInLocalProxies(finalName));
+        dialogsOf(m_container)
+            .showBanner(presentation::currentMessages()->alreadyInLocalProxies(finalName));
         co_return;
     }
     models::CustomProxy proxy = models::CustomProxy::create(*toAdd, common::snowflake().id());
@@ -393,8 +395,8 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
         database::CustomProxiesDao::addProxy(connection, proxy, proxy.order);
     });
     co_await std::move(writing);
-    presentation::dialogs().showBanner(
-        presentation::currentMessages()->addedToLocalProxies(finalName));
+    dialogsOf(m_container)
+        .showBanner(presentation::currentMessages()->addedToLocalProxies(finalName));
 }
 
 QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvider provider,

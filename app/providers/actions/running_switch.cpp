@@ -114,7 +114,8 @@ QCoro::Task<bool> RunningSwitch::start(RequestHandle request)
             applied = false;
         }
         if (alive.isAlive() && !applied && request == m_currentRequest) {
-            auto stopping = presentation::guardedRun(switchRunning(RunIntent::Stop));
+            auto stopping =
+                presentation::guardedRun(switchRunning(RunIntent::Stop), m_global.dialogs());
             co_await std::move(stopping);
         }
         co_return applied;
@@ -249,7 +250,8 @@ QCoro::Task<void> RunningSwitch::startOnLaunch()
     }
     ApplyRequest apply;
     apply.force = Force::Yes;
-    auto applying = presentation::guardedRun(m_ports.applier.applyProfile(std::move(apply)));
+    auto applying = presentation::guardedRun(m_ports.applier.applyProfile(std::move(apply)),
+                                             m_global.dialogs());
     co_await std::move(applying);
 }
 

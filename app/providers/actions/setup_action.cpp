@@ -142,7 +142,7 @@ QCoro::Task<SetupAction::SetupResult> SetupAction::setup(ApplyRequest request)
     buildGuard.title = "build profile";
     auto building = presentation::guardedRun(
         buildRemembering(realPatch, profile ? std::optional(profile->id) : std::nullopt, read),
-        std::move(buildGuard));
+        m_global.dialogs(), std::move(buildGuard));
     std::optional<BuiltProfile> built = co_await std::move(building);
     if (!alive.isAlive())
         co_return SetupResult::Failed;
@@ -205,7 +205,7 @@ QCoro::Task<std::optional<models::Profile>> SetupAction::currentProfile()
     if (!profile || profile->type != models::ProfileType::Url ||
         QFileInfo::exists(m_ports.paths.profilePath(profile->id)))
         co_return profile;
-    auto downloading = presentation::guardedRun(download(*profile));
+    auto downloading = presentation::guardedRun(download(*profile), m_global.dialogs());
     std::optional<models::Profile> downloaded = co_await std::move(downloading);
     co_return downloaded ? downloaded : profile;
 }
@@ -247,9 +247,8 @@ QCoro::Task<bool> SetupAction::authorizeTunIfNeeded(bool tunEnabled)
                 changed.tun.enable = false;
                 return changed;
             });
-        presentation::dialogs().showBanner(
-            presentation::currentMessages()->tunAuthorizationFailed(),
-            presentation::BannerLevel::Error);
+        m_global.dialogs().showBanner(presentation::currentMessages()->tunAuthorizationFailed(),
+                                      presentation::BannerLevel::Error);
         co_return true;
     }
     authorization.setState(models::TunAuthorizationState::Authorized);
@@ -271,7 +270,7 @@ QCoro::Task<std::string> SetupAction::previewProfileYaml(std::int64_t profileId)
 {
     if (!m_container.read(profileProvider(profileId)))
         co_return std::string();
-    auto previewing = presentation::guardedRun(preview(profileId));
+    auto previewing = presentation::guardedRun(preview(profileId), m_global.dialogs());
     const std::optional<std::string> text = co_await std::move(previewing);
     co_return text.value_or(std::string());
 }
@@ -325,7 +324,7 @@ QCoro::Task<void> SetupAction::push(Push push)
         if (!refused)
             std::rethrow_exception(failure);
         m_global.lastAppliedCounts = models::ConfigCounts{};
-        auto refreshing = presentation::guardedRun(afterStep());
+        auto refreshing = presentation::guardedRun(afterStep(), m_global.dialogs());
         co_await std::move(refreshing);
         throw common::MessageException(*refused);
     }
@@ -472,7 +471,7 @@ void SetupAction::scheduleUpdateConfig()
 
 QCoro::Task<void> SetupAction::guardedUpdateConfig()
 {
-    auto guarded = presentation::guardedRun(updateConfig());
+    auto guarded = presentation::guardedRun(updateConfig(), m_global.dialogs());
     co_await std::move(guarded);
 }
 

@@ -94,7 +94,7 @@ protected:
         return connection;
     }};
     reactive::Container container{
-        {providers::coreHandlerProvider.overrideWithValue(&core),
+        {providers::coreHandlerProvider.overrideWithValue(&core), dialogsOverride(),
          providers::databaseAccessProvider.overrideWithValue(providers::DatabaseAccess{&executor}),
          providers::panelEnabledProvider.overrideWithValue(false)},
         timers};

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/common/common_print.h"
-#include "app/common/installation.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
+#include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/recording_presenter.h"
@@ -54,7 +54,7 @@ protected:
     test_support::InstalledLogger installedLogger;
 
     explicit ManagerFixture(std::vector<reactive::Override> overrides = {})
-        : container(std::move(overrides), view.timers())
+        : container(withDialogs(std::move(overrides)), view.timers())
     {
         l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
@@ -86,6 +86,12 @@ protected:
         view.setContent(toolkit::ConstrainedBox::sized(1, 1));
         view.pump();
     }
+    // The recorded dialogs go to every container the fixture makes.
+    std::vector<reactive::Override> withDialogs(std::vector<reactive::Override> overrides)
+    {
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+        return overrides;
+    }
     // Lets queued events and microtasks run once.
     static void flushEvents()
     {
@@ -102,7 +108,6 @@ protected:
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();
     presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installed{dialogs};
     toolkit::HeadlessView view{QSizeF(800, 600)};
     reactive::Container container;
     std::vector<models::Log> logs;

@@ -1,6 +1,7 @@
 #include "app/manager/theme_manager.h"
 
 #include "app/manager/kit_text_measure.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/actions/theme_action.h"
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
@@ -39,7 +40,8 @@ protected:
         return container.read(providers::viewSizeProvider);
     }
 
-    providers::GlobalState global;
+    presentation::Dialogs dialogs;
+    providers::GlobalState global{dialogs};
     providers::ThemeAction theme{container, [] { return models::Brightness::Light; }};
     double topInset = -1;
     QSizeF scopeSize;

@@ -155,7 +155,7 @@ TEST_F(DialogsTest, GuardedRunShowsAFailureAsATipDialogAndEndsOnce)
     int ends = 0;
     const GuardOptions options{[&] { ++starts; }, [&] { ++ends; }, false, std::nullopt};
     const auto result = resultOf(guardedRun(
-        failing(std::make_exception_ptr(std::runtime_error("a <b> tag"))), options, dialogs));
+        failing(std::make_exception_ptr(std::runtime_error("a <b> tag"))), dialogs, options));
 
     EXPECT_EQ(result, std::nullopt);
     EXPECT_EQ(starts, 1);
@@ -172,7 +172,7 @@ TEST_F(DialogsTest, GuardedRunInSilenceShowsAnErrorBannerAndLogsTheTitle)
 {
     const auto failure = std::make_exception_ptr(
         network::HttpClientException(network::HttpFailureType::BadResponse, "", 404));
-    const auto result = resultOf(guardedRun(failing(failure), {{}, {}, true, "Update"}, dialogs));
+    const auto result = resultOf(guardedRun(failing(failure), dialogs, {{}, {}, true, "Update"}));
 
     EXPECT_EQ(result, std::nullopt);
     EXPECT_TRUE(presenter->alerts.empty());
@@ -188,12 +188,12 @@ TEST_F(DialogsTest, GuardedRunPassesValuesAndPresentationFailuresOn)
     int ends = 0;
     const GuardOptions options{{}, [&] { ++ends; }, false, std::nullopt};
     const auto succeeding = []() -> QCoro::Task<int> { co_return 7; };
-    EXPECT_EQ(resultOf(guardedRun(succeeding(), options, dialogs)), 7);
+    EXPECT_EQ(resultOf(guardedRun(succeeding(), dialogs, options)), 7);
     EXPECT_EQ(ends, 1);
 
     presenter->failAlerts = true;
     EXPECT_THROW(resultOf(guardedRun(failing(std::make_exception_ptr(std::runtime_error("x"))),
-                                     options, dialogs)),
+                                     dialogs, options)),
                  std::runtime_error);
     EXPECT_EQ(ends, 2);
 }
@@ -207,9 +207,9 @@ TEST_F(DialogsTest, ManualDownloadOpensTheReleasePageOnlyWhenConfirmed)
     };
     const QUrl page("https://code.example/owner/app/releases/latest");
     EXPECT_TRUE(
-        resultOf(offerManualDownload("The update could not be downloaded.", page, open, dialogs)));
+        resultOf(offerManualDownload("The update could not be downloaded.", page, dialogs, open)));
     presenter->answer = std::nullopt;
-    EXPECT_FALSE(resultOf(offerManualDownload("again", page, open, dialogs)));
+    EXPECT_FALSE(resultOf(offerManualDownload("again", page, dialogs, open)));
 
     EXPECT_EQ(opened, std::vector<QUrl>{page});
     EXPECT_EQ(presenter->alerts[0], (AlertDialog{"Update failed",

@@ -177,7 +177,7 @@ TEST_F(BackupActionTest, TheModuleSweepAfterARestoreSeesTheRestoredModules)
     DatabaseStoreFeeds feeds{*target.database, database::logOptimisticFailure};
     test_support::processUntil([&] { return feeds.mitmModules().state().current().has_value(); });
     network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
-    GlobalState global;
+    GlobalState global{dialogs};
     MitmModulesAction modules{{feeds.mitmModules(), request, mitm::summarizeMitmModule,
                                target.data("mitm/modules"), target.data("mitm/resources"),
                                models::DateTime::now, global}};
@@ -377,7 +377,7 @@ TEST_F(BackupActionTest, NoArchiveFromTheFetchIsNoRestore)
 
 TEST_F(BackupActionTest, TheRunShowsFailuresAndSuccessUnderTheOperationsTitle)
 {
-    GlobalState global;
+    GlobalState global{dialogs};
     global.setContainer(target.container);
     const struct Case {
         const char* name;

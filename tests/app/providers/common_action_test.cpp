@@ -138,7 +138,7 @@ protected:
     std::vector<models::Log> logs;
     GatedCore gatedCore;
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&gatedCore)}, timers};
-    GlobalState global;
+    GlobalState global{dialogs};
     providers_test::RecordingApplier applier;
     providers_test::RecordingTraffic traffic;
     RunningSwitch running{

@@ -36,8 +36,9 @@ protected:
         core.answers[CoreMethod::ProviderList] = records::Json::array();
     }
 
-    reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
-    GlobalState global;
+    reactive::Container container{{coreHandlerProvider.overrideWithValue(&core), dialogsOverride()},
+                                  timers};
+    GlobalState global{dialogs};
     providers_test::RecordingApplier applier;
     providers_test::RecordingTraffic traffic;
     providers_test::RecordingProxies proxies;

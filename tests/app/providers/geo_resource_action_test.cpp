@@ -35,7 +35,8 @@ protected:
             .contains(GeoResourceAction::updatingKey(resource));
     }
 
-    reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
+    reactive::Container container{{coreHandlerProvider.overrideWithValue(&core), dialogsOverride()},
+                                  timers};
     QTemporaryDir home;
     GeoResourceAction action{container, home.path()};
 };

@@ -76,8 +76,8 @@ protected:
     network_test::LocalHttpServer server;
     std::mutex servedLock;
     std::string mmdbBytes;
-    reactive::Container container{{coreHandlerProvider.overrideWithValue(&standin.handler)},
-                                  timers};
+    reactive::Container container{
+        {coreHandlerProvider.overrideWithValue(&standin.handler), dialogsOverride()}, timers};
     GeoResourceAction action{container, standin.home.path()};
     std::shared_ptr<GeoEvents> events = std::make_shared<GeoEvents>(action);
     std::set<std::string> held;

@@ -1,7 +1,6 @@
 #include "app/providers/global_state.h"
 
 #include "app/common/build_identity.h"
-#include "app/common/installation.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
@@ -55,10 +54,9 @@ protected:
 
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installed{dialogs};
     reactive::VirtualTimerService timers;
     reactive::Container container{{}, timers};
-    GlobalState state;
+    GlobalState state{dialogs};
     std::vector<int> done;
 };
 
@@ -132,7 +130,7 @@ TEST_F(GlobalStateTest, TheUserAgentNamesTheVersionTheProgramWasBuiltAs)
 
 TEST_F(GlobalStateTest, FieldsReadBeforeStartUpSetThemAreProgrammingErrors)
 {
-    GlobalState fresh;
+    GlobalState fresh{dialogs};
     EXPECT_THROW((void)fresh.container(), std::logic_error);
     EXPECT_THROW((void)fresh.appEnv(), std::logic_error);
     EXPECT_THROW((void)fresh.measure(), std::logic_error);

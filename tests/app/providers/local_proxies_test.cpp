@@ -62,6 +62,7 @@ protected:
     reactive::Container container{[this] {
         std::vector<reactive::Override> overrides = feeds.overrides();
         overrides.push_back(coreHandlerProvider.overrideWithValue(&core));
+        overrides.push_back(dialogsOverride());
         return overrides;
     }()};
     providers_test::RecordingProviderActions providerActions;

@@ -53,7 +53,7 @@ protected:
     presentation::Picker picker{{fileDialogs, [] { return std::string("/downloads"); }, "", {}}};
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
     std::vector<std::string> copied;
-    MitmExportAction action{{container, picker, [] { return std::string("3.1.0"); },
+    MitmExportAction action{{container, picker, dialogs, [] { return std::string("3.1.0"); },
                              [this](const std::string& text) { copied.push_back(text); }}};
 };
 

@@ -99,7 +99,7 @@ protected:
 
     std::shared_ptr<AskingPresenter> asking = std::make_shared<AskingPresenter>();
     reactive::Container container{{}, timers};
-    GlobalState global;
+    GlobalState global{dialogs};
     QTemporaryDir data;
     QString modules = data.filePath("mitm/modules");
     QString resources = data.filePath("mitm/resources");

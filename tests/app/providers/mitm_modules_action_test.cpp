@@ -83,7 +83,7 @@ protected:
     QTemporaryDir data;
     QString modules = data.filePath("mitm/modules");
     QString resources = data.filePath("mitm/resources");
-    GlobalState global;
+    GlobalState global{dialogs};
     MitmModulesAction action{{feeds.mitmModules(), request, readFakeModule, modules, resources,
                               [] { return kModulesNow; }, global}};
 };

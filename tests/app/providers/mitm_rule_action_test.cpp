@@ -58,9 +58,9 @@ protected:
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
     std::vector<std::string> copied;
     std::vector<MitmModuleEditorRequest> opened;
-    MitmExportAction exports{{container, picker, {}}};
+    MitmExportAction exports{{container, picker, dialogs, {}}};
     MitmRuleAction action{
-        {exports, folder.path(),
+        {exports, dialogs, folder.path(),
          [this](MitmModuleEditorRequest request) { opened.push_back(std::move(request)); },
          [this](const std::string& text) { copied.push_back(text); }}};
 };

@@ -64,6 +64,7 @@ protected:
     {
         std::vector<reactive::Override> overrides = feeds.overrides();
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&handler));
+        overrides.push_back(dialogsOverride());
         container.emplace(std::move(overrides), timers);
         global.setContainer(*container);
         resolver.emplace(*container);
@@ -132,7 +133,7 @@ protected:
     settings::AppPath paths{folders()};
     std::unique_ptr<database::Executor> executor = emptyDatabase();
     providers::DatabaseStoreFeeds feeds{*executor, database::logOptimisticFailure};
-    providers::GlobalState global;
+    providers::GlobalState global{dialogs};
     RecordingApplier applier;
     RecordingProviderActions providerActions;
     std::shared_ptr<PresetFileDialogs> fileDialogs = std::make_shared<PresetFileDialogs>();

@@ -140,7 +140,7 @@ protected:
     QTemporaryDir home;
     FakeStoreFeed<Profiles> profiles;
     SelectGate gate{core};
-    reactive::Container container{{coreHandlerProvider.overrideWithValue(&gate),
+    reactive::Container container{{coreHandlerProvider.overrideWithValue(&gate), dialogsOverride(),
                                    profilesFeedProvider.overrideWithValue(&profiles)},
                                   timers};
     int puts = 0;

@@ -88,7 +88,7 @@ protected:
     static constexpr std::int64_t kCustomProfile = 7;
     std::vector<std::string> logs;
     RecordingApplier applier;
-    providers::GlobalState global;
+    providers::GlobalState global{dialogs};
     std::optional<reactive::Container> container;
     std::optional<providers::QueltProvidersAction> action;
 

@@ -67,7 +67,7 @@ protected:
     }
 
     reactive::Container container{
-        {coreHandlerProvider.overrideWithValue(&core),
+        {coreHandlerProvider.overrideWithValue(&core), dialogsOverride(),
          currentProfileProvider.overrideWithValue(std::optional<models::Profile>())},
         timers};
     providers_test::RecordingApplier applier;

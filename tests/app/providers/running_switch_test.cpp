@@ -42,7 +42,7 @@ protected:
     }
 
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
-    GlobalState global;
+    GlobalState global{dialogs};
     providers_test::RecordingApplier applier;
     providers_test::RecordingTraffic traffic;
     models::VpnOptions vpn;

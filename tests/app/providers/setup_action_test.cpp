@@ -127,7 +127,7 @@ protected:
 
     QTemporaryDir dir;
     settings::AppPath paths{foldersIn(dir)};
-    GlobalState global;
+    GlobalState global{dialogs};
     providers_test::RecordingProxies proxies;
     AcceptingFiles files;
     UnpreparedRuleSets ruleSets;

@@ -209,7 +209,7 @@ protected:
         overrides.push_back(providers::panelEnabledProvider.overrideWithValue(false));
         return overrides;
     }()};
-    providers::GlobalState global;
+    providers::GlobalState global{dialogs};
     network::Request request{{[] { return std::optional<network::ProxyState>(); },
                               [] { return std::string("Pelaxon/1.0"); }}};
     RecordingProviderActions providerActions;

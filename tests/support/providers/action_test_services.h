@@ -1,14 +1,15 @@
 #pragma once
 
 #include "app/common/debouncer.h"
-#include "app/common/installation.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
+#include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/providers/recording_presenter.h"
 
+#include "reactive/container.h"
 #include "reactive/timer_service.h"
 
 #include <memory>
@@ -35,9 +36,14 @@ public:
         return pending;
     }
 
+    // How a test's container hands the recorded dialogs to the actions.
+    [[nodiscard]] reactive::Override dialogsOverride()
+    {
+        return providers::dialogsProvider.overrideWithValue(&dialogs);
+    }
+
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     presentation::Dialogs dialogs;
-    common::Installation<presentation::Dialogs> installed{dialogs};
     reactive::VirtualTimerService timers;
     common::Debouncer debouncer{timers};
     FakeCoreHandler core;

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/global_state.h"
 #include "app/startup/first_frame/bootstrap_steps.h"
 
@@ -95,7 +96,8 @@ protected:
     }
 
     RecordingBootSteps steps;
-    providers::GlobalState global;
+    presentation::Dialogs dialogs;
+    providers::GlobalState global{dialogs};
     Bootstrap bootstrap{steps, global};
 };
 

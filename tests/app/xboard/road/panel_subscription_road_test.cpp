@@ -214,7 +214,7 @@ protected:
             return overrides;
         }(),
         timers};
-    providers::GlobalState global;
+    providers::GlobalState global{dialogs};
     providers_test::RecordingProxies proxies;
     providers::ProfileFileResolver files{container};
     providers::UnpreparedRuleSets ruleSets;

@@ -1,3 +1,4 @@
+#include "app/presentation/dialogs.h"
 #include "app/xboard/shell/adapters/xb_connect_guard.h"
 #include "app/xboard/shell/adapters/xb_connect_tap.h"
 #include "app/xboard/shell/adapters/xb_container_connect_port.h"
@@ -78,7 +79,8 @@ protected:
         {providers::coreHandlerProvider.overrideWithValue(&core),
          providers::proxiesTabStateProvider.overrideWithValue(oneGroup())},
         timers};
-    providers::GlobalState global;
+    presentation::Dialogs dialogs;
+    providers::GlobalState global{dialogs};
     providers_test::RecordingApplier applier;
     providers_test::RecordingTraffic traffic;
     providers::RunningSwitch running{
