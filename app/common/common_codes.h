@@ -30,6 +30,9 @@ inline constexpr CodeEntry kShownMessage{"shown_message", "common", Audience::Sh
 // Start-up shows its message on the error screen.
 inline constexpr CodeEntry kSettingsMigrationFailed{"settings_migration_failed", "common",
                                                     Audience::Shown};
+// Nothing the program keeps can be written, so start-up ends with a sentence naming the folder.
+inline constexpr CodeEntry kDataFolderUnwritable{"data_folder_unwritable", "start-up",
+                                                 Audience::Shown};
 inline constexpr CodeEntry kCoreHomeUnready{"core_home_unready", "common", Audience::Internal};
 inline constexpr CodeEntry kRuleLineType{"rule_line_type", "common", Audience::Internal};
 inline constexpr CodeEntry kMalformedHeaderValue{"malformed_header_value", "common",
@@ -48,6 +51,7 @@ inline constexpr const CodeEntry* kAll[] = {
     &kPreferencesUnopened,
     &kShownMessage,
     &kSettingsMigrationFailed,
+    &kDataFolderUnwritable,
     &kCoreHomeUnready,
     &kRuleLineType,
     &kMalformedHeaderValue,

@@ -14,11 +14,21 @@ inline constexpr CodeEntry kGsettingsFailed{"gsettings_failed", "plugins", Audie
 inline constexpr CodeEntry kNetworksetupFailed{"networksetup_failed", "plugins",
                                                Audience::Internal};
 
+// Failures the native sides answer method calls with.
+inline constexpr CodeEntry kBadResult{"bad_result", "plugins", Audience::Internal};
+inline constexpr CodeEntry kInvalidPermissionState{"INVALID_PERMISSION_STATE", "plugins",
+                                                   Audience::Internal};
+inline constexpr CodeEntry kInvalidArguments{"INVALID_ARGUMENTS", "plugins", Audience::Internal};
+inline constexpr CodeEntry kStartProxyFailed{"START_PROXY_FAILED", "plugins", Audience::Internal};
+inline constexpr CodeEntry kStopProxyFailed{"STOP_PROXY_FAILED", "plugins", Audience::Internal};
+inline constexpr CodeEntry kNoWindow{"no_window", "plugins", Audience::Internal};
+inline constexpr CodeEntry kUnknownWindow{"unknown_window", "plugins", Audience::Internal};
+
 inline constexpr const CodeEntry* kAll[] = {
-    &kMissingPlugin,
-    &kProxySnapshotFailed,
-    &kGsettingsFailed,
-    &kNetworksetupFailed,
+    &kMissingPlugin,      &kProxySnapshotFailed, &kGsettingsFailed,
+    &kNetworksetupFailed, &kBadResult,           &kInvalidPermissionState,
+    &kInvalidArguments,   &kStartProxyFailed,    &kStopProxyFailed,
+    &kNoWindow,           &kUnknownWindow,
 };
 
 } // namespace plugins::codes

@@ -129,6 +129,18 @@ std::string databaseDamaged(const records::CodedException& error, const std::exc
         QDir::toNativeSeparators(QString::fromStdString(file)).toStdString(), logFileName());
 }
 
+std::string dataFolderUnwritable(const records::CodedException& error, const std::exception_ptr&,
+                                 const Messages& messages)
+{
+    const auto& details = error.details();
+    std::string folder;
+    if (details && details->is_object() && details->contains("folder") &&
+        details->at("folder").is_string())
+        folder = details->at("folder").get<std::string>();
+    return messages.dataFolderUnwritableTip(
+        QDir::toNativeSeparators(QString::fromStdString(folder)).toStdString());
+}
+
 std::string ownMessage(const records::CodedException& error, const std::exception_ptr&,
                        const Messages&)
 {
@@ -194,6 +206,7 @@ constexpr CodedText kCodedTexts[] = {
     {&models::codes::kOverrideFormat, ownMessage},
     {&common::codes::kShownMessage, ownMessage},
     {&common::codes::kSettingsMigrationFailed, ownMessage},
+    {&common::codes::kDataFolderUnwritable, dataFolderUnwritable},
     {&database::codes::kOpenFailed, databaseFailed},
     {&database::codes::kStatementFailed, databaseFailed},
     {&database::codes::kConstraintFailed, databaseFailed},

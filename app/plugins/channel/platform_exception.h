@@ -1,29 +1,28 @@
 #pragma once
 
+#include "app/models/record/coded_exception.h"
+#include "app/plugins/plugins_codes.h"
+
 #include <QString>
 #include <QVariant>
 
-#include <stdexcept>
-
 namespace plugins {
 
-// A native side that answered a method call with a failure: a stable code, a message and
-// whatever the native side attached.
-class PlatformException : public std::runtime_error {
+// A native side that answered a method call with a failure: a code of the plugins' registry, a
+// message and whatever the native side attached.
+class PlatformException : public records::CodedException {
 public:
-    PlatformException(QString code, QString message, QVariant details = {})
-        : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
-          m_code(std::move(code)), m_message(std::move(message)), m_details(std::move(details))
+    PlatformException(const records::CodeEntry& code, const QString& message,
+                      QVariant attachment = {})
+        : CodedException(std::string(code.code) + ": " + message.toStdString(), code,
+                         message.toStdString(), std::nullopt),
+          m_attachment(std::move(attachment))
     {}
 
-    [[nodiscard]] const QString& code() const { return m_code; }
-    [[nodiscard]] const QString& message() const { return m_message; }
-    [[nodiscard]] const QVariant& details() const { return m_details; }
+    [[nodiscard]] const QVariant& attachment() const { return m_attachment; }
 
 private:
-    QString m_code;
-    QString m_message;
-    QVariant m_details;
+    QVariant m_attachment;
 };
 
 } // namespace plugins

@@ -20,7 +20,7 @@ WifiSsidPermission permissionFrom(const QVariant& answer)
     if (integral && state == 2)
         return WifiSsidPermission::PermanentlyDenied;
     throw PlatformException(
-        QStringLiteral("INVALID_PERMISSION_STATE"),
+        codes::kInvalidPermissionState,
         QStringLiteral("Native wifi_ssid returned an invalid permission state."), answer);
 }
 

@@ -112,8 +112,7 @@ QCoro::Task<QVariant> DesktopWindow::query(QString method, QVariant arguments)
     auto invocation = m_channel.invokeMethod(method, std::move(arguments));
     QVariant answer = co_await std::move(invocation);
     if (answer.isNull())
-        throw PlatformException(QStringLiteral("bad_result"),
-                                method + QStringLiteral(" answered null"));
+        throw PlatformException(codes::kBadResult, method + QStringLiteral(" answered null"));
     co_return answer;
 }
 

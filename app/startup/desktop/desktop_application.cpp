@@ -59,7 +59,6 @@
 #include "app/settings/settings_migration.h"
 #include "app/settings/stored_password.h"
 #include "app/settings/temporary_file_sweep.h"
-#include "app/startup/data_folder_exception.h"
 #include "app/startup/desktop/application_actions.h"
 #include "app/startup/desktop/desktop_bootstrap_steps.h"
 #include "app/startup/first_frame/bootstrap.h"
@@ -81,6 +80,7 @@
 
 #include "app/common/common_codes.h"
 #include "app/models/record/coded_failure.h"
+#include "app/models/record/has_code.h"
 #include "app/models/record/record_codes.h"
 #include "lumiq_ui/hct/color_scheme.h"
 #include "reactive/failure_report.h"
@@ -407,14 +407,11 @@ private:
         if (!l10n::AppLocalizations::current())
             l10n::AppLocalizations::load(application::platformLocale());
         const l10n::AppLocalizations& words = *l10n::AppLocalizations::current();
-        try {
-            std::rethrow_exception(error);
-        } catch (const DataFolderException& failure) {
-            return words.dataFolderUnwritableTip(
-                QDir::toNativeSeparators(failure.folder()).toStdString());
-        } catch (...) {
-        }
-        return words.startFailedTip(presentation::localizedErrorText(error, words), logFileName());
+        const std::string text = presentation::localizedErrorText(error, words);
+        // An unwritable data folder is the whole story: no log could be written to point at.
+        if (records::hasCode(error, common::codes::kDataFolderUnwritable))
+            return text;
+        return words.startFailedTip(text, logFileName());
     }
 
     std::string logFileName()

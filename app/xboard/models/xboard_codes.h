@@ -48,6 +48,13 @@ inline constexpr CodeEntry kInstallerDownloadFailed{"installer_download_failed",
                                                     Audience::Internal};
 inline constexpr CodeEntry kDownloadCancelled{"download_cancelled", "xboard", Audience::Internal};
 inline constexpr CodeEntry kMalformedDate{"malformed_date", "xboard", Audience::Internal};
+// A file step of the panel's profile write or of its recovery.
+inline constexpr CodeEntry kProfileFileFailed{"profile_file_failed", "profile file",
+                                              Audience::Internal};
+inline constexpr CodeEntry kProfileReadOnly{"profile_read_only", "profile file",
+                                            Audience::Internal};
+inline constexpr CodeEntry kRecoveryMaterialRetained{"recovery_material_retained", "profile file",
+                                                     Audience::Internal};
 inline constexpr CodeEntry kProfileCleanupFailed{"profile_cleanup_failed", "xboard",
                                                  Audience::Internal};
 inline constexpr CodeEntry kProfileSyncCancelled{"profile_sync_cancelled", "xboard",
@@ -84,6 +91,9 @@ inline constexpr const CodeEntry* kAll[] = {
     &kInstallerDownloadFailed,
     &kDownloadCancelled,
     &kMalformedDate,
+    &kProfileFileFailed,
+    &kProfileReadOnly,
+    &kRecoveryMaterialRetained,
     &kProfileCleanupFailed,
     &kProfileSyncCancelled,
     &kProfileValidationUnavailable,

@@ -48,7 +48,7 @@ WindowPlugin::~WindowPlugin()
 QCoro::Task<QVariant> WindowPlugin::handle(QString method, QVariant arguments)
 {
     if (!m_window)
-        throw plugins::PlatformException(QStringLiteral("no_window"),
+        throw plugins::PlatformException(plugins::codes::kNoWindow,
                                          QStringLiteral("The window is gone"));
     if (kWindowQueries.contains(method))
         co_return query(method);
@@ -158,7 +158,7 @@ void WindowPlugin::focusBorrowedWindow(const QVariant& handle) const
             return;
         }
     }
-    throw plugins::PlatformException(QStringLiteral("unknown_window"),
+    throw plugins::PlatformException(plugins::codes::kUnknownWindow,
                                      QStringLiteral("No window of this program has the handle ") +
                                          handle.toString());
 }

@@ -29,7 +29,7 @@ protected:
                                       QJsonDocument::Compact));
                 calls.append(call);
                 if (method == failing)
-                    throw plugins::PlatformException("window", "refused");
+                    throw plugins::PlatformException(plugins::codes::kBadResult, "refused");
                 co_return method == "isVisible" ? QVariant(visible) : QVariant();
             });
     }

@@ -1,5 +1,6 @@
 #include "app/startup/single_instance_lock.h"
 
+#include "app/startup/data_folder_exception.h"
 #include "tests/support/await_task.h"
 #include "tests/support/test_files.h"
 
@@ -56,7 +57,7 @@ TEST_F(SingleInstanceLockTest, AFolderThatCannotBeMadeIsAFailureNotASecondInstan
 {
     test_support::writeFile(dir.filePath("file"), "x");
     SingleInstanceLock lock([this] { return dir.filePath("file/data"); });
-    EXPECT_THROW(resultOf(lock.acquire()), std::system_error);
+    EXPECT_THROW(resultOf(lock.acquire()), DataFolderException);
 }
 
 } // namespace

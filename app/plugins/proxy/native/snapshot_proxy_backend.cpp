@@ -12,7 +12,7 @@ SnapshotProxyBackend::SnapshotProxyBackend(QString snapshotPath)
 
 QCoro::Task<void> SnapshotProxyBackend::enable(int port, QStringList bypassList)
 {
-    const QString code = QString::fromLatin1(kStartProxyFailed);
+    const records::CodeEntry& code = codes::kStartProxyFailed;
     ProxySnapshotFile::Values saved;
     std::optional<QString> failure;
     try {
@@ -34,7 +34,7 @@ QCoro::Task<void> SnapshotProxyBackend::enable(int port, QStringList bypassList)
 
 QCoro::Task<void> SnapshotProxyBackend::disable()
 {
-    const QString code = QString::fromLatin1(kStopProxyFailed);
+    const records::CodeEntry& code = codes::kStopProxyFailed;
     std::optional<ProxySnapshotFile::Values> saved;
     try {
         saved = m_snapshot.load();

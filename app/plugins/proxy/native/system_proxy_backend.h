@@ -5,12 +5,9 @@
 
 namespace plugins {
 
-inline constexpr const char* kStartProxyFailed = "START_PROXY_FAILED";
-inline constexpr const char* kStopProxyFailed = "STOP_PROXY_FAILED";
-
 // How one operating system points its proxy setting at the core and puts it back. Failures are
-// PlatformException with kStartProxyFailed or kStopProxyFailed; a failed enable leaves the
-// settings as they were before the application first changed them.
+// PlatformException with codes::kStartProxyFailed or codes::kStopProxyFailed; a failed enable
+// leaves the settings as they were before the application first changed them.
 class SystemProxyBackend {
 public:
     virtual ~SystemProxyBackend();

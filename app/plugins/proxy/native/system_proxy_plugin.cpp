@@ -13,7 +13,7 @@
 namespace plugins {
 namespace {
 
-const QString kInvalidArguments = QStringLiteral("INVALID_ARGUMENTS");
+using codes::kInvalidArguments;
 
 int portFrom(const QVariantMap& arguments)
 {

@@ -8,14 +8,25 @@
 
 namespace xbpanel {
 
-ProfileFileError::ProfileFileError(const std::string& message, QString path, std::error_code code)
-    : std::runtime_error(message + ": " + path.toStdString() +
-                         (code ? " (" + code.message() + ")" : std::string())),
-      m_path(std::move(path)), m_code(code)
+namespace {
+
+std::string fullText(const std::string& message, const QString& path, std::error_code systemError)
+{
+    return message + ": " + path.toStdString() +
+           (systemError ? " (" + systemError.message() + ")" : std::string());
+}
+
+} // namespace
+
+ProfileFileError::ProfileFileError(const records::CodeEntry& code, const std::string& message,
+                                   QString path, std::error_code systemError)
+    : CodedException(fullText(message, path, systemError), code,
+                     fullText(message, path, systemError), std::nullopt),
+      m_path(std::move(path)), m_systemError(systemError)
 {}
 
 ProfileReadOnlyError::ProfileReadOnlyError(const QString& path)
-    : ProfileFileError("Profile destination is read-only", path,
+    : ProfileFileError(codes::kProfileReadOnly, "Profile destination is read-only", path,
                        std::make_error_code(std::errc::permission_denied))
 {}
 

@@ -166,8 +166,10 @@ void sweepProfileRecovery(const ProfileRecoveryOwner& owner, const QString& targ
             continue;
         try {
             removeRecoveryDirectory(entry, ensureCurrent);
-        } catch (const RecoveryMaterialRetained& kept) {
-            qWarning().noquote() << "[ProfileRecovery] leftover retained:" << kept.what();
+        } catch (const ProfileFileError& failure) {
+            if (failure.code() != codes::kRecoveryMaterialRetained.code)
+                throw;
+            qWarning().noquote() << "[ProfileRecovery] leftover retained:" << failure.what();
         }
     }
 }

@@ -22,7 +22,9 @@ inline constexpr char kBackupName[] = "previous.yaml";
 // A recovery directory holds something a write did not put there, so it is kept as it is.
 class RecoveryMaterialRetained final : public ProfileFileError {
 public:
-    using ProfileFileError::ProfileFileError;
+    RecoveryMaterialRetained(const std::string& message, const QString& path)
+        : ProfileFileError(codes::kRecoveryMaterialRetained, message, path, {})
+    {}
 };
 
 // Removes a recovery directory, content first and its marker last, so that an interrupted

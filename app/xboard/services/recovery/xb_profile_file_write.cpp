@@ -115,10 +115,9 @@ QCoro::Task<void> XbProfileFileWrite::retryingWhileHeld(Step step)
         try {
             step();
             co_return;
-        } catch (const ProfileReadOnlyError&) {
-            throw;
         } catch (const ProfileFileError& error) {
-            if (!isTransientFileError(error.code()) ||
+            if (error.code() == codes::kProfileReadOnly.code ||
+                !isTransientFileError(error.systemError()) ||
                 m_waits >= static_cast<int>(kHeldFileDelays.size()))
                 throw;
             delay = kHeldFileDelays[static_cast<std::size_t>(m_waits++)];

@@ -84,7 +84,7 @@ protected:
         try {
             resultOf(std::move(task));
         } catch (const PlatformException& error) {
-            return error.code();
+            return QString::fromStdString(error.code());
         }
         return {};
     }
@@ -184,10 +184,11 @@ TEST_F(DesktopProxyBackendTest, WritesTheDesktopDidNotKeepFailAndKeepTheSnapshot
         resultOf(backend->disable());
         ADD_FAILURE() << "a restore that changed nothing was reported as done";
     } catch (const PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("STOP_PROXY_FAILED"));
-        EXPECT_TRUE(error.message().contains(
-            QStringLiteral("org.gnome.system.proxy/mode reads 'manual' instead of 'auto'")))
-            << error.message().toStdString();
+        EXPECT_EQ(error.code(), "STOP_PROXY_FAILED");
+        EXPECT_TRUE(QString::fromStdString(error.message())
+                        .contains(QStringLiteral(
+                            "org.gnome.system.proxy/mode reads 'manual' instead of 'auto'")))
+            << error.message();
     }
     EXPECT_TRUE(QFile::exists(snapshotPath()));
 

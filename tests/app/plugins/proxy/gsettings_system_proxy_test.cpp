@@ -146,9 +146,9 @@ TEST_F(GsettingsSystemProxyTest, ARefusedSettingFailsTheStartAndChangesNothing)
         resultOf(refusingProxy.startProxy(7890, {}));
         ADD_FAILURE() << "the failed start was reported as done";
     } catch (const PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("START_PROXY_FAILED"));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("mode")))
-            << error.message().toStdString();
+        EXPECT_EQ(error.code(), "START_PROXY_FAILED");
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(QStringLiteral("mode")))
+            << error.message();
     }
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(resultOf(proxy.stopProxy()));
@@ -184,9 +184,10 @@ TEST(DconfSystemProxy, ARestoreTheDesktopCouldNotCommitFailsAndKeepsTheSnapshot)
         resultOf(makeSystemProxyBackend(state.path(), withoutBus)->disable());
         ADD_FAILURE() << "a restore that was never committed was reported as done";
     } catch (const PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("STOP_PROXY_FAILED"));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("mode reads 'manual'")))
-            << error.message().toStdString();
+        EXPECT_EQ(error.code(), "STOP_PROXY_FAILED");
+        EXPECT_TRUE(
+            QString::fromStdString(error.message()).contains(QStringLiteral("mode reads 'manual'")))
+            << error.message();
     }
     EXPECT_TRUE(QFileInfo::exists(snapshot));
     EXPECT_EQ(gsettingsGet(*withBus, proxy_keys::kMode), QStringLiteral("'manual'"));

@@ -164,7 +164,7 @@ protected:
         try {
             resultOf(std::move(task));
         } catch (const PlatformException& error) {
-            return error.code();
+            return QString::fromStdString(error.code());
         }
         return {};
     }

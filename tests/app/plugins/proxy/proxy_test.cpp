@@ -95,13 +95,13 @@ TEST_F(ProxyChannelTest, AMissingOrFailingNativeSideFailsTheCall)
     EXPECT_THROW(resultOf(proxy.stopProxy()), MissingPluginException);
 
     registry.setHandler(QStringLiteral("proxy"), [](QString, QVariant) -> QCoro::Task<QVariant> {
-        throw PlatformException(QStringLiteral("STOP_PROXY_FAILED"), QStringLiteral("boom"));
+        throw PlatformException(codes::kStopProxyFailed, QStringLiteral("boom"));
     });
     try {
         resultOf(proxy.stopProxy());
         ADD_FAILURE() << "the failure was not reported";
     } catch (const PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("STOP_PROXY_FAILED"));
+        EXPECT_EQ(error.code(), "STOP_PROXY_FAILED");
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(SystemProxyPluginTest, MalformedStartArgumentsAreRefusedBeforeTheBackEnd)
             call("StartProxy", c.arguments);
             ADD_FAILURE() << "accepted";
         } catch (const PlatformException& error) {
-            EXPECT_EQ(error.code(), QStringLiteral("INVALID_ARGUMENTS"));
+            EXPECT_EQ(error.code(), "INVALID_ARGUMENTS");
         }
     }
     EXPECT_TRUE(backend->calls.isEmpty());

@@ -66,10 +66,9 @@ TEST_F(WifiSsidManagerTest, AnUnknownPermissionStateFailsWithTheValueReceived)
             resultOf(manager.checkPermission());
             ADD_FAILURE() << "the state was accepted";
         } catch (const PlatformException& error) {
-            EXPECT_EQ(error.code(), QStringLiteral("INVALID_PERMISSION_STATE"));
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("Native wifi_ssid returned an invalid permission state."));
-            EXPECT_EQ(error.details(), answer);
+            EXPECT_EQ(error.code(), "INVALID_PERMISSION_STATE");
+            EXPECT_EQ(error.message(), "Native wifi_ssid returned an invalid permission state.");
+            EXPECT_EQ(error.attachment(), answer);
         }
     }
 }

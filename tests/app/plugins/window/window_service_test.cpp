@@ -172,8 +172,8 @@ TEST(DesktopWindow, FailsAQueryAnsweredWithNullAsBadResult)
         resultOf(window.window.isMaximized());
         FAIL() << "a null answer was taken";
     } catch (const PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("bad_result"));
-        EXPECT_EQ(error.message(), QStringLiteral("isMaximized answered null"));
+        EXPECT_EQ(error.code(), "bad_result");
+        EXPECT_EQ(error.message(), "isMaximized answered null");
     }
     // Calls whose result nobody uses take null as the answer it is.
     EXPECT_EQ(errorOf(window.window.focusBorrowedWindow(42)), nullptr);

@@ -93,7 +93,7 @@ TEST_F(WindowChannelTest, RefusesAnUnknownHandleAndAnUnknownMethod)
         resultOf(window.focusBorrowedWindow(987654321));
         FAIL() << "an unknown window was focused";
     } catch (const plugins::PlatformException& error) {
-        EXPECT_EQ(error.code(), QStringLiteral("unknown_window"));
+        EXPECT_EQ(error.code(), "unknown_window");
     }
     resultOf(window.show());
     EXPECT_EQ(errorOf(window.focusBorrowedWindow(std::int64_t(widget.winId()))), nullptr);

@@ -50,7 +50,7 @@ public:
 
     QCoro::Task<void> enable(int port, QStringList bypassList) override
     {
-        const QString code = QString::fromLatin1(kStartProxyFailed);
+        const records::CodeEntry& code = codes::kStartProxyFailed;
         const ProxySnapshotFile::Values saved = savedOrCurrent(code);
         std::vector<std::wstring> bypass;
         for (const QString& entry : bypassList)
@@ -65,7 +65,7 @@ public:
 
     QCoro::Task<void> disable() override
     {
-        const QString code = QString::fromLatin1(kStopProxyFailed);
+        const records::CodeEntry& code = codes::kStopProxyFailed;
         std::optional<ProxySnapshotFile::Values> saved;
         try {
             saved = m_snapshot.load();
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    ProxySnapshotFile::Values savedOrCurrent(const QString& code) const
+    ProxySnapshotFile::Values savedOrCurrent(const records::CodeEntry& code) const
     {
         try {
             if (std::optional<ProxySnapshotFile::Values> saved = m_snapshot.load())
@@ -97,7 +97,7 @@ private:
         }
     }
 
-    void restore(const ProxySnapshotFile::Values& saved, const QString& code) const
+    void restore(const ProxySnapshotFile::Values& saved, const records::CodeEntry& code) const
     {
         if (const auto failure = win::applyInternetProxyOptions(optionsOf(saved)))
             throw PlatformException(code, textOf(*failure));
