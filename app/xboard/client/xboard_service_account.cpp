@@ -49,7 +49,8 @@ QCoro::Task<XbResult<std::string>> XboardServiceImpl::login(std::string email, s
         failure = std::current_exception();
     }
     reportSwallowed(failure, "auth token save");
-    co_return XbResult<std::string>::failure(XbUnexpected{"登录信息保存失败，请重试", "login"});
+    co_return XbResult<std::string>::failure(
+        xboard::UnexpectedError{"登录信息保存失败，请重试", "login"});
 }
 
 QCoro::Task<XbResult<std::string>> XboardServiceImpl::establishLogin(std::string token,
@@ -61,7 +62,7 @@ QCoro::Task<XbResult<std::string>> XboardServiceImpl::establishLogin(std::string
     if (isActive && !isActive())
         co_return Result::failure(staleSessionError());
     if (!session.authRevision)
-        co_return Result::failure(XbUnexpected{"认证服务未就绪", "login"});
+        co_return Result::failure(xboard::UnexpectedError{"认证服务未就绪", "login"});
     const std::optional<xboard::AuthSessionSnapshot> saved =
         co_await m_sdk.setTokenIfCurrent(token, *session.authRevision);
     if (!saved)
@@ -156,7 +157,8 @@ QCoro::Task<XbResult<XbNothing>> XboardServiceImpl::logout()
         failure = std::current_exception();
     }
     reportSwallowed(failure, "logout local cleanup");
-    co_return XbResult<XbNothing>::failure(XbUnexpected{"部分本地会话数据清理失败", "logout"});
+    co_return XbResult<XbNothing>::failure(
+        xboard::UnexpectedError{"部分本地会话数据清理失败", "logout"});
 }
 
 QCoro::Task<void> XboardServiceImpl::closeSession(bool tokenAlreadyCleared,

@@ -26,7 +26,9 @@ std::string decimalText(double amount)
 QCoro::Task<XbResult<bool>> refusedAmount()
 {
     co_return XbResult<bool>::failure(
-        XbBusiness{"请输入有效的划转金额，最多两位小数", xboard::BusinessErrorKind::Generic, {}});
+        xboard::BusinessError{.message = "请输入有效的划转金额，最多两位小数",
+                              .kind = xboard::BusinessErrorKind::Generic,
+                              .fieldErrors = std::nullopt});
 }
 
 // A plain coroutine of values: it may outlive the lookup that timed out waiting for it.

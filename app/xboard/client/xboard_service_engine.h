@@ -41,8 +41,9 @@ QCoro::Task<XbResult<T>> XboardServiceImpl::runCall(std::string label, Call<T> c
     XbResult<T> result = co_await guardedCall<T>(label, call, session, isActive, mapping);
     if (!isLive(session, isActive))
         co_return XbResult<T>::failure(staleSessionError());
-    const bool retryable = !result.isSuccess() && (result.error().template is<XbNetwork>() ||
-                                                   result.error().template is<XbServer>());
+    const bool retryable =
+        !result.isSuccess() && (result.error().template is<xboard::NetworkError>() ||
+                                result.error().template is<xboard::ServerError>());
     if (!retryable || !mayRecover(label) || !m_failOver)
         co_return result;
     co_await failOverQuietly();
@@ -91,7 +92,9 @@ QCoro::Task<XbResult<T>> XboardServiceImpl::executeMutation(std::string label,
     const std::string group = *mutationGroupOf(label);
     if (m_mutationsInFlight.contains(group))
         co_return XbResult<T>::failure(
-            XbBusiness{kMutationBusyMessage, xboard::BusinessErrorKind::Generic, {}});
+            xboard::BusinessError{.message = kMutationBusyMessage,
+                                  .kind = xboard::BusinessErrorKind::Generic,
+                                  .fieldErrors = std::nullopt});
     m_mutationsInFlight.insert(group);
     // Released on every way out, an error thrown by the call or the checks included.
     struct Release {
@@ -115,10 +118,11 @@ QCoro::Task<XbResult<T>> XboardServiceImpl::executeMutation(std::string label,
     if (outcome->isSuccess())
         co_return *outcome;
     const XbDomainError& error = outcome->error();
-    const bool doubtful = error.is<XbUnconfirmed>() || error.is<XbUnexpected>() ||
-                          error.is<XbServer>() ||
-                          (error.is<XbNetwork>() &&
-                           error.as<XbNetwork>().kind != xboard::NetworkErrorKind::Cancelled);
+    const bool doubtful =
+        error.is<XbUnconfirmed>() || error.is<xboard::UnexpectedError>() ||
+        error.is<xboard::ServerError>() ||
+        (error.is<xboard::NetworkError>() &&
+         error.as<xboard::NetworkError>().kind != xboard::NetworkErrorKind::Cancelled);
     if (!doubtful)
         co_return *outcome;
 

@@ -38,18 +38,20 @@ XbDomainError byExceptionClass(std::exception_ptr error, const std::string& labe
     } catch (const XbDomainError& failure) {
         return failure;
     } catch (const xboard::AuthException& failure) {
-        return XbUnauthorized{failure.message()};
+        return xboard::UnauthorizedError{failure.message()};
     } catch (const xboard::EndpointException& failure) {
-        return XbServer{failure.message()};
+        return xboard::ServerError{failure.message()};
     } catch (const xboard::RequestNotDispatchedException& failure) {
-        return XbNetwork{failure.message(), NetworkErrorKind::Cancelled};
+        return xboard::NetworkError{failure.message(), NetworkErrorKind::Cancelled};
     } catch (const xboard::NetworkException& failure) {
-        return XbNetwork{failure.message(), NetworkErrorKind::Unknown};
+        return xboard::NetworkError{failure.message(), NetworkErrorKind::Unknown};
     } catch (const xboard::ApiException& failure) {
-        return XbBusiness{failure.message(), xboard::BusinessErrorKind::Generic, std::nullopt};
+        return xboard::BusinessError{.message = failure.message(),
+                                     .kind = xboard::BusinessErrorKind::Generic,
+                                     .fieldErrors = std::nullopt};
     } catch (...) {
         reportSwallowed(error, "api:" + label);
-        return XbUnexpected{textFormOf(error), label};
+        return xboard::UnexpectedError{textFormOf(error), label};
     }
 }
 
@@ -144,7 +146,7 @@ XbDomainError XboardServiceImpl::errorOf(std::exception_ptr error, const std::st
         return failure;
     } catch (...) {
         reportSwallowed(error, "api:" + label);
-        return XbUnexpected{textFormOf(error), label};
+        return xboard::UnexpectedError{textFormOf(error), label};
     }
 }
 

@@ -1,12 +1,11 @@
 #include "app/xboard/models/xb_domain_error.h"
 
 #include "app/xboard/l10n/xb_business_messages.h"
+#include "app/xboard/models/xboard_codes.h"
 #include "xboard_sdk/core/models/model_text.h"
 
 #include <QRegularExpression>
 #include <QString>
-
-#include <array>
 
 namespace xbpanel {
 namespace {
@@ -27,7 +26,7 @@ bool looksLikeHtml(const std::string& text)
     return page.match(QString::fromStdString(text)).hasMatch();
 }
 
-std::string businessSentence(const XbBusiness& error, const std::string& message)
+std::string businessSentence(const xboard::BusinessError& error, const std::string& message)
 {
     const bool rawTextCounts = error.kind == BusinessErrorKind::Generic ||
                                error.kind == BusinessErrorKind::ValidationFailed;
@@ -41,27 +40,33 @@ struct Sentence {
     const std::string& fallback;
 
     std::string operator()(const XbUnconfirmed&) const { return message; }
-    std::string operator()(const XbUnexpected&) const
+    std::string operator()(const xboard::UnexpectedError&) const
     {
         return message.empty() ? fallback : friendlyValidationMessage(message);
     }
-    std::string operator()(const XbSecurity&) const { return "安全连接失败"; }
-    std::string operator()(const XbServer&) const
+    std::string operator()(const xboard::SecurityError&) const { return "安全连接失败"; }
+    std::string operator()(const xboard::ServerError&) const
     {
         return message.empty() ? "服务异常，请稍后重试" : friendlyValidationMessage(message);
     }
-    std::string operator()(const XbNetwork&) const { return "网络异常，请检查网络后重试"; }
-    std::string operator()(const XbBusiness& error) const
+    std::string operator()(const xboard::NetworkError&) const
+    {
+        return "网络异常，请检查网络后重试";
+    }
+    std::string operator()(const xboard::BusinessError& error) const
     {
         return businessSentence(error, message);
     }
-    std::string operator()(const XbRateLimit& error) const
+    std::string operator()(const xboard::RateLimitError& error) const
     {
-        if (!error.minutes)
+        if (!error.retryAfterMinutes)
             return "请求过于频繁，请稍后重试";
-        return "请求过于频繁，请 " + std::to_string(*error.minutes) + " 分钟后重试";
+        return "请求过于频繁，请 " + std::to_string(*error.retryAfterMinutes) + " 分钟后重试";
     }
-    std::string operator()(const XbUnauthorized&) const { return "登录已过期，请重新登录"; }
+    std::string operator()(const xboard::UnauthorizedError&) const
+    {
+        return "登录已过期，请重新登录";
+    }
 };
 
 std::string fieldErrorsText(const std::optional<xboard::FieldErrors>& errors)
@@ -78,27 +83,30 @@ std::string fieldErrorsText(const std::optional<xboard::FieldErrors>& errors)
 }
 
 struct TextForm {
-    std::string operator()(const XbUnauthorized& e) const
+    std::string operator()(const xboard::UnauthorizedError& e) const
     {
         return ModelText("XbUnauthorized").add("message", e.message).str();
     }
-    std::string operator()(const XbServer& e) const
+    std::string operator()(const xboard::ServerError& e) const
     {
         return ModelText("XbServer").add("message", e.message).str();
     }
-    std::string operator()(const XbNetwork& e) const
+    std::string operator()(const xboard::NetworkError& e) const
     {
         return ModelText("XbNetwork").add("message", e.message).add("kind", toText(e.kind)).str();
     }
-    std::string operator()(const XbSecurity& e) const
+    std::string operator()(const xboard::SecurityError& e) const
     {
         return ModelText("XbSecurity").add("message", e.message).str();
     }
-    std::string operator()(const XbRateLimit& e) const
+    std::string operator()(const xboard::RateLimitError& e) const
     {
-        return ModelText("XbRateLimit").add("message", e.message).add("minutes", e.minutes).str();
+        return ModelText("XbRateLimit")
+            .add("message", e.message)
+            .add("minutes", e.retryAfterMinutes)
+            .str();
     }
-    std::string operator()(const XbBusiness& e) const
+    std::string operator()(const xboard::BusinessError& e) const
     {
         return ModelText("XbBusiness")
             .add("message", e.message)
@@ -113,52 +121,67 @@ struct TextForm {
             .add("operation", e.operation)
             .str();
     }
-    std::string operator()(const XbUnexpected& e) const
+    std::string operator()(const xboard::UnexpectedError& e) const
     {
         return ModelText("XbUnexpected")
             .add("message", e.message)
-            .add("operation", e.operation)
+            .add("operation", e.operation.value_or(""))
             .str();
     }
 };
 
-struct FromSdk {
-    XbDomainError operator()(const xboard::UnauthorizedError& e) const
+struct CaseCode {
+    const records::CodeEntry& operator()(const xboard::UnauthorizedError&) const
     {
-        return XbUnauthorized{e.message};
+        return codes::kPanelUnauthorized;
     }
-    XbDomainError operator()(const xboard::ServerError& e) const { return XbServer{e.message}; }
-    XbDomainError operator()(const xboard::NetworkError& e) const
+    const records::CodeEntry& operator()(const xboard::ServerError&) const
     {
-        return XbNetwork{e.message, e.kind};
+        return codes::kPanelServer;
     }
-    XbDomainError operator()(const xboard::SecurityError& e) const { return XbSecurity{e.message}; }
-    XbDomainError operator()(const xboard::RateLimitError& e) const
+    const records::CodeEntry& operator()(const xboard::NetworkError&) const
     {
-        return XbRateLimit{e.message, e.retryAfterMinutes};
+        return codes::kPanelNetwork;
     }
-    XbDomainError operator()(const xboard::BusinessError& e) const
+    const records::CodeEntry& operator()(const xboard::SecurityError&) const
     {
-        return XbBusiness{e.message, e.kind, e.fieldErrors};
+        return codes::kPanelSecurity;
     }
-    XbDomainError operator()(const xboard::UnexpectedError& e) const
+    const records::CodeEntry& operator()(const xboard::RateLimitError&) const
     {
-        return XbUnexpected{e.message, e.operation.value_or("")};
+        return codes::kPanelRateLimit;
+    }
+    const records::CodeEntry& operator()(const xboard::BusinessError&) const
+    {
+        return codes::kPanelBusiness;
+    }
+    const records::CodeEntry& operator()(const xboard::UnexpectedError&) const
+    {
+        return codes::kPanelUnexpected;
+    }
+    const records::CodeEntry& operator()(const XbUnconfirmed&) const
+    {
+        return codes::kPanelUnconfirmed;
     }
 };
 
+const std::string& messageOf(const XbDomainError::Case& error)
+{
+    return std::visit([](const auto& value) -> const std::string& { return value.message; }, error);
+}
+
 } // namespace
 
-const std::string& XbDomainError::message() const
-{
-    return std::visit([](const auto& error) -> const std::string& { return error.message; },
-                      m_case);
-}
+XbDomainError::XbDomainError(Case value)
+    : CodedException(messageOf(value), std::visit(CaseCode{}, value), messageOf(value),
+                     std::nullopt),
+      m_case(std::move(value))
+{}
 
 std::string XbDomainError::userMessage(const std::string& fallback) const
 {
     const std::string text = trimmed(message());
-    const bool pageCounts = !is<XbUnauthorized>() && !is<XbRateLimit>();
+    const bool pageCounts = !is<xboard::UnauthorizedError>() && !is<xboard::RateLimitError>();
     if (pageCounts && looksLikeHtml(text))
         return "服务暂时不可用，请稍后重试。如问题持续，请向客服反馈此问题。";
     return std::visit(Sentence{text, fallback}, m_case);
@@ -171,48 +194,110 @@ std::string XbDomainError::text() const
 
 XbDomainError staleSessionError()
 {
-    return XbNetwork{kStaleSessionMessage, xboard::NetworkErrorKind::Cancelled};
+    return xboard::NetworkError{kStaleSessionMessage, xboard::NetworkErrorKind::Cancelled};
 }
 
 XbDomainError domainErrorOf(const xboard::SdkError& error)
 {
-    return std::visit(FromSdk{}, error.value);
+    return std::visit([](const auto& value) { return XbDomainError(value); }, error.value);
 }
 
 std::string toText(xboard::NetworkErrorKind kind)
 {
-    static constexpr std::array<const char*, 5> names{"timeout", "connectionFailed", "cancelled",
-                                                      "unknownHost", "unknown"};
-    return std::string("NetworkErrorKind.") + names.at(static_cast<std::size_t>(kind));
+    using xboard::NetworkErrorKind;
+    const char* name = "unknown";
+    switch (kind) {
+    case NetworkErrorKind::Timeout:
+        name = "timeout";
+        break;
+    case NetworkErrorKind::ConnectionFailed:
+        name = "connectionFailed";
+        break;
+    case NetworkErrorKind::Cancelled:
+        name = "cancelled";
+        break;
+    case NetworkErrorKind::UnknownHost:
+        name = "unknownHost";
+        break;
+    case NetworkErrorKind::Unknown:
+        name = "unknown";
+        break;
+    }
+    return std::string("NetworkErrorKind.") + name;
 }
 
 std::string toText(xboard::BusinessErrorKind kind)
 {
-    static constexpr std::array<const char*, 22> names{
-        "banned",
-        "emailVerifyCodeRateLimit",
-        "wrongPlanPeriod",
-        "invalidEmailCode",
-        "invalidInviteCode",
-        "inviteCodeRequired",
-        "emailAlreadyExists",
-        "emailVerifyCodeEmpty",
-        "insufficientBalance",
-        "pendingOrderConflict",
-        "couponFailed",
-        "paymentMethodUnavailable",
-        "orderNotFoundOrPaid",
-        "cancelOnlyPendingOrders",
-        "planNotFound",
-        "inviteCodeGenLimitReached",
-        "withdrawAmountBelowMinimum",
-        "withdrawMethodNotSupported",
-        "withdrawClosed",
-        "freeOrderPaidFailed",
-        "validationFailed",
-        "generic",
-    };
-    return std::string("BusinessErrorKind.") + names.at(static_cast<std::size_t>(kind));
+    const char* name = "generic";
+    switch (kind) {
+    case BusinessErrorKind::Banned:
+        name = "banned";
+        break;
+    case BusinessErrorKind::EmailVerifyCodeRateLimit:
+        name = "emailVerifyCodeRateLimit";
+        break;
+    case BusinessErrorKind::WrongPlanPeriod:
+        name = "wrongPlanPeriod";
+        break;
+    case BusinessErrorKind::InvalidEmailCode:
+        name = "invalidEmailCode";
+        break;
+    case BusinessErrorKind::InvalidInviteCode:
+        name = "invalidInviteCode";
+        break;
+    case BusinessErrorKind::InviteCodeRequired:
+        name = "inviteCodeRequired";
+        break;
+    case BusinessErrorKind::EmailAlreadyExists:
+        name = "emailAlreadyExists";
+        break;
+    case BusinessErrorKind::EmailVerifyCodeEmpty:
+        name = "emailVerifyCodeEmpty";
+        break;
+    case BusinessErrorKind::InsufficientBalance:
+        name = "insufficientBalance";
+        break;
+    case BusinessErrorKind::PendingOrderConflict:
+        name = "pendingOrderConflict";
+        break;
+    case BusinessErrorKind::CouponFailed:
+        name = "couponFailed";
+        break;
+    case BusinessErrorKind::PaymentMethodUnavailable:
+        name = "paymentMethodUnavailable";
+        break;
+    case BusinessErrorKind::OrderNotFoundOrPaid:
+        name = "orderNotFoundOrPaid";
+        break;
+    case BusinessErrorKind::CancelOnlyPendingOrders:
+        name = "cancelOnlyPendingOrders";
+        break;
+    case BusinessErrorKind::PlanNotFound:
+        name = "planNotFound";
+        break;
+    case BusinessErrorKind::InviteCodeGenLimitReached:
+        name = "inviteCodeGenLimitReached";
+        break;
+    case BusinessErrorKind::WithdrawAmountBelowMinimum:
+        name = "withdrawAmountBelowMinimum";
+        break;
+    case BusinessErrorKind::WithdrawMethodNotSupported:
+        name = "withdrawMethodNotSupported";
+        break;
+    case BusinessErrorKind::WithdrawClosed:
+        name = "withdrawClosed";
+        break;
+    case BusinessErrorKind::FreeOrderPaidFailed:
+        name = "freeOrderPaidFailed";
+        break;
+    case BusinessErrorKind::ValidationFailed:
+        name = "validationFailed";
+        break;
+    case BusinessErrorKind::Generic:
+        name = "generic";
+        break;
+    }
+    return std::string("BusinessErrorKind.") + name;
 }
 
 } // namespace xbpanel

@@ -35,6 +35,17 @@ inline constexpr CodeEntry kTokenDeleteUnverified{"token_delete_unverified", "to
 inline constexpr CodeEntry kTokenWriteUnverified{"token_write_unverified", "token storage",
                                                  Audience::Internal};
 
+// The cases of a failed panel operation. The panel's screens word them through the error's
+// own sentence, so none is shown through the error texts.
+inline constexpr CodeEntry kPanelUnauthorized{"panel_unauthorized", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelServer{"panel_server", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelNetwork{"panel_network", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelSecurity{"panel_security", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelRateLimit{"panel_rate_limit", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelBusiness{"panel_business", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelUnexpected{"panel_unexpected", "panel", Audience::Internal};
+inline constexpr CodeEntry kPanelUnconfirmed{"panel_unconfirmed", "panel", Audience::Internal};
+
 inline constexpr CodeEntry kSealFailed{"seal_failed", "xboard", Audience::Internal};
 inline constexpr CodeEntry kRandomSourceFailed{"random_source_failed", "xboard",
                                                Audience::Internal};
@@ -83,6 +94,14 @@ inline constexpr const CodeEntry* kAll[] = {
     &kTokenCommitUnverified,
     &kTokenDeleteUnverified,
     &kTokenWriteUnverified,
+    &kPanelUnauthorized,
+    &kPanelServer,
+    &kPanelNetwork,
+    &kPanelSecurity,
+    &kPanelRateLimit,
+    &kPanelBusiness,
+    &kPanelUnexpected,
+    &kPanelUnconfirmed,
     &kSealFailed,
     &kRandomSourceFailed,
     &kEndpointRecheckTimeout,

@@ -27,7 +27,7 @@ std::shared_ptr<client::XboardService> watchedService(Ref& ref)
 void requireSignIn(Ref& ref)
 {
     if (ref.watch(authStateProvider) != AuthState::Authenticated)
-        throw XbDomainError(XbUnauthorized{"请先登录"});
+        throw XbDomainError(xboard::UnauthorizedError{"请先登录"});
 }
 
 QCoro::Task<XbInviteInfo> loadInviteInfo(std::shared_ptr<client::XboardService> service,
@@ -174,7 +174,7 @@ const reactive::AsyncProvider<std::vector<XbTutorial>>
         std::function<XbResult<std::vector<XbTutorial>>()> timedOut = [alive] {
             *alive = false;
             return XbResult<std::vector<XbTutorial>>::failure(
-                XbNetwork{"教程目录加载超时", xboard::NetworkErrorKind::Timeout});
+                xboard::NetworkError{"教程目录加载超时", xboard::NetworkErrorKind::Timeout});
         };
         QCoro::Task<XbResult<std::vector<XbTutorial>>> bounded =
             reactive::withTimeout(std::move(listing), ref.timers(), limit, std::move(timedOut));

@@ -160,7 +160,8 @@ QCoro::Task<XbSyncOutcome> XboardSubscriptionService::syncOnce(std::string userI
     if (!co_await ownerHolds(userIdHash, revision))
         co_return XbSyncOutcome::Skipped;
     if (!url.isSuccess())
-        co_return co_await outcomeWithoutUrl(url.error().is<XbNetwork>(), userIdHash, revision);
+        co_return co_await outcomeWithoutUrl(url.error().is<xboard::NetworkError>(), userIdHash,
+                                             revision);
 
     m_stage = "download_decrypt";
     const bool vpnActive = m_setup.vpnActive && m_setup.vpnActive();
@@ -208,8 +209,8 @@ QCoro::Task<XbSyncOutcome> XboardSubscriptionService::outcomeWithoutUrl(bool net
     if (!co_await ownerHolds(userIdHash, revision))
         co_return XbSyncOutcome::Skipped;
     if (!subscription.isSuccess()) {
-        co_return subscription.error().is<XbUnauthorized>() ? XbSyncOutcome::AuthExpired
-                                                            : XbSyncOutcome::Failed;
+        co_return subscription.error().is<xboard::UnauthorizedError>() ? XbSyncOutcome::AuthExpired
+                                                                       : XbSyncOutcome::Failed;
     }
     const XbDomainSubscription& plan = subscription.value();
     co_return !plan.planId || plan.totalBytes == 0 ? XbSyncOutcome::NoSubscription

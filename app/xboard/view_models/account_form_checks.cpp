@@ -69,10 +69,11 @@ XbDomainError unconfirmedCodeRequest()
 
 bool codeFailureKeepsCooldown(const XbDomainError& error)
 {
-    if (error.is<XbUnconfirmed>() || error.is<XbRateLimit>())
+    if (error.is<XbUnconfirmed>() || error.is<xboard::RateLimitError>())
         return true;
-    return error.is<XbBusiness>() &&
-           error.as<XbBusiness>().kind == xboard::BusinessErrorKind::EmailVerifyCodeRateLimit;
+    return error.is<xboard::BusinessError>() &&
+           error.as<xboard::BusinessError>().kind ==
+               xboard::BusinessErrorKind::EmailVerifyCodeRateLimit;
 }
 
 std::string codeFailureMessage(const XbDomainError& error)

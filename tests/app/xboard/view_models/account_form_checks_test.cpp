@@ -94,11 +94,18 @@ TEST(AccountFormChecks, CodeFailuresThatMayHaveMailedACodeKeepTheCountdown)
     };
     const Case cases[] = {
         {"unconfirmed", unconfirmedCodeRequest(), true},
-        {"rate limit", XbRateLimit{"slow down", 2}, true},
+        {"rate limit", xboard::RateLimitError{"slow down", 2}, true},
         {"code already sent",
-         XbBusiness{"已发送", xboard::BusinessErrorKind::EmailVerifyCodeRateLimit, {}}, true},
-        {"other refusal", XbBusiness{"no", xboard::BusinessErrorKind::Generic, {}}, false},
-        {"network", XbNetwork{"down"}, false},
+         xboard::BusinessError{.message = "已发送",
+                               .kind = xboard::BusinessErrorKind::EmailVerifyCodeRateLimit,
+                               .fieldErrors = std::nullopt},
+         true},
+        {"other refusal",
+         xboard::BusinessError{.message = "no",
+                               .kind = xboard::BusinessErrorKind::Generic,
+                               .fieldErrors = std::nullopt},
+         false},
+        {"network", xboard::NetworkError{"down"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +116,7 @@ TEST(AccountFormChecks, CodeFailuresThatMayHaveMailedACodeKeepTheCountdown)
 
 TEST(AccountFormChecks, OutcomeTexts)
 {
-    const auto refused = XbResult<bool>::failure(XbNetwork{""});
+    const auto refused = XbResult<bool>::failure(xboard::NetworkError{""});
     EXPECT_EQ(registrationOutcomeMessage(XbResult<bool>::success(true), false),
               "注册成功，请手动登录");
     EXPECT_EQ(registrationOutcomeMessage(XbResult<bool>::success(true), true), std::nullopt);

@@ -36,8 +36,11 @@ TEST(CouponCheck, AnAnswerAppliesOnlyWhileNothingItDependsOnChanged)
         {"accepted", Answer::success(save), 1, kMonthly, " SAVE ", save, std::nullopt},
         {"not accepted", Answer::success(std::nullopt), 1, kMonthly, "SAVE", std::nullopt,
          "优惠码无效"},
-        {"failed", Answer::failure(XbBusiness{"过期了", xboard::BusinessErrorKind::Generic, {}}), 1,
-         kMonthly, "SAVE", std::nullopt, "过期了"},
+        {"failed",
+         Answer::failure(xboard::BusinessError{.message = "过期了",
+                                               .kind = xboard::BusinessErrorKind::Generic,
+                                               .fieldErrors = std::nullopt}),
+         1, kMonthly, "SAVE", std::nullopt, "过期了"},
         {"another plan shown", Answer::success(save), 2, kMonthly, "SAVE", std::nullopt,
          std::nullopt},
         {"another period chosen", Answer::success(save), 1, xboard::PlanPeriod::Yearly, "SAVE",
@@ -124,9 +127,10 @@ TEST(OrderRules, AResultIsDroppedAfterALoginChangeOrAReplacedService)
     EXPECT_FALSE(snapshot.isCurrent(other, 4, 7));
     EXPECT_FALSE(snapshot.isCurrent(service, 4, 8));
 
-    EXPECT_EQ(
-        orderFailureMessage(XbBusiness{"有未付款订单", xboard::BusinessErrorKind::Generic, {}}),
-        "提交订单失败：有未付款订单");
+    EXPECT_EQ(orderFailureMessage(xboard::BusinessError{.message = "有未付款订单",
+                                                        .kind = xboard::BusinessErrorKind::Generic,
+                                                        .fieldErrors = std::nullopt}),
+              "提交订单失败：有未付款订单");
     EXPECT_EQ(orderFailureMessage(XbUnconfirmed{"请先查看订单列表", "createOrder"}),
               "请先查看订单列表");
 }
