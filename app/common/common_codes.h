@@ -33,6 +33,10 @@ inline constexpr CodeEntry kSettingsMigrationFailed{"settings_migration_failed",
 // Nothing the program keeps can be written, so start-up ends with a sentence naming the folder.
 inline constexpr CodeEntry kDataFolderUnwritable{"data_folder_unwritable", "start-up",
                                                  Audience::Shown};
+// A captured body or a file of the earlier edition that is not in the form it must have.
+inline constexpr CodeEntry kMitmBodyNotBase64{"mitm_body_not_base64", "mitm", Audience::Internal};
+inline constexpr CodeEntry kLegacySettingsMalformed{"legacy_settings_malformed",
+                                                    "settings migration", Audience::Internal};
 inline constexpr CodeEntry kCoreHomeUnready{"core_home_unready", "common", Audience::Internal};
 inline constexpr CodeEntry kRuleLineType{"rule_line_type", "common", Audience::Internal};
 inline constexpr CodeEntry kMalformedHeaderValue{"malformed_header_value", "common",
@@ -52,6 +56,8 @@ inline constexpr const CodeEntry* kAll[] = {
     &kShownMessage,
     &kSettingsMigrationFailed,
     &kDataFolderUnwritable,
+    &kMitmBodyNotBase64,
+    &kLegacySettingsMalformed,
     &kCoreHomeUnready,
     &kRuleLineType,
     &kMalformedHeaderValue,

@@ -1,5 +1,8 @@
 #include "app/core/core_method.h"
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_failure.h"
+
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -91,8 +94,9 @@ CoreMethod coreMethodFromWireName(std::string_view name)
     const auto& table = byWireName();
     const auto found = table.find(name);
     if (found == table.end())
-        throw std::invalid_argument("Invalid argument (name): Unknown Core method: \"" +
-                                    std::string(name) + "\"");
+        throw records::CodedFailure(core::codes::kTransportDataInvalid,
+                                    "Invalid argument (name): Unknown Core method: \"" +
+                                        std::string(name) + "\"");
     return found->second;
 }
 

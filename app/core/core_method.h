@@ -72,7 +72,8 @@ inline constexpr std::size_t kCoreMethodCount = 57;
 // The method's name on the wire: group and name joined by a dot.
 [[nodiscard]] std::string_view wireName(CoreMethod method);
 
-// The method named name; throws std::invalid_argument "Unknown Core method" naming it.
+// The method named name; throws a CodedFailure kTransportDataInvalid "Unknown Core method"
+// naming it.
 [[nodiscard]] CoreMethod coreMethodFromWireName(std::string_view name);
 
 // All methods in declaration order.

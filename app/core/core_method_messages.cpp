@@ -1,5 +1,7 @@
 #include "app/core/core_method_messages.h"
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/record_errors.h"
 
 namespace core {
@@ -20,7 +22,8 @@ std::string requiredText(const records::Json& json, const char* key)
 {
     const auto found = json.find(key);
     if (found == json.end() || !found->is_string())
-        throw std::invalid_argument(std::string("Core message needs a text \"") + key + "\"");
+        throw records::CodedFailure(core::codes::kTransportDataInvalid,
+                                    std::string("Core message needs a text \"") + key + "\"");
     return found->get<std::string>();
 }
 

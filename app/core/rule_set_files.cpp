@@ -25,10 +25,10 @@ E enumNamed(const records::Json& answer, const char* key)
 {
     const auto found = answer.find(key);
     if (found == answer.end() || !found->is_string())
-        throw std::invalid_argument("No enum value with that name");
+        throw records::CodedFailure(core::codes::kInvalidResponse, "No enum value with that name");
     const auto value = records::tryFromWire<E>(found->get<std::string>());
     if (!value)
-        throw std::invalid_argument("No enum value with that name");
+        throw records::CodedFailure(core::codes::kInvalidResponse, "No enum value with that name");
     return *value;
 }
 

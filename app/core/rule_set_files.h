@@ -27,7 +27,7 @@ enum class Download { No, Yes };
 
 // Asks the core to compile the rule set named name in the providers' rules folder, after
 // downloading it there from url when url is not empty. An answer naming another behavior or
-// format fails with std::invalid_argument "No enum value with that name".
+// format fails with a CodedFailure kInvalidResponse "No enum value with that name".
 QCoro::Task<RuleSetKind> ruleSetCompile(CoreHandlerInterface& core, std::string name,
                                         std::string url = {});
 

@@ -1,7 +1,9 @@
 #include "app/mitm/mitm_body.h"
 
+#include "app/common/common_codes.h"
 #include "app/mitm/mitm_protobuf.h"
 #include "app/models/mitm/mitm_body_text.h"
+#include "app/models/record/coded_failure.h"
 #include "app/models/record/json_parse.h"
 
 #include <QByteArray>
@@ -126,7 +128,7 @@ std::string base64Decoded(const std::string& data)
     auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(data),
                                                   QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        throw std::invalid_argument("the body is not Base64");
+        throw records::CodedFailure(common::codes::kMitmBodyNotBase64, "the body is not Base64");
     return decoded.decoded.toStdString();
 }
 

@@ -12,7 +12,7 @@
 namespace mitm {
 
 // The content to show for body, whose side carries contentType ("" for none). Throws
-// std::invalid_argument when the data is not Base64.
+// a CodedFailure kMitmBodyNotBase64 when the data is not Base64.
 [[nodiscard]] models::MitmBodyContent readMitmBody(const models::MitmBody& body,
                                                    const std::string& contentType);
 

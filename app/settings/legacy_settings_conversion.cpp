@@ -1,8 +1,10 @@
 #include "app/settings/legacy_settings_conversion.h"
 
+#include "app/common/common_codes.h"
 #include "app/common/snowflake.h"
 #include "app/common/stored_item_files.h"
 #include "app/models/common/stored_item_paths.h"
+#include "app/models/record/coded_failure.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -58,7 +60,8 @@ std::string oldIdOf(const Json& entry)
 {
     const Json* id = member(entry, "id");
     if (!id)
-        throw std::invalid_argument("Legacy entry without an id: " + entry.dump());
+        throw records::CodedFailure(common::codes::kLegacySettingsMalformed,
+                                    "Legacy entry without an id: " + entry.dump());
     return id->is_string() ? id->get<std::string>() : id->dump();
 }
 
@@ -103,7 +106,8 @@ const Json& listAt(const Json& map, const char* key)
     if (!list)
         return kEmpty;
     if (!list->is_array())
-        throw std::invalid_argument(std::string("Legacy \"") + key + "\" is not a list");
+        throw records::CodedFailure(common::codes::kLegacySettingsMalformed,
+                                    std::string("Legacy \"") + key + "\" is not a list");
     return *list;
 }
 
@@ -191,7 +195,8 @@ void convertProfiles(Conversion& conversion, Json& document, const LegacySetting
     if (!member(document, "profiles"))
         return;
     if (!document["profiles"].is_array())
-        throw std::invalid_argument("Legacy \"profiles\" is not a list");
+        throw records::CodedFailure(common::codes::kLegacySettingsMalformed,
+                                    "Legacy \"profiles\" is not a list");
     for (Json& profile : document["profiles"]) {
         const std::string* oldIdText = textMember(profile, "id");
         if (!oldIdText)
@@ -246,14 +251,16 @@ models::MigrationData convertLegacySettings(LegacySettings legacy,
 {
     Json& document = legacy.configMap;
     if (!document.is_object())
-        throw std::invalid_argument("Legacy settings are not a map");
+        throw records::CodedFailure(common::codes::kLegacySettingsMalformed,
+                                    "Legacy settings are not a map");
     convertSettingsKeys(document);
 
     Conversion conversion{{}, IdMap(nextId), {}, {}};
     convertScripts(conversion, document, legacy.targetPath);
     if (member(document, "rules")) {
         if (!document["rules"].is_array())
-            throw std::invalid_argument("Legacy \"rules\" is not a list");
+            throw records::CodedFailure(common::codes::kLegacySettingsMalformed,
+                                        "Legacy \"rules\" is not a list");
         for (Json& entry : document["rules"])
             conversion.data.rules.push_back(convertRule(conversion, entry));
     }

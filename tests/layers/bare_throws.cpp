@@ -11,14 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBareThrow = "throw std::runtime_error(";
+// An invalid argument that outside input reaches is a failure the caller meets like any other,
+// and one that only a programmer causes is a logic error: neither is thrown bare.
+constexpr std::string_view kUncodedTypes[] = {"std::runtime_error", "std::invalid_argument"};
 
 } // namespace
 
 std::string describe(const BareThrow& bareThrow)
 {
-    return bareThrow.file + ":" + std::to_string(bareThrow.line) +
-           ": throws a std::runtime_error, which carries no code";
+    return bareThrow.file + ":" + std::to_string(bareThrow.line) + ": throws a " + bareThrow.type +
+           ", which carries no code";
 }
 
 std::vector<BareThrow> findBareThrows(const fs::path& root)
@@ -33,9 +35,12 @@ std::vector<BareThrow> findBareThrows(const fs::path& root)
         const std::string relative = fs::relative(entry.path(), root).generic_string();
         std::ifstream in(entry.path());
         std::string line;
-        for (int number = 1; std::getline(in, line); ++number)
-            if (codeOf(line).find(kBareThrow) != std::string_view::npos)
-                found.push_back({relative, number});
+        for (int number = 1; std::getline(in, line); ++number) {
+            const std::string_view code = codeOf(line);
+            for (const std::string_view type : kUncodedTypes)
+                if (code.find("throw " + std::string(type) + "(") != std::string_view::npos)
+                    found.push_back({relative, number, std::string(type)});
+        }
     }
     std::ranges::sort(found, {},
                       [](const BareThrow& bare) { return std::pair(bare.file, bare.line); });

@@ -1,6 +1,8 @@
 #include "app/common/network/dav_transport.h"
 
 #include "app/common/network/dav_exception.h"
+#include "app/common/network/network_codes.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,13 +33,20 @@ std::string cnonce()
 
 } // namespace
 
+bool isDavAddress(const std::string& uri)
+{
+    const QUrl address(QString::fromStdString(uri).trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && !address.host().isEmpty() &&
+           (scheme == "http" || scheme == "https");
+}
+
 DAVTransport::DAVTransport(const std::string& uri, std::string user, std::string password)
     : m_user(std::move(user)), m_password(std::move(password)),
       m_base(QString::fromStdString(uri).trimmed(), QUrl::StrictMode)
 {
-    const QString scheme = m_base.scheme().toLower();
-    if (!m_base.isValid() || m_base.host().isEmpty() || (scheme != "http" && scheme != "https"))
-        throw std::invalid_argument("Invalid WebDAV address: " + uri);
+    if (!isDavAddress(uri))
+        throw records::CodedFailure(codes::kDavAddressInvalid, "Invalid WebDAV address: " + uri);
 }
 
 QUrl DAVTransport::resolve(const std::string& path, bool collection) const

@@ -13,12 +13,16 @@
 
 namespace network {
 
+// True when uri is an http or https address with a host, the only addresses a WebDAV server is
+// reached at.
+[[nodiscard]] bool isDavAddress(const std::string& uri);
+
 // The HTTP side of the WebDAV client: resolves paths under the configured address, answers
 // Basic or Digest authentication, and follows redirects itself so that credentials never
 // leave the configured origin. Any status outside the accepted set ends in DAVException.
 class DAVTransport final {
 public:
-    // Throws std::invalid_argument for an address that does not parse.
+    // Throws a CodedFailure kDavAddressInvalid for an address that does not parse.
     DAVTransport(const std::string& uri, std::string user, std::string password);
 
     struct Call {

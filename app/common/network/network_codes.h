@@ -36,6 +36,15 @@ inline constexpr CodeEntry kUpdateDownloadFailed{"update_download_failed", "rele
 inline constexpr CodeEntry kRequestBadResponse{"request_bad_response", "core", Audience::Shown};
 inline constexpr CodeEntry kRequestError{"request_error", "core", Audience::Shown};
 
+// Outside text that does not say what it must: a release's version or tag, an address typed in.
+inline constexpr CodeEntry kReleaseVersionInvalid{"release_version_invalid", "release updater",
+                                                  Audience::Internal};
+inline constexpr CodeEntry kReleaseTagMissing{"release_tag_missing", "release updater",
+                                              Audience::Internal};
+inline constexpr CodeEntry kDavAddressInvalid{"dav_address_invalid", "webdav", Audience::Internal};
+inline constexpr CodeEntry kDownloadAddressInvalid{"download_address_invalid", "downloads",
+                                                   Audience::Internal};
+
 inline constexpr CodeEntry kBackupFailed{"backup_failed", "network", Audience::Internal};
 inline constexpr CodeEntry kScriptUpdateFailed{"script_update_failed", "network",
                                                Audience::Internal};
@@ -62,6 +71,10 @@ inline constexpr const CodeEntry* kAll[] = {
     &kUpdateDownloadFailed,
     &kRequestBadResponse,
     &kRequestError,
+    &kReleaseVersionInvalid,
+    &kReleaseTagMissing,
+    &kDavAddressInvalid,
+    &kDownloadAddressInvalid,
     &kBackupFailed,
     &kScriptUpdateFailed,
     &kIpQualitySourceFailed,

@@ -2,6 +2,7 @@
 
 #include "app/common/common_print.h"
 #include "app/common/network/http_client_exception.h"
+#include "app/common/network/network_codes.h"
 #include "app/common/network/release_versions.h"
 #include "app/common/safe_file_write.h"
 #include "app/models/record/coded_failure.h"
@@ -78,7 +79,8 @@ QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
     const QStringList segments = QUrl(location).path().split('/', Qt::SkipEmptyParts);
     const qsizetype tag = segments.indexOf("tag");
     if (tag < 0 || tag + 1 >= segments.size())
-        throw std::invalid_argument("No release tag in the redirect: " + location.toStdString());
+        throw records::CodedFailure(codes::kReleaseTagMissing,
+                                    "No release tag in the redirect: " + location.toStdString());
     co_return records::Json{{"tag_name", segments[tag + 1].toStdString()}};
 }
 
@@ -86,7 +88,7 @@ QCoro::Task<std::optional<records::Json>> ReleaseUpdater::checkForUpdate()
 {
     records::Json release = co_await latestRelease();
     if (!release.contains("tag_name") || !release["tag_name"].is_string())
-        throw std::invalid_argument("The release has no tag");
+        throw records::CodedFailure(codes::kReleaseTagMissing, "The release has no tag");
     std::string latest = release["tag_name"].get<std::string>();
     std::erase(latest, 'v');
     if (compareVersions(latest, m_currentVersion) < 1)

@@ -1,5 +1,8 @@
 #include "app/common/network/release_versions.h"
 
+#include "app/common/network/network_codes.h"
+#include "app/models/record/coded_failure.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -16,8 +19,9 @@ long long integerPart(const std::string& part, const std::string& version)
     long long value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || error != std::errc() || end != part.data() + part.size())
-        throw std::invalid_argument("Invalid version \"" + version + "\": \"" + part +
-                                    "\" is not a number");
+        throw records::CodedFailure(codes::kReleaseVersionInvalid, "Invalid version \"" + version +
+                                                                       "\": \"" + part +
+                                                                       "\" is not a number");
     return value;
 }
 

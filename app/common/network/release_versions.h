@@ -5,8 +5,9 @@
 
 namespace network {
 
-// -1, 0 or 1 comparing "major[.minor[.patch]][+build]"; throws std::invalid_argument for a
-// part that is not a decimal integer (a pre-release suffix such as "-beta" included).
+// -1, 0 or 1 comparing "major[.minor[.patch]][+build]"; throws a CodedFailure
+// kReleaseVersionInvalid for a part that is not a decimal integer (a pre-release suffix such as
+// "-beta" included).
 [[nodiscard]] int compareVersions(const std::string& a, const std::string& b);
 
 // The lower-case digest a SHA256SUMS text gives for the asset, in either sha256sum form

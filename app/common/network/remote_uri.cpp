@@ -1,6 +1,8 @@
 #include "app/common/network/remote_uri.h"
 
+#include "app/common/network/network_codes.h"
 #include "app/models/common/percent_escapes.h"
+#include "app/models/record/coded_failure.h"
 
 #include <stdexcept>
 
@@ -54,9 +56,11 @@ RemoteTarget remoteTargetFromText(const std::string& text)
     if (!parsed) {
         const QUrl strict(QString::fromStdString(text), QUrl::StrictMode);
         if (!strict.isValid())
-            throw std::invalid_argument("Invalid URL: " + strict.errorString().toStdString());
-        throw std::invalid_argument("Only http and https addresses can be downloaded, got \"" +
-                                    strict.scheme().toStdString() + "\"");
+            throw records::CodedFailure(codes::kDownloadAddressInvalid,
+                                        "Invalid URL: " + strict.errorString().toStdString());
+        throw records::CodedFailure(codes::kDownloadAddressInvalid,
+                                    "Only http and https addresses can be downloaded, got \"" +
+                                        strict.scheme().toStdString() + "\"");
     }
     QUrl url = *parsed;
     const QString userInfo = url.userInfo(QUrl::FullyEncoded);

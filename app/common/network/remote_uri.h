@@ -24,7 +24,8 @@ struct RemoteTarget {
     std::optional<QByteArray> authorization;
 };
 
-// Throws std::invalid_argument for a text that is not an http or https address.
+// Throws a CodedFailure kDownloadAddressInvalid for a text that is not an http or https
+// address.
 [[nodiscard]] RemoteTarget remoteTargetFromText(const std::string& text);
 
 } // namespace network

@@ -33,7 +33,8 @@ public:
 
     // The body as bytes; throws HttpClientException, ResponseTooLargeException past
     // maxBodyBytes (or a smaller limit given here; exactly that many bytes pass), and
-    // std::invalid_argument for a URL that is not http or https, after logging the failure.
+    // a CodedFailure kDownloadAddressInvalid for a URL that is not http or https, after logging the
+    // failure.
     [[nodiscard]] QCoro::Task<HttpResponse>
     getFileResponseForUrl(std::string url, std::optional<qint64> limit = std::nullopt);
     // The same with the body decoded as UTF-8 text by the caller.

@@ -142,7 +142,7 @@ struct ProxyGroup {
 
     // The quick edit: the group as the YAML mapping the user typed. Keys shown in the core map
     // and deleted from the text are cleared; keys never shown stay. Throws
-    // std::invalid_argument "Not a proxy group mapping", records::YamlError or the reading
+    // records::ArgumentError "Not a proxy group mapping", records::YamlError or the reading
     // errors of fromJson.
     [[nodiscard]] ProxyGroup applyYaml(std::string_view text) const;
 

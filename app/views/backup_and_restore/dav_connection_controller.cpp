@@ -1,8 +1,7 @@
 #include "app/views/backup_and_restore/dav_connection_controller.h"
 
 #include "app/common/network/dav_client.h"
-
-#include <stdexcept>
+#include "app/common/network/dav_transport.h"
 
 namespace views {
 
@@ -20,13 +19,9 @@ std::optional<models::DAVProps> withoutFileName(std::optional<models::DAVProps> 
 // cannot be reached.
 std::shared_ptr<network::DAVClient> clientFor(const std::optional<models::DAVProps>& settings)
 {
-    if (!settings)
+    if (!settings || !network::isDavAddress(settings->uri))
         return nullptr;
-    try {
-        return std::make_shared<network::DAVClient>(*settings);
-    } catch (const std::invalid_argument&) {
-        return nullptr;
-    }
+    return std::make_shared<network::DAVClient>(*settings);
 }
 
 } // namespace

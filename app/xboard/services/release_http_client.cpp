@@ -35,7 +35,7 @@ readBoundedResponse(QNetworkAccessManager& manager, QUrl url, reactive::CancelTo
                     qint64 maxBytes, std::optional<std::chrono::milliseconds> receiveTimeout)
 {
     if (maxBytes < 1)
-        throw std::invalid_argument("maxBytes must be at least 1");
+        throw std::logic_error("maxBytes must be at least 1");
     if (cancel.isCancelled())
         throw network::HttpClientException(network::HttpFailureType::Cancelled, cancel.reason());
     network::HttpRequestSpec spec;

@@ -84,7 +84,7 @@ SealedBox aesGcmSeal(const AesKey& key, const QByteArray& nonce, const QByteArra
                      const QByteArray& aad)
 {
     if (nonce.size() != kGcmNonceLength)
-        throw std::invalid_argument("AES-GCM needs a 12-byte nonce");
+        throw std::logic_error("AES-GCM needs a 12-byte nonce");
     CipherContext context = newContext();
     SealedBox box{.nonce = nonce,
                   .ciphertext = QByteArray(plaintext.size(), Qt::Uninitialized),

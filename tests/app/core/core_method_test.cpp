@@ -2,6 +2,7 @@
 #include "app/core/core_method_messages.h"
 #include "app/core/pipe_address.h"
 #include "app/core/pipe_frame.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ TEST(CoreMethod, HasFiftySevenUniqueWireNamesThatReadBack)
     EXPECT_EQ(names.size(), 57u);
     EXPECT_EQ(wireName(CoreMethod::ProxyTestDelay), "proxy.testDelay");
     EXPECT_EQ(wireName(CoreMethod::Message), "message");
-    EXPECT_THROW((void)coreMethodFromWireName("core.nope"), std::invalid_argument);
+    EXPECT_THROW((void)coreMethodFromWireName("core.nope"), records::CodedFailure);
 }
 
 TEST(CoreMethodCall, WritesNullArgumentsAndOmitsAbsentId)
@@ -40,7 +41,7 @@ TEST(CoreMethodCall, WritesNullArgumentsAndOmitsAbsentId)
     EXPECT_EQ((CoreMethodCall{std::nullopt, CoreMethod::CoreGc, nullptr}.toJson().dump()),
               R"({"method":"core.gc","arguments":null})");
     EXPECT_THROW((void)CoreMethodCall::fromJson(records::Json::parse(R"({"method":"x.y"})")),
-                 std::invalid_argument);
+                 records::CodedFailure);
 }
 
 TEST(CoreMethodResponse, TellsProperMissingAndMalformedErrorsApart)

@@ -1,7 +1,9 @@
 #include "tests/support/core/standin_core_fixture.h"
 
+#include "app/core/core_codes.h"
 #include "app/core/rule_set_files.h"
 #include "app/models/common/stored_item_paths.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QCryptographicHash>
 
@@ -196,8 +198,9 @@ TEST(RuleSetFilesFailure, AnUnknownKindIsRefused)
     try {
         resultOf(ruleSetCompile(core.handler, "x"));
         ADD_FAILURE() << "accepted";
-    } catch (const std::invalid_argument& error) {
+    } catch (const records::CodedFailure& error) {
         EXPECT_STREQ(error.what(), "No enum value with that name");
+        EXPECT_EQ(error.code(), codes::kInvalidResponse.code);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/mitm/mitm_body.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QByteArray>
 
@@ -192,7 +193,7 @@ TEST(MitmBody, ConvertedTextReplacesABinaryContentUnlessItIsNoText)
 TEST(MitmBody, DataThatIsNotBase64FailsTheRead)
 {
     EXPECT_THROW((void)mitm::readMitmBody({"not base64!", false, ""}, "text/plain"),
-                 std::invalid_argument);
+                 records::CodedFailure);
 }
 
 TEST(MitmBody, JsonNestedPastTheBoundIsShownAsSent)

@@ -7,6 +7,7 @@
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 
+#include "app/models/record/coded_failure.h"
 #include "reactive/reactive.h"
 
 #include <gtest/gtest.h>
@@ -254,7 +255,7 @@ TEST(MitmBodyReader, ACodedBodyStaysItsBytes)
     EXPECT_EQ(content.bytes, "hi");
     EXPECT_TRUE(content.truncated);
     EXPECT_EQ(content.undecodedEncoding, "br");
-    EXPECT_THROW(reader.read({{"not base64!", false, ""}, ""}), std::invalid_argument);
+    EXPECT_THROW(reader.read({{"not base64!", false, ""}, ""}), records::CodedFailure);
 }
 
 TEST_F(MitmCaptureTest, TheExportWarningStaysAcknowledgedWhileNothingWatchesIt)

@@ -1,6 +1,7 @@
 #include "app/common/network/release_updater.h"
 
 #include "app/common/network/release_versions.h"
+#include "app/models/record/coded_failure.h"
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"
 
@@ -31,7 +32,7 @@ TEST(CompareVersions, OrdersByPartsThenBuild)
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         EXPECT_EQ(network::compareVersions(c.a, c.b), c.expected);
     }
-    EXPECT_THROW((void)network::compareVersions("1.3.0-beta", "1.2.0"), std::invalid_argument);
+    EXPECT_THROW((void)network::compareVersions("1.3.0-beta", "1.2.0"), records::CodedFailure);
 }
 
 TEST(ChecksumForAsset, ReadsBothSha256sumFormsAndTheFirstLine)

@@ -7,6 +7,7 @@
 #include "app/common/network/response_too_large_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/models/record/coded_failure.h"
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"
 
@@ -192,7 +193,7 @@ TEST(RequestDownload, RefusesAddressesThatAreNotHttp)
     network::Request request = makeRequest();
     for (const char* url : {"ftp://host/file", "file:///etc/passwd", "ws://host/x", "http://"}) {
         SCOPED_TRACE(url);
-        EXPECT_THROW(resultOf(request.getFileResponseForUrl(url)), std::invalid_argument);
+        EXPECT_THROW(resultOf(request.getFileResponseForUrl(url)), records::CodedFailure);
     }
 }
 

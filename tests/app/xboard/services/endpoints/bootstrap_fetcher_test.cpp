@@ -193,7 +193,7 @@ TEST(BoundedResponse, AcceptsTheLimitAndRefusesOneByteMore)
     EXPECT_EQ(missing.statusCode, 404);
     EXPECT_THROW(
         (void)test_support::resultOf(readBoundedResponse(manager, QUrl("http://x"), {}, 0)),
-        std::invalid_argument);
+        std::logic_error);
 }
 
 } // namespace
