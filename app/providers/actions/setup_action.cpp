@@ -6,8 +6,8 @@
 #include "app/common/safe_file_write.h"
 #include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
-#include "app/core/core_method_exception.h"
 #include "app/core/native/script_evaluator.h"
+#include "app/models/record/coded_exception.h"
 #include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
@@ -56,8 +56,9 @@ std::optional<std::string> rejection(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const core::CoreMethodException& exception) {
-        if (exception.code() == core::codes::kConfigRejected.code)
+    } catch (const records::CodedException& exception) {
+        if (exception.code() == core::codes::kConfigRejected.code &&
+            exception.owner() == core::codes::kConfigRejected.owner)
             return exception.message();
     } catch (const std::exception&) {
     }

@@ -1,5 +1,6 @@
 #include "app/xboard/sync/xboard_subscription_service.h"
 
+#include "app/models/record/has_code.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/recovery/profile_sync_errors.h"
@@ -275,14 +276,10 @@ XboardSubscriptionService::install(QByteArray bytes, std::string userIdHash, lon
     }
     enum class InstallError { Cancelled, ValidationUnavailable, Other };
     InstallError kind = InstallError::Other;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ProfileSyncCancelled&) {
+    if (records::hasCode(failure, codes::kProfileSyncCancelled))
         kind = InstallError::Cancelled;
-    } catch (const ProfileValidationUnavailable&) {
+    else if (records::hasCode(failure, codes::kProfileValidationUnavailable))
         kind = InstallError::ValidationUnavailable;
-    } catch (...) {
-    }
     if (kind == InstallError::Cancelled ||
         (reserved && !co_await ownerHolds(userIdHash, revision))) {
         if (reserved)

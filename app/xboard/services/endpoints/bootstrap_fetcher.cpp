@@ -2,6 +2,7 @@
 
 #include "app/common/network/http_client_exception.h"
 #include "app/models/record/coded_exception.h"
+#include "app/models/record/has_code.h"
 #include "app/xboard/models/bootstrap_document.h"
 #include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
@@ -30,24 +31,15 @@ enum class AttemptEnd { Bytes, Final, Retry };
 
 AttemptEnd endOfFailure(std::exception_ptr failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AttemptTimedOut&) {
-        return AttemptEnd::Retry;
-    } catch (const network::HttpClientException& error) {
-        using network::HttpFailureType;
-        switch (error.type()) {
-        case HttpFailureType::ConnectionTimeout:
-        case HttpFailureType::SendTimeout:
-        case HttpFailureType::ReceiveTimeout:
-        case HttpFailureType::ConnectionError:
-            return AttemptEnd::Retry;
-        default:
-            return AttemptEnd::Final;
-        }
-    } catch (...) {
-        return AttemptEnd::Final;
-    }
+    // A slow or unreachable mirror may answer the next attempt; any other failure would repeat.
+    static constexpr const records::CodeEntry* kRetried[] = {
+        &codes::kBootstrapAttemptTimeout,  &network::codes::kConnectionTimeout,
+        &network::codes::kSendTimeout,     &network::codes::kReceiveTimeout,
+        &network::codes::kConnectionError,
+    };
+    const bool retried = std::ranges::any_of(
+        kRetried, [&](const records::CodeEntry* code) { return records::hasCode(failure, *code); });
+    return retried ? AttemptEnd::Retry : AttemptEnd::Final;
 }
 
 } // namespace
