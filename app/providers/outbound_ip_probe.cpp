@@ -24,13 +24,10 @@ std::optional<models::IpInfo> ipInfoOf(const models::OutboundIpResult& result,
     for (const auto& [url, parse] : sources) {
         if (url != result.url)
             continue;
-        try {
-            return parse(result.body);
-        } catch (const models::IpInfoFormatError&) {
+        records::Result<models::IpInfo> parsed = parse(result.body);
+        if (!parsed)
             return std::nullopt;
-        } catch (const records::Json::exception&) {
-            return std::nullopt;
-        }
+        return std::move(parsed).value();
     }
     return std::nullopt;
 }

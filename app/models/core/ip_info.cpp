@@ -9,48 +9,75 @@ namespace {
 
 constexpr std::int64_t kOutboundIpTimeout = 6000;
 
-std::string textAt(const records::Json& json, const char* key)
+using Parsed = records::Result<IpInfo>;
+
+Parsed invalidJson()
 {
-    if (!json.is_object())
-        throw IpInfoFormatError("invalid json");
-    const auto found = json.find(key);
-    if (found == json.end() || !found->is_string())
-        throw IpInfoFormatError("invalid json");
-    return found->get<std::string>();
+    return Parsed::failure(codes::kIpInfoFormat, "invalid json");
 }
 
-IpInfoParser jsonParser(IpInfo (*parse)(const records::Json&))
+const std::string* textAt(const records::Json& json, const char* key)
 {
-    return [parse](const std::string& reply) { return parse(records::parseJson(reply)); };
+    if (!json.is_object())
+        return nullptr;
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_string())
+        return nullptr;
+    return found->get_ptr<const std::string*>();
+}
+
+Parsed ipAndCountry(const records::Json& json, const char* countryKey)
+{
+    const std::string* ip = textAt(json, "ip");
+    const std::string* country = textAt(json, countryKey);
+    if (!ip || !country)
+        return invalidJson();
+    return IpInfo{*ip, *country};
+}
+
+IpInfoParser jsonParser(Parsed (*parse)(const records::Json&))
+{
+    return [parse](const std::string& reply) -> Parsed {
+        records::Json json;
+        try {
+            json = records::parseJson(reply);
+        } catch (const records::Json::exception&) {
+            return invalidJson();
+        }
+        return parse(json);
+    };
 }
 
 } // namespace
 
-IpInfo ipInfoFromCcJson(const records::Json& json)
+Parsed ipInfoFromCcJson(const records::Json& json)
 {
-    return {textAt(json, "ip"), textAt(json, "cc")};
+    return ipAndCountry(json, "cc");
 }
 
-IpInfo ipInfoFromCountryJson(const records::Json& json)
+Parsed ipInfoFromCountryJson(const records::Json& json)
 {
-    return {textAt(json, "ip"), textAt(json, "country")};
+    return ipAndCountry(json, "country");
 }
 
-IpInfo ipInfoFromCountryCodeJson(const records::Json& json)
+Parsed ipInfoFromCountryCodeJson(const records::Json& json)
 {
-    return {textAt(json, "ip"), textAt(json, "country_code")};
+    return ipAndCountry(json, "country_code");
 }
 
-IpInfo ipInfoFromLocationJson(const records::Json& json)
+Parsed ipInfoFromLocationJson(const records::Json& json)
 {
-    std::string ip = textAt(json, "ip");
-    const auto location = json.find("location");
-    if (location == json.end() || !location->is_object())
-        throw IpInfoFormatError("invalid json");
-    return {std::move(ip), textAt(*location, "country_code")};
+    const std::string* ip = textAt(json, "ip");
+    const auto location = json.is_object() ? json.find("location") : json.end();
+    if (!ip || location == json.end() || !location->is_object())
+        return invalidJson();
+    const std::string* country = textAt(*location, "country_code");
+    if (!country)
+        return invalidJson();
+    return IpInfo{*ip, *country};
 }
 
-IpInfo ipInfoFromTrace(std::string_view text)
+Parsed ipInfoFromTrace(std::string_view text)
 {
     std::unordered_map<std::string, std::string> values;
     std::size_t start = 0;
@@ -67,8 +94,8 @@ IpInfo ipInfoFromTrace(std::string_view text)
     const auto ip = values.find("ip");
     const auto loc = values.find("loc");
     if (ip == values.end() || loc == values.end())
-        throw IpInfoFormatError("invalid trace");
-    return {ip->second, loc->second};
+        return Parsed::failure(codes::kIpInfoFormat, "invalid trace");
+    return IpInfo{ip->second, loc->second};
 }
 
 const std::vector<std::pair<std::string, IpInfoParser>>& ipInfoSources()
@@ -102,13 +129,10 @@ std::optional<IpInfo> toIpInfo(const OutboundIpResult& result)
     for (const auto& [url, parse] : ipInfoSources()) {
         if (url != result.url)
             continue;
-        try {
-            return parse(result.body);
-        } catch (const IpInfoFormatError&) {
+        records::Result<IpInfo> parsed = parse(result.body);
+        if (!parsed)
             return std::nullopt;
-        } catch (const records::Json::exception&) {
-            return std::nullopt;
-        }
+        return std::move(parsed).value();
     }
     return std::nullopt;
 }

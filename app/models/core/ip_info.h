@@ -2,12 +2,11 @@
 
 #include "app/models/core/outbound_ip.h"
 #include "app/models/models_codes.h"
-#include "app/models/record/coded_exception.h"
 #include "app/models/record/json_codec.h"
+#include "app/models/record/result.h"
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,24 +26,16 @@ struct IpInfo {
     friend bool operator==(const IpInfo&, const IpInfo&) = default;
 };
 
-// A reply that does not have the shape its parser expects.
-class IpInfoFormatError final : public records::CodedException {
-public:
-    explicit IpInfoFormatError(const std::string& message)
-        : CodedException(message, models::codes::kIpInfoFormat, message, std::nullopt)
-    {}
-};
-
-// Parsers of the services' replies; each throws IpInfoFormatError ("invalid json",
-// "invalid trace").
-[[nodiscard]] IpInfo ipInfoFromCcJson(const records::Json& json);
-[[nodiscard]] IpInfo ipInfoFromCountryJson(const records::Json& json);
-[[nodiscard]] IpInfo ipInfoFromCountryCodeJson(const records::Json& json);
-[[nodiscard]] IpInfo ipInfoFromLocationJson(const records::Json& json);
+// Parsers of the services' replies. A reply without the shape its parser expects is an error
+// coded kIpInfoFormat ("invalid json", "invalid trace"): the probe tries the next source.
+[[nodiscard]] records::Result<IpInfo> ipInfoFromCcJson(const records::Json& json);
+[[nodiscard]] records::Result<IpInfo> ipInfoFromCountryJson(const records::Json& json);
+[[nodiscard]] records::Result<IpInfo> ipInfoFromCountryCodeJson(const records::Json& json);
+[[nodiscard]] records::Result<IpInfo> ipInfoFromLocationJson(const records::Json& json);
 // "key=value" lines; needs "ip" and "loc".
-[[nodiscard]] IpInfo ipInfoFromTrace(std::string_view text);
+[[nodiscard]] records::Result<IpInfo> ipInfoFromTrace(std::string_view text);
 
-using IpInfoParser = std::function<IpInfo(const std::string& reply)>;
+using IpInfoParser = std::function<records::Result<IpInfo>(const std::string& reply)>;
 
 // The IP-information services in the order they are offered to the core, each with the
 // parser of its reply text.

@@ -1,6 +1,5 @@
 #include "app/xboard/client/aes_encrypted_token_cipher.h"
 
-#include "app/xboard/client/token_storage_error.h"
 #include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/util/aes_gcm.h"
 
@@ -16,18 +15,20 @@ std::string AesEncryptedSharedPrefsTokenStorage::encrypt(const std::string& toke
         .toStdString();
 }
 
-std::string AesEncryptedSharedPrefsTokenStorage::decrypt(const std::string& blob) const
+records::Result<std::string>
+AesEncryptedSharedPrefsTokenStorage::decrypt(const std::string& blob) const
 {
     const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(blob),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     const std::optional<SealedBox> box = decoded ? SealedBox::split(decoded.decoded) : std::nullopt;
     const std::optional<QByteArray> plaintext = box ? aesGcmOpen(m_key, *box) : std::nullopt;
+    using Decrypted = records::Result<std::string>;
     if (!plaintext)
-        throw TokenStorageError(codes::kTokenDecryptFailed, "Stored token does not decrypt");
+        return Decrypted::failure(codes::kTokenDecryptFailed, "Stored token does not decrypt");
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(*plaintext);
     if (utf8.hasError())
-        throw TokenStorageError(codes::kTokenDecryptFailed, "Stored token is not UTF-8");
+        return Decrypted::failure(codes::kTokenDecryptFailed, "Stored token is not UTF-8");
     return text.toStdString();
 }
 

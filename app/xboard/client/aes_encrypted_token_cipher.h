@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/record/result.h"
 #include "app/xboard/config/xboard_config.h"
 
 #include <string>
@@ -14,8 +15,9 @@ public:
     explicit AesEncryptedSharedPrefsTokenStorage(const AesKey& key) : m_key(key) {}
 
     [[nodiscard]] std::string encrypt(const std::string& token) const;
-    // Throws TokenStorageError for a blob that does not open or is not UTF-8.
-    [[nodiscard]] std::string decrypt(const std::string& blob) const;
+    // The token, or an error coded kTokenDecryptFailed for a blob that does not open or is not
+    // UTF-8: the caller drops such a copy.
+    [[nodiscard]] records::Result<std::string> decrypt(const std::string& blob) const;
 
 private:
     AesKey m_key;

@@ -180,15 +180,12 @@ QCoro::Task<std::optional<std::string>> RecoveringTokenStorage::readBody()
     if (record->backend == Backend::Fallback) {
         if (!record->value)
             co_return std::nullopt;
-        std::optional<std::string> token;
-        try {
-            token = m_cipher.decrypt(*record->value);
-        } catch (const TokenStorageError&) {
-            token.reset();
-        }
-        if (!token)
+        records::Result<std::string> token = m_cipher.decrypt(*record->value);
+        if (!token) {
             co_await writeRecord(Backend::Fallback, std::nullopt, std::nullopt);
-        co_return token;
+            co_return std::nullopt;
+        }
+        co_return std::move(token).value();
     }
     if (!record->key)
         co_return std::nullopt;

@@ -1,6 +1,5 @@
 #include "app/xboard/services/update/installer_download_client.h"
 
-#include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
 #include "app/xboard/models/xboard_codes.h"
 #include "app/xboard/services/release_http_client.h"
@@ -27,15 +26,17 @@ class QtInstallerDownloadClient final : public InstallerDownloadClient {
 public:
     explicit QtInstallerDownloadClient(reactive::TimerService& timers) : m_timers(timers) {}
 
-    QCoro::Task<void> download(QUrl url, QString path, reactive::CancelToken cancel,
-                               DownloadProgress onProgress) override
+    QCoro::Task<records::Result<void>> download(QUrl url, QString path,
+                                                reactive::CancelToken cancel,
+                                                DownloadProgress onProgress) override
     {
+        using Fetched = records::Result<void>;
         if (cancel.isCancelled())
-            throw InstallerDownloadCancelled();
+            co_return downloadCancelled();
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw records::CodedFailure(records::codes::kFileUnwritable,
-                                        "cannot write " + path.toStdString());
+            co_return Fetched::failure(records::codes::kFileUnwritable,
+                                       "cannot write " + path.toStdString());
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::UserAgentHeader, kBrowserUserAgent);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -63,18 +64,19 @@ public:
         const bool failed = reply->error() != QNetworkReply::NoError;
         reply->deleteLater();
         if (cancel.isCancelled())
-            throw InstallerDownloadCancelled();
+            co_return downloadCancelled();
         if (watch->expired)
-            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed, watch->expired);
+            co_return Fetched::failure(xbpanel::codes::kInstallerDownloadFailed, watch->expired);
         if (writeFailed || !file.flush())
-            throw records::CodedFailure(records::codes::kFileUnwritable,
-                                        "cannot write " + path.toStdString());
+            co_return Fetched::failure(records::codes::kFileUnwritable,
+                                       "cannot write " + path.toStdString());
         if (failed)
-            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed,
-                                        error.toStdString());
+            co_return Fetched::failure(xbpanel::codes::kInstallerDownloadFailed,
+                                       error.toStdString());
         if (status != 200)
-            throw records::CodedFailure(xbpanel::codes::kInstallerDownloadFailed,
-                                        "HTTP status " + std::to_string(status));
+            co_return Fetched::failure(xbpanel::codes::kInstallerDownloadFailed,
+                                       "HTTP status " + std::to_string(status));
+        co_return Fetched();
     }
 
 private:

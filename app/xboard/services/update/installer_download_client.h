@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/record/coded_exception.h"
+#include "app/models/record/result.h"
 #include "app/xboard/models/xboard_codes.h"
 #include "reactive/cancel_token.h"
 
@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace reactive {
 class TimerService;
@@ -19,14 +18,11 @@ class TimerService;
 
 namespace xbpanel {
 
-// The download stopped because its cancel token was cancelled.
-class InstallerDownloadCancelled final : public records::CodedException {
-public:
-    InstallerDownloadCancelled()
-        : CodedException("download cancelled", codes::kDownloadCancelled, "download cancelled",
-                         std::nullopt)
-    {}
-};
+// The failure of a download whose cancel token fired.
+[[nodiscard]] inline records::Result<void> downloadCancelled()
+{
+    return records::Result<void>::failure(codes::kDownloadCancelled, "download cancelled");
+}
 
 using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 
@@ -34,10 +30,11 @@ using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 class InstallerDownloadClient {
 public:
     virtual ~InstallerDownloadClient() = default;
-    // Writes the body of url into path. Throws InstallerDownloadCancelled when cancel fired,
-    // another exception when the source failed.
-    virtual QCoro::Task<void> download(QUrl url, QString path, reactive::CancelToken cancel,
-                                       DownloadProgress onProgress) = 0;
+    // Writes the body of url into path. Fails with kDownloadCancelled when cancel fired, which
+    // ends the download, and with kInstallerDownloadFailed or kFileUnwritable when this source
+    // failed, after which the caller tries the next.
+    virtual QCoro::Task<records::Result<void>>
+    download(QUrl url, QString path, reactive::CancelToken cancel, DownloadProgress onProgress) = 0;
 };
 
 // Over the process-wide connection rules: a browser's "User-Agent", redirects followed up to

@@ -83,17 +83,17 @@ QCoro::Task<DownloadResult> XbApkDownloader::downloadAndInstall(XbInstallerDownl
 
         bool delivered = false;
         for (const QUrl& url : request.urls) {
-            try {
+            const records::Result<void> fetched =
                 co_await m_client.download(url, target, cancel, request.onProgress);
+            if (fetched) {
                 delivered = true;
                 break;
-            } catch (const InstallerDownloadCancelled&) {
-                co_return fail(DownloadResult::networkError);
-            } catch (const std::exception& error) {
-                qWarning().noquote()
-                    << "[XbApkDownloader] source failed:" << url.toString() << "→" << error.what();
-                QFile::remove(target);
             }
+            if (fetched.error().code == codes::kDownloadCancelled.code)
+                co_return fail(DownloadResult::networkError);
+            qWarning().noquote() << "[XbApkDownloader] source failed:" << url.toString() << "→"
+                                 << QString::fromStdString(fetched.error().message);
+            QFile::remove(target);
         }
         if (!delivered) {
             apk_download::swallow("self-update download failed: all " +

@@ -61,11 +61,12 @@ TEST(Probes, DecodesAnswersWithDefaultsAndStrictTypes)
 
 TEST(Probes, ParsesTheServicesReplies)
 {
-    const IpInfo trace = ipInfoFromTrace("h=x\nip=1.2.3.4\r\nloc=DE\n=bad");
-    EXPECT_EQ(trace, (IpInfo{"1.2.3.4", "DE"}));
+    const records::Result<IpInfo> trace = ipInfoFromTrace("h=x\nip=1.2.3.4\r\nloc=DE\n=bad");
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace.value(), (IpInfo{"1.2.3.4", "DE"}));
     struct Case {
         const char* name;
-        std::function<IpInfo()> parse;
+        std::function<records::Result<IpInfo>()> parse;
         std::string error;
     };
     const Case failures[] = {
@@ -79,15 +80,14 @@ TEST(Probes, ParsesTheServicesReplies)
     };
     for (const Case& c : failures) {
         SCOPED_TRACE(c.name);
-        try {
-            (void)c.parse();
-            ADD_FAILURE() << "no error";
-        } catch (const IpInfoFormatError& error) {
-            EXPECT_EQ(error.what(), c.error);
-        }
+        const records::Result<IpInfo> parsed = c.parse();
+        ASSERT_FALSE(parsed) << "no error";
+        EXPECT_EQ(parsed.error().message, c.error);
+        EXPECT_EQ(parsed.error().code, codes::kIpInfoFormat.code);
     }
     EXPECT_EQ(
-        ipInfoFromLocationJson(Json::parse(R"({"ip": " 1 ", "location": {"country_code": "JP"}})")),
+        ipInfoFromLocationJson(Json::parse(R"({"ip": " 1 ", "location": {"country_code": "JP"}})"))
+            .value(),
         (IpInfo{" 1 ", "JP"}));
 }
 

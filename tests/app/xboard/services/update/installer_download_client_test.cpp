@@ -20,13 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::waitUntil;
 
-std::string installerFailureText(const std::exception_ptr& error)
+std::string installerFailureText(const test_support::Pending<records::Result<void>>& download)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    }
+    if (download.error || !download.value || *download.value)
+        return "no failure";
+    return download.value->error().message;
 }
 
 // The virtual clock, keeping when the client armed each limit and for how long.
@@ -68,7 +66,7 @@ protected:
         });
     }
 
-    std::shared_ptr<test_support::Pending<void>> start(const char* scheme)
+    std::shared_ptr<test_support::Pending<records::Result<void>>> start(const char* scheme)
     {
         const QUrl url(QStringLiteral("%1://127.0.0.1:%2/app.exe")
                            .arg(QLatin1String(scheme))
@@ -90,7 +88,7 @@ TEST_F(StallingSource, ASourceThatNeverTakesTheRequestIsGivenUpAfterTheConnectLi
 
     timers.advance(1ms);
     ASSERT_TRUE(waitUntil([&] { return download->done; }));
-    EXPECT_EQ(installerFailureText(download->error), "connect timed out");
+    EXPECT_EQ(installerFailureText(*download), "connect timed out");
 }
 
 TEST_F(StallingSource, ASourceThatPausesAfterAnsweringHasTheReceiveLimit)
@@ -110,7 +108,7 @@ TEST_F(StallingSource, ASourceThatPausesAfterAnsweringHasTheReceiveLimit)
 
     timers.advance(1ms);
     ASSERT_TRUE(waitUntil([&] { return download->done; }));
-    EXPECT_EQ(installerFailureText(download->error), "receive timed out");
+    EXPECT_EQ(installerFailureText(*download), "receive timed out");
 }
 
 } // namespace

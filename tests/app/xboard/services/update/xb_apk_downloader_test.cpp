@@ -27,8 +27,9 @@ public:
     std::vector<QString> tried;
     bool cancelDuringDownload = false;
 
-    QCoro::Task<void> download(QUrl url, QString path, reactive::CancelToken cancel,
-                               DownloadProgress onProgress) override
+    QCoro::Task<records::Result<void>> download(QUrl url, QString path,
+                                                reactive::CancelToken cancel,
+                                                DownloadProgress onProgress) override
     {
         tried.push_back(url.toString());
         QFile file(path);
@@ -36,15 +37,16 @@ public:
         file.write("partial");
         const auto found = files.find(url.toString());
         if (found == files.end())
-            throw std::runtime_error("connection refused");
+            co_return records::Result<void>::failure(codes::kInstallerDownloadFailed,
+                                                     "connection refused");
         file.resize(0);
         file.write(found->second);
         onProgress(found->second.size(), found->second.size());
         if (cancelDuringDownload) {
             cancel.cancel("user");
-            throw InstallerDownloadCancelled();
+            co_return downloadCancelled();
         }
-        co_return;
+        co_return records::Result<void>();
     }
 };
 
