@@ -130,14 +130,22 @@ QRectF visualRectOf(const toolkit::RenderBox& box)
 std::function<void()> listenToPressTransforms(toolkit::RenderObject& node,
                                               std::function<void()> listener)
 {
-    std::vector<std::pair<RenderPressTransform*, RenderPressTransform::ListenerId>> registered;
+    struct Registration {
+        RenderPressTransform* transform;
+        std::weak_ptr<const void> lifetime;
+        RenderPressTransform::ListenerId id;
+    };
+    std::vector<Registration> registered;
     for (toolkit::RenderObject* at = node.parent(); at; at = at->parent()) {
         if (auto* transform = dynamic_cast<RenderPressTransform*>(at))
-            registered.emplace_back(transform, transform->addListener(listener));
+            registered.push_back(
+                {transform, transform->lifetime(), transform->addListener(listener)});
     }
     return [registered] {
-        for (const auto& [transform, id] : registered)
-            transform->removeListener(id);
+        for (const Registration& registration : registered) {
+            if (!registration.lifetime.expired())
+                registration.transform->removeListener(registration.id);
+        }
     };
 }
 

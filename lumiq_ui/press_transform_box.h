@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
 
     ListenerId addListener(std::function<void()> listener);
     void removeListener(ListenerId id);
+    // Expires when this box goes, for listeners that may outlive it.
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
     bool hitTest(toolkit::HitTestResult& result, QPointF position) override;
     void paint(toolkit::PaintingContext& context, QPointF offset) override;
@@ -70,6 +73,7 @@ private:
     PressTransformValues m_values;
     std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners;
     ListenerId m_nextListener = 0;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };
 
 // The component of a render press transform; its owner rebuilds it with new values.
@@ -93,7 +97,8 @@ private:
 [[nodiscard]] QRectF visualRectOf(const toolkit::RenderBox& box);
 
 // Calls `listener` whenever a press transform above `node` moves; returns the function that
-// stops it, which must run before the listener's owner goes away.
+// stops it, which must run before the listener's owner goes away. It may run after a transform
+// went, which then has nothing left to stop.
 [[nodiscard]] std::function<void()> listenToPressTransforms(toolkit::RenderObject& node,
                                                             std::function<void()> listener);
 
