@@ -2,8 +2,10 @@
 
 #include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
+#include "lumiq_ui/gallery/goo_scene.h"
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/surface_scene.h"
+#include "lumiq_ui/gallery/tonal_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
 #include "lumiq_ui/theme.h"
 
@@ -23,6 +25,8 @@ const std::map<QString, Scene>& scenes()
         {"cards", {cardScene, {560, 300}}},
         {"rows", {rowScene, {420, 360}}},
         {"caption-glyphs", {captionGlyphScene, {200, 120}, selectGlyph, {0, 100, 200}}},
+        {"goo", {gooScene, {500, 380}}},
+        {"tonal", {tonalScene, {480, 320}, hoverAcrossGroup, {500, 550, 900}}},
     };
     return kScenes;
 }
