@@ -12,6 +12,7 @@
 #include "toolkit/host/render_view.h"
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 
@@ -43,7 +44,7 @@ bool followsSpring(const std::vector<double>& samples, toolkit::SpringDescriptio
 class TonalGroupTest : public ::testing::Test {
 protected:
     // Bar buttons of 44 × 44 in a group at (20, 20); the first one's icon hands out the mark.
-    void show(std::size_t buttons = 2)
+    void show(std::size_t buttons = 2, bool clipSecond = false)
     {
         std::vector<toolkit::ComponentPtr> children;
         for (std::size_t i = 0; i < buttons; ++i) {
@@ -52,8 +53,18 @@ protected:
                     mark = HoverMarkScope::maybeOf(c);
                 })
                        : toolkit::ConstrainedBox::sized(24, 24);
-            children.push_back(std::make_shared<IconButton>(
-                IconButtonOptions{.onPressed = nothing, .icon = std::move(icon)}));
+            toolkit::ComponentPtr button = std::make_shared<IconButton>(
+                IconButtonOptions{.onPressed = nothing, .icon = std::move(icon)});
+            // Only the left 20 px of the second button show, as if scrolled half out of view.
+            if (i == 1 && clipSecond)
+                button = std::make_shared<toolkit::ClipPath>(
+                    [](QSizeF size) {
+                        QPainterPath path;
+                        path.addRect(0, 0, 20, size.height());
+                        return path;
+                    },
+                    button);
+            children.push_back(std::move(button));
         }
         view.setContent(testing::onPage(
             {20, 20}, std::make_shared<TonalButtonGroup>(TonalButtonSize::Bar, children)));
@@ -113,6 +124,14 @@ TEST_F(TonalGroupTest, TheMarkSlidesBetweenButtonsAndFadesWhereItStands)
     EXPECT_EQ(mark->slide(), 1.0);
     view.advance(milliseconds(1000));
     EXPECT_EQ(mark->currentRect(), QRectF(2, 4, 40, 36));
+}
+
+TEST_F(TonalGroupTest, TheMarkKeepsToTheVisiblePartOfAClippedButton)
+{
+    show(2, true);
+    view.hover({70, 42});
+    view.advance(milliseconds(1000));
+    EXPECT_EQ(mark->currentRect(), QRectF(46, 4, 16, 36));
 }
 
 TEST_F(TonalGroupTest, TouchNeverMovesTheMark)
