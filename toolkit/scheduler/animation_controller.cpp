@@ -100,10 +100,12 @@ void AnimationController::animateToward(double target,
                                                     curve ? *curve : curves::linear()));
 }
 
-void AnimationController::animateWith(std::shared_ptr<const Simulation> simulation)
+void AnimationController::animateWith(std::shared_ptr<const Simulation> simulation,
+                                      std::optional<AnimationDirection> direction)
 {
-    m_direction =
-        simulation->dx(0.0) < 0 ? AnimationDirection::Reverse : AnimationDirection::Forward;
+    m_direction = direction                 ? *direction
+                  : simulation->dx(0.0) < 0 ? AnimationDirection::Reverse
+                                            : AnimationDirection::Forward;
     start(std::move(simulation));
 }
 
@@ -124,7 +126,10 @@ void AnimationController::stop()
 
 void AnimationController::tick(FrameTime elapsed)
 {
-    m_lastElapsedSeconds = toSeconds(elapsed);
+    m_lastElapsedSeconds =
+        m_options.elapsedTime
+            ? std::chrono::duration<double>(m_options.elapsedTime(elapsed)).count()
+            : toSeconds(elapsed);
     const double next = std::clamp(m_simulation->x(m_lastElapsedSeconds), m_options.lowerBound,
                                    m_options.upperBound);
     const bool done = m_simulation->isDone(m_lastElapsedSeconds);

@@ -5,6 +5,7 @@
 #include "toolkit/scheduler/ticker.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,9 @@ struct AnimationControllerOptions {
     double lowerBound = 0.0;
     double upperBound = 1.0;
     double value = 0.0;
+    // The time the controller reads for the ticker's elapsed time; the elapsed time itself
+    // when none (a route may start its motion a frame ahead).
+    std::function<std::chrono::microseconds(FrameTime elapsed)> elapsedTime;
 };
 
 // Drives a value between its bounds on the frame scheduler: towards a target over a duration
@@ -60,7 +64,10 @@ public:
                      std::optional<std::chrono::milliseconds> duration = std::nullopt,
                      const Curve* curve = nullptr);
     // Follows the simulation from now until it is done; the value is clamped to the bounds.
-    void animateWith(std::shared_ptr<const Simulation> simulation);
+    // The direction (and so the status while it runs) is the simulation's initial one unless
+    // given: a run towards the lower bound may start with a velocity away from it.
+    void animateWith(std::shared_ptr<const Simulation> simulation,
+                     std::optional<AnimationDirection> direction = std::nullopt);
     void stop();
 
     [[nodiscard]] ListenerId addListener(std::function<void()> listener) override;

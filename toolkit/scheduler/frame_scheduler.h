@@ -45,6 +45,13 @@ public:
     // How many tickers are started and not yet stopped, muted ones included: whether any
     // animation on this scheduler still runs.
     [[nodiscard]] int activeTickerCount() const { return m_activeTickers; }
+    // How many one-shot callbacks wait for the next frame: the tickers that are really
+    // ticking (a muted ticker asks for none), for waits that must not be held by an animation
+    // kept still offstage.
+    [[nodiscard]] int transientCallbackCount() const
+    {
+        return static_cast<int>(m_transient.size());
+    }
     [[nodiscard]] reactive::TimerService& timers() const { return m_timers; }
 
 private:

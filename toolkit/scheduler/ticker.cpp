@@ -19,10 +19,20 @@ void Ticker::setEnabledSource(std::shared_ptr<TickerEnabled> enabled)
     m_enabledSubscription.reset();
     m_enabled = std::move(enabled);
     if (m_enabled) {
-        m_enabledSubscription =
-            ListenerSubscription(*m_enabled, [this] { setMuted(!m_enabled->value()); });
+        m_enabledSubscription = ListenerSubscription(*m_enabled, [this] { updateMuted(); });
     }
-    setMuted(m_enabled && !m_enabled->value());
+    updateMuted();
+}
+
+void Ticker::setHeld(bool held)
+{
+    m_held = held;
+    updateMuted();
+}
+
+void Ticker::updateMuted()
+{
+    setMuted(m_held || (m_enabled && !m_enabled->value()));
 }
 
 void Ticker::start()

@@ -38,8 +38,13 @@ public:
     [[nodiscard]] FrameScheduler& scheduler() const { return m_scheduler; }
     // Follows another ticker-mode notifier (none: never muted).
     void setEnabledSource(std::shared_ptr<TickerEnabled> enabled);
+    // Muted by its owner whatever the ticker mode says (a route holding its motion back until
+    // its page is ready); released, it follows the ticker mode again.
+    void setHeld(bool held);
+    [[nodiscard]] bool isHeld() const { return m_held; }
 
 private:
+    void updateMuted();
     void setMuted(bool muted);
     void scheduleTick();
     void cancelTick();
@@ -50,6 +55,7 @@ private:
     std::shared_ptr<TickerEnabled> m_enabled;
     ListenerSubscription m_enabledSubscription;
     bool m_active = false;
+    bool m_held = false;
     bool m_muted = false;
     std::optional<FrameTime> m_startTime;
     std::optional<int> m_callbackId;

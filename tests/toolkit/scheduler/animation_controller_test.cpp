@@ -90,6 +90,32 @@ TEST_F(AnimationControllerTest, SpringSimulationSettlesWhereTheSimulationEnds)
     EXPECT_DOUBLE_EQ(controller.velocity(), 0.0);
 }
 
+TEST_F(AnimationControllerTest, ASimulationMayRunInTheDirectionGivenAndOnAShiftedClock)
+{
+    AnimationControllerOptions shifted = options(milliseconds(0), 0.5);
+    // The controller reads every elapsed time 10 ms ahead.
+    shifted.elapsedTime = [](FrameTime elapsed) {
+        return std::chrono::microseconds(elapsed) + std::chrono::milliseconds(10);
+    };
+    AnimationController controller(scheduler, shifted);
+    // Heading for 0, but starting with a push away from it.
+    const auto spring = std::make_shared<SpringSimulation>(
+        SpringDescription::withDurationAndBounce(0.3, 0.0), 0.5, 0.0, 2.0);
+    controller.animateWith(spring, AnimationDirection::Reverse);
+    EXPECT_EQ(controller.status(), AnimationStatus::Reverse);
+    timers.advance(milliseconds(0));
+    EXPECT_NEAR(controller.value(), spring->x(0.010), 1e-9);
+    timers.advance(milliseconds(32));
+    EXPECT_NEAR(controller.value(), spring->x(0.042), 1e-9);
+    timers.runUntilIdle();
+    EXPECT_EQ(controller.status(), AnimationStatus::Dismissed);
+
+    // Without a direction the first velocity decides, as before.
+    controller.animateWith(spring);
+    EXPECT_EQ(controller.status(), AnimationStatus::Forward);
+    controller.stop();
+}
+
 TEST_F(AnimationControllerTest, CurvedAndTweenedAnimationsFollowTheParent)
 {
     AnimationController controller(scheduler, options(milliseconds(100)));

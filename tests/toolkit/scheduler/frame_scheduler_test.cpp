@@ -70,5 +70,34 @@ TEST(Ticker, ReportsElapsedTimeSinceItsFirstFrameAtTheFrameInterval)
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
 
+TEST(Ticker, AHeldTickerAsksForNoFrameUntilReleasedAndStaysMutedUnderTickerMode)
+{
+    reactive::VirtualTimerService timers;
+    FrameScheduler scheduler(timers);
+    auto enabled = std::make_shared<TickerEnabled>(true);
+    std::vector<long> elapsed;
+    Ticker ticker(
+        scheduler, [&](FrameTime time) { elapsed.push_back(long(time.count())); }, enabled);
+    ticker.setHeld(true);
+    ticker.start();
+    EXPECT_TRUE(ticker.isMuted());
+    // Counted as started, but waiting for no frame.
+    EXPECT_EQ(scheduler.activeTickerCount(), 1);
+    EXPECT_EQ(scheduler.transientCallbackCount(), 0);
+    timers.advance(milliseconds(50));
+    EXPECT_TRUE(elapsed.empty());
+
+    // Released while the ticker mode is off it stays muted; the mode turning on starts it.
+    enabled->setValue(false);
+    ticker.setHeld(false);
+    EXPECT_TRUE(ticker.isMuted());
+    enabled->setValue(true);
+    EXPECT_EQ(scheduler.transientCallbackCount(), 1);
+    timers.advance(milliseconds(20));
+    EXPECT_EQ(elapsed, (std::vector<long>{0, 16}));
+    ticker.stop();
+    EXPECT_EQ(scheduler.transientCallbackCount(), 0);
+}
+
 } // namespace
 } // namespace toolkit
