@@ -1,0 +1,61 @@
+#include "lumiq_ui/popup/popup_anchor_tracker.h"
+
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/media_scope.h"
+
+#include <memory>
+
+namespace lumiq {
+
+class PopupAnchorTrackerState final : public toolkit::StateOf<PopupAnchorTracker> {
+public:
+    ~PopupAnchorTrackerState() override { *m_alive = false; }
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        if (!m_rect)
+            m_rect = component().m_sourceRect().value_or(QRectF());
+        toolkit::EdgeInsets insets;
+        if (const toolkit::MediaFacts* facts = toolkit::MediaScope::maybeOf(context)) {
+            insets = {facts->padding.left + facts->viewInsets.left,
+                      facts->padding.top + facts->viewInsets.top,
+                      facts->padding.right + facts->viewInsets.right,
+                      facts->padding.bottom + facts->viewInsets.bottom};
+        }
+        return component().m_builder(*m_rect, insets, component().m_child);
+    }
+
+protected:
+    void didChangeDependencies() override { scheduleCheck(); }
+
+private:
+    // Measures after the frame, never during layout.
+    void scheduleCheck()
+    {
+        if (m_checkScheduled)
+            return;
+        m_checkScheduled = true;
+        scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
+            if (!*alive)
+                return;
+            m_checkScheduled = false;
+            if (!isMounted())
+                return;
+            const std::optional<QRectF> rect = component().m_sourceRect();
+            if (rect && rect != m_rect)
+                setState([this, rect] { m_rect = rect; });
+        });
+    }
+
+    std::optional<QRectF> m_rect;
+    bool m_checkScheduled = false;
+    // The post-frame callback may outlive the state.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+std::unique_ptr<toolkit::State> PopupAnchorTracker::createState() const
+{
+    return std::make_unique<PopupAnchorTrackerState>();
+}
+
+} // namespace lumiq
