@@ -28,4 +28,11 @@ decltype(auto) runWithGlassSuppressed(Callback&& callback)
     return std::forward<Callback>(callback)();
 }
 
+// The name the popup and transition code knows it by.
+template <typename Callback>
+decltype(auto) withGlassSuppressed(Callback&& callback)
+{
+    return runWithGlassSuppressed(std::forward<Callback>(callback));
+}
+
 } // namespace lumiq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumiq_ui/glass/glass_backdrop.h"
+#include "lumiq_ui/glass/glass_capture_geometry.h"
 #include "lumiq_ui/glass/glass_profiles.h"
 #include "lumiq_ui/glass/liquid_glass_glow.h"
 #include "lumiq_ui/glass/liquid_glass_rim.h"
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,6 +78,11 @@ public:
     // How often a glass picture was recorded, for tests and benchmarks to see reuse.
     [[nodiscard]] int glassRecordings() const { return m_glassRecordings; }
     [[nodiscard]] int bodyRecordings() const { return m_bodyRecordings; }
+    // The capture geometry the host keeps for the pane while it holds, one per kind of capture.
+    [[nodiscard]] std::optional<GlassCaptureGeometry>& heldGeometry(CaptureKind kind)
+    {
+        return m_heldGeometry[std::size_t(kind)];
+    }
 
     void compose(QPainter& painter) const override;
 
@@ -104,6 +111,7 @@ private:
 
     Pane m_pane;
     int m_stamp = -1;
+    std::array<std::optional<GlassCaptureGeometry>, 2> m_heldGeometry;
     // The capture state: composing without a host drops it, so it is mutable.
     mutable std::shared_ptr<const toolkit::DisplayList> m_glassPicture;
     mutable std::optional<UniformRecord> m_lastRecord;
