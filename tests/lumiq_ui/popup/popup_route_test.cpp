@@ -11,8 +11,6 @@ namespace {
 using std::chrono::milliseconds;
 using testing::PopupStage;
 
-const QRectF kSource(300, 100, 40, 40);
-
 TEST(PopupPlacement, PlacesByPlacementInsideTheMarginsAndInsets)
 {
     struct Case {
@@ -24,8 +22,18 @@ TEST(PopupPlacement, PlacesByPlacementInsideTheMarginsAndInsets)
         QPointF expected;
     };
     const Case cases[] = {
-        {"over, right edges together", PopupPlacement::OverAnchorEnd, kSource, 0, {}, {140, 92}},
-        {"over, left edges together", PopupPlacement::OverAnchorStart, kSource, 0, {}, {300, 92}},
+        {"over, right edges together",
+         PopupPlacement::OverAnchorEnd,
+         testing::kPopupSource,
+         0,
+         {},
+         {140, 92}},
+        {"over, left edges together",
+         PopupPlacement::OverAnchorStart,
+         testing::kPopupSource,
+         0,
+         {},
+         {300, 92}},
         {"near the top rises into the margin",
          PopupPlacement::OverAnchorStart,
          QRectF(300, 10, 40, 40),
@@ -82,7 +90,7 @@ TEST(PopupPlacement, PlacesByPlacementInsideTheMarginsAndInsets)
 
 TEST(PopupPlacement, MarginsLargerThanTheOverlayLeaveNoRoomAndTheMarginCorner)
 {
-    const PopupPlacer placer({kSource, {}, PopupPlacement::OverAnchorEnd, {}},
+    const PopupPlacer placer({testing::kPopupSource, {}, PopupPlacement::OverAnchorEnd, {}},
                              std::make_shared<PopupPin>());
     const toolkit::BoxConstraints constraints =
         placer.childConstraints(toolkit::BoxConstraints::tight(QSizeF(20, 20)));
@@ -94,12 +102,12 @@ TEST(PopupPlacement, MarginsLargerThanTheOverlayLeaveNoRoomAndTheMarginCorner)
 TEST(PopupPlacement, GrowingContentKeepsTheTopRightCornerUntilTheOverlayChanges)
 {
     auto pin = std::make_shared<PopupPin>();
-    const PopupPlacer placer({kSource, {}, PopupPlacement::OverAnchorStart, {}}, pin);
+    const PopupPlacer placer({testing::kPopupSource, {}, PopupPlacement::OverAnchorStart, {}}, pin);
     EXPECT_EQ(placer.place(QSizeF(800, 600), QSizeF(200, 150)), QPointF(300, 92));
     EXPECT_EQ(placer.place(QSizeF(800, 600), QSizeF(260, 200)), QPointF(240, 92));
 
-    const PopupPlacer moved({kSource.translated(0, 50), {}, PopupPlacement::OverAnchorStart, {}},
-                            pin);
+    const PopupPlacer moved(
+        {testing::kPopupSource.translated(0, 50), {}, PopupPlacement::OverAnchorStart, {}}, pin);
     EXPECT_EQ(moved.place(QSizeF(800, 600), QSizeF(260, 200)), QPointF(300, 142))
         << "another anchor places afresh";
     EXPECT_EQ(moved.place(QSizeF(900, 600), QSizeF(200, 150)), QPointF(300, 142))
@@ -109,12 +117,12 @@ TEST(PopupPlacement, GrowingContentKeepsTheTopRightCornerUntilTheOverlayChanges)
 TEST(AnchoredPopupRoute, MeasuresTheSourceAgainAfterTheFrameThatFollowsAResize)
 {
     PopupStage stage;
-    QRectF source = kSource;
+    QRectF source = testing::kPopupSource;
     stage.open([&source] { return std::optional<QRectF>(source); }, PopupPlacement::OverAnchorEnd);
     stage.settle();
     EXPECT_EQ(stage.popupOrigin(), QPointF(140, 92));
 
-    source = kSource.translated(-100, 0);
+    source = testing::kPopupSource.translated(-100, 0);
     stage.view().pump();
     EXPECT_EQ(stage.popupOrigin(), QPointF(140, 92)) << "the tracker does not poll";
 
@@ -137,7 +145,7 @@ TEST(AnchoredPopupRoute, WithoutASourceFromTheStartOpensAtTheZeroRectangle)
 TEST(AnchoredPopupRoute, TapOutsideAModalPopupClosesItAndReachesNothingBelow)
 {
     PopupStage stage;
-    auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd);
+    auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
     stage.settle();
     stage.view().tap(QPointF(600, 500));
     stage.settle();
@@ -147,7 +155,7 @@ TEST(AnchoredPopupRoute, TapOutsideAModalPopupClosesItAndReachesNothingBelow)
     EXPECT_EQ(stage.upsBelow, 0);
 
     // A tap inside the popup is the popup's own.
-    auto again = stage.openOver(kSource, PopupPlacement::OverAnchorEnd);
+    auto again = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
     stage.settle();
     stage.view().tap(QPointF(200, 150));
     stage.settle();
@@ -160,7 +168,7 @@ TEST(AnchoredPopupRoute, OutsideANonModalPopupInputClosesItAndStillReachesThePag
     options.modality = PopupModality::NonModal;
     {
         PopupStage stage;
-        auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd, options);
+        auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
         stage.settle();
         stage.view().pointerDown(QPointF(600, 500));
         EXPECT_EQ(stage.downsBelow, 1);
@@ -171,7 +179,7 @@ TEST(AnchoredPopupRoute, OutsideANonModalPopupInputClosesItAndStillReachesThePag
     }
     {
         PopupStage stage;
-        auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd, options);
+        auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
         stage.settle();
         stage.view().wheel(QPointF(600, 500), QPoint(0, -120));
         stage.settle();
@@ -193,7 +201,7 @@ TEST(AnchoredPopupRoute, PoppedPartWayOpenStillFoldsBackForTheWholeTransition)
         AnchoredPopupOptions options;
         if (c.picture)
             options.sourceImage = std::make_shared<SourcePicture>();
-        auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd, options);
+        auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
         EXPECT_EQ(route->transitionDuration(), milliseconds(c.duration));
         stage.view().advance(milliseconds(c.duration * 2 / 5));
         ASSERT_NEAR(route->animation().value(), 0.4, 0.05);
@@ -213,7 +221,7 @@ TEST(AnchoredPopupRoute, PickedActionWaitsForThePopupToGoOnlyWithAPicture)
         AnchoredPopupOptions options;
         if (picture)
             options.sourceImage = std::make_shared<SourcePicture>();
-        auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd, options);
+        auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
         stage.settle();
         int runs = 0;
         bool popupGoneWhenRun = false;
@@ -237,13 +245,13 @@ TEST(AnchoredPopupRoute, PickedActionWaitsForThePopupToGoOnlyWithAPicture)
 TEST(AnchoredPopupRoute, PlatterStaysUntilTheContentUnfoldsOrTheOpeningEnds)
 {
     PopupStage stage;
-    auto route = stage.openOver(kSource, PopupPlacement::OverAnchorEnd);
+    auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
     stage.view().advance(milliseconds(50));
     EXPECT_TRUE(route->platter().value());
     route->unfolded().setValue(true);
     EXPECT_FALSE(route->platter().value());
 
-    auto plain = stage.openOver(kSource, PopupPlacement::OverAnchorEnd);
+    auto plain = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
     stage.settle();
     EXPECT_FALSE(plain->platter().value()) << "open: the content draws its own surfaces";
 }

@@ -16,6 +16,9 @@
 
 namespace lumiq::testing {
 
+// A 40 × 40 control on the page, where the tests' popups come from.
+inline const QRectF kPopupSource(300, 100, 40, 40);
+
 // An 800 × 600 window with a kit theme and a navigator over a page that counts the presses it
 // gets, ready to show anchored popups of a fixed size.
 class PopupStage final {
