@@ -6,6 +6,7 @@
 #include "lumiq_ui/press_surface_core.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/theme_cache.h"
+#include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/alignment.h"
@@ -216,7 +217,7 @@ public:
             if (look.background)
                 content = (*look.background)(context, states, std::move(content));
             if (config.tooltip)
-                content = withTooltip(*config.tooltip, std::move(content));
+                content = std::make_shared<Tooltip>(*config.tooltip, std::move(content));
             config.content = &content;
         }
 

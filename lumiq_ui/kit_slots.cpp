@@ -5,7 +5,6 @@
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <QPen>
@@ -53,13 +52,6 @@ private:
 };
 
 } // namespace
-
-toolkit::ComponentPtr withTooltip(const QString& message, toolkit::ComponentPtr child)
-{
-    toolkit::SemanticsData data;
-    data.tooltip = message;
-    return std::make_shared<toolkit::Semantics>(std::move(data), std::move(child));
-}
 
 toolkit::ComponentPtr activityIndicator(double size)
 {

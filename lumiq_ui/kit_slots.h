@@ -2,16 +2,10 @@
 
 #include "toolkit/widgets/component.h"
 
-#include <QString>
-
 // Components that other parts of the kit own, reached through one function each so that their
 // users need not change when those parts land. Until then each gives a plain form.
 namespace lumiq {
 
-// The kit tooltip around a control, shown on long press. For now the message reaches
-// accessibility only.
-[[nodiscard]] toolkit::ComponentPtr withTooltip(const QString& message,
-                                                toolkit::ComponentPtr child);
 // The kit activity indicator of the given size, in the ambient icon colour. For now a still ring.
 [[nodiscard]] toolkit::ComponentPtr activityIndicator(double size);
 // An icon of a bar item that follows its route's motion. For now the icon itself.
