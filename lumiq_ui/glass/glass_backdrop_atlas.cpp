@@ -170,6 +170,7 @@ BackdropAtlas buildBackdropAtlas(std::span<const AtlasCapture> captures,
             pixels.image = previous->image;
             pixels.source = same->rect;
             pixels.blend = QPainter::CompositionMode_Source;
+            pixels.sampling = toolkit::DisplayList::Sampling::Nearest;
             canvas.drawImage(std::move(pixels));
             ++work.bandsCopied;
             continue;

@@ -68,6 +68,7 @@ toolkit::DisplayList::DrawImage slotImage(const QImage& image, const BackdropSlo
     draw.image = image;
     draw.source = slot.sourceFor(rect.size());
     draw.colorMatrix = filter;
+    draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
     return draw;
 }
 

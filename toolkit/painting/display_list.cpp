@@ -25,6 +25,9 @@ void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
     painter.save();
     painter.setOpacity(painter.opacity() * draw.opacity);
     painter.setCompositionMode(draw.blend);
+    if (draw.sampling != DisplayList::Sampling::Painter)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              draw.sampling == DisplayList::Sampling::Bilinear);
     painter.drawImage(draw.target, image, source);
     painter.restore();
 }

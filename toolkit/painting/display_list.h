@@ -50,6 +50,10 @@ public:
         QPainterPath path;
         QPen pen;
     };
+    // How an image's pixels are sampled where it is drawn at another scale: as the painter it is
+    // replayed into is set up, or as the drawing needs whatever the painter does (a blurred
+    // backdrop scaled up must stay smooth, a copy of pixels must stay exact).
+    enum class Sampling { Painter, Nearest, Bilinear };
     // The `source` rectangle of the image (in image pixels; all of it when null) drawn into
     // `target`, its colours passed through the matrix, at an opacity and in a blend mode.
     struct DrawImage {
@@ -59,6 +63,7 @@ public:
         std::optional<ColorMatrix> colorMatrix;
         double opacity = 1.0;
         QPainter::CompositionMode blend = QPainter::CompositionMode_SourceOver;
+        Sampling sampling = Sampling::Painter;
     };
     // A shape's shadow: the path filled with the colour and blurred with the Gaussian sigma, in
     // device pixels at replay so that it stays smooth at any scale.

@@ -160,6 +160,42 @@ TEST(DisplayList, ImageDrawsItsSourceThroughMatrixOpacityAndBlend)
     EXPECT_EQ(image.pixel(15, 15), 0xFF00FF00u);
 }
 
+TEST(DisplayList, AnImageIsSampledAsItAsksWhateverThePainterDoes)
+{
+    // A black and a white pixel stretched over 20: smoothing leaves greys between them.
+    QImage source(2, 1, QImage::Format_ARGB32_Premultiplied);
+    source.setPixel(0, 0, 0xFF000000);
+    source.setPixel(1, 0, 0xFFFFFFFF);
+    struct Case {
+        const char* name;
+        DisplayList::Sampling sampling;
+        bool painterSmooths;
+        bool grey;
+    };
+    const Case cases[] = {
+        {"as the painter, rough", DisplayList::Sampling::Painter, false, false},
+        {"as the painter, smooth", DisplayList::Sampling::Painter, true, true},
+        {"bilinear on a rough painter", DisplayList::Sampling::Bilinear, false, true},
+        {"nearest on a smooth painter", DisplayList::Sampling::Nearest, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayList list;
+        DisplayList::DrawImage draw;
+        draw.target = QRectF(0, 0, 20, 20);
+        draw.image = source;
+        draw.sampling = c.sampling;
+        Canvas(list).drawImage(draw);
+        QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, c.painterSmooths);
+        list.replay(painter);
+        painter.end();
+        const int middle = qRed(image.pixel(8, 10));
+        EXPECT_EQ(middle > 10 && middle < 245, c.grey) << middle;
+    }
+}
+
 TEST(DisplayList, SavedLayerFiltersAndBlursItsGroup)
 {
     DisplayList list;
