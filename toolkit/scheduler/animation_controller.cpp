@@ -43,6 +43,18 @@ void AnimationController::setValue(double value)
     settleStatus();
 }
 
+void AnimationController::holdValue(double value)
+{
+    stop();
+    m_value = std::clamp(value, m_options.lowerBound, m_options.upperBound);
+    m_listeners.notify();
+    if (m_value > m_options.lowerBound && m_value < m_options.upperBound)
+        setStatus(m_direction == AnimationDirection::Forward ? AnimationStatus::Forward
+                                                             : AnimationStatus::Reverse);
+    else
+        settleStatus();
+}
+
 void AnimationController::forward(std::optional<double> from)
 {
     if (from)

@@ -53,6 +53,9 @@ public:
     // Stops any motion and jumps to the value (clamped), as if dismissed or completed there.
     void setValue(double value);
     void reset() { setValue(m_options.lowerBound); }
+    // Stops any motion and holds the value (clamped) as a finger would: between the bounds the
+    // status stays running in the current direction, so the value never counts as settled.
+    void holdValue(double value);
 
     void forward(std::optional<double> from = std::nullopt);
     void reverse(std::optional<double> from = std::nullopt);

@@ -8,7 +8,7 @@ TabController::TabController(FrameScheduler& scheduler, int length, int initialI
     : m_length(length), m_index(std::clamp(initialIndex, 0, std::max(0, length - 1))),
       m_previousIndex(m_index),
       m_animation(scheduler, AnimationControllerOptions{
-                                 {}, {}, 0.0, double(std::max(0, length - 1)), double(m_index)})
+                                 {}, {}, 0.0, double(std::max(0, length - 1)), double(m_index), {}})
 {
     m_statusListener = m_animation.addStatusListener([this] {
         if (m_indexIsChanging && !m_animation.isRunning()) {
