@@ -1,0 +1,126 @@
+#pragma once
+
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/physics/spring_description.h"
+#include "toolkit/scheduler/ticker.h"
+#include "toolkit/widgets/component.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace toolkit {
+class FocusNode;
+class ModalRoute;
+class NavigatorState;
+class SpringSimulation;
+} // namespace toolkit
+
+namespace lumiq {
+
+// Moves a horizontal offset towards a target along a spring, one frame ahead from the start of
+// each run, and calls back on every frame. Successive targets keep the current velocity, so a
+// finger's moves blend into one motion.
+class DragFollower final {
+public:
+    DragFollower(toolkit::NavigatorState& navigator, std::function<void()> onFollow);
+    ~DragFollower();
+
+    // Starts or retargets the run; `done` is called when this run ends (settles, arrives or is
+    // stopped). Runs that are retargeted share their completion: every callback given during a
+    // run is called at its end.
+    void springTo(double target, const toolkit::SpringDescription& spring,
+                  std::optional<double> velocity, bool endsOnArrival,
+                  std::function<void()> done = {});
+    void stop();
+    void reset();
+    [[nodiscard]] bool isMoving() const { return m_ticker->isActive(); }
+    [[nodiscard]] double offset() const { return m_offset; }
+    [[nodiscard]] double velocity() const { return m_velocity; }
+
+private:
+    void tick(toolkit::FrameTime elapsed);
+    void finishRun();
+
+    toolkit::NavigatorState& m_navigator;
+    std::function<void()> m_onFollow;
+    std::unique_ptr<toolkit::Ticker> m_ticker;
+    double m_offset = 0.0;
+    double m_velocity = 0.0;
+    std::unique_ptr<toolkit::SpringSimulation> m_spring;
+    std::chrono::microseconds m_lastElapsed{0};
+    std::chrono::microseconds m_startTime{0};
+    std::optional<double> m_arrival;
+    std::vector<std::function<void()>> m_done;
+};
+
+// The route side of dismissing a page by dragging it towards the trailing side: the page
+// follows the finger through a stiff spring, can be pulled a little past its open position
+// against a rubber band, and on release springs back or slides away while the route pops. While
+// a drag runs the route's value stays strictly between 0 and 1, so it never counts as settled.
+class DragBack final {
+public:
+    explicit DragBack(toolkit::ModalRoute& route);
+    ~DragBack();
+    DragBack(const DragBack&) = delete;
+    DragBack& operator=(const DragBack&) = delete;
+
+    static constexpr double kSlop = 10.0;
+
+    // Whether a pointer going down now may start a drag: the route is on top, may be popped by
+    // a gesture, nothing is above it and no other gesture runs on its navigator.
+    [[nodiscard]] bool isEnabled() const;
+    [[nodiscard]] bool isDragging() const { return m_dragging; }
+    // How far (as a share of the page width) the page is pulled past its open position.
+    [[nodiscard]] toolkit::ValueNotifier<double>& overdrag() { return m_overdrag; }
+
+    void handleStart(QSizeF pageSize);
+    // Both in back-space: positive towards the trailing side.
+    void handleUpdate(double delta);
+    void handleEnd(double velocity);
+    // The gesture's owner went away mid-drag: the navigator hears that the gesture stopped
+    // after the frame.
+    void handleCancel();
+    // From the route's dispose, while it still has its navigator.
+    void dispose();
+
+private:
+    [[nodiscard]] double resisted(double offset) const;
+    void follow();
+    void settle(bool pop, double velocity);
+    void finish();
+    void restoreFocus();
+    void stopGesture();
+
+    toolkit::ModalRoute& m_route;
+    bool m_dragging = false;
+    // A cancelled drag whose navigator has not yet heard that the gesture stopped.
+    bool m_stopPending = false;
+    QSizeF m_size;
+    double m_offset = 0.0;
+    std::unique_ptr<DragFollower> m_follower;
+    toolkit::FocusNode* m_focusBeforeDrag = nullptr;
+    toolkit::ValueNotifier<double> m_overdrag{0.0};
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// A route that can be dragged back.
+class DragBackRoute {
+public:
+    virtual ~DragBackRoute() = default;
+    [[nodiscard]] virtual DragBack& dragBack() = 0;
+};
+
+// Wraps a drag-back route's transition: recognises the horizontal drag towards the trailing
+// side over the page (which keeps getting its pointers too) and hands it to the route.
+[[nodiscard]] toolkit::ComponentPtr dragBackDetector(DragBack& dragBack,
+                                                     toolkit::ComponentPtr child);
+
+// Slow releases keep their speed; flings faster than 1.5 page widths a second are amplified
+// up to 4.25 times.
+[[nodiscard]] double boostedFlingVelocity(double velocity);
+
+} // namespace lumiq
