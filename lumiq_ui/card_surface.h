@@ -166,6 +166,7 @@ public:
     createRenderBox(toolkit::BuildContext& context) const override;
     void updateRenderBox(toolkit::BuildContext& context, toolkit::RenderBox& box) const override;
     [[nodiscard]] QRectF focusRectIn(const toolkit::RenderBox& box) const override;
+    [[nodiscard]] const CardSurfaceOptions& options() const { return *m_options; }
 
 private:
     const CardSurfaceOptions* m_options;

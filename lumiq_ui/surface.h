@@ -33,6 +33,7 @@ public:
         : m_options(std::move(options)), m_child(std::move(child))
     {}
 
+    [[nodiscard]] const SurfaceOptions& options() const { return m_options; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

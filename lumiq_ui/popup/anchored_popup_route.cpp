@@ -167,7 +167,12 @@ void AnchoredPopupRoute::runPicked(PickedAction action)
         action();
         return;
     }
-    m_pickedWhenGone.push_back(std::move(action));
+    whenGone(std::move(action));
+}
+
+void AnchoredPopupRoute::whenGone(std::function<void()> callback)
+{
+    m_whenGone.push_back(std::move(callback));
 }
 
 void AnchoredPopupRoute::handleDismiss()
@@ -221,9 +226,9 @@ void AnchoredPopupRoute::dispose()
     m_unfolded.removeListener(m_unfoldedListener);
     // Once the navigator's call that disposes the route has returned, so that an action that
     // opens another route meets a settled navigator.
-    for (PickedAction& action : m_pickedWhenGone)
-        reactive::MicrotaskQueue::main().post(std::move(action));
-    m_pickedWhenGone.clear();
+    for (std::function<void()>& callback : m_whenGone)
+        reactive::MicrotaskQueue::main().post(std::move(callback));
+    m_whenGone.clear();
     ModalRoute::dispose();
 }
 

@@ -72,6 +72,9 @@ public:
     // Runs a chosen item's action: at once without a picture of the source, else once the
     // route has folded back and is gone, so that its effects appear after the popup.
     void runPicked(PickedAction action);
+    // Runs once the route has left its navigator and been disposed, after the call that disposed
+    // it has returned.
+    void whenGone(std::function<void()> callback);
     // The dismiss layer's handler: pops when this popup is on top and still in its navigator,
     // so a second tap while it closes does nothing.
     void handleDismiss();
@@ -100,7 +103,7 @@ private:
     std::shared_ptr<PopupPin> m_pin = std::make_shared<PopupPin>();
     CarriedPress m_carried;
     PopupSurface m_surface;
-    std::vector<PickedAction> m_pickedWhenGone;
+    std::vector<std::function<void()>> m_whenGone;
     toolkit::ListenerId m_valueListener = 0;
     toolkit::ListenerId m_statusListener = 0;
     toolkit::ListenerId m_unfoldedListener = 0;
