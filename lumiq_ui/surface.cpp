@@ -124,4 +124,9 @@ toolkit::ComponentPtr Surface::build(toolkit::BuildContext& context) const
         std::move(look), std::make_shared<toolkit::DefaultTextStyle>(std::move(text), m_child));
 }
 
+bool isSurfaceBox(const toolkit::RenderObject& node)
+{
+    return dynamic_cast<const RenderSurface*>(&node) != nullptr;
+}
+
 } // namespace lumiq

@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 
+namespace toolkit {
+class RenderObject;
+}
+
 namespace lumiq {
 
 struct SurfaceOptions {
@@ -40,5 +44,9 @@ private:
     SurfaceOptions m_options;
     toolkit::ComponentPtr m_child;
 };
+
+// Whether the node is the box a Surface paints its shape with: what a glass backing under a
+// surface looks for to know where the surface lies.
+[[nodiscard]] bool isSurfaceBox(const toolkit::RenderObject& node);
 
 } // namespace lumiq

@@ -99,6 +99,10 @@ public:
     void changedInternalState();
 
 protected:
+    // The barrier's overlay content: a modal barrier in the barrier colour, fading in with the
+    // route. A route that dresses its barrier (a veil over it) overrides this.
+    [[nodiscard]] virtual ComponentPtr buildBarrier(BuildContext& context);
+
     std::vector<OverlayEntryPtr> createOverlayEntries() override;
     void didPush() override;
     bool didPop(const RouteResult& result) override;
@@ -110,7 +114,6 @@ protected:
 private:
     friend class ModalScopeState;
 
-    [[nodiscard]] ComponentPtr buildBarrier(BuildContext& context);
     [[nodiscard]] ComponentPtr buildContent(BuildContext& context);
 
     RequestFocus m_requestFocus;
