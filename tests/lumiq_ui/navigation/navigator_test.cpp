@@ -1,0 +1,153 @@
+#include "lumiq_ui/card_page_route.h"
+#include "lumiq_ui/fade_page_route.h"
+#include "lumiq_ui/navigator.h"
+
+#include "tests/lumiq_ui/navigation/route_fixtures.h"
+#include "tests/support/await_task.h"
+
+#include "toolkit/widgets/paint_components.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using pelaxon::testing::probe;
+using std::chrono::milliseconds;
+using testing::drainMicrotasks;
+using testing::KitNavigatorView;
+
+toolkit::ComponentPtr colored(toolkit::Color color)
+{
+    return toolkit::DecoratedBox::colored(color, nullptr);
+}
+
+std::optional<int> intOf(const toolkit::RouteResult& result)
+{
+    return result ? std::optional<int>(std::any_cast<int>(*result)) : std::nullopt;
+}
+
+struct CallerView {
+    explicit CallerView(bool mobile)
+        : root(std::make_shared<toolkit::PageRoute>([this](toolkit::BuildContext&) {
+              return probe([this](toolkit::BuildContext& context) { caller = &context; });
+          })),
+          nav(root, QSizeF(400, 400), mobile)
+    {}
+
+    toolkit::BuildContext* caller = nullptr;
+    std::shared_ptr<toolkit::PageRoute> root;
+    KitNavigatorView nav;
+};
+
+TEST(BaseNavigator, TheMobileLayoutPushesACardAndReturnsItsResult)
+{
+    CallerView view(true);
+    auto pending =
+        test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
+    view.nav.settle();
+    EXPECT_NE(dynamic_cast<CardPageRoute*>(view.nav.navigator().currentRoute()), nullptr);
+    view.nav.navigator().pop(std::any(5));
+    drainMicrotasks();
+    view.nav.settle();
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_EQ(intOf(pending->get()), 5);
+    EXPECT_EQ(view.nav.navigator().history().size(), 1u);
+}
+
+TEST(BaseNavigator, TheWideLayoutCompletesOnceWhenClosedAndReopensADroppedPage)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> value;
+    };
+    for (const Case row : {Case{"closed with a value", 3}, Case{"closed without", std::nullopt}}) {
+        SCOPED_TRACE(row.name);
+        CallerView view(false);
+        auto pending = test_support::start(
+            BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
+        view.nav.settle();
+        EXPECT_NE(dynamic_cast<FadePageRoute*>(view.nav.navigator().currentRoute()), nullptr);
+        view.nav.navigator().pop(row.value ? toolkit::RouteResult(std::any(*row.value))
+                                           : toolkit::RouteResult());
+        drainMicrotasks();
+        view.nav.settle();
+        drainMicrotasks();
+        ASSERT_TRUE(pending->done);
+        EXPECT_EQ(intOf(pending->get()), row.value);
+        EXPECT_EQ(view.nav.navigator().history().size(), 1u) << "not reopened";
+    }
+
+    // Dropped without being closed: opened again in the next frame, and its result answers.
+    CallerView view(false);
+    auto pending =
+        test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
+    view.nav.settle();
+    const toolkit::RoutePtr first = view.nav.navigator().history().back();
+    view.nav.navigator().removeRoute(*first);
+    drainMicrotasks();
+    view.nav.settle();
+    drainMicrotasks();
+    EXPECT_FALSE(pending->done);
+    toolkit::Route* reopened = view.nav.navigator().currentRoute();
+    ASSERT_NE(dynamic_cast<FadePageRoute*>(reopened), nullptr);
+    EXPECT_NE(reopened, first.get());
+    view.nav.navigator().pop(std::any(8));
+    drainMicrotasks();
+    view.nav.settle();
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_EQ(intOf(pending->get()), 8);
+}
+
+TEST(BaseNavigator, ADroppedPageWhoseCallerIsGoneCompletesWithNone)
+{
+    CallerView view(false);
+    auto pending =
+        test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
+    view.nav.settle();
+    toolkit::Route* page = view.nav.navigator().currentRoute();
+    view.nav.navigator().removeRoute(*view.root);
+    view.nav.navigator().removeRoute(*page);
+    drainMicrotasks();
+    view.nav.settle();
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_FALSE(pending->get().has_value());
+    EXPECT_TRUE(view.nav.navigator().history().empty());
+}
+
+TEST(FadePageRoute, FadesInButSlidesWithTheFingerWhileDraggedBack)
+{
+    KitNavigatorView nav(std::make_shared<toolkit::PageRoute>(
+        [](toolkit::BuildContext&) { return colored(toolkit::Color(0xFFFF0000)); }));
+    auto page = std::make_shared<FadePageRoute>(
+        [](toolkit::BuildContext&) { return colored(toolkit::Color(0xFF0000FF)); });
+    (void)nav.navigator().push(page);
+    nav.view->advance(milliseconds(16 + 16 + 100));
+    QImage image = nav.view->render();
+    // Halfway through the fade the whole page is half there.
+    EXPECT_GT(qBlue(image.pixel(50, 200)), 60);
+    EXPECT_GT(qRed(image.pixel(50, 200)), 60);
+    nav.settle();
+
+    QPointF at(100, 200);
+    nav.view->pointerDown(at);
+    at.rx() += 100;
+    nav.view->pointerMove(at);
+    nav.view->advance(milliseconds(300));
+    image = nav.view->render();
+    // Dragged about 100 px: the page below shows plainly beside the page, which is opaque.
+    EXPECT_EQ(qRed(image.pixel(50, 200)), 255);
+    EXPECT_EQ(qBlue(image.pixel(150, 200)), 255);
+    nav.view->pointerUp(at);
+    nav.settle();
+    EXPECT_TRUE(page->isActive());
+    EXPECT_TRUE(nav.view->isIdle());
+}
+
+} // namespace
+} // namespace lumiq
