@@ -119,8 +119,6 @@ void bareTextLayouts(benchmark::State& state)
 }
 BENCHMARK(bareTextLayouts)->Unit(benchmark::kMillisecond);
 
-constexpr int kIcons = 1000;
-
 GlyphPtr sampleGlyph()
 {
     static const GlyphPtr kGlyph = std::make_shared<const Glyph>(Glyph{
@@ -139,14 +137,16 @@ QImage canvasImage()
     return image;
 }
 
+// A list of icons (the argument: how many) at five fills, recorded and painted as a frame does.
 void glyphIconsAtMixedFills(benchmark::State& state)
 {
     offscreenApplication();
+    const int icons = int(state.range(0));
     QImage image = canvasImage();
     for (auto _ : state) {
         toolkit::DisplayList list;
         toolkit::Canvas canvas(list);
-        for (int i = 0; i < kIcons; ++i) {
+        for (int i = 0; i < icons; ++i) {
             canvas.save();
             canvas.translate(QPointF(i % 40 * 24, i / 40 * 24));
             GlyphPainter(sampleGlyph(), (i % 5) / 4.0, toolkit::Color(0xFF202020))
@@ -157,33 +157,39 @@ void glyphIconsAtMixedFills(benchmark::State& state)
         painter.setRenderHint(QPainter::Antialiasing);
         list.replay(painter);
     }
+    state.SetItemsProcessed(state.iterations() * icons);
 }
-BENCHMARK(glyphIconsAtMixedFills)->Unit(benchmark::kMillisecond);
+BENCHMARK(glyphIconsAtMixedFills)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The same icons with their commands recorded once per fill beforehand: what painting them costs
-// the painter alone, strokes, clips and layers included.
-void glyphIconsReplayedFromRecordings(benchmark::State& state)
+// The same icons with the painter replaying each glyph's recorded strokes, clips and layers for
+// every icon, as it did before their pixels were kept: the cost the kept pixels save.
+void glyphIconsReplayedStrokeByStroke(benchmark::State& state)
 {
     offscreenApplication();
+    const int icons = int(state.range(0));
     QImage image = canvasImage();
     constexpr int kFills = 5;
-    std::vector<toolkit::DisplayList> recorded(kFills);
+    std::vector<std::shared_ptr<const toolkit::DisplayList>> recorded;
     for (int fill = 0; fill < kFills; ++fill) {
-        toolkit::Canvas canvas(recorded[std::size_t(fill)]);
+        toolkit::DisplayList list;
+        toolkit::Canvas canvas(list);
         GlyphPainter(sampleGlyph(), fill / 4.0, toolkit::Color(0xFF202020)).paint(canvas, {24, 24});
+        recorded.push_back(
+            std::get<toolkit::DisplayList::DrawPicture>(list.commands().front()).picture);
     }
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < kIcons; ++i) {
+        for (int i = 0; i < icons; ++i) {
             painter.save();
             painter.translate(i % 40 * 24, i / 40 * 24);
-            recorded[std::size_t(i % kFills)].replay(painter);
+            recorded[std::size_t(i % kFills)]->replay(painter);
             painter.restore();
         }
     }
+    state.SetItemsProcessed(state.iterations() * icons);
 }
-BENCHMARK(glyphIconsReplayedFromRecordings)->Unit(benchmark::kMillisecond);
+BENCHMARK(glyphIconsReplayedStrokeByStroke)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,9 +7,6 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
-#include <cassert>
-#include <type_traits>
-#include <variant>
 
 namespace lumiq {
 namespace {
@@ -49,35 +46,6 @@ DetailPass detailPass(double fill)
     return {false, 1.0 - fill / 0.5};
 }
 
-// Records again, call for call, a picture the glyph painter recorded: only the calls it makes.
-void redraw(toolkit::Canvas& canvas, const toolkit::DisplayList& picture)
-{
-    using List = toolkit::DisplayList;
-    for (const List::Command& command : picture.commands()) {
-        std::visit(
-            [&canvas](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<T, List::Save>)
-                    canvas.save();
-                else if constexpr (std::is_same_v<T, List::SaveLayer>)
-                    canvas.saveLayer(c.bounds, c.opacity);
-                else if constexpr (std::is_same_v<T, List::Restore>)
-                    canvas.restore();
-                else if constexpr (std::is_same_v<T, List::Transform>)
-                    canvas.transform(c.matrix);
-                else if constexpr (std::is_same_v<T, List::ClipPath>)
-                    canvas.clipPath(c.path);
-                else if constexpr (std::is_same_v<T, List::FillPath>)
-                    canvas.fillPath(c.path, c.brush, c.blend);
-                else if constexpr (std::is_same_v<T, List::StrokePath>)
-                    canvas.strokePath(c.path, c.pen);
-                else
-                    assert(false && "the glyph painter records no such command");
-            },
-            command);
-    }
-}
-
 } // namespace
 
 void GlyphPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
@@ -86,7 +54,7 @@ void GlyphPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
     const GlyphPictureCache::Picture picture = GlyphPictureCache::shared().picture(
         m_glyph, scale, m_fill, m_color,
         [this, scale](toolkit::Canvas& into) { record(into, scale); });
-    redraw(canvas, *picture);
+    canvas.drawRepeatedPicture(picture);
 }
 
 void GlyphPainter::record(toolkit::Canvas& canvas, double scale) const

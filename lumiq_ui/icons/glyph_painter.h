@@ -11,7 +11,8 @@ namespace lumiq {
 // grid to the shorter side of the size, from the top left. A translucent colour, or details cut
 // out of a filled body, is drawn inside one layer, so crossing strokes do not darken and the
 // cut-outs erase only the glyph. Other painters may call paint() directly. What it records for a
-// glyph, scale, fill and colour is recorded once and kept (GlyphPictureCache).
+// glyph, scale, fill and colour is recorded once and kept (GlyphPictureCache), and drawn as a
+// repeated picture whose pixels replay keeps (PictureRasterCache).
 class GlyphPainter final : public toolkit::CustomPainter {
 public:
     GlyphPainter(GlyphPtr glyph, double fill, toolkit::Color color)

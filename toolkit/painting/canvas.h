@@ -56,6 +56,11 @@ public:
     {
         m_list.append(DisplayList::DrawPicture{std::move(picture)});
     }
+    // A picture drawn again and again that composes as one group (see DisplayList::DrawPicture).
+    void drawRepeatedPicture(std::shared_ptr<const DisplayList> picture)
+    {
+        m_list.append(DisplayList::DrawPicture{std::move(picture), true});
+    }
     void drawShadow(const QPainterPath& path, Color color, double sigma)
     {
         m_list.append(DisplayList::DrawShadow{path, color.toQColor(), sigma});

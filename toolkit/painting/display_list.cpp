@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/offscreen_group.h"
+#include "toolkit/painting/picture_raster_cache.h"
 
 #include <QPainterPathStroker>
 
@@ -128,7 +129,8 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
                     painter.setPen(c.color);
                     painter.drawGlyphRun(c.origin, c.glyphs);
                 } else if constexpr (std::is_same_v<T, DrawPicture>) {
-                    if (c.picture) {
+                    if (c.picture && !(c.repeated && PictureRasterCache::forThisThread().draw(
+                                                         painter, c.picture))) {
                         painter.save();
                         c.picture->replay(painter);
                         painter.restore();

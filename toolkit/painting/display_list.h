@@ -79,9 +79,13 @@ public:
         QColor color;
     };
     // Another list replayed in place. It is shared, not copied, so that whoever drew it can tell
-    // later whether the same list was drawn again.
+    // later whether the same list was drawn again. A `repeated` picture is one drawn again and
+    // again (an icon) that composes as one group: whatever it draws outside its own layers is
+    // source-over, so drawing its pixels at once looks as replaying it does, and replay may keep
+    // its pixels (PictureRasterCache).
     struct DrawPicture {
         std::shared_ptr<const DisplayList> picture;
+        bool repeated = false;
     };
     using Command = std::variant<Save, SaveLayer, Restore, Transform, ClipPath, FillPath,
                                  StrokePath, DrawImage, DrawShadow, DrawGlyphRun, DrawPicture>;

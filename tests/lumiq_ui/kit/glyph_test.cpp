@@ -53,6 +53,7 @@ DisplayList record(const GlyphPtr& glyph, double fill, Color color, QSizeF size 
     return list;
 }
 
+// The commands of the list and of the pictures it draws, in drawing order.
 template <typename T>
 std::vector<T> commandsOf(const DisplayList& list)
 {
@@ -60,8 +61,21 @@ std::vector<T> commandsOf(const DisplayList& list)
     for (const auto& command : list.commands()) {
         if (const auto* typed = std::get_if<T>(&command))
             found.push_back(*typed);
+        else if (const auto* picture = std::get_if<DisplayList::DrawPicture>(&command))
+            for (const T& inner : commandsOf<T>(*picture->picture))
+                found.push_back(inner);
     }
     return found;
+}
+
+std::size_t commandCount(const DisplayList& list)
+{
+    std::size_t count = 0;
+    for (const auto& command : list.commands()) {
+        const auto* picture = std::get_if<DisplayList::DrawPicture>(&command);
+        count += picture ? commandCount(*picture->picture) : 1;
+    }
+    return count;
 }
 
 QImage paint(const GlyphPtr& glyph, double fill, Color color, double scale = 10)
@@ -161,7 +175,7 @@ TEST(GlyphPainter, RecordsAGlyphOncePerScaleFillAndColourAndPaintsTheSameAgain)
     // the same commands come out.
     const DisplayList again = record(counted, 0.5, Color(0xFF000000), QSizeF(24, 30));
     EXPECT_EQ(builds, once);
-    ASSERT_EQ(again.commands().size(), first.commands().size());
+    ASSERT_EQ(commandCount(again), commandCount(first));
     EXPECT_EQ(commandsOf<DisplayList::StrokePath>(again)[0].path,
               commandsOf<DisplayList::StrokePath>(first)[0].path);
 
