@@ -1,6 +1,7 @@
 #include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_object.h"
+#include "toolkit/rendering/render_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -115,7 +116,7 @@ void flushUnchangedSemantics(benchmark::State& state)
         benchmark::DoNotOptimize(view.root().semantics()->flush(view.root().renderView()));
 }
 
-// The same for a frame in which something changed, which rebuilds the tree from every box.
+// The same for a frame in which the top of the tree changed, which rebuilds it from every box.
 void flushChangedSemantics(benchmark::State& state)
 {
     offscreenApplication();
@@ -130,10 +131,47 @@ void flushChangedSemantics(benchmark::State& state)
     }
 }
 
+RenderSemantics* findLabelled(RenderObject& box, const QString& label)
+{
+    auto* annotated = dynamic_cast<RenderSemantics*>(&box);
+    if (annotated && annotated->semantics()->label == label)
+        return annotated;
+    RenderSemantics* found = nullptr;
+    box.visitChildrenForSemantics([&](RenderObject& child) {
+        if (!found)
+            found = findLabelled(child, label);
+    });
+    return found;
+}
+
+// A frame in which one button's selection changed, as when a selection moves: only the nodes
+// around it are built again.
+void flushOneChangedButton(benchmark::State& state)
+{
+    offscreenApplication();
+    HeadlessView view({800, 600});
+    view.setContent(page());
+    view.pump();
+    (void)view.accessibleRoot();
+    RenderObject& root = view.root().renderView();
+    RenderSemantics* button = findLabelled(root, QStringLiteral("Item 50.3"));
+    if (!button) {
+        state.SkipWithError("no such button");
+        return;
+    }
+    SemanticsData data = *button->semantics();
+    for (auto _ : state) {
+        data.isSelected = !data.isSelected.value_or(false);
+        button->setData(data);
+        benchmark::DoNotOptimize(view.root().semantics()->flush(root));
+    }
+}
+
 } // namespace
 
 BENCHMARK(walkAccessibleTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(walkRenderTreeSemantics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(flushUnchangedSemantics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(flushChangedSemantics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flushOneChangedButton)->Unit(benchmark::kMicrosecond);
 PELAXON_GUI_BENCHMARK_MAIN()

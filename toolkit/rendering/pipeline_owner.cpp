@@ -29,6 +29,7 @@ void PipelineOwner::forget(RenderObject& node)
 {
     std::erase(m_needingLayout, &node);
     std::erase(m_needingPaint, &node);
+    m_semanticsChanges.erase(&node);
 }
 
 void PipelineOwner::requestVisualUpdate()

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -48,6 +50,22 @@ public:
     // layout, a repaint, a new child, a box's own meaning. Equal values mean the semantics tree
     // built at the first is still the tree at the second.
     [[nodiscard]] std::uint64_t semanticsRevision() const { return m_semanticsRevision; }
+    // From the first call on, the boxes whose meaning may have changed are kept until taken (a
+    // semantics tree calls it once it is built, so that it can rebuild only what changed);
+    // before that none are, as nobody would take them.
+    void keepSemanticsChanges() { m_keepsSemanticsChanges = true; }
+    // Every attached box that reported a possible change since the last take.
+    [[nodiscard]] std::unordered_set<RenderObject*> takeSemanticsChanges()
+    {
+        m_semanticsChangesTakenAt = m_semanticsRevision;
+        return std::exchange(m_semanticsChanges, {});
+    }
+    // The revision at the last take: a tree whose own last take was at another revision has
+    // missed changes someone else took.
+    [[nodiscard]] std::uint64_t semanticsChangesTakenAt() const
+    {
+        return m_semanticsChangesTakenAt;
+    }
 
 private:
     friend class RenderObject;
@@ -57,7 +75,12 @@ private:
     void forget(RenderObject& node);
     void requestVisualUpdate();
     void semanticsEvent(RenderObject& node, SemanticsEvent event);
-    void semanticsMayHaveChanged() { ++m_semanticsRevision; }
+    void semanticsMayHaveChanged(RenderObject& node)
+    {
+        ++m_semanticsRevision;
+        if (m_keepsSemanticsChanges)
+            m_semanticsChanges.insert(&node);
+    }
 
     std::function<void()> m_onNeedVisualUpdate;
     std::function<void(RenderObject&, SemanticsEvent)> m_onSemanticsEvent;
@@ -65,6 +88,9 @@ private:
     std::vector<RenderObject*> m_needingLayout;
     std::vector<RenderObject*> m_needingPaint;
     std::uint64_t m_semanticsRevision = 0;
+    bool m_keepsSemanticsChanges = false;
+    std::uint64_t m_semanticsChangesTakenAt = 0;
+    std::unordered_set<RenderObject*> m_semanticsChanges;
     // A cache of memory, not of what the tree shows.
     mutable ImagePool m_imagePool;
 };

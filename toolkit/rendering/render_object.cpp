@@ -149,14 +149,20 @@ void RenderObject::sendSemanticsEvent(SemanticsEvent event)
 void RenderObject::markNeedsSemanticsUpdate()
 {
     if (m_owner)
-        m_owner->semanticsMayHaveChanged();
+        m_owner->semanticsMayHaveChanged(*this);
 }
 
 void RenderObject::markNeedsPaint()
 {
     // Before the early return: a box left unpainted (under a transparent parent) keeps its mark,
-    // yet what it announces may still move.
+    // yet what it announces may still move. Only this box's: a repaint below changes nothing the
+    // boxes above announce.
     markNeedsSemanticsUpdate();
+    passNeedsPaintUp();
+}
+
+void RenderObject::passNeedsPaintUp()
+{
     if (m_needsPaint)
         return;
     m_needsPaint = true;
@@ -165,7 +171,7 @@ void RenderObject::markNeedsPaint()
             m_owner->schedulePaint(*this);
         return;
     }
-    m_parent->markNeedsPaint();
+    m_parent->passNeedsPaintUp();
 }
 
 void RenderObject::applyPaintTransform(const RenderObject& child, QTransform& transform) const

@@ -138,6 +138,8 @@ protected:
     void invokeLayoutCallback(const std::function<void()>& callback);
 
 private:
+    // Marks this box and the boxes up to its repaint boundary as needing paint.
+    void passNeedsPaintUp();
     friend class PipelineOwner;
     friend class PaintingContext;
 

@@ -154,16 +154,33 @@ SemanticsOwner::~SemanticsOwner() = default;
 
 SemanticsUpdate SemanticsOwner::flush(RenderObject& root)
 {
-    const PipelineOwner* pipeline = root.owner();
+    PipelineOwner* pipeline = root.owner();
     const std::optional<std::uint64_t> revision =
         pipeline ? std::optional(pipeline->semanticsRevision()) : std::nullopt;
     if (revision && revision == m_flushedRevision && &root == m_flushedRoot &&
         pipeline == m_flushedPipeline)
         return {};
+    // The changes since the last flush are all at hand only if this tree took the last ones.
+    const bool changesAtHand = pipeline && m_flushedRevision && &root == m_flushedRoot &&
+                               pipeline == m_flushedPipeline &&
+                               pipeline->semanticsChangesTakenAt() == *m_flushedRevision;
+    std::unordered_set<RenderObject*> changes;
+    if (pipeline) {
+        changes = pipeline->takeSemanticsChanges();
+        pipeline->keepSemanticsChanges();
+    }
     m_flushedRoot = &root;
     m_flushedPipeline = pipeline;
     m_flushedRevision = revision;
+    if (changesAtHand && !changes.empty()) {
+        if (std::optional<SemanticsUpdate> update = rebuildAround(root, changes))
+            return std::move(*update);
+    }
+    return rebuildAll(root);
+}
 
+SemanticsUpdate SemanticsOwner::rebuildAll(RenderObject& root)
+{
     // Most frames keep the nodes of the last: room for them spares rehashing as they are met.
     Pending pending;
     pending.idOfBox.reserve(m_idOfBox.size());
@@ -179,9 +196,118 @@ SemanticsUpdate SemanticsOwner::flush(RenderObject& root)
     m_roots = std::move(roots);
     for (SemanticsNode* node : m_roots)
         node->parent = nullptr;
-    commit(pending, update);
+    commit(pending, update, nullptr);
     m_idOfBox = std::move(pending.idOfBox);
     return update;
+}
+
+std::optional<SemanticsUpdate>
+SemanticsOwner::rebuildAround(RenderObject& root, const std::unordered_set<RenderObject*>& changes)
+{
+    std::unordered_set<RenderObject*> starts;
+    for (RenderObject* changed : changes) {
+        bool inTree = false;
+        RenderObject* start = rebuildStart(*changed, root, inTree);
+        if (!inTree)
+            continue;
+        if (!start)
+            return std::nullopt;
+        starts.insert(start);
+    }
+    // A start inside another's subtree is rebuilt with it.
+    std::vector<RenderObject*> outermost;
+    for (RenderObject* start : starts) {
+        bool covered = false;
+        for (RenderObject* above = start->parent(); above && !covered; above = above->parent()) {
+            covered = starts.contains(above);
+            if (above == &root)
+                break;
+        }
+        if (!covered)
+            outermost.push_back(start);
+    }
+
+    Pending pending;
+    std::vector<int> replaced;
+    for (RenderObject* start : outermost) {
+        const int id = m_idOfBox.at(start);
+        collectSubtree(id, replaced);
+        const SemanticsData* data = start->semantics();
+        // A start that now stands for another node changes the nodes above it too.
+        if (!data || annotate(*start, *data, toRootOf(*start, root), pending)->id != id) {
+            for (int created : pending.created)
+                m_nodes.erase(created);
+            return std::nullopt;
+        }
+    }
+
+    SemanticsUpdate update;
+    commit(pending, update, &replaced);
+    const std::unordered_set<int> rebuilt(replaced.begin(), replaced.end());
+    for (auto it = m_idOfBox.begin(); it != m_idOfBox.end();) {
+        if (rebuilt.contains(it->second) && !pending.idOfBox.contains(it->first))
+            it = m_idOfBox.erase(it);
+        else
+            ++it;
+    }
+    for (const auto& [box, id] : pending.idOfBox)
+        m_idOfBox[box] = id;
+    return update;
+}
+
+// The outermost box of the node nearest at or above the change; above that, while the node
+// there has that one node as its only child, the outermost box of that node too, since whether
+// the two merge depends on both.
+RenderObject* SemanticsOwner::rebuildStart(RenderObject& changed, RenderObject& root,
+                                           bool& inTree) const
+{
+    RenderObject* start = nullptr;
+    int id = 0;
+    bool climbing = true;
+    for (RenderObject* at = &changed; at; at = at->parent()) {
+        if (climbing) {
+            const auto known = m_idOfBox.find(at);
+            if (known != m_idOfBox.end() && known->second != id) {
+                const SemanticsNode* above = node(known->second);
+                const bool mayMerge =
+                    above && above->children.size() == 1 && !above->data.isContainer;
+                if (id == 0 || mayMerge)
+                    id = known->second;
+                else
+                    climbing = false;
+            }
+            if (climbing && id != 0 && known != m_idOfBox.end())
+                start = at;
+        }
+        if (at == &root) {
+            inTree = true;
+            return start == &root ? nullptr : start;
+        }
+    }
+    inTree = false;
+    return nullptr;
+}
+
+void SemanticsOwner::collectSubtree(int id, std::vector<int>& into) const
+{
+    into.push_back(id);
+    if (const SemanticsNode* at = node(id))
+        for (const SemanticsNode* child : at->children)
+            collectSubtree(child->id, into);
+}
+
+QTransform SemanticsOwner::toRootOf(const RenderObject& box, const RenderObject& root)
+{
+    std::vector<const RenderObject*> chain;
+    for (const RenderObject* at = &box; at != &root; at = at->parent())
+        chain.push_back(at);
+    QTransform toRoot;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        QTransform local;
+        (*at)->parent()->applyPaintTransform(**at, local);
+        toRoot = local * toRoot;
+    }
+    return toRoot;
 }
 
 const SemanticsNode* SemanticsOwner::node(int id) const
@@ -272,15 +398,23 @@ SemanticsNode& SemanticsOwner::nodeFor(const RenderObject& box, Pending& pending
     return *m_nodes.at(id);
 }
 
-void SemanticsOwner::commit(Pending& pending, SemanticsUpdate& update)
+void SemanticsOwner::commit(Pending& pending, SemanticsUpdate& update,
+                            const std::vector<int>* replaced)
 {
-    for (auto it = m_nodes.begin(); it != m_nodes.end();) {
-        if (pending.next.contains(it->first)) {
-            ++it;
-            continue;
+    if (replaced) {
+        for (int id : *replaced) {
+            if (!pending.next.contains(id) && m_nodes.erase(id) > 0)
+                update.removed.push_back(id);
         }
-        update.removed.push_back(it->first);
-        it = m_nodes.erase(it);
+    } else {
+        for (auto it = m_nodes.begin(); it != m_nodes.end();) {
+            if (pending.next.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            update.removed.push_back(it->first);
+            it = m_nodes.erase(it);
+        }
     }
     if (!update.removed.empty())
         m_nodesStamp = nextNodesStamp();

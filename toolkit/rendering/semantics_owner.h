@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace toolkit {
@@ -23,9 +24,11 @@ class RenderObject;
 // child announces and replace its actions; where both set the same fact they stay two nodes.
 //
 // Nothing is kept until the first flush; after that each flush, run once per frame after paint,
-// rebuilds the tree from the render tree and reports what changed. A flush after a frame in which
-// the tree's pipeline heard of no change (no layout, repaint, new child or new meaning) keeps
-// the tree as it is and reports nothing.
+// brings the tree up to date with the render tree and reports what changed. A flush after a frame
+// in which the tree's pipeline heard of no change (no layout, repaint, new child or new meaning)
+// keeps the tree as it is and reports nothing; otherwise only the nodes around the boxes that
+// reported a change are built again, from the outermost box of the nearest node above each, and
+// the whole tree only when such a change reaches the top-level nodes.
 class SemanticsOwner final {
 public:
     SemanticsOwner();
@@ -52,7 +55,18 @@ private:
     SemanticsNode* annotate(RenderObject& box, const SemanticsData& data, const QTransform& toRoot,
                             Pending& pending);
     SemanticsNode& nodeFor(const RenderObject& box, Pending& pending);
-    void commit(Pending& pending, SemanticsUpdate& update);
+    [[nodiscard]] SemanticsUpdate rebuildAll(RenderObject& root);
+    // Empty when the changes reach the top-level nodes, which only rebuildAll() settles.
+    [[nodiscard]] std::optional<SemanticsUpdate>
+    rebuildAround(RenderObject& root, const std::unordered_set<RenderObject*>& changes);
+    // The box a change is rebuilt from, or null when only the whole tree would do.
+    [[nodiscard]] RenderObject* rebuildStart(RenderObject& changed, RenderObject& root,
+                                             bool& inTree) const;
+    // Commits the pending nodes; of the others, those in `replaced` (every node when null) go.
+    void commit(Pending& pending, SemanticsUpdate& update, const std::vector<int>* replaced);
+    void collectSubtree(int id, std::vector<int>& into) const;
+    // The transform from the box to the root, composed as a rebuild from the root composes it.
+    [[nodiscard]] static QTransform toRootOf(const RenderObject& box, const RenderObject& root);
 
     std::unordered_map<int, std::unique_ptr<SemanticsNode>> m_nodes;
     // Every annotating box of the last flush, merged ones included.
