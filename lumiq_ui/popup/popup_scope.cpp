@@ -9,4 +9,9 @@ const PopupScope* PopupScope::maybeOf(toolkit::BuildContext& context)
     return context.dependOnInherited<PopupScope>();
 }
 
+const PopupScope* PopupScope::enclosing(toolkit::BuildContext& context)
+{
+    return context.findInherited<PopupScope>();
+}
+
 } // namespace lumiq

@@ -57,6 +57,8 @@ public:
     {}
 
     [[nodiscard]] static const PopupScope* maybeOf(toolkit::BuildContext& context);
+    // The same without depending on it, for callbacks outside of build.
+    [[nodiscard]] static const PopupScope* enclosing(toolkit::BuildContext& context);
 
     // Whether the route still paints the popup's surface itself; the content paints its own
     // once it is false.
