@@ -5,6 +5,7 @@
 #include "lumiq_ui/glass/liquid_glass_veil_layer.h"
 
 #include "toolkit/painting/canvas.h"
+#include "toolkit/painting/gaussian_blur.h"
 
 #include <QPainter>
 
@@ -159,41 +160,42 @@ BackdropAtlas buildBackdropAtlas(std::span<const AtlasCapture> captures,
         atlas.image = previous->image;
         return atlas;
     }
-    toolkit::DisplayList drawing;
-    toolkit::Canvas canvas(drawing);
-    for (std::size_t b = 0; b < atlas.bands.size(); ++b) {
-        const BackdropBand& band = atlas.bands[b];
-        if (const BackdropBand* same =
-                copy == BandCopy::Yes ? bandShowingTheSame(band, previous) : nullptr) {
-            toolkit::DisplayList::DrawImage pixels;
-            pixels.target = band.rect;
-            pixels.image = previous->image;
-            pixels.source = same->rect;
-            pixels.blend = QPainter::CompositionMode_Source;
-            pixels.sampling = toolkit::DisplayList::Sampling::Nearest;
-            canvas.drawImage(std::move(pixels));
-            ++work.bandsCopied;
-            continue;
-        }
-        canvas.save();
-        canvas.clipRect(band.rect);
-        if (band.sigma > 0) {
-            toolkit::DisplayList::SaveLayer blur;
-            blur.bounds = band.rect;
-            blur.blurSigma = band.sigma;
-            canvas.saveLayer(std::move(blur));
-        }
-        canvas.translate(band.rect.topLeft());
-        canvas.drawPicture(pictures[b]);
-        if (band.sigma > 0)
-            canvas.restore();
-        canvas.restore();
-    }
+    // The bands are drawn straight into the atlas and blurred where they lie: a band is a whole
+    // strip of rows, so its pixels can be blurred in place with the band's edges repeated, as a
+    // blurred group of the band's size would be, without a group to allocate and composite.
     atlas.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     atlas.image.fill(Qt::transparent);
-    QPainter painter(&atlas.image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    drawing.replay(painter);
+    std::vector<std::size_t> blurred;
+    {
+        QPainter painter(&atlas.image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        for (std::size_t b = 0; b < atlas.bands.size(); ++b) {
+            const BackdropBand& band = atlas.bands[b];
+            if (const BackdropBand* same =
+                    copy == BandCopy::Yes ? bandShowingTheSame(band, previous) : nullptr) {
+                painter.save();
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter.drawImage(band.rect, previous->image, same->rect);
+                painter.restore();
+                ++work.bandsCopied;
+                continue;
+            }
+            painter.save();
+            painter.setClipRect(band.rect);
+            painter.translate(band.rect.topLeft());
+            pictures[b]->replay(painter);
+            painter.restore();
+            if (band.sigma > 0)
+                blurred.push_back(b);
+        }
+    }
+    for (const std::size_t b : blurred) {
+        const QRect& rect = atlas.bands[b].rect;
+        QImage strip(atlas.image.scanLine(rect.top()), rect.width(), rect.height(),
+                     atlas.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        toolkit::gaussianBlur(strip, atlas.bands[b].sigma);
+    }
     ++work.draws;
     return atlas;
 }

@@ -63,11 +63,15 @@ void pushAll(std::vector<float>& into, const std::array<double, N>& values)
 toolkit::DisplayList::DrawImage slotImage(const QImage& image, const BackdropSlot& slot,
                                           const QRectF& rect, const toolkit::ColorMatrix& filter)
 {
+    // The slice is filtered once, as the picture is recorded, rather than each time it is
+    // composed: a still pane keeps its picture for frame after frame.
+    const QRectF source = slot.sourceFor(rect.size());
+    const QRect pixels = source.toAlignedRect() & image.rect();
     toolkit::DisplayList::DrawImage draw;
     draw.target = rect;
-    draw.image = image;
-    draw.source = slot.sourceFor(rect.size());
-    draw.colorMatrix = filter;
+    draw.image = image.copy(pixels);
+    filter.apply(draw.image);
+    draw.source = source.translated(-pixels.topLeft());
     draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
     return draw;
 }
