@@ -72,13 +72,14 @@ struct BannerCallbacks {
     std::function<void(bool)> onHold;
 };
 
-toolkit::ComponentPtr bannerSurface(toolkit::BuildContext& context,
-                                    const BannerHostState::Message& message)
+} // namespace
+
+toolkit::ComponentPtr BannerSurface::build(toolkit::BuildContext& context) const
 {
     const ColorScheme& scheme = colorSchemeOf(context);
     std::optional<toolkit::Color> tint;
     toolkit::Color text(scheme.onSurface);
-    switch (message.level) {
+    switch (m_level) {
     case BannerLevel::Info:
         break;
     case BannerLevel::Success:
@@ -106,7 +107,7 @@ toolkit::ComponentPtr bannerSurface(toolkit::BuildContext& context,
                    std::make_shared<toolkit::Padding>(
                        toolkit::EdgeInsets::symmetric(18, 12),
                        std::make_shared<toolkit::Align>(
-                           std::make_shared<toolkit::Text>(message.text, style, options),
+                           std::make_shared<toolkit::Text>(m_message, style, options),
                            toolkit::Alignment::centerLeft, std::nullopt, 1.0))));
     const toolkit::Color shadow(scheme.shadow);
     if (LiquidGlassScope::isEnabledOf(context)) {
@@ -123,6 +124,8 @@ toolkit::ComponentPtr bannerSurface(toolkit::BuildContext& context,
     surface.shadowColor = shadow.withAlpha(0.6);
     return std::make_shared<Surface>(surface, std::move(content));
 }
+
+namespace {
 
 class BannerView final : public toolkit::StatefulComponent {
 public:
@@ -145,7 +148,7 @@ public:
 
 class BannerViewState final : public toolkit::StateOf<BannerView> {
 public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         const BannerView& banner = component();
         toolkit::GestureCallbacks gestures;
@@ -159,7 +162,9 @@ public:
             dragEnd(details.primaryVelocity.value_or(details.velocity.pixelsPerSecond.y()));
         };
         toolkit::ComponentPtr surface = std::make_shared<toolkit::GestureDetector>(
-            std::move(gestures), bannerSurface(context, banner.m_entry.message),
+            std::move(gestures),
+            std::make_shared<BannerSurface>(banner.m_entry.message.text,
+                                            banner.m_entry.message.level),
             toolkit::HitTestBehavior::Opaque);
         if (!banner.m_entry.visible)
             surface = std::make_shared<toolkit::PointerBarrier>(toolkit::PointerPolicy::Ignore,

@@ -2,6 +2,7 @@
 
 #include "reactive/timer_service.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <QString>
 
@@ -101,6 +102,21 @@ private:
     std::set<int> m_displaceable;
     int m_nextId = 0;
     std::optional<int> m_heldId;
+};
+
+// One banner's card: its level's tint on glass, or on a solid surface without glass, and the
+// message in up to six lines. What the host shows for every message; the gallery shows it alone.
+class BannerSurface final : public toolkit::StatelessComponent {
+public:
+    BannerSurface(QString message, BannerLevel level)
+        : m_message(std::move(message)), m_level(level)
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    QString m_message;
+    BannerLevel m_level;
 };
 
 } // namespace lumiq

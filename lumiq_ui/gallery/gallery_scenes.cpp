@@ -1,6 +1,7 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
 #include "lumiq_ui/gallery/control_scenes.h"
+#include "lumiq_ui/gallery/dialog_scenes.h"
 #include "lumiq_ui/gallery/glass_scene.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
@@ -27,6 +28,9 @@ const std::map<QString, Scene>& scenes()
         {"rows", {rowScene, {420, 360}}},
         {"caption-glyphs", {captionGlyphScene, {200, 120}, selectGlyph, {0, 100, 200}}},
         {"goo", {gooScene, {500, 380}}},
+        {"alert", {alertScene, {1316, 332}}},
+        {"banners", {bannerScene, {588, 440}}},
+        {"tooltip", {tooltipScene, {360, 200}, hoverTooltip, {200}}},
         {"glass-standard", {[] { return glassScene(LiquidGlassQuality::Standard); }, {520, 320}}},
         {"glass-ultra", {[] { return glassScene(LiquidGlassQuality::Ultra); }, {520, 320}}},
         {"tonal", {tonalScene, {480, 320}, hoverAcrossGroup, {500, 550, 900}}},
