@@ -220,6 +220,7 @@ TEST(PopupAnchor, HidesTheControlWhileThePopupShowsItsPicture)
     stage.settle();
     EXPECT_EQ(stage.controlOpacity(), 1);
     EXPECT_EQ(stage.routes(), 1u);
+    EXPECT_TRUE(stage.view().isIdle()) << "nothing left pending once the popup is gone";
     stage.view().tap(kOnControl);
     EXPECT_EQ(stage.routes(), 2u) << "opens again once the popup is gone";
 }

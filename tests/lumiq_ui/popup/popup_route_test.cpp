@@ -153,6 +153,7 @@ TEST(AnchoredPopupRoute, TapOutsideAModalPopupClosesItAndReachesNothingBelow)
     EXPECT_FALSE(stage.popupShown());
     EXPECT_EQ(stage.downsBelow, 0);
     EXPECT_EQ(stage.upsBelow, 0);
+    EXPECT_TRUE(stage.view().isIdle()) << "a closed popup leaves no timer and no frame";
 
     // A tap inside the popup is the popup's own.
     auto again = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
