@@ -2,6 +2,8 @@
 
 #include "lumiq_ui/deferred_push.h"
 #include "lumiq_ui/drag_back.h"
+#include "lumiq_ui/glass/liquid_glass_host.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/motion/arriving_simulation.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
@@ -521,13 +523,15 @@ BarItems CardRoute::updateBarItems()
     return items;
 }
 
-toolkit::ComponentPtr CardRoute::cardTransition(toolkit::BuildContext&, toolkit::Color color,
-                                                toolkit::ComponentPtr page)
+toolkit::ComponentPtr CardRoute::cardTransition(toolkit::BuildContext& context,
+                                                toolkit::Color color, toolkit::ComponentPtr page)
 {
     updateMotionSnapshot();
     auto self = std::static_pointer_cast<CardRoute>(shared_from_this());
-    toolkit::ComponentPtr snapshot =
-        std::make_shared<toolkit::Snapshot>(m_motionSnapshot, std::move(page));
+    // The page's glass is backed within the card, so that its snapshot carries it too.
+    toolkit::ComponentPtr snapshot = std::make_shared<toolkit::Snapshot>(
+        m_motionSnapshot,
+        std::make_shared<LiquidGlassHost>(LiquidGlassScope::isEnabledOf(context), std::move(page)));
     toolkit::ComponentPtr card =
         std::make_shared<CardTransition>(std::move(self), color, std::move(snapshot));
     if (DragBack* drag = dragBackOf())
