@@ -103,10 +103,12 @@
 #include <QProcessEnvironment>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdio>
+#include <variant>
 
 namespace startup {
 namespace desktop {
@@ -365,6 +367,12 @@ public:
     {
         if (!m_panelModule)
             co_return;
+        // The background start fetches its bootstrap over TLS at once. Loading the TLS library
+        // and reading its settings takes tens of milliseconds, which a worker spends while the
+        // main thread draws the first frame; the fetch then finds TLS ready.
+        auto loadingTls = reactive::runInBackground(
+            [](std::monostate) { return QSslSocket::supportsSsl(); }, std::monostate{});
+        (void)co_await std::move(loadingTls);
         QCoro::Task<void> background = m_panelModule->bootstrapAsync(container);
         co_await std::move(background);
     }
