@@ -146,6 +146,21 @@ TEST_F(AlertTest, TheBarrierVeilsThePageAndATapOnItClosesOnlyWhenDismissible)
     EXPECT_NE(view->render().pixel(5, 5), 0xFFFFFFFF);
 }
 
+TEST_F(AlertTest, ACompactDialogHasAWiderFieldArea)
+{
+    start({1200, 800});
+    const toolkit::GlobalKey field;
+    open(std::make_shared<AlertDialog>(
+        AlertDialogOptions{.title = "Rename",
+                           .content = std::make_shared<toolkit::ConstrainedBox>(
+                               toolkit::BoxConstraints{},
+                               toolkit::ConstrainedBox::sized(std::nullopt, 40), field.key()),
+                           .compact = true}));
+    // The field fills the 316 wide area: the 348 card less 16 on each side.
+    EXPECT_DOUBLE_EQ(boundsOf(field).width(), 316);
+    EXPECT_DOUBLE_EQ(boundsOf(field).left(), (1200 - 348) / 2.0 + 16);
+}
+
 TEST_F(AlertTest, ClosingWhileOpeningFadesAtTheScaleItHad)
 {
     start({600, 600});

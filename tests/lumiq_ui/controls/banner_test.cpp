@@ -83,6 +83,16 @@ TEST_F(BannerTest, ThreeStackNewestOnTopAndTheFourthWaitsForTheOldestToSettle)
     }
 }
 
+TEST_F(BannerTest, WithNothingToShowNoTimerIsPendingAndNoFrameScheduled)
+{
+    start({1200, 600});
+    advance(100);
+    EXPECT_TRUE(view->isIdle());
+    host().show("");
+    EXPECT_TRUE(host().entries().empty());
+    EXPECT_TRUE(view->isIdle());
+}
+
 TEST_F(BannerTest, AnErrorJumpsTheQueue)
 {
     start({1200, 600});
