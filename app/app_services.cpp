@@ -3,6 +3,7 @@
 #include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/installation.h"
+#include "app/common/network/http_overrides.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
@@ -10,6 +11,7 @@
 #include "app/core/native/native_lib.h"
 #include "app/database/app_database.h"
 #include "app/database/sql/executor.h"
+#include "app/l10n/intl/message_registry.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/proxy/method_channel_proxy.h"
@@ -21,6 +23,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
+#include "app/providers/http_overrides_provider.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/location_permissions.h"
 #include "app/settings/app_path.h"
@@ -58,6 +61,8 @@ struct AppServices::Base {
     common::CommonPrint logger;
     common::Installation<common::CommonPrint> loggerInstalled{logger};
     settings::AppPath appPath;
+    network::HttpOverrides httpOverrides;
+    std::shared_ptr<l10n::MessageRegistry> messages = std::make_shared<l10n::MessageRegistry>();
     common::Debouncer debouncer;
     common::Throttler throttler;
     settings::BootGuard bootGuard;
@@ -66,7 +71,8 @@ struct AppServices::Base {
     core::CoreEventManager coreEvents;
     core::HelperClient helperClient;
     xbpanel::XboardConfig panelConfig;
-    xbpanel::SentryBootstrap crashReporting{std::make_unique<xbpanel::SentryHttpRuntime>()};
+    xbpanel::SentryBootstrap crashReporting{
+        std::make_unique<xbpanel::SentryHttpRuntime>(&httpOverrides)};
     xboard::XBoardSDK panelClient;
     providers::GlobalState globalState{dialogs};
     plugins::ChannelRegistry channels;
@@ -139,6 +145,16 @@ common::CommonPrint& AppServices::logger() const
 settings::AppPath& AppServices::appPath() const
 {
     return m_base->appPath;
+}
+
+std::shared_ptr<l10n::MessageRegistry> AppServices::messages() const
+{
+    return m_base->messages;
+}
+
+network::HttpOverrides& AppServices::httpOverrides() const
+{
+    return m_base->httpOverrides;
 }
 
 common::Debouncer& AppServices::debouncer() const
@@ -228,11 +244,13 @@ std::vector<reactive::Override> AppServices::overrides() const
     return {providers::appPathProvider.overrideWithValue(&m_base->appPath),
             providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
+            providers::httpOverridesProvider.overrideWithValue(&m_base->httpOverrides),
             providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
             providers::coreHandlerProvider.overrideWithValue(dataFolder().coreService.get()),
             providers::ipQualityServicesProvider.overrideWithValue(
                 providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
-                    [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); })))};
+                    [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); },
+                    &m_base->httpOverrides)))};
 }
 
 settings::Preferences& AppServices::preferences() const

@@ -26,6 +26,12 @@ class CommonPrint;
 class Debouncer;
 class Throttler;
 } // namespace common
+namespace l10n {
+class MessageRegistry;
+}
+namespace network {
+class HttpOverrides;
+}
 namespace core {
 class CoreEventManager;
 class CoreService;
@@ -105,6 +111,12 @@ public:
     // until the last of them has ended.
     [[nodiscard]] common::CommonPrint& logger() const;
     [[nodiscard]] settings::AppPath& appPath() const;
+    // The connection rules of the run: start-up installs them over the state, and the
+    // application's requests are handed them for the certificate rule.
+    [[nodiscard]] network::HttpOverrides& httpOverrides() const;
+    // The run's message catalogs: every locale load goes through it. Shared, because the
+    // latest localizations instance, which keeps it, may be read after the services end.
+    [[nodiscard]] std::shared_ptr<l10n::MessageRegistry> messages() const;
     [[nodiscard]] common::Debouncer& debouncer() const;
     [[nodiscard]] common::Throttler& throttler() const;
     [[nodiscard]] settings::BootGuard& bootGuard() const;

@@ -1,6 +1,7 @@
 #include "app/features/connection/tracker_info_columns.h"
 #include "app/features/connection/tracker_speed_ranker.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
 #include "app/l10n/locale.h"
 #include "app/models/record_filter/record_facets.h"
 #include "app/widgets/records/record_filter_controller.h"
@@ -54,7 +55,8 @@ void advance(std::vector<models::TrackerInfo>& connections, int poll)
 // options, apply a filter and sort by download speed for the table.
 void pollThroughRankerFilterAndSorter(benchmark::State& state)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(),
+                                                       l10n::Locale{"en", {}, {}});
     const auto columns =
         connection::trackerInfoColumns(*messages, connection::Feed::Live, 1200,
                                        [](std::string_view text) { return 7.0 * text.size(); });

@@ -6,6 +6,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/profile_build.h"
@@ -133,7 +134,8 @@ struct Fixture {
     Fixture()
     {
         coreApplication();
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(),
+                                     l10n::Locale{"en", {}, {}});
         global.setContainer(container);
         global.setPackageInfo({.version = "1.0.0"});
         container.notifier(providers::currentProfileIdProvider)->setState(kProfile);

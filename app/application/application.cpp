@@ -35,9 +35,10 @@ struct Words {
     std::shared_ptr<const l10n::AppUiLocalizations> kitSource;
     std::shared_ptr<const lumiq::UiLocalizations> kit;
 
-    static Words load(const l10n::Locale& locale)
+    static Words load(std::shared_ptr<l10n::MessageRegistry> registry, const l10n::Locale& locale)
     {
-        Words words{locale, l10n::AppLocalizations::load(locale), nullptr, nullptr};
+        Words words{locale, l10n::AppLocalizations::load(std::move(registry), locale), nullptr,
+                    nullptr};
         words.kitSource = std::make_shared<const l10n::AppUiLocalizations>(words.app);
         words.kit = std::make_shared<const l10n::KitUiLocalizations>(words.kitSource);
         return words;
@@ -71,13 +72,13 @@ protected:
     void initState() override
     {
         reactive::Container& container = *setup().container;
-        m_words = Words::load(currentLocale());
+        m_words = Words::load(setup().messages, currentLocale());
         const auto rebuild = [this](const auto*, const auto&) { setState(); };
         m_subscriptions.push_back(container.listen(
             providers::appSettingProvider.select(
                 [](const models::AppSettingProps& settings) { return settings.locale; }),
             [this](const auto*, const auto&) {
-                m_words = Words::load(currentLocale());
+                m_words = Words::load(setup().messages, currentLocale());
                 setState();
             }));
         m_subscriptions.push_back(container.listen(providers::themeSettingProvider, rebuild));

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace l10n {
+class MessageRegistry;
 struct Locale;
-}
+} // namespace l10n
 namespace reactive {
 class Container;
 }
@@ -31,6 +32,8 @@ using ManagerWrapper = std::function<toolkit::ComponentPtr(toolkit::ComponentPtr
 // disposes it.
 struct ApplicationSetup {
     reactive::Container* container = nullptr;
+    // The run's message registry, which every locale load of the view goes through.
+    std::shared_ptr<l10n::MessageRegistry> messages;
     // Outermost first.
     std::vector<ManagerWrapper> managers;
     // Runs once after the first frame: the first-frame initialisation, then the periodic

@@ -25,9 +25,10 @@ bool AppLocalizationDelegate::isSupported(const Locale& locale)
     });
 }
 
-std::shared_ptr<const AppLocalizations> AppLocalizationDelegate::load(const Locale& locale)
+std::shared_ptr<const AppLocalizations>
+AppLocalizationDelegate::load(std::shared_ptr<MessageRegistry> registry, const Locale& locale)
 {
-    return AppLocalizations::load(locale);
+    return AppLocalizations::load(std::move(registry), locale);
 }
 
 } // namespace l10n

@@ -8,6 +8,7 @@
 namespace l10n {
 
 class AppLocalizations;
+class MessageRegistry;
 
 // Supplies `AppLocalizations` to the interface: which locales it serves and how one is
 // loaded. Stateless, so the interface may keep one constant instance.
@@ -20,7 +21,8 @@ public:
     // country are not compared, so en_GB and zh_TW are supported and de_DE is not.
     [[nodiscard]] static bool isSupported(const Locale& locale);
 
-    static std::shared_ptr<const AppLocalizations> load(const Locale& locale);
+    static std::shared_ptr<const AppLocalizations> load(std::shared_ptr<MessageRegistry> registry,
+                                                        const Locale& locale);
 
     // Loading never depends on the delegate instance, so a new one never asks for a reload.
     [[nodiscard]] static bool shouldReload(const AppLocalizationDelegate&) { return false; }

@@ -26,13 +26,13 @@ std::string localeName(const Locale& locale)
 
 } // namespace
 
-std::shared_ptr<const AppLocalizations> AppLocalizations::load(const Locale& locale)
+std::shared_ptr<const AppLocalizations>
+AppLocalizations::load(std::shared_ptr<MessageRegistry> registry, const Locale& locale)
 {
     const std::string canonical = canonicalizedLocale(localeName(locale));
-    MessageRegistry& registry = MessageRegistry::global();
-    initializeMessages(registry, canonical);
-    registry.setCurrentLocale(canonical);
-    currentSlot() = std::make_shared<const AppLocalizations>(Passkey{});
+    initializeMessages(*registry, canonical);
+    registry->setCurrentLocale(canonical);
+    currentSlot() = std::make_shared<const AppLocalizations>(Passkey{}, std::move(registry));
     return currentSlot();
 }
 

@@ -14,11 +14,13 @@ class BuildContext;
 
 namespace l10n {
 
+class MessageRegistry;
 struct Locale;
 
 // Typed access to every interface text. Each accessor is named after its message key and
-// answers the key's text in the locale current at the call, or the English text when no
-// catalog serves that locale; an instance holds no state, so all instances answer alike.
+// answers the key's text in the locale current in its registry at the call, or the English
+// text when no catalog serves that locale; an instance holds nothing but its registry, so all
+// instances of one registry answer alike.
 // `auto_` and `delete_` stand for the keys "auto" and "delete", which C++ reserves.
 class AppLocalizations final {
     struct Passkey {
@@ -26,13 +28,18 @@ class AppLocalizations final {
     };
 
 public:
-    explicit AppLocalizations(Passkey) {}
+    AppLocalizations(Passkey, std::shared_ptr<MessageRegistry> registry)
+        : m_registry(std::move(registry))
+    {}
 
-    // Makes `locale` current: registers the catalog that serves it, if any, and stores and
-    // returns a new current instance. Never fails; a locale without a catalog shows English.
-    static std::shared_ptr<const AppLocalizations> load(const Locale& locale);
+    // Makes `locale` current in `registry`: registers the catalog that serves it, if any, and
+    // stores and returns a new current instance over it. Never fails; a locale without a
+    // catalog shows English.
+    static std::shared_ptr<const AppLocalizations> load(std::shared_ptr<MessageRegistry> registry,
+                                                        const Locale& locale);
 
-    // The instance of the latest load, or null before the first one.
+    // The instance of the latest load, or null before the first one. It keeps its registry
+    // alive, so a reader that outlives the composition root still answers.
     [[nodiscard]] static std::shared_ptr<const AppLocalizations> current();
 
     // The instance of the nearest localizations scope above `context`, which rebuilds the
@@ -46,6 +53,10 @@ public:
     // placeholders in order: a text as `std::string_view`, an integer as `std::int64_t`, the
     // count that selects the plural form as `PluralCount`, either as `const MessageValue&`.
 #include "app/l10n/app_localizations_accessors.inc"
+
+private:
+    // Shared by every instance loaded through it; resolving updates its cache of the last match.
+    std::shared_ptr<MessageRegistry> m_registry;
 };
 
 } // namespace l10n

@@ -109,9 +109,11 @@ std::string AppUiLocalizations::selectAll() const
     return m_catalog->selectAll();
 }
 
-std::shared_ptr<const AppUiLocalizations> AppUiLocalizationsDelegate::load(const Locale& locale)
+std::shared_ptr<const AppUiLocalizations>
+AppUiLocalizationsDelegate::load(std::shared_ptr<MessageRegistry> registry, const Locale& locale)
 {
-    return std::make_shared<const AppUiLocalizations>(AppLocalizationDelegate::load(locale));
+    return std::make_shared<const AppUiLocalizations>(
+        AppLocalizationDelegate::load(std::move(registry), locale));
 }
 
 } // namespace l10n

@@ -6,6 +6,7 @@
 namespace l10n {
 
 class AppLocalizations;
+class MessageRegistry;
 struct Locale;
 
 // The interface kit's own words (close, back, search, ...), served from the application's
@@ -45,7 +46,8 @@ private:
 // catalog load completes at once, so the kit's words are ready in the same frame.
 class AppUiLocalizationsDelegate final {
 public:
-    static std::shared_ptr<const AppUiLocalizations> load(const Locale& locale);
+    static std::shared_ptr<const AppUiLocalizations> load(std::shared_ptr<MessageRegistry> registry,
+                                                          const Locale& locale);
 
     [[nodiscard]] static bool shouldReload(const AppUiLocalizationsDelegate&) { return false; }
 };

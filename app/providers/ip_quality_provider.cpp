@@ -87,10 +87,15 @@ QCoro::Task<models::IpQuality> buildEntry(reactive::Ref ref, std::string ip)
 
 } // namespace
 
-IpQualityLookup ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network)
+IpQualityLookup ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network,
+                                      const network::HttpOverrides* certificateRule)
 {
-    return [network = std::move(network)](std::string ip, reactive::CancelToken cancel) {
-        return network::lookupIpQuality(network(), std::move(ip), std::move(cancel));
+    return [network = std::move(network), certificateRule](std::string ip,
+                                                           reactive::CancelToken cancel) {
+        network::IpQualityLookupOptions options;
+        options.certificateRule = certificateRule;
+        return network::lookupIpQuality(network(), std::move(ip), std::move(cancel),
+                                        std::move(options));
     };
 }
 

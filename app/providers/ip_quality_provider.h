@@ -18,6 +18,9 @@
 
 class QNetworkAccessManager;
 
+namespace network {
+class HttpOverrides;
+}
 namespace database {
 class IpQualitiesDao;
 }
@@ -42,9 +45,10 @@ struct IpQualityServices {
 using IpQualityLookup = decltype(IpQualityServices::lookup);
 
 // The lookup across the real services, through the client `network` answers; it is asked at
-// each lookup (so that the owner may build it on first use) and must outlive every lookup.
-[[nodiscard]] IpQualityLookup
-ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network);
+// each lookup (so that the owner may build it on first use) and must outlive every lookup, as
+// must `certificateRule` (none refuses untrusted certificates).
+[[nodiscard]] IpQualityLookup ipQualityLookupOnline(std::function<QNetworkAccessManager&()> network,
+                                                    const network::HttpOverrides* certificateRule);
 // The services over the ip_qualities table.
 [[nodiscard]] std::shared_ptr<const IpQualityServices>
 ipQualityServicesOn(database::IpQualitiesDao& table, IpQualityLookup lookup);

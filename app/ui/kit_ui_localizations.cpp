@@ -2,9 +2,11 @@
 
 namespace l10n {
 
-std::shared_ptr<const lumiq::UiLocalizations> KitUiLocalizations::load(const Locale& locale)
+std::shared_ptr<const lumiq::UiLocalizations>
+KitUiLocalizations::load(std::shared_ptr<MessageRegistry> registry, const Locale& locale)
 {
-    return std::make_shared<const KitUiLocalizations>(AppUiLocalizationsDelegate::load(locale));
+    return std::make_shared<const KitUiLocalizations>(
+        AppUiLocalizationsDelegate::load(std::move(registry), locale));
 }
 
 QString KitUiLocalizations::close() const

@@ -18,7 +18,8 @@ public:
 
     // The kit's words for a locale, loaded as the application's own delegate loads them. Each
     // call gives a new object, so a scope given it rebuilds the kit's readers.
-    [[nodiscard]] static std::shared_ptr<const lumiq::UiLocalizations> load(const Locale& locale);
+    [[nodiscard]] static std::shared_ptr<const lumiq::UiLocalizations>
+    load(std::shared_ptr<MessageRegistry> registry, const Locale& locale);
 
     [[nodiscard]] QString close() const override;
     [[nodiscard]] QString select() const override;

@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 
 #include "app/common/common_print.h"
+#include "app/common/network/http_overrides.h"
 #include "app/common/rotating_log_file.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
@@ -150,6 +152,23 @@ TEST(AppServicesLifetime, TheLoggerWritesItsFileUntilTheLastServiceEndedAndNoLin
     QCoreApplication::processEvents();
     common::commonPrint().log("to the console only");
     EXPECT_FALSE(common::commonPrint().filePath());
+}
+
+// The application proxy factory is Qt's, for the whole process; the rules it reads, and the
+// state their readers reach, are the run's.
+TEST(AppServicesLifetime, TheConnectionRulesEndWithTheServices)
+{
+    QTemporaryDir data;
+    QTemporaryDir cache;
+    const QNetworkProxyQuery query(QUrl("https://sub.example/a"));
+    {
+        AppServices services(setupIn(data.path(), cache.path()));
+        const std::optional<network::ProxyState> state =
+            network::ProxyState{true, false, 7890, {}, {}};
+        services.httpOverrides().install({[&state] { return state; }, {}});
+        ASSERT_EQ(QNetworkProxyFactory::proxyForQuery(query).value(0).port(), 7890);
+    }
+    EXPECT_NE(QNetworkProxyFactory::proxyForQuery(query).value(0).port(), 7890);
 }
 
 TEST(AppServicesLifetime, ThePanelClientEndsWithTheServices)

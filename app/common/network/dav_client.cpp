@@ -53,8 +53,9 @@ bool coversWholeBody(const HttpResponse& response)
 
 } // namespace
 
-DAVClient::DAVClient(const models::DAVProps& props)
-    : m_transport(props.uri, props.user, props.password), m_fileName(props.fileName)
+DAVClient::DAVClient(const models::DAVProps& props, const HttpOverrides* certificateRule)
+    : m_transport(props.uri, props.user, props.password, certificateRule),
+      m_fileName(props.fileName)
 {}
 
 std::string DAVClient::archivePath() const

@@ -17,7 +17,9 @@ public:
     static constexpr const char* kFolder = "/Ombrel";
 
     // `props.password` is the plain password. Throws for an address that does not parse.
-    explicit DAVClient(const models::DAVProps& props);
+    // `certificateRule` decides on untrusted certificates (none refuses them) and must outlive
+    // the client.
+    DAVClient(const models::DAVProps& props, const HttpOverrides* certificateRule);
 
     [[nodiscard]] std::string archivePath() const;
 

@@ -41,9 +41,11 @@ bool isDavAddress(const std::string& uri)
            (scheme == "http" || scheme == "https");
 }
 
-DAVTransport::DAVTransport(const std::string& uri, std::string user, std::string password)
+DAVTransport::DAVTransport(const std::string& uri, std::string user, std::string password,
+                           const HttpOverrides* certificateRule)
     : m_user(std::move(user)), m_password(std::move(password)),
-      m_base(QString::fromStdString(uri).trimmed(), QUrl::StrictMode)
+      m_base(QString::fromStdString(uri).trimmed(), QUrl::StrictMode),
+      m_certificateRule(certificateRule)
 {
     if (!isDavAddress(uri))
         throw records::CodedFailure(codes::kDavAddressInvalid, "Invalid WebDAV address: " + uri);
@@ -104,6 +106,7 @@ QCoro::Task<HttpResponse> DAVTransport::request(Call call)
         spec.url = target;
         spec.body = call.body;
         spec.silence = kSilence;
+        spec.certificateRule = m_certificateRule;
         spec.headers = call.headers;
         if (auto header = authorization(call.method, target, first))
             spec.headers.append({"authorization", *header});

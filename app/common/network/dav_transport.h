@@ -22,8 +22,11 @@ namespace network {
 // leave the configured origin. Any status outside the accepted set ends in DAVException.
 class DAVTransport final {
 public:
-    // Throws a CodedFailure kDavAddressInvalid for an address that does not parse.
-    DAVTransport(const std::string& uri, std::string user, std::string password);
+    // Throws a CodedFailure kDavAddressInvalid for an address that does not parse. An untrusted
+    // certificate is left to `certificateRule`, which must outlive the transport; none refuses
+    // it.
+    DAVTransport(const std::string& uri, std::string user, std::string password,
+                 const HttpOverrides* certificateRule);
 
     struct Call {
         QByteArray method;
@@ -46,6 +49,7 @@ private:
     std::string m_user;
     std::string m_password;
     QUrl m_base;
+    const HttpOverrides* m_certificateRule;
     QNetworkAccessManager m_client;
     std::optional<DigestChallenge> m_challenge;
     int m_nonceCount = 0;

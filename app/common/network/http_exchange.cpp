@@ -114,12 +114,12 @@ QCoro::Task<HttpResponse> HttpExchange::send(QNetworkAccessManager& manager, Htt
     const auto forgetCancel = qScopeGuard([&] { spec.cancel.removeListener(cancelListener); });
     if (spec.progress)
         QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), spec.progress);
-    if (spec.untrusted == UntrustedCertificates::FollowOverrides) {
+    if (const HttpOverrides* rule = spec.certificateRule) {
         QNetworkReply* raw = reply.get();
         QObject::connect(raw, &QNetworkReply::sslErrors, raw,
-                         [raw, url = spec.url](const QList<QSslError>& errors) {
-                             if (HttpOverrides::acceptsUntrustedCertificate(
-                                     url.host(), effectivePort(url), issuerOf(errors)))
+                         [raw, rule, url = spec.url](const QList<QSslError>& errors) {
+                             if (rule->acceptsUntrustedCertificate(url.host(), effectivePort(url),
+                                                                   issuerOf(errors)))
                                  raw->ignoreSslErrors(errors);
                          });
     }

@@ -17,11 +17,7 @@ namespace network {
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
 
-enum class UntrustedCertificates {
-    // The process-wide certificate rule decides (HttpOverrides).
-    FollowOverrides,
-    Reject,
-};
+class HttpOverrides;
 
 // One request and its answer, whatever the status: redirects are not followed, so the caller
 // decides where credentials go. A connection silent for longer than `silence` fails as a
@@ -35,9 +31,10 @@ struct HttpRequestSpec {
     // Cancelling it aborts the request, which then fails as cancelled.
     reactive::CancelToken cancel;
     ProgressCallback progress;
+    // Whose certificate rule decides on an untrusted certificate; without one it is refused.
     // Keep it the same for every request of one manager: Qt reuses a connection whose
     // certificate was once accepted.
-    UntrustedCertificates untrusted = UntrustedCertificates::FollowOverrides;
+    const HttpOverrides* certificateRule = nullptr;
     // A body longer than this aborts the request with ResponseTooLargeException; exactly this
     // many bytes are accepted.
     std::optional<qint64> maxBodyBytes;

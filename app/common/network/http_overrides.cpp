@@ -6,37 +6,35 @@
 
 namespace network {
 
-namespace {
-
-ConnectionRules& installedRules()
+HttpOverrides::~HttpOverrides()
 {
-    static ConnectionRules rules;
-    return rules;
+    // The factory reads these rules, whose readers reach the state: neither may outlive them.
+    if (m_factoryInstalled)
+        QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
 }
-
-} // namespace
 
 void HttpOverrides::install(ConnectionRules rules)
 {
     const bool proxied = static_cast<bool>(rules.proxyState);
-    installedRules() = std::move(rules);
-    // Qt owns the factory; it reads the rules through the static accessor, so replacing them
-    // later needs no new factory.
+    m_rules = std::move(rules);
+    if (!proxied && !m_factoryInstalled)
+        return;
+    // Qt owns the factory; it reads the rules through this object, so replacing them later
+    // needs no new factory.
     QNetworkProxyFactory::setApplicationProxyFactory(
-        proxied ? new CoreProxyFactory([] { return HttpOverrides::proxyState(); }) : nullptr);
+        proxied ? new CoreProxyFactory([this] { return proxyState(); }) : nullptr);
+    m_factoryInstalled = proxied;
 }
 
-std::optional<ProxyState> HttpOverrides::proxyState()
+std::optional<ProxyState> HttpOverrides::proxyState() const
 {
-    const ConnectionRules& rules = installedRules();
-    return rules.proxyState ? rules.proxyState() : std::nullopt;
+    return m_rules.proxyState ? m_rules.proxyState() : std::nullopt;
 }
 
 bool HttpOverrides::acceptsUntrustedCertificate(const QString& host, int port,
-                                                const QString& issuer)
+                                                const QString& issuer) const
 {
-    const ConnectionRules& rules = installedRules();
-    const bool check = !rules.checkCertificate || rules.checkCertificate();
+    const bool check = !m_rules.checkCertificate || m_rules.checkCertificate();
     common::commonPrint().log("untrusted certificate for " + host.toStdString() + ":" +
                                   std::to_string(port) + " issued by " + issuer.toStdString() +
                                   ", check: " + (check ? "true" : "false"),

@@ -91,6 +91,7 @@ private:
             spec.url = self->m_options.endpoints.urlFor(source, self->m_address);
             spec.cancel = token;
             spec.silence = std::chrono::duration_cast<std::chrono::milliseconds>(kSourceTimeout);
+            spec.certificateRule = self->m_options.certificateRule;
             auto sending = HttpExchange::send(self->m_client, std::move(spec));
             const HttpResponse response = co_await std::move(sending);
             deadline.cancel();

@@ -18,6 +18,8 @@ class QNetworkAccessManager;
 
 namespace network {
 
+class HttpOverrides;
+
 using IpQualityFailures = std::vector<std::pair<models::IpQualitySource, IpQualitySourceStatus>>;
 
 // No service answered: each with its reason, in source order.
@@ -36,6 +38,8 @@ struct IpQualityLookupOptions {
     IpQualityEndpoints endpoints = IpQualityEndpoints::defaults();
     // The clock of the per-service time-out and of the stage spacing.
     reactive::TimerService* timers = &reactive::TimerService::system();
+    // Whose rule decides on an untrusted certificate; none refuses it.
+    const HttpOverrides* certificateRule = nullptr;
 };
 
 // The quality report of address from the IP-intelligence services, asked in overlapping

@@ -37,8 +37,10 @@ QCoro::Task<std::string> sha256OfFile(std::string path)
     co_return co_await reactive::runInBackground(&hashFile, std::move(path));
 }
 
-ReleaseUpdater::ReleaseUpdater(Endpoints endpoints, std::string currentVersion)
-    : m_endpoints(std::move(endpoints)), m_currentVersion(std::move(currentVersion))
+ReleaseUpdater::ReleaseUpdater(Endpoints endpoints, std::string currentVersion,
+                               const HttpOverrides* certificateRule)
+    : m_endpoints(std::move(endpoints)), m_currentVersion(std::move(currentVersion)),
+      m_certificateRule(certificateRule)
 {}
 
 QUrl ReleaseUpdater::webUrl(const QString& path) const
@@ -61,6 +63,7 @@ QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
         api.url = m_endpoints.apiHost;
         api.url.setPath("/repos/" + repository + "/releases/latest");
         api.headers = {{"user-agent", kUserAgent}, {"accept", "application/json"}};
+        api.certificateRule = m_certificateRule;
         const HttpResponse response = co_await fetchFollowingRedirects(m_generalClient, api);
         co_return records::Json::parse(response.body.toStdString());
     } catch (const HttpClientException& error) {
@@ -70,6 +73,7 @@ QCoro::Task<records::Json> ReleaseUpdater::latestRelease()
     HttpRequestSpec page;
     page.url = latestReleasePage();
     page.headers = {{"user-agent", kUserAgent}};
+    page.certificateRule = m_certificateRule;
     const HttpResponse response = co_await HttpExchange::send(m_generalClient, page);
     if (response.statusCode > 399)
         throw HttpClientException(HttpFailureType::BadResponse,
@@ -110,7 +114,6 @@ QCoro::Task<std::string> ReleaseUpdater::downloadRelease(reactive::CancelToken c
     sums.url = webUrl(base + "SHA256SUMS");
     sums.headers = {{"user-agent", kUserAgent}};
     sums.cancel = cancel;
-    sums.untrusted = UntrustedCertificates::Reject;
     const HttpResponse sumsResponse = co_await fetchFollowingRedirects(m_releaseClient, sums);
     const auto expected = checksumForAsset(sumsResponse.body.toStdString(), assetName);
     if (!expected)

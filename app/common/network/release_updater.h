@@ -45,7 +45,10 @@ public:
         std::string repository;
     };
 
-    ReleaseUpdater(Endpoints endpoints, std::string currentVersion);
+    // The release record is read under `certificateRule` (none: untrusted certificates are
+    // refused); the installer and its checksums always refuse them.
+    ReleaseUpdater(Endpoints endpoints, std::string currentVersion,
+                   const HttpOverrides* certificateRule);
 
     // The release record; falls back to the tag in the web page's redirect when the API fails.
     [[nodiscard]] QCoro::Task<records::Json> latestRelease();
@@ -66,6 +69,7 @@ private:
 
     Endpoints m_endpoints;
     std::string m_currentVersion;
+    const HttpOverrides* m_certificateRule;
     QNetworkAccessManager m_generalClient;
     QNetworkAccessManager m_releaseClient;
 };

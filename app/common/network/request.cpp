@@ -37,6 +37,7 @@ QCoro::Task<HttpResponse> Request::fetch(std::string url, std::string failurePre
         HttpRequestSpec spec;
         spec.url = target.url;
         spec.silence = m_options.silence;
+        spec.certificateRule = m_options.certificateRule;
         spec.maxBodyBytes =
             std::min(limit.value_or(m_options.maxBodyBytes), m_options.maxBodyBytes);
         if (m_options.userAgent)

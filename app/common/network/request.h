@@ -13,6 +13,8 @@
 
 namespace network {
 
+class HttpOverrides;
+
 // The download service of subscriptions, scripts and modules. Credentials in a URL's user
 // info go out as a Basic header to that origin only; connections follow the core proxy rule.
 class Request final {
@@ -27,6 +29,8 @@ public:
         // The most any download may bring. The body is refused as it arrives, so a peer
         // cannot make the program hold more than this, whatever it announces or sends.
         qint64 maxBodyBytes = kDefaultMaxBodyBytes;
+        // Whose rule decides on an untrusted certificate; none refuses it.
+        const HttpOverrides* certificateRule = nullptr;
     };
 
     explicit Request(Options options);

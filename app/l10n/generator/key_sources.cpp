@@ -106,11 +106,11 @@ std::string accessorDefinition(const Message& message)
                       parameterList(message) + ") const\n{\n";
     const std::string key = "MessageKey::" + enumeratorName(message.key);
     if (message.placeholders.empty())
-        return out + "    return resolveMessage(" + key + ");\n}\n";
+        return out + "    return resolveMessage(*m_registry, " + key + ");\n}\n";
     out += "    const std::string arguments[] = {";
     for (std::size_t i = 0; i < message.placeholders.size(); ++i)
         out += (i ? ", " : "") + argumentText(message.placeholders[i]);
-    out += "};\n    return resolveMessage(" + key + ", arguments";
+    out += "};\n    return resolveMessage(*m_registry, " + key + ", arguments";
     const int selector = selectorOf(message);
     if (selector >= 0)
         out += ", &" + message.placeholders[static_cast<std::size_t>(selector)].name;

@@ -4,12 +4,6 @@
 
 namespace l10n {
 
-MessageRegistry& MessageRegistry::global()
-{
-    static MessageRegistry registry;
-    return registry;
-}
-
 void MessageRegistry::addLocale(std::string_view name, const Finder& finder)
 {
     if (hasLocale(name))

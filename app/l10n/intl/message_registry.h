@@ -10,16 +10,15 @@ namespace l10n {
 
 class MessageLookup;
 
-// The message lookup of the process: which catalogs are registered under which locale
-// names, and the locale name that accessors answer for. It starts as a placeholder that
-// knows no catalog; the first successful initialisation installs the registry. Catalogs stay
-// registered for the life of the process. Used from the UI thread only.
+// The message lookup of one run: which catalogs are registered under which locale names, and
+// the locale name that accessors answer for. The composition root owns the run's registry and
+// every localizations instance loaded through it shares it, so all of them follow its current
+// locale. It starts as a placeholder that knows no catalog; the first successful
+// initialisation installs it. Catalogs stay registered for the registry's life. Used from the
+// UI thread only.
 class MessageRegistry final {
 public:
     using Finder = std::function<const MessageLookup*(std::string_view)>;
-
-    // The instance that accessors consult.
-    [[nodiscard]] static MessageRegistry& global();
 
     [[nodiscard]] bool isInstalled() const { return m_installed; }
     void install() { m_installed = true; }

@@ -24,11 +24,10 @@ std::string render(const MessageKeyInfo& info, const CatalogEntry& entry,
 
 } // namespace
 
-std::string resolveMessage(MessageKey key, std::span<const std::string> arguments,
-                           const PluralCount* count)
+std::string resolveMessage(MessageRegistry& registry, MessageKey key,
+                           std::span<const std::string> arguments, const PluralCount* count)
 {
     const MessageKeyInfo& info = messageKeyInfo(key);
-    MessageRegistry& registry = MessageRegistry::global();
     if (registry.isInstalled()) {
         if (const MessageLookup* catalog = registry.catalogFor(registry.currentLocale())) {
             if (const CatalogEntry* entry = catalog->find(info.name))

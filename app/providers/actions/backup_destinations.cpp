@@ -62,11 +62,12 @@ QCoro::Task<bool> saveCopy(SavePlaceChooser choosePlace, std::string suggestedNa
     co_return true;
 }
 
-QCoro::Task<bool> upload(models::DAVProps props, std::string archivePath)
+QCoro::Task<bool> upload(models::DAVProps props, const network::HttpOverrides* certificateRule,
+                         std::string archivePath)
 {
     auto reading = reactive::runInBackground(readArchiveBytes, archivePath);
     QByteArray bytes = co_await std::move(reading);
-    network::DAVClient client(props);
+    network::DAVClient client(props, certificateRule);
     auto folder = client.ensureFolder();
     co_await std::move(folder);
     auto sending = client.upload(client.archivePath(), std::move(bytes));
@@ -74,9 +75,11 @@ QCoro::Task<bool> upload(models::DAVProps props, std::string archivePath)
     co_return true;
 }
 
-QCoro::Task<std::optional<std::string>> download(models::DAVProps props, std::string targetPath)
+QCoro::Task<std::optional<std::string>> download(models::DAVProps props,
+                                                 const network::HttpOverrides* certificateRule,
+                                                 std::string targetPath)
 {
-    network::DAVClient client(props);
+    network::DAVClient client(props, certificateRule);
     auto receiving = client.download(client.archivePath());
     QByteArray bytes = co_await std::move(receiving);
     auto writing = reactive::runInBackground(
@@ -107,17 +110,17 @@ BackupFetch openLocally(std::string pickedPath)
     return [pickedPath = std::move(pickedPath)](std::string) { return picked(pickedPath); };
 }
 
-BackupDelivery uploadToDav(models::DAVProps props)
+BackupDelivery uploadToDav(models::DAVProps props, const network::HttpOverrides* certificateRule)
 {
-    return [props = std::move(props)](std::string archivePath) {
-        return upload(props, std::move(archivePath));
+    return [props = std::move(props), certificateRule](std::string archivePath) {
+        return upload(props, certificateRule, std::move(archivePath));
     };
 }
 
-BackupFetch downloadFromDav(models::DAVProps props)
+BackupFetch downloadFromDav(models::DAVProps props, const network::HttpOverrides* certificateRule)
 {
-    return [props = std::move(props)](std::string suggestedPath) {
-        return download(props, std::move(suggestedPath));
+    return [props = std::move(props), certificateRule](std::string suggestedPath) {
+        return download(props, certificateRule, std::move(suggestedPath));
     };
 }
 

@@ -10,6 +10,10 @@
 #include <string>
 
 // Where the backup page sends archives and takes them from.
+namespace network {
+class HttpOverrides;
+}
+
 namespace providers {
 
 // Asks where to save a file, suggesting a name; none when the user gave up.
@@ -29,10 +33,14 @@ using SavePlaceChooser =
 [[nodiscard]] BackupFetch openLocally(std::string pickedPath);
 
 // Makes the application's folder on the server (an existing one is fine) and uploads the
-// archive under the configured file name.
-[[nodiscard]] BackupDelivery uploadToDav(models::DAVProps props);
+// archive under the configured file name. An untrusted certificate is left to
+// `certificateRule` (none refuses it), which must outlive the transfer.
+[[nodiscard]] BackupDelivery uploadToDav(models::DAVProps props,
+                                         const network::HttpOverrides* certificateRule);
 
-// Downloads the archive under the configured file name to the suggested path.
-[[nodiscard]] BackupFetch downloadFromDav(models::DAVProps props);
+// Downloads the archive under the configured file name to the suggested path, under
+// `certificateRule` as uploadToDav.
+[[nodiscard]] BackupFetch downloadFromDav(models::DAVProps props,
+                                          const network::HttpOverrides* certificateRule);
 
 } // namespace providers

@@ -12,6 +12,7 @@
 #include "app/common/app_state.h"
 #include "app/common/build_identity.h"
 #include "app/common/common_print.h"
+#include "app/common/network/http_overrides.h"
 #include "app/common/rotating_log_file.h"
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/link_manager.h"
@@ -161,6 +162,8 @@ public:
         // of the members, listens to it.
         if (m_panelHost)
             m_panelHost->retire();
+        // The connection rules read the container, which ends before the services.
+        m_services.httpOverrides().install({});
     }
 
     void installErrorHook() override
@@ -303,7 +306,8 @@ public:
         m_container->notifier(providers::dynamicColorProvider)->setState(palette);
 
         const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
-        l10n::AppLocalizations::load(locale ? *locale : application::platformLocale());
+        l10n::AppLocalizations::load(m_services.messages(),
+                                     locale ? *locale : application::platformLocale());
         if (const std::optional<QString>& copy = m_services.preferences().damagedCopy())
             m_services.dialogs().showBanner(
                 l10n::AppLocalizations::current()->settingsDamagedTip(
@@ -333,7 +337,7 @@ public:
 
     void installHttpOverrides(reactive::Container& container) override
     {
-        network::HttpOverrides::install(application::coreConnectionRules(container));
+        m_services.httpOverrides().install(application::coreConnectionRules(container));
     }
 
     // Whatever escapes here is reported by the start-up, which then goes on without the panel.
@@ -352,6 +356,7 @@ public:
     {
         auto setup = std::make_shared<application::ApplicationSetup>();
         setup->container = &container;
+        setup->messages = m_services.messages();
         setup->afterFirstFrame = [this]() -> QCoro::Task<void> { co_await afterFirstFrame(); };
         setup->onDisposed = [this] {
             m_refresh.reset();
@@ -413,7 +418,7 @@ private:
     std::string initFailureText(const std::exception_ptr& error)
     {
         if (!l10n::AppLocalizations::current())
-            l10n::AppLocalizations::load(application::platformLocale());
+            l10n::AppLocalizations::load(m_services.messages(), application::platformLocale());
         const l10n::AppLocalizations& words = *l10n::AppLocalizations::current();
         const std::string text = presentation::localizedErrorText(error, words);
         // An unwritable data folder is the whole story: no log could be written to point at.

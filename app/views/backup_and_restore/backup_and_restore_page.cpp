@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/actions/backup_destinations.h"
+#include "app/providers/http_overrides_provider.h"
 #include "app/providers/settings_holders.h"
 
 #include "reactive/container.h"
@@ -54,7 +55,9 @@ restoreStrategyChoices(const l10n::AppLocalizations& messages)
 }
 
 BackupAndRestorePage::BackupAndRestorePage(reactive::Container& container, BackupPagePorts ports)
-    : m_container(container), m_ports(std::move(ports))
+    : m_container(container), m_ports(std::move(ports)),
+      m_certificateRule(container.read(providers::httpOverridesProvider)),
+      m_connection(m_certificateRule)
 {
     m_davWatch = m_container.listen(
         providers::davSettingProvider,
@@ -127,8 +130,9 @@ QCoro::Task<void> BackupAndRestorePage::backupRemotely()
     const std::optional<models::DAVProps> settings = m_connection.clientSettings();
     if (!settings || !m_connection.client())
         co_return;
-    auto running = m_ports.runTask(BackupRestoreKind::Backup,
-                                   m_ports.backup(providers::uploadToDav(*settings)));
+    auto running =
+        m_ports.runTask(BackupRestoreKind::Backup,
+                        m_ports.backup(providers::uploadToDav(*settings, m_certificateRule)));
     co_await std::move(running);
 }
 
@@ -142,7 +146,7 @@ QCoro::Task<void> BackupAndRestorePage::restoreRemotely()
     const std::optional<providers::RestoreOption> option = co_await std::move(asking);
     if (!option || !watch.isAlive())
         co_return;
-    auto restoring = runRestore(*option, providers::downloadFromDav(*settings));
+    auto restoring = runRestore(*option, providers::downloadFromDav(*settings, m_certificateRule));
     co_await std::move(restoring);
 }
 

@@ -82,6 +82,8 @@ private:
 
     reactive::Container& m_container;
     BackupPagePorts m_ports;
+    // The run's connection rules, from the container, for the page's WebDAV requests.
+    const network::HttpOverrides* m_certificateRule;
     DAVConnectionController m_connection;
     reactive::Subscription m_davWatch;
     reactive::LifetimeToken m_lifetime;

@@ -17,11 +17,12 @@ std::optional<models::DAVProps> withoutFileName(std::optional<models::DAVProps> 
 
 // Settings stored by older versions may hold an address that no longer parses; such a server
 // cannot be reached.
-std::shared_ptr<network::DAVClient> clientFor(const std::optional<models::DAVProps>& settings)
+std::shared_ptr<network::DAVClient> clientFor(const std::optional<models::DAVProps>& settings,
+                                              const network::HttpOverrides* certificateRule)
 {
     if (!settings || !network::isDavAddress(settings->uri))
         return nullptr;
-    return std::make_shared<network::DAVClient>(*settings);
+    return std::make_shared<network::DAVClient>(*settings, certificateRule);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void DAVConnectionController::addListener(Listener listener)
 QCoro::Task<void> DAVConnectionController::update(std::optional<models::DAVProps> settings)
 {
     m_clientSettings = settings;
-    m_client = clientFor(settings);
+    m_client = clientFor(settings, m_certificateRule);
     const auto checked = withoutFileName(std::move(settings));
     if (m_fed && checked == m_checked)
         co_return;

@@ -14,7 +14,8 @@
 
 namespace network {
 class DAVClient;
-}
+class HttpOverrides;
+} // namespace network
 
 namespace views {
 
@@ -25,7 +26,11 @@ class DAVConnectionController final {
 public:
     using Listener = std::function<void(std::optional<bool>)>;
 
-    DAVConnectionController() = default;
+    // The clients it builds leave untrusted certificates to `certificateRule` (none refuses
+    // them), which must outlive the controller.
+    explicit DAVConnectionController(const network::HttpOverrides* certificateRule)
+        : m_certificateRule(certificateRule)
+    {}
     DAVConnectionController(const DAVConnectionController&) = delete;
     DAVConnectionController& operator=(const DAVConnectionController&) = delete;
 
@@ -47,6 +52,7 @@ public:
 private:
     void setValue(std::optional<bool> value);
 
+    const network::HttpOverrides* m_certificateRule;
     std::optional<bool> m_value;
     std::optional<models::DAVProps> m_checked;
     bool m_fed = false;

@@ -42,7 +42,6 @@ readBoundedResponse(QNetworkAccessManager& manager, QUrl url, reactive::CancelTo
     spec.url = std::move(url);
     spec.headers = {{"user-agent", kBrowserUserAgent}, {"connection", "close"}};
     spec.cancel = cancel;
-    spec.untrusted = network::UntrustedCertificates::Reject;
     spec.maxBodyBytes = maxBytes;
     if (receiveTimeout)
         spec.silence = *receiveTimeout;

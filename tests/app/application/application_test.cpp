@@ -8,6 +8,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 #include "app/ui/localizations_scope.h"
+#include "tests/support/loaded_messages.h"
 
 #include "lumiq_ui/l10n.h"
 #include "lumiq_ui/theme.h"
@@ -52,6 +53,7 @@ protected:
     ApplicationTest()
     {
         setup->container = &container;
+        setup->messages = test_support::messageRegistry();
         setup->systemLocales = {"en-US"};
         for (const char* name : {"AppEnvManager", "LocaleManager", "ThemeManager"})
             setup->managers.push_back([this, name](toolkit::ComponentPtr child) {

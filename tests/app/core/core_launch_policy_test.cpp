@@ -4,6 +4,7 @@
 #include "app/core/helper_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(CoreLaunchPolicy, FindsTheRefusalCodeAndExplainsIt)
     EXPECT_TRUE(isCoreBlockedByPolicy(inMessage));
     EXPECT_FALSE(isCoreBlockedByPolicy(unrelated));
 
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     auto& reader = smartAppControlStateReader();
     const auto original = reader;
     reader = [] { return SmartAppControlState::Off; };

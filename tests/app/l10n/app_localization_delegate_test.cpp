@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_display_name.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -43,24 +44,26 @@ TEST(AppLocalizationDelegate, ComparesLanguagesOnly)
 
 TEST(LocaleDisplayName, NamesSupportedLocalesInTheCurrentLanguage)
 {
-    AppLocalizationDelegate::load({"en", std::nullopt, "US"});
+    AppLocalizationDelegate::load(test_support::messageRegistry(), {"en", std::nullopt, "US"});
     EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "Simplified Chinese");
     EXPECT_EQ(localeDisplayName({"es", std::nullopt, std::nullopt}), "Spanish");
     EXPECT_EQ(localeDisplayName({"de", std::nullopt, std::nullopt}), "de");
     EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "TW"}), "zh_TW");
 
-    AppLocalizationDelegate::load({"zh", std::nullopt, "CN"});
+    AppLocalizationDelegate::load(test_support::messageRegistry(), {"zh", std::nullopt, "CN"});
     EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "中文简体");
     EXPECT_EQ(localeDisplayName({"ja", std::nullopt, std::nullopt}), "日语");
 
-    AppLocalizationDelegate::load({"es", std::nullopt, std::nullopt});
+    AppLocalizationDelegate::load(test_support::messageRegistry(),
+                                  {"es", std::nullopt, std::nullopt});
     EXPECT_EQ(localeDisplayName({"en", std::nullopt, std::nullopt}), "Inglés");
 
     // Each language names itself in its own catalog.
     const std::pair<const char*, const char*> ownNames[] = {
         {"fr", "Français"}, {"ja", "日本語"}, {"ko", "한국어"}, {"ru", "Русский"}};
     for (const auto& [language, name] : ownNames) {
-        AppLocalizationDelegate::load({language, std::nullopt, std::nullopt});
+        AppLocalizationDelegate::load(test_support::messageRegistry(),
+                                      {language, std::nullopt, std::nullopt});
         EXPECT_EQ(localeDisplayName({language, std::nullopt, std::nullopt}), name) << language;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/l10n/intl/message_lookup.h"
 #include "app/l10n/intl/message_registry.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ const AppLocalizations& loaded(const Locale& l)
 {
     // Instances stay alive for the whole test binary, so references to them never dangle.
     static std::vector<std::shared_ptr<const AppLocalizations>> instances;
-    instances.push_back(AppLocalizations::load(l));
+    instances.push_back(test_support::loadMessages(l));
     return *instances.back();
 }
 
@@ -54,7 +55,7 @@ TEST(AppLocalizations, LoadMatchesTheLocaleToACatalog)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const AppLocalizations& messages = loaded(c.locale);
-        EXPECT_EQ(MessageRegistry::global().currentLocale(), c.currentLocale);
+        EXPECT_EQ(test_support::messageRegistry()->currentLocale(), c.currentLocale);
         EXPECT_EQ(messages.about(), c.about);
         EXPECT_EQ(messages.exit(), c.exit);
     }
@@ -62,12 +63,12 @@ TEST(AppLocalizations, LoadMatchesTheLocaleToACatalog)
 
 TEST(AppLocalizations, EveryLoadMakesANewCurrentInstance)
 {
-    const auto first = AppLocalizations::load(locale("es"));
-    const auto second = AppLocalizations::load(locale("es"));
+    const auto first = test_support::loadMessages(locale("es"));
+    const auto second = test_support::loadMessages(locale("es"));
     EXPECT_NE(first, second);
     EXPECT_EQ(AppLocalizations::current(), second);
     // Instances carry no state: an older one answers for the current locale too.
-    AppLocalizations::load(locale("zh", "CN"));
+    test_support::loadMessages(locale("zh", "CN"));
     EXPECT_EQ(first->about(), "关于");
 }
 
@@ -254,7 +255,7 @@ TEST(AppLocalizations, KeyMissingFromTheCatalogFallsBackToEnglish)
         {"itemsCount", "{0} xitems", "{0} xitem"},
     };
     static constexpr MessageLookup kCatalog("xx", kEntries);
-    MessageRegistry& registry = MessageRegistry::global();
+    MessageRegistry& registry = *test_support::messageRegistry();
     const AppLocalizations& messages = loaded(locale("en"));
     registry.addLocale("xx", [](std::string_view) { return &kCatalog; });
     registry.setCurrentLocale("xx_YY");

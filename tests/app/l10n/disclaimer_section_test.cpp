@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 TEST(DisclaimerSections, TenSectionsInReadingOrder)
 {
-    const auto messages = AppLocalizations::load({"en", std::nullopt, std::nullopt});
+    const auto messages = test_support::loadMessages({"en", std::nullopt, std::nullopt});
     const std::vector<DisclaimerSection> sections = disclaimerSections(*messages);
 
     ASSERT_EQ(sections.size(), 10u);
@@ -30,7 +31,7 @@ TEST(DisclaimerSections, TenSectionsInReadingOrder)
 
 TEST(DisclaimerSections, FollowTheCurrentLanguage)
 {
-    const auto messages = AppLocalizations::load({"zh", std::nullopt, "CN"});
+    const auto messages = test_support::loadMessages({"zh", std::nullopt, "CN"});
     const std::vector<DisclaimerSection> sections = disclaimerSections(*messages);
     ASSERT_EQ(sections.size(), 10u);
     EXPECT_EQ(sections[0].title, "软件性质");

@@ -1,5 +1,6 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
@@ -17,7 +18,7 @@ namespace {
 // Makes `language` current; every instance answers in the current locale.
 std::shared_ptr<const AppLocalizations> loaded(const char* language)
 {
-    return AppLocalizations::load({language, std::nullopt, std::nullopt});
+    return test_support::loadMessages({language, std::nullopt, std::nullopt});
 }
 
 std::string icuCategory(const char* language, double count)

@@ -4,6 +4,7 @@
 #include "app/l10n/hot_action_group.h"
 #include "app/l10n/locale.h"
 #include "app/l10n/value_labels.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 // Makes English current; every instance answers in the current locale.
 std::shared_ptr<const AppLocalizations> english()
 {
-    return AppLocalizations::load({"en", std::nullopt, std::nullopt});
+    return test_support::loadMessages({"en", std::nullopt, std::nullopt});
 }
 
 TEST(MessageChoosers, GiveOneMessagePerEnumerationValue)
@@ -76,7 +77,7 @@ TEST(MessageChoosers, FileEveryGroupOptionUnderHealthCheckOrOther)
 
 TEST(MessageChoosers, FollowTheLocaleCurrentAtTheCall)
 {
-    const auto messages = AppLocalizations::load({"zh", std::nullopt, "CN"});
+    const auto messages = test_support::loadMessages({"zh", std::nullopt, "CN"});
     const std::string chinese = requestFeedTitle(*messages, models::RequestFeed::Live);
     english();
     EXPECT_NE(chinese, "Running");

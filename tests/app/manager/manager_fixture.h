@@ -7,6 +7,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/installed_logger.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/container.h"
@@ -56,7 +57,7 @@ protected:
     explicit ManagerFixture(std::vector<reactive::Override> overrides = {})
         : container(withDialogs(std::move(overrides)), view.timers())
     {
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         container.setAfterFrameHook([this](std::function<void()> callback) {
             view.scheduler().addPostFrameCallback(

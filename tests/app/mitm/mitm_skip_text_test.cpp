@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using Reason = models::MitmModuleSkipReason;
 
 TEST(MitmSkipText, SaysWhyALineWasNotUsed)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     struct Case {
         Reason reason;
         const char* expected;

@@ -9,6 +9,7 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/installed_logger.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
 
     DialogsTest()
     {
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         common::commonPrint().setSink([this](const models::Log& log) { logs.push_back(log); });
     }

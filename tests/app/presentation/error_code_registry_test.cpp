@@ -14,6 +14,7 @@
 #include "app/presentation/presentation_codes.h"
 #include "app/providers/providers_codes.h"
 #include "app/xboard/models/xboard_codes.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(ErrorCodeRegistry, NoCodeIsListedTwiceAcrossTheLibraries)
 // passes only if the texts pick its sentence by the code itself.
 TEST(ErrorCodeRegistry, EveryShownCodeHasASentenceAndNoInternalCodeDoes)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     for (const Registry& registry : kRegistries) {
         for (const CodeEntry* entry : registry.entries) {
             SCOPED_TRACE(std::string(registry.library) + " " + std::string(entry->code));
@@ -89,7 +90,7 @@ TEST(ErrorCodeRegistry, EveryShownCodeHasASentenceAndNoInternalCodeDoes)
 
 TEST(ErrorCodeRegistry, ACodeRelayedByAPeerPicksOnlyItsOwnersSentence)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const struct {
         const char* name;
         records::RelayedCode code;

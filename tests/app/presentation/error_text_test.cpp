@@ -11,6 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/age_secret_key_required_exception.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using network::HttpFailureType;
 class ErrorTextTest : public ::testing::Test {
 protected:
     std::shared_ptr<const l10n::AppLocalizations> messages =
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
 };
 
 template <typename E>

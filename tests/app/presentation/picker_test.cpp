@@ -6,6 +6,7 @@
 #include "app/presentation/profile_link.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/test_files.h"
 
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ public:
 
 class PickerTest : public ::testing::Test {
 protected:
-    PickerTest() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+    PickerTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
 
     std::string qrImage(const std::string& text)
     {

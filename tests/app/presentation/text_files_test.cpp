@@ -3,6 +3,7 @@
 #include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ using namespace presentation;
 
 class TextFilesTest : public ::testing::Test {
 protected:
-    TextFilesTest() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+    TextFilesTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
 
     static std::string contentOf(const QString& path)
     {

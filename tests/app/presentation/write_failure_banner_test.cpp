@@ -6,6 +6,7 @@
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
 #include "tests/support/installed_logger.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
     auto presenter = std::make_shared<RecordingPresenter>();
     Dialogs dialogs;
     dialogs.setPresenter(presenter);
-    (void)l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
+    (void)test_support::loadMessages(l10n::Locale{"en", std::nullopt, std::nullopt});
 
     writeFailureBanner(dialogs)(std::make_exception_ptr(database::DatabaseException(
                                     database::codes::kConstraintFailed, "NOT NULL failed")),

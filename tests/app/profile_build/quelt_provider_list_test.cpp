@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "tests/support/ids_of.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(QueltProviderList, AcceptsOnlyRemoteHttpUrls)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     struct Case {
         const char* name;
         const char* text;

@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/models/record/yaml_reader.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST(RuleLines, UnknownTypeFailsWithItsLineNumber)
 
 TEST(RuleLines, ValidationGivesTheFirstLocalizedReason)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     struct Case {
         const char* line;
         std::optional<std::string> expected;

@@ -152,7 +152,7 @@ protected:
                                                          co_await std::move(closing);
                                                      }}};
     network::ReleaseUpdater releases{
-        {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "none/none"}, "1.0.0"};
+        {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "none/none"}, "1.0.0", nullptr};
     CommonAction common{container, global,
                         CommonActionPorts{running, system, releases, dir.filePath("update")}};
 };

@@ -83,10 +83,12 @@ TEST_P(DavBackups, AnUploadedBackupRestoresOnAnotherDevice)
     ASSERT_TRUE(server.start(GetParam(), "alice", "p@ss word")) << server.failure().toStdString();
     const models::DAVProps props{server.url().toStdString(), "alice", "p@ss word", "backup.zip"};
 
-    EXPECT_TRUE(resultOf(source.action().backup(uploadToDav(props))));
-    EXPECT_TRUE(resultOf(source.action().backup(uploadToDav(props)))) << "the folder exists";
+    EXPECT_TRUE(resultOf(source.action().backup(uploadToDav(props, nullptr))));
+    EXPECT_TRUE(resultOf(source.action().backup(uploadToDav(props, nullptr))))
+        << "the folder exists";
     EXPECT_TRUE(QFileInfo(server.storedFile("Ombrel/backup.zip")).isFile());
-    EXPECT_TRUE(resultOf(target.action().restore(RestoreOption::All, downloadFromDav(props))));
+    EXPECT_TRUE(
+        resultOf(target.action().restore(RestoreOption::All, downloadFromDav(props, nullptr))));
 
     EXPECT_EQ(target.profileIds(), std::set<std::int64_t>{1});
     EXPECT_EQ(target.readData("profiles/1.yaml"), "mixed-port: 7890\n");
@@ -95,7 +97,7 @@ TEST_P(DavBackups, AnUploadedBackupRestoresOnAnotherDevice)
     models::DAVProps wrong = props;
     wrong.password = "nope";
     const std::exception_ptr refused =
-        errorOf(target.action().restore(RestoreOption::All, downloadFromDav(wrong)));
+        errorOf(target.action().restore(RestoreOption::All, downloadFromDav(wrong, nullptr)));
     try {
         std::rethrow_exception(refused);
     } catch (const network::DAVException& error) {

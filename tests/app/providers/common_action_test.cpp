@@ -149,7 +149,8 @@ protected:
     RecordingExit exit;
     network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
                                       QUrl(QString::fromStdString(server.url(""))), "me/app"},
-                                     "2.0.0"};
+                                     "2.0.0",
+                                     nullptr};
     std::optional<bool> installerStarts = true;
     std::vector<std::string> installersStarted;
     std::vector<QUrl> opened;

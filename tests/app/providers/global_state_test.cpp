@@ -7,6 +7,7 @@
 #include "app/providers/settings_holders.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/reactive.h"
@@ -27,7 +28,7 @@ class GlobalStateTest : public ::testing::Test {
 protected:
     GlobalStateTest()
     {
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         state.setContainer(container);
         state.setPackageInfo({.version = "1.4.0"});

@@ -5,6 +5,7 @@
 #include "app/ui/localizations_scope.h"
 
 #include "tests/support/build_probe.h"
+#include "tests/support/loaded_messages.h"
 
 #include "toolkit/host/headless_view.h"
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(AppLocalizationsOf, ReadsTheMessagesOfTheNearestScopeAndRebuildsOnANewLoad)
 {
-    const auto english = AppLocalizations::load(kEnglish);
+    const auto english = test_support::loadMessages(kEnglish);
     show(kEnglish, LocalizationsScope::Resources().add(english));
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(title, "Running");
@@ -49,10 +50,10 @@ TEST_F(AppLocalizationsOf, ReadsTheMessagesOfTheNearestScopeAndRebuildsOnANewLoa
     EXPECT_EQ(builds, 1);
 
     // A reload yields new messages for the same locale, and the readers follow them.
-    show(kEnglish, LocalizationsScope::Resources().add(AppLocalizations::load(kEnglish)));
+    show(kEnglish, LocalizationsScope::Resources().add(test_support::loadMessages(kEnglish)));
     EXPECT_EQ(builds, 2);
 
-    show(kChinese, LocalizationsScope::Resources().add(AppLocalizations::load(kChinese)));
+    show(kChinese, LocalizationsScope::Resources().add(test_support::loadMessages(kChinese)));
     EXPECT_EQ(builds, 3);
     EXPECT_NE(title, "Running");
     EXPECT_EQ(title, AppLocalizations::current()->running());
@@ -60,7 +61,7 @@ TEST_F(AppLocalizationsOf, ReadsTheMessagesOfTheNearestScopeAndRebuildsOnANewLoa
 
 TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)
 {
-    const auto english = AppLocalizations::load(kEnglish);
+    const auto english = test_support::loadMessages(kEnglish);
     const AppLocalizations* withoutScope = english.get();
     const AppLocalizations* kitWordsOnly = english.get();
     view.setContent(pelaxon::testing::probe([&](toolkit::BuildContext& context) {
@@ -84,7 +85,7 @@ TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)
 TEST_F(AppLocalizationsOf, LabelsTheLanguageOptionsThroughTheScope)
 {
     std::vector<std::string> labels;
-    const auto english = AppLocalizations::load(kEnglish);
+    const auto english = test_support::loadMessages(kEnglish);
     view.setContent(std::make_shared<LocalizationsScope>(
         kEnglish, LocalizationsScope::Resources().add(english),
         pelaxon::testing::probe([&](toolkit::BuildContext& context) {

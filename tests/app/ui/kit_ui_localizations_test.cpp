@@ -1,6 +1,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/ui/kit_ui_localizations.h"
+#include "tests/support/loaded_messages.h"
 
 #include "tests/support/build_probe.h"
 
@@ -31,7 +32,8 @@ TEST(KitUiLocalizations, TheKitReadsEnglishWithoutAScopeAndTheCatalogThroughIt)
         view.setContent(std::make_shared<lumiq::UiLocalizationsScope>(kit, reader));
         view.pump();
     };
-    const auto spanish = KitUiLocalizations::load(Locale{"es", std::nullopt, std::nullopt});
+    const auto spanish = KitUiLocalizations::load(test_support::messageRegistry(),
+                                                  Locale{"es", std::nullopt, std::nullopt});
     show(spanish);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(words[0], "Cerrar");
@@ -40,7 +42,8 @@ TEST(KitUiLocalizations, TheKitReadsEnglishWithoutAScopeAndTheCatalogThroughIt)
     EXPECT_EQ(builds, 2);
 
     // A locale change hands the scope new words, and its readers rebuild with them.
-    show(KitUiLocalizations::load(Locale{"zh", std::nullopt, "CN"}));
+    show(KitUiLocalizations::load(test_support::messageRegistry(),
+                                  Locale{"zh", std::nullopt, "CN"}));
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(words[0], QString::fromUtf8("关闭"));
     EXPECT_EQ(words[1], QString::fromUtf8("取消"));

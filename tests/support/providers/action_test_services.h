@@ -7,6 +7,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "reactive/container.h"
@@ -23,7 +24,7 @@ class ActionTestServices {
 public:
     ActionTestServices()
     {
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
     }
 

@@ -93,7 +93,9 @@ std::optional<SentryEndpoint> SentryEndpoint::fromDsn(const std::string& dsn)
     return SentryEndpoint{store, url.userName().toStdString()};
 }
 
-SentryHttpRuntime::SentryHttpRuntime() = default;
+SentryHttpRuntime::SentryHttpRuntime(const network::HttpOverrides* certificateRule)
+    : m_certificateRule(certificateRule)
+{}
 
 SentryHttpRuntime::~SentryHttpRuntime()
 {
@@ -178,6 +180,7 @@ void SentryHttpRuntime::capture(SentryEvent event)
         document.dump(-1, ' ', false, records::Json::error_handler_t::replace));
     spec.silence = kPostSilence;
     spec.cancel = client.cancel;
+    spec.certificateRule = m_certificateRule;
     reactive::spawn(post(m_client, std::move(spec)), "crash report post");
 }
 

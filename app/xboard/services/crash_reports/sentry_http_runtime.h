@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace network {
+class HttpOverrides;
+}
+
 namespace xbpanel {
 
 struct SentryClientState;
@@ -27,7 +31,9 @@ struct SentryEndpoint {
 // beyond that are dropped rather than queued without end. Main thread only.
 class SentryHttpRuntime final : public SentryBootstrapRuntime {
 public:
-    SentryHttpRuntime();
+    // Reports are posted under `certificateRule`, which must outlive the runtime; none refuses
+    // untrusted certificates.
+    explicit SentryHttpRuntime(const network::HttpOverrides* certificateRule);
     ~SentryHttpRuntime() override;
 
     QCoro::Task<void> init(SentryOptions options) override;
@@ -40,6 +46,7 @@ public:
     static constexpr std::size_t kMaxBreadcrumbs = 100;
 
 private:
+    const network::HttpOverrides* m_certificateRule;
     std::shared_ptr<SentryClientState> m_client;
     bool m_closed = false;
 };

@@ -47,7 +47,7 @@ TEST_P(DavServers, MakesTheFolderTwiceAndRoundTripsTheArchive)
     ASSERT_TRUE(server.start(GetParam(), "alice", "p@ss word")) << server.failure().toStdString();
 
     DAVClient plainClient(
-        models::DAVProps{server.url().toStdString(), "alice", "p@ss word", "backup.zip"});
+        models::DAVProps{server.url().toStdString(), "alice", "p@ss word", "backup.zip"}, nullptr);
     EXPECT_TRUE(resultOf(plainClient.ping()));
     resultOf(plainClient.ensureFolder());
     resultOf(plainClient.ensureFolder());
@@ -58,7 +58,8 @@ TEST_P(DavServers, MakesTheFolderTwiceAndRoundTripsTheArchive)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), bytes);
 
-    DAVClient wrong(models::DAVProps{server.url().toStdString(), "alice", "nope", "backup.zip"});
+    DAVClient wrong(models::DAVProps{server.url().toStdString(), "alice", "nope", "backup.zip"},
+                    nullptr);
     EXPECT_EQ(davStatus(errorOf(wrong.download(wrong.archivePath()))), 401);
     EXPECT_FALSE(resultOf(wrong.ping()));
 }
@@ -101,7 +102,7 @@ TEST(DavTransport, KeepsCredentialsOnTheConfiguredOriginAndStopsAtSeeOther)
                       });
     server.start();
 
-    DAVClient client(models::DAVProps{server.url("/"), "alice", "secret", "backup.zip"});
+    DAVClient client(models::DAVProps{server.url("/"), "alice", "secret", "backup.zip"}, nullptr);
     resultOf(client.upload("/Ombrel/moved.zip", "data"));
     EXPECT_EQ(authorizationElsewhere, "");
     EXPECT_EQ(davStatus(errorOf(client.upload("/Ombrel/seeother.zip", "data"))), 303);

@@ -24,18 +24,18 @@ using test_support::resultOf;
 
 class HttpOverridesTest : public ::testing::Test {
 protected:
-    ~HttpOverridesTest() override { HttpOverrides::install({}); }
-
     static QNetworkProxy proxyFor(const char* url)
     {
         return QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(url))).value(0);
     }
+
+    HttpOverrides overrides;
 };
 
 TEST_F(HttpOverridesTest, EveryPlainClientFollowsTheInstalledProxyRule)
 {
     ProxyState state{true, false, 7890, "me", "p@ss"};
-    HttpOverrides::install({[&] { return std::optional(state); }, {}});
+    overrides.install({[&] { return std::optional(state); }, {}});
 
     const QNetworkProxy proxied = proxyFor("https://sub.example/a");
     EXPECT_EQ(proxied.type(), QNetworkProxy::HttpProxy);
@@ -49,8 +49,20 @@ TEST_F(HttpOverridesTest, EveryPlainClientFollowsTheInstalledProxyRule)
     state.suspended = true;
     EXPECT_EQ(proxyFor("https://sub.example/a").type(), QNetworkProxy::NoProxy);
 
-    HttpOverrides::install({});
+    overrides.install({});
     state.suspended = false;
+    EXPECT_NE(proxyFor("https://sub.example/a").port(), 7890);
+}
+
+// The factory reads the rules, whose readers reach the run's state: it must end with them.
+TEST_F(HttpOverridesTest, OverridesThatEndTakeTheirProxyRuleWithThem)
+{
+    ProxyState state{true, false, 7890, {}, {}};
+    {
+        HttpOverrides ending;
+        ending.install({[&] { return std::optional(state); }, {}});
+        ASSERT_EQ(proxyFor("https://sub.example/a").port(), 7890);
+    }
     EXPECT_NE(proxyFor("https://sub.example/a").port(), 7890);
 }
 
@@ -92,24 +104,22 @@ TEST_F(HttpOverridesTest, UntrustedCertificatesPassOnlyWhenCheckingIsOff)
     UntrustedServer server;
     QNetworkAccessManager manager;
     QNetworkAccessManager releaseManager;
-    const auto fetch = [&](network::UntrustedCertificates untrusted) {
+    const auto fetch = [&](const HttpOverrides* certificateRule) {
         network::HttpRequestSpec spec;
         spec.url = server.url();
-        spec.untrusted = untrusted;
-        return network::HttpExchange::send(
-            untrusted == network::UntrustedCertificates::Reject ? releaseManager : manager, spec);
+        spec.certificateRule = certificateRule;
+        return network::HttpExchange::send(certificateRule ? manager : releaseManager, spec);
     };
-    using enum network::UntrustedCertificates;
 
-    EXPECT_THROW(resultOf(fetch(FollowOverrides)), network::HttpClientException);
+    EXPECT_THROW(resultOf(fetch(&overrides)), network::HttpClientException);
 
     bool check = true;
-    HttpOverrides::install({{}, [&] { return check; }});
-    EXPECT_THROW(resultOf(fetch(FollowOverrides)), network::HttpClientException);
+    overrides.install({{}, [&] { return check; }});
+    EXPECT_THROW(resultOf(fetch(&overrides)), network::HttpClientException);
 
     check = false;
-    EXPECT_EQ(resultOf(fetch(FollowOverrides)).body, "secret");
-    EXPECT_THROW(resultOf(fetch(Reject)), network::HttpClientException);
+    EXPECT_EQ(resultOf(fetch(&overrides)).body, "secret");
+    EXPECT_THROW(resultOf(fetch(nullptr)), network::HttpClientException);
 }
 
 } // namespace

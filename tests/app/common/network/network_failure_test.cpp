@@ -5,6 +5,7 @@
 #include "app/core/core_method_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct Case {
 
 TEST(NetworkErrorMessage, GivesOneSentencePerFailureAndNoneForOtherErrors)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const auto core = [](std::string code, std::string message,
                          std::optional<records::Json> details = std::nullopt) {
         return std::make_exception_ptr(

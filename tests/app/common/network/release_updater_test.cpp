@@ -72,11 +72,11 @@ TEST(ReleaseUpdater, FindsANewerReleaseAndDownloadsTheVerifiedInstaller)
     server.start();
 
     const QUrl host(QString::fromStdString(server.url("")));
-    network::ReleaseUpdater updater({host, host, "me/app"}, "1.2.9");
+    network::ReleaseUpdater updater({host, host, "me/app"}, "1.2.9", nullptr);
     const auto release = resultOf(updater.checkForUpdate());
     ASSERT_TRUE(release);
     EXPECT_EQ((*release)["tag_name"], "v1.3.0");
-    network::ReleaseUpdater current({host, host, "me/app"}, "1.3.0");
+    network::ReleaseUpdater current({host, host, "me/app"}, "1.3.0", nullptr);
     EXPECT_FALSE(resultOf(current.checkForUpdate()));
 
     QTemporaryDir dir;

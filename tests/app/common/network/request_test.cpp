@@ -10,6 +10,7 @@
 #include "app/models/record/coded_failure.h"
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(RequestDownload, TimesOutOnSilenceButNotOnASlowSteadyBody)
     EXPECT_EQ(resultOf(request.getFileResponseForUrl(server.url("/slow"))).body,
               QByteArray(12, 'x'));
 
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const auto silent = errorOf(request.getFileResponseForUrl(server.url("/silent")));
     ASSERT_TRUE(silent);
     EXPECT_EQ(failureType(silent), HttpFailureType::ReceiveTimeout);

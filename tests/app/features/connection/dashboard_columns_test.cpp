@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::string idsOf(const std::vector<widgets::RecordColumn<T>>& columns)
 class DashboardColumnsTest : public ::testing::Test {
 protected:
     std::shared_ptr<const l10n::AppLocalizations> messages =
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
 };
 
 TEST_F(DashboardColumnsTest, ConnectionColumnsWidenAt620And880)

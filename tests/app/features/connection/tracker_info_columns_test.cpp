@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::string describe(const std::vector<TrackerInfoColumn>& columns)
 class TrackerInfoColumnsTest : public ::testing::Test {
 protected:
     std::shared_ptr<const l10n::AppLocalizations> messages =
-        l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
 
     [[nodiscard]] std::vector<TrackerInfoColumn> columns(Feed feed, double width) const
     {

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using models::Rule;
 
 const l10n::AppLocalizations& english()
 {
-    static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    static const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     return *messages;
 }
 

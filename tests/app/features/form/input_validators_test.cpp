@@ -4,6 +4,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ using Validator = std::optional<std::string> (*)(const std::optional<std::string
 
 const l10n::AppLocalizations& validatorEnglish()
 {
-    static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    static const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     return *messages;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using Texts = std::vector<std::string>;
 
 std::shared_ptr<const l10n::AppLocalizations> listEnglish()
 {
-    static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    static const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     return messages;
 }
 

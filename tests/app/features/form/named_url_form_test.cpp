@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 std::shared_ptr<const l10n::AppLocalizations> namedUrlEnglish()
 {
-    static const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    static const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     return messages;
 }
 

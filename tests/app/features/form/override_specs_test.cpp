@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,13 @@ TEST(OverrideSpecs, DnsAndNtpTitlesAreTheSameInEveryLanguage)
 {
     for (const char* language : {"en", "zh", "ru"}) {
         SCOPED_TRACE(language);
-        const auto messages = l10n::AppLocalizations::load(l10n::Locale{
+        const auto messages = test_support::loadMessages(l10n::Locale{
             language, std::nullopt,
             std::string(language) == "zh" ? std::optional<std::string>("CN") : std::nullopt});
         EXPECT_EQ(DnsOverrideSpec::title(*messages), "DNS");
         EXPECT_EQ(NtpOverrideSpec::title(*messages), "NTP");
     }
-    const auto chinese = l10n::AppLocalizations::load(l10n::Locale{"zh", std::nullopt, "CN"});
+    const auto chinese = test_support::loadMessages(l10n::Locale{"zh", std::nullopt, "CN"});
     EXPECT_NE(SnifferOverrideSpec::title(*chinese), "Sniffer");
 }
 

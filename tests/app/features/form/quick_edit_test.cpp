@@ -11,6 +11,7 @@
 #include "app/profile_build/rule_lines.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ class FormDialogsTest : public ::testing::Test {
 protected:
     FormDialogsTest()
     {
-        messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+        messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
     }
 

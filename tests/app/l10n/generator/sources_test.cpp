@@ -52,12 +52,13 @@ TEST(GeneratedSources, DeclareKeysAndAccessorsFromEnglish)
                                 "std::int64_t max) const;"),
               std::string::npos);
     const std::string& definitions = files["app_localizations_messages.cpp"];
-    EXPECT_NE(definitions.find("    const std::string arguments[] = {std::string(name), "
-                               "count.text()};\n    return resolveMessage(MessageKey::Greet, "
-                               "arguments, &count);\n"),
+    EXPECT_NE(definitions.find(
+                  "    const std::string arguments[] = {std::string(name), "
+                  "count.text()};\n    return resolveMessage(*m_registry, MessageKey::Greet, "
+                  "arguments, &count);\n"),
               std::string::npos);
     EXPECT_NE(definitions.find("{port.text(), std::to_string(max)};\n    return "
-                               "resolveMessage(MessageKey::Port, arguments);\n"),
+                               "resolveMessage(*m_registry, MessageKey::Port, arguments);\n"),
               std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include "app/startup/first_frame/bootstrap_steps.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ Trace joined(std::initializer_list<Trace> parts)
 
 class BootstrapTest : public ::testing::Test {
 protected:
-    BootstrapTest() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+    BootstrapTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
     ~BootstrapTest() override { qunsetenv("PELAXON_ACCEPT_DISCLAIMER"); }
 
     Trace run()

@@ -2,8 +2,10 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/providers/http_overrides_provider.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
@@ -85,7 +87,7 @@ struct RecordingPorts {
 
 class BackupAndRestorePageTest : public ::testing::Test {
 protected:
-    reactive::Container container;
+    reactive::Container container{{providers::httpOverridesProvider.overrideWithValue(nullptr)}};
     RecordingPorts recorded;
     std::unique_ptr<BackupAndRestorePage> page =
         std::make_unique<BackupAndRestorePage>(container, recorded.ports());
@@ -93,7 +95,7 @@ protected:
 
 TEST_F(BackupAndRestorePageTest, OffersTheStrategiesInOrderAndStoresTheChoice)
 {
-    const auto messages = l10n::AppLocalizations::load({"en", std::nullopt, std::nullopt});
+    const auto messages = test_support::loadMessages({"en", std::nullopt, std::nullopt});
     const auto choices = restoreStrategyChoices(*messages);
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0],

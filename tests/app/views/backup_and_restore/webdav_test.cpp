@@ -5,11 +5,13 @@
 #include "app/common/network/dav_client.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/providers/http_overrides_provider.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/http/dav_servers.h"
 #include "tests/support/http/local_http_server.h"
+#include "tests/support/loaded_messages.h"
 
 #include "reactive/container.h"
 
@@ -28,8 +30,8 @@ using test_support::processUntil;
 class WebDAVFormTest : public ::testing::Test {
 protected:
     std::shared_ptr<const l10n::AppLocalizations> messages =
-        l10n::AppLocalizations::load({"en", std::nullopt, std::nullopt});
-    reactive::Container container;
+        test_support::loadMessages({"en", std::nullopt, std::nullopt});
+    reactive::Container container{{providers::httpOverridesProvider.overrideWithValue(nullptr)}};
 
     std::optional<models::DAVProps> stored()
     {
@@ -114,7 +116,7 @@ TEST(DAVConnectionController, OnlyTheNewestOfOverlappingChecksReports)
     refused.password = "wrong";
     HeldServer held;
 
-    DAVConnectionController controller;
+    DAVConnectionController controller{nullptr};
     std::vector<std::optional<bool>> shown;
     controller.addListener([&](std::optional<bool> value) { shown.push_back(value); });
 

@@ -5,6 +5,7 @@
 #include "app/l10n/locale.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "tests/support/loaded_messages.h"
 
 #include "reactive/container.h"
 
@@ -98,7 +99,7 @@ protected:
     }
 
     std::shared_ptr<const l10n::AppLocalizations> messages =
-        l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
+        test_support::loadMessages(l10n::Locale{"en", std::nullopt, std::nullopt});
     std::vector<std::function<void()>> frame;
     reactive::Container container;
 };

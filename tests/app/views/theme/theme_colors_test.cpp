@@ -6,6 +6,7 @@
 #include "app/l10n/locale.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
@@ -25,7 +26,7 @@ constexpr models::ArgbColor kTeal = 0xFF00AAAA;
 
 std::shared_ptr<const l10n::AppLocalizations> loadEnglish()
 {
-    return l10n::AppLocalizations::load(l10n::Locale{"en", std::nullopt, std::nullopt});
+    return test_support::loadMessages(l10n::Locale{"en", std::nullopt, std::nullopt});
 }
 
 models::ThemeProps themeWith(std::optional<models::ArgbColor> selected, Colors colors)

@@ -3,6 +3,7 @@
 #include "app/widgets/proxy/provider_item.h"
 #include "app/widgets/proxy/proxy_card_menu.h"
 #include "app/widgets/update/update_status_button.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using models::GroupType;
 
 std::shared_ptr<const l10n::AppLocalizations> english()
 {
-    return l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    return test_support::loadMessages(l10n::Locale{"en", {}, {}});
 }
 
 TEST(ProxyCardMenu, OffersTheChoiceTheGroupTypeTakes)

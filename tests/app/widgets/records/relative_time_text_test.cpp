@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kDay = 24 * kHour;
 
 TEST(RelativeTimeText, NamesTheLargestWholeUnitAgo)
 {
-    const auto messages = l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const models::DateTime now{1'700'000'000 * kSecond, 0};
     const auto ago = [&](std::int64_t nanoseconds) {
         return models::DateTime{now.nanoseconds - nanoseconds, 0};

@@ -13,6 +13,7 @@
 #include "runner/plugins/tray/tray_plugin.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/loaded_messages.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
@@ -35,7 +36,7 @@ using test_support::resultOf;
 // The application's tray over the real channel, with the recording stand-in as native side.
 class TrayTest : public ::testing::Test {
 protected:
-    TrayTest() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+    TrayTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
 
     [[nodiscard]] const runner::TrayContent& shown()
     {

@@ -15,6 +15,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/gated_core_handler.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/providers/custom_profile_fixture.h"
 
 #include "reactive/reactive.h"
@@ -37,7 +38,7 @@ using providers_test::proxyGroup;
 // moves when told.
 class CustomEditorFixture : public ::testing::Test {
 protected:
-    CustomEditorFixture() { l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}}); }
+    CustomEditorFixture() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
 
     const l10n::AppLocalizations& messages() const { return *l10n::AppLocalizations::current(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(GroupOptions, AStrategyHidesTheHashRowWithoutClearingIt)
 
 TEST(GroupOptions, TheAddSheetGroupsBySectionInOrderOfFirstOption)
 {
-    l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const auto& messages = *l10n::AppLocalizations::current();
     using enum GroupOption;
     EXPECT_EQ(

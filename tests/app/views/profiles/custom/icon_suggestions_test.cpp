@@ -5,6 +5,7 @@
 #include "app/views/profiles/custom/icon_set_matches.h"
 #include "app/views/profiles/custom/icon_sources.h"
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(IconSuggestions, TheBestTwentyFourLeadAndUsedIconsFollow)
 
 TEST(IconSuggestions, SourcesSelectionAndSearch)
 {
-    const auto& messages = *l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    const auto& messages = *test_support::loadMessages(l10n::Locale{"en", {}, {}});
     const std::vector<IconSet> sets{{1, "Flags", "", {icon("hk.png"), icon("us.png")}, {}, {}},
                                     {2, "Empty", "", {}, {}, {}},
                                     {3, "Apps", "", {icon("hk.png"), icon("Netflix.png")}, {}, {}}};

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using Names = std::vector<std::string>;
 
 const l10n::AppLocalizations& english()
 {
-    return *l10n::AppLocalizations::load(l10n::Locale{"en", {}, {}});
+    return *test_support::loadMessages(l10n::Locale{"en", {}, {}});
 }
 
 ProxyGroup group(std::string name, Names proxies)

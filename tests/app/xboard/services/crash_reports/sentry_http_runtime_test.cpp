@@ -53,7 +53,7 @@ TEST(SentryHttpRuntime, PostsEventsWithScopeToTheLocalService)
         });
     service.start();
 
-    SentryHttpRuntime runtime;
+    SentryHttpRuntime runtime{nullptr};
     resultOf(
         runtime.init({.dsn = "http://publickey@127.0.0.1:" + std::to_string(service.port()) + "/42",
                       .release = "ombrel@0.0.1+42",
@@ -86,7 +86,7 @@ TEST(SentryHttpRuntime, PostsEventsWithScopeToTheLocalService)
 
 TEST(SentryHttpRuntime, RefusesAMalformedDsnAndAStartAfterClose)
 {
-    SentryHttpRuntime runtime;
+    SentryHttpRuntime runtime{nullptr};
     EXPECT_THROW(resultOf(runtime.init({.dsn = "not a dsn"})), SentryStateError);
     resultOf(runtime.init({.dsn = "https://k@reports.invalid/1"}));
     resultOf(runtime.close());
