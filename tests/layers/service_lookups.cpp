@@ -26,12 +26,14 @@ struct Accessor {
     std::string_view shown;
 };
 
-constexpr std::array<Accessor, 5> kAccessors = {{
+constexpr std::array<Accessor, 7> kAccessors = {{
     {"installed<", "common::installed<T>()"},
     {"Installation<", "common::Installation<T>"},
     {"presentation::dialogs(", "presentation::dialogs()"},
     {"common::commonPrint(", "common::commonPrint()"},
     {"XboardConfig::current(", "xbpanel::XboardConfig::current()"},
+    {"presentation::currentMessages(", "presentation::currentMessages()"},
+    {"AppLocalizations::current(", "l10n::AppLocalizations::current()"},
 }};
 
 bool isIdentifierCharacter(char c)

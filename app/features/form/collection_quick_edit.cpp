@@ -2,7 +2,6 @@
 
 #include "app/common/message_exception.h"
 #include "app/l10n/app_localizations.h"
-#include "app/presentation/current_messages.h"
 
 #include <algorithm>
 
@@ -14,9 +13,10 @@ constexpr std::size_t kShownIssues = 3;
 
 template <typename Edit, typename Entry>
 QCoro::Task<void> applyEdit(std::string text, Edit edit,
+                            std::shared_ptr<const l10n::AppLocalizations> messages,
                             std::function<void(std::vector<Entry>)> onResult)
 {
-    onResult(edit.apply(text, *presentation::currentMessages()));
+    onResult(edit.apply(text, *messages));
     co_return;
 }
 
@@ -109,19 +109,23 @@ std::vector<common::KeyValue> MapQuickEdit::apply(const std::string& text,
 }
 
 QuickEdit listQuickEdit(const std::vector<std::string>& entries, ListQuickEdit edit,
+                        std::shared_ptr<const l10n::AppLocalizations> messages,
                         std::function<void(std::vector<std::string>)> onResult)
 {
-    auto apply = [edit = std::move(edit), onResult = std::move(onResult)](std::string text) {
-        return applyEdit<ListQuickEdit, std::string>(std::move(text), edit, onResult);
+    auto apply = [edit = std::move(edit), messages = std::move(messages),
+                  onResult = std::move(onResult)](std::string text) {
+        return applyEdit<ListQuickEdit, std::string>(std::move(text), edit, messages, onResult);
     };
     return {listQuickEditText(entries), std::move(apply), std::nullopt};
 }
 
 QuickEdit mapQuickEdit(const std::vector<common::KeyValue>& entries, MapQuickEdit edit,
+                       std::shared_ptr<const l10n::AppLocalizations> messages,
                        std::function<void(std::vector<common::KeyValue>)> onResult)
 {
-    auto apply = [edit = std::move(edit), onResult = std::move(onResult)](std::string text) {
-        return applyEdit<MapQuickEdit, common::KeyValue>(std::move(text), edit, onResult);
+    auto apply = [edit = std::move(edit), messages = std::move(messages),
+                  onResult = std::move(onResult)](std::string text) {
+        return applyEdit<MapQuickEdit, common::KeyValue>(std::move(text), edit, messages, onResult);
     };
     return {mapQuickEditText(entries), std::move(apply), std::nullopt};
 }

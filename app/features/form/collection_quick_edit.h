@@ -6,6 +6,7 @@
 #include "app/features/form/quick_edit.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -56,9 +57,11 @@ struct MapQuickEdit {
 // The quick edits of a list and of a map editor: their entries as text; an applied text's
 // entries go to onResult.
 [[nodiscard]] QuickEdit listQuickEdit(const std::vector<std::string>& entries, ListQuickEdit edit,
+                                      std::shared_ptr<const l10n::AppLocalizations> messages,
                                       std::function<void(std::vector<std::string>)> onResult);
 [[nodiscard]] QuickEdit mapQuickEdit(const std::vector<common::KeyValue>& entries,
                                      MapQuickEdit edit,
+                                     std::shared_ptr<const l10n::AppLocalizations> messages,
                                      std::function<void(std::vector<common::KeyValue>)> onResult);
 
 } // namespace form

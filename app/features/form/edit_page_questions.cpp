@@ -1,7 +1,6 @@
 #include "app/features/form/edit_page_questions.h"
 
 #include "app/l10n/app_localizations.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 
 namespace form {
@@ -21,16 +20,17 @@ QCoro::Task<bool> confirmDestructive(presentation::Dialogs& dialogs, std::string
 
 } // namespace
 
-QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs, std::string kind)
+QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs,
+                                        std::shared_ptr<const l10n::AppLocalizations> messages,
+                                        std::string kind)
 {
-    const auto messages = presentation::currentMessages();
     co_return co_await confirmDestructive(dialogs, messages->deleteMultipTip(kind),
                                           messages->delete_());
 }
 
-QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs)
+QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs,
+                                      std::shared_ptr<const l10n::AppLocalizations> messages)
 {
-    const auto messages = presentation::currentMessages();
     co_return co_await confirmDestructive(dialogs, messages->resetPageChangesTip(),
                                           messages->reset());
 }

@@ -2,8 +2,12 @@
 
 #include <QCoroTask>
 
+#include <memory>
 #include <string>
 
+namespace l10n {
+class AppLocalizations;
+}
 namespace presentation {
 class Dialogs;
 }
@@ -15,10 +19,13 @@ namespace form {
 // page.
 
 // "Are you sure you want to delete the selected <kind>?"; true only when confirmed.
-[[nodiscard]] QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs,
-                                                      std::string kind);
+[[nodiscard]] QCoro::Task<bool>
+confirmDeleteSelected(presentation::Dialogs& dialogs,
+                      std::shared_ptr<const l10n::AppLocalizations> messages, std::string kind);
 // Whether to drop the page's changes; true only when confirmed.
-[[nodiscard]] QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs);
+[[nodiscard]] QCoro::Task<bool>
+confirmResetChanges(presentation::Dialogs& dialogs,
+                    std::shared_ptr<const l10n::AppLocalizations> messages);
 
 enum class LeaveAction { Leave, ClearSelection, Stay, Save, Discard };
 

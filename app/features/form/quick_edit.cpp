@@ -4,7 +4,6 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
 #include "app/models/record/record_codes.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 
@@ -22,8 +21,9 @@ bool isParseFailure(const std::exception_ptr& error)
     }
 }
 
-QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs, QuickEdit quickEdit,
-                                std::string text)
+QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs,
+                                std::shared_ptr<const l10n::AppLocalizations> messages,
+                                QuickEdit quickEdit, std::string text)
 {
     if (text == quickEdit.initialText)
         co_return true;
@@ -36,7 +36,6 @@ QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs, QuickEdit quickE
     } catch (...) {
         failure = std::current_exception();
     }
-    const auto messages = presentation::currentMessages();
     const std::string reason = quickEdit.invalidMessage && isParseFailure(failure)
                                    ? *quickEdit.invalidMessage
                                    : presentation::localizedErrorText(failure, *messages);

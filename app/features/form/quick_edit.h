@@ -7,9 +7,13 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace l10n {
+class AppLocalizations;
+}
 namespace presentation {
 class Dialogs;
 }
@@ -42,7 +46,9 @@ struct QuickEdit {
 // The editor's save: true to close it. Unchanged text closes without applying; an applied
 // text closes; a cancelled apply stays; a failed one asks, with the reason, whether to discard
 // the edit, and closes only when the user agrees. The dialogs outlive every editor.
-[[nodiscard]] QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs, QuickEdit quickEdit,
-                                              std::string text);
+[[nodiscard]] QCoro::Task<bool>
+saveQuickEdit(presentation::Dialogs& dialogs,
+              std::shared_ptr<const l10n::AppLocalizations> messages, QuickEdit quickEdit,
+              std::string text);
 
 } // namespace form

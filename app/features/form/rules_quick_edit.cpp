@@ -4,7 +4,6 @@
 #include "app/common/snowflake.h"
 #include "app/features/form/custom_rule_check.h"
 #include "app/l10n/app_localizations.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/rule_lines.h"
 
@@ -37,11 +36,11 @@ std::optional<std::string> droppedSubRulesNotice(int count, const l10n::AppLocal
 
 namespace {
 
-QCoro::Task<void> applyAndSave(presentation::Dialogs& dialogs, std::string text,
-                               std::vector<models::Rule> current,
+QCoro::Task<void> applyAndSave(presentation::Dialogs& dialogs,
+                               std::shared_ptr<const l10n::AppLocalizations> messages,
+                               std::string text, std::vector<models::Rule> current,
                                std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
 {
-    const auto messages = presentation::currentMessages();
     EditedRules edited = applyRulesQuickEdit(
         text, current, [] { return common::snowflake().id(); }, *messages);
     co_await save(std::move(edited.rules));
@@ -51,15 +50,18 @@ QCoro::Task<void> applyAndSave(presentation::Dialogs& dialogs, std::string text,
 
 } // namespace
 
-QuickEdit rulesQuickEdit(presentation::Dialogs& dialogs, std::vector<models::Rule> current,
+QuickEdit rulesQuickEdit(presentation::Dialogs& dialogs,
+                         std::shared_ptr<const l10n::AppLocalizations> messages,
+                         std::vector<models::Rule> current,
                          std::function<QCoro::Task<void>(std::vector<models::Rule>)> save)
 {
     std::string text = profile_build::rulesToYamlText(current);
-    auto apply = [&dialogs, current = std::move(current),
+    std::string invalid = messages->ruleListInvalid();
+    auto apply = [&dialogs, messages = std::move(messages), current = std::move(current),
                   save = std::move(save)](std::string edited) {
-        return applyAndSave(dialogs, std::move(edited), current, save);
+        return applyAndSave(dialogs, messages, std::move(edited), current, save);
     };
-    return {std::move(text), std::move(apply), presentation::currentMessages()->ruleListInvalid()};
+    return {std::move(text), std::move(apply), std::move(invalid)};
 }
 
 } // namespace form

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ droppedSubRulesNotice(int count, const l10n::AppLocalizations& messages);
 // The quick edit of a custom profile's rules: the rules as a YAML list; an applied text is
 // handed to save, and then the user is told through dialogs of any SUB-RULE lines left out.
 [[nodiscard]] QuickEdit
-rulesQuickEdit(presentation::Dialogs& dialogs, std::vector<models::Rule> current,
+rulesQuickEdit(presentation::Dialogs& dialogs,
+               std::shared_ptr<const l10n::AppLocalizations> messages,
+               std::vector<models::Rule> current,
                std::function<QCoro::Task<void>(std::vector<models::Rule>)> save);
 
 } // namespace form

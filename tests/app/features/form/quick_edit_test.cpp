@@ -88,13 +88,13 @@ TEST_F(FormDialogsTest, SaveClosesOnUnchangedOrAppliedTextAndStaysWhenCancelled)
                              co_return;
                          },
                          std::nullopt};
-    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, "old")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, messages, edit, "old")));
     EXPECT_TRUE(applied.empty());
-    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, "new")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, messages, edit, "new")));
     EXPECT_EQ(applied, Texts{"new"});
 
-    EXPECT_FALSE(resultOf(
-        saveQuickEdit(dialogs, throwing(std::make_exception_ptr(QuickEditCancelled())), "new")));
+    EXPECT_FALSE(resultOf(saveQuickEdit(
+        dialogs, messages, throwing(std::make_exception_ptr(QuickEditCancelled())), "new")));
     EXPECT_TRUE(presenter->alerts.empty());
 }
 
@@ -119,12 +119,14 @@ TEST_F(FormDialogsTest, AFailedApplyAsksWhetherToDiscard)
         SCOPED_TRACE(c.name);
         presenter->alerts.clear();
         presenter->answer = false;
-        EXPECT_FALSE(resultOf(saveQuickEdit(dialogs, throwing(c.error, c.invalidMessage), "new")));
+        EXPECT_FALSE(
+            resultOf(saveQuickEdit(dialogs, messages, throwing(c.error, c.invalidMessage), "new")));
         ASSERT_EQ(presenter->alerts.size(), 1u);
         EXPECT_EQ(presenter->alerts[0].message, c.reason + "\n\nDiscard the changes?");
         EXPECT_TRUE(presenter->alerts[0].destructive);
         presenter->answer = true;
-        EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, throwing(c.error, c.invalidMessage), "new")));
+        EXPECT_TRUE(
+            resultOf(saveQuickEdit(dialogs, messages, throwing(c.error, c.invalidMessage), "new")));
     }
 }
 
@@ -147,9 +149,9 @@ TEST_F(FormDialogsTest, ListTextKeepsEntriesWithCommasWholeThroughAnEdit)
     Texts result;
     const Texts entries = {"Mozilla/5.0 (KHTML, like Gecko)", "curl/8"};
     const QuickEdit edit =
-        listQuickEdit(entries, {512, {}}, [&](Texts values) { result = values; });
+        listQuickEdit(entries, {512, {}}, messages, [&](Texts values) { result = values; });
     EXPECT_EQ(edit.initialText, "\"Mozilla/5.0 (KHTML, like Gecko)\"\ncurl/8");
-    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, edit, edit.initialText + "\nwget")));
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, messages, edit, edit.initialText + "\nwget")));
     EXPECT_EQ(result, (Texts{"Mozilla/5.0 (KHTML, like Gecko)", "curl/8", "wget"}));
 }
 
@@ -188,15 +190,15 @@ TEST_F(FormDialogsTest, RulesQuickEditSavesThenTellsOfDroppedSubRules)
 {
     const auto rule = models::Rule::parse("DOMAIN-KEYWORD,a #b,DIRECT", 7);
     std::vector<models::Rule> saved;
-    const QuickEdit edit =
-        rulesQuickEdit(dialogs, {rule}, [&](std::vector<models::Rule> rules) -> QCoro::Task<void> {
+    const QuickEdit edit = rulesQuickEdit(
+        dialogs, messages, {rule}, [&](std::vector<models::Rule> rules) -> QCoro::Task<void> {
             saved = std::move(rules);
             co_return;
         });
     EXPECT_EQ(edit.initialText, "- 'DOMAIN-KEYWORD,a #b,DIRECT'\n");
     EXPECT_EQ(edit.invalidMessage, messages->ruleListInvalid());
-    EXPECT_TRUE(
-        resultOf(saveQuickEdit(dialogs, edit, edit.initialText + "- SUB-RULE,(NETWORK,tcp),s\n")));
+    EXPECT_TRUE(resultOf(
+        saveQuickEdit(dialogs, messages, edit, edit.initialText + "- SUB-RULE,(NETWORK,tcp),s\n")));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], rule);
     EXPECT_EQ(presenter->banners,
@@ -206,9 +208,9 @@ TEST_F(FormDialogsTest, RulesQuickEditSavesThenTellsOfDroppedSubRules)
 TEST_F(FormDialogsTest, EditingPagesAskBeforeDeletingResettingOrLeavingWithChanges)
 {
     presenter->answer = true;
-    EXPECT_TRUE(resultOf(confirmDeleteSelected(dialogs, "Rules")));
+    EXPECT_TRUE(resultOf(confirmDeleteSelected(dialogs, messages, "Rules")));
     presenter->answer = std::nullopt;
-    EXPECT_FALSE(resultOf(confirmResetChanges(dialogs)));
+    EXPECT_FALSE(resultOf(confirmResetChanges(dialogs, messages)));
     ASSERT_EQ(presenter->alerts.size(), 2u);
     EXPECT_EQ(presenter->alerts[0].message, "Are you sure you want to delete the selected Rules?");
     EXPECT_TRUE(presenter->alerts[0].destructive);
