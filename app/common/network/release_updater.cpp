@@ -1,5 +1,6 @@
 #include "app/common/network/release_updater.h"
 
+#include "app/common/build_identity.h"
 #include "app/common/common_print.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_codes.h"
@@ -42,6 +43,12 @@ ReleaseUpdater::ReleaseUpdater(Endpoints endpoints, std::string currentVersion,
     : m_endpoints(std::move(endpoints)), m_currentVersion(std::move(currentVersion)),
       m_certificateRule(certificateRule)
 {}
+
+ReleaseUpdater ReleaseUpdater::forThisBuild(Endpoints endpoints,
+                                            const HttpOverrides* certificateRule)
+{
+    return ReleaseUpdater(std::move(endpoints), common::appVersion(), certificateRule);
+}
 
 QUrl ReleaseUpdater::webUrl(const QString& path) const
 {

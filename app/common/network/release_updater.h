@@ -49,6 +49,9 @@ public:
     // refused); the installer and its checksums always refuse them.
     ReleaseUpdater(Endpoints endpoints, std::string currentVersion,
                    const HttpOverrides* certificateRule);
+    // The running program's check: newer means newer than the version it was built as.
+    [[nodiscard]] static ReleaseUpdater forThisBuild(Endpoints endpoints,
+                                                     const HttpOverrides* certificateRule);
 
     // The release record; falls back to the tag in the web page's redirect when the API fails.
     [[nodiscard]] QCoro::Task<records::Json> latestRelease();

@@ -45,6 +45,25 @@ TEST(ChecksumForAsset, ReadsBothSha256sumFormsAndTheFirstLine)
     EXPECT_EQ(network::checksumForAsset(other + "  app.exe.sig\n", "app.exe"), std::nullopt);
 }
 
+// The expectation comes from the build files, as the program's own version must.
+TEST(ReleaseUpdater, TheProgramsCheckComparesWithTheVersionItWasBuiltAs)
+{
+    std::string latest = "v" PELAXON_EXPECTED_VERSION;
+    network_test::LocalHttpServer server;
+    server.server.Get(
+        "/repos/me/app/releases/latest", [&](const httplib::Request&, httplib::Response& response) {
+            response.set_content("{\"tag_name\":\"" + latest + "\"}", "application/json");
+        });
+    server.start();
+    const QUrl host(QString::fromStdString(server.url("")));
+    network::ReleaseUpdater updater =
+        network::ReleaseUpdater::forThisBuild({host, host, "me/app"}, nullptr);
+
+    EXPECT_FALSE(resultOf(updater.checkForUpdate()));
+    latest += "+1";
+    EXPECT_TRUE(resultOf(updater.checkForUpdate()));
+}
+
 TEST(ReleaseUpdater, FindsANewerReleaseAndDownloadsTheVerifiedInstaller)
 {
     const QByteArray installer(300000, 'i');
