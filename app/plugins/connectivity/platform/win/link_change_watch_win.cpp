@@ -1,6 +1,7 @@
 #include "app/plugins/connectivity/link_change_watch.h"
 
 #include "app/plugins/connectivity/platform/win/ip_interface_notification.h"
+#include "reactive/post.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@
 namespace plugins {
 namespace {
 
-// Hands the system thread's notifications to the opening thread, one queued call for a burst.
+// Hands the system thread's notifications to the opening thread, one post for a burst.
 class IpHelperLinkChangeWatch final : public LinkChangeWatch {
 public:
     explicit IpHelperLinkChangeWatch(std::function<void()> changed) : m_changed(std::move(changed))
@@ -25,13 +26,10 @@ public:
         m_notification = win::IpInterfaceNotification::start([this] {
             if (m_posted.exchange(true))
                 return;
-            QMetaObject::invokeMethod(
-                &m_receiver,
-                [this] {
-                    m_posted = false;
-                    m_changed();
-                },
-                Qt::QueuedConnection);
+            reactive::post(&m_receiver, [this] {
+                m_posted = false;
+                m_changed();
+            });
         });
         return m_notification != nullptr;
     }
