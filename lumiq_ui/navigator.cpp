@@ -49,16 +49,17 @@ struct Opening {
     bool done = false;
 };
 
-// Where the caller stands: its context is used only while the route around it is still in its
-// navigator, so a caller whose page has gone is never touched.
+// Where the caller stands: its context is used only while it still exists and the route around
+// it is still in its navigator, so a caller whose page or place has gone is never touched.
 struct Caller {
     toolkit::BuildContext* context = nullptr;
+    std::weak_ptr<const void> lifetime;
     std::weak_ptr<toolkit::Route> route;
 
     [[nodiscard]] bool isPresent() const
     {
         auto alive = route.lock();
-        return alive && alive->isActive() && context->isMounted();
+        return !lifetime.expired() && alive && alive->isActive() && context->isMounted();
     }
 };
 
@@ -124,7 +125,8 @@ QCoro::Task<toolkit::RouteResult> BaseNavigator::push(toolkit::BuildContext& con
     }
     auto opening = std::make_shared<Opening>();
     toolkit::ModalRoute* around = toolkit::ModalRoute::enclosing(context);
-    Caller caller{&context, around ? around->weak_from_this() : std::weak_ptr<toolkit::Route>()};
+    Caller caller{&context, context.lifetime(),
+                  around ? around->weak_from_this() : std::weak_ptr<toolkit::Route>()};
     open(caller, std::move(page), opening);
     return awaitOpening(std::move(opening));
 }

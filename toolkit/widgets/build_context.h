@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <typeindex>
 #include <typeinfo>
@@ -38,6 +39,9 @@ public:
     }
 
     [[nodiscard]] virtual bool isMounted() const = 0;
+    // Expires when this place is destroyed, so that work outliving it (a frame callback, an
+    // awaited result) can tell before touching it.
+    [[nodiscard]] virtual std::weak_ptr<const void> lifetime() const = 0;
     // The nearest render node at or below this place, once built.
     [[nodiscard]] virtual RenderObject* findRenderObject() const = 0;
     // That node when it is a box.

@@ -10,6 +10,13 @@ namespace toolkit {
 
 Element::~Element() = default;
 
+std::weak_ptr<const void> Element::lifetime() const
+{
+    if (!m_lifetime)
+        m_lifetime = std::make_shared<char>(0);
+    return m_lifetime;
+}
+
 RenderObject* Element::findRenderObject() const
 {
     RenderObject* found = nullptr;

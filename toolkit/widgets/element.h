@@ -37,6 +37,7 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
 
     [[nodiscard]] bool isMounted() const override { return m_mounted; }
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const override;
     [[nodiscard]] RenderObject* findRenderObject() const override;
     [[nodiscard]] FrameScheduler& scheduler() const override;
 
@@ -118,6 +119,8 @@ private:
     bool m_active = false;
     bool m_mounted = false;
     std::vector<Dependency> m_dependencies;
+    // Made when first asked for: few elements are ever watched from outside.
+    mutable std::shared_ptr<const void> m_lifetime;
 };
 
 // An element that builds exactly one child component.

@@ -5,6 +5,8 @@
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/await_task.h"
 
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/paint_components.h"
 
 #include <QImage>
@@ -118,6 +120,37 @@ TEST(BaseNavigator, ADroppedPageWhoseCallerIsGoneCompletesWithNone)
     ASSERT_TRUE(pending->done);
     EXPECT_FALSE(pending->get().has_value());
     EXPECT_TRUE(view.nav.navigator().history().empty());
+}
+
+TEST(BaseNavigator, ADroppedPageWhosePlaceOfCallingWasRebuiltAwayCompletesWithNone)
+{
+    // The route that called stays, but the element that called was replaced by a rebuild.
+    toolkit::ValueNotifier<bool> showCaller(true);
+    toolkit::BuildContext* caller = nullptr;
+    KitNavigatorView nav(
+        std::make_shared<toolkit::PageRoute>([&](toolkit::BuildContext&) {
+            return std::make_shared<toolkit::ListenableBuilder>(
+                showCaller, [&](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                    if (!showCaller.value())
+                        return colored(toolkit::Color(0xFF00FF00));
+                    return probe([&](toolkit::BuildContext& context) { caller = &context; });
+                });
+        }),
+        QSizeF(400, 400), false);
+    ASSERT_NE(caller, nullptr);
+    auto pending =
+        test_support::start(BaseNavigator::push(*caller, colored(toolkit::Color(0xFF0000FF))));
+    nav.settle();
+    toolkit::Route* page = nav.navigator().currentRoute();
+    showCaller.setValue(false);
+    nav.settle();
+    nav.navigator().removeRoute(*page);
+    drainMicrotasks();
+    nav.settle();
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_FALSE(pending->get().has_value());
+    EXPECT_EQ(nav.navigator().history().size(), 1u) << "not reopened";
 }
 
 TEST(FadePageRoute, FadesInButSlidesWithTheFingerWhileDraggedBack)
