@@ -4,6 +4,7 @@
 #include "lumiq_ui/glass/liquid_glass_layer.h"
 #include "lumiq_ui/glass/liquid_glass_veil_layer.h"
 
+#include "tests/lumiq_ui/glass/glass_layer_fixtures.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/painting/canvas.h"
@@ -16,28 +17,15 @@
 namespace lumiq::glass_atlas_test {
 namespace {
 
+using testing::filledLayer;
+using testing::glassHostLayer;
+using testing::glassPaneLayer;
+using testing::predictableGlass;
 using toolkit::Color;
 
 constexpr Color kRed{0xFFFF0000};
 constexpr Color kBlue{0xFF0000FF};
 constexpr Color kVeil{0x80000000};
-
-LiquidGlassStyle plainGlass(double blur)
-{
-    LiquidGlassStyle style;
-    style.blur = blur;
-    style.refraction = 0;
-    style.saturation = 1;
-    style.edgeLight = 0;
-    return style;
-}
-
-std::shared_ptr<toolkit::PictureLayer> fill(const QRectF& rect, Color color)
-{
-    toolkit::DisplayList list;
-    toolkit::Canvas(list).fillRect(rect, color);
-    return std::make_shared<toolkit::PictureLayer>(std::move(list));
-}
 
 // Vertical stripes of red and blue, four pixels wide.
 std::shared_ptr<toolkit::PictureLayer> stripes(const QRectF& rect)
@@ -49,31 +37,12 @@ std::shared_ptr<toolkit::PictureLayer> stripes(const QRectF& rect)
     return std::make_shared<toolkit::PictureLayer>(std::move(list));
 }
 
-std::shared_ptr<LiquidGlassLayer> pane(const QRectF& rect, const LiquidGlassStyle& style,
-                                       const FragmentProgram* program = nullptr)
-{
-    auto layer = std::make_shared<LiquidGlassLayer>();
-    LiquidGlassLayer::Pane pane;
-    pane.rect = rect;
-    pane.style = style;
-    pane.program = program;
-    layer->setPane(std::move(pane));
-    return layer;
-}
-
-std::shared_ptr<LiquidGlassHostLayer> host(const QRectF& bounds)
-{
-    auto layer = std::make_shared<LiquidGlassHostLayer>();
-    layer->setBounds(bounds);
-    return layer;
-}
-
 std::shared_ptr<LiquidGlassVeilLayer> veilOver(const QRectF& rect, Color color)
 {
     auto veil = std::make_shared<LiquidGlassVeilLayer>();
     veil->setColor(color);
     veil->setRect(rect);
-    veil->append(fill(rect, color));
+    veil->append(filledLayer(rect, color));
     return veil;
 }
 
@@ -179,10 +148,12 @@ TEST(GlassAtlas, AnUnchangedFrameKeepsTheAtlasAndAMovedPaneRedrawsIt)
     for (const bool program : {false, true}) {
         SCOPED_TRACE(program ? "with the glass program" : "without");
         const SlicingProgram slicing;
-        auto tree = host({0, 0, 300, 100});
+        auto tree = glassHostLayer({0, 0, 300, 100});
         tree->append(stripes({0, 0, 300, 100}));
-        auto still = pane({10, 10, 60, 40}, plainGlass(2), program ? &slicing : nullptr);
-        auto moving = pane({150, 10, 60, 40}, plainGlass(6), program ? &slicing : nullptr);
+        auto still = glassPaneLayer({10, 10, 60, 40}, predictableGlass(2), nullptr,
+                                    program ? &slicing : nullptr);
+        auto moving = glassPaneLayer({150, 10, 60, 40}, predictableGlass(6), nullptr,
+                                     program ? &slicing : nullptr);
         tree->append(still);
         tree->append(moving);
         tree->capture();
@@ -218,12 +189,12 @@ TEST(GlassAtlas, ACoveringVeilBecomesAColourUntilSomethingIsPaintedOverIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto tree = host({0, 0, 100, 100});
+        auto tree = glassHostLayer({0, 0, 100, 100});
         tree->append(stripes({0, 0, 100, 100}));
         tree->append(veilOver({0, 0, 100, 100}, kVeil));
         if (c.paintedAfter)
-            tree->append(fill({30, 30, 4, 4}, Color(0xFF00FF00)));
-        auto glass = pane({10, 10, 40, 40}, plainGlass(0));
+            tree->append(filledLayer({30, 30, 4, 4}, Color(0xFF00FF00)));
+        auto glass = glassPaneLayer({10, 10, 40, 40}, predictableGlass(0));
         tree->append(glass);
         tree->capture();
         const GlassCaptureEntry& entry = capturedEntry(*tree, *glass);
@@ -237,9 +208,9 @@ TEST(GlassAtlas, ACoveringVeilBecomesAColourUntilSomethingIsPaintedOverIt)
 
 TEST(GlassAtlas, TheBlurredBackdropIsFarSmootherThanWhatLiesAroundThePane)
 {
-    auto tree = host({0, 0, 200, 100});
+    auto tree = glassHostLayer({0, 0, 200, 100});
     tree->append(stripes({0, 0, 200, 100}));
-    tree->append(pane({40, 30, 120, 60}, plainGlass(4)));
+    tree->append(glassPaneLayer({40, 30, 120, 60}, predictableGlass(4)));
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     tree->compose(painter);

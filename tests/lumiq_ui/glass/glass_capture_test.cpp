@@ -5,6 +5,8 @@
 #include "lumiq_ui/glass/liquid_glass_layer.h"
 #include "lumiq_ui/hct/color_scheme.h"
 
+#include "tests/lumiq_ui/glass/glass_layer_fixtures.h"
+
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/opacity_layer.h"
 #include "toolkit/painting/picture_layer.h"
@@ -18,48 +20,14 @@
 namespace lumiq::glass_capture_test {
 namespace {
 
+using testing::filledLayer;
+using testing::glassHostLayer;
+using testing::glassPaneLayer;
+using testing::predictableGlass;
 using toolkit::Color;
 
 constexpr Color kRed{0xFFFF0000};
 constexpr Color kBlue{0xFF0000FF};
-
-// A look whose capture is easy to predict: no refraction to widen it, no tint or edges over it.
-LiquidGlassStyle clearStyle(double blur)
-{
-    LiquidGlassStyle style;
-    style.blur = blur;
-    style.refraction = 0;
-    style.saturation = 1;
-    style.edgeLight = 0;
-    return style;
-}
-
-std::shared_ptr<toolkit::PictureLayer> filled(const QRectF& rect, Color color)
-{
-    toolkit::DisplayList list;
-    toolkit::Canvas(list).fillRect(rect, color);
-    return std::make_shared<toolkit::PictureLayer>(std::move(list));
-}
-
-std::shared_ptr<LiquidGlassLayer> glassAt(const QRectF& rect, const LiquidGlassStyle& style,
-                                          const void* group = nullptr)
-{
-    auto layer = std::make_shared<LiquidGlassLayer>();
-    LiquidGlassLayer::Pane pane;
-    pane.rect = rect;
-    pane.style = style;
-    pane.group = group;
-    layer->setPane(std::move(pane));
-    return layer;
-}
-
-std::shared_ptr<LiquidGlassHostLayer> hostOver(QRectF bounds, double dpr = 1.0)
-{
-    auto host = std::make_shared<LiquidGlassHostLayer>();
-    host->setBounds(bounds);
-    host->setDevicePixelRatio(dpr);
-    return host;
-}
 
 QImage composed(const toolkit::Layer& layer, QSize size)
 {
@@ -111,7 +79,7 @@ TEST(GlassCaptureGeometry, DownsamplesByTheBlurAndTheLongestSide)
         SCOPED_TRACE(c.name);
         std::optional<GlassCaptureGeometry> held;
         GlassCaptureInput input;
-        input.style = clearStyle(c.blur);
+        input.style = predictableGlass(c.blur);
         input.rect = c.pane;
         const auto region = captureGeometry(input, c.dpr, c.pane, held);
         ASSERT_TRUE(region);
@@ -126,7 +94,7 @@ TEST(GlassCaptureGeometry, TheCaptureLiesOnWholeAtlasPixelsAroundTheBlurredPane)
 {
     std::optional<GlassCaptureGeometry> held;
     GlassCaptureInput input;
-    input.style = clearStyle(4);
+    input.style = predictableGlass(4);
     input.rect = {100.3, 50, 80, 40};
     // Blur 4 at dpr 1 halves: the margin of 3 × 4 + 2 logical pixels grows outwards to a grid of
     // two logical pixels.
@@ -146,7 +114,7 @@ TEST(GlassCaptureGeometry, AHoldingPaneKeepsItsCaptureWhileItStaysInside)
 {
     std::optional<GlassCaptureGeometry> held;
     GlassCaptureInput input;
-    input.style = clearStyle(4);
+    input.style = predictableGlass(4);
     input.rect = {100, 50, 80, 40};
     input.hold = QRectF(80, 40, 140, 60);
     const QRectF bounds(0, 0, 400, 300);
@@ -168,12 +136,13 @@ TEST(GlassCapture, AnOverlappingPaneLiesALevelAboveAndSeesTheGlassBeneath)
     for (const bool grouped : {false, true}) {
         SCOPED_TRACE(grouped ? "grouped" : "alone");
         static const int tag = 0;
-        auto host = hostOver({0, 0, 200, 100});
-        host->append(filled({0, 0, 200, 100}, kRed));
-        LiquidGlassStyle green = clearStyle(0);
+        auto host = glassHostLayer({0, 0, 200, 100});
+        host->append(filledLayer({0, 0, 200, 100}, kRed));
+        LiquidGlassStyle green = predictableGlass(0);
         green.tint = Color(0xFF00FF00);
-        auto below = glassAt({10, 10, 80, 60}, green, grouped ? &tag : nullptr);
-        auto above = glassAt({60, 20, 80, 60}, clearStyle(0), grouped ? &tag : nullptr);
+        auto below = glassPaneLayer({10, 10, 80, 60}, green, grouped ? &tag : nullptr);
+        auto above =
+            glassPaneLayer({60, 20, 80, 60}, predictableGlass(0), grouped ? &tag : nullptr);
         host->append(below);
         host->append(above);
         host->capture();
@@ -197,10 +166,10 @@ TEST(GlassCapture, TheDockMakesOneCaptureAtStandardAndASharpOneUnderAHazeAtUltra
          {LiquidGlassQuality::Standard, LiquidGlassQuality::Ultra}) {
         const bool ultra = quality == LiquidGlassQuality::Ultra;
         SCOPED_TRACE(ultra ? "ultra" : "standard");
-        auto host = hostOver({0, 0, 400, 200});
+        auto host = glassHostLayer({0, 0, 400, 200});
         host->setQuality(quality);
-        host->append(filled({0, 0, 400, 200}, kRed));
-        auto pane = glassAt({100, 100, 200, 60}, dock);
+        host->append(filledLayer({0, 0, 400, 200}, kRed));
+        auto pane = glassPaneLayer({100, 100, 200, 60}, dock);
         host->append(pane);
         host->capture();
         const GlassCaptureEntry& entry = entryOf(*host, *pane);
@@ -217,11 +186,11 @@ TEST(GlassCapture, TheDockMakesOneCaptureAtStandardAndASharpOneUnderAHazeAtUltra
 
 TEST(GlassCapture, APaneInsideAFadedGroupIsCapturedFromTheGroupAloneAtFullStrength)
 {
-    auto host = hostOver({0, 0, 100, 100});
-    host->append(filled({0, 0, 100, 100}, kRed));
+    auto host = glassHostLayer({0, 0, 100, 100});
+    host->append(filledLayer({0, 0, 100, 100}, kRed));
     auto group = std::make_shared<toolkit::OpacityLayer>(0.5);
-    group->append(filled({0, 0, 30, 100}, kBlue));
-    auto pane = glassAt({10, 10, 40, 40}, clearStyle(0));
+    group->append(filledLayer({0, 0, 30, 100}, kBlue));
+    auto pane = glassPaneLayer({10, 10, 40, 40}, predictableGlass(0));
     group->append(pane);
     host->append(group);
     host->capture();
@@ -242,8 +211,8 @@ TEST(GlassCapture, APaneInsideAFadedGroupIsCapturedFromTheGroupAloneAtFullStreng
 
 TEST(GlassCapture, APaneOutsideTheHostCompositesNothing)
 {
-    auto host = hostOver({0, 0, 100, 100});
-    auto pane = glassAt({120, 10, 40, 40}, clearStyle(0));
+    auto host = glassHostLayer({0, 0, 100, 100});
+    auto pane = glassPaneLayer({120, 10, 40, 40}, predictableGlass(0));
     host->append(pane);
     const QImage image = composed(*host, {200, 100});
     EXPECT_EQ(pane->stamp(), currentGlassCapturePass());
@@ -254,10 +223,10 @@ TEST(GlassCapture, APaneOutsideTheHostCompositesNothing)
 
 TEST(GlassCapture, AnInnerHostLeavesTheCaptureToTheOuterOne)
 {
-    auto outer = hostOver({0, 0, 100, 100});
-    auto inner = hostOver({0, 0, 100, 100});
-    outer->append(filled({0, 0, 100, 100}, kRed));
-    auto pane = glassAt({10, 10, 40, 40}, clearStyle(2));
+    auto outer = glassHostLayer({0, 0, 100, 100});
+    auto inner = glassHostLayer({0, 0, 100, 100});
+    outer->append(filledLayer({0, 0, 100, 100}, kRed));
+    auto pane = glassPaneLayer({10, 10, 40, 40}, predictableGlass(2));
     inner->append(pane);
     outer->append(inner);
     const int before = currentGlassCapturePass();
