@@ -7,6 +7,7 @@
 #include "reactive/timer_service.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -172,6 +173,9 @@ protected:
                                 response.set_content(reply.body, "application/json");
                             });
         services.start();
+        // The server counts a request before its reply reaches the client; the clock may only
+        // move on once the client has read every reply, or a loaded machine sees timeouts.
+        QObject::connect(&client, &QNetworkAccessManager::finished, [this] { ++finished; });
         silent.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&silent, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = silent.nextPendingConnection()) {
@@ -220,6 +224,7 @@ protected:
     std::mutex mutex;
     std::map<IpQualitySource, Reply> replies;
     int served = 0;
+    int finished = 0;
     reactive::VirtualTimerService timers;
     reactive::CancelToken cancel;
     QNetworkAccessManager client;
@@ -247,13 +252,14 @@ TEST_F(IpQualityLookupTest, AnInferredAnswerWaitsForEveryStageAndASilentServiceT
     reply(IpQualitySource::IpRegistry, 200, R"({})");
     reply(IpQualitySource::AbuseIpDb, 200, R"({"status":"denied"})");
     const auto pending = lookup();
-    test_support::processUntil([&] { return servedCount() == 2 && silentConnections == 1; });
+    test_support::processUntil(
+        [&] { return servedCount() == 2 && finished == 2 && silentConnections == 1; });
     test_support::drainIdle();
     for (const int served : {3, 4, 5}) {
         SCOPED_TRACE(served);
         EXPECT_EQ(servedCount(), served - 1);
         timers.advance(milliseconds(1'000));
-        test_support::processUntil([&] { return servedCount() == served; });
+        test_support::processUntil([&] { return servedCount() == served && finished == served; });
         test_support::drainIdle();
     }
     advance(milliseconds(4'999));
