@@ -82,6 +82,7 @@ protected:
         }
         return alert_motion::barrier(*this, m_veil.get());
     }
+
 private:
     // Kept until the route itself goes: the barrier and page boxes built on them may outlive
     // the route's dispose by a frame.
