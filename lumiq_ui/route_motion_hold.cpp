@@ -14,7 +14,7 @@ namespace lumiq {
 
 namespace {
 
-bool isRunning(const toolkit::Animation<double>& animation)
+bool isInMotion(const toolkit::Animation<double>& animation)
 {
     return animation.status() == toolkit::AnimationStatus::Forward ||
            animation.status() == toolkit::AnimationStatus::Reverse;
@@ -55,13 +55,13 @@ public:
     [[nodiscard]] bool isActive() const
     {
         return std::any_of(watched.begin(), watched.end(), [](const Watched& item) {
-            return item.animation ? isRunning(*item.animation) : item.gesture->value();
+            return item.animation ? isInMotion(*item.animation) : item.gesture->value();
         });
     }
     [[nodiscard]] bool isAdvancing() const
     {
         return std::any_of(watched.begin(), watched.end(), [](const Watched& item) {
-            return item.animation ? isRunning(*item.animation) && item.animation->value() > 0
+            return item.animation ? isInMotion(*item.animation) && item.animation->value() > 0
                                   : item.gesture->value();
         });
     }
