@@ -20,7 +20,7 @@ toolkit::ComponentPtr FilledInputTheme::build(toolkit::BuildContext& context) co
         .fillColor =
             m_fillColor.value_or(toolkit::Color(colorIn(raisedSurfaceLevelOf(context), scheme))),
         .hoverColor = toolkit::Color(0),
-        .border = plain,
+        .border = std::make_shared<AppInputBorder>(plain),
         .enabledBorder = plain,
         .disabledBorder = plain,
         .focusedBorder = outlined(scheme.primary),

@@ -8,7 +8,8 @@ const InputDecorationThemeData& InputDecorationTheme::of(toolkit::BuildContext& 
 {
     if (const auto* scope = context.dependOnInherited<InputDecorationTheme>())
         return *scope->m_data;
-    static const InputDecorationThemeData kDefault{.border = AppInputBorder::kitDefault()};
+    static const InputDecorationThemeData kDefault{
+        .border = std::make_shared<AppInputBorder>(AppInputBorder::kitDefault())};
     return kDefault;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/painting/border_radius.h"
-#include "toolkit/painting/border_side.h"
+#include "lumiq_ui/input_border.h"
+
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/inherited_component.h"
 
@@ -14,26 +14,6 @@ class BuildContext;
 
 namespace lumiq {
 
-// The outline of a text input.
-struct AppInputBorder {
-    toolkit::BorderSide borderSide;
-    toolkit::BorderRadius borderRadius;
-
-    // A black side 1 wide inside the edge, corners of radius 16.
-    [[nodiscard]] static AppInputBorder kitDefault()
-    {
-        return {toolkit::BorderSide{}, toolkit::BorderRadius::circular(16)};
-    }
-    [[nodiscard]] AppInputBorder
-    copyWith(std::optional<toolkit::BorderRadius> radius = std::nullopt,
-             std::optional<toolkit::BorderSide> side = std::nullopt) const
-    {
-        return {side.value_or(borderSide), radius.value_or(borderRadius)};
-    }
-
-    bool operator==(const AppInputBorder&) const = default;
-};
-
 // What text inputs below take for every value their decoration leaves unset.
 struct InputDecorationThemeData {
     std::optional<toolkit::EdgeInsets> contentPadding = {};
@@ -42,14 +22,13 @@ struct InputDecorationThemeData {
     bool filled = false;
     std::optional<toolkit::Color> fillColor = {};
     std::optional<toolkit::Color> hoverColor = {};
-    std::optional<AppInputBorder> border = {};
+    // Any input border; the state borders below are kit outlines.
+    std::shared_ptr<const InputBorder> border = {};
     std::optional<AppInputBorder> enabledBorder = {};
     std::optional<AppInputBorder> disabledBorder = {};
     std::optional<AppInputBorder> focusedBorder = {};
     std::optional<AppInputBorder> errorBorder = {};
     std::optional<AppInputBorder> focusedErrorBorder = {};
-
-    bool operator==(const InputDecorationThemeData&) const = default;
 };
 
 // Publishes decoration data to the inputs below. Dependants rebuild when the scope holds another

@@ -145,8 +145,9 @@ TEST(FilledInputThemeData, InACardFillsWithTheBlockColourAndOutlinesOnlyWhenFocu
     EXPECT_EQ(data.fillColor, Color(colorIn(SurfaceLevel::Block, scheme)));
     EXPECT_EQ(data.contentPadding, toolkit::EdgeInsets::all(8));
     const AppInputBorder plain{toolkit::BorderSide::none(), toolkit::BorderRadius::circular(10)};
-    for (const auto& border :
-         {data.border, data.enabledBorder, data.disabledBorder, data.errorBorder})
+    ASSERT_TRUE(data.border);
+    EXPECT_TRUE(data.border->equals(plain));
+    for (const auto& border : {data.enabledBorder, data.disabledBorder, data.errorBorder})
         EXPECT_EQ(border, plain);
     EXPECT_EQ(data.focusedBorder,
               plain.copyWith(std::nullopt, toolkit::BorderSide{Color(scheme.primary), 2.0}));
@@ -154,7 +155,8 @@ TEST(FilledInputThemeData, InACardFillsWithTheBlockColourAndOutlinesOnlyWhenFocu
               plain.copyWith(std::nullopt, toolkit::BorderSide{Color(scheme.error), 2.0}));
 
     EXPECT_FALSE(fallback.filled);
-    EXPECT_EQ(fallback.border, AppInputBorder::kitDefault());
+    ASSERT_TRUE(fallback.border);
+    EXPECT_TRUE(fallback.border->equals(AppInputBorder::kitDefault()));
     EXPECT_FALSE(fallback.focusedBorder);
 }
 
