@@ -1,6 +1,9 @@
+#include "toolkit/animation/curves.h"
 #include "toolkit/painting/blur_layer.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/rendering/render_opacity.h"
+#include "toolkit/widgets/animated_opacity.h"
 #include "toolkit/widgets/blur.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -65,6 +68,53 @@ int blurLayersOf(HeadlessView& view)
 {
     return countLayers(*view.root().renderView().layer(),
                        [](const Layer& layer) { return dynamic_cast<const BlurLayer*>(&layer); });
+}
+
+RenderOpacity* firstOpacity(RenderObject& node)
+{
+    if (auto* found = dynamic_cast<RenderOpacity*>(&node))
+        return found;
+    RenderOpacity* result = nullptr;
+    node.visitChildren([&result](RenderObject& child) {
+        if (!result)
+            result = firstOpacity(child);
+    });
+    return result;
+}
+
+TEST(AnimatedOpacity, ShowsItsFirstOpacityAtOnceAndFollowsChangesFromWhereItStands)
+{
+    using std::chrono::milliseconds;
+    const auto fade = [](double opacity, milliseconds duration) {
+        return std::make_shared<Align>(std::make_shared<AnimatedOpacity>(
+            opacity, duration, curves::linear(), ConstrainedBox::sized(20, 20, testing::filled())));
+    };
+    auto view = viewOf(fade(0.0, milliseconds(100)));
+    RenderOpacity* box = firstOpacity(view->root().renderView());
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(box->opacity(), 0.0);
+    EXPECT_EQ(box->size(), QSizeF(20, 20)) << "a transparent child keeps its place";
+    EXPECT_TRUE(view->isIdle());
+
+    view->setContent(fade(1.0, milliseconds(100)));
+    view->pump();
+    view->advance(milliseconds(50));
+    const double halfway = box->opacity();
+    EXPECT_NEAR(halfway, 0.5, 0.05);
+
+    // Turned back halfway, it returns from where it stands instead of jumping to an end.
+    view->setContent(fade(0.0, milliseconds(100)));
+    view->pump();
+    view->advance(milliseconds(20));
+    EXPECT_LT(box->opacity(), halfway);
+    EXPECT_GT(box->opacity(), halfway * 0.6);
+    view->advance(milliseconds(200));
+    EXPECT_DOUBLE_EQ(box->opacity(), 0.0);
+    EXPECT_TRUE(view->isIdle());
+
+    view->setContent(fade(1.0, milliseconds(0)));
+    view->pump();
+    EXPECT_DOUBLE_EQ(box->opacity(), 1.0) << "a zero duration follows at once";
 }
 
 TEST(Blur, LowersTheVarianceOfStripesAndPushesNoLayerAtZero)
