@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace toolkit {
 
@@ -29,101 +34,206 @@ std::vector<int> boxRadii(double sigma)
     return radii;
 }
 
-// What one box pass of a radius needs: its divisions by the box width, looked up rather than
-// computed (a division costs more than the rest of a pixel's work), and a line with its edge
-// pixels repeated `radius` times on both sides, so the running sum never tests its bounds.
-struct BoxPass {
-    explicit BoxPass(int radius) : radius(radius), width(2 * radius + 1)
-    {
-        quotients.resize(std::size_t(255 * width + 1));
-        for (int sum = 0; sum <= 255 * width; ++sum)
-            quotients[std::size_t(sum)] = std::uint8_t(sum / width);
-    }
+// Sums of a box up to this wide fit 16 bits, and `Highpart` divides them exactly: its
+// multiplier and shift were checked against the division for every sum of every odd width up
+// to here (at 203 they first miss). Half-width lanes do twice the work of one instruction.
+constexpr int kWidestHighpartBox = 201;
 
-    // One running-sum pass over `count` pixels spaced `stride` apart, edges clamped.
-    void run(QRgb* line, int count, int stride)
+// floor(sum ÷ width) as the high half of a 16-bit multiplication and a shift.
+struct Highpart {
+    using Sum = std::uint16_t;
+    explicit Highpart(int width)
     {
-        if (radius <= 0 || count <= 1)
-            return;
-        padded.resize(std::size_t(count + 2 * radius + 1));
-        for (int k = 0; k < radius; ++k)
-            padded[std::size_t(k)] = line[0];
-        for (int i = 0; i < count; ++i)
-            padded[std::size_t(radius + i)] = line[i * stride];
-        for (int k = radius + count; k < int(padded.size()); ++k)
-            padded[std::size_t(k)] = line[(count - 1) * stride];
-        std::uint32_t a = 0, r = 0, g = 0, b = 0;
-        for (int k = 0; k < width; ++k) {
-            const QRgb p = padded[std::size_t(k)];
-            a += qAlpha(p);
-            r += qRed(p);
-            g += qGreen(p);
-            b += qBlue(p);
-        }
-        const std::uint8_t* q = quotients.data();
-        const QRgb* enter = padded.data() + width;
-        const QRgb* leave = padded.data();
-        for (int i = 0; i < count; ++i) {
-            line[i * stride] = qRgba(q[r], q[g], q[b], q[a]);
-            const QRgb in = enter[i];
-            const QRgb out = leave[i];
-            a += qAlpha(in) - qAlpha(out);
-            r += qRed(in) - qRed(out);
-            g += qGreen(in) - qGreen(out);
-            b += qBlue(in) - qBlue(out);
-        }
+        while ((((1u << (17 + shift)) + unsigned(width) - 1) / unsigned(width)) < 65536u)
+            ++shift;
+        multiplier = std::uint16_t(((1u << (16 + shift)) + unsigned(width) - 1) / unsigned(width));
     }
-
-    // The same pass down every column at once, row after row: the rows are read in order
-    // instead of a pixel from each, which keeps a tall image's columns in the cache. The sums
-    // are those of `run`, so the pixels come out the same.
-    void runColumns(QRgb* pixels, int columns, int rows, int stride)
+    [[nodiscard]] std::uint8_t operator()(Sum sum) const
     {
-        if (radius <= 0 || rows <= 1)
-            return;
-        source.resize(std::size_t(columns) * std::size_t(rows));
-        for (int y = 0; y < rows; ++y)
-            std::copy_n(pixels + std::ptrdiff_t(y) * stride, columns,
-                        source.data() + std::ptrdiff_t(y) * columns);
-        const auto row = [&](int y) {
-            return source.data() + std::ptrdiff_t(std::clamp(y, 0, rows - 1)) * columns;
-        };
-        sums.assign(std::size_t(4 * columns), 0);
-        std::uint32_t* a = sums.data();
-        std::uint32_t* r = a + columns;
-        std::uint32_t* g = r + columns;
-        std::uint32_t* b = g + columns;
-        for (int k = -radius; k <= radius; ++k) {
-            const QRgb* line = row(k);
-            for (int x = 0; x < columns; ++x) {
-                a[x] += qAlpha(line[x]);
-                r[x] += qRed(line[x]);
-                g[x] += qGreen(line[x]);
-                b[x] += qBlue(line[x]);
-            }
-        }
-        const std::uint8_t* q = quotients.data();
-        for (int y = 0; y < rows; ++y) {
-            QRgb* out = pixels + std::ptrdiff_t(y) * stride;
-            const QRgb* enter = row(y + radius + 1);
-            const QRgb* leave = row(y - radius);
-            for (int x = 0; x < columns; ++x) {
-                out[x] = qRgba(q[r[x]], q[g[x]], q[b[x]], q[a[x]]);
-                a[x] += qAlpha(enter[x]) - qAlpha(leave[x]);
-                r[x] += qRed(enter[x]) - qRed(leave[x]);
-                g[x] += qGreen(enter[x]) - qGreen(leave[x]);
-                b[x] += qBlue(enter[x]) - qBlue(leave[x]);
-            }
-        }
+        return std::uint8_t(std::uint16_t((std::uint32_t(sum) * multiplier) >> 16) >> shift);
     }
-
-    int radius;
-    int width;
-    std::vector<std::uint8_t> quotients;
-    std::vector<QRgb> padded;
-    std::vector<QRgb> source;
-    std::vector<std::uint32_t> sums;
+    std::uint16_t multiplier = 0;
+    int shift = 0;
 };
+
+// The widest box whose sums `Reciprocal` divides exactly. (sum + ½) ÷ width lies at least
+// ½ ÷ width away from the integers around it; a float multiplication strays less than a
+// 30,000th from it for sums of up to 255 × width, so for boxes this narrow it truncates to
+// the quotient. Every odd width up to here was checked against the division.
+constexpr int kWidestReciprocalBox = 4097;
+
+// floor(sum ÷ width) as one multiplication, which vectorises where a division does not.
+struct Reciprocal {
+    using Sum = std::int32_t;
+    explicit Reciprocal(int width) : inverse(1.0f / float(width)) {}
+    [[nodiscard]] std::uint8_t operator()(Sum sum) const
+    {
+        return std::uint8_t(std::int32_t((float(sum) + 0.5f) * inverse));
+    }
+    float inverse;
+};
+
+// The division itself, for boxes too wide for the reciprocal.
+struct Quotient {
+    using Sum = std::int32_t;
+    explicit Quotient(int width) : width(width) {}
+    [[nodiscard]] std::uint8_t operator()(Sum sum) const { return std::uint8_t(sum / width); }
+    std::int32_t width;
+};
+
+// Box sums of `lanes` bytes side by side: each output row is the quotient of the sums, which
+// then take in the row entering the box and give up the row leaving it. The lanes are
+// independent, so a row of them advances as one vector operation.
+template <typename Divide>
+void advanceSums(std::uint8_t* out, typename Divide::Sum* sums, const std::uint8_t* enter,
+                 const std::uint8_t* leave, std::size_t lanes, Divide divide)
+{
+    for (std::size_t x = 0; x < lanes; ++x) {
+        out[x] = divide(sums[x]);
+        sums[x] = typename Divide::Sum(sums[x] + enter[x] - leave[x]);
+    }
+}
+
+// The 16-bit sums with the high half of the multiplication done by the instruction for it,
+// sixteen lanes at a time, where there is one.
+void advanceSums(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* enter,
+                 const std::uint8_t* leave, std::size_t lanes, Highpart divide)
+{
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i multiplier = _mm_set1_epi16(short(divide.multiplier));
+    const __m128i shift = _mm_cvtsi32_si128(divide.shift);
+    for (; x + 16 <= lanes; x += 16) {
+        auto* low = reinterpret_cast<__m128i*>(sums + x);
+        auto* high = reinterpret_cast<__m128i*>(sums + x + 8);
+        const __m128i lowSums = _mm_loadu_si128(low);
+        const __m128i highSums = _mm_loadu_si128(high);
+        const __m128i lowQuotients = _mm_srl_epi16(_mm_mulhi_epu16(lowSums, multiplier), shift);
+        const __m128i highQuotients = _mm_srl_epi16(_mm_mulhi_epu16(highSums, multiplier), shift);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(lowQuotients, highQuotients));
+        const __m128i entering = _mm_loadu_si128(reinterpret_cast<const __m128i*>(enter + x));
+        const __m128i leaving = _mm_loadu_si128(reinterpret_cast<const __m128i*>(leave + x));
+        _mm_storeu_si128(low,
+                         _mm_add_epi16(lowSums, _mm_sub_epi16(_mm_unpacklo_epi8(entering, zero),
+                                                              _mm_unpacklo_epi8(leaving, zero))));
+        _mm_storeu_si128(high,
+                         _mm_add_epi16(highSums, _mm_sub_epi16(_mm_unpackhi_epi8(entering, zero),
+                                                               _mm_unpackhi_epi8(leaving, zero))));
+    }
+#endif
+    for (; x < lanes; ++x) {
+        out[x] = divide(sums[x]);
+        sums[x] = std::uint16_t(sums[x] + enter[x] - leave[x]);
+    }
+}
+
+// Rows blurred along their length at once: their pixels are interleaved so that a pixel of
+// every row lies side by side, and the pass along them advances like one down columns.
+constexpr int kRowsAtOnce = 8;
+constexpr std::size_t kInterleavedLanes = 4 * kRowsAtOnce;
+
+// The working memory of a blur, kept across its passes.
+struct Scratch {
+    std::vector<std::uint32_t> interleaved;
+    std::vector<std::uint32_t> blurred;
+    std::vector<std::uint8_t> source;
+    std::vector<std::int32_t> sums;
+    std::vector<std::uint16_t> narrowSums;
+};
+
+template <typename Sum>
+Sum* sumsOf(Scratch& scratch, std::size_t count)
+{
+    if constexpr (sizeof(Sum) == sizeof(std::uint16_t)) {
+        scratch.narrowSums.assign(count, 0);
+        return scratch.narrowSums.data();
+    } else {
+        scratch.sums.assign(count, 0);
+        return scratch.sums.data();
+    }
+}
+
+// One running-sum pass of a box along every row, edges clamped. The four channels of a pixel
+// are summed side by side, so premultiplied ARGB needs no unpacking. Each row is laid out with
+// its edge pixels repeated `radius` times on both sides, so the running sum never tests its
+// bounds.
+template <typename Divide>
+void boxRows(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
+             Divide divide, Scratch& scratch)
+{
+    if (columns <= 1)
+        return;
+    const int width = 2 * radius + 1;
+    const int padded = columns + width;
+    scratch.interleaved.assign(std::size_t(padded) * kRowsAtOnce, 0);
+    scratch.blurred.resize(std::size_t(columns) * kRowsAtOnce);
+    for (int top = 0; top < rows; top += kRowsAtOnce) {
+        const int count = std::min(kRowsAtOnce, rows - top);
+        for (int j = 0; j < count; ++j) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(pixels + (top + j) * stride);
+            std::uint32_t* lane = scratch.interleaved.data() + j;
+            for (int i = 0; i < radius; ++i)
+                lane[std::size_t(i) * kRowsAtOnce] = line[0];
+            for (int i = 0; i < columns; ++i)
+                lane[std::size_t(radius + i) * kRowsAtOnce] = line[i];
+            for (int i = radius + columns; i < padded; ++i)
+                lane[std::size_t(i) * kRowsAtOnce] = line[columns - 1];
+        }
+        const auto* source = reinterpret_cast<const std::uint8_t*>(scratch.interleaved.data());
+        typename Divide::Sum sums[kInterleavedLanes] = {};
+        for (int k = 0; k < width; ++k)
+            for (std::size_t x = 0; x < kInterleavedLanes; ++x)
+                sums[x] += source[std::size_t(k) * kInterleavedLanes + x];
+        auto* out = reinterpret_cast<std::uint8_t*>(scratch.blurred.data());
+        for (int i = 0; i < columns; ++i)
+            advanceSums(out + std::size_t(i) * kInterleavedLanes, sums,
+                        source + std::size_t(i + width) * kInterleavedLanes,
+                        source + std::size_t(i) * kInterleavedLanes, kInterleavedLanes, divide);
+        for (int j = 0; j < count; ++j) {
+            auto* line = reinterpret_cast<std::uint32_t*>(pixels + (top + j) * stride);
+            const std::uint32_t* lane = scratch.blurred.data() + j;
+            for (int i = 0; i < columns; ++i)
+                line[i] = lane[std::size_t(i) * kRowsAtOnce];
+        }
+    }
+}
+
+// The same pass down every column at once, row after row: the rows are read in order instead
+// of a pixel from each, which keeps a tall image's columns in the cache and lets the sums of a
+// whole row advance together. The sums are those of `boxRows`, so the pixels come out the same.
+template <typename Divide>
+void boxColumns(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
+                Divide divide, Scratch& scratch)
+{
+    if (rows <= 1)
+        return;
+    const std::size_t bytes = std::size_t(columns) * 4;
+    scratch.source.resize(bytes * std::size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(scratch.source.data() + bytes * std::size_t(y), pixels + y * stride, bytes);
+    const auto row = [&](int y) {
+        return scratch.source.data() + bytes * std::size_t(std::clamp(y, 0, rows - 1));
+    };
+    typename Divide::Sum* sums = sumsOf<typename Divide::Sum>(scratch, bytes);
+    for (int k = -radius; k <= radius; ++k) {
+        const std::uint8_t* line = row(k);
+        for (std::size_t x = 0; x < bytes; ++x)
+            sums[x] += line[x];
+    }
+    for (int y = 0; y < rows; ++y)
+        advanceSums(pixels + y * stride, sums, row(y + radius + 1), row(y - radius), bytes, divide);
+}
+
+template <typename Divide>
+void boxBlur(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
+             Scratch& scratch)
+{
+    const Divide divide(2 * radius + 1);
+    boxRows(pixels, columns, rows, stride, radius, divide, scratch);
+    boxColumns(pixels, columns, rows, stride, radius, divide, scratch);
+}
 
 } // namespace
 
@@ -133,15 +243,20 @@ void gaussianBlur(QImage& image, double sigma)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    const int height = image.height();
-    const int stride = int(image.bytesPerLine() / sizeof(QRgb));
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    for (int radius : boxRadii(sigma)) {
-        BoxPass pass(radius);
-        for (int y = 0; y < height; ++y)
-            pass.run(pixels + y * stride, width, 1);
-        pass.runColumns(pixels, width, height, stride);
+    const int columns = image.width();
+    const int rows = image.height();
+    const std::ptrdiff_t stride = image.bytesPerLine();
+    std::uint8_t* pixels = image.bits();
+    Scratch scratch;
+    for (const int radius : boxRadii(sigma)) {
+        if (radius <= 0)
+            continue;
+        if (2 * radius + 1 <= kWidestHighpartBox)
+            boxBlur<Highpart>(pixels, columns, rows, stride, radius, scratch);
+        else if (2 * radius + 1 <= kWidestReciprocalBox)
+            boxBlur<Reciprocal>(pixels, columns, rows, stride, radius, scratch);
+        else
+            boxBlur<Quotient>(pixels, columns, rows, stride, radius, scratch);
     }
 }
 
