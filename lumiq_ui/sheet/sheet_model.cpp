@@ -1,6 +1,7 @@
 #include "lumiq_ui/sheet/sheet_model.h"
 
 #include "lumiq_ui/motion/frame_clock.h"
+#include "lumiq_ui/sheet/sheet_corners.h"
 #include "lumiq_ui/sheet/sheet_spring.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@ constexpr double kMaxStretch = 100.0;
 // deceleration rate of 0.99 per millisecond.
 constexpr double kProjection = 0.09899999999999992;
 const toolkit::Tolerance kSettleTolerance{0.5, 0.001, 10.0};
+
+// The floating sheet's margin from the viewport's sides and bottom at its first detent.
+constexpr double kFloatingMargin = 8.0;
 
 // A smoothed max(x, 0) with half-width w.
 double softRamp(double x, double w)
@@ -159,6 +163,7 @@ void SheetModel::settleTo(std::size_t index, double velocity)
     }
     const FlingStart start = flingDamping(-offset, velocity, LightBounce::Yes);
     m_activity = SheetSettling{index, offset, start.velocity, start.dampingRatio};
+    noteMeasureDemand();
     m_settling.setValue(true);
     if (!m_ticker->isTicking()) {
         m_lastTickTime = m_clock.currentFrameTimeStamp();
@@ -248,6 +253,8 @@ void SheetModel::hold(bool interactive)
         overdrag = room / 0.55 * excess / (room - excess);
     }
     m_activity = SheetHolding{std::min(extent, last), overdrag, interactive};
+    if (interactive)
+        noteMeasureDemand();
 }
 
 double SheetModel::capturedScale() const
@@ -418,6 +425,121 @@ void SheetModel::handleRouteReverse()
         hold(false);
         notifyChanged();
     }
+}
+
+bool SheetModel::setContentHeight(double height)
+{
+    if (height == m_contentHeight)
+        return false;
+    m_filledHeight = 0.0;
+    const double before = currentExtent();
+    m_contentHeight = height;
+    retarget(before);
+    return true;
+}
+
+void SheetModel::retarget(double extentBefore)
+{
+    auto* settling = std::get_if<SheetSettling>(&m_activity);
+    if (!settling)
+        return;
+    // The sheet does not jump: it re-aims at its detent's new extent.
+    settling->offset = extentBefore - detentExtents()[settling->index];
+    const FlingStart start = flingDamping(-settling->offset, settling->velocity, LightBounce::Yes);
+    settling->velocity = start.velocity;
+    settling->dampingRatio = start.dampingRatio;
+}
+
+double SheetModel::layout(double height, double width, double keyboardInset)
+{
+    setViewport(height, width, keyboardInset);
+    const std::vector<double> extents = detentExtents();
+    const double current = currentExtent();
+    std::optional<std::size_t> resting;
+    if (current >= extents.back() - kEpsilon)
+        resting = extents.size() - 1;
+    else if (const auto* rest = std::get_if<SheetResting>(&m_activity))
+        resting = rest->index;
+    double result = std::max(current, extents.front());
+    // A sheet that fits its content offers it the detent's full height, so that its natural
+    // height can be seen.
+    if (resting && m_fitsContent)
+        result = std::max(
+            std::min(m_detents[*resting] * m_viewportHeight, maxExtent() - m_keyboardInset),
+            current);
+    m_desiredLayoutExtent = result;
+    // A short content keeps its layout height.
+    if (m_fitsContent && m_contentChildHeight < std::min(result, m_layoutExtent) - kEpsilon)
+        return m_layoutExtent;
+    m_layoutExtent = result;
+    return m_layoutExtent;
+}
+
+bool SheetModel::adoptLayoutExtent()
+{
+    if (m_layoutExtent == m_desiredLayoutExtent)
+        return false;
+    if (m_contentChildHeight < std::min(m_layoutExtent, m_desiredLayoutExtent) - kEpsilon)
+        return false;
+    m_layoutExtent = m_desiredLayoutExtent;
+    return true;
+}
+
+void SheetModel::syncContentHeight()
+{
+    if (m_contentChildHeight < m_layoutExtent - kEpsilon)
+        setContentHeight(m_contentChildHeight);
+    else
+        setContentHeight(m_contentHeight >= m_layoutExtent - kEpsilon
+                             ? m_contentHeight
+                             : std::numeric_limits<double>::infinity());
+}
+
+void SheetModel::measured(double height, double offered)
+{
+    const bool fills = height >= offered - kEpsilon;
+    setContentHeight(fills ? std::numeric_limits<double>::infinity() : height);
+    if (fills)
+        m_filledHeight = offered;
+}
+
+void SheetModel::noteMeasureDemand()
+{
+    // Measured once at the top detent's height before the sheet can move there.
+    if (!m_fitsContent || std::isfinite(m_contentHeight))
+        return;
+    const double top = topDetentExtent();
+    if (m_layoutExtent < top - kEpsilon && m_filledHeight < top - kEpsilon)
+        m_requestedMeasureExtent = top;
+}
+
+double SheetModel::contentPadding(double extent) const
+{
+    const double progress = expansionProgress();
+    const double scale =
+        m_viewportWidth > 0 ? 1 - 2 * kFloatingMargin * (1 - progress) / m_viewportWidth : 1.0;
+    return std::max((extent * (1 - scale) - kFloatingMargin * (1 - progress)) / scale, 0.0);
+}
+
+void SheetModel::afterLayout(const std::optional<toolkit::BorderRadius>& displayCorners)
+{
+    syncLift();
+    updateExpanded();
+    updateCorners(displayCorners);
+}
+
+void SheetModel::updateCorners(const std::optional<toolkit::BorderRadius>& displayCorners)
+{
+    if (m_cornersUpdatePending || sheetCorners(displayCorners, detachment()) == m_corners.value())
+        return;
+    m_cornersUpdatePending = true;
+    m_clock.addPostFrameCallback([this, displayCorners, alive = std::weak_ptr<bool>(m_alive)] {
+        const auto token = alive.lock();
+        if (!token || !*token)
+            return;
+        m_cornersUpdatePending = false;
+        m_corners.setValue(sheetCorners(displayCorners, detachment()));
+    });
 }
 
 SheetModel::ListenerId SheetModel::addListener(std::function<void()> listener)
