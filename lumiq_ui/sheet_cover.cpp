@@ -5,6 +5,7 @@
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
 
+#include <algorithm>
 #include <map>
 
 namespace lumiq {
@@ -63,6 +64,18 @@ toolkit::Animation<double>& coverAnimationOf(toolkit::BuildContext& context)
         at = &navigator->context();
     }
     return uncovered();
+}
+
+toolkit::Route* SheetCoverRoute::routeBelow(const toolkit::Route& route)
+{
+    toolkit::NavigatorState* navigator = route.navigator();
+    if (!navigator)
+        return nullptr;
+    const auto& history = navigator->history();
+    const auto at =
+        std::find_if(history.begin(), history.end(),
+                     [&route](const toolkit::RoutePtr& entry) { return entry.get() == &route; });
+    return at != history.end() && at != history.begin() ? std::prev(at)->get() : nullptr;
 }
 
 SheetCoverRoute::~SheetCoverRoute()

@@ -27,6 +27,9 @@ class SheetCoverRoute {
 public:
     virtual ~SheetCoverRoute();
 
+    // The route directly below the route in its navigator, if any.
+    [[nodiscard]] static toolkit::Route* routeBelow(const toolkit::Route& route);
+
 protected:
     // The route below changed (to none when the sheet leaves); `own` is this route's
     // animation, which must outlive the cover or its release.

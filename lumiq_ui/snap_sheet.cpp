@@ -658,14 +658,9 @@ std::shared_ptr<const toolkit::Simulation> SnapSheetRoute::createSimulation(bool
 void SnapSheetRoute::didPush()
 {
     // The route below is covered by this sheet, and dims less under a second sheet.
-    const auto& history = navigator()->history();
-    const auto at =
-        std::find_if(history.begin(), history.end(),
-                     [this](const toolkit::RoutePtr& route) { return route.get() == this; });
-    const toolkit::Route* previous =
-        at != history.end() && at != history.begin() ? std::prev(at)->get() : nullptr;
-    coverPrevious(previous, animation());
-    m_previousSheet = dynamic_cast<SnapSheetRoute*>(const_cast<toolkit::Route*>(previous));
+    toolkit::Route* below = routeBelow(*this);
+    coverPrevious(below, animation());
+    m_previousSheet = dynamic_cast<SnapSheetRoute*>(below);
     m_deferredPush.push(*this, [this] { ModalRoute::didPush(); });
 }
 

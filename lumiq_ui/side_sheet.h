@@ -1,0 +1,61 @@
+#pragma once
+
+#include "lumiq_ui/drag_back.h"
+#include "lumiq_ui/sheet_cover.h"
+
+#include "toolkit/painting/color.h"
+#include "toolkit/scheduler/curved_animation.h"
+#include "toolkit/widgets/modal_route.h"
+#include "toolkit/widgets/page_route.h"
+
+#include <memory>
+#include <optional>
+
+namespace lumiq {
+
+// How wide a side sheet is in a window of the given width: 40 % of it within 360 to 560, and
+// never wider than the window.
+[[nodiscard]] double sideSheetWidth(double windowWidth);
+
+// The route of a full-height panel that slides in from the right edge over a dimmed screen
+// and can be dragged back to the right to close.
+class ModalSideSheetRoute final : public toolkit::ModalRoute,
+                                  public DragBackRoute,
+                                  public SheetCoverRoute {
+public:
+    ModalSideSheetRoute(std::optional<toolkit::Color> backgroundColor, QString barrierLabel,
+                        toolkit::PageBuilder builder, toolkit::Color barrierColor);
+    ~ModalSideSheetRoute() override;
+
+    [[nodiscard]] bool opaque() const override { return false; }
+    [[nodiscard]] std::chrono::milliseconds transitionDuration() const override;
+    [[nodiscard]] std::chrono::milliseconds reverseTransitionDuration() const override;
+    [[nodiscard]] toolkit::Color barrierColor() const override { return m_barrierColor; }
+    [[nodiscard]] bool barrierDismissible() const override { return true; }
+    [[nodiscard]] QString barrierLabel() const override { return m_barrierLabel; }
+
+    [[nodiscard]] toolkit::ComponentPtr buildPage(toolkit::BuildContext& context) override;
+
+    [[nodiscard]] const std::optional<toolkit::Color>& backgroundColor() const
+    {
+        return m_backgroundColor;
+    }
+    [[nodiscard]] const toolkit::PageBuilder& builder() const { return m_builder; }
+    DragBack& dragBack() override { return m_dragBack; }
+
+protected:
+    [[nodiscard]] toolkit::ComponentPtr buildBarrier(toolkit::BuildContext& context) override;
+    void didPush() override;
+    void dispose() override;
+
+private:
+    std::optional<toolkit::Color> m_backgroundColor;
+    QString m_barrierLabel;
+    toolkit::PageBuilder m_builder;
+    toolkit::Color m_barrierColor;
+    DragBack m_dragBack{*this};
+    // Kept until the route itself goes: the barrier built on it may outlive the dispose.
+    std::unique_ptr<toolkit::CurvedAnimation> m_barrierFade;
+};
+
+} // namespace lumiq
