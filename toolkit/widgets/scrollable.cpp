@@ -205,7 +205,11 @@ private:
                 return std::make_unique<DragGestureRecognizer>(binding, axis);
             },
             [this](DragGestureRecognizer& drag, BuildContext&) {
-                drag.setSupportedDevices(m_behavior->dragDevices);
+                // Content that fits does not scroll, so it leaves the drag to whoever else
+                // wants it (a menu row's press, a sheet's drag).
+                drag.setSupportedDevices(!m_position || m_position->shouldAcceptUserOffset()
+                                             ? m_behavior->dragDevices
+                                             : std::set<PointerDeviceKind>{});
                 drag.onDown = [this](const DragDownDetails&) { dragDown(); };
                 drag.onStart = [this](const DragStartDetails& details) { dragStart(details); };
                 drag.onUpdate = [this](const DragUpdateDetails& details) {

@@ -4,10 +4,13 @@
 #include "toolkit/rendering/render_viewport.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/keep_alive.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/notification.h"
 #include "toolkit/widgets/page_view.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_behavior.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_notification.h"
@@ -357,6 +360,24 @@ TEST(Physics, AlwaysScrollableTakesADragWhenTheContentFits)
         EXPECT_EQ(scene.log.largestPixels > 0.0, c.moved);
         EXPECT_EQ(scene.pixels(), 0.0);
         EXPECT_TRUE(scene.view->isIdle());
+    }
+}
+
+TEST(Physics, ContentThatFitsLeavesTheDragToARecogniserAround)
+{
+    for (const double contentHeight : {200.0, 2000.0}) {
+        SCOPED_TRACE(contentHeight);
+        int outerDrags = 0;
+        GestureCallbacks outer;
+        outer.onVerticalDragStart = [&outerDrags](const DragStartDetails&) { ++outerDrags; };
+        auto view = tallViewOf(std::make_shared<GestureDetector>(
+            outer, std::make_shared<SingleChildScrollView>(
+                       ScrollableOptions{},
+                       ConstrainedBox::sized(400, contentHeight,
+                                             DecoratedBox::colored(Color(0xFF3060C0))))));
+        dragUp(*view, {200, 150}, 100.0, 100ms);
+        view->advance(1000ms);
+        EXPECT_EQ(outerDrags, contentHeight < 600 ? 1 : 0);
     }
 }
 
