@@ -20,6 +20,8 @@ constexpr double kDarkShadowBoost = 1.5;
 constexpr double kDarkBarrierAlpha = 0.48;
 constexpr double kLightBarrierAlpha = 0.2;
 constexpr double kRimStrokeWidth = 0.67;
+constexpr LiquidGlassRim kLightPopupRim{0.25, 0.15, 0.09, 0.16};
+constexpr LiquidGlassRim kDarkPopupRim{0.27, 0.1, 0.02, 0.22};
 // The side band of the gradient never takes more than this share of the width, so that a pill's
 // rim still has a light middle.
 constexpr double kRimBandLimit = 0.4;
@@ -41,6 +43,11 @@ toolkit::Color barrierColor(const ColorScheme& scheme)
 {
     return toolkit::Color(scheme.scrim)
         .withAlpha(scheme.isDark() ? kDarkBarrierAlpha : kLightBarrierAlpha);
+}
+
+LiquidGlassRim popupRim(const ColorScheme& scheme)
+{
+    return scheme.isDark() ? kDarkPopupRim : kLightPopupRim;
 }
 
 void paintRimStroke(const LiquidGlassRim& rim, toolkit::Canvas& canvas, const QRectF& rect,

@@ -28,6 +28,9 @@ struct LiquidGlassRim;
 // light, whatever alpha the scrim has of its own.
 [[nodiscard]] toolkit::Color barrierColor(const ColorScheme& scheme);
 
+// The rim light of a popup's glass, for the scheme's brightness.
+[[nodiscard]] LiquidGlassRim popupRim(const ColorScheme& scheme);
+
 // The thin dark line along the edge of a glass surface: 0.67 wide, running just outside the
 // rounded superellipse of `rect` so that it frames the glass instead of covering its edge. It
 // is darkest at the side edges and lightest in the middle, with the rim's bevel alphas; a

@@ -140,4 +140,14 @@ const GlyphPtr& checkGlyph()
     return kCheck;
 }
 
+const GlyphPtr& chevronForwardGlyph()
+{
+    static const GlyphPtr kChevron = std::make_shared<const Glyph>(
+        Glyph{{std::make_shared<GlyphPolyline>(
+                  GlyphRole::Line,
+                  std::vector<GlyphVertex>{{8.75, 5.5}, {15.25, 12.0, 0.4}, {8.75, 18.5}})},
+              true});
+    return kChevron;
+}
+
 } // namespace lumiq

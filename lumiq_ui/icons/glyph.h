@@ -168,5 +168,8 @@ private:
 
 // The check mark of selected entries.
 [[nodiscard]] const GlyphPtr& checkGlyph();
+// The chevron of rows that lead on (a submenu, a page); it points the other way in right-to-left
+// text.
+[[nodiscard]] const GlyphPtr& chevronForwardGlyph();
 
 } // namespace lumiq

@@ -28,9 +28,6 @@ namespace {
 constexpr std::chrono::milliseconds kPlainDuration{200};
 constexpr std::chrono::milliseconds kPictureDuration{500};
 
-constexpr LiquidGlassRim kLightRim{0.25, 0.15, 0.09, 0.16};
-constexpr LiquidGlassRim kDarkRim{0.27, 0.1, 0.02, 0.22};
-
 // Builds in a context of its own, below the scopes wrapped around it.
 class BuiltHere final : public toolkit::StatelessComponent {
 public:
@@ -106,7 +103,7 @@ toolkit::ComponentPtr AnchoredPopupRoute::buildStack(toolkit::BuildContext& cont
         look.glass = PopupGlass{
             .standardQuality = LiquidGlassScope::qualityOf(context) == LiquidGlassQuality::Standard,
             .chrome = chromeGlassStyle(scheme),
-            .rim = scheme.isDark() ? kDarkRim : kLightRim,
+            .rim = popupRim(scheme),
             .popup = popupGlassStyle(scheme),
         };
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "lumiq_ui/glass/liquid_glass_pane.h"
 #include "lumiq_ui/glass/liquid_glass_rim.h"
 #include "lumiq_ui/glass/liquid_glass_style.h"
 
 #include "toolkit/painting/box_shadow.h"
 #include "toolkit/painting/color.h"
+#include "toolkit/rendering/render_proxy_box.h"
 #include "toolkit/widgets/render_component.h"
 
 #include <QRectF>
@@ -46,13 +48,34 @@ struct PopupMenuCardLook {
 // Its corner radius: the row highlight's 16 growing to the card's 24.
 [[nodiscard]] double popupMenuCardRadius(const PopupMenuCardLook& look);
 
+// Draws a card: see PopupMenuCard.
+class RenderPopupMenuCard final : public toolkit::RenderProxyBox {
+public:
+    explicit RenderPopupMenuCard(PopupMenuCardLook look) : m_look(std::move(look)) {}
+
+    [[nodiscard]] const PopupMenuCardLook& look() const { return m_look; }
+    void setLook(PopupMenuCardLook look);
+    // The part of the card that shows, in its own coordinates.
+    [[nodiscard]] QRectF clipRect() const { return popupMenuCardClip(m_look, size()); }
+
+    void paint(toolkit::PaintingContext& context, QPointF offset) override;
+
+protected:
+    bool hitTestChildren(toolkit::HitTestResult& result, QPointF position) override;
+
+private:
+    PopupMenuCardLook m_look;
+    LiquidGlassPane m_pane;
+};
+
 // One level of a popup menu: its surface (a fill with shadows, or glass with a rim), its content
 // clipped to the visible part, and the veil over a covered card. A pointer outside the visible
 // part misses the card. It never lays out again for motion: every unfold value arrives as paint.
 class PopupMenuCard final : public toolkit::RenderComponent {
 public:
-    PopupMenuCard(PopupMenuCardLook look, toolkit::ComponentPtr child)
-        : RenderComponent(toolkit::onlyChild(std::move(child))), m_look(std::move(look))
+    PopupMenuCard(PopupMenuCardLook look, toolkit::ComponentPtr child, toolkit::Key key = {})
+        : RenderComponent(toolkit::onlyChild(std::move(child)), std::move(key)),
+          m_look(std::move(look))
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>

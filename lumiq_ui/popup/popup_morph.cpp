@@ -224,7 +224,7 @@ private:
         m_foldFrame = frame();
         m_foldCard.reset();
         if (hasSize() && m_surface && m_surface->innermostCard)
-            m_foldCard = m_surface->innermostCard();
+            m_foldCard = m_surface->innermostCard(*this);
     }
 
     // The source in the morph's own coordinates, as the picture covers it.

@@ -14,7 +14,8 @@
 
 namespace toolkit {
 class BuildContext;
-}
+class RenderBox;
+} // namespace toolkit
 
 namespace lumiq {
 
@@ -30,10 +31,10 @@ struct CarriedPress {
     std::function<void()> cancel;
 };
 
-// Through which the morph asks the content where its innermost open card lies, in the morph's
-// coordinates; none while only the first level is open.
+// Through which the morph asks the content where its innermost open card lies, in the
+// coordinates of the box given (the morph's); none while only the first level is open.
 struct PopupSurface {
-    std::function<std::optional<QRectF>()> innermostCard;
+    std::function<std::optional<QRectF>(const toolkit::RenderBox& in)> innermostCard;
 };
 
 // Runs a chosen item's action: at once, or once the popup has folded back into its source.

@@ -220,7 +220,9 @@ TEST(PopupMorph, ClosingWithASubmenuOpenFoldsFromItsCard)
         morph.capture();
         morph.stage.settle();
         if (submenu)
-            route->surface().innermostCard = [card] { return std::optional<QRectF>(card); };
+            route->surface().innermostCard = [card](const toolkit::RenderBox&) {
+                return std::optional<QRectF>(card);
+            };
         morph.stage.navigator().pop();
         morph.stage.view().advance(milliseconds(20));
         const FrameProbe frame = morph.frame();
