@@ -1,0 +1,288 @@
+#include "lumiq_ui/navigator_resizable.h"
+#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/route_context.h"
+#include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/side_sheet.h"
+#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/view_scope.h"
+
+#include "tests/lumiq_ui/sheet/sheet_stage.h"
+#include "tests/support/await_task.h"
+#include "tests/support/build_probe.h"
+
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/listenable_builder.h"
+#include "toolkit/widgets/navigator.h"
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::drainMicrotasks;
+
+// A page of a paged sheet that is `height` high and hands out its context.
+std::shared_ptr<PagedSheetRoute> sizedPage(double height, toolkit::BuildContext** context = nullptr)
+{
+    return std::make_shared<PagedSheetRoute>([height, context](toolkit::BuildContext&) {
+        return toolkit::ConstrainedBox::sized(
+            300, height, pelaxon::testing::probe([context](toolkit::BuildContext& at) {
+                if (context)
+                    *context = &at;
+            }));
+    });
+}
+
+// A navigator of paged-sheet pages inside a resizable box, at the top left of a 400 × 800
+// window; the box's size is what the test watches.
+struct ResizableStage {
+    explicit ResizableStage(double firstHeight)
+        : view(std::make_unique<toolkit::HeadlessView>(QSizeF(400, 800)))
+    {
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject = sizedPage(firstHeight);
+        view->setContent(std::make_shared<ViewScope>(
+            QSizeF(400, 800), true, QSizeF(),
+            std::make_shared<toolkit::Align>(
+                std::make_shared<toolkit::ConstrainedBox>(
+                    toolkit::BoxConstraints{0, 400, 0, 800},
+                    std::make_shared<NavigatorResizable>(
+                        std::make_shared<toolkit::Navigator>(options, navigatorKey.key())),
+                    box.key()),
+                toolkit::Alignment::topLeft)));
+        view->pump();
+        view->advance(milliseconds(16));
+    }
+
+    [[nodiscard]] toolkit::NavigatorState& navigator() const
+    {
+        return *navigatorKey.currentState<toolkit::NavigatorState>();
+    }
+    [[nodiscard]] double height() const { return box.currentRenderBox()->size().height(); }
+    void settle() const { view->advance(milliseconds(1000)); }
+
+    toolkit::GlobalKey navigatorKey;
+    toolkit::GlobalKey box;
+    std::unique_ptr<toolkit::HeadlessView> view;
+};
+
+TEST(NavigatorResizable, APushShrinksTheBoxAlongThePushAndSettlesOnTheNewPage)
+{
+    ResizableStage stage(500);
+    ASSERT_EQ(stage.height(), 500);
+    auto top = sizedPage(300);
+    (void)stage.navigator().push(top);
+    std::vector<std::pair<double, double>> frames;
+    for (int i = 0; i < 40 && !top->animation().isCompleted(); ++i) {
+        stage.view->advance(milliseconds(16));
+        frames.emplace_back(top->animation().value(), stage.height());
+    }
+    ASSERT_GE(frames.size(), 3u);
+    // Laid out each frame from the animation value of that frame.
+    for (const auto& [t, height] : frames)
+        EXPECT_NEAR(height, 500 - 200 * t, 1e-6);
+    stage.settle();
+    EXPECT_EQ(stage.height(), 300);
+    EXPECT_TRUE(stage.view->isIdle());
+}
+
+TEST(NavigatorResizable, APopHalfWayInAimsSoThatTheBoxReachesTheRevealedPageAtDismissal)
+{
+    ResizableStage stage(300);
+    auto top = sizedPage(400);
+    (void)stage.navigator().push(top);
+    stage.settle();
+    ASSERT_EQ(stage.height(), 400);
+    top->controller().setValue(0.5);
+    stage.navigator().pop();
+    // (400 − 300 × 0.5) ÷ 0.5 = 500: the box runs from 300 at 0 to 500 at 1, through 400 now.
+    stage.view->advance(milliseconds(16));
+    std::vector<std::pair<double, double>> frames;
+    for (int i = 0; i < 40 && top->isActive() == false && !top->animation().isDismissed(); ++i) {
+        frames.emplace_back(top->animation().value(), stage.height());
+        stage.view->advance(milliseconds(16));
+    }
+    ASSERT_GE(frames.size(), 2u);
+    for (const auto& [t, height] : frames)
+        EXPECT_NEAR(height, 300 + 200 * t, 1e-6);
+    EXPECT_LE(frames.front().second, 400);
+    stage.settle();
+    EXPECT_EQ(stage.height(), 300);
+}
+
+TEST(NavigatorResizable, KeepsTheLastFiniteSizeUntilAPageIsMeasured)
+{
+    toolkit::HeadlessView view(QSizeF(100, 100));
+    RouteSizes sizes(view.scheduler());
+    toolkit::PageRoute measured([](toolkit::BuildContext&) { return nullptr; });
+    toolkit::PageRoute unmeasured([](toolkit::BuildContext&) { return nullptr; });
+    EXPECT_FALSE(std::isfinite(sizes.currentSize().height()));
+    sizes.routeInstalled(measured, nullptr);
+    sizes.routeInstalled(unmeasured, &measured);
+    sizes.reportSize(measured, QSizeF(300, 500));
+    sizes.settleOn(&measured);
+    EXPECT_EQ(sizes.currentSize(), QSizeF(300, 500));
+    sizes.settleOn(&unmeasured);
+    EXPECT_EQ(sizes.currentSize(), QSizeF(300, 500));
+    int heard = 0;
+    const toolkit::ListenerId id = sizes.addListener([&heard] { ++heard; });
+    sizes.reportSize(unmeasured, QSizeF(300, 200));
+    EXPECT_EQ(sizes.currentSize(), QSizeF(300, 200));
+    EXPECT_EQ(heard, 1);
+    sizes.removeListener(id);
+}
+
+// A window whose layout class can be switched while the navigator and its routes stay.
+struct SwitchingWindow {
+    explicit SwitchingWindow(bool mobile)
+        : mobile(mobile), view(std::make_unique<toolkit::HeadlessView>(QSizeF(1000, 800)))
+    {
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([this](toolkit::BuildContext&) {
+                return pelaxon::testing::probe(
+                    [this](toolkit::BuildContext& context) { home = &context; });
+            });
+        auto navigator = std::make_shared<toolkit::Navigator>(options, key.key());
+        view->setContent(std::make_shared<toolkit::ListenableBuilder>(
+            this->mobile, [this, navigator](toolkit::BuildContext&) {
+                return std::make_shared<ViewScope>(QSizeF(1000, 800), this->mobile.value(),
+                                                   QSizeF(), navigator);
+            }));
+        view->pump();
+    }
+
+    [[nodiscard]] toolkit::NavigatorState& navigator() const
+    {
+        return *key.currentState<toolkit::NavigatorState>();
+    }
+    void settle() const
+    {
+        drainMicrotasks();
+        view->advance(milliseconds(1000));
+        drainMicrotasks();
+    }
+
+    toolkit::ValueNotifier<bool> mobile;
+    toolkit::BuildContext* home = nullptr;
+    toolkit::GlobalKey key;
+    std::unique_ptr<toolkit::HeadlessView> view;
+};
+
+TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
+{
+    for (const bool withOnClose : {false, true}) {
+        SCOPED_TRACE(withOnClose ? "with onClose" : "without onClose");
+        SwitchingWindow window(true);
+        toolkit::BuildContext* first = nullptr;
+        int closes = 0;
+        auto pending = test_support::start(
+            showPagedSheet(*window.home, [&](toolkit::BuildContext&, toolkit::ScrollController*) {
+                std::function<void()> onClose;
+                if (withOnClose)
+                    onClose = [&closes] { ++closes; };
+                return std::make_shared<NestedPagedSheet>(
+                    [&first](toolkit::BuildContext&) {
+                        return pelaxon::testing::probe(
+                            [&first](toolkit::BuildContext& context) { first = &context; });
+                    },
+                    onClose);
+            }));
+        window.settle();
+        ASSERT_TRUE(first);
+        auto* sheet = dynamic_cast<SnapSheetRoute*>(window.navigator().currentRoute());
+        ASSERT_TRUE(sheet);
+        toolkit::NavigatorState* pages = toolkit::Navigator::of(*first);
+        ASSERT_TRUE(SheetPagesNavigator::holds(*pages));
+        (void)pages->push(sizedPage(200));
+        window.settle();
+        ASSERT_EQ(pages->history().size(), 2u);
+
+        // The back action of the sheet's screens steps back a page.
+        const SheetProvider* provider = SheetProvider::maybeOf(*first);
+        ASSERT_TRUE(provider && provider->handlePop());
+        provider->handlePop()();
+        window.settle();
+        EXPECT_EQ(pages->history().size(), 1u);
+        EXPECT_TRUE(sheet->isActive());
+
+        // A pop request on the first page goes the same way, past the sheet's guard.
+        EXPECT_TRUE(window.navigator().maybePop());
+        window.settle();
+        EXPECT_EQ(closes, withOnClose ? 1 : 0);
+        EXPECT_EQ(sheet->isActive(), withOnClose);
+        EXPECT_EQ(pending->done, !withOnClose);
+    }
+}
+
+TEST(PagedSheet, CrossingTheMobileBoundaryPresentsTheSheetAgainAndCompletesOnceWithTheLastResult)
+{
+    SwitchingWindow window(true);
+    toolkit::BuildContext* page = nullptr;
+    int built = 0;
+    auto pending = test_support::start(
+        showPagedSheet(*window.home, [&](toolkit::BuildContext&, toolkit::ScrollController*) {
+            ++built;
+            return std::make_shared<NestedPagedSheet>([&page](toolkit::BuildContext&) {
+                return pelaxon::testing::probe(
+                    [&page](toolkit::BuildContext& context) { page = &context; });
+            });
+        }));
+    window.settle();
+    ASSERT_TRUE(dynamic_cast<SnapSheetRoute*>(window.navigator().currentRoute()));
+
+    window.mobile.setValue(false);
+    window.settle();
+    EXPECT_TRUE(dynamic_cast<ModalSideSheetRoute*>(window.navigator().currentRoute()));
+    EXPECT_EQ(window.navigator().history().size(), 2u);
+    EXPECT_FALSE(pending->done);
+    EXPECT_GE(built, 2);
+
+    ASSERT_TRUE(page);
+    const SheetProvider* sheet = SheetProvider::maybeOf(*page);
+    ASSERT_TRUE(sheet && sheet->popSheet());
+    EXPECT_EQ(sheet->type(), SheetType::SideSheet);
+    sheet->popSheet()(std::any(7));
+    window.settle();
+    ASSERT_TRUE(pending->done);
+    const toolkit::RouteResult result = pending->get();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::any_cast<int>(*result), 7);
+    EXPECT_EQ(window.navigator().history().size(), 1u);
+    EXPECT_TRUE(window.view->isIdle());
+}
+
+TEST(PagedSheet, ABarrierTapAsksOnDismissWhetherAPageCanBePopped)
+{
+    SwitchingWindow window(true);
+    toolkit::BuildContext* first = nullptr;
+    std::vector<bool> asked;
+    auto pending = test_support::start(
+        showPagedSheet(*window.home, [&](toolkit::BuildContext&, toolkit::ScrollController*) {
+            return std::make_shared<NestedPagedSheet>(
+                [&first](toolkit::BuildContext&) {
+                    return pelaxon::testing::probe(
+                        [&first](toolkit::BuildContext& context) { first = &context; });
+                },
+                nullptr,
+                [&asked](bool canPop) -> QCoro::Task<void> {
+                    asked.push_back(canPop);
+                    co_return;
+                });
+        }));
+    window.settle();
+    window.view->tap(QPointF(500, 50));
+    window.settle();
+    ASSERT_TRUE(first);
+    (void)toolkit::Navigator::of(*first)->push(sizedPage(200));
+    window.settle();
+    window.view->tap(QPointF(500, 50));
+    window.settle();
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    EXPECT_EQ(window.navigator().history().size(), 2u);
+    EXPECT_FALSE(pending->done);
+}
+
+} // namespace
+} // namespace lumiq
