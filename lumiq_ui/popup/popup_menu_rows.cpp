@@ -233,8 +233,8 @@ toolkit::ComponentPtr PopupMenuState::buildRow(toolkit::BuildContext& context, i
             item->icon, GlyphIconOptions{.size = kIconSize, .color = foreground}));
         content.push_back(gap(12));
     }
-    content.push_back(std::make_shared<toolkit::Flexible>(
-        std::make_shared<toolkit::Flex>(textColumn, std::move(texts))));
+    content.push_back(
+        toolkit::Flexible::expanded(std::make_shared<toolkit::Flex>(textColumn, std::move(texts))));
     if (mark) {
         content.push_back(gap(8));
         content.push_back(mark);
