@@ -5,6 +5,7 @@
 #include "lumiq_ui/gallery/glass_scene.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
+#include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
@@ -15,6 +16,13 @@
 #include "toolkit/widgets/paint_components.h"
 
 namespace lumiq::gallery {
+
+namespace {
+
+// The moments a popup's motion is shown at, from the press that starts it.
+const std::vector<int> kPopupFilmstrip{0, 50, 100, 200, 400};
+
+} // namespace
 
 const std::map<QString, Scene>& scenes()
 {
@@ -34,6 +42,15 @@ const std::map<QString, Scene>& scenes()
         {"glass-standard", {[] { return glassScene(LiquidGlassQuality::Standard); }, {520, 320}}},
         {"glass-ultra", {[] { return glassScene(LiquidGlassQuality::Ultra); }, {520, 320}}},
         {"tonal", {tonalScene, {480, 320}, hoverAcrossGroup, {500, 550, 900}}},
+        {"popup-menu",
+         {[] { return popupMenuScene(false); }, {372, 360}, openPopupMenu, kPopupFilmstrip}},
+        {"popup-menu-glass",
+         {[] { return popupMenuScene(true); }, {372, 360}, openPopupMenu, kPopupFilmstrip}},
+        {"submenu",
+         {[] { return submenuScene(false); }, {460, 300}, unfoldSubmenu, kPopupFilmstrip}},
+        {"submenu-glass",
+         {[] { return submenuScene(true); }, {460, 300}, unfoldSubmenu, kPopupFilmstrip}},
+        {"context-menu", {contextMenuScene, {420, 320}, openContextMenu, {300}}},
     };
     return kScenes;
 }
