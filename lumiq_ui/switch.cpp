@@ -259,7 +259,9 @@ private:
 
     void flip()
     {
-        if (const auto& changed = component().options().onChanged)
+        // A copy: an owner that rebuilds at once replaces the options the callback lives in.
+        const std::function<void(bool)> changed = component().options().onChanged;
+        if (changed)
             changed(!component().options().value);
     }
 
