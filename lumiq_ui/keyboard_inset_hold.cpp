@@ -32,12 +32,14 @@ public:
         const std::optional<BottomInsets> hold = decideHold(context, live);
         m_held = hold;
         m_applied = hold ? *hold : live;
-        if (!hold)
-            return component().child();
-        toolkit::MediaFacts held = *facts;
-        held.viewInsets.bottom = hold->viewInset;
-        held.padding.bottom = hold->padding;
-        return std::make_shared<toolkit::MediaScope>(held, component().child());
+        // Always under a scope of its own, so that holding an inset never rebuilds the page
+        // from scratch.
+        toolkit::MediaFacts shown = *facts;
+        if (hold) {
+            shown.viewInsets.bottom = hold->viewInset;
+            shown.padding.bottom = hold->padding;
+        }
+        return std::make_shared<toolkit::MediaScope>(shown, component().child());
     }
 
 protected:

@@ -73,15 +73,20 @@ TEST(KeyboardInsetHold, ACoveredPageKeepsItsInsetWhileThePageAboveOpensTheKeyboa
 {
     double lowerInset = -1;
     double upperInset = -1;
-    auto page = [](double& seen) {
-        return [&seen](toolkit::BuildContext&) {
-            return std::make_shared<KeyboardInsetHold>(probe([&seen](toolkit::BuildContext& c) {
-                seen = toolkit::MediaScope::viewInsetsOf(c).bottom;
-            }));
+    // Where the lower page was first built: holding its inset must not rebuild it afresh.
+    std::optional<std::weak_ptr<const void>> lowerPlace;
+    auto page = [](double& seen, std::optional<std::weak_ptr<const void>>* place) {
+        return [&seen, place](toolkit::BuildContext&) {
+            return std::make_shared<KeyboardInsetHold>(
+                probe([&seen, place](toolkit::BuildContext& c) {
+                    seen = toolkit::MediaScope::viewInsetsOf(c).bottom;
+                    if (place && !*place)
+                        *place = c.lifetime();
+                }));
         };
     };
-    KitNavigatorView nav(std::make_shared<toolkit::PageRoute>(page(lowerInset)));
-    (void)nav.navigator().push(std::make_shared<toolkit::PageRoute>(page(upperInset)));
+    KitNavigatorView nav(std::make_shared<toolkit::PageRoute>(page(lowerInset, &lowerPlace)));
+    (void)nav.navigator().push(std::make_shared<toolkit::PageRoute>(page(upperInset, nullptr)));
     nav.settle();
 
     toolkit::MediaFacts facts = nav.view->root().mediaFacts();
@@ -90,6 +95,8 @@ TEST(KeyboardInsetHold, ACoveredPageKeepsItsInsetWhileThePageAboveOpensTheKeyboa
     nav.view->pump();
     EXPECT_EQ(upperInset, 300) << "the page in front follows the keyboard";
     EXPECT_EQ(lowerInset, 0) << "the covered page is laid out as before";
+    ASSERT_TRUE(lowerPlace);
+    EXPECT_FALSE(lowerPlace->expired()) << "and keeps its elements and state";
 
     // Once the keyboard is down again and the page above is gone, the page follows again.
     facts.viewInsets.bottom = 0;
