@@ -1,5 +1,6 @@
 #include "lumiq_ui/app_bar_action_button.h"
 
+#include "lumiq_ui/bar_item_glyph.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/kit_slots.h"
@@ -21,7 +22,8 @@ toolkit::ComponentPtr AppBarActionButton::build(toolkit::BuildContext& context) 
     } else {
         if (m_data.onPressed)
             options.onPressed = [callback = m_data.onPressed] { (*callback)(); };
-        options.icon = barItemGlyph(m_icon ? m_icon : std::make_shared<GlyphIcon>(m_data.glyph));
+        options.icon = std::make_shared<BarItemGlyph>(
+            m_icon ? m_icon : std::make_shared<GlyphIcon>(m_data.glyph));
     }
     if (m_data.isSelected.value_or(false)) {
         const ColorScheme& scheme = colorSchemeOf(context);

@@ -5,6 +5,7 @@
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/motion/arriving_simulation.h"
+#include "lumiq_ui/steady_geometry.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 
@@ -160,8 +161,8 @@ public:
                              QTransform& transform) const override
     {
         RenderProxyBox::applyPaintTransform(child, transform);
-        if (isTransitioning())
-            transform = cardTransform() * transform;
+        if (isTransitioning() && !isMeasuringSteadyGeometry())
+            transform *= cardTransform();
     }
 
     bool hitTestChildren(toolkit::HitTestResult& result, QPointF position) override
@@ -389,6 +390,9 @@ void CardRoute::install()
         updateMotionSnapshot();
         updateBarItems();
     }));
+    // From here on the record follows the animations: a page about to be pushed is not shown
+    // yet, so that its bar items come in with it instead of dipping out as it starts.
+    updateBarItems();
 }
 
 void CardRoute::dispose()
@@ -459,12 +463,15 @@ void CardRoute::didChangeNext(toolkit::Route* next)
         m_receding.setValue(card->recedesPrevious());
     ModalRoute::didChangeNext(next);
     refreshSnapshot();
+    updateBarItems();
 }
 
 void CardRoute::didPopNext(toolkit::Route* next)
 {
     ModalRoute::didPopNext(next);
     refreshSnapshot();
+    // The route above may be gone without a last word from the secondary animation.
+    updateBarItems();
 }
 
 double CardRoute::copyOverdrag()

@@ -58,11 +58,6 @@ toolkit::ComponentPtr activityIndicator(double size)
     return std::make_shared<StillRing>(size);
 }
 
-toolkit::ComponentPtr barItemGlyph(toolkit::ComponentPtr icon)
-{
-    return icon;
-}
-
 toolkit::ComponentPtr tooltipText(toolkit::ComponentPtr text)
 {
     return text;

@@ -8,8 +8,6 @@ namespace lumiq {
 
 // The kit activity indicator of the given size, in the ambient icon colour. For now a still ring.
 [[nodiscard]] toolkit::ComponentPtr activityIndicator(double size);
-// An icon of a bar item that follows its route's motion. For now the icon itself.
-[[nodiscard]] toolkit::ComponentPtr barItemGlyph(toolkit::ComponentPtr icon);
 // Text that shows its whole content in a tooltip when cut. For now the text itself.
 [[nodiscard]] toolkit::ComponentPtr tooltipText(toolkit::ComponentPtr text);
 

@@ -14,6 +14,8 @@ struct GlyphIconOptions {
     std::optional<double> fill = {};
     std::optional<double> size = {};
     std::optional<toolkit::Color> color = {};
+
+    bool operator==(const GlyphIconOptions&) const = default;
 };
 
 // A glyph placed in a square box. What it does not set comes from the ambient icon theme: the
@@ -25,6 +27,8 @@ public:
         : StatelessComponent(std::move(key)), m_glyph(std::move(glyph)), m_options(options)
     {}
 
+    [[nodiscard]] const GlyphPtr& glyph() const { return m_glyph; }
+    [[nodiscard]] const GlyphIconOptions& options() const { return m_options; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

@@ -172,6 +172,30 @@ TEST(CardRoute, ACardUnderARecedingCardShrinksAtMostAFifthUnderAStrongerVeil)
     }
 }
 
+TEST(CardRoute, APageUnderARecedingCardReportsWhereItIsDrawn)
+{
+    toolkit::BuildContext* spot = nullptr;
+    CardView nav(std::make_shared<CardPageRoute>([&spot](toolkit::BuildContext&) {
+        toolkit::Positioned::Edges at;
+        at.left = 100;
+        at.top = 50;
+        return std::make_shared<toolkit::Stack>(
+            std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::Positioned>(
+                at, pelaxon::testing::probe(
+                        [&spot](toolkit::BuildContext& context) { spot = &context; }))});
+    }));
+    auto top = std::make_shared<RecedingCard>();
+    (void)nav.navigator().push(top);
+    nav.settle();
+    top->controller().holdValue(0.999999);
+    nav.view->pump();
+    // Scaled to 0.91333 about its centre, the spot 100 px in lies 91.33 px into the card.
+    const double scale = 1 - 34.667 / 400 * 0.999999;
+    const QPointF reported = spot->findRenderBox()->transformTo(nullptr).map(QPointF());
+    EXPECT_NEAR(reported.x(), 200 - 200 * scale + 100 * scale, 0.01);
+    EXPECT_NEAR(reported.y(), 100 - 100 * scale + 50 * scale, 0.01);
+}
+
 TEST(CardRoute, TheEdgeShadowShowsOnlyOnAMovingCardInALightScheme)
 {
     for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
