@@ -7,6 +7,7 @@
 #include "lumiq_ui/gallery/goo_scene.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
+#include "lumiq_ui/gallery/sheet_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
@@ -51,6 +52,10 @@ const std::map<QString, Scene>& scenes()
         {"submenu-glass",
          {[] { return submenuScene(true); }, {460, 300}, unfoldSubmenu, kPopupFilmstrip}},
         {"context-menu", {contextMenuScene, {420, 320}, openContextMenu, {300}}},
+        {"snap-sheet", {snapSheetScene, {1280, 592}, settleSheets}},
+        {"form-sheet", {formSheetScene, {852, 592}, settleSheets}},
+        {"side-sheet", {sideSheetScene, {932, 592}, settleSheets}},
+        {"paged-sheet", {pagedSheetScene, {332, 592}, settleSheets}},
     };
     return kScenes;
 }
