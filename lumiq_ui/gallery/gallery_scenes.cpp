@@ -7,6 +7,7 @@
 #include "lumiq_ui/gallery/goo_scene.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
+#include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
@@ -56,6 +57,10 @@ const std::map<QString, Scene>& scenes()
         {"form-sheet", {formSheetScene, {852, 592}, settleSheets}},
         {"side-sheet", {sideSheetScene, {932, 592}, settleSheets}},
         {"paged-sheet", {pagedSheetScene, {332, 592}, settleSheets}},
+        {"switch", {switchScene, {488, 80}, pressAndToggleSwitches, {0, 100, 200, 400}}},
+        {"slider", {sliderScene, {312, 252}}},
+        {"checks-chips", {checksChipsScene, {420, 300}}},
+        {"shape-badges", {shapeBadgeScene, {360, 176}}},
     };
     return kScenes;
 }
