@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/painting/color.h"
+#include "toolkit/painting/gradient.h"
 #include "toolkit/widgets/stateless_component.h"
 
 namespace lumiq {
@@ -26,6 +28,43 @@ public:
 private:
     toolkit::ComponentPtr m_bar;
     bool m_inBottomSheet;
+};
+
+// The background of a header floating over scrolling content: the colour at 90 % opacity over
+// the upper `solidFraction` of the header, fading out below it and over the `extension` under
+// the header's bottom edge.
+class FloatingHeader final : public toolkit::StatelessComponent {
+public:
+    FloatingHeader(toolkit::Color color, double solidFraction, double extension,
+                   toolkit::ComponentPtr child)
+        : m_color(color), m_solidFraction(solidFraction), m_extension(extension),
+          m_child(std::move(child))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::Color m_color;
+    double m_solidFraction;
+    double m_extension;
+    toolkit::ComponentPtr m_child;
+};
+
+// The floating header's gradient for a background `height` high (the header and its extension).
+[[nodiscard]] toolkit::LinearGradient
+floatingHeaderGradient(toolkit::Color color, double solidFraction, double extension, double height);
+
+// Keeps its child where it stands while the user drags the snap sheet around it below its
+// first detent: the child rises by as much as the sheet sinks. Outside a snap sheet it moves
+// nothing.
+class SheetOverhangLift final : public toolkit::StatelessComponent {
+public:
+    explicit SheetOverhangLift(toolkit::ComponentPtr child) : m_child(std::move(child)) {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::ComponentPtr m_child;
 };
 
 } // namespace lumiq
