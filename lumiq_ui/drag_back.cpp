@@ -55,14 +55,25 @@ bool liesIn(const toolkit::FocusNode& scope, const toolkit::FocusNode* node)
     return false;
 }
 
-// A horizontal drag that counts only movement towards the trailing side before it accepts.
-class DragBackRecognizer final : public toolkit::DragGestureRecognizer {
+// A drag of a page back towards the trailing side; `backDirection` is that side.
+class BackDragRecognizer : public toolkit::DragGestureRecognizer {
 public:
-    explicit DragBackRecognizer(toolkit::GestureBinding& binding)
-        : DragGestureRecognizer(binding, toolkit::DragAxis::Horizontal)
-    {}
+    using DragGestureRecognizer::DragGestureRecognizer;
 
     double backDirection = 1.0;
+    // The axis the drag runs along, once accepted.
+    [[nodiscard]] virtual toolkit::DragAxis dragAxis() const
+    {
+        return toolkit::DragAxis::Horizontal;
+    }
+};
+
+// A horizontal drag that counts only movement towards the trailing side before it accepts.
+class DragBackRecognizer final : public BackDragRecognizer {
+public:
+    explicit DragBackRecognizer(toolkit::GestureBinding& binding)
+        : BackDragRecognizer(binding, toolkit::DragAxis::Horizontal)
+    {}
 
 protected:
     [[nodiscard]] bool hasSufficientDistanceToAccept(QPointF travelled,
@@ -72,18 +83,79 @@ protected:
     }
 };
 
+// A drag that dismisses a page either back towards the trailing side or down, decided once the
+// pointer has passed the slop: mostly level and backwards, or mostly down. Any upward part, or
+// a slant between the two, leaves the pointer to others.
+class DismissRecognizer final : public BackDragRecognizer {
+public:
+    explicit DismissRecognizer(toolkit::GestureBinding& binding)
+        : BackDragRecognizer(binding, toolkit::DragAxis::Free)
+    {}
+
+    [[nodiscard]] toolkit::DragAxis dragAxis() const override
+    {
+        return m_axis.value_or(toolkit::DragAxis::Horizontal);
+    }
+
+protected:
+    void addAllowedPointer(const toolkit::PointerEvent& down) override
+    {
+        m_start = down.position;
+        m_axis.reset();
+        BackDragRecognizer::addAllowedPointer(down);
+    }
+    void handleEvent(const toolkit::PointerEvent& event) override
+    {
+        if (event.type == toolkit::PointerEventType::Move && !m_axis && m_start) {
+            const QPointF delta = event.position - *m_start;
+            if (std::hypot(delta.x(), delta.y()) > DragBack::kSlop) {
+                m_axis = axisOf(delta);
+                if (!m_axis) {
+                    m_start.reset();
+                    resolve(toolkit::GestureDisposition::Rejected);
+                    return;
+                }
+            }
+        }
+        BackDragRecognizer::handleEvent(event);
+    }
+    [[nodiscard]] bool hasSufficientDistanceToAccept(QPointF,
+                                                     toolkit::PointerDeviceKind) const override
+    {
+        return m_axis.has_value();
+    }
+
+private:
+    [[nodiscard]] std::optional<toolkit::DragAxis> axisOf(QPointF delta) const
+    {
+        const double back = delta.x() * backDirection;
+        if (delta.y() < 0)
+            return std::nullopt;
+        if (back > 0 && delta.y() <= 0.4 * back)
+            return toolkit::DragAxis::Horizontal;
+        if (delta.y() > 0 && std::abs(delta.x()) <= 0.4 * delta.y())
+            return toolkit::DragAxis::Vertical;
+        return std::nullopt;
+    }
+
+    std::optional<QPointF> m_start;
+    std::optional<toolkit::DragAxis> m_axis;
+};
+
 class DragBackDetector final : public toolkit::StatefulComponent {
 public:
-    DragBackDetector(DragBack& dragBack, toolkit::ComponentPtr child)
-        : m_dragBack(dragBack), m_child(std::move(child))
+    DragBackDetector(DragBack& dragBack, DragBackAxes axes, toolkit::ComponentPtr child)
+        : m_dragBack(dragBack), m_axes(axes), m_child(std::move(child))
     {}
 
     [[nodiscard]] DragBack& dragBack() const { return m_dragBack; }
+    [[nodiscard]] DragBackAxes axes() const { return m_axes; }
     [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     DragBack& m_dragBack;
+    DragBackAxes m_axes;
     toolkit::ComponentPtr m_child;
 };
 
@@ -100,12 +172,16 @@ public:
 protected:
     void initState() override
     {
-        m_recognizer =
-            std::make_unique<DragBackRecognizer>(*toolkit::ViewScope::of(context()).gestures);
+        toolkit::GestureBinding& gestures = *toolkit::ViewScope::of(context()).gestures;
+        if (component().axes() == DragBackAxes::Both)
+            m_recognizer = std::make_unique<DismissRecognizer>(gestures);
+        else
+            m_recognizer = std::make_unique<DragBackRecognizer>(gestures);
         m_recognizer->onStart = [this](const toolkit::DragStartDetails&) {
             m_dragging = true;
             const toolkit::RenderBox* box = context().findRenderBox();
-            component().dragBack().handleStart(box ? box->size() : QSizeF());
+            component().dragBack().handleStart(box ? box->size() : QSizeF(),
+                                               m_recognizer->dragAxis());
         };
         m_recognizer->onUpdate = [this](const toolkit::DragUpdateDetails& details) {
             if (m_dragging)
@@ -140,7 +216,7 @@ private:
         m_recognizer->addPointer(event);
     }
 
-    std::unique_ptr<DragBackRecognizer> m_recognizer;
+    std::unique_ptr<BackDragRecognizer> m_recognizer;
     double m_direction = 1.0;
     bool m_dragging = false;
 };
@@ -245,12 +321,13 @@ bool DragBack::isEnabled() const
     return m_route.navigator() && m_route.isCurrent() && m_route.popGestureEnabled();
 }
 
-void DragBack::handleStart(QSizeF pageSize)
+void DragBack::handleStart(QSizeF pageSize, toolkit::DragAxis axis)
 {
     toolkit::NavigatorState* navigator = m_route.navigator();
     if (!navigator)
         return;
     m_dragging = true;
+    m_axis = axis;
     m_size = pageSize;
     m_offset = 0.0;
     if (!m_follower)
@@ -414,9 +491,10 @@ void DragBack::stopGesture()
     navigator->didStopUserGesture();
 }
 
-toolkit::ComponentPtr dragBackDetector(DragBack& dragBack, toolkit::ComponentPtr child)
+toolkit::ComponentPtr dragBackDetector(DragBack& dragBack, toolkit::ComponentPtr child,
+                                       DragBackAxes axes)
 {
-    return std::make_shared<DragBackDetector>(dragBack, std::move(child));
+    return std::make_shared<DragBackDetector>(dragBack, axes, std::move(child));
 }
 
 } // namespace lumiq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/foundation/value_notifier.h"
+#include "toolkit/gestures/drag_gesture_recognizer.h"
 #include "toolkit/physics/spring_description.h"
 #include "toolkit/scheduler/ticker.h"
 #include "toolkit/widgets/component.h"
@@ -77,7 +78,9 @@ public:
     // How far (as a share of the page width) the page is pulled past its open position.
     [[nodiscard]] toolkit::ValueNotifier<double>& overdrag() { return m_overdrag; }
 
-    void handleStart(QSizeF pageSize);
+    void handleStart(QSizeF pageSize, toolkit::DragAxis axis = toolkit::DragAxis::Horizontal);
+    // The axis the current or last drag runs along: vertical only for a page dismissed down.
+    [[nodiscard]] toolkit::DragAxis dragAxis() const { return m_axis; }
     // Both in back-space: positive towards the trailing side.
     void handleUpdate(double delta);
     void handleEnd(double velocity);
@@ -97,6 +100,7 @@ private:
 
     toolkit::ModalRoute& m_route;
     bool m_dragging = false;
+    toolkit::DragAxis m_axis = toolkit::DragAxis::Horizontal;
     // A cancelled drag whose navigator has not yet heard that the gesture stopped.
     bool m_stopPending = false;
     QSizeF m_size;
@@ -114,10 +118,14 @@ public:
     [[nodiscard]] virtual DragBack& dragBack() = 0;
 };
 
-// Wraps a drag-back route's transition: recognises the horizontal drag towards the trailing
-// side over the page (which keeps getting its pointers too) and hands it to the route.
+// Which drags dismiss a page: only back towards the trailing side, or also down.
+enum class DragBackAxes { Horizontal, Both };
+
+// Wraps a drag-back route's transition: recognises the drag that dismisses the page over it
+// (which keeps getting its pointers too) and hands it to the route.
 [[nodiscard]] toolkit::ComponentPtr dragBackDetector(DragBack& dragBack,
-                                                     toolkit::ComponentPtr child);
+                                                     toolkit::ComponentPtr child,
+                                                     DragBackAxes axes = DragBackAxes::Horizontal);
 
 // Slow releases keep their speed; flings faster than 1.5 page widths a second are amplified
 // up to 4.25 times.

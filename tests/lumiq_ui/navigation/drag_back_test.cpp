@@ -3,7 +3,13 @@
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 
+#include "toolkit/widgets/direction_scope.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/gesture_detector.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stack_components.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +30,11 @@ std::shared_ptr<CardPageRoute> page()
 // of `step` px every 16 ms, then lets go after `pause`.
 void drag(toolkit::HeadlessView& view, double distance, double step, milliseconds pause)
 {
-    QPointF at(100, 200);
+    QPointF at(distance < 0 ? 300 : 100, 200);
     view.pointerDown(at);
-    at.rx() += 11;
+    double moved = std::copysign(11.0, distance);
+    at.rx() += moved;
     view.pointerMove(at);
-    double moved = 11;
     while (std::abs(moved) < std::abs(distance)) {
         const double next =
             std::copysign(std::min(std::abs(step), std::abs(distance - moved)), distance);
@@ -141,6 +147,159 @@ TEST(DragBack, NoDragStartsUnderAnotherRouteOrOnTheHomeRoute)
     EXPECT_FALSE(upper->dragBack().isEnabled());
     nav.navigator().didStopUserGesture();
     EXPECT_TRUE(upper->dragBack().isEnabled());
+}
+
+TEST(DragBack, RightToLeftTheDragMirrors)
+{
+    toolkit::GlobalKey key;
+    toolkit::HeadlessView view(QSizeF(400, 400));
+    toolkit::NavigatorOptions options;
+    options.initialRouteObject = page();
+    view.setContent(std::make_shared<toolkit::DirectionScope>(
+        toolkit::TextDirection::RightToLeft,
+        std::make_shared<ViewScope>(QSizeF(400, 400), true, QSizeF(),
+                                    std::make_shared<toolkit::Navigator>(options, key.key()))));
+    view.pump();
+    auto& navigator = *key.currentState<toolkit::NavigatorState>();
+    for (const double distance : {180.0, -180.0, -188.0}) {
+        SCOPED_TRACE(distance);
+        auto top = page();
+        (void)navigator.push(top);
+        view.advance(milliseconds(1000));
+        drag(view, distance, 10, milliseconds(60));
+        view.advance(milliseconds(1000));
+        // Towards the leading side (now the right) it only stretches; back past 46.65 % pops.
+        EXPECT_EQ(top->isActive(), distance != -188.0);
+        if (top->isActive())
+            navigator.pop();
+        view.advance(milliseconds(1000));
+        EXPECT_TRUE(view.isIdle());
+    }
+}
+
+// A page that may be dismissed down as well as back, over content that pans, so that the
+// drag has to win against the content's own.
+class DismissiblePage final : public toolkit::PageRoute, public DragBackRoute {
+public:
+    DismissiblePage()
+        : PageRoute([](toolkit::BuildContext&) {
+              toolkit::GestureCallbacks pan;
+              pan.onPanStart = [](const toolkit::DragStartDetails&) {};
+              return std::make_shared<toolkit::GestureDetector>(
+                  pan, toolkit::DecoratedBox::colored(toolkit::Color(0xFF808080), nullptr));
+          })
+    {}
+
+    DragBack& dragBack() override { return m_drag; }
+    [[nodiscard]] toolkit::ComponentPtr buildTransitions(toolkit::BuildContext&,
+                                                         toolkit::Animation<double>&,
+                                                         toolkit::Animation<double>&,
+                                                         toolkit::ComponentPtr child) override
+    {
+        return dragBackDetector(m_drag, std::move(child), DragBackAxes::Both);
+    }
+
+protected:
+    void dispose() override
+    {
+        m_drag.dispose();
+        PageRoute::dispose();
+    }
+
+private:
+    DragBack m_drag{*this};
+};
+
+TEST(DragBack, TheDismissRecognizerTakesOnlyALevelBackOrADownwardStart)
+{
+    struct Case {
+        const char* name;
+        QPointF first;
+        std::optional<toolkit::DragAxis> axis;
+    };
+    const Case cases[] = {
+        {"first upward", {2, -12}, std::nullopt},
+        {"upward with a long way back", {30, -2}, std::nullopt},
+        {"slanted", {12, 8}, std::nullopt},
+        {"towards the leading side", {-12, 1}, std::nullopt},
+        {"down", {2, 12}, toolkit::DragAxis::Vertical},
+        {"back", {12, 2}, toolkit::DragAxis::Horizontal},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        KitNavigatorView nav(page());
+        auto top = std::make_shared<DismissiblePage>();
+        (void)nav.navigator().push(top);
+        nav.settle();
+        QPointF at(200, 200);
+        nav.view->pointerDown(at);
+        at += row.first;
+        nav.view->advance(milliseconds(16));
+        nav.view->pointerMove(at);
+        // Once decided, the rest of the way no longer matters.
+        at += QPointF(0, 20);
+        nav.view->advance(milliseconds(16));
+        nav.view->pointerMove(at);
+        EXPECT_EQ(top->dragBack().isDragging(), row.axis.has_value());
+        EXPECT_EQ(nav.navigator().userGestureInProgress().value(), row.axis.has_value());
+        if (row.axis) {
+            EXPECT_EQ(top->dragBack().dragAxis(), *row.axis);
+        }
+        nav.view->pointerUp(at);
+        nav.settle();
+        EXPECT_TRUE(top->isActive()) << "no drag here goes far enough back to pop";
+        EXPECT_TRUE(nav.view->isIdle());
+    }
+}
+
+TEST(DragBack, AFocusedFieldGetsTheFocusBackAfterADragThatSpringsBack)
+{
+    toolkit::FocusNode field;
+    // Something beside the navigator that takes the focus while the page is dragged.
+    toolkit::FocusNode outside;
+    toolkit::FocusOptions besides;
+    besides.node = &outside;
+    toolkit::GlobalKey key;
+    toolkit::HeadlessView view(QSizeF(400, 400));
+    toolkit::NavigatorOptions options;
+    options.initialRouteObject = page();
+    view.setContent(std::make_shared<ViewScope>(
+        QSizeF(400, 400), true, QSizeF(),
+        std::make_shared<toolkit::Stack>(std::vector<toolkit::ComponentPtr>{
+            std::make_shared<toolkit::Navigator>(options, key.key()),
+            std::make_shared<toolkit::Focus>(besides, toolkit::ConstrainedBox::sized(1, 1))})));
+    view.pump();
+    auto& navigator = *key.currentState<toolkit::NavigatorState>();
+    auto top = std::make_shared<CardPageRoute>([&field](toolkit::BuildContext&) {
+        toolkit::FocusOptions focus;
+        focus.node = &field;
+        return std::make_shared<toolkit::Focus>(
+            focus, toolkit::DecoratedBox::colored(toolkit::Color(0xFF808080), nullptr));
+    });
+    (void)navigator.push(top);
+    view.advance(milliseconds(1000));
+    field.requestFocus();
+    view.pump();
+    ASSERT_TRUE(field.hasFocus());
+
+    QPointF at(100, 200);
+    view.pointerDown(at);
+    for (int i = 0; i < 6; ++i) {
+        at.rx() += 11;
+        view.advance(milliseconds(16));
+        view.pointerMove(at);
+    }
+    ASSERT_TRUE(top->dragBack().isDragging());
+    outside.requestFocus();
+    view.pump();
+    ASSERT_FALSE(field.hasFocus());
+    view.advance(milliseconds(100));
+    view.pointerMove(at);
+    view.pointerUp(at);
+    view.advance(milliseconds(1000));
+    EXPECT_TRUE(top->isActive());
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_TRUE(view.isIdle());
 }
 
 } // namespace
