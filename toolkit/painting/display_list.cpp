@@ -64,20 +64,52 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     painter.restore();
 }
 
+// Where the painter can draw at all, in device pixels: its clip within its image. Absent where
+// it cannot be told (another kind of device, a projective transform).
+std::optional<QRectF> reachOf(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image ||
+        painter.deviceTransform().type() == QTransform::TxProject)
+        return std::nullopt;
+    QRectF reach = static_cast<const QImage*>(device)->rect();
+    if (painter.hasClipping())
+        reach &= painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    return reach;
+}
+
+// Whether a drawing within `bounds` (in the painter's coordinates) can reach any pixel of
+// `reach`. Antialiasing touches no pixel its shape does not overlap; the margin only keeps
+// rounding in the mapping from deciding.
+bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach, const QRectF& bounds)
+{
+    if (!reach || painter.deviceTransform().type() == QTransform::TxProject)
+        return true;
+    return painter.deviceTransform().mapRect(bounds).adjusted(-1, -1, 1, 1).intersects(*reach);
+}
+
 } // namespace
 
 void DisplayList::replay(QPainter& painter) const
+{
+    replayWithin(painter, reachOf(painter));
+}
+
+void DisplayList::replayWithin(QPainter& painter, const std::optional<QRectF>& reach) const
 {
     // A Restore without its Save ends a level that was never opened; it is skipped rather than
     // allowed to pop state that belongs to whoever replays this list.
     std::size_t next = 0;
     while (next < m_commands.size())
-        next = replayLevel(painter, next);
+        next = replayLevel(painter, next, reach);
 }
 
-std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
+std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
+                                     std::optional<QRectF> reach) const
 {
     int depth = 0;
+    // The reach before each Save of this level, restored with its Restore.
+    std::vector<std::optional<QRectF>> saved;
     std::size_t index = begin;
     while (index < m_commands.size()) {
         const Command& command = m_commands[index++];
@@ -88,8 +120,11 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
             // The blur is round in device pixels, as a uniform scale of the logical sigma.
             const double blur =
                 layer->blurSigma * std::sqrt(std::abs(painter.deviceTransform().determinant()));
+            // The group is drawn in coordinates of its own, where nothing is known to be out of
+            // reach.
             composeOffscreen(
-                painter, layer->bounds, [&](QPainter& group) { after = replayLevel(group, index); },
+                painter, layer->bounds,
+                [&](QPainter& group) { after = replayLevel(group, index, std::nullopt); },
                 [&](QImage& group, QPoint) {
                     if (layer->colorMatrix)
                         layer->colorMatrix->apply(group);
@@ -105,16 +140,28 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
                 using T = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<T, Save>) {
                     painter.save();
+                    saved.push_back(reach);
                     ++depth;
                 } else if constexpr (std::is_same_v<T, Restore>) {
-                    if (depth > 0)
+                    if (depth > 0) {
                         painter.restore();
+                        reach = saved.back();
+                        saved.pop_back();
+                    }
                     --depth;
                 } else if constexpr (std::is_same_v<T, Transform>) {
                     painter.setTransform(c.matrix, true);
                 } else if constexpr (std::is_same_v<T, ClipPath>) {
                     painter.setClipPath(c.path, Qt::IntersectClip);
+                    if (reach) {
+                        if (painter.deviceTransform().type() == QTransform::TxProject)
+                            reach.reset();
+                        else
+                            *reach &= painter.deviceTransform().mapRect(c.path.controlPointRect());
+                    }
                 } else if constexpr (std::is_same_v<T, FillPath>) {
+                    if (!mayReach(painter, reach, c.path.controlPointRect()))
+                        return;
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
                     painter.fillPath(c.path, c.brush);
@@ -122,17 +169,19 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin) const
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
                     painter.strokePath(c.path, c.pen);
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
-                    drawImage(painter, c);
+                    if (mayReach(painter, reach, c.target))
+                        drawImage(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
                     drawShadow(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     painter.setPen(c.color);
                     painter.drawGlyphRun(c.origin, c.glyphs);
                 } else if constexpr (std::is_same_v<T, DrawPicture>) {
-                    if (c.picture && !(c.repeated && PictureRasterCache::forThisThread().draw(
-                                                         painter, c.picture))) {
+                    if (c.picture && mayReach(painter, reach, c.picture->bounds()) &&
+                        !(c.repeated &&
+                          PictureRasterCache::forThisThread().draw(painter, c.picture))) {
                         painter.save();
-                        c.picture->replay(painter);
+                        c.picture->replayWithin(painter, reach);
                         painter.restore();
                     }
                 }

@@ -102,12 +102,17 @@ public:
     // what it draws under its transforms, cut by its clips and groups. Null when it draws nothing.
     [[nodiscard]] QRectF bounds() const;
 
+    // Draws what reaches the painter's clip and device: commands and pictures drawn wholly
+    // outside them are passed over unrasterised, as they would change no pixel.
     void replay(QPainter& painter) const;
 
 private:
     // Replays commands from `begin` up to the Restore that closes the level it starts at (or the
-    // end); returns the index after that Restore.
-    std::size_t replayLevel(QPainter& painter, std::size_t begin) const;
+    // end); returns the index after that Restore. `reach` is the device rectangle outside which
+    // nothing can be drawn, absent where it is not known.
+    std::size_t replayLevel(QPainter& painter, std::size_t begin,
+                            std::optional<QRectF> reach) const;
+    void replayWithin(QPainter& painter, const std::optional<QRectF>& reach) const;
     // The index after the Restore that closes the level starting at `begin`.
     [[nodiscard]] std::size_t skipLevel(std::size_t begin) const;
 

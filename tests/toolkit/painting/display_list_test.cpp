@@ -218,5 +218,92 @@ TEST(DisplayList, SavedLayerFiltersAndBlursItsGroup)
     EXPECT_EQ(qAlpha(image.pixel(0, 10)), 255);
 }
 
+TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
+{
+    // Whatever lies outside one clip can lie inside the next: each case draws red where the
+    // replay must still reach, and the probed pixel must come out red.
+    const Color red(0xFFFF0000);
+    const auto inside = [&](std::function<void(Canvas&)> paint) {
+        auto list = std::make_shared<DisplayList>();
+        Canvas canvas(*list);
+        paint(canvas);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> paint;
+        QPoint probe;
+    };
+    const Case cases[] = {
+        {"a clip ends with its restore",
+         [&](Canvas& c) {
+             c.save();
+             c.clipRect({0, 0, 5, 5});
+             c.restore();
+             c.fillRect({12, 12, 4, 4}, red);
+         },
+         {14, 14}},
+        {"a picture reaches the clip through its transform",
+         [&](Canvas& c) {
+             c.clipRect({10, 10, 10, 10});
+             c.translate({30, 30});
+             c.drawPicture(inside([&](Canvas& p) { p.fillRect({-18, -18, 4, 4}, red); }));
+         },
+         {13, 13}},
+        {"a fill inside a picture reaches past the picture's own clip once it is restored",
+         [&](Canvas& c) {
+             c.drawPicture(inside([&](Canvas& p) {
+                 p.save();
+                 p.clipRect({0, 0, 2, 2});
+                 p.restore();
+                 p.fillRect({15, 2, 3, 3}, red);
+             }));
+         },
+         {16, 3}},
+        {"an image partly inside the clip",
+         [&](Canvas& c) {
+             QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+             image.fill(Qt::red);
+             c.clipRect({0, 0, 6, 20});
+             DisplayList::DrawImage draw;
+             draw.target = QRectF(4, 8, 8, 8);
+             draw.image = image;
+             c.drawImage(draw);
+         },
+         {5, 10}},
+        {"a group has coordinates of its own",
+         [&](Canvas& c) {
+             c.clipRect({0, 10, 20, 10});
+             c.saveLayer({0, 0, 20, 20}, 1.0);
+             c.translate({0, 12});
+             c.fillRect({2, 0, 4, 4}, red);
+             c.restore();
+         },
+         {4, 14}},
+        {"a rotated clip",
+         [&](Canvas& c) {
+             c.translate({10, 10});
+             c.transform(QTransform().rotate(45));
+             c.clipRect({-3, -3, 6, 6});
+             c.fillRect({-2, -2, 4, 4}, red);
+         },
+         {10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayList list;
+        Canvas canvas(list);
+        c.paint(canvas);
+        EXPECT_EQ(replayed(list).pixel(c.probe), 0xFFFF0000u);
+    }
+
+    // And what lies wholly outside changes nothing: the clip still holds for it.
+    DisplayList outside;
+    Canvas canvas(outside);
+    canvas.clipRect({0, 0, 5, 5});
+    canvas.fillRect({8, 8, 4, 4}, red);
+    EXPECT_EQ(replayed(outside).pixel(10, 10), 0u);
+}
+
 } // namespace
 } // namespace toolkit
