@@ -12,6 +12,28 @@ namespace toolkit {
 
 namespace {
 
+bool isWhole(double value)
+{
+    return value == std::round(value);
+}
+
+// Where the image's source pixels land one to one on whole device pixels, the top-left device
+// pixel they land on. Sampled at their centres they blend in nothing of their neighbours, so
+// smoothing or not, the drawing copies them.
+std::optional<QPoint> oneToOneOnDevice(const QPainter& painter, const QRectF& target,
+                                       const QRectF& source)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+        return std::nullopt;
+    const QRectF onDevice = device.mapRect(target);
+    if (onDevice.size() != source.size() || !isWhole(onDevice.left()) || !isWhole(onDevice.top()) ||
+        !isWhole(source.left()) || !isWhole(source.top()) || !isWhole(source.width()) ||
+        !isWhole(source.height()))
+        return std::nullopt;
+    return onDevice.topLeft().toPoint();
+}
+
 void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
 {
     QRectF source = draw.source.isNull() ? QRectF(draw.image.rect()) : draw.source;
@@ -26,6 +48,21 @@ void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
     painter.save();
     painter.setOpacity(painter.opacity() * draw.opacity);
     painter.setCompositionMode(draw.blend);
+    if (const std::optional<QPoint> at = oneToOneOnDevice(painter, draw.target, source)) {
+        // Drawn in device pixels the copy takes the painter's unscaled path. The clip is held in
+        // device pixels already, so it stays as it is.
+        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        if (painter.deviceTransform().isIdentity()) {
+            painter.drawImage(*at, image, source.toRect());
+            painter.restore();
+            return;
+        }
+        painter.restore();
+        painter.save();
+        painter.setOpacity(painter.opacity() * draw.opacity);
+        painter.setCompositionMode(draw.blend);
+    }
     if (draw.sampling != DisplayList::Sampling::Painter)
         painter.setRenderHint(QPainter::SmoothPixmapTransform,
                               draw.sampling == DisplayList::Sampling::Bilinear);

@@ -305,5 +305,48 @@ TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
     EXPECT_EQ(replayed(outside).pixel(10, 10), 0u);
 }
 
+TEST(DisplayList, AnImageLandingOneToOneOnDevicePixelsKeepsItsPixelsOpacityBlendAndClip)
+{
+    // Noise whose every pixel differs from its neighbours: any blending of neighbours shows.
+    QImage source(8, 8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            source.setPixel(x, y, qRgba((x * 97 + y * 31) % 256, (x * 13 + y * 71) % 256, 40, 255));
+    const auto draw = [&](double opacity, QPainter::CompositionMode blend, bool clipped) {
+        QImage device(20, 20, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(2);
+        device.fill(Qt::green);
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        DisplayList list;
+        Canvas canvas(list);
+        if (clipped)
+            canvas.clipRect({2, 2, 2, 4});
+        DisplayList::DrawImage image;
+        image.target = QRectF(2, 2, 3, 3);
+        image.image = source;
+        image.source = QRectF(1, 2, 6, 6);
+        image.opacity = opacity;
+        image.blend = blend;
+        image.sampling = DisplayList::Sampling::Bilinear;
+        canvas.drawImage(image);
+        list.replay(painter);
+        return device;
+    };
+    const QImage copied = draw(1, QPainter::CompositionMode_SourceOver, false);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            ASSERT_EQ(copied.pixel(4 + x, 4 + y), source.pixel(1 + x, 2 + y)) << x << ", " << y;
+    EXPECT_EQ(copied.pixel(3, 4), 0xFF00FF00u) << "nothing beyond the target";
+
+    const QImage faded = draw(0.5, QPainter::CompositionMode_SourceOver, false);
+    EXPECT_NEAR(qGreen(faded.pixel(4, 4)), (qGreen(source.pixel(1, 2)) + 255) / 2, 1);
+    const QImage punched = draw(1, QPainter::CompositionMode_DestinationOut, false);
+    EXPECT_EQ(qAlpha(punched.pixel(5, 5)), 0);
+    const QImage clipped = draw(1, QPainter::CompositionMode_SourceOver, true);
+    EXPECT_EQ(clipped.pixel(5, 5), source.pixel(2, 3));
+    EXPECT_EQ(clipped.pixel(9, 5), 0xFF00FF00u) << "the clip holds in device pixels";
+}
+
 } // namespace
 } // namespace toolkit
