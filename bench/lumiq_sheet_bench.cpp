@@ -1,0 +1,152 @@
+#include "bench/offscreen_application.h"
+#include "lumiq_ui/sheet/sheet_model.h"
+#include "lumiq_ui/snap_sheet.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+using namespace toolkit;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr QSizeF kViewSize(400, 800);
+constexpr double kDpr = 2.0;
+constexpr int kRows = 1'000;
+constexpr double kRowHeight = 44.0;
+constexpr auto kFrame = milliseconds(16);
+
+ComponentPtr sheetRow(int index)
+{
+    TextStyle style;
+    style.fontSize = 15;
+    style.color = Color(0xFF1B1F2A);
+    return ConstrainedBox::sized(
+        std::nullopt, kRowHeight,
+        DecoratedBox::colored(
+            index % 2 == 0 ? Color(0xFFFFFFFF) : Color(0xFFEEF1F6),
+            std::make_shared<Padding>(
+                EdgeInsets::symmetric(16, 12),
+                std::make_shared<Text>(
+                    QString("Proxy node %1 · group %2").arg(index + 1).arg(index % 12), style))));
+}
+
+// A page with a bottom sheet open over it, the sheet holding 1,000 rows on its scroll controller.
+struct SheetView {
+    QGuiApplication& application = offscreenApplication();
+    HeadlessView view{kViewSize, kDpr};
+    GlobalKey navigator;
+    std::shared_ptr<lumiq::SnapSheetRoute> route;
+
+    SheetView()
+    {
+        NavigatorOptions options;
+        options.initialRouteObject = std::make_shared<PageRoute>(
+            [](BuildContext&) { return DecoratedBox::colored(Color(0xFFF4F4F8), nullptr); });
+        view.setContent(std::make_shared<Navigator>(options, navigator.key()));
+        view.pump();
+        route = std::make_shared<lumiq::SnapSheetRoute>(
+            [](BuildContext&, ScrollController& scroll) -> ComponentPtr {
+                ScrollViewOptions list;
+                list.scrollable.controller = &scroll;
+                return std::make_shared<ListView>(
+                    list,
+                    SliverChildBuilderDelegate{
+                        [](BuildContext&, int index) -> ComponentPtr { return sheetRow(index); },
+                        kRows,
+                        {}},
+                    kRowHeight);
+            },
+            Color(0x66000000), "Close");
+        (void)navigator.currentState<NavigatorState>()->push(route);
+        view.advance(milliseconds(1000));
+    }
+};
+
+struct Lap {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+Lap timed(const std::function<void()>& work)
+{
+    const auto wallStart = Clock::now();
+    const double cpuStart = threadMilliseconds();
+    work();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count(),
+            threadMilliseconds() - cpuStart};
+}
+
+// A touch that drags the sheet 160 px up in four frames and flings it to its last detent, then
+// the settle; then the same down to the first detent. Each frame is timed from the input to the
+// finished image; after it the same layers are composed again, unchanged: what drawing that
+// frame's snapshots alone costs.
+void dragAndFlingSheet(benchmark::State& state)
+{
+    SheetView sheet;
+    HeadlessView& view = sheet.view;
+    double frames = 0.0;
+    Lap slowest, total, replayed;
+    double worstRatio = 0.0;
+    const auto frame = [&](const std::function<void()>& input) {
+        const Lap took = timed([&] {
+            input();
+            view.advance(kFrame);
+            benchmark::DoNotOptimize(view.root().toImage());
+        });
+        const Lap replay = timed([&] { benchmark::DoNotOptimize(view.root().toImage()); });
+        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
+        total = {total.wall + took.wall, total.cpu + took.cpu};
+        replayed = {replayed.wall + replay.wall, replayed.cpu + replay.cpu};
+        worstRatio = std::max(worstRatio, took.cpu / replay.cpu);
+        ++frames;
+    };
+    const auto swipe = [&](QPointF from, double dy) {
+        view.pointerDown(from, PointerDeviceKind::Touch);
+        for (int step = 1; step <= 4; ++step)
+            frame([&] {
+                view.pointerMove(from + QPointF(0, dy * step / 4), PointerDeviceKind::Touch);
+            });
+        frame([&] { view.pointerUp(from + QPointF(0, dy), PointerDeviceKind::Touch); });
+        while (!view.isIdle())
+            frame([] {});
+    };
+    for (auto _ : state) {
+        swipe(QPointF(200, 600), -160);
+        swipe(QPointF(200, 300), 160);
+    }
+    state.counters["rest px"] = sheet.route->model()->currentExtent();
+    state.counters["frames"] = frames / double(state.iterations());
+    state.counters["slowest frame cpu ms"] = slowest.cpu;
+    state.counters["slowest frame wall ms"] = slowest.wall;
+    state.counters["mean frame cpu ms"] = total.cpu / frames;
+    state.counters["mean replay cpu ms"] = replayed.cpu / frames;
+    state.counters["mean frame / replay"] = total.cpu / replayed.cpu;
+    state.counters["worst frame / replay"] = worstRatio;
+}
+BENCHMARK(dragAndFlingSheet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()
