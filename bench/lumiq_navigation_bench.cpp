@@ -47,11 +47,11 @@ ComponentPtr cells(std::uint32_t tint)
     return DecoratedBox::colored(Color(0xFFF6F7FA), Flex::column(std::move(rows)));
 }
 
-// The page with four bar actions along its top right, which lift while the page moves.
-ComponentPtr page(std::uint32_t tint)
+// The page with bar actions along its top right, which lift while the page moves.
+ComponentPtr page(std::uint32_t tint, int actionCount)
 {
     std::vector<ComponentPtr> actions;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < actionCount; ++i) {
         actions.push_back(std::make_shared<lumiq::BarItemPresence>(
             lumiq::PresenceKind::Item,
             std::make_shared<lumiq::BarItemGlyph>(
@@ -67,9 +67,10 @@ ComponentPtr page(std::uint32_t tint)
         Alignment::topLeft, StackFit::Expand);
 }
 
-std::shared_ptr<lumiq::CardPageRoute> cardPage(std::uint32_t tint)
+std::shared_ptr<lumiq::CardPageRoute> cardPage(std::uint32_t tint, int actionCount)
 {
-    return std::make_shared<lumiq::CardPageRoute>([tint](BuildContext&) { return page(tint); });
+    return std::make_shared<lumiq::CardPageRoute>(
+        [tint, actionCount](BuildContext&) { return page(tint, actionCount); });
 }
 
 struct Frames {
@@ -91,16 +92,17 @@ void runFrames(HeadlessView& view, Frames& frames)
     }
 }
 
-// Push and pop of a 1,000-node card page over another, each with four bar actions, every frame
-// timed after one push and pop to warm up: the slowest frame, the mean frame and the frames per
-// push and pop.
+// Push and pop of a 1,000-node card page over another, each with as many bar actions as the
+// argument says, every frame timed after one push and pop to warm up: the slowest frame, the
+// mean frame and the frames per push and pop.
 void pushPopCardPages(benchmark::State& state)
 {
+    const int actions = int(state.range(0));
     offscreenApplication();
     HeadlessView view(kViewSize, kDpr);
     GlobalKey key;
     NavigatorOptions options;
-    options.initialRouteObject = cardPage(0x40);
+    options.initialRouteObject = cardPage(0x40, actions);
     view.setContent(std::make_shared<lumiq::Theme>(
         lumiq::ThemeData::create(
             {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4)}),
@@ -109,7 +111,7 @@ void pushPopCardPages(benchmark::State& state)
     view.pump();
     auto& navigator = *key.currentState<NavigatorState>();
     const auto pushAndPop = [&](Frames& frames) {
-        (void)navigator.push(cardPage(0xC0));
+        (void)navigator.push(cardPage(0xC0, actions));
         runFrames(view, frames);
         navigator.pop();
         runFrames(view, frames);
@@ -123,7 +125,7 @@ void pushPopCardPages(benchmark::State& state)
     state.counters["mean frame ms"] = frames.totalMs / frames.count;
     state.counters["frames"] = double(frames.count) / double(state.iterations());
 }
-BENCHMARK(pushPopCardPages)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(pushPopCardPages)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor of a card frame: the two pages' snapshot images drawn into the frame, one shifted.
 void drawTwoSnapshotImages(benchmark::State& state)
