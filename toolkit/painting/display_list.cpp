@@ -6,7 +6,9 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace toolkit {
 
@@ -70,34 +72,67 @@ void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
     painter.restore();
 }
 
+// A shadow blurred once, kept for the frames that draw it again: the same shape, colour and
+// blur under the same scale and the same offset within a device pixel.
+struct BlurredShadow {
+    QPainterPath path;
+    QColor color;
+    double sigma;
+    QTransform linear;
+    QPointF fraction;
+    // Where the image goes, relative to the whole device pixel of the translation.
+    QPoint offset;
+    QImage image;
+};
+
+// Few shadows show at once (a popup's cards, a dialog), so a short list of recent ones serves
+// every frame of a still or scrolling popup; the painting thread keeps its own.
+constexpr std::size_t kKeptShadows = 16;
+
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
     const QTransform device = painter.deviceTransform();
-    // The blur is computed in device pixels; sigma is given in logical units of the list.
-    const double scale = std::sqrt(std::abs(device.determinant()));
-    const double sigma = shadow.sigma * scale;
-    const int margin = int(std::ceil(sigma * 3));
-    const QRect bounds = device.map(shadow.path)
-                             .boundingRect()
-                             .toAlignedRect()
-                             .adjusted(-margin, -margin, margin, margin);
-    if (bounds.isEmpty())
-        return;
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter shape(&image);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.translate(-bounds.topLeft());
-        shape.setTransform(device, true);
-        shape.fillPath(shadow.path, shadow.color);
+    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
+    const QPointF fraction(device.dx() - whole.x(), device.dy() - whole.y());
+    const QTransform linear(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    thread_local std::deque<BlurredShadow> kept;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const BlurredShadow& entry) {
+        return entry.sigma == shadow.sigma && entry.color == shadow.color &&
+               entry.linear == linear && entry.fraction == fraction && entry.path == shadow.path;
+    });
+    if (found == kept.end()) {
+        // The blur is computed in device pixels; sigma is given in logical units of the list.
+        const double scale = std::sqrt(std::abs(device.determinant()));
+        const double sigma = shadow.sigma * scale;
+        const int margin = int(std::ceil(sigma * 3));
+        const QTransform placed = linear * QTransform::fromTranslate(fraction.x(), fraction.y());
+        const QRect bounds = placed.map(shadow.path)
+                                 .boundingRect()
+                                 .toAlignedRect()
+                                 .adjusted(-margin, -margin, margin, margin);
+        if (bounds.isEmpty())
+            return;
+        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter shape(&image);
+            shape.setRenderHint(QPainter::Antialiasing);
+            shape.translate(-bounds.topLeft());
+            shape.setTransform(placed, true);
+            shape.fillPath(shadow.path, shadow.color);
+        }
+        gaussianBlur(image, sigma);
+        if (kept.size() >= kKeptShadows)
+            kept.pop_back();
+        kept.push_front({shadow.path, shadow.color, shadow.sigma, linear, fraction,
+                         bounds.topLeft(), std::move(image)});
+        found = kept.begin();
     }
-    gaussianBlur(image, sigma);
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    image.setDevicePixelRatio(dpr);
+    found->image.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(bounds.topLeft()) / dpr, image);
+    painter.drawImage((whole + QPointF(found->offset)) / dpr, found->image);
     painter.restore();
 }
 
