@@ -1,4 +1,5 @@
 #include "bench/offscreen_application.h"
+#include "bench/thousand_node_page.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/snapshot_controller.h"
 #include "toolkit/widgets/flex_components.h"
@@ -28,24 +29,6 @@ constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
 constexpr auto kFrame = std::chrono::milliseconds(16);
 
-// Some 1,000 components: a column of 50 rows of 10 coloured cells with gaps.
-ComponentPtr page(std::uint32_t tint)
-{
-    std::vector<ComponentPtr> rows;
-    for (int row = 0; row < 50; ++row) {
-        std::vector<ComponentPtr> cells;
-        for (int cell = 0; cell < 10; ++cell) {
-            const auto shade = std::uint32_t((row * 7 + cell * 13) % 200);
-            cells.push_back(Flexible::expanded(std::make_shared<Padding>(
-                EdgeInsets::all(1),
-                DecoratedBox::colored(Color(0xFF000000u | shade << 16 | tint),
-                                      ConstrainedBox::sized(std::nullopt, 10)))));
-        }
-        rows.push_back(Flex::row(std::move(cells)));
-    }
-    return DecoratedBox::colored(Color(0xFFF6F7FA), Flex::column(std::move(rows)));
-}
-
 std::shared_ptr<PageRoute> slidingPage(std::uint32_t tint,
                                        std::shared_ptr<SnapshotController> snapshot)
 {
@@ -57,7 +40,8 @@ std::shared_ptr<PageRoute> slidingPage(std::uint32_t tint,
         return std::make_shared<SlideTransition>(animation, QPointF(1, 0), QPointF(0, 0),
                                                  std::move(child));
     };
-    return std::make_shared<PageRoute>([tint](BuildContext&) { return page(tint); }, options);
+    return std::make_shared<PageRoute>([tint](BuildContext&) { return thousandNodePage(tint); },
+                                       options);
 }
 
 // Page faults so far: a frame that must grow the heap faults in every fresh page it touches.
@@ -151,7 +135,8 @@ void paintBothPages(benchmark::State& state)
     HeadlessView view(kViewSize, kDpr);
     view.setContent(std::make_shared<Stack>(
         std::vector<ComponentPtr>{
-            page(0x40), std::make_shared<FractionalTranslation>(QPointF(0.5, 0), page(0xC0))},
+            thousandNodePage(0x40),
+            std::make_shared<FractionalTranslation>(QPointF(0.5, 0), thousandNodePage(0xC0))},
         Alignment::topLeft, StackFit::Expand));
     view.pump();
     for (auto _ : state)
@@ -165,7 +150,7 @@ void drawSnapshotOverPage(benchmark::State& state)
 {
     offscreenApplication();
     HeadlessView view(kViewSize, kDpr);
-    view.setContent(page(0x40));
+    view.setContent(thousandNodePage(0x40));
     view.pump();
     QImage snapshot((kViewSize * kDpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     snapshot.setDevicePixelRatio(kDpr);
