@@ -13,7 +13,7 @@ namespace lumiq {
 
 namespace {
 
-int alphaOf(double opacity)
+int fadeAlphaOf(double opacity)
 {
     return int(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
 }
@@ -33,7 +33,7 @@ public:
 
     void paint(toolkit::PaintingContext& context, QPointF offset) override
     {
-        const int alpha = alphaOf(m_opacity->value());
+        const int alpha = fadeAlphaOf(m_opacity->value());
         if (!child() || alpha == 0) {
             m_layer.reset();
             return;
@@ -61,7 +61,7 @@ private:
     void opacityChanged()
     {
         markNeedsPaint();
-        const bool visible = alphaOf(m_opacity->value()) != 0;
+        const bool visible = fadeAlphaOf(m_opacity->value()) != 0;
         if (visible != m_visible) {
             m_visible = visible;
             markNeedsSemanticsUpdate();
