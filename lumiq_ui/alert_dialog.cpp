@@ -27,6 +27,7 @@
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
 

@@ -17,6 +17,7 @@
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/inherited_component.h"
