@@ -209,15 +209,12 @@ public:
         const toolkit::TextDirection direction = m_ambient.direction;
         const ResolvedLook& look = lookFor(config, states, direction, *config.theme);
 
-        // The surface pads and centres the content itself unless something sits between the
+        // The surface pads and centres the content itself unless a background sits between the
         // two, which then covers the padding too.
-        const bool surfacePads = !look.background && !config.tooltip;
+        const bool surfacePads = !look.background;
         if (!surfacePads) {
             content = std::make_shared<ButtonContent>(look.padding, *config.content);
-            if (look.background)
-                content = (*look.background)(context, states, std::move(content));
-            if (config.tooltip)
-                content = std::make_shared<Tooltip>(*config.tooltip, std::move(content));
+            content = (*look.background)(context, states, std::move(content));
             config.content = &content;
         }
 
@@ -246,7 +243,13 @@ public:
         m_surface.clipChild = look.background != nullptr;
         m_surface.focusOnShape = true;
         m_core.update(m_surface, statesBefore);
-        return m_core.build(context, {*config.theme, direction}, m_surface, *config.content);
+        toolkit::ComponentPtr surface =
+            m_core.build(context, {*config.theme, direction}, m_surface, *config.content);
+        // Around the surface, not inside it: the surface leaves a press to any pointer target
+        // within, and the tooltip's own detectors would take every press from the button.
+        if (config.tooltip)
+            return std::make_shared<Tooltip>(*config.tooltip, std::move(surface));
+        return surface;
     }
 
 protected:

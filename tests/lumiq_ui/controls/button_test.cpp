@@ -219,6 +219,22 @@ TEST_F(ButtonTest, MinIconButtonThemeMakesIconButtonsCompact)
     }
 }
 
+TEST_F(ButtonTest, AnIconButtonWithATooltipStillTakesPressesAndKeepsItsSize)
+{
+    int presses = 0;
+    const auto button = [&](std::optional<QString> tooltip) {
+        return std::make_shared<IconButton>(IconButtonOptions{
+            .onPressed = [&presses] { ++presses; }, .icon = leaf({24, 24}), .tooltip = tooltip});
+    };
+    show(button(std::nullopt));
+    const QRectF plain = shapeRect();
+    show(button(QString("Clear")));
+    EXPECT_EQ(shapeRect(), plain);
+    view.tap(plain.center());
+    view.advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(ButtonTest, TextButtonPaddingFollowsTheTextScaleAndTheDensity)
 {
     DirectionalInsets padding;
