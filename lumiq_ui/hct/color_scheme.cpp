@@ -6,6 +6,7 @@
 #include "lumiq_ui/hct/tonal_palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace lumiq {
@@ -174,6 +175,12 @@ Argb ColorScheme::onSuccessContainer() const
 Argb ColorScheme::controlFill() const
 {
     return isDark() ? surfaceContainerLow : surfaceContainerHighest;
+}
+
+Argb ColorScheme::selectionTint() const
+{
+    const auto alpha = Argb(std::lround((isDark() ? 0.35 : 0.2) * 255));
+    return (alpha << 24) | (primary & 0x00FFFFFFu);
 }
 
 const ColorScheme& defaultSchemeFor(Brightness brightness)

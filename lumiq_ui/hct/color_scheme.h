@@ -79,6 +79,8 @@ struct ColorScheme {
 
     // The neutral fill of controls.
     [[nodiscard]] Argb controlFill() const;
+    // The colour of selected text: the primary colour, seen through more in a light scheme.
+    [[nodiscard]] Argb selectionTint() const;
 
     bool operator==(const ColorScheme&) const = default;
 };

@@ -39,6 +39,7 @@ public:
     RenderEditable(TextSpan text, Options options);
 
     void setText(TextSpan text);
+    [[nodiscard]] const TextSpan& text() const { return m_text; }
     void setOptions(const Options& options);
     void setLook(const Look& look);
     [[nodiscard]] const Look& look() const { return m_look; }

@@ -193,6 +193,8 @@ TEST(ColorScheme, StatusColoursFollowBrightnessNotSeed)
         EXPECT_EQ(light.onSuccessContainer(), green.tone(30));
         EXPECT_EQ(light.controlFill(), light.surfaceContainerHighest);
         EXPECT_EQ(dark.controlFill(), dark.surfaceContainerLow);
+        EXPECT_EQ(light.selectionTint(), (0x33u << 24) | (light.primary & 0xFFFFFFu));
+        EXPECT_EQ(dark.selectionTint(), (0x59u << 24) | (dark.primary & 0xFFFFFFu));
     }
 }
 

@@ -1,0 +1,201 @@
+#include "lumiq_ui/text_field.h"
+
+#include "lumiq_ui/input_decorator.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/widgets/editable_text.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/selection_style.h"
+#include "toolkit/widgets/tap_region.h"
+#include "toolkit/widgets/text_editing_controller.h"
+
+namespace lumiq {
+namespace {
+
+[[nodiscard]] bool isEnabled(const TextFieldOptions& options)
+{
+    if (options.enabled)
+        return *options.enabled;
+    return options.decoration ? options.decoration->enabled : true;
+}
+
+[[nodiscard]] int lengthOf(const QString& text)
+{
+    return toolkit::LengthLimitingTextInputFormatter::characterCount(text);
+}
+
+[[nodiscard]] bool isOverLimit(const TextFieldOptions& options, const QString& text)
+{
+    return options.maxLength && *options.maxLength > 0 && lengthOf(text) > *options.maxLength;
+}
+
+class TextFieldState final : public toolkit::StateOf<TextField> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
+
+protected:
+    void initState() override
+    {
+        if (!component().options().focusNode)
+            m_ownFocusNode = std::make_unique<toolkit::FocusNode>("text field");
+        listen();
+    }
+    void didChangeDependencies() override { focusNode().setCanRequestFocus(canRequestFocus()); }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        const TextFieldOptions& before = static_cast<const TextField&>(old).options();
+        if (before.focusNode != component().options().focusNode ||
+            before.controller != component().options().controller) {
+            unlisten(before.focusNode ? *before.focusNode : *ownFocusNode(), *before.controller);
+            if (!component().options().focusNode && !m_ownFocusNode)
+                m_ownFocusNode = std::make_unique<toolkit::FocusNode>("text field");
+            listen();
+        }
+        focusNode().setCanRequestFocus(canRequestFocus());
+    }
+    void dispose() override { unlisten(focusNode(), *component().options().controller); }
+
+private:
+    [[nodiscard]] toolkit::FocusNode* ownFocusNode() { return m_ownFocusNode.get(); }
+    [[nodiscard]] toolkit::FocusNode& focusNode()
+    {
+        return component().options().focusNode ? *component().options().focusNode : *m_ownFocusNode;
+    }
+    [[nodiscard]] bool canRequestFocus()
+    {
+        return toolkit::MediaScope::navigationModeOf(context()) ==
+                   toolkit::NavigationMode::Directional ||
+               isEnabled(component().options());
+    }
+    void listen()
+    {
+        // Focus and text both change what the decoration and the selection look like.
+        m_focusListener = focusNode().addListener([this] { setState(); });
+        m_textListener = component().options().controller->addListener([this] {
+            if (component().options().decoration)
+                setState();
+        });
+    }
+    void unlisten(toolkit::FocusNode& node, toolkit::TextEditingController& controller)
+    {
+        node.removeListener(m_focusListener);
+        controller.removeListener(m_textListener);
+    }
+    void setHovering(bool hovering)
+    {
+        if (hovering != m_hovering)
+            setState([&] { m_hovering = hovering; });
+    }
+
+    std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
+    toolkit::ListenerId m_focusListener{};
+    toolkit::ListenerId m_textListener{};
+    bool m_hovering = false;
+};
+
+toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
+{
+    using namespace toolkit;
+    const TextFieldOptions& options = component().options();
+    const ColorScheme& scheme = colorSchemeOf(context);
+    const bool enabled = isEnabled(options);
+    const QString& text = options.controller->text();
+    const bool focused = focusNode().hasFocus();
+    const bool hasError =
+        (options.decoration && options.decoration->errorText) || isOverLimit(options, text);
+
+    TextStyle style = resolveTextStyle(AppTextStyle::Body, context);
+    style.color = enabled ? Color(scheme.onSurface) : Color(scheme.onSurface).withAlpha(0.38);
+    style = style.merge(options.style);
+
+    const SelectionStyle::Data selection = SelectionStyle::of(context);
+    EditableTextOptions editable;
+    editable.controller = options.controller;
+    editable.focusNode = &focusNode();
+    editable.style = style;
+    editable.align = options.textAlign;
+    editable.maxLines = options.maxLines;
+    editable.minLines = options.minLines;
+    editable.obscureText = options.obscureText;
+    editable.obscuringCharacter = options.obscuringCharacter;
+    editable.readOnly = options.readOnly || !enabled;
+    editable.showCursor = options.showCursor;
+    editable.autofocus = options.autofocus;
+    editable.enableInteractiveSelection = options.enableInteractiveSelection;
+    editable.formatters = options.inputFormatters;
+    editable.maxLength = options.maxLength;
+    editable.cursorColor =
+        hasError ? Color(scheme.error) : selection.cursorColor.value_or(Color(scheme.primary));
+    editable.cursorWidth = options.cursorWidth;
+    editable.selectionColor =
+        focused ? selection.selectionColor.value_or(Color(scheme.selectionTint())) : Color(0);
+    editable.inputHints = options.inputHints;
+    editable.onChanged = options.onChanged;
+    editable.onSubmitted = options.onSubmitted;
+    editable.contextMenuBuilder = options.contextMenuBuilder;
+    ComponentPtr child =
+        std::make_shared<RepaintBoundary>(std::make_shared<EditableText>(std::move(editable)));
+
+    if (options.decoration) {
+        InputDecoration decoration = *options.decoration;
+        decoration.enabled = enabled;
+        child = std::make_shared<InputDecorator>(
+            InputDecorator::Options{
+                .decoration = textFieldDecoration(decoration, options, text, scheme.error),
+                .baseStyle = options.style,
+                .textAlign = options.textAlign,
+                .textAlignVertical = options.textAlignVertical,
+                .isFocused = focused,
+                .isHovering = m_hovering,
+                .isEmpty = text.isEmpty(),
+            },
+            std::move(child));
+    }
+    if (!enabled)
+        child = std::make_shared<PointerBarrier>(PointerPolicy::Ignore, std::move(child));
+    // The decoration's buttons belong to the field: pressing one keeps the focus in it.
+    child = std::make_shared<TapRegion>(kEditableTextTapGroup, nullptr, std::move(child));
+    const MouseCursor cursor =
+        options.mouseCursor.value_or(enabled ? MouseCursor::Text : MouseCursor::Basic);
+    return std::make_shared<MouseRegion>(
+        MouseRegionCallbacks{.onEnter = [this](const PointerEvent&) { setHovering(true); },
+                             .onHover = {},
+                             .onExit = [this](const PointerEvent&) { setHovering(false); }},
+        cursor, std::move(child));
+}
+
+} // namespace
+
+InputDecoration textFieldDecoration(const InputDecoration& decoration,
+                                    const TextFieldOptions& options, const QString& text,
+                                    Argb errorColor)
+{
+    InputDecoration result = decoration;
+    if (!result.hintMaxLines)
+        result.hintMaxLines = options.maxLines;
+    if (result.counter || result.counterText || !options.maxLength)
+        return result;
+    const int length = lengthOf(text);
+    result.counterText = *options.maxLength > 0
+                             ? QStringLiteral("%1/%2").arg(length).arg(*options.maxLength)
+                             : QString::number(length);
+    if (isOverLimit(options, text)) {
+        if (!result.errorText)
+            result.errorText = QString();
+        toolkit::TextStyle counterStyle;
+        counterStyle.color = toolkit::Color(errorColor);
+        result.counterStyle = counterStyle;
+    }
+    return result;
+}
+
+std::unique_ptr<toolkit::State> TextField::createState() const
+{
+    return std::make_unique<TextFieldState>();
+}
+
+} // namespace lumiq
