@@ -4,12 +4,12 @@
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/kit_slots.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/press_surface_core.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/tooltip_text.h"
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
@@ -318,8 +318,8 @@ toolkit::ComponentPtr InfoHeader::build(toolkit::BuildContext& context) const
     toolkit::TextOptions twoLines;
     twoLines.maxLines = 2;
     twoLines.overflow = toolkit::TextOverflow::Ellipsis;
-    title.push_back(std::make_shared<toolkit::Flexible>(
-        tooltipText(std::make_shared<toolkit::Text>(m_info.title, std::move(headline), twoLines))));
+    title.push_back(std::make_shared<toolkit::Flexible>(std::make_shared<TooltipText>(
+        std::make_shared<toolkit::Text>(m_info.title, std::move(headline), twoLines))));
 
     toolkit::FlexOptions titleRow;
     titleRow.mainAxisSize = toolkit::MainAxisSize::Min;

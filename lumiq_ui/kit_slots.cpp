@@ -58,9 +58,4 @@ toolkit::ComponentPtr activityIndicator(double size)
     return std::make_shared<StillRing>(size);
 }
 
-toolkit::ComponentPtr tooltipText(toolkit::ComponentPtr text)
-{
-    return text;
-}
-
 } // namespace lumiq

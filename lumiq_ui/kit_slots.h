@@ -8,7 +8,5 @@ namespace lumiq {
 
 // The kit activity indicator of the given size, in the ambient icon colour. For now a still ring.
 [[nodiscard]] toolkit::ComponentPtr activityIndicator(double size);
-// Text that shows its whole content in a tooltip when cut. For now the text itself.
-[[nodiscard]] toolkit::ComponentPtr tooltipText(toolkit::ComponentPtr text);
 
 } // namespace lumiq

@@ -1,7 +1,7 @@
 #include "lumiq_ui/tooltip.h"
 
-#include "lumiq_ui/kit_slots.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/tooltip_text.h"
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
@@ -75,7 +75,7 @@ toolkit::ComponentPtr TooltipLabel::build(toolkit::BuildContext& context) const
     toolkit::TextOptions options;
     options.maxLines = m_maxLines;
     options.overflow = toolkit::TextOverflow::Ellipsis;
-    return tooltipText(std::make_shared<toolkit::Text>(m_text, style, options));
+    return std::make_shared<TooltipText>(std::make_shared<toolkit::Text>(m_text, style, options));
 }
 
 } // namespace lumiq

@@ -45,6 +45,7 @@ public:
         : StatelessComponent(std::move(key)), m_span(std::move(span)), m_options(options)
     {}
 
+    [[nodiscard]] const TextSpan& span() const { return m_span; }
     [[nodiscard]] ComponentPtr build(BuildContext& context) const override;
 
 private:
