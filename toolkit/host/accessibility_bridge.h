@@ -47,7 +47,14 @@ public:
     // The semantics tree's stamp (SemanticsOwner::nodesStamp), 0 while none is kept.
     [[nodiscard]] std::uint64_t nodesStamp() const;
     // A node's interface is being deleted, by the bridge or by Qt.
-    void interfaceGone(int id) { m_interfaces.erase(id); }
+    void interfaceGone(int id)
+    {
+        m_interfaces.erase(id);
+        ++m_interfacesGone;
+    }
+    // Counts the interfaces deleted so far: an interface pointer kept from before a change of
+    // this count may dangle.
+    [[nodiscard]] std::uint64_t interfacesGone() const { return m_interfacesGone; }
     [[nodiscard]] const std::vector<SemanticsNode*>& topLevelNodes() const;
     [[nodiscard]] QAccessibleInterface* interfaceFor(const SemanticsNode& node);
     // Children of the anchor (the top-level nodes) or of a node.
@@ -90,6 +97,7 @@ private:
         QAccessible::State state;
     };
     std::unordered_map<int, Made> m_interfaces;
+    std::uint64_t m_interfacesGone = 0;
 };
 
 } // namespace toolkit

@@ -89,7 +89,20 @@ QAccessibleInterface* AccessibleSemanticsNode::parent() const
 QAccessibleInterface* AccessibleSemanticsNode::child(int index) const
 {
     const SemanticsNode* current = node();
-    return current ? m_bridge.child(current->children, index) : nullptr;
+    if (!current || index < 0 || std::size_t(index) >= current->children.size())
+        return nullptr;
+    if (m_childrenStamp != m_nodeStamp || m_childrenGone != m_bridge.interfacesGone()) {
+        m_children.clear();
+        m_childrenStamp = m_nodeStamp;
+        m_childrenGone = m_bridge.interfacesGone();
+    }
+    if (m_children.size() < current->children.size())
+        m_children.resize(current->children.size());
+    const SemanticsNode* childNode = current->children[std::size_t(index)];
+    MadeChild& made = m_children[std::size_t(index)];
+    if (made.node != childNode)
+        made = {childNode, m_bridge.interfaceFor(*childNode)};
+    return made.interface;
 }
 
 int AccessibleSemanticsNode::childCount() const

@@ -3,6 +3,7 @@
 #include <QAccessibleInterface>
 
 #include <cstdint>
+#include <vector>
 
 namespace toolkit {
 
@@ -82,6 +83,16 @@ private:
     // screen reader asks several questions of each node it walks.
     mutable const SemanticsNode* m_node = nullptr;
     mutable std::uint64_t m_nodeStamp = 0;
+    // The children's interfaces as last handed out, so that a walk over the tree finds each
+    // without a lookup in the bridge. An entry holds while its node is still the child at its
+    // index, no node was removed (the tree's stamp) and no interface was deleted.
+    struct MadeChild {
+        const SemanticsNode* node = nullptr;
+        QAccessibleInterface* interface = nullptr;
+    };
+    mutable std::vector<MadeChild> m_children;
+    mutable std::uint64_t m_childrenStamp = 0;
+    mutable std::uint64_t m_childrenGone = 0;
 };
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/key.h"
 #include "toolkit/widgets/semantics.h"
 
 #include "tests/support/toolkit/input_scene.h"
@@ -427,6 +428,55 @@ TEST_F(AccessibilityBridgeTest, OneReorderPerFrameAndRemovedNodesLoseTheirInterf
     EXPECT_EQ(count(QAccessible::ObjectReorder), 1);
     EXPECT_EQ(QAccessible::accessibleInterface(removed), nullptr);
     EXPECT_EQ(view->accessibleRoot()->childCount(), 3);
+}
+
+// A group of labelled nodes, each keyed by its label so that a new order moves the nodes.
+ComponentPtr groupOf(const std::vector<QString>& labels)
+{
+    std::vector<ComponentPtr> rows;
+    for (const QString& label : labels) {
+        SemanticsData data;
+        data.label = label;
+        rows.push_back(
+            std::make_shared<Semantics>(data, filled(), Key::value(label.toStdString())));
+    }
+    SemanticsData group;
+    group.label = "Group";
+    group.isContainer = true;
+    return placed(QRectF(0, 0, 100, 90),
+                  std::make_shared<Semantics>(group, Flex::column(std::move(rows))));
+}
+
+std::vector<QString> childLabels(QAccessibleInterface& parent)
+{
+    std::vector<QString> labels;
+    for (int index = 0; index < parent.childCount(); ++index) {
+        QAccessibleInterface* child = parent.child(index);
+        labels.push_back(child && child->isValid() ? child->text(QAccessible::Name) : "-");
+    }
+    return labels;
+}
+
+// A node answers its children again and again without asking the bridge; what it hands out
+// must still follow the tree when the children move or come without any node going, and when
+// Qt deletes one of their interfaces.
+TEST_F(AccessibilityBridgeTest, ChildrenFollowMovesArrivalsAndDeletedInterfaces)
+{
+    show(groupOf({"A", "B", "C"}));
+    QAccessibleInterface* group = top();
+    ASSERT_EQ(childLabels(*group), (std::vector<QString>{"A", "B", "C"}));
+
+    show(groupOf({"C", "A", "B"}));
+    EXPECT_EQ(childLabels(*group), (std::vector<QString>{"C", "A", "B"}));
+    show(groupOf({"D", "C", "A", "B"}));
+    EXPECT_EQ(childLabels(*group), (std::vector<QString>{"D", "C", "A", "B"}));
+
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(group->child(1)));
+    EXPECT_EQ(childLabels(*group), (std::vector<QString>{"D", "C", "A", "B"}));
+    EXPECT_EQ(group->indexOfChild(group->child(1)), 1);
+
+    show(groupOf({"B", "D"}));
+    EXPECT_EQ(childLabels(*group), (std::vector<QString>{"B", "D"}));
 }
 
 TEST_F(AccessibilityBridgeTest, NothingIsKeptOrTicksUntilAssistiveTechnologyAsks)
