@@ -72,8 +72,10 @@ public:
     ComponentPtr build(BuildContext& context) override
     {
         ModalRoute& route = *component().route();
+        // A boundary of its own, so that a transition moving or fading the page does not
+        // record the page again on every frame.
         if (!m_page)
-            m_page = std::make_shared<RoutePage>(route);
+            m_page = std::make_shared<RepaintBoundary>(std::make_shared<RoutePage>(route));
         ComponentPtr content =
             route.buildTransitions(context, route.animation(), route.secondaryAnimation(), m_page);
         if (route.m_delegated)

@@ -4,11 +4,14 @@
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/overlay.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/ticker_mode.h"
+#include "toolkit/widgets/transitions.h"
 
 #include "tests/support/await_task.h"
+#include "tests/support/toolkit/counting_painter.h"
 #include "tests/toolkit/widgets/route_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -424,6 +427,52 @@ TEST(Navigator, ARouteRunsItsOwnSimulationAndLendsATransitionToTheRouteBelow)
     EXPECT_TRUE(pending->done);
     EXPECT_EQ(nav.view->render().pixelColor(300, 300), QColor(0xFF, 0, 0));
     EXPECT_TRUE(nav.view->isIdle());
+}
+
+// A page sliding in over another, each counting its paints.
+TEST(Navigator, ATransitionMovesThePagesWithoutPaintingThemAgain)
+{
+    ValueNotifier<Color> belowColor(Color(0xFFFF0000));
+    ValueNotifier<Color> aboveColor(Color(0xFF0000FF));
+    int belowPaints = 0;
+    int abovePaints = 0;
+    const auto counted = [](ValueNotifier<Color>& color, int& paints) {
+        return [&color, &paints](BuildContext&) -> ComponentPtr {
+            return std::make_shared<CustomPaint>(
+                std::make_shared<testing::CountingPainter>(color, paints), nullptr, nullptr,
+                QSizeF(400, 400));
+        };
+    };
+    PageRouteOptions sliding;
+    sliding.transitions = [](BuildContext&, Animation<double>& animation, Animation<double>&,
+                             ComponentPtr child) -> ComponentPtr {
+        return std::make_shared<SlideTransition>(animation, QPointF(1, 0), QPointF(0, 0),
+                                                 std::move(child));
+    };
+    NavigatorView nav(std::make_shared<PageRoute>(counted(belowColor, belowPaints), sliding));
+    (void)nav.view->render();
+    ASSERT_EQ(belowPaints, 1);
+
+    (void)nav.navigator().push(
+        std::make_shared<PageRoute>(counted(aboveColor, abovePaints), sliding));
+    std::vector<int> edges;
+    for (int frame = 0; frame < 6; ++frame) {
+        nav.view->advance(std::chrono::milliseconds(16));
+        const QImage image = nav.view->render();
+        int edge = 0;
+        while (edge < image.width() && image.pixelColor(edge, 200) == QColor(0xFF, 0, 0))
+            ++edge;
+        edges.push_back(edge);
+    }
+    EXPECT_GT(edges.front(), edges.back()) << "the page above did not move";
+    EXPECT_GT(edges.back(), 0) << "the transition ended early";
+    EXPECT_EQ(belowPaints, 1);
+    EXPECT_EQ(abovePaints, 1);
+
+    aboveColor.setValue(Color(0xFF00FF00));
+    nav.settle();
+    EXPECT_EQ(nav.view->render().pixelColor(200, 200), QColor(0, 0xFF, 0));
+    EXPECT_EQ(abovePaints, 2) << "a change inside the page paints it again";
 }
 
 TEST(Navigator, NothingIsPendingOnceAPushOrPopSettles)
