@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace reactive {
 
@@ -51,6 +53,43 @@ QCoro::Task<void> TimerService::sleep(Milliseconds delay)
 
 namespace {
 
+// Runs the main thread's timers from one object. A QTimer of its own would cost each timer an
+// object, a connection and a guard, and most timers are a call's time-out, cancelled long
+// before they fall due.
+class TimerHost final : public QObject {
+public:
+    using QObject::QObject;
+
+    int start(Milliseconds delay, Qt::TimerType type, std::function<void()> callback)
+    {
+        const int id = startTimer(delay, type);
+        if (id != 0)
+            m_callbacks.emplace(id, std::move(callback));
+        return id;
+    }
+
+    void cancel(int id)
+    {
+        if (m_callbacks.erase(id) > 0)
+            killTimer(id);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        const auto found = m_callbacks.find(event->timerId());
+        if (found == m_callbacks.end())
+            return;
+        killTimer(found->first);
+        const std::function<void()> callback = std::move(found->second);
+        m_callbacks.erase(found);
+        callback();
+    }
+
+private:
+    std::unordered_map<int, std::function<void()>> m_callbacks;
+};
+
 class SystemTimerService final : public TimerService {
 public:
     SystemTimerService() { m_elapsed.start(); }
@@ -71,23 +110,31 @@ public:
             QTimer::singleShot(delay, application, std::move(once));
             return TimerHandle(pending);
         }
-        // On the owning thread a cancelled timer is stopped and freed at once: a call's
+        // On the owning thread a cancelled timer is stopped and forgotten at once: a call's
         // time-out is cancelled long before it falls due, and a timer left running would
         // live on until then.
-        auto* timer = new QTimer(application);
-        timer->setSingleShot(true);
+        TimerHost& host = hostOf(*application);
         // The precision QTimer::singleShot would choose.
-        timer->setTimerType(delay >= std::chrono::seconds(2) ? Qt::CoarseTimer : Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, once = std::move(once)] {
-            timer->deleteLater();
-            once();
+        const Qt::TimerType type =
+            delay >= std::chrono::seconds(2) ? Qt::CoarseTimer : Qt::PreciseTimer;
+        const int id = host.start(std::max(delay, Milliseconds(0)), type, std::move(once));
+        return TimerHandle(pending, [host = QPointer<TimerHost>(&host), id] {
+            if (host)
+                host->cancel(id);
         });
-        timer->start(std::max(delay, Milliseconds(0)));
-        return TimerHandle(pending, [timer = QPointer<QTimer>(timer)] { delete timer.data(); });
     }
 
 private:
+    // One host per application, ending with it like the timers it runs.
+    TimerHost& hostOf(QCoreApplication& application)
+    {
+        if (!m_host || m_host->parent() != &application)
+            m_host = new TimerHost(&application);
+        return *m_host;
+    }
+
     QElapsedTimer m_elapsed;
+    QPointer<TimerHost> m_host;
 };
 
 } // namespace

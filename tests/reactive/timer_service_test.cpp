@@ -1,8 +1,8 @@
 #include "reactive/timer_service.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -60,9 +60,15 @@ TEST(VirtualTimerService, SleepResumesWhenTheClockReachesIt)
 
 namespace {
 
+// Timers running in the event dispatcher for the application and everything it owns.
 qsizetype liveTimers()
 {
-    return QCoreApplication::instance()->findChildren<QTimer*>().size();
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    QCoreApplication* const application = QCoreApplication::instance();
+    qsizetype count = dispatcher->registeredTimers(application).size();
+    for (QObject* child : application->findChildren<QObject*>())
+        count += dispatcher->registeredTimers(child).size();
+    return count;
 }
 
 } // namespace
