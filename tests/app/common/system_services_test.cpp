@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace common {
@@ -79,6 +80,49 @@ TEST(UrlScheme, RegistersADesktopEntryThatQuotesTheProgramAsTheSchemesDefault)
         return readAll(cache).contains(
             QStringLiteral("x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop;"));
     })) << readAll(cache).toStdString();
+}
+
+// Every start registers again: one that changes nothing leaves the entry and the desktop's
+// cache alone, and one that finds the cache without the entry brings it back.
+TEST(UrlScheme, AStartThatChangesNothingRewritesNothing)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        GTEST_SKIP() << "needs update-desktop-database";
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    const QString entry = root.filePath(QStringLiteral("applications/app.pelaxon-handler.desktop"));
+    const QString cache = root.filePath(QStringLiteral("applications/mimeinfo.cache"));
+    const auto inodeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto cacheNamesEntry = [&] {
+        return test_support::waitUntil([&] {
+            return readAll(cache).contains(
+                QStringLiteral("x-scheme-handler/app.pelaxon=app.pelaxon-handler.desktop;"));
+        });
+    };
+    const auto registerFor = [&](const std::string& program) {
+        registerUrlScheme({kAppUrlScheme, program}, root.path().toStdString(),
+                          config.toStdString());
+    };
+
+    registerFor("/opt/pelaxon");
+    ASSERT_TRUE(cacheNamesEntry());
+    const ino_t entryWritten = inodeOf(entry);
+    const ino_t cacheWritten = inodeOf(cache);
+    registerFor("/opt/pelaxon");
+    EXPECT_EQ(inodeOf(entry), entryWritten);
+    EXPECT_EQ(inodeOf(cache), cacheWritten);
+
+    ASSERT_TRUE(QFile::remove(cache));
+    registerFor("/opt/pelaxon");
+    EXPECT_TRUE(cacheNamesEntry());
+    EXPECT_EQ(inodeOf(entry), entryWritten);
+
+    registerFor("/usr/bin/pelaxon");
+    EXPECT_TRUE(readAll(entry).contains(QStringLiteral("Exec=\"/usr/bin/pelaxon\" %u\n")))
+        << readAll(entry).toStdString();
 }
 
 TEST(MimeAppsList, MakesTheEntryTheDefaultAndKeepsEveryOtherLine)

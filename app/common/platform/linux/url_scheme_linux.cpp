@@ -38,6 +38,33 @@ void makeDefaultHandler(const QString& listPath, const QString& mimeType, const 
         writeFileSafely(listPath, merged);
 }
 
+// Writes the entry unless it already reads so; true when it was written. The entry is made
+// anew from the program's own path at every start, so it goes without waiting for the disk: a
+// power cut may lose it, and the next start writes it again.
+bool writeEntryIfChanged(const QString& path, const QByteArray& text)
+{
+    QFile current(path);
+    if (current.size() == text.size() && current.open(QIODevice::ReadOnly) &&
+        current.readAll() == text)
+        return false;
+    writeRebuiltFile(path, text);
+    return true;
+}
+
+// Whether the desktop's cache of handlers names the entry for the type.
+bool cacheNames(const QString& applications, const QString& mimeType, const QString& entryId)
+{
+    QFile cache(QDir(applications).filePath(QStringLiteral("mimeinfo.cache")));
+    if (cache.size() > kMaxMimeAppsListBytes || !cache.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = (mimeType + u'=').toUtf8();
+    for (const QByteArray& read : cache.readAll().split('\n')) {
+        if (read.startsWith(line) && read.mid(line.size()).split(';').contains(entryId.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
 // The desktop's cache of which entry handles which type; where the tool is missing, readers
 // go by the entries themselves.
 void refreshDesktopDatabase(const QString& applications)
@@ -57,7 +84,7 @@ void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string& dat
     const QString applications =
         QDir(QString::fromStdString(dataRoot)).filePath(QStringLiteral("applications"));
     const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme;
-    writeDesktopEntry(
+    const bool written = writeEntryIfChanged(
         QDir(applications).filePath(entryId),
         QStringLiteral("[Desktop Entry]\n"
                        "Type=Application\n"
@@ -65,11 +92,14 @@ void registerUrlScheme(const UrlSchemeRegistration& plan, const std::string& dat
                        "Exec=%1 %u\n"
                        "NoDisplay=true\n"
                        "MimeType=%2;\n")
-            .arg(desktopExecProgram(QString::fromStdString(plan.executable)), mimeType));
+            .arg(desktopExecProgram(QString::fromStdString(plan.executable)), mimeType)
+            .toUtf8());
     makeDefaultHandler(
         QDir(QString::fromStdString(configRoot)).filePath(QStringLiteral("mimeapps.list")),
         mimeType, entryId);
-    refreshDesktopDatabase(applications);
+    // Starting the tool forks the whole program; a start that changed nothing it reads needs none.
+    if (written || !cacheNames(applications, mimeType, entryId))
+        refreshDesktopDatabase(applications);
 }
 
 } // namespace common
