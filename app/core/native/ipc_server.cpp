@@ -7,6 +7,7 @@
 #include "app/core/pipe_address.h"
 #include "app/core/pipe_write.h"
 #include "app/models/record/coded_failure.h"
+#include "reactive/microtask_batch.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -67,6 +68,9 @@ void IpcServer::readClient()
 {
     if (!m_client)
         return;
+    // The callers waiting for the replies read here resume as the read ends, not on a turn of
+    // the event loop of their own; the batch ends after everything that touches this server.
+    const reactive::MicrotaskBatch resumeAfterRead;
     m_reader.append(m_client->readAll());
     while (auto payload = m_reader.next()) {
         emit event(
