@@ -5,6 +5,7 @@
 #include "lumiq_ui/gallery/glass_scene.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
+#include "lumiq_ui/gallery/navigation_scenes.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/selection_scenes.h"
@@ -21,8 +22,8 @@ namespace lumiq::gallery {
 
 namespace {
 
-// The moments a popup's motion is shown at, from the press that starts it.
-const std::vector<int> kPopupFilmstrip{0, 50, 100, 200, 400};
+// The moments a motion is shown at, from the input that starts it.
+const std::vector<int> kFilmstrip{0, 50, 100, 200, 400};
 
 } // namespace
 
@@ -45,13 +46,12 @@ const std::map<QString, Scene>& scenes()
         {"glass-ultra", {[] { return glassScene(LiquidGlassQuality::Ultra); }, {520, 320}}},
         {"tonal", {tonalScene, {480, 320}, hoverAcrossGroup, {500, 550, 900}}},
         {"popup-menu",
-         {[] { return popupMenuScene(false); }, {372, 360}, openPopupMenu, kPopupFilmstrip}},
+         {[] { return popupMenuScene(false); }, {372, 360}, openPopupMenu, kFilmstrip}},
         {"popup-menu-glass",
-         {[] { return popupMenuScene(true); }, {372, 360}, openPopupMenu, kPopupFilmstrip}},
-        {"submenu",
-         {[] { return submenuScene(false); }, {460, 300}, unfoldSubmenu, kPopupFilmstrip}},
+         {[] { return popupMenuScene(true); }, {372, 360}, openPopupMenu, kFilmstrip}},
+        {"submenu", {[] { return submenuScene(false); }, {460, 300}, unfoldSubmenu, kFilmstrip}},
         {"submenu-glass",
-         {[] { return submenuScene(true); }, {460, 300}, unfoldSubmenu, kPopupFilmstrip}},
+         {[] { return submenuScene(true); }, {460, 300}, unfoldSubmenu, kFilmstrip}},
         {"context-menu", {contextMenuScene, {420, 320}, openContextMenu, {300}}},
         {"snap-sheet", {snapSheetScene, {1280, 592}, settleSheets}},
         {"form-sheet", {formSheetScene, {852, 592}, settleSheets}},
@@ -61,6 +61,9 @@ const std::map<QString, Scene>& scenes()
         {"slider", {sliderScene, {312, 252}}},
         {"checks-chips", {checksChipsScene, {420, 300}}},
         {"shape-badges", {shapeBadgeScene, {360, 176}}},
+        {"card-push", {cardPushScene, {360, 480}, pushCard, kFilmstrip}},
+        {"drag-back", {cardPushScene, {360, 480}, dragCardBack, kFilmstrip, kDragBackRelease}},
+        {"fade-through", {fadeThroughScene, {360, 320}, swapPanel, kFilmstrip}},
     };
     return kScenes;
 }

@@ -25,6 +25,9 @@ struct Scene {
     // moments after it (in milliseconds) that show it, as a filmstrip. A still scene has none.
     std::function<void(toolkit::HeadlessView&)> act = {};
     std::vector<int> filmstrip = {};
+    // The moment the filmstrip counts from, for input that takes time of its own to give (a
+    // drag): its moments are shown that long after the scene is first shown.
+    int filmstripFrom = 0;
 };
 
 // The kit's scenes by name; every kit part adds its own.

@@ -39,7 +39,9 @@ int main(int argc, char** argv)
     const QCommandLineOption size("size", "Logical size, WIDTHxHEIGHT (default: the scene's).",
                                   "size");
     const QCommandLineOption dpr("dpr", "Device pixel ratio.", "ratio", "1");
-    const QCommandLineOption time("time", "Virtual time in milliseconds.", "ms", "0");
+    const QCommandLineOption time(
+        "time", "Virtual time in milliseconds, from the start of the scene's filmstrip.", "ms",
+        "0");
     const QCommandLineOption theme("theme", "light or dark.", "theme", "light");
     const QCommandLineOption seed("seed", "Seed colour of the scheme, 0xAARRGGBB.", "argb",
                                   "0xFF6750A4");
@@ -87,7 +89,8 @@ int main(int argc, char** argv)
                                             scene->second.build()));
     if (scene->second.act)
         scene->second.act(view);
-    const QImage image = view.renderAt(std::chrono::milliseconds(milliseconds));
+    const QImage image =
+        view.renderAt(std::chrono::milliseconds(scene->second.filmstripFrom + milliseconds));
     const QString file = parser.isSet(out) ? parser.value(out) : scene->first + ".png";
     if (!image.save(file, "PNG")) {
         err << "Could not write " << file << '\n';

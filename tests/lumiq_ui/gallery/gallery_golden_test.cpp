@@ -43,7 +43,8 @@ TEST(KitGallery, ScenesMatchTheirGoldensInLightAndDarkAndRestIdle)
                 const QString frame =
                     moment < 0 ? variant : variant + "_" + QString::number(moment);
                 SCOPED_TRACE(frame.toStdString());
-                const Render result = render(scene, brightness, std::max(moment, 0));
+                const Render result =
+                    render(scene, brightness, scene.filmstripFrom + std::max(moment, 0));
                 EXPECT_TRUE(result.idle);
                 EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
             }
