@@ -11,6 +11,7 @@
 #include "app/core/native/native_lib.h"
 #include "app/database/app_database.h"
 #include "app/database/sql/executor.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/intl/message_registry.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
@@ -63,10 +64,11 @@ struct AppServices::Base {
     settings::AppPath appPath;
     network::HttpOverrides httpOverrides;
     std::shared_ptr<l10n::MessageRegistry> messages = std::make_shared<l10n::MessageRegistry>();
+    l10n::AppLocalizations localizations{messages};
     common::Debouncer debouncer;
     common::Throttler throttler;
     settings::BootGuard bootGuard;
-    presentation::Dialogs dialogs;
+    presentation::Dialogs dialogs{localizations};
     presentation::CoreStartInspection coreStartInspection;
     core::CoreEventManager coreEvents;
     core::HelperClient helperClient;
@@ -150,6 +152,11 @@ settings::AppPath& AppServices::appPath() const
 std::shared_ptr<l10n::MessageRegistry> AppServices::messages() const
 {
     return m_base->messages;
+}
+
+const l10n::AppLocalizations& AppServices::localizations() const
+{
+    return m_base->localizations;
 }
 
 network::HttpOverrides& AppServices::httpOverrides() const

@@ -27,8 +27,9 @@ class Debouncer;
 class Throttler;
 } // namespace common
 namespace l10n {
+class AppLocalizations;
 class MessageRegistry;
-}
+} // namespace l10n
 namespace network {
 class HttpOverrides;
 }
@@ -115,8 +116,11 @@ public:
     // application's requests are handed them for the certificate rule.
     [[nodiscard]] network::HttpOverrides& httpOverrides() const;
     // The run's message catalogs: every locale load goes through it. Shared, because the
-    // latest localizations instance, which keeps it, may be read after the services end.
+    // instances a load answers keep it and may be read after the services end.
     [[nodiscard]] std::shared_ptr<l10n::MessageRegistry> messages() const;
+    // The run's texts, in the locale of the latest load through messages() (English before
+    // the first): what every service below the screens words its messages with.
+    [[nodiscard]] const l10n::AppLocalizations& localizations() const;
     [[nodiscard]] common::Debouncer& debouncer() const;
     [[nodiscard]] common::Throttler& throttler() const;
     [[nodiscard]] settings::BootGuard& bootGuard() const;

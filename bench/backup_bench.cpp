@@ -1,6 +1,8 @@
 #include "app/database/app_database.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
 #include "app/providers/actions/backup_action.h"
 #include "app/settings/stored_password.h"
 
@@ -123,6 +125,7 @@ struct Installation {
     }
 
     QTemporaryDir root;
+    l10n::AppLocalizations words{std::make_shared<l10n::MessageRegistry>()};
     std::unique_ptr<database::Executor> database;
     reactive::Container container;
 };
@@ -139,6 +142,7 @@ void BM_BackUpInstallation(benchmark::State& state)
     providers::BackupAction action(
         home.container, {
                             .database = *home.database,
+                            .words = home.words,
                             .dataVersion = []() -> QCoro::Task<std::int64_t> { co_return 1; },
                             .passwordForm = settings::storedPasswordForm(),
                             .dataDir = home.dataDir(),

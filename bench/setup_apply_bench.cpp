@@ -134,8 +134,6 @@ struct Fixture {
     Fixture()
     {
         coreApplication();
-        l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(),
-                                     l10n::Locale{"en", {}, {}});
         global.setContainer(container);
         global.setPackageInfo({.version = "1.0.0"});
         container.notifier(providers::currentProfileIdProvider)->setState(kProfile);
@@ -166,7 +164,9 @@ struct Fixture {
         database::createSchema(*connection);
         return connection;
     }};
-    presentation::Dialogs dialogs;
+    std::shared_ptr<const l10n::AppLocalizations> words = l10n::AppLocalizations::load(
+        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
+    presentation::Dialogs dialogs{*words};
     InstantCore core;
     reactive::Container container{
         {providers::coreHandlerProvider.overrideWithValue(&core),

@@ -3,9 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/plugins/tray/tray.h"
 #include "app/plugins/tray/tray_hot_key_label.h"
-#include "app/presentation/current_messages.h"
 #include "app/providers/global_state.h"
-#include "app/xboard/config/xboard_config.h"
 
 namespace plugins {
 namespace {
@@ -33,19 +31,17 @@ std::function<void()> orNothing(std::function<void()> command)
 
 } // namespace
 
-AppTray::AppTray(Tray& tray, TrayMenuCommands commands, PanelEnabled panelEnabled)
-    : m_tray(tray), m_commands(std::move(commands)), m_panelEnabled(std::move(panelEnabled))
-{
-    if (!m_panelEnabled)
-        m_panelEnabled = [] { return xbpanel::XboardConfig::current().enabled; };
-}
+AppTray::AppTray(Tray& tray, TrayMenuCommands commands, const l10n::AppLocalizations& words,
+                 PanelEnabled panelEnabled)
+    : m_tray(tray), m_commands(std::move(commands)), m_words(words),
+      m_panelEnabled(std::move(panelEnabled))
+{}
 
 QCoro::Task<void> AppTray::update(models::TrayState state, models::Traffic, reactive::Container&)
 {
     if (m_shutDown)
         co_return;
-    const auto messages = presentation::currentMessages();
-    auto showing = m_tray.show(spec(state, *messages));
+    auto showing = m_tray.show(spec(state, m_words));
     co_await std::move(showing);
 }
 

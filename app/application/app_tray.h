@@ -33,7 +33,9 @@ public:
     // Whether the built-in panel configuration is enabled; the panel has no direct mode.
     using PanelEnabled = std::function<bool()>;
 
-    AppTray(Tray& tray, TrayMenuCommands commands, PanelEnabled panelEnabled = {});
+    // `words` outlives the tray.
+    AppTray(Tray& tray, TrayMenuCommands commands, const l10n::AppLocalizations& words,
+            PanelEnabled panelEnabled);
 
     QCoro::Task<void> update(models::TrayState state, models::Traffic traffic,
                              reactive::Container& container) override;
@@ -53,6 +55,7 @@ private:
 
     Tray& m_tray;
     TrayMenuCommands m_commands;
+    const l10n::AppLocalizations& m_words;
     PanelEnabled m_panelEnabled;
     bool m_shutDown = false;
 };

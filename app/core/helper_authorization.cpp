@@ -3,7 +3,6 @@
 #include "app/common/common_print.h"
 #include "app/common/system/elevated_run.h"
 #include "app/core/helper_client.h"
-#include "app/l10n/app_localizations.h"
 #include "helper/include/helper_wire.h"
 
 #include <QCoreApplication>
@@ -56,11 +55,8 @@ QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall insta
         log("Core manifest is missing or invalid; Helper service unavailable, falling back to "
             "direct Core",
             models::LogLevel::Warning);
-        const std::string tip = notices.helperCorruptTip
-                                    ? notices.helperCorruptTip()
-                                    : l10n::AppLocalizations::current()->helperCorruptTip();
-        if (notices.showErrorBanner)
-            notices.showErrorBanner(tip);
+        if (notices.showErrorBanner && notices.helperCorruptTip)
+            notices.showErrorBanner(notices.helperCorruptTip());
         co_return AuthorizeCode::Error;
     }
     case HelperReadiness::NotReady:

@@ -18,8 +18,8 @@ enum class AuthorizeCode { None, Success, Error };
 // Starts the helper's installer elevated; true when the elevated start was made.
 using ElevatedInstall = std::function<QCoro::Task<bool>()>;
 
-// How the flow tells the user that the shipped helper is damaged. Until the dialogs land the
-// caller supplies the banner; the text defaults to the current localization's.
+// How the flow tells the user that the shipped helper is damaged: the banner and its text, in
+// the caller's language. Without either nothing is shown.
 struct HelperNotices {
     std::function<void(const std::string&)> showErrorBanner;
     std::function<std::string()> helperCorruptTip;

@@ -9,12 +9,6 @@ namespace l10n {
 
 namespace {
 
-std::shared_ptr<const AppLocalizations>& currentSlot()
-{
-    static std::shared_ptr<const AppLocalizations> slot;
-    return slot;
-}
-
 // A locale whose country is known to be empty is named by its language alone; every other
 // locale, one without any country included, by its full text form.
 std::string localeName(const Locale& locale)
@@ -32,13 +26,7 @@ AppLocalizations::load(std::shared_ptr<MessageRegistry> registry, const Locale& 
     const std::string canonical = canonicalizedLocale(localeName(locale));
     initializeMessages(*registry, canonical);
     registry->setCurrentLocale(canonical);
-    currentSlot() = std::make_shared<const AppLocalizations>(Passkey{}, std::move(registry));
-    return currentSlot();
-}
-
-std::shared_ptr<const AppLocalizations> AppLocalizations::current()
-{
-    return currentSlot();
+    return std::make_shared<const AppLocalizations>(std::move(registry));
 }
 
 } // namespace l10n

@@ -19,28 +19,20 @@ struct Locale;
 
 // Typed access to every interface text. Each accessor is named after its message key and
 // answers the key's text in the locale current in its registry at the call, or the English
-// text when no catalog serves that locale; an instance holds nothing but its registry, so all
-// instances of one registry answer alike.
+// text when no catalog serves that locale (so English before the first load); an instance
+// holds nothing but its registry, so all instances of one registry answer alike, and one made
+// once answers for every later load.
 // `auto_` and `delete_` stand for the keys "auto" and "delete", which C++ reserves.
 class AppLocalizations final {
-    struct Passkey {
-        explicit Passkey() = default;
-    };
-
 public:
-    AppLocalizations(Passkey, std::shared_ptr<MessageRegistry> registry)
+    explicit AppLocalizations(std::shared_ptr<MessageRegistry> registry)
         : m_registry(std::move(registry))
     {}
 
     // Makes `locale` current in `registry`: registers the catalog that serves it, if any, and
-    // stores and returns a new current instance over it. Never fails; a locale without a
-    // catalog shows English.
+    // returns a new instance over it. Never fails; a locale without a catalog shows English.
     static std::shared_ptr<const AppLocalizations> load(std::shared_ptr<MessageRegistry> registry,
                                                         const Locale& locale);
-
-    // The instance of the latest load, or null before the first one. It keeps its registry
-    // alive, so a reader that outlives the composition root still answers.
-    [[nodiscard]] static std::shared_ptr<const AppLocalizations> current();
 
     // The instance of the nearest localizations scope above `context`, which rebuilds the
     // caller when its locale changes; null when no scope above holds one. These two live in

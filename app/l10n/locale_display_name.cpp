@@ -3,29 +3,25 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 
-#include <cassert>
-
 namespace l10n {
 
-std::string localeDisplayName(const Locale& locale)
+std::string localeDisplayName(const Locale& locale, const AppLocalizations& words)
 {
-    const auto localizations = AppLocalizations::current();
-    assert(localizations && "a locale is loaded before names are shown");
     const std::string name = locale.toString();
     if (name == "en")
-        return localizations->en();
+        return words.en();
     if (name == "es")
-        return localizations->es();
+        return words.es();
     if (name == "fr")
-        return localizations->fr();
+        return words.fr();
     if (name == "ja")
-        return localizations->ja();
+        return words.ja();
     if (name == "ko")
-        return localizations->ko();
+        return words.ko();
     if (name == "ru")
-        return localizations->ru();
+        return words.ru();
     if (name == "zh_CN")
-        return localizations->zhCN();
+        return words.zhCN();
     return name;
 }
 

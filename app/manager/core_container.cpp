@@ -4,8 +4,8 @@
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_handler_interface.h"
+#include "app/l10n/app_localizations.h"
 #include "app/manager/setup_triggers.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/actions/proxies_port.h"
 #include "app/providers/actions/resources_port.h"
@@ -224,7 +224,7 @@ void CoreContainer::onDialerLoop(const std::string& proxyName)
     m_throttler.call(
         FunctionTag::DialerLoopNotifier,
         [&dialogs, proxyName] {
-            dialogs.showBanner(presentation::currentMessages()->dialerProxyLoopStopped(proxyName),
+            dialogs.showBanner(dialogs.words().dialerProxyLoopStopped(proxyName),
                                presentation::BannerLevel::Error);
         },
         kNoticeWindow, common::ThrottleFire::AtStart);

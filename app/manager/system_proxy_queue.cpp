@@ -1,8 +1,8 @@
 #include "app/manager/system_proxy_queue.h"
 
 #include "app/common/common_print.h"
+#include "app/l10n/app_localizations.h"
 #include "app/plugins/proxy/proxy.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/dialogs_provider.h"
@@ -119,11 +119,11 @@ void SystemProxyQueue::publish(providers::SystemProxyOutcome outcome)
 void SystemProxyQueue::reportFailure(std::exception_ptr error)
 {
     publish(providers::SystemProxyOutcome::Failed);
-    const auto messages = presentation::currentMessages();
+    const l10n::AppLocalizations& messages = providers::dialogsOf(m_container).words();
     const std::string reason =
-        error ? presentation::localizedErrorText(error, *messages) : messages->updateFailed();
+        error ? presentation::localizedErrorText(error, messages) : messages.updateFailed();
     providers::dialogsOf(m_container)
-        .showBanner(messages->failedItem(messages->systemProxy(), reason),
+        .showBanner(messages.failedItem(messages.systemProxy(), reason),
                     presentation::BannerLevel::Error);
 }
 

@@ -1,6 +1,6 @@
 #include "app/presentation/clipboard.h"
 
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ void setClipboardText(const std::string& text)
 void copyTextWithNotice(const std::string& text, Dialogs& dialogs, const ClipboardWriter& write)
 {
     write(text);
-    dialogs.showBanner(currentMessages()->copySuccess());
+    dialogs.showBanner(dialogs.words().copySuccess());
 }
 
 } // namespace presentation

@@ -1,7 +1,7 @@
 #include "app/presentation/dialogs.h"
 
 #include "app/common/common_print.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 
 #include <algorithm>
 
@@ -17,9 +17,9 @@ QCoro::Task<std::optional<bool>> Dialogs::show(std::string message,
                                                std::optional<bool> dismissible)
 {
     AlertDialog dialog;
-    dialog.title = title.value_or(currentMessages()->tip());
+    dialog.title = title.value_or(m_words.tip());
     dialog.message = std::move(message);
-    dialog.buttons = {{currentMessages()->confirm(), true}};
+    dialog.buttons = {{m_words.confirm(), true}};
     dialog.dismissible = dismissible.value_or(true);
     co_return co_await showCommon(std::move(dialog));
 }
@@ -27,10 +27,10 @@ QCoro::Task<std::optional<bool>> Dialogs::show(std::string message,
 QCoro::Task<std::optional<bool>> Dialogs::confirm(Confirmation confirmation)
 {
     AlertDialog dialog;
-    dialog.title = confirmation.title.value_or(currentMessages()->tip());
+    dialog.title = confirmation.title.value_or(m_words.tip());
     dialog.message = std::move(confirmation.message);
-    dialog.buttons = {{confirmation.cancelText.value_or(currentMessages()->cancel()), false},
-                      {confirmation.confirmText.value_or(currentMessages()->confirm()), true}};
+    dialog.buttons = {{confirmation.cancelText.value_or(m_words.cancel()), false},
+                      {confirmation.confirmText.value_or(m_words.confirm()), true}};
     dialog.destructive = confirmation.destructive;
     co_return co_await showCommon(std::move(dialog));
 }
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<bool>> Dialogs::confirm(Confirmation confirmation)
 QCoro::Task<std::optional<bool>> Dialogs::confirmDefault(std::optional<std::string> title)
 {
     Confirmation confirmation;
-    confirmation.message = currentMessages()->saveChanges();
+    confirmation.message = m_words.saveChanges();
     confirmation.title = std::move(title);
     co_return co_await confirm(std::move(confirmation));
 }
@@ -50,9 +50,8 @@ Dialogs::askText(std::string title, std::string label,
     const std::shared_ptr<DialogPresenter> presenter = m_presenter;
     if (!presenter)
         co_return std::nullopt;
-    const auto messages = currentMessages();
-    TextInputDialog dialog{std::move(title),    std::move(label),   {},
-                           std::move(validate), messages->cancel(), messages->confirm()};
+    TextInputDialog dialog{std::move(title),    std::move(label), {},
+                           std::move(validate), m_words.cancel(), m_words.confirm()};
     co_return co_await presenter->showTextInput(std::move(dialog));
 }
 
@@ -79,13 +78,13 @@ void Dialogs::showFailures(const std::vector<models::UpdatingMessage>& failures)
     if (failures.empty())
         return;
     if (failures.size() == 1) {
-        showBanner(currentMessages()->failedItem(failures.front().label, failures.front().message),
+        showBanner(m_words.failedItem(failures.front().label, failures.front().message),
                    BannerLevel::Error);
         return;
     }
-    FailureDetails details{currentMessages()->errorDetails(), groupFailures(failures)};
-    showBanner(currentMessages()->failedCount(static_cast<std::int64_t>(failures.size())),
-               BannerLevel::Error, [this, details = std::move(details)] {
+    FailureDetails details{m_words.errorDetails(), groupFailures(failures)};
+    showBanner(m_words.failedCount(static_cast<std::int64_t>(failures.size())), BannerLevel::Error,
+               [this, details = std::move(details)] {
                    if (m_presenter)
                        m_presenter->showFailureDetails(details);
                });
@@ -96,9 +95,8 @@ QCoro::Task<void> Dialogs::showQrCode(std::string data, std::string caption, std
     const std::shared_ptr<DialogPresenter> presenter = m_presenter;
     if (!presenter)
         co_return;
-    const auto messages = currentMessages();
     QrCodeDialog dialog{std::move(title), std::move(data), std::move(caption),
-                        messages->qrcodeTooLongTip(), messages->close()};
+                        m_words.qrcodeTooLongTip(), m_words.close()};
     co_await presenter->showQrCode(std::move(dialog));
 }
 

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace presentation {
 
 struct Confirmation {
@@ -20,6 +24,12 @@ struct Confirmation {
 // is shown and every dialog answers none.
 class Dialogs final {
 public:
+    // `words` outlives the dialogs.
+    explicit Dialogs(const l10n::AppLocalizations& words) : m_words(words) {}
+
+    // The texts the dialogs are worded in, for what is shown through them.
+    [[nodiscard]] const l10n::AppLocalizations& words() const { return m_words; }
+
     void setPresenter(std::shared_ptr<DialogPresenter> presenter);
 
     // Only the confirm button.
@@ -52,6 +62,7 @@ public:
 private:
     QCoro::Task<std::optional<bool>> showCommon(AlertDialog dialog);
 
+    const l10n::AppLocalizations& m_words;
     std::shared_ptr<DialogPresenter> m_presenter;
 };
 

@@ -1,7 +1,8 @@
 #include "app/presentation/guarded_run.h"
 
+#include "app/l10n/app_localizations.h"
+
 #include "app/common/common_print.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/error_text.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ QCoro::Task<void> presentFailure(std::exception_ptr error, const GuardOptions& o
     const std::string description = describeError(error);
     common::commonPrint().log(options.title ? *options.title + " ===> " + description : description,
                               models::LogLevel::Warning);
-    const std::string text = localizedErrorText(error, *currentMessages());
+    const std::string text = localizedErrorText(error, dialogs.words());
     if (options.silence) {
         dialogs.showBanner(text, BannerLevel::Error);
         co_return;

@@ -1,6 +1,6 @@
 #include "app/presentation/manual_download.h"
 
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 
 #include <QDesktopServices>
 
@@ -14,11 +14,11 @@ bool openInBrowser(const QUrl& url)
 QCoro::Task<bool> offerManualDownload(std::string message, QUrl releasePage, Dialogs& dialogs,
                                       LinkOpener open)
 {
-    const auto messages = currentMessages();
+    const l10n::AppLocalizations& messages = dialogs.words();
     Confirmation confirmation;
     confirmation.message = std::move(message);
-    confirmation.title = messages->updateFailed();
-    confirmation.confirmText = messages->goDownload();
+    confirmation.title = messages.updateFailed();
+    confirmation.confirmText = messages.goDownload();
     const std::optional<bool> accepted = co_await dialogs.confirm(std::move(confirmation));
     if (accepted != true)
         co_return false;

@@ -2,9 +2,9 @@
 
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/profile_link.h"
 #include "app/presentation/qr_code_scanner.h"
 #include "reactive/run_in_background.h"
@@ -16,7 +16,8 @@
 
 namespace presentation {
 
-Picker::Picker(Options options) : m_options(std::move(options))
+Picker::Picker(Options options, const l10n::AppLocalizations& words)
+    : m_options(std::move(options)), m_words(words)
 {
     if (!m_options.scanner)
         m_options.scanner = scanQrCodes;
@@ -39,7 +40,7 @@ QCoro::Task<std::optional<std::string>> Picker::pickerConfigQRCode()
     const std::vector<std::string> values = co_await reactive::runInBackground(scan, *image);
     if (auto link = profileLinkOf(values, m_options.appUrlScheme))
         co_return link;
-    throw common::MessageException(currentMessages()->pleaseUploadValidQrcode());
+    throw common::MessageException(m_words.pleaseUploadValidQrcode());
 }
 
 QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, QByteArray bytes)

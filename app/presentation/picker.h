@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace presentation {
 
 // The platform's file dialogs, shown by the screens; each answers none when cancelled.
@@ -34,7 +38,8 @@ public:
         std::function<std::vector<std::string>(const QImage&)> scanner;
     };
 
-    explicit Picker(Options options);
+    // `words` outlives the picker.
+    Picker(Options options, const l10n::AppLocalizations& words);
 
     // Starts in the downloads folder.
     [[nodiscard]] QCoro::Task<std::optional<std::string>> pickerFile();
@@ -56,6 +61,7 @@ public:
 
 private:
     Options m_options;
+    const l10n::AppLocalizations& m_words;
 };
 
 } // namespace presentation

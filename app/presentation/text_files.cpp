@@ -2,7 +2,7 @@
 
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 
 #include <QStringDecoder>
 
@@ -15,23 +15,24 @@ void writeTextFile(const std::string& path, const std::string& text)
     common::writeFileSafely(QString::fromStdString(path), QByteArray::fromStdString(text));
 }
 
-std::string decodeProviderText(const QByteArray& bytes)
+std::string decodeProviderText(const QByteArray& bytes, const l10n::AppLocalizations& words)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(utf8(bytes));
     if (utf8.hasError())
-        throw common::MessageException(currentMessages()->nonTextProviderFile());
+        throw common::MessageException(words.nonTextProviderFile());
     return bytes.toStdString();
 }
 
-models::IconSetDocument parseIconSetText(const std::string& text)
+models::IconSetDocument parseIconSetText(const std::string& text,
+                                         const l10n::AppLocalizations& words)
 {
     try {
         return models::parseIconSet(text);
     } catch (const models::IconSetFormatError&) {
-        throw common::MessageException(currentMessages()->invalidIconSet());
+        throw common::MessageException(words.invalidIconSet());
     } catch (const nlohmann::json::exception&) {
-        throw common::MessageException(currentMessages()->invalidIconSet());
+        throw common::MessageException(words.invalidIconSet());
     }
 }
 

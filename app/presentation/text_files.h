@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace presentation {
 
 // Replaces the file's content with the text (UTF-8), creating missing parent folders. The file
@@ -14,10 +18,12 @@ void writeTextFile(const std::string& path, const std::string& text);
 
 // The bytes as text; throws common::MessageException with the "nonTextProviderFile" text when they
 // are not UTF-8.
-[[nodiscard]] std::string decodeProviderText(const QByteArray& bytes);
+[[nodiscard]] std::string decodeProviderText(const QByteArray& bytes,
+                                             const l10n::AppLocalizations& words);
 
 // The icon set in the text; throws common::MessageException with the "invalidIconSet" text when it
 // is not one.
-[[nodiscard]] models::IconSetDocument parseIconSetText(const std::string& text);
+[[nodiscard]] models::IconSetDocument parseIconSetText(const std::string& text,
+                                                       const l10n::AppLocalizations& words);
 
 } // namespace presentation

@@ -9,8 +9,7 @@ database::WriteFailureReporter writeFailureBanner(Dialogs& dialogs)
 {
     return [&dialogs](std::exception_ptr error, const reactive::StackTrace& trace) {
         database::logOptimisticFailure(std::move(error), trace);
-        if (const auto messages = l10n::AppLocalizations::current())
-            dialogs.showBanner(messages->databaseWriteFailedTip(), BannerLevel::Error);
+        dialogs.showBanner(dialogs.words().databaseWriteFailedTip(), BannerLevel::Error);
     };
 }
 

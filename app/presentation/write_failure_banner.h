@@ -8,8 +8,8 @@ class Dialogs;
 
 // The reporter the application gives the database stores: logs the failed optimistic write as
 // the database does, then shows the error banner "Failed to save the change; it has been
-// rolled back" in the current language (none before the first language load, when nothing is
-// on screen). `dialogs` outlives every store that holds the reporter.
+// rolled back" in the dialogs' language. `dialogs` outlives every store that holds the
+// reporter.
 [[nodiscard]] database::WriteFailureReporter writeFailureBanner(Dialogs& dialogs);
 
 } // namespace presentation

@@ -1,9 +1,9 @@
 #include "app/providers/global_state.h"
 
 #include "app/common/common_print.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/common/stored_item.h"
 #include "app/models/common/trimmed_text.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/settings_holders.h"
@@ -94,12 +94,13 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
     using Failures = std::vector<std::optional<models::UpdatingMessage>>;
     auto failures = std::make_shared<Failures>(jobs.size());
     auto runAll = [](std::vector<std::pair<std::string, LabelledTask>> jobs,
-                     std::shared_ptr<Failures> failures) -> QCoro::Task<void> {
+                     std::shared_ptr<Failures> failures,
+                     const l10n::AppLocalizations* words) -> QCoro::Task<void> {
         reactive::TaskPool pool(4);
         std::vector<QCoro::Task<void>> running;
         running.reserve(jobs.size());
         for (std::size_t index = 0; index < jobs.size(); ++index) {
-            running.push_back(pool.run([&jobs, failures, index]() -> QCoro::Task<void> {
+            running.push_back(pool.run([&jobs, failures, words, index]() -> QCoro::Task<void> {
                 const auto& [label, job] = jobs[index];
                 try {
                     co_await job();
@@ -110,15 +111,14 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
                                                   reactive::StackTrace::capture().text(),
                                               models::LogLevel::Warning);
                     (*failures)[index] = models::UpdatingMessage{
-                        label,
-                        presentation::localizedErrorText(error, *presentation::currentMessages())};
+                        label, presentation::localizedErrorText(error, *words)};
                 }
             }));
         }
         for (QCoro::Task<void>& job : running)
             co_await std::move(job);
     };
-    auto guarded = runWithLoading(runAll(std::move(jobs), failures), tag);
+    auto guarded = runWithLoading(runAll(std::move(jobs), failures, &m_dialogs.words()), tag);
     co_await std::move(guarded);
     std::vector<models::UpdatingMessage> shown;
     for (std::optional<models::UpdatingMessage>& failure : *failures) {

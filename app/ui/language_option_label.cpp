@@ -7,9 +7,10 @@ namespace l10n {
 
 std::string languageOptionLabel(toolkit::BuildContext& context, const std::optional<Locale>& locale)
 {
+    const AppLocalizations& words = AppLocalizations::of(context);
     if (locale)
-        return localeDisplayName(*locale);
-    return AppLocalizations::of(context).defaultText();
+        return localeDisplayName(*locale, words);
+    return words.defaultText();
 }
 
 } // namespace l10n

@@ -14,10 +14,10 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/scripts_dao.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/common/backup_entries.h"
 #include "app/models/common/stored_item_paths.h"
 #include "app/models/settings/config.h"
-#include "app/presentation/current_messages.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/settings_holders.h"
@@ -83,14 +83,14 @@ models::MigrationData readBackupArchive(database::BackupSnapshotSource source)
 }
 
 // The reader's refusals in the words the user sees.
-common::MessageException refusalMessage(const network::BackupException& error)
+common::MessageException refusalMessage(const network::BackupException& error,
+                                        const l10n::AppLocalizations& messages)
 {
     common::commonPrint().log(std::string("restore refused the archive: ") + error.what(),
                               models::LogLevel::Warning);
-    const auto messages = presentation::currentMessages();
     return common::MessageException(error.failure() == network::BackupFailure::NewerVersion
-                                        ? messages->backupFromNewerVersion()
-                                        : messages->invalidBackupFile());
+                                        ? messages.backupFromNewerVersion()
+                                        : messages.invalidBackupFile());
 }
 
 struct FilePlacement {
@@ -235,7 +235,7 @@ QCoro::Task<bool> BackupAction::restoreIn(QString workDir, RestoreOption option,
     try {
         data = co_await std::move(reading);
     } catch (const network::BackupException& error) {
-        throw refusalMessage(error);
+        throw refusalMessage(error, m_ports.words);
     }
     if (!alive.isAlive())
         co_return false;

@@ -22,6 +22,10 @@ namespace database {
 class Executor;
 }
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace providers {
 
 // What a restore brings back: everything, or the database rows and data files without the
@@ -37,6 +41,8 @@ using BackupFetch =
 
 struct BackupActionPorts {
     database::Executor& database;
+    // What an archive that cannot be restored is refused in.
+    const l10n::AppLocalizations& words;
     // The settings layout the preferences store is at, written into the archive.
     std::function<QCoro::Task<std::int64_t>()> dataVersion;
     // How the settings document stores its passwords, in the archive as in the settings file.

@@ -5,9 +5,9 @@
 #include "app/common/network/self_update.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/changelog_lines.h"
 #include "app/models/changelog/changelog.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
@@ -170,12 +170,11 @@ QCoro::Task<bool> CommonAction::checkUpdateAutomatically()
 
 QCoro::Task<void> CommonAction::offerUpdate(std::optional<records::Json> release, UserCheck isUser)
 {
-    const auto messages = presentation::currentMessages();
+    const l10n::AppLocalizations& messages = m_global.dialogs().words();
     if (!release) {
         if (isUser == UserCheck::No)
             co_return;
-        auto telling =
-            m_global.dialogs().show(messages->checkUpdateError(), messages->checkUpdate());
+        auto telling = m_global.dialogs().show(messages.checkUpdateError(), messages.checkUpdate());
         co_await std::move(telling);
         co_return;
     }
@@ -183,11 +182,11 @@ QCoro::Task<void> CommonAction::offerUpdate(std::optional<records::Json> release
     const std::string tag = release->at("tag_name").get<std::string>();
     const std::optional<std::string> suffix = network::resolveSelfUpdateSuffix();
     presentation::Confirmation offer;
-    offer.title = messages->discoverNewVersion();
-    offer.message = tag + " \n" + notesText(releaseNotes(*release), *messages);
-    offer.confirmText = suffix ? messages->update() : messages->goDownload();
+    offer.title = messages.discoverNewVersion();
+    offer.message = tag + " \n" + notesText(releaseNotes(*release), messages);
+    offer.confirmText = suffix ? messages.update() : messages.goDownload();
     if (isUser == UserCheck::No)
-        offer.cancelText = messages->noLongerRemind();
+        offer.cancelText = messages.noLongerRemind();
     auto asking = m_global.dialogs().confirm(std::move(offer));
     const std::optional<bool> answer = co_await std::move(asking);
     if (!alive.isAlive() || !answer)
@@ -217,7 +216,7 @@ QCoro::Task<void> CommonAction::updateDownloadTest()
     const auto alive = m_lifetime.watch();
     auto fetching =
         m_global.runWithLoading(m_ports.releases.latestRelease(), models::LoadingTag::CheckUpdate,
-                                false, presentation::currentMessages()->updateDownloadTest());
+                                false, m_global.dialogs().words().updateDownloadTest());
     const std::optional<records::Json> release = co_await std::move(fetching);
     if (!alive.isAlive() || !release)
         co_return;
@@ -252,8 +251,8 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
     const auto alive = m_lifetime.watch();
     auto& state = *m_container.notifier(updateDownloadStateProvider);
     state.setState(models::UpdateDownloading{tag, 0, 0});
-    const auto messages = presentation::currentMessages();
-    m_global.dialogs().showBanner(messages->updateDownloadStarted(),
+    const l10n::AppLocalizations& messages = m_global.dialogs().words();
+    m_global.dialogs().showBanner(messages.updateDownloadStarted(),
                                   presentation::BannerLevel::Info);
     clearDownloads();
     QDir().mkpath(m_ports.updateFolder);
@@ -279,8 +278,8 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
     if (!failure) {
         m_container.notifier(updateDownloadStateProvider)
             ->setState(models::UpdateReady{tag, std::move(path)});
-        m_global.dialogs().showBanner(messages->updateReadyTip(),
-                                      presentation::BannerLevel::Success, [this, alive] {
+        m_global.dialogs().showBanner(messages.updateReadyTip(), presentation::BannerLevel::Success,
+                                      [this, alive] {
                                           if (alive.isAlive())
                                               reactive::spawn(installUpdate(), "installUpdate");
                                       });
@@ -292,7 +291,7 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
         co_return;
     common::commonPrint().log("Update download failed: " + presentation::describeError(failure),
                               models::LogLevel::Warning);
-    auto showing = showDownloadFailure(presentation::localizedErrorText(failure, *messages));
+    auto showing = showDownloadFailure(presentation::localizedErrorText(failure, messages));
     co_await std::move(showing);
 }
 
@@ -332,7 +331,7 @@ QCoro::Task<void> CommonAction::installUpdate()
         co_await std::move(exiting);
         co_return;
     }
-    auto showing = showDownloadFailure(presentation::currentMessages()->updateInstallFailed());
+    auto showing = showDownloadFailure(m_global.dialogs().words().updateInstallFailed());
     co_await std::move(showing);
 }
 

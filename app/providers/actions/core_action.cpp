@@ -4,7 +4,7 @@
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_setup_calls.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/actions/profile_applier.h"
@@ -63,7 +63,7 @@ QCoro::Task<void> CoreAction::startCore()
     common::commonPrint().log("startCore ===> " + reactive::describeError(failure),
                               models::LogLevel::Warning);
     dialogsOf(m_container)
-        .showBanner(presentation::localizedErrorText(failure, *presentation::currentMessages()),
+        .showBanner(presentation::localizedErrorText(failure, dialogsOf(m_container).words()),
                     presentation::BannerLevel::Error);
 }
 

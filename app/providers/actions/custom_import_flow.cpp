@@ -2,7 +2,7 @@
 
 #include "app/common/compact_number.h"
 #include "app/database/stores/profiles_dao.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/guarded_run.h"
 #include "app/providers/actions/profiles_action.h"
@@ -29,11 +29,11 @@ bool isKnownEmpty(reactive::Container& container, std::int64_t profileId)
     return groups && groups->empty() && rules && rules->empty() && dialers && dialers->empty();
 }
 
-presentation::GuardOptions shownAsImportFailure()
+presentation::GuardOptions shownAsImportFailure(const l10n::AppLocalizations& messages)
 {
     presentation::GuardOptions options;
     options.silence = false;
-    options.title = presentation::currentMessages()->import();
+    options.title = messages.import();
     return options;
 }
 
@@ -43,17 +43,18 @@ QCoro::Task<bool> importFileIntoCustomProfile(reactive::Container& container,
                                               ProfilesAction& action, std::int64_t profileId,
                                               QByteArray bytes)
 {
-    const auto messages = presentation::currentMessages();
     presentation::Dialogs& dialogs = dialogsOf(container);
-    auto preparing = presentation::guardedRun(
-        action.prepareCustomImport(profileId, std::move(bytes)), dialogs, shownAsImportFailure());
+    const l10n::AppLocalizations& messages = dialogs.words();
+    auto preparing =
+        presentation::guardedRun(action.prepareCustomImport(profileId, std::move(bytes)), dialogs,
+                                 shownAsImportFailure(messages));
     std::optional<models::CustomProfileImport> imported = co_await std::move(preparing);
     if (!imported)
         co_return false;
     if (!isKnownEmpty(container, profileId)) {
         presentation::Confirmation confirmation;
-        confirmation.message = messages->importConfigReplaceTip();
-        confirmation.confirmText = messages->replace();
+        confirmation.message = messages.importConfigReplaceTip();
+        confirmation.confirmText = messages.replace();
         confirmation.destructive = true;
         auto asking = dialogs.confirm(std::move(confirmation));
         if (co_await std::move(asking) != true)
@@ -62,13 +63,13 @@ QCoro::Task<bool> importFileIntoCustomProfile(reactive::Container& container,
     const std::int64_t dropped = imported->droppedSubRules;
     auto importing =
         presentation::guardedRun(action.importCustomProfile(profileId, std::move(*imported)),
-                                 dialogs, shownAsImportFailure());
+                                 dialogs, shownAsImportFailure(messages));
     if (!co_await std::move(importing))
         co_return false;
     if (dropped > 0) {
         auto telling = dialogs.show(
-            messages->customImportDroppedSubRules(dropped, common::formatCompactNumber(dropped)),
-            messages->import());
+            messages.customImportDroppedSubRules(dropped, common::formatCompactNumber(dropped)),
+            messages.import());
         co_await std::move(telling);
     }
     co_return true;

@@ -9,7 +9,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/quelt_providers_dao.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 #include "app/profile_build/profile_files.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/global_state.h"
@@ -65,18 +65,18 @@ models::CustomProfileImport readImport(ImportInput input)
         input.context, std::string_view(input.bytes.constData(), input.bytes.size()), tools);
 }
 
-std::string failureText(const models::CustomImportException& failure)
+std::string failureText(const models::CustomImportException& failure,
+                        const l10n::AppLocalizations& messages)
 {
-    const auto messages = presentation::currentMessages();
     switch (failure.issue()) {
     case models::CustomImportIssue::Unreadable:
-        return messages->importConfigInvalid();
+        return messages.importConfigInvalid();
     case models::CustomImportIssue::RuleType:
-        return messages->failedItem(failure.subject(), messages->ruleTextInvalid());
+        return messages.failedItem(failure.subject(), messages.ruleTextInvalid());
     case models::CustomImportIssue::Entry:
         break;
     }
-    return messages->failedItem(failure.subject(), failure.message());
+    return messages.failedItem(failure.subject(), failure.message());
 }
 
 // Every stored row is new: the import never takes an id it was given.
@@ -126,7 +126,7 @@ QCoro::Task<models::CustomProfileImport> CustomProfileImporter::prepare(std::int
     try {
         co_return co_await reactive::runInBackground(&readImport, std::move(input));
     } catch (const models::CustomImportException& failure) {
-        throw common::MessageException(failureText(failure));
+        throw common::MessageException(failureText(failure, m_global.dialogs().words()));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "app/common/stored_item_files.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_handler_interface.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/record_errors.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
@@ -111,10 +111,10 @@ void GeoResourceAction::handleGeoUpdate(const models::GeoUpdate& update)
     if (!announce.empty() && update.error && !update.error->empty()) {
         dialogsOf(m_container).showBanner(*update.error, presentation::BannerLevel::Error);
     } else if (!announce.empty() && announce.mapped()) {
-        const auto messages = presentation::currentMessages();
+        const l10n::AppLocalizations& messages = dialogsOf(m_container).words();
         const std::string name = displayName(resource);
         dialogsOf(m_container)
-            .showBanner(update.skipped ? messages->geoSkipped(name) : messages->geoUpdated(name));
+            .showBanner(update.skipped ? messages.geoSkipped(name) : messages.geoUpdated(name));
     }
     releaseKey(resource);
 }

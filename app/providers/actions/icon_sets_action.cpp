@@ -3,8 +3,8 @@
 #include "app/common/network/request.h"
 #include "app/common/text_utilities.h"
 #include "app/database/stores/icon_sets.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/text_files.h"
 
 #include <algorithm>
@@ -13,11 +13,12 @@
 namespace providers {
 namespace {
 
-QCoro::Task<models::IconSetDocument> fetchIconSet(network::Request& request, std::string url)
+QCoro::Task<models::IconSetDocument> fetchIconSet(network::Request& request, std::string url,
+                                                  const l10n::AppLocalizations* words)
 {
     auto fetching = request.getTextResponseForUrl(std::move(url));
     const network::HttpResponse response = co_await std::move(fetching);
-    co_return presentation::parseIconSetText(response.body.toStdString());
+    co_return presentation::parseIconSetText(response.body.toStdString(), *words);
 }
 
 // The URL's last path segment without its extension, unless the only dot leads the name.
@@ -44,7 +45,7 @@ QCoro::Task<models::IconSet> IconSetsAction::addIconSet(std::string url, std::st
         auto updating = updateIconSet(std::move(existing));
         co_return co_await std::move(updating);
     }
-    auto fetching = fetchIconSet(m_ports.request, url);
+    auto fetching = fetchIconSet(m_ports.request, url, &m_ports.words);
     const models::IconSetDocument document = co_await std::move(fetching);
     models::IconSet added;
     added.id = m_ports.newId();
@@ -55,7 +56,7 @@ QCoro::Task<models::IconSet> IconSetsAction::addIconSet(std::string url, std::st
         }
     }
     if (added.name.empty())
-        added.name = presentation::currentMessages()->iconSets();
+        added.name = m_ports.words.iconSets();
     added.url = url;
     added.icons = document.icons;
     added.lastUpdateTime = m_ports.now();
@@ -66,7 +67,7 @@ QCoro::Task<models::IconSet> IconSetsAction::addIconSet(std::string url, std::st
 QCoro::Task<models::IconSet> IconSetsAction::updateIconSet(models::IconSet iconSet)
 {
     const auto before = storedById(iconSet.id);
-    auto fetching = fetchIconSet(m_ports.request, iconSet.url);
+    auto fetching = fetchIconSet(m_ports.request, iconSet.url, &m_ports.words);
     const models::IconSetDocument document = co_await std::move(fetching);
     models::IconSet result = iconSet;
     if (before) {

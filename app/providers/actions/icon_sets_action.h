@@ -18,11 +18,17 @@ namespace network {
 class Request;
 }
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace providers {
 
 struct IconSetsActionPorts {
     database::IconSets& store;
     network::Request& request;
+    // What a set without a name of its own is called, and a document that is no set refused in.
+    const l10n::AppLocalizations& words;
     std::function<std::int64_t()> newId;
     network::Clock now = models::DateTime::now;
 };

@@ -1,9 +1,9 @@
 #include "app/providers/actions/mitm_export_action.h"
 
 #include "app/core/core_handler_interface.h"
+#include "app/l10n/app_localizations.h"
 #include "app/mitm/mitm_export.h"
 #include "app/models/mitm/mitm_body_text.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/guarded_run.h"
 #include "app/presentation/picker.h"
 #include "app/providers/core_handler_provider.h"
@@ -40,9 +40,9 @@ QCoro::Task<bool> MitmExportAction::confirmMitmExport(std::string actionTitle)
     if (m_ports.container.read(mitmExportWarnedProvider))
         co_return true;
     const auto alive = m_lifetime.watch();
-    const auto messages = presentation::currentMessages();
-    presentation::Confirmation confirmation{messages->httpExportPrivate(),
-                                            messages->httpExportPrivateTitle(), std::nullopt,
+    const l10n::AppLocalizations& messages = m_ports.dialogs.words();
+    presentation::Confirmation confirmation{messages.httpExportPrivate(),
+                                            messages.httpExportPrivateTitle(), std::nullopt,
                                             std::move(actionTitle)};
     auto asking = m_ports.dialogs.confirm(std::move(confirmation));
     const std::optional<bool> answer = co_await std::move(asking);
@@ -80,16 +80,16 @@ QCoro::Task<void> MitmExportAction::guarded(std::string title,
 QCoro::Task<void> MitmExportAction::exportHarFile(models::MitmExchange exchange)
 {
     std::function<QCoro::Task<void>()> work = [this, exchange] { return harFile(exchange); };
-    auto running = guarded(presentation::currentMessages()->exportHar(), std::move(work));
+    auto running = guarded(m_ports.dialogs.words().exportHar(), std::move(work));
     co_await std::move(running);
 }
 
 QCoro::Task<void> MitmExportAction::copyExchangeText(models::MitmExchange exchange,
                                                      ExchangeSide side)
 {
-    const auto messages = presentation::currentMessages();
+    const l10n::AppLocalizations& messages = m_ports.dialogs.words();
     std::string title =
-        side == ExchangeSide::Request ? messages->copyRequest() : messages->copyResponse();
+        side == ExchangeSide::Request ? messages.copyRequest() : messages.copyResponse();
     std::function<QCoro::Task<void>()> work = [this, exchange, side] {
         return exchangeText(exchange, side);
     };
@@ -102,14 +102,14 @@ QCoro::Task<void> MitmExportAction::copyResponseBodyText(models::MitmExchange ex
     std::function<QCoro::Task<void>()> work = [this, exchange] {
         return responseBodyText(exchange);
     };
-    auto running = guarded(presentation::currentMessages()->copyResponseBody(), std::move(work));
+    auto running = guarded(m_ports.dialogs.words().copyResponseBody(), std::move(work));
     co_await std::move(running);
 }
 
 QCoro::Task<void> MitmExportAction::copyCurlCommand(models::MitmExchange exchange)
 {
     std::function<QCoro::Task<void>()> work = [this, exchange] { return curlCommand(exchange); };
-    auto running = guarded(presentation::currentMessages()->copyAsCurl(), std::move(work));
+    auto running = guarded(m_ports.dialogs.words().copyAsCurl(), std::move(work));
     co_await std::move(running);
 }
 
@@ -137,7 +137,7 @@ QCoro::Task<void> MitmExportAction::harFile(models::MitmExchange exchange)
     auto saving = m_ports.picker.saveFile(harFileName(exchange), std::move(bytes));
     const std::optional<std::string> location = co_await std::move(saving);
     if (location && alive.isAlive())
-        m_ports.dialogs.showBanner(presentation::currentMessages()->exportSuccess());
+        m_ports.dialogs.showBanner(m_ports.dialogs.words().exportSuccess());
 }
 
 QCoro::Task<void> MitmExportAction::exchangeText(models::MitmExchange exchange, ExchangeSide side)

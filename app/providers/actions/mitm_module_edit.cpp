@@ -1,12 +1,12 @@
 #include "app/providers/actions/mitm_module_edit.h"
 
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 
 namespace providers {
 
-std::string mitmModuleTemplate()
+std::string mitmModuleTemplate(const l10n::AppLocalizations& messages)
 {
-    return "#!name=" + presentation::currentMessages()->mitmModule() +
+    return "#!name=" + messages.mitmModule() +
            "\n#!desc=\n\n[URL Rewrite]\n\n[MITM]\nhostname = %APPEND%\n";
 }
 

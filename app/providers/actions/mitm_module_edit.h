@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace providers {
 
 // What the module editor hands to the save.
@@ -21,6 +25,6 @@ struct MitmModuleEdit {
 };
 
 // The text a new module starts from, named with the localized word for a module.
-[[nodiscard]] std::string mitmModuleTemplate();
+[[nodiscard]] std::string mitmModuleTemplate(const l10n::AppLocalizations& messages);
 
 } // namespace providers

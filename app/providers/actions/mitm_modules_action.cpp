@@ -7,9 +7,9 @@
 #include "app/common/network/response_too_large_exception.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "reactive/run_in_background.h"
@@ -128,13 +128,13 @@ MitmModulesAction::saveModule(models::MitmModule module, std::string text, Modul
                               database::MitmModules::Placement placement)
 {
     if (!m_ports.readModule)
-        throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+        throw common::MessageException(m_ports.global.dialogs().words().mitmModuleInvalid());
     const auto alive = m_lifetime.watch();
     const models::MitmModuleSource source{text, module.arguments, {}};
     const mitm::MitmModuleSummary summary =
         co_await reactive::runInBackground(m_ports.readModule, source);
     if (summary.empty && !isEdit(kind))
-        throw common::MessageException(presentation::currentMessages()->mitmModuleInvalid());
+        throw common::MessageException(m_ports.global.dialogs().words().mitmModuleInvalid());
     if (!alive.isAlive())
         co_return module;
 
@@ -198,9 +198,9 @@ MitmModulesAction::saveFromEditor(MitmModuleEdit edit, std::function<void()> sav
         saved();
     if (module->enabled)
         co_return module;
-    const auto messages = presentation::currentMessages();
-    presentation::Confirmation question{messages->mitmScriptRisk(), messages->mitmScriptRiskTitle(),
-                                        std::nullopt, messages->turnOn()};
+    const l10n::AppLocalizations& messages = m_ports.global.dialogs().words();
+    presentation::Confirmation question{messages.mitmScriptRisk(), messages.mitmScriptRiskTitle(),
+                                        std::nullopt, messages.turnOn()};
     auto asking = m_ports.global.dialogs().confirm(std::move(question));
     const std::optional<bool> agreed = co_await std::move(asking);
     // Read again, so that changes made while the question was open are kept and a module
@@ -219,7 +219,7 @@ MitmModulesAction::saveResource(models::MitmModule module, std::string name, QBy
 {
     if (bytes.size() > kMaxResourceBytes) {
         throw common::MessageException(
-            presentation::currentMessages()->mitmFileTooLarge(kMaxResourceBytes / (1024 * 1024)));
+            m_ports.global.dialogs().words().mitmFileTooLarge(kMaxResourceBytes / (1024 * 1024)));
     }
     const auto alive = m_lifetime.watch();
     const std::string file = attachmentName(name, bytes);
@@ -395,7 +395,7 @@ models::MitmModule MitmModulesAction::newModule() const
 {
     models::MitmModule module;
     module.id = common::snowflake().id();
-    module.name = presentation::currentMessages()->mitmModule();
+    module.name = m_ports.global.dialogs().words().mitmModule();
     module.enabled = true;
     module.order = 0;
     module.lastUpdateTime = m_ports.now();

@@ -1,10 +1,10 @@
 #include "app/providers/actions/mitm_rule_action.h"
 
 #include "app/common/read_text_file.h"
+#include "app/l10n/app_localizations.h"
 #include "app/mitm/mitm_exchange_rules.h"
 #include "app/mitm/mitm_module_reader.h"
 #include "app/models/mitm/mitm_body_text.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/guarded_run.h"
 #include "app/providers/actions/mitm_export_action.h"
 #include "reactive/run_in_background.h"
@@ -41,7 +41,7 @@ QCoro::Task<void> MitmRuleAction::addMapLocalRule(std::optional<models::MitmModu
 {
     const auto alive = m_lifetime.watch();
     presentation::GuardOptions options;
-    options.title = presentation::currentMessages()->mitmAddMapLocalRule();
+    options.title = m_ports.dialogs.words().mitmAddMapLocalRule();
     auto loading = m_ports.exports.loadExchangeBody(exchange, ExchangeSide::Response);
     auto guarded =
         presentation::guardedRun(std::move(loading), m_ports.dialogs, std::move(options));
@@ -85,8 +85,7 @@ MitmRuleAction::addRuleToModule(std::optional<models::MitmModule> module, std::s
             co_return;
         if (!mitm::insertModuleLine(*text, section, line)) {
             m_ports.copyText(line);
-            m_ports.dialogs.showBanner(
-                presentation::currentMessages()->mitmRuleCopiedForOverride());
+            m_ports.dialogs.showBanner(m_ports.dialogs.words().mitmRuleCopiedForOverride());
             co_return;
         }
     }

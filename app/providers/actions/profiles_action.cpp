@@ -7,10 +7,10 @@
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/stores/profiles.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/age_secret_key_required_exception.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
@@ -310,8 +310,9 @@ QCoro::Task<models::Profile> ProfilesAction::profileFromShareLinks(models::Profi
         auto decoding = core.shareLinkDecode(links);
         decoded = co_await std::move(decoding);
     }
-    std::vector<records::Json> proxies = uniquelyNamedProxies(links, decoded);
-    const std::string hint = shareLinkLabelHint(proxies);
+    std::vector<records::Json> proxies =
+        uniquelyNamedProxies(links, decoded, m_global.dialogs().words());
+    const std::string hint = shareLinkLabelHint(proxies, m_global.dialogs().words());
     const std::string yaml = co_await reactive::runInBackground(&proxiesYaml, std::move(proxies));
     profile.label = common::firstNonBlank(profile.label, {hint});
     profile_build::ProfileFileCheck validate = [&core](QString path, std::string) {
@@ -335,13 +336,13 @@ QCoro::Task<models::Profile> ProfilesAction::withAgeSecretKey(models::Profile pr
     } catch (const presentation::AgeSecretKeyRequiredException&) {
         keyMissing = std::current_exception();
     }
-    const auto messages = presentation::currentMessages();
-    const std::string label = messages->ageSecretKey();
+    const l10n::AppLocalizations& messages = m_global.dialogs().words();
+    const std::string label = messages.ageSecretKey();
     auto asking = m_global.dialogs().askText(
-        messages->ageEncryptedProfile(), label,
+        messages.ageEncryptedProfile(), label,
         [messages, label](const std::string& text) -> std::optional<std::string> {
             if (models::trimmedView(text).empty())
-                return messages->emptyTip(label);
+                return messages.emptyTip(label);
             return std::nullopt;
         });
     const std::optional<std::string> answer = co_await std::move(asking);
@@ -427,7 +428,7 @@ QCoro::Task<void> ProfilesAction::addGuarded(QCoro::Task<models::Profile> adding
 {
     const auto alive = m_lifetime.watch();
     auto guarded = m_global.runWithLoading(std::move(adding), models::LoadingTag::Profiles, false,
-                                           presentation::currentMessages()->addProfile());
+                                           m_global.dialogs().words().addProfile());
     const std::optional<models::Profile> added = co_await std::move(guarded);
     if (alive.isAlive() && added)
         putProfile(*added);

@@ -11,7 +11,7 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/fractional_keys.h"
 #include "app/database/stores/proxy_groups_dao.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/text_files.h"
@@ -296,7 +296,7 @@ QCoro::Task<void> ProxiesAction::sendSelection(std::shared_ptr<SelectionRequest>
         if (shownSelection(group) == proxy)
             updateCurrentSelectedMap(group, request->rollback->confirmed);
         dialogsOf(m_container)
-            .showBanner(presentation::currentMessages()->changeProxyFailedTip(),
+            .showBanner(dialogsOf(m_container).words().changeProxyFailedTip(),
                         presentation::BannerLevel::Error);
         co_return;
     }
@@ -372,7 +372,7 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
         co_return;
     if (!definition)
         throw common::MessageException(
-            presentation::currentMessages()->customIssueMissingProxies(name));
+            dialogsOf(m_container).words().customIssueMissingProxies(name));
     database::Executor* executor = m_container.read(databaseAccessProvider).executor;
     auto readingProxies = database::get(*executor, database::CustomProxiesDao::all());
     auto readingGroupNames = database::get(*executor, database::ProxyGroupsDao::groupNames());
@@ -386,7 +386,7 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
         *definition, existing, std::set<std::string>(groupNames.begin(), groupNames.end()));
     if (!toAdd) {
         dialogsOf(m_container)
-            .showBanner(presentation::currentMessages()->alreadyInLocalProxies(finalName));
+            .showBanner(dialogsOf(m_container).words().alreadyInLocalProxies(finalName));
         co_return;
     }
     models::CustomProxy proxy = models::CustomProxy::create(*toAdd, common::snowflake().id());
@@ -396,7 +396,7 @@ QCoro::Task<void> ProxiesAction::addToLocalProxies(std::string name)
     });
     co_await std::move(writing);
     dialogsOf(m_container)
-        .showBanner(presentation::currentMessages()->addedToLocalProxies(finalName));
+        .showBanner(dialogsOf(m_container).words().addedToLocalProxies(finalName));
 }
 
 QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvider provider,
@@ -408,7 +408,7 @@ QCoro::Task<void> ProxiesAction::sideLoadExternalProvider(models::ExternalProvid
     // written to afterwards.
     const std::filesystem::path file =
         common::confinedProviderFile(*provider.path, m_ports.dataDir.toStdString());
-    std::string text = presentation::decodeProviderText(bytes);
+    std::string text = presentation::decodeProviderText(bytes, dialogsOf(m_container).words());
     const auto alive = m_lifetime.watch();
     auto loading = sideLoad(std::move(provider), std::move(text));
     co_await std::move(loading);

@@ -5,11 +5,13 @@
 #include "app/database/stores/icon_sets.h"
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/scripts.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/icon_sets_action.h"
 #include "app/providers/actions/scripts_action.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
@@ -40,16 +42,16 @@ std::string ruleProviderKey(std::int64_t id)
     return "rule_provider_" + std::to_string(id);
 }
 
-QCoro::Task<std::optional<models::UpdatingMessage>> failureOf(std::string label,
-                                                              QCoro::Task<void> task)
+QCoro::Task<std::optional<models::UpdatingMessage>>
+failureOf(std::string label, QCoro::Task<void> task, const l10n::AppLocalizations* messages)
 {
     try {
         co_await std::move(task);
         co_return std::nullopt;
     } catch (...) {
         co_return models::UpdatingMessage{
-            std::move(label), presentation::localizedErrorText(std::current_exception(),
-                                                               *presentation::currentMessages())};
+            std::move(label),
+            presentation::localizedErrorText(std::current_exception(), *messages)};
     }
 }
 
@@ -110,7 +112,8 @@ QCoro::Task<std::vector<models::UpdatingMessage>> ResourcesAction::updateAll()
     std::vector<QCoro::Task<std::optional<models::UpdatingMessage>>> running;
     for (Item& item : updatableItems()) {
         if (!held.contains(item.key))
-            running.push_back(failureOf(std::move(item.label), item.run()));
+            running.push_back(
+                failureOf(std::move(item.label), item.run(), &dialogsOf(m_container).words()));
     }
     std::vector<models::UpdatingMessage> failures;
     for (auto& task : running) {

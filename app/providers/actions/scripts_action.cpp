@@ -2,9 +2,11 @@
 
 #include "app/common/unique_label.h"
 #include "app/database/stores/scripts.h"
-#include "app/presentation/current_messages.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/updating_keys.h"
 
 #include "reactive/container.h"
@@ -49,7 +51,7 @@ std::string ScriptsAction::newScriptLabel(const std::string& base) const
 {
     const auto scripts = m_ports.store.currentOrEmpty();
     return common::uniqueLabel(
-        base, presentation::currentMessages()->script(), [&](const std::string& label) {
+        base, dialogsOf(m_container).words().script(), [&](const std::string& label) {
             return std::ranges::any_of(scripts,
                                        [&](const auto& stored) { return stored.label == label; });
         });

@@ -7,8 +7,8 @@
 #include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/native/script_evaluator.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
-#include "app/presentation/current_messages.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
@@ -248,7 +248,7 @@ QCoro::Task<bool> SetupAction::authorizeTunIfNeeded(bool tunEnabled)
                 changed.tun.enable = false;
                 return changed;
             });
-        m_global.dialogs().showBanner(presentation::currentMessages()->tunAuthorizationFailed(),
+        m_global.dialogs().showBanner(m_global.dialogs().words().tunAuthorizationFailed(),
                                       presentation::BannerLevel::Error);
         co_return true;
     }

@@ -1,10 +1,10 @@
 #include "app/providers/actions/share_link_proxies.h"
 
 #include "app/common/message_exception.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/quelt_config/proxy_definition.h"
 #include "app/models/quelt_config/rule_target.h"
 #include "app/models/quelt_config/unique_names.h"
-#include "app/presentation/current_messages.h"
 
 #include <algorithm>
 #include <ranges>
@@ -21,11 +21,11 @@ bool isDefinition(const records::Json& value)
 
 std::vector<records::Json>
 uniquelyNamedProxies(const std::vector<std::string>& links,
-                     const std::vector<std::vector<records::Json>>& decoded)
+                     const std::vector<std::vector<records::Json>>& decoded,
+                     const l10n::AppLocalizations& messages)
 {
-    const auto messages = presentation::currentMessages();
     if (links.empty())
-        throw common::MessageException(messages->shareLinksInvalid());
+        throw common::MessageException(messages.shareLinksInvalid());
     models::UniqueNames names({models::ruleTargetNames().begin(), models::ruleTargetNames().end()});
     std::vector<records::Json> proxies;
     for (std::size_t index = 0; index < links.size(); ++index) {
@@ -33,8 +33,8 @@ uniquelyNamedProxies(const std::vector<std::string>& links,
             index < decoded.size() && std::ranges::any_of(decoded[index], isDefinition);
         if (!readable)
             throw common::MessageException(links.size() == 1
-                                               ? messages->shareLinksInvalid()
-                                               : messages->shareLinkUnreadable(links[index]));
+                                               ? messages.shareLinksInvalid()
+                                               : messages.shareLinkUnreadable(links[index]));
         for (const records::Json& definition : decoded[index] | std::views::filter(isDefinition)) {
             records::Json named = definition;
             named["name"] = names.take(models::proxyDisplayName(definition));
@@ -44,15 +44,15 @@ uniquelyNamedProxies(const std::vector<std::string>& links,
     return proxies;
 }
 
-std::string shareLinkLabelHint(const std::vector<records::Json>& proxies)
+std::string shareLinkLabelHint(const std::vector<records::Json>& proxies,
+                               const l10n::AppLocalizations& messages)
 {
     if (proxies.empty())
         return {};
     const std::string first = proxies.front().value("name", std::string());
     if (proxies.size() == 1)
         return first;
-    return presentation::currentMessages()->proxiesProfileLabel(
-        first, static_cast<std::int64_t>(proxies.size()));
+    return messages.proxiesProfileLabel(first, static_cast<std::int64_t>(proxies.size()));
 }
 
 } // namespace providers

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace l10n {
+class AppLocalizations;
+}
+
 namespace providers {
 
 // The proxies the core decoded from share links (one list per link, in link order), each named
@@ -14,9 +18,11 @@ namespace providers {
 // was only one link (or none).
 [[nodiscard]] std::vector<records::Json>
 uniquelyNamedProxies(const std::vector<std::string>& links,
-                     const std::vector<std::vector<records::Json>>& decoded);
+                     const std::vector<std::vector<records::Json>>& decoded,
+                     const l10n::AppLocalizations& messages);
 
 // The first proxy's name, or that name with the number of proxies when there are several.
-[[nodiscard]] std::string shareLinkLabelHint(const std::vector<records::Json>& proxies);
+[[nodiscard]] std::string shareLinkLabelHint(const std::vector<records::Json>& proxies,
+                                             const l10n::AppLocalizations& messages);
 
 } // namespace providers

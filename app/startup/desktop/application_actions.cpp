@@ -6,6 +6,7 @@
 #include "app/common/system/url_scheme.h"
 #include "app/core/core_service.h"
 #include "app/core/helper_authorization.h"
+#include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/subscription_downloader.h"
 #include "app/providers/database_store_feeds.h"
@@ -49,8 +50,9 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_setup(container, services.debouncer(), global,
               {services.appPath(), m_proxies, m_files, m_ruleProviders,
                [&services]() {
-                   return core::authorizeCore(services.helperClient(),
-                                              QCoreApplication::applicationDirPath(), {});
+                   return core::authorizeCore(
+                       services.helperClient(), QCoreApplication::applicationDirPath(),
+                       {{}, [&services] { return services.localizations().helperCorruptTip(); }});
                },
                [this] { return m_core.handOffRestart(); }, m_download,
                [&feeds](const models::Profile& profile) { feeds.profiles().put(profile); }}),
@@ -77,7 +79,8 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_picker({nullptr,
                 [&services] { return services.appPath().downloadDirPath().toStdString(); },
                 common::kAppUrlScheme,
-                {}}),
+                {}},
+               services.localizations()),
       m_profiles(container, global,
                  {services.appPath(),
                   feeds.profiles(),
@@ -99,7 +102,8 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                                                             std::move(content));
                    }}}),
       m_geo(container, services.appPath().dataDirPath()),
-      m_iconSets({feeds.iconSets(), m_request, [] { return common::snowflake().id(); }}),
+      m_iconSets({feeds.iconSets(), m_request, services.localizations(),
+                  [] { return common::snowflake().id(); }}),
       m_scripts(container, {feeds.scripts(), m_setup, m_request, services.appPath().dataDirPath()}),
       m_mitmModules({.store = feeds.mitmModules(),
                      .request = m_request,

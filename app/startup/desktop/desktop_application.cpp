@@ -308,9 +308,10 @@ public:
         const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
         l10n::AppLocalizations::load(m_services.messages(),
                                      locale ? *locale : application::platformLocale());
+        m_localeLoaded = true;
         if (const std::optional<QString>& copy = m_services.preferences().damagedCopy())
             m_services.dialogs().showBanner(
-                l10n::AppLocalizations::current()->settingsDamagedTip(
+                m_services.localizations().settingsDamagedTip(
                     QDir::toNativeSeparators(*copy).toStdString(), logFileName()),
                 presentation::BannerLevel::Warning);
         if (m_window)
@@ -417,9 +418,11 @@ public:
 private:
     std::string initFailureText(const std::exception_ptr& error)
     {
-        if (!l10n::AppLocalizations::current())
+        if (!m_localeLoaded) {
             l10n::AppLocalizations::load(m_services.messages(), application::platformLocale());
-        const l10n::AppLocalizations& words = *l10n::AppLocalizations::current();
+            m_localeLoaded = true;
+        }
+        const l10n::AppLocalizations& words = m_services.localizations();
         const std::string text = presentation::localizedErrorText(error, words);
         // An unwritable data folder is the whole story: no log could be written to point at.
         if (records::hasCode(error, common::codes::kDataFolderUnwritable))
@@ -527,9 +530,9 @@ private:
             m_tray = std::make_unique<plugins::Tray>(
                 plugins::MethodChannel(QStringLiteral("tray"), registry),
                 plugins::TrayEnvironment::forThisProgram());
-            m_appTray = std::make_unique<plugins::AppTray>(*m_tray, trayCommands(), [this] {
-                return m_container->read(providers::panelEnabledProvider);
-            });
+            m_appTray = std::make_unique<plugins::AppTray>(
+                *m_tray, trayCommands(), m_services.localizations(),
+                [this] { return m_container->read(providers::panelEnabledProvider); });
         }
         if (registry.handler(QStringLiteral("proxy")))
             m_proxyQueue =
@@ -719,6 +722,8 @@ private:
     // Over the data folder, once the lock is held. The stores outlive the container that
     // follows them.
     settings::BootDecision m_bootDecision;
+    // Whether the locale of the settings (or the platform's) was made current yet.
+    bool m_localeLoaded = false;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;

@@ -56,7 +56,7 @@ QCoro::Task<void> Bootstrap::checkPreferences()
 {
     if (co_await m_steps.isPreferencesAvailable())
         co_return;
-    const auto& words = *l10n::AppLocalizations::current();
+    const l10n::AppLocalizations& words = m_global.dialogs().words();
     // The damaged file is moved aside rather than deleted, so that what it held can still be
     // looked at; the exit follows either way, without saving over it.
     if (co_await m_steps.confirm(words.tip(), words.cacheCorrupt()) == true)

@@ -112,9 +112,9 @@ TEST_F(ApplicationTest, FollowsTheThemeModeAndTheLanguageSetting)
     });
     (void)view.render();
     ASSERT_FALSE(built.empty());
-    EXPECT_EQ(built.front(),
-              "AppEnvManager +words kit:" + l10n::AppLocalizations::current()->cancel() + " dark");
-    EXPECT_NE(l10n::AppLocalizations::current()->cancel(), "Cancel");
+    const l10n::AppLocalizations words(test_support::messageRegistry());
+    EXPECT_EQ(built.front(), "AppEnvManager +words kit:" + words.cancel() + " dark");
+    EXPECT_NE(words.cancel(), "Cancel");
     EXPECT_EQ(firstFrames, 1);
 }
 

@@ -44,19 +44,20 @@ TEST(AppLocalizationDelegate, ComparesLanguagesOnly)
 
 TEST(LocaleDisplayName, NamesSupportedLocalesInTheCurrentLanguage)
 {
+    const AppLocalizations words(test_support::messageRegistry());
     AppLocalizationDelegate::load(test_support::messageRegistry(), {"en", std::nullopt, "US"});
-    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "Simplified Chinese");
-    EXPECT_EQ(localeDisplayName({"es", std::nullopt, std::nullopt}), "Spanish");
-    EXPECT_EQ(localeDisplayName({"de", std::nullopt, std::nullopt}), "de");
-    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "TW"}), "zh_TW");
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}, words), "Simplified Chinese");
+    EXPECT_EQ(localeDisplayName({"es", std::nullopt, std::nullopt}, words), "Spanish");
+    EXPECT_EQ(localeDisplayName({"de", std::nullopt, std::nullopt}, words), "de");
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "TW"}, words), "zh_TW");
 
     AppLocalizationDelegate::load(test_support::messageRegistry(), {"zh", std::nullopt, "CN"});
-    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}), "中文简体");
-    EXPECT_EQ(localeDisplayName({"ja", std::nullopt, std::nullopt}), "日语");
+    EXPECT_EQ(localeDisplayName({"zh", std::nullopt, "CN"}, words), "中文简体");
+    EXPECT_EQ(localeDisplayName({"ja", std::nullopt, std::nullopt}, words), "日语");
 
     AppLocalizationDelegate::load(test_support::messageRegistry(),
                                   {"es", std::nullopt, std::nullopt});
-    EXPECT_EQ(localeDisplayName({"en", std::nullopt, std::nullopt}), "Inglés");
+    EXPECT_EQ(localeDisplayName({"en", std::nullopt, std::nullopt}, words), "Inglés");
 
     // Each language names itself in its own catalog.
     const std::pair<const char*, const char*> ownNames[] = {
@@ -64,7 +65,8 @@ TEST(LocaleDisplayName, NamesSupportedLocalesInTheCurrentLanguage)
     for (const auto& [language, name] : ownNames) {
         AppLocalizationDelegate::load(test_support::messageRegistry(),
                                       {language, std::nullopt, std::nullopt});
-        EXPECT_EQ(localeDisplayName({language, std::nullopt, std::nullopt}), name) << language;
+        EXPECT_EQ(localeDisplayName({language, std::nullopt, std::nullopt}, words), name)
+            << language;
     }
 }
 

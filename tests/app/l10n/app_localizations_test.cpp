@@ -61,15 +61,18 @@ TEST(AppLocalizations, LoadMatchesTheLocaleToACatalog)
     }
 }
 
-TEST(AppLocalizations, EveryLoadMakesANewCurrentInstance)
+TEST(AppLocalizations, EveryLoadMakesANewInstanceAndEveryInstanceFollowsTheLatestLoad)
 {
+    const AppLocalizations held(test_support::messageRegistry());
     const auto first = test_support::loadMessages(locale("es"));
     const auto second = test_support::loadMessages(locale("es"));
     EXPECT_NE(first, second);
-    EXPECT_EQ(AppLocalizations::current(), second);
-    // Instances carry no state: an older one answers for the current locale too.
+    EXPECT_EQ(held.about(), second->about());
+    // Instances carry no state: an older one, and one made before any load, answer for the
+    // current locale too.
     test_support::loadMessages(locale("zh", "CN"));
     EXPECT_EQ(first->about(), "关于");
+    EXPECT_EQ(held.about(), "关于");
 }
 
 TEST(AppLocalizations, KeysWithTheSameEnglishTextStaySeparate)

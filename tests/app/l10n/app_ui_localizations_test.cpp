@@ -27,7 +27,7 @@ TEST(AppUiLocalizations, FollowsTheLocaleOfTheApplicationCatalog)
     EXPECT_NE(kit, kitEnglish);
     EXPECT_NE(kit->close(), "Close");
     EXPECT_EQ(kit->close(), app->close());
-    EXPECT_EQ(kit->selectAll(), AppLocalizations::current()->selectAll());
+    EXPECT_EQ(kit->selectAll(), AppLocalizations(test_support::messageRegistry()).selectAll());
     EXPECT_EQ(kit->cancel(), app->cancel());
 }
 

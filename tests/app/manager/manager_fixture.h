@@ -57,7 +57,6 @@ protected:
     explicit ManagerFixture(std::vector<reactive::Override> overrides = {})
         : container(withDialogs(std::move(overrides)), view.timers())
     {
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         container.setAfterFrameHook([this](std::function<void()> callback) {
             view.scheduler().addPostFrameCallback(
@@ -108,7 +107,9 @@ protected:
 
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();
-    presentation::Dialogs dialogs;
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    presentation::Dialogs dialogs{*words};
     toolkit::HeadlessView view{QSizeF(800, 600)};
     reactive::Container container;
     std::vector<models::Log> logs;

@@ -6,6 +6,7 @@
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "tests/app/manager/manager_fixture.h"
+#include "tests/support/loaded_messages.h"
 
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/view_scope.h"
@@ -40,7 +41,8 @@ protected:
         return container.read(providers::viewSizeProvider);
     }
 
-    presentation::Dialogs dialogs;
+    l10n::AppLocalizations words{test_support::messageRegistry()};
+    presentation::Dialogs dialogs{words};
     providers::GlobalState global{dialogs};
     providers::ThemeAction theme{container, [] { return models::Brightness::Light; }};
     double topInset = -1;

@@ -64,7 +64,6 @@ protected:
 
     DialogsTest()
     {
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         common::commonPrint().setSink([this](const models::Log& log) { logs.push_back(log); });
     }
@@ -77,7 +76,9 @@ protected:
     }
 
     std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
-    Dialogs dialogs;
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    Dialogs dialogs{*words};
     std::vector<models::Log> logs;
 };
 

@@ -84,7 +84,8 @@ public:
 
 class PickerTest : public ::testing::Test {
 protected:
-    PickerTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
 
     std::string qrImage(const std::string& text)
     {
@@ -102,7 +103,8 @@ protected:
 
     Picker picker()
     {
-        return Picker({fileDialogs, [] { return std::string("/home/me/Downloads"); }, kScheme, {}});
+        return Picker({fileDialogs, [] { return std::string("/home/me/Downloads"); }, kScheme, {}},
+                      *words);
     }
 
     QTemporaryDir dir;

@@ -16,7 +16,8 @@ using namespace presentation;
 
 class TextFilesTest : public ::testing::Test {
 protected:
-    TextFilesTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
 
     static std::string contentOf(const QString& path)
     {
@@ -40,9 +41,9 @@ TEST_F(TextFilesTest, WritesIntoMissingFoldersAndReplacesContent)
 
 TEST_F(TextFilesTest, ProviderBytesMustBeText)
 {
-    EXPECT_EQ(decodeProviderText(QByteArray("rules:\n  - a")), "rules:\n  - a");
+    EXPECT_EQ(decodeProviderText(QByteArray("rules:\n  - a"), *words), "rules:\n  - a");
     try {
-        (void)decodeProviderText(QByteArray("\x89PNG\xff\xfe", 6));
+        (void)decodeProviderText(QByteArray("\x89PNG\xff\xfe", 6), *words);
         FAIL() << "expected a MessageException";
     } catch (const common::MessageException& error) {
         EXPECT_EQ(error.message(), "This external resource is not a text file");
@@ -52,11 +53,11 @@ TEST_F(TextFilesTest, ProviderBytesMustBeText)
 TEST_F(TextFilesTest, IconSetFormatErrorsBecomeTheMessage)
 {
     const auto set = parseIconSetText(
-        R"({"name":"Set","icons":[{"name":"a","url":"https://icons.example/a.png"}]})");
+        R"({"name":"Set","icons":[{"name":"a","url":"https://icons.example/a.png"}]})", *words);
     EXPECT_EQ(set.name, "Set");
     for (const char* text : {"not json", R"({"name":"Set"})", R"({"name":"Set","icons":[]})"}) {
         try {
-            (void)parseIconSetText(text);
+            (void)parseIconSetText(text, *words);
             ADD_FAILURE() << text;
         } catch (const common::MessageException& error) {
             EXPECT_EQ(error.message(), "Not a valid icon set") << text;

@@ -41,9 +41,9 @@ TEST(OptimisticFailureReport, LogsTheFailureAndShowsTheRolledBackBanner)
             lines.push_back(log.payload);
     });
     auto presenter = std::make_shared<RecordingPresenter>();
-    Dialogs dialogs;
+    const auto words = test_support::loadMessages(l10n::Locale{"en", std::nullopt, std::nullopt});
+    Dialogs dialogs{*words};
     dialogs.setPresenter(presenter);
-    (void)test_support::loadMessages(l10n::Locale{"en", std::nullopt, std::nullopt});
 
     writeFailureBanner(dialogs)(std::make_exception_ptr(database::DatabaseException(
                                     database::codes::kConstraintFailed, "NOT NULL failed")),

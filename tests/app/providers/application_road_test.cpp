@@ -126,7 +126,7 @@ protected:
         container, debouncer, throttler,
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
                                     resources, routes, [] { return true; }}};
-    presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}};
+    presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}, *words};
     ProfilesAction profiles{
         container, global,
         ProfilesActionPorts{

@@ -6,11 +6,13 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/scripts_dao.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/common/stored_item_paths.h"
 #include "app/providers/actions/backup_action.h"
 #include "app/providers/config_provider.h"
 #include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/container.h"
@@ -77,6 +79,7 @@ public:
 
     QString dataDir;
     QString tempDir;
+    l10n::AppLocalizations words{test_support::messageRegistry()};
     std::unique_ptr<database::Executor> database;
     reactive::Container container;
     int sweeps = 0;
@@ -89,6 +92,7 @@ private:
     {
         return {
             .database = *database,
+            .words = words,
             .dataVersion = []() -> QCoro::Task<std::int64_t> { co_return 1; },
             .passwordForm = settings::storedPasswordForm(),
             .dataDir = dataDir,

@@ -28,7 +28,6 @@ class GlobalStateTest : public ::testing::Test {
 protected:
     GlobalStateTest()
     {
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
         dialogs.setPresenter(presenter);
         state.setContainer(container);
         state.setPackageInfo({.version = "1.4.0"});
@@ -54,7 +53,9 @@ protected:
     }
 
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
-    presentation::Dialogs dialogs;
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    presentation::Dialogs dialogs{*words};
     reactive::VirtualTimerService timers;
     reactive::Container container{{}, timers};
     GlobalState state{dialogs};

@@ -33,8 +33,8 @@ protected:
     }
 
     std::int64_t nextId = 100;
-    IconSetsAction action{
-        {feeds.iconSets(), request, [this] { return nextId++; }, [] { return kIconSetStamp; }}};
+    IconSetsAction action{{feeds.iconSets(), request, dialogs.words(), [this] { return nextId++; },
+                           [] { return kIconSetStamp; }}};
 };
 
 TEST_F(IconSetsActionTest, AnAddedSetKeepsEachIconOnceAndNamesItFromTheBestSource)

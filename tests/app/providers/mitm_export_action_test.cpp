@@ -50,7 +50,8 @@ protected:
     MitmExportActionTest() { core.answers[CoreMethod::MitmBody] = Json{{"data", "aGk="}}; }
 
     std::shared_ptr<SavingDialogs> fileDialogs = std::make_shared<SavingDialogs>();
-    presentation::Picker picker{{fileDialogs, [] { return std::string("/downloads"); }, "", {}}};
+    presentation::Picker picker{{fileDialogs, [] { return std::string("/downloads"); }, "", {}},
+                                *words};
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
     std::vector<std::string> copied;
     MitmExportAction action{{container, picker, dialogs, [] { return std::string("3.1.0"); },

@@ -120,7 +120,8 @@ TEST_F(MitmModuleSaveTest, TheUntouchedTemplateSavesAsAnEnabledModuleFirstInTheL
     older.name = "Older";
     older.lastUpdateTime = kSaveNow;
     action.put(older);
-    const std::optional<models::MitmModule> saved = saveFromEditor({{}, mitmModuleTemplate(), {}});
+    const std::optional<models::MitmModule> saved =
+        saveFromEditor({{}, mitmModuleTemplate(*words), {}});
 
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->name, "Module");
@@ -133,7 +134,7 @@ TEST_F(MitmModuleSaveTest, TheUntouchedTemplateSavesAsAnEnabledModuleFirstInTheL
     test_support::processUntil([&] { return stored().size() == 2u; });
     EXPECT_EQ(stored().front().id, saved->id);
     EXPECT_EQ(test_support::readFile(modules + "/" + QString::fromStdString(saved->fileName())),
-              QByteArray::fromStdString(mitmModuleTemplate()));
+              QByteArray::fromStdString(mitmModuleTemplate(*words)));
 }
 
 TEST_F(MitmModuleSaveTest, ANewModuleWithAScriptStaysOffUnlessTheUserAgrees)
@@ -167,7 +168,7 @@ TEST_F(MitmModuleSaveTest, AttachmentsAreStoredOncePerContentUpToSixteenMebibyte
     const QByteArray largest(kLimit, 'a');
     const models::MitmModule saved =
         outcome(action.saveEdit({{},
-                                 mitmModuleTemplate(),
+                                 mitmModuleTemplate(*words),
                                  {{"a.PNG", picture},
                                   {"https://x.example/b.png?size=1", picture},
                                   {"largest.extension", largest}}}))
@@ -187,7 +188,7 @@ TEST_F(MitmModuleSaveTest, AnAttachmentOverTheLimitFailsAndKeepsWhatWasSavedBefo
 {
     const std::optional<models::MitmModule> saved = saveFromEditor(
         {{},
-         mitmModuleTemplate(),
+         mitmModuleTemplate(*words),
          {{"first.txt", "first"}, {"huge.bin", QByteArray(kLimit + 1, 'a')}, {"after.txt", "b"}}});
 
     EXPECT_FALSE(saved);

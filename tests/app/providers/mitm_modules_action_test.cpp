@@ -1,7 +1,6 @@
 #include "app/providers/actions/mitm_modules_action.h"
 
 #include "app/common/message_exception.h"
-#include "app/presentation/current_messages.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
@@ -97,7 +96,7 @@ TEST_F(MitmModulesActionTest, TextThatIsNoModuleIsRefusedAndWritesNothing)
             outcome(saving->saveModule(module(1), "name: Nothing", ModuleSave::Added))->get();
             ADD_FAILURE();
         } catch (const common::MessageException& error) {
-            EXPECT_EQ(error.what(), presentation::currentMessages()->mitmModuleInvalid());
+            EXPECT_EQ(error.what(), words->mitmModuleInvalid());
         }
     }
     EXPECT_TRUE(files(modules).empty());

@@ -54,7 +54,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    presentation::Picker picker{{std::make_shared<NoFileDialogs>(), {}, "", {}}};
+    presentation::Picker picker{{std::make_shared<NoFileDialogs>(), {}, "", {}}, *words};
     reactive::Container container{{coreHandlerProvider.overrideWithValue(&core)}, timers};
     std::vector<std::string> copied;
     std::vector<MitmModuleEditorRequest> opened;

@@ -139,7 +139,8 @@ protected:
     std::shared_ptr<PresetFileDialogs> fileDialogs = std::make_shared<PresetFileDialogs>();
     presentation::Picker picker{
         {fileDialogs, [] { return std::string(); }, "ombrel",
-         [](const QImage&) { return std::vector<std::string>{"https://sub.test/qr"}; }}};
+         [](const QImage&) { return std::vector<std::string>{"https://sub.test/qr"}; }},
+        *words};
     std::vector<std::string> logs;
     // Rule providers the action had fetched, and those given their rule set, as label and content.
     std::vector<std::string> ruleSetsFetched;

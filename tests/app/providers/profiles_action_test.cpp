@@ -87,7 +87,7 @@ TEST_F(ProfilesActionTest, ProxiesFromLinksGetNamesOfTheirOwnClearOfTheCoresOwn)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> names;
-        for (const Json& named : uniquelyNamedProxies({"ss://one"}, {row.decoded}))
+        for (const Json& named : uniquelyNamedProxies({"ss://one"}, {row.decoded}, *words))
             names.push_back(named["name"]);
         EXPECT_EQ(names, row.expected);
     }
@@ -116,10 +116,10 @@ TEST(ProxiesFromDefinitions, NewProxiesTakeNamesClearOfTheCoresGroupsAndExisting
 
 TEST_F(ProfilesActionTest, ALinkThatDecodesToNothingIsNamed)
 {
-    const auto failure = [](std::vector<std::string> links,
-                            std::vector<std::vector<Json>> decoded) -> std::string {
+    const auto failure = [this](std::vector<std::string> links,
+                                std::vector<std::vector<Json>> decoded) -> std::string {
         try {
-            (void)uniquelyNamedProxies(links, decoded);
+            (void)uniquelyNamedProxies(links, decoded, *words);
         } catch (const common::MessageException& error) {
             return error.what();
         }

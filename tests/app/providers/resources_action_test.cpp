@@ -75,8 +75,8 @@ protected:
     QTemporaryDir rules;
     GeoResourceAction geo{container, data.path()};
     std::int64_t nextId = 500;
-    IconSetsAction iconSets{
-        {feeds.iconSets(), request, [this] { return nextId++; }, [] { return kNow; }}};
+    IconSetsAction iconSets{{feeds.iconSets(), request, dialogs.words(),
+                             [this] { return nextId++; }, [] { return kNow; }}};
     ScriptsAction scripts{container,
                           {feeds.scripts(), applier, request, data.path(), [] { return kNow; }}};
     std::vector<models::QueltProvider> refreshed;

@@ -43,7 +43,7 @@ protected:
     [[nodiscard]] std::vector<models::Script> stored() { return feeds.scripts().currentOrEmpty(); }
 
     reactive::Container container{
-        {coreHandlerProvider.overrideWithValue(&core),
+        {coreHandlerProvider.overrideWithValue(&core), dialogsOverride(),
          currentProfileProvider.overrideWithValue(std::optional(runningScript(7)))},
         timers};
     providers_test::RecordingApplier applier;

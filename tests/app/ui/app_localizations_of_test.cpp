@@ -56,7 +56,7 @@ TEST_F(AppLocalizationsOf, ReadsTheMessagesOfTheNearestScopeAndRebuildsOnANewLoa
     show(kChinese, LocalizationsScope::Resources().add(test_support::loadMessages(kChinese)));
     EXPECT_EQ(builds, 3);
     EXPECT_NE(title, "Running");
-    EXPECT_EQ(title, AppLocalizations::current()->running());
+    EXPECT_EQ(title, AppLocalizations(test_support::messageRegistry()).running());
 }
 
 TEST_F(AppLocalizationsOf, MaybeOfIsNullWhereNoScopeHoldsTheMessages)

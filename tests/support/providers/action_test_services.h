@@ -22,11 +22,7 @@ namespace providers_test {
 // outlives their containers and actions.
 class ActionTestServices {
 public:
-    ActionTestServices()
-    {
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
-        dialogs.setPresenter(presenter);
-    }
+    ActionTestServices() { dialogs.setPresenter(presenter); }
 
     // Runs the task on the event loop until it ends, so that queued steps get their turns.
     template <typename T>
@@ -43,8 +39,10 @@ public:
         return providers::dialogsProvider.overrideWithValue(&dialogs);
     }
 
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
-    presentation::Dialogs dialogs;
+    presentation::Dialogs dialogs{*words};
     reactive::VirtualTimerService timers;
     common::Debouncer debouncer{timers};
     FakeCoreHandler core;

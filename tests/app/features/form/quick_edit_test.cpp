@@ -47,11 +47,7 @@ public:
 
 class FormDialogsTest : public ::testing::Test {
 protected:
-    FormDialogsTest()
-    {
-        messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
-        dialogs.setPresenter(presenter);
-    }
+    FormDialogsTest() { dialogs.setPresenter(presenter); }
 
     std::string failureOf(const std::function<void()>& apply)
     {
@@ -64,9 +60,10 @@ protected:
         return {};
     }
 
-    std::shared_ptr<const l10n::AppLocalizations> messages;
+    std::shared_ptr<const l10n::AppLocalizations> messages =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
     std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
-    presentation::Dialogs dialogs;
+    presentation::Dialogs dialogs{*messages};
 };
 
 QuickEdit throwing(std::exception_ptr error, std::optional<std::string> invalidMessage = {})

@@ -87,7 +87,6 @@ Trace joined(std::initializer_list<Trace> parts)
 
 class BootstrapTest : public ::testing::Test {
 protected:
-    BootstrapTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
     ~BootstrapTest() override { qunsetenv("PELAXON_ACCEPT_DISCLAIMER"); }
 
     Trace run()
@@ -97,7 +96,9 @@ protected:
     }
 
     RecordingBootSteps steps;
-    presentation::Dialogs dialogs;
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    presentation::Dialogs dialogs{*words};
     providers::GlobalState global{dialogs};
     Bootstrap bootstrap{steps, global};
 };

@@ -36,8 +36,6 @@ using test_support::resultOf;
 // The application's tray over the real channel, with the recording stand-in as native side.
 class TrayTest : public ::testing::Test {
 protected:
-    TrayTest() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
-
     [[nodiscard]] const runner::TrayContent& shown()
     {
         EXPECT_TRUE(surface().shown().has_value());
@@ -67,6 +65,8 @@ protected:
               {QStringLiteral("Pelaxon"), QStringLiteral("/opt/pelaxon/data/bundle")}};
     QStringList commands;
     bool panel = false;
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
     AppTray app{tray,
                 {[this] { commands << QStringLiteral("show"); },
                  [this] { commands << QStringLiteral("toggle"); },
@@ -78,6 +78,7 @@ protected:
                  [this] { commands << QStringLiteral("autoLaunch"); },
                  [this] { commands << QStringLiteral("copyEnv"); },
                  [this] { commands << QStringLiteral("exit"); }},
+                *words,
                 [this] { return panel; }};
     reactive::Container container;
 };

@@ -38,9 +38,7 @@ using providers_test::proxyGroup;
 // moves when told.
 class CustomEditorFixture : public ::testing::Test {
 protected:
-    CustomEditorFixture() { test_support::loadMessages(l10n::Locale{"en", {}, {}}); }
-
-    const l10n::AppLocalizations& messages() const { return *l10n::AppLocalizations::current(); }
+    const l10n::AppLocalizations& messages() const { return *words; }
 
     void write(std::function<void(database::Connection&)> work)
     {
@@ -86,6 +84,8 @@ protected:
         providers_test::drainMicrotasks();
     }
 
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
     QTemporaryDir folder;
     database::Executor executor{[path = folder.filePath("database.sqlite").toStdString()] {
         auto connection = database::Connection::open(path);
@@ -96,7 +96,7 @@ protected:
     providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
     providers_test::GatedCoreHandler core;
     reactive::VirtualTimerService timers;
-    presentation::Dialogs dialogs;
+    presentation::Dialogs dialogs{*words};
     reactive::Container container{withCore(&core), timers};
     std::vector<reactive::Subscription> watchers;
 

@@ -108,8 +108,8 @@ TEST(GroupOptions, AStrategyHidesTheHashRowWithoutClearingIt)
 
 TEST(GroupOptions, TheAddSheetGroupsBySectionInOrderOfFirstOption)
 {
-    test_support::loadMessages(l10n::Locale{"en", {}, {}});
-    const auto& messages = *l10n::AppLocalizations::current();
+    const auto loaded = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const l10n::AppLocalizations& messages = *loaded;
     using enum GroupOption;
     EXPECT_EQ(
         addOptionSections(messages, {EmptyFallback, Url, Hidden}),

@@ -72,7 +72,8 @@ TEST(IconSuggestions, TheBestTwentyFourLeadAndUsedIconsFollow)
 
 TEST(IconSuggestions, SourcesSelectionAndSearch)
 {
-    const auto& messages = *test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const auto loaded = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const l10n::AppLocalizations& messages = *loaded;
     const std::vector<IconSet> sets{{1, "Flags", "", {icon("hk.png"), icon("us.png")}, {}, {}},
                                     {2, "Empty", "", {}, {}, {}},
                                     {3, "Apps", "", {icon("hk.png"), icon("Netflix.png")}, {}, {}}};

@@ -13,7 +13,7 @@ using models::MemberKind;
 using models::ProxyGroup;
 using Names = std::vector<std::string>;
 
-const l10n::AppLocalizations& english()
+l10n::AppLocalizations english()
 {
     return *test_support::loadMessages(l10n::Locale{"en", {}, {}});
 }

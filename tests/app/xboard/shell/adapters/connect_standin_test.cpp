@@ -13,6 +13,7 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/loaded_messages.h"
 #include "tests/support/providers/recording_ports.h"
 
 #include "reactive/reactive.h"
@@ -79,7 +80,8 @@ protected:
         {providers::coreHandlerProvider.overrideWithValue(&core),
          providers::proxiesTabStateProvider.overrideWithValue(oneGroup())},
         timers};
-    presentation::Dialogs dialogs;
+    l10n::AppLocalizations words{test_support::messageRegistry()};
+    presentation::Dialogs dialogs{words};
     providers::GlobalState global{dialogs};
     providers_test::RecordingApplier applier;
     providers_test::RecordingTraffic traffic;
