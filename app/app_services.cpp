@@ -31,7 +31,7 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
-#include "app/xboard/config/xboard_config.h"
+#include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/sentry_http_runtime.h"
 
@@ -68,8 +68,8 @@ struct AppServices::Base {
     common::Debouncer debouncer;
     common::Throttler throttler;
     settings::BootGuard bootGuard;
-    presentation::Dialogs dialogs{localizations};
     presentation::CoreStartInspection coreStartInspection;
+    presentation::Dialogs dialogs{localizations, coreStartInspection};
     core::CoreEventManager coreEvents;
     core::HelperClient helperClient;
     xbpanel::XboardConfig panelConfig;
@@ -82,12 +82,10 @@ struct AppServices::Base {
     plugins::Proxy systemProxy{proxyPlatform};
     plugins::Connectivity connectivity;
     plugins::WifiSsidManager wifiSsid{channels};
+    common::InterfaceLister networkInterfaces = common::listNetworkInterfaces;
     core::NativeLib nativeLibrary;
     std::unique_ptr<QNetworkAccessManager> ipQualityNetwork;
 
-    common::Installation<presentation::CoreStartInspection> inspectionInstalled{
-        coreStartInspection};
-    common::Installation<xbpanel::XboardConfig> panelConfigInstalled{panelConfig};
     common::Installation<xbpanel::SentryBootstrap> crashReportingInstalled{crashReporting};
 };
 
@@ -234,6 +232,11 @@ plugins::WifiSsidManager& AppServices::wifiSsid() const
     return m_base->wifiSsid;
 }
 
+const common::InterfaceLister& AppServices::networkInterfaces() const
+{
+    return m_base->networkInterfaces;
+}
+
 core::NativeLib& AppServices::nativeLibrary() const
 {
     return m_base->nativeLibrary;
@@ -251,6 +254,7 @@ std::vector<reactive::Override> AppServices::overrides() const
     return {providers::appPathProvider.overrideWithValue(&m_base->appPath),
             providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
+            xbpanel::panelConfigProvider.overrideWithValue(m_base->panelConfig),
             providers::httpOverridesProvider.overrideWithValue(&m_base->httpOverrides),
             providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
             providers::coreHandlerProvider.overrideWithValue(dataFolder().coreService.get()),

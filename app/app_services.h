@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/local_address.h"
 #include "app/core/helper_endpoint.h"
 #include "app/settings/platform_folders.h"
 #include "app/xboard/config/xboard_config.h"
@@ -70,8 +71,7 @@ struct AppServicesSetup {
     // Where the helper, the core and "manifest.json" are; empty for the running program's.
     QString applicationDirectory;
     core::HelperLocation helperLocation = core::HelperLocation::system();
-    // The panel configuration installed as XboardConfig::current() for the services' life,
-    // built before the settings load.
+    // The panel configuration of the run, built before the settings load.
     std::function<xbpanel::XboardConfig()> panelConfig =
         &xbpanel::XboardConfig::shippedForThisSystem;
 };
@@ -79,9 +79,8 @@ struct AppServicesSetup {
 // The composition root: owns the services that live for the whole run and hands them on by
 // reference; holders reach them through the container slots of overrides(). Built after the
 // application object and destroyed before it, so that no Qt object it owns outlives the event
-// machinery. A few are still installed for code that is handed nothing (the logger, the crash
-// reporter, the panel configuration, the inspection of a failed core start); the
-// installations end before the services they name.
+// machinery. Two are still installed for code that is handed nothing (the logger and the crash
+// reporter); the installations end before the services they name.
 //
 // Building touches no file of the data folder: a second start that finds the single-instance
 // lock held exits having opened nothing there. What reads or writes the data folder (the
@@ -141,6 +140,8 @@ public:
     // The machine's connectivity, which every follower shares.
     [[nodiscard]] plugins::Connectivity& connectivity() const;
     [[nodiscard]] plugins::WifiSsidManager& wifiSsid() const;
+    // Where the machine's network interfaces are listed from: the operating system.
+    [[nodiscard]] const common::InterfaceLister& networkInterfaces() const;
     // The support library, which start-up initialises.
     [[nodiscard]] core::NativeLib& nativeLibrary() const;
     // The client of the IP-quality lookups, made on first use.

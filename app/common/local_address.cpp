@@ -1,16 +1,12 @@
 #include "app/common/local_address.h"
 
-#include "app/common/installation.h"
-
 #include <QNetworkInterface>
 
 #include <algorithm>
 
 namespace common {
 
-namespace {
-
-std::vector<NetworkInterfaceInfo> systemInterfaces(IncludeLoopback includeLoopback)
+std::vector<NetworkInterfaceInfo> listNetworkInterfaces(IncludeLoopback includeLoopback)
 {
     std::vector<NetworkInterfaceInfo> result;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
@@ -33,6 +29,8 @@ std::vector<NetworkInterfaceInfo> systemInterfaces(IncludeLoopback includeLoopba
     return result;
 }
 
+namespace {
+
 bool isPreferredName(const std::string& name)
 {
     const QString lower = QString::fromStdString(name).toLower();
@@ -49,16 +47,9 @@ bool hasIPv4(const NetworkInterfaceInfo& info)
 
 } // namespace
 
-std::vector<NetworkInterfaceInfo> listNetworkInterfaces(IncludeLoopback includeLoopback)
+std::string localIpAddress(const InterfaceLister& list)
 {
-    if (const InterfaceLister* lister = Installation<InterfaceLister>::current())
-        return (*lister)(includeLoopback);
-    return systemInterfaces(includeLoopback);
-}
-
-std::string getLocalIpAddress()
-{
-    std::vector<NetworkInterfaceInfo> interfaces = listNetworkInterfaces(IncludeLoopback::No);
+    std::vector<NetworkInterfaceInfo> interfaces = list(IncludeLoopback::No);
     std::stable_sort(interfaces.begin(), interfaces.end(), [](const auto& a, const auto& b) {
         return std::pair(isPreferredName(a.name), hasIPv4(a)) >
                std::pair(isPreferredName(b.name), hasIPv4(b));
@@ -72,6 +63,11 @@ std::string getLocalIpAddress()
         return info.addresses.front().text;
     }
     return {};
+}
+
+std::string getLocalIpAddress()
+{
+    return localIpAddress(listNetworkInterfaces);
 }
 
 } // namespace common

@@ -119,9 +119,11 @@ void SystemProxyQueue::publish(providers::SystemProxyOutcome outcome)
 void SystemProxyQueue::reportFailure(std::exception_ptr error)
 {
     publish(providers::SystemProxyOutcome::Failed);
-    const l10n::AppLocalizations& messages = providers::dialogsOf(m_container).words();
+    const presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
+    const l10n::AppLocalizations& messages = dialogs.words();
     const std::string reason =
-        error ? presentation::localizedErrorText(error, messages) : messages.updateFailed();
+        error ? presentation::localizedErrorText(error, messages, dialogs.coreStart())
+              : messages.updateFailed();
     providers::dialogsOf(m_container)
         .showBanner(messages.failedItem(messages.systemProxy(), reason),
                     presentation::BannerLevel::Error);

@@ -2,6 +2,7 @@
 
 #include "app/models/common/stored_item.h"
 #include "app/presentation/dialog_presenter.h"
+#include "app/presentation/error_text.h"
 
 #include <memory>
 
@@ -24,11 +25,16 @@ struct Confirmation {
 // is shown and every dialog answers none.
 class Dialogs final {
 public:
-    // `words` outlives the dialogs.
-    explicit Dialogs(const l10n::AppLocalizations& words) : m_words(words) {}
+    // `words` outlives the dialogs. Without a core-start inspection no failed start is told
+    // apart as refused.
+    explicit Dialogs(const l10n::AppLocalizations& words, CoreStartInspection coreStart = {})
+        : m_words(words), m_coreStart(std::move(coreStart))
+    {}
 
     // The texts the dialogs are worded in, for what is shown through them.
     [[nodiscard]] const l10n::AppLocalizations& words() const { return m_words; }
+    // What the failures shown through them are worded with besides the texts.
+    [[nodiscard]] const CoreStartInspection& coreStart() const { return m_coreStart; }
 
     void setPresenter(std::shared_ptr<DialogPresenter> presenter);
 
@@ -63,6 +69,7 @@ private:
     QCoro::Task<std::optional<bool>> showCommon(AlertDialog dialog);
 
     const l10n::AppLocalizations& m_words;
+    CoreStartInspection m_coreStart;
     std::shared_ptr<DialogPresenter> m_presenter;
 };
 

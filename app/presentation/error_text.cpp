@@ -2,7 +2,6 @@
 
 #include "app/common/common_codes.h"
 #include "app/common/common_print.h"
-#include "app/common/installation.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_codes.h"
 #include "app/common/network/network_failure.h"
@@ -32,13 +31,6 @@ namespace presentation {
 
 namespace {
 
-const CoreStartInspection& installedInspection()
-{
-    static const CoreStartInspection none;
-    const CoreStartInspection* inspection = common::Installation<CoreStartInspection>::current();
-    return inspection ? *inspection : none;
-}
-
 // Codes with which Windows refuses to run an unsigned program under an app control policy.
 bool isPolicyRefusal(std::int64_t code)
 {
@@ -47,9 +39,9 @@ bool isPolicyRefusal(std::int64_t code)
 }
 
 std::optional<std::string> refusedStartText(const std::exception_ptr& error,
-                                            const l10n::AppLocalizations& messages)
+                                            const l10n::AppLocalizations& messages,
+                                            const CoreStartInspection& inspection)
 {
-    const CoreStartInspection& inspection = installedInspection();
     if (!inspection.osErrorOfStart)
         return std::nullopt;
     const std::optional<std::int64_t> code = inspection.osErrorOfStart(error);
@@ -278,11 +270,12 @@ std::optional<std::int64_t> launchFailureOsError(const std::optional<records::Js
 }
 
 std::string localizedErrorText(const std::exception_ptr& error,
-                               const l10n::AppLocalizations& messages)
+                               const l10n::AppLocalizations& messages,
+                               const CoreStartInspection& coreStart)
 {
     if (auto text = network::networkErrorMessage(error, messages))
         return *text;
-    if (auto text = refusedStartText(error, messages))
+    if (auto text = refusedStartText(error, messages, coreStart))
         return *text;
     return typedText(error, messages);
 }

@@ -15,9 +15,8 @@ class AppLocalizations;
 namespace presentation {
 
 // What the error texts read of core control, which knows how a start of the core failed and
-// whether the platform's app control policy is on. Reached through its installation
-// (common::Installation); while none is installed, or its functions are empty, no start is
-// reported as refused.
+// whether the platform's app control policy is on. The composition root holds the run's and
+// hands it to the dialogs; while its functions are empty, no start is reported as refused.
 struct CoreStartInspection {
     // The operating system's error code of a failed core start (a process-start failure, a
     // helper "processLaunchFailed" or a core-start failure wrapping either), none otherwise.
@@ -31,9 +30,11 @@ struct CoreStartInspection {
 [[nodiscard]] std::optional<std::int64_t>
 launchFailureOsError(const std::optional<records::Json>& details, const std::string& message);
 
-// The one sentence the user sees for a failure.
+// The one sentence the user sees for a failure. A refused core start is told apart only where
+// `coreStart` can inspect it.
 [[nodiscard]] std::string localizedErrorText(const std::exception_ptr& error,
-                                             const l10n::AppLocalizations& messages);
+                                             const l10n::AppLocalizations& messages,
+                                             const CoreStartInspection& coreStart = {});
 
 // The short form of a failure used in log lines.
 [[nodiscard]] std::string describeError(const std::exception_ptr& error);

@@ -15,7 +15,7 @@ QCoro::Task<void> presentFailure(std::exception_ptr error, const GuardOptions& o
     const std::string description = describeError(error);
     common::commonPrint().log(options.title ? *options.title + " ===> " + description : description,
                               models::LogLevel::Warning);
-    const std::string text = localizedErrorText(error, dialogs.words());
+    const std::string text = localizedErrorText(error, dialogs.words(), dialogs.coreStart());
     if (options.silence) {
         dialogs.showBanner(text, BannerLevel::Error);
         co_return;

@@ -95,12 +95,12 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
     auto failures = std::make_shared<Failures>(jobs.size());
     auto runAll = [](std::vector<std::pair<std::string, LabelledTask>> jobs,
                      std::shared_ptr<Failures> failures,
-                     const l10n::AppLocalizations* words) -> QCoro::Task<void> {
+                     const presentation::Dialogs* dialogs) -> QCoro::Task<void> {
         reactive::TaskPool pool(4);
         std::vector<QCoro::Task<void>> running;
         running.reserve(jobs.size());
         for (std::size_t index = 0; index < jobs.size(); ++index) {
-            running.push_back(pool.run([&jobs, failures, words, index]() -> QCoro::Task<void> {
+            running.push_back(pool.run([&jobs, failures, dialogs, index]() -> QCoro::Task<void> {
                 const auto& [label, job] = jobs[index];
                 try {
                     co_await job();
@@ -111,14 +111,15 @@ QCoro::Task<void> GlobalState::runLabelled(std::vector<std::pair<std::string, La
                                                   reactive::StackTrace::capture().text(),
                                               models::LogLevel::Warning);
                     (*failures)[index] = models::UpdatingMessage{
-                        label, presentation::localizedErrorText(error, *words)};
+                        label, presentation::localizedErrorText(error, dialogs->words(),
+                                                                dialogs->coreStart())};
                 }
             }));
         }
         for (QCoro::Task<void>& job : running)
             co_await std::move(job);
     };
-    auto guarded = runWithLoading(runAll(std::move(jobs), failures, &m_dialogs.words()), tag);
+    auto guarded = runWithLoading(runAll(std::move(jobs), failures, &m_dialogs), tag);
     co_await std::move(guarded);
     std::vector<models::UpdatingMessage> shown;
     for (std::optional<models::UpdatingMessage>& failure : *failures) {

@@ -16,6 +16,7 @@
 #include "app/settings/app_path.h"
 #include "app/settings/boot_guard.h"
 #include "app/settings/preferences.h"
+#include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 
 #include "reactive/container.h"
@@ -98,13 +99,10 @@ TEST_F(AppServicesTest, InstallsEachServiceForItsLifetimeOnly)
         EXPECT_EQ(common::Installation<common::CommonPrint>::current(), &services.logger());
         EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(),
                   &services.crashReporting());
-        EXPECT_EQ(&xbpanel::XboardConfig::current(), &services.panelConfig());
-        EXPECT_TRUE(xbpanel::XboardConfig::current().enabled);
         EXPECT_THROW(services.openDataFolder(), std::logic_error);
     }
     EXPECT_EQ(common::Installation<common::CommonPrint>::current(), nullptr);
     EXPECT_EQ(common::Installation<xbpanel::SentryBootstrap>::current(), nullptr);
-    EXPECT_FALSE(xbpanel::XboardConfig::current().enabled);
 }
 
 TEST_F(AppServicesTest, TheContainerSlotsReachTheServices)
@@ -122,6 +120,9 @@ TEST_F(AppServicesTest, TheContainerSlotsReachTheServices)
     EXPECT_EQ(container.read(providers::coreHandlerProvider),
               static_cast<core::CoreHandlerInterface*>(&services.coreService()));
     EXPECT_TRUE(container.read(providers::ipQualityServicesProvider)->lookup);
+    EXPECT_TRUE(services.panelConfig().enabled);
+    EXPECT_EQ(container.read(xbpanel::panelConfigProvider), services.panelConfig());
+    EXPECT_FALSE(reactive::Container().read(xbpanel::panelConfigProvider).enabled);
 }
 
 TEST_F(AppServicesTest, ReceivesTheContainerAndLeavesItToItsOwner)

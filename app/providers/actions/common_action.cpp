@@ -291,7 +291,8 @@ QCoro::Task<void> CommonAction::download(reactive::CancelToken token, std::strin
         co_return;
     common::commonPrint().log("Update download failed: " + presentation::describeError(failure),
                               models::LogLevel::Warning);
-    auto showing = showDownloadFailure(presentation::localizedErrorText(failure, messages));
+    auto showing = showDownloadFailure(
+        presentation::localizedErrorText(failure, messages, m_global.dialogs().coreStart()));
     co_await std::move(showing);
 }
 

@@ -63,7 +63,8 @@ QCoro::Task<void> CoreAction::startCore()
     common::commonPrint().log("startCore ===> " + reactive::describeError(failure),
                               models::LogLevel::Warning);
     dialogsOf(m_container)
-        .showBanner(presentation::localizedErrorText(failure, dialogsOf(m_container).words()),
+        .showBanner(presentation::localizedErrorText(failure, dialogsOf(m_container).words(),
+                                                     dialogsOf(m_container).coreStart()),
                     presentation::BannerLevel::Error);
 }
 

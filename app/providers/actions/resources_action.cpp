@@ -43,15 +43,16 @@ std::string ruleProviderKey(std::int64_t id)
 }
 
 QCoro::Task<std::optional<models::UpdatingMessage>>
-failureOf(std::string label, QCoro::Task<void> task, const l10n::AppLocalizations* messages)
+failureOf(std::string label, QCoro::Task<void> task, const presentation::Dialogs* dialogs)
 {
     try {
         co_await std::move(task);
         co_return std::nullopt;
     } catch (...) {
-        co_return models::UpdatingMessage{
-            std::move(label),
-            presentation::localizedErrorText(std::current_exception(), *messages)};
+        co_return models::UpdatingMessage{std::move(label),
+                                          presentation::localizedErrorText(std::current_exception(),
+                                                                           dialogs->words(),
+                                                                           dialogs->coreStart())};
     }
 }
 
@@ -113,7 +114,7 @@ QCoro::Task<std::vector<models::UpdatingMessage>> ResourcesAction::updateAll()
     for (Item& item : updatableItems()) {
         if (!held.contains(item.key))
             running.push_back(
-                failureOf(std::move(item.label), item.run(), &dialogsOf(m_container).words()));
+                failureOf(std::move(item.label), item.run(), &dialogsOf(m_container)));
     }
     std::vector<models::UpdatingMessage> failures;
     for (auto& task : running) {

@@ -68,7 +68,8 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                     auto closing = services.coreService().close();
                     co_await std::move(closing);
                 },
-                common::getLocalIpAddress, [&services] { services.coreService().expectEnd(); }}),
+                [&services] { return common::localIpAddress(services.networkInterfaces()); },
+                [&services] { services.coreService().expectEnd(); }}),
       m_store(container, services.debouncer(), services.preferences(),
               settings::storedPasswordForm(), {.paths = &services.appPath(), .exit = &m_system}),
       m_theme(container, std::move(ports.platformBrightness)),

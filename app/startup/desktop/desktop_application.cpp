@@ -423,7 +423,8 @@ private:
             m_localeLoaded = true;
         }
         const l10n::AppLocalizations& words = m_services.localizations();
-        const std::string text = presentation::localizedErrorText(error, words);
+        const std::string text =
+            presentation::localizedErrorText(error, words, m_services.dialogs().coreStart());
         // An unwritable data folder is the whole story: no log could be written to point at.
         if (records::hasCode(error, common::codes::kDataFolderUnwritable))
             return text;

@@ -1,6 +1,5 @@
 #include "app/xboard/config/xboard_config.h"
 
-#include "app/common/installation.h"
 #include "app/xboard/config/build_values.h"
 
 #include <QByteArray>
@@ -18,13 +17,6 @@ std::string trimmed(const std::string& text)
 }
 
 } // namespace
-
-const XboardConfig& XboardConfig::current()
-{
-    static const XboardConfig defaultRecord;
-    const XboardConfig* installed = common::Installation<XboardConfig>::current();
-    return installed ? *installed : defaultRecord;
-}
 
 XboardConfig XboardConfig::shipped(std::optional<std::string> keyText)
 {

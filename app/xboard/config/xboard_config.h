@@ -15,9 +15,9 @@ namespace xbpanel {
 // A 32-byte AES-256 key.
 using AesKey = std::array<std::uint8_t, 32>;
 
-// The build-time configuration of the panel integration. Every panel service reads its values
-// through XboardConfig::current(); none keeps a copy. The record never changes: start-up
-// installs the shipped one once, before the state container exists.
+// The build-time configuration of the panel integration. The composition root holds the record
+// of the run and hands it on: by reference to the services it builds, and through
+// panelConfigProvider to the container's holders. The record never changes.
 struct XboardConfig {
     bool enabled = false;
     std::string brandName = "MyClient";
@@ -43,8 +43,6 @@ struct XboardConfig {
 
     bool operator==(const XboardConfig&) const = default;
 
-    // The record in force: the installed one, else the default record.
-    [[nodiscard]] static const XboardConfig& current();
     // The record this build ships. keyText replaces the built-in key text when given.
     [[nodiscard]] static XboardConfig shipped(std::optional<std::string> keyText = std::nullopt);
     // The shipped record with the key text of the system settings (panel/bootstrapAesKey),

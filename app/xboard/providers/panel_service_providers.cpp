@@ -1,7 +1,7 @@
 #include "app/xboard/providers/panel_service_providers.h"
 
 #include "app/xboard/client/xboard_service_impl.h"
-#include "app/xboard/config/xboard_config.h"
+#include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/holder_alive_flag.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -46,7 +46,7 @@ const reactive::Provider<std::shared_ptr<SubscriptionWriteOrder>> subscriptionWr
 const reactive::Provider<std::shared_ptr<EncryptedSubscriptionService>>
     encryptedSubscriptionServiceProvider(
         [](reactive::Ref& ref) {
-            const XboardConfig& config = XboardConfig::current();
+            const XboardConfig config = ref.read(panelConfigProvider);
             const std::optional<AesKey> key =
                 config.subscriptionAesKey ? config.subscriptionAesKey : config.bootstrapAesKey;
             return std::make_shared<EncryptedSubscriptionService>(
@@ -119,7 +119,8 @@ const reactive::Provider<std::shared_ptr<PendingProfileCleanups>> pendingProfile
         ProfileSyncHost& host = watchedHost(ref);
         return std::make_shared<PendingProfileCleanups>(
             *preferences, ref.watch(xboardDatabaseProvider),
-            std::make_shared<ContainerProfileSyncPort>(host), XboardConfig::current().flavorId);
+            std::make_shared<ContainerProfileSyncPort>(host),
+            ref.read(panelConfigProvider).flavorId);
     },
     reactive::Lifetime::Kept);
 
@@ -135,7 +136,7 @@ const reactive::Provider<std::shared_ptr<XboardSubscriptionService>> subscriptio
         setup.index = ref.watch(xboardDatabaseProvider);
         setup.port = std::make_shared<ContainerProfileSyncPort>(host);
         setup.tokens = std::move(tokens);
-        setup.flavorId = XboardConfig::current().flavorId;
+        setup.flavorId = ref.read(panelConfigProvider).flavorId;
         setup.pendingCleanups = ref.watch(pendingProfileCleanupsProvider);
         auto service = XboardSubscriptionService::create(std::move(setup));
         ref.onDispose([service] { service->dispose(); });

@@ -4,7 +4,7 @@
 #include "app/common/installation.h"
 #include "app/models/record/coded_failure.h"
 #include "app/settings/preference_cache.h"
-#include "app/xboard/config/xboard_config.h"
+#include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
 #include "app/xboard/services/crash_reports/sentry_errors.h"
@@ -117,8 +117,8 @@ const reactive::AsyncProvider<SentryReportingPreference> sentryReportingPreferen
         if (!preferences || !reporting)
             throw std::logic_error("the crash-report switch was read before start-up set it up");
         SentryReportingPreferenceStore store(*preferences);
-        SentryReportingPreferenceNotifier notifier(store, *reporting,
-                                                   XboardConfig::current().hasCrashReportDsn());
+        SentryReportingPreferenceNotifier notifier(
+            store, *reporting, ref.read(panelConfigProvider).hasCrashReportDsn());
         co_return co_await notifier.build();
     },
     reactive::Lifetime::Kept);

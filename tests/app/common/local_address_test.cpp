@@ -1,10 +1,6 @@
 #include "app/common/local_address.h"
 
-#include "app/common/installation.h"
-
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace common {
 namespace {
@@ -16,12 +12,11 @@ protected:
     void givenInterfaces(std::vector<NetworkInterfaceInfo> interfaces)
     {
         m_lister = [interfaces](IncludeLoopback) { return interfaces; };
-        m_installed.emplace(m_lister);
     }
+    [[nodiscard]] std::string localIpAddress() const { return common::localIpAddress(m_lister); }
 
 private:
     InterfaceLister m_lister;
-    std::optional<Installation<InterfaceLister>> m_installed;
 };
 
 TEST_F(LocalAddress, PrefersWirelessAndWiredInterfacesAndIPv4)
@@ -33,7 +28,7 @@ TEST_F(LocalAddress, PrefersWirelessAndWiredInterfacesAndIPv4)
     });
     // Both eth0 and Wi-Fi are preferred names; eth0 wins because it has an IPv4 address,
     // which it lists after its IPv6 one.
-    EXPECT_EQ(getLocalIpAddress(), "192.168.1.20");
+    EXPECT_EQ(localIpAddress(), "192.168.1.20");
 }
 
 TEST_F(LocalAddress, KeepsListedOrderAmongEqualInterfaces)
@@ -43,15 +38,15 @@ TEST_F(LocalAddress, KeepsListedOrderAmongEqualInterfaces)
         {"enp3s0", {{"10.0.0.5", Family::IPv4}}},
         {"enp4s0", {{"10.0.0.6", Family::IPv4}}},
     });
-    EXPECT_EQ(getLocalIpAddress(), "10.0.0.5");
+    EXPECT_EQ(localIpAddress(), "10.0.0.5");
 }
 
 TEST_F(LocalAddress, AnswersAnIPv6OnlyInterfaceOrNothing)
 {
     givenInterfaces({{"enp3s0", {{"2001:db8::5", Family::IPv6}}}});
-    EXPECT_EQ(getLocalIpAddress(), "2001:db8::5");
+    EXPECT_EQ(localIpAddress(), "2001:db8::5");
     givenInterfaces({{"enp3s0", {}}});
-    EXPECT_EQ(getLocalIpAddress(), "");
+    EXPECT_EQ(localIpAddress(), "");
 }
 
 TEST_F(LocalAddress, SystemListerLeavesLoopbackOutUnlessAsked)

@@ -1,6 +1,5 @@
 #include "app/presentation/error_text.h"
 
-#include "app/common/installation.h"
 #include "app/common/message_exception.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
@@ -134,19 +133,23 @@ TEST_F(ErrorTextTest, NamesTheBlockingPolicyOfARefusedCoreStart)
                                        }
                                    },
                                    [&] { return smartAppControl; }};
-    const common::Installation<CoreStartInspection> installed(inspection);
     const auto refused = [](int code) {
         return error(std::system_error(code, std::system_category(), "start"));
     };
-    EXPECT_EQ(localizedErrorText(refused(1260), *messages), messages->coreBlockedByPolicyTip(1260));
-    EXPECT_NE(localizedErrorText(refused(1260), *messages).find("(error 1260)"), std::string::npos);
+    EXPECT_EQ(localizedErrorText(refused(1260), *messages, inspection),
+              messages->coreBlockedByPolicyTip(1260));
+    EXPECT_NE(localizedErrorText(refused(1260), *messages, inspection).find("(error 1260)"),
+              std::string::npos);
+    // Without an inspection the refusal reads as the start failure it is.
+    EXPECT_EQ(localizedErrorText(refused(1260), *messages),
+              std::system_error(1260, std::system_category(), "start").what());
     smartAppControl = true;
     for (int code : {225, 577, 1260})
-        EXPECT_EQ(localizedErrorText(refused(code), *messages),
+        EXPECT_EQ(localizedErrorText(refused(code), *messages, inspection),
                   messages->coreBlockedBySmartAppControlTip())
             << code;
     // Other codes are ordinary start failures.
-    EXPECT_EQ(localizedErrorText(refused(2), *messages),
+    EXPECT_EQ(localizedErrorText(refused(2), *messages, inspection),
               std::system_error(2, std::system_category(), "start").what());
 }
 

@@ -1,6 +1,8 @@
 #include "app/xboard/config/xboard_config.h"
 
-#include "app/common/installation.h"
+#include "app/xboard/config/panel_config_provider.h"
+
+#include "reactive/container.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,20 +17,19 @@ std::string base64Of(int byteCount)
     return QByteArray(byteCount, '\x5a').toBase64().toStdString();
 }
 
-TEST(XboardConfig, TheDefaultRecordHoldsUntilOneIsInstalled)
+TEST(XboardConfig, TheDefaultRecordHoldsWhereTheRootGivesNone)
 {
-    EXPECT_FALSE(XboardConfig::current().enabled);
-    EXPECT_EQ(XboardConfig::current().brandName, "MyClient");
-    EXPECT_TRUE(XboardConfig::current().sdkLogging);
-    EXPECT_TRUE(XboardConfig::current().bootstrapUrls.empty());
-    EXPECT_FALSE(XboardConfig::current().bootstrapAesKey);
+    const XboardConfig unset = reactive::Container().read(panelConfigProvider);
+    EXPECT_FALSE(unset.enabled);
+    EXPECT_EQ(unset.brandName, "MyClient");
+    EXPECT_TRUE(unset.sdkLogging);
+    EXPECT_TRUE(unset.bootstrapUrls.empty());
+    EXPECT_FALSE(unset.bootstrapAesKey);
+    EXPECT_EQ(unset, XboardConfig{});
 
-    XboardConfig shipped = XboardConfig::shipped(base64Of(32));
-    {
-        common::Installation<XboardConfig> installed(shipped);
-        EXPECT_EQ(XboardConfig::current(), shipped);
-    }
-    EXPECT_EQ(XboardConfig::current(), XboardConfig{});
+    const XboardConfig shipped = XboardConfig::shipped(base64Of(32));
+    reactive::Container given({panelConfigProvider.overrideWithValue(shipped)});
+    EXPECT_EQ(given.read(panelConfigProvider), shipped);
 }
 
 TEST(XboardConfig, TheShippedRecordIsThePanelEdition)

@@ -1,4 +1,3 @@
-#include "app/common/installation.h"
 #include "app/database/sql/executor.h"
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/providers/actions/profile_file_resolver.h"
@@ -16,6 +15,7 @@
 #include "app/settings/preference_cache.h"
 #include "app/xboard/client/file_secure_key_store.h"
 #include "app/xboard/client/xboard_service.h"
+#include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/module/xboard_module.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/container_profile_sync_host.h"
@@ -195,7 +195,6 @@ protected:
         shipped.bootstrapAesKey = kTestKey;
         return shipped;
     }();
-    common::Installation<XboardConfig> installedConfig{config};
 
     core_test::StandinCore standin;
     RecordingCore recorded{standin.handler};
@@ -207,6 +206,7 @@ protected:
             std::vector<reactive::Override> overrides = feeds.overrides();
             overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
             overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
+            overrides.push_back(panelConfigProvider.overrideWithValue(config));
             overrides.push_back(xboardConnectivityClientProvider.overrideWithValue(
                 std::shared_ptr<plugins::Connectivity>(std::shared_ptr<void>(), &connectivity)));
             overrides.push_back(xboardDatabaseProvider.overrideWithValue(
