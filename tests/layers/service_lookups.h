@@ -24,4 +24,13 @@ struct ServiceLookup {
 // the installation mechanism, outside comments. Ordered by file, then line.
 [[nodiscard]] std::vector<ServiceLookup> findServiceLookups(const std::filesystem::path& root);
 
+// "app/providers/x.cpp:3: calls xbpanel::XboardConfig::current(): the composition root hands
+// this on by reference".
+[[nodiscard]] std::string describeRetired(const ServiceLookup& lookup);
+
+// Reads every folder of app/ under `root` and answers each call (or definition) of an accessor
+// the composition root replaced, and each installation of a service other than the logger and
+// the crash reporter, the two that are still installed process-wide. Ordered by file, then line.
+[[nodiscard]] std::vector<ServiceLookup> findRetiredLookups(const std::filesystem::path& root);
+
 } // namespace layers
