@@ -9,6 +9,7 @@
 #include "helper/src/service/peer/helper_http_server.h"
 #include "helper/src/service/peer/owner_key_check.h"
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <sys/socket.h>
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     IgnoredSlot slot;
     const std::atomic<bool> stopping{false};
-    server.http.serveConnection(ends[0], slot, stopping);
+    server.http.serveConnection(ends[0], std::chrono::steady_clock::now(), slot, stopping);
     ::shutdown(ends[0], SHUT_RDWR);
     client.join();
     ::close(ends[0]);

@@ -14,8 +14,7 @@ constexpr std::size_t kMaxWaiting = 1024;
 
 } // namespace
 
-CallerCheck::CallerCheck(std::string ownerSid, HelperLog& log,
-                         std::function<void(NativeSocket)> admitted)
+CallerCheck::CallerCheck(std::string ownerSid, HelperLog& log, Admitted admitted)
     : m_ownerSid(std::move(ownerSid)), m_log(log), m_admitted(std::move(admitted)),
       m_thread([this] { run(); })
 {}
@@ -28,8 +27,8 @@ CallerCheck::~CallerCheck()
     }
     m_queued.notify_one();
     m_thread.join();
-    for (const NativeSocket socket : m_queue)
-        closeSocket(socket);
+    for (const Waiting& waiting : m_queue)
+        closeSocket(waiting.socket);
 }
 
 void CallerCheck::submit(NativeSocket socket)
@@ -37,10 +36,10 @@ void CallerCheck::submit(NativeSocket socket)
     {
         const std::lock_guard lock(m_mutex);
         if (m_queue.size() == kMaxWaiting) {
-            closeSocket(m_queue.front());
+            closeSocket(m_queue.front().socket);
             m_queue.pop_front();
         }
-        m_queue.push_back(socket);
+        m_queue.push_back({socket, std::chrono::steady_clock::now()});
     }
     m_queued.notify_one();
 }
@@ -54,13 +53,13 @@ void CallerCheck::run()
             return;
         // Newest first: under a flood of connections the one that just arrived, the owner's
         // included, is checked at once, and the flood's oldest are what overflow drops.
-        const NativeSocket socket = m_queue.back();
+        const Waiting waiting = m_queue.back();
         m_queue.pop_back();
         lock.unlock();
-        if (admit(socket))
-            m_admitted(socket);
+        if (admit(waiting.socket))
+            m_admitted(waiting.socket, waiting.arrived);
         else
-            closeSocket(socket);
+            closeSocket(waiting.socket);
         lock.lock();
     }
 }

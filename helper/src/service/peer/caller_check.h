@@ -3,6 +3,7 @@
 #include "helper/src/platform/native_handle.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,8 +23,13 @@ class HelperLog;
 // log.
 class CallerCheck final {
 public:
+    // When a connection was submitted: its place in the order of arrival, which the check's
+    // newest-first order does not keep.
+    using Arrival = std::chrono::steady_clock::time_point;
+    using Admitted = std::function<void(NativeSocket, Arrival)>;
+
     // `admitted` takes over each admitted socket; refused ones are closed.
-    CallerCheck(std::string ownerSid, HelperLog& log, std::function<void(NativeSocket)> admitted);
+    CallerCheck(std::string ownerSid, HelperLog& log, Admitted admitted);
     // Closes the sockets still waiting and ends the thread.
     ~CallerCheck();
 
@@ -39,11 +45,16 @@ private:
 
     std::string m_ownerSid;
     HelperLog& m_log;
-    std::function<void(NativeSocket)> m_admitted;
+    struct Waiting {
+        NativeSocket socket;
+        Arrival arrived;
+    };
+
+    Admitted m_admitted;
     std::atomic<bool> m_refusedBefore{false};
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<NativeSocket> m_queue;
+    std::deque<Waiting> m_queue;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -57,10 +57,11 @@ void ConnectionPool::evictLongestWaiting()
     shutdownSocket(longest->socket);
 }
 
-void ConnectionPool::run(NativeSocket socket, std::function<void(ConnectionSlot&)> serve)
+void ConnectionPool::run(NativeSocket socket, std::chrono::steady_clock::time_point arrived,
+                         std::function<void(ConnectionSlot&)> serve)
 {
     const std::lock_guard lock(m_mutex);
-    auto& connection = m_connections.emplace_back(*this, socket);
+    auto& connection = m_connections.emplace_back(*this, socket, arrived);
     try {
         connection.thread = std::thread([this, &connection, serve = std::move(serve)] {
             serve(connection);

@@ -44,9 +44,11 @@ public:
     // Waits until fewer than `limit` connections run, ending the longest-waiting connection
     // still awaiting a head when all are taken; false when `timeout` passed first.
     [[nodiscard]] bool makeRoom(std::chrono::milliseconds timeout);
-    // Serves `socket` on a new thread and closes it afterwards. Throws std::system_error when no
-    // thread can be made; the socket is then the caller's to close.
-    void run(NativeSocket socket, std::function<void(ConnectionSlot&)> serve);
+    // Serves `socket`, which has waited for its first head since `arrived`, on a new thread and
+    // closes it afterwards. Throws std::system_error when no thread can be made; the socket is
+    // then the caller's to close.
+    void run(NativeSocket socket, std::chrono::steady_clock::time_point arrived,
+             std::function<void(ConnectionSlot&)> serve);
 
     // Set once shutdown begins: idle connections close, requests in progress finish.
     [[nodiscard]] const std::atomic<bool>& stopping() const noexcept { return m_stopping; }
@@ -56,14 +58,19 @@ public:
 
 private:
     struct Connection final : ConnectionSlot {
-        Connection(ConnectionPool& pool, NativeSocket socket) : pool(pool), socket(socket) {}
+        Connection(ConnectionPool& pool, NativeSocket socket,
+                   std::chrono::steady_clock::time_point arrived)
+            : pool(pool), socket(socket), phaseSince(arrived)
+        {}
         void setPhase(ConnectionPhase next) override;
 
         ConnectionPool& pool;
         NativeSocket socket;
         std::thread thread;
         ConnectionPhase phase = ConnectionPhase::AwaitingHead;
-        std::chrono::steady_clock::time_point phaseSince = std::chrono::steady_clock::now();
+        // From the connection's arrival until its first head, so that neither the caller
+        // check's order nor a thread that starts late makes a newer connection look older.
+        std::chrono::steady_clock::time_point phaseSince;
         bool evicted = false;
         bool finished = false;
     };

@@ -125,15 +125,18 @@ HelperHttpServer::HelperHttpServer(HelperRoutes& routes, OwnerKeyCheck& ownerKey
     Post(R"(/(start|stop)/?)", answerBody);
 }
 
-void HelperHttpServer::serveConnection(NativeSocket socket, ConnectionSlot& slot,
-                                       const std::atomic<bool>& stopping)
+void HelperHttpServer::serveConnection(NativeSocket socket, Clock::time_point arrived,
+                                       ConnectionSlot& slot, const std::atomic<bool>& stopping)
 {
     SocketStream stream(socket);
     ConnectionContext connection{stream, slot, {}, false};
     t_connection = &connection;
     for (std::size_t served = 0; served < kKeepAliveMaxCount; ++served) {
-        slot.setPhase(ConnectionPhase::AwaitingHead);
-        const auto headDeadline = Clock::now() + kHeadDeadline;
+        // The first head has been awaited since the connection arrived, however late its thread
+        // started; the pool counts its wait from then as well.
+        if (served > 0)
+            slot.setPhase(ConnectionPhase::AwaitingHead);
+        const auto headDeadline = (served == 0 ? arrived : Clock::now()) + kHeadDeadline;
         if (!awaitRequest(stream, headDeadline, stopping))
             break;
         const auto result = stream.readHead(headDeadline);

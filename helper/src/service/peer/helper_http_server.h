@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 
 namespace helper {
 
@@ -20,12 +21,12 @@ class HelperHttpServer final : private httplib::Server {
 public:
     HelperHttpServer(HelperRoutes& routes, OwnerKeyCheck& ownerKey);
 
-    // Serves the connection until the client closes it, a head or body misses its deadline, a
-    // reply closes it or `stopping` is set between requests. A request that passes the Origin
-    // and Host guard but lacks the owner's key ends the connection without a reply, as a
-    // foreign caller's does. The caller closes the socket.
-    void serveConnection(NativeSocket socket, ConnectionSlot& slot,
-                         const std::atomic<bool>& stopping);
+    // Serves the connection, which arrived at `arrived`, until the client closes it, a head or
+    // body misses its deadline, a reply closes it or `stopping` is set between requests. A
+    // request that passes the Origin and Host guard but lacks the owner's key ends the
+    // connection without a reply, as a foreign caller's does. The caller closes the socket.
+    void serveConnection(NativeSocket socket, std::chrono::steady_clock::time_point arrived,
+                         ConnectionSlot& slot, const std::atomic<bool>& stopping);
 
 private:
     HelperRoutes& m_routes;

@@ -72,7 +72,7 @@ void serveHelperApi(const std::string& ownerSid, const std::string& ownerKey, St
     HelperHttpServer http(routes, ownerKeyCheck);
     {
         ConnectionPool connections(kMaxConnections);
-        const auto serve = [&](NativeSocket socket) {
+        const auto serve = [&](NativeSocket socket, CallerCheck::Arrival arrived) {
             while (!connections.makeRoom(kStopCheckInterval)) {
                 if (stop.isRaised()) {
                     closeSocket(socket);
@@ -80,9 +80,10 @@ void serveHelperApi(const std::string& ownerSid, const std::string& ownerKey, St
                 }
             }
             try {
-                connections.run(socket, [&http, &connections, socket](ConnectionSlot& slot) {
-                    http.serveConnection(socket, slot, connections.stopping());
-                });
+                connections.run(
+                    socket, arrived, [&http, &connections, socket, arrived](ConnectionSlot& slot) {
+                        http.serveConnection(socket, arrived, slot, connections.stopping());
+                    });
             } catch (const std::system_error&) {
                 closeSocket(socket);
             }
