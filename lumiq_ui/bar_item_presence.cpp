@@ -872,21 +872,18 @@ private:
         toolkit::ComponentPtr theirs = leaving.barGlyph();
         if (!mine || !theirs)
             return;
-        const std::optional<double> swapFrom =
-            leaving.m_swap->isRunning() ? std::optional(leaving.m_swap->value()) : std::nullopt;
-        const std::optional<double> pulseFrom =
-            leaving.m_pulse->isRunning() ? std::optional(leaving.m_pulse->value()) : std::nullopt;
+        const double swapStart = leaving.m_swap->isRunning() ? 1.0 - leaving.m_swap->value() : 0.0;
+        const double pulseFrom = leaving.m_pulse->isRunning() ? leaving.m_pulse->value() : 0.0;
         leaving.resetHandOff();
         leaving.m_presence->setValue(0.0);
         leaving.syncLift();
         if (!sameGlyph(mine, theirs)) {
-            const double start = swapFrom ? 1.0 - *swapFrom : 0.0;
-            m_swap->setValue(start);
+            m_swap->setValue(swapStart);
             m_swap->animateWith(std::make_shared<toolkit::SpringSimulation>(
-                                    presenceSpring(), start, 1.0, 0.0, toolkit::Tolerance{},
+                                    presenceSpring(), swapStart, 1.0, 0.0, toolkit::Tolerance{},
                                     toolkit::SnapToEnd::Yes),
                                 toolkit::AnimationDirection::Forward);
-            m_pulse->forward(pulseFrom.value_or(0.0));
+            m_pulse->forward(pulseFrom);
             m_outgoingGlyph->setValue(theirs);
         }
         m_presence->setValue(1.0);

@@ -162,6 +162,12 @@ bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach, const
 
 } // namespace
 
+void DisplayList::append(Command command)
+{
+    m_commands.push_back(std::move(command));
+    m_bounds.reset();
+}
+
 void DisplayList::replay(QPainter& painter) const
 {
     replayWithin(painter, reachOf(painter));

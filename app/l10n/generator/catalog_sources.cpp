@@ -22,7 +22,7 @@ std::string numbered(std::string_view text, const Message& english)
         if (it == english.placeholders.end())
             continue;
         out += text.substr(copied, reference.offset - copied);
-        out += "{" + std::to_string(it - english.placeholders.begin()) + "}";
+        out.append("{").append(std::to_string(it - english.placeholders.begin())).append("}");
         copied = reference.offset + reference.length;
     }
     out += text.substr(copied);

@@ -124,7 +124,7 @@ std::string accessorDefinitions(const Catalog& english)
            "#include \"app/l10n/intl/message_key.h\"\n"
            "#include \"app/l10n/intl/message_resolver.h\"\n\nnamespace l10n {\n";
     for (const Message& message : english.messages)
-        out += "\n" + accessorDefinition(message);
+        out.append("\n").append(accessorDefinition(message));
     out += "\n} // namespace l10n\n";
     return out;
 }

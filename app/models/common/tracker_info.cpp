@@ -50,7 +50,7 @@ std::string TrackerInfo::processText() const
 {
     std::string text = metadata.process;
     if (metadata.uid != 0)
-        text += "(" + std::to_string(metadata.uid) + ")";
+        text.append("(").append(std::to_string(metadata.uid)).append(")");
     return trimmed(text);
 }
 
