@@ -1,5 +1,7 @@
 #include "lumiq_ui/gallery/popup_scenes.h"
 
+#include "lumiq_ui/gallery/gallery_glyphs.h"
+
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
@@ -26,7 +28,6 @@ namespace lumiq::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using V = std::vector<GlyphVertex>;
 
 // The scenes' frame (gallery padding) and where their controls sit inside it.
 constexpr QPointF kFrame(16, 16);
@@ -37,27 +38,6 @@ constexpr double kRowTop = 20;
 PopupMenuItemPtr item(PopupMenuItem item)
 {
     return std::make_shared<const PopupMenuItem>(std::move(item));
-}
-
-GlyphPtr plusGlyph()
-{
-    static const GlyphPtr kPlus = std::make_shared<const Glyph>(
-        Glyph{{std::make_shared<GlyphPolyline>(GlyphRole::Line, V{{12, 5}, {12, 19}}),
-               std::make_shared<GlyphPolyline>(GlyphRole::Line, V{{5, 12}, {19, 12}})},
-              false});
-    return kPlus;
-}
-
-GlyphPtr binGlyph()
-{
-    static const GlyphPtr kBin = std::make_shared<const Glyph>(Glyph{
-        {std::make_shared<GlyphPolyline>(GlyphRole::Line, V{{4.5, 6.5}, {19.5, 6.5}}),
-         std::make_shared<GlyphPolyline>(
-             GlyphRole::Line, V{{6.5, 6.5}, {7.5, 19.5, 1.2}, {16.5, 19.5, 1.2}, {17.5, 6.5}}),
-         std::make_shared<GlyphPolyline>(GlyphRole::Line,
-                                         V{{9.5, 6.5}, {10, 4}, {14, 4}, {14.5, 6.5}})},
-        false});
-    return kBin;
 }
 
 PopupMenuItems pageMenu()
