@@ -1,3 +1,4 @@
+#include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "lumiq_ui/sheet/sheet_model.h"
 #include "lumiq_ui/snap_sheet.h"
@@ -15,13 +16,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 
 namespace {
 
 using namespace toolkit;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr QSizeF kViewSize(400, 800);
@@ -77,26 +76,8 @@ struct SheetView {
     }
 };
 
-struct Lap {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
-
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-Lap timed(const std::function<void()>& work)
-{
-    const auto wallStart = Clock::now();
-    const double cpuStart = threadMilliseconds();
-    work();
-    return {std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count(),
-            threadMilliseconds() - cpuStart};
-}
+using bench::Lap;
+using bench::timed;
 
 // A touch that drags the sheet 160 px up in four frames and flings it to its last detent, then
 // the settle; then the same down to the first detent. Each frame is timed from the input to the

@@ -1,3 +1,4 @@
+#include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/thousand_node_page.h"
 #include "toolkit/host/headless_view.h"
@@ -52,13 +53,7 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
-// The thread's processor time, in milliseconds: what a frame costs whatever else runs beside it.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using bench::threadCpuMs;
 
 struct Frames {
     double slowestMs = 0;

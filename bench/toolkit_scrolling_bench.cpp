@@ -1,3 +1,4 @@
+#include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
@@ -10,13 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 
 namespace {
 
 using namespace toolkit;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr QSizeF kViewSize(800, 600);
@@ -63,26 +62,8 @@ struct RowsView {
 
 // Wall time and this thread's processor time: on a shared, loaded machine the wall time of a
 // frame says as much about the neighbours as about the frame, its processor time does not.
-struct Lap {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
-
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-Lap timed(const std::function<void()>& work)
-{
-    const auto wallStart = Clock::now();
-    const double cpuStart = threadMilliseconds();
-    work();
-    return {std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count(),
-            threadMilliseconds() - cpuStart};
-}
+using bench::Lap;
+using bench::timed;
 
 // A touch that drags 240 px up in five frames and lets go, then the fling to its rest; each
 // frame is timed from the input to the finished image. After each frame the same layers are

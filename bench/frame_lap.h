@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+
+namespace bench {
+
+// The thread's processor time, in milliseconds: what a frame costs whatever else runs beside it.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One piece of work timed twice: on the wall clock and in the thread's processor time.
+struct Lap {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+inline Lap timed(const std::function<void()>& work)
+{
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
+    work();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+                .count(),
+            threadCpuMs() - cpuStart};
+}
+
+} // namespace bench
