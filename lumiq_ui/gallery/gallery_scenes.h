@@ -28,6 +28,9 @@ struct Scene {
     // The moment the filmstrip counts from, for input that takes time of its own to give (a
     // drag): its moments are shown that long after the scene is first shown.
     int filmstripFrom = 0;
+    // A scene that never comes to rest (a blinking caret, a running indicator) skips only the
+    // check that nothing is left running once it has settled.
+    bool keepsMoving = false;
 };
 
 // The kit's scenes by name; every kit part adds its own.

@@ -45,7 +45,7 @@ TEST(KitGallery, ScenesMatchTheirGoldensInLightAndDarkAndRestIdle)
                 SCOPED_TRACE(frame.toStdString());
                 const Render result =
                     render(scene, brightness, scene.filmstripFrom + std::max(moment, 0));
-                EXPECT_TRUE(result.idle);
+                EXPECT_TRUE(scene.keepsMoving || result.idle);
                 EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
             }
         }
