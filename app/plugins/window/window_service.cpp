@@ -1,5 +1,6 @@
 #include "app/plugins/window/window_service.h"
 
+#include "app/common/common_print.h"
 #include "app/common/system/url_scheme.h"
 #include "app/plugins/window/desktop_window.h"
 
@@ -29,8 +30,15 @@ WindowService::~WindowService() = default;
 
 QCoro::Task<void> WindowService::init(models::WindowProps props)
 {
-    common::registerUrlScheme({common::kAppUrlScheme, m_environment.executable},
-                              m_environment.dataRoot, m_environment.configRoot);
+    // Links are a convenience: a desktop that refuses the handler entry (a read-only or full
+    // data folder) costs them, not the window.
+    try {
+        common::registerUrlScheme({common::kAppUrlScheme, m_environment.executable},
+                                  m_environment.dataRoot, m_environment.configRoot);
+    } catch (const std::exception& error) {
+        common::commonPrint().log(std::string("Links will not open the program: ") + error.what(),
+                                  models::LogLevel::Warning);
+    }
     auto ensure = m_window.ensureInitialized();
     co_await std::move(ensure);
     m_ready = true;

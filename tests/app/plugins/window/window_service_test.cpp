@@ -116,6 +116,20 @@ TEST(WindowService, SetsUpTheWindowCentredOnTheDisplayUnderTheCursor)
     EXPECT_FALSE(window.calls.contains(QStringLiteral("getBounds ")));
 }
 
+TEST(WindowService, SetsUpTheWindowWhenTheLinkHandlerCannotBeWritten)
+{
+    QTemporaryDir data;
+    // A file where the handler's folder belongs: no account, root included, can write there.
+    QFile blocker(data.filePath(QStringLiteral("applications")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScriptedWindow window;
+    window.setBounds(0, 0, 1280, 800);
+    WindowService service = window.service(data.path());
+    resultOf(service.init({0, 0, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("setPreventClose value=true")));
+}
+
 TEST(WindowService, TogglesThroughTheSerialisedOperations)
 {
     QTemporaryDir data;
