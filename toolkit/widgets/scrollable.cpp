@@ -4,6 +4,7 @@
 #include "toolkit/gestures/drag_gesture_recognizer.h"
 #include "toolkit/gestures/gesture_binding.h"
 #include "toolkit/rendering/revealing_viewport.h"
+#include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/gesture_detector.h"
@@ -20,7 +21,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace toolkit {
 
@@ -185,6 +188,23 @@ private:
         m_stale = false;
         m_hold = nullptr;
         m_drag = nullptr;
+        if (old)
+            retire(std::move(old));
+    }
+
+    // The viewport below still listens to a replaced position until this build reaches it, so
+    // the position lives to the end of the frame; its ticks came before the build.
+    void retire(std::unique_ptr<ScrollPosition> old)
+    {
+        const bool pending = !m_retired.empty();
+        m_retired.push_back(std::move(old));
+        if (pending)
+            return;
+        scheduler().addPostFrameCallback(
+            [this, alive = std::weak_ptr<const bool>(m_alive)](FrameTime) {
+                if (alive.lock())
+                    m_retired.clear();
+            });
     }
 
     void dropPosition()
@@ -194,6 +214,7 @@ private:
         m_hold = nullptr;
         m_drag = nullptr;
         m_position.reset();
+        m_retired.clear();
         m_controller = nullptr;
     }
 
@@ -302,6 +323,8 @@ private:
     std::unique_ptr<ScrollController> m_ownController;
     ScrollController* m_controller = nullptr;
     std::unique_ptr<ScrollPosition> m_position;
+    std::vector<std::unique_ptr<ScrollPosition>> m_retired;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     HoldScrollActivity* m_hold = nullptr;
     ScrollDragController* m_drag = nullptr;
     bool m_stale = false;

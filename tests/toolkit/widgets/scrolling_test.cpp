@@ -363,6 +363,28 @@ TEST(Physics, AlwaysScrollableTakesADragWhenTheContentFits)
     }
 }
 
+TEST(Physics, NewPhysicsMidFlingKeepThePlaceAndTheNextDragScrolls)
+{
+    ScrollController controller(100.0);
+    auto list = [&](ScrollPhysics::Ptr physics) {
+        ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        options.scrollable.physics = std::move(physics);
+        return std::make_shared<ListView>(options, plainRows(100, 48.0));
+    };
+    auto view = tallViewOf(list(std::make_shared<ClampingScrollPhysics>()));
+    dragUp(*view, {200, 500}, 200.0, 100ms);
+    const double flungTo = controller.position().pixels();
+    // The viewport lets go of the old position only as the rebuild reaches it.
+    view->setContent(list(std::make_shared<BouncingScrollPhysics>()));
+    view->pump();
+    EXPECT_EQ(controller.position().pixels(), flungTo);
+    dragUp(*view, {200, 500}, 200.0, 100ms);
+    view->advance(5000ms);
+    EXPECT_GT(controller.position().pixels(), flungTo + 200.0);
+    EXPECT_TRUE(view->isIdle());
+}
+
 TEST(Physics, ContentThatFitsLeavesTheDragToARecogniserAround)
 {
     for (const double contentHeight : {200.0, 2000.0}) {
