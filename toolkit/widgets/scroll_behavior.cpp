@@ -4,11 +4,18 @@
 #include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
 
+#include <typeinfo>
+
 namespace toolkit {
 
-ScrollPhysics::Ptr ScrollBehavior::physics() const
+TargetPlatform ScrollBehavior::platformOf(BuildContext&) const
 {
-    switch (platform) {
+    return platform;
+}
+
+ScrollPhysics::Ptr ScrollBehavior::physics(BuildContext& context) const
+{
+    switch (platformOf(context)) {
     case TargetPlatform::MacOS:
     case TargetPlatform::IOS:
         return std::make_shared<BouncingScrollPhysics>();
@@ -18,6 +25,11 @@ ScrollPhysics::Ptr ScrollBehavior::physics() const
         break;
     }
     return std::make_shared<ClampingScrollPhysics>();
+}
+
+bool ScrollBehavior::updateShouldNotify(const ScrollBehavior&) const
+{
+    return true;
 }
 
 ComponentPtr ScrollBehavior::wrap(BuildContext& context, ComponentPtr child,
@@ -33,6 +45,16 @@ ComponentPtr ScrollBehavior::wrap(BuildContext& context, ComponentPtr child,
 bool ScrollBehavior::notifies(const ScrollNotification& notification) const
 {
     return notificationPredicate ? notificationPredicate(notification) : notification.depth() == 0;
+}
+
+bool ScrollConfiguration::behaviorChanged(const std::shared_ptr<const ScrollBehavior>& before,
+                                          const std::shared_ptr<const ScrollBehavior>& after)
+{
+    if (before == after)
+        return false;
+    if (!before || !after || typeid(*before) != typeid(*after))
+        return true;
+    return after->updateShouldNotify(*before);
 }
 
 std::shared_ptr<const ScrollBehavior> ScrollConfiguration::of(BuildContext& context)

@@ -42,7 +42,15 @@ public:
     Builder overscrollIndicatorBuilder;
     std::function<bool(const ScrollNotification&)> notificationPredicate;
 
-    [[nodiscard]] virtual ScrollPhysics::Ptr physics() const;
+    // The platform whose conventions hold at the context: `platform`, unless a subclass reads it
+    // from the tree (a theme that pretends to be another platform).
+    [[nodiscard]] virtual TargetPlatform platformOf(BuildContext& context) const;
+    // By the platform at the context.
+    [[nodiscard]] virtual ScrollPhysics::Ptr physics(BuildContext& context) const;
+    // Whether the scrollables under a new behaviour must follow it, against the one it replaces
+    // (always of the same class): a behaviour remade on every build need not cost its scrollables
+    // their positions.
+    [[nodiscard]] virtual bool updateShouldNotify(const ScrollBehavior& old) const;
     [[nodiscard]] ComponentPtr wrap(BuildContext& context, ComponentPtr child,
                                     const ScrollableDetails& details) const;
     [[nodiscard]] bool notifies(const ScrollNotification& notification) const;
@@ -63,8 +71,11 @@ public:
     [[nodiscard]] static std::shared_ptr<const ScrollBehavior> of(BuildContext& context);
     [[nodiscard]] bool updateShouldNotify(const InheritedComponent& old) const override
     {
-        return static_cast<const ScrollConfiguration&>(old).m_behavior != m_behavior;
+        return behaviorChanged(static_cast<const ScrollConfiguration&>(old).m_behavior, m_behavior);
     }
+    // Whether `after` decides anything differently from `before`.
+    [[nodiscard]] static bool behaviorChanged(const std::shared_ptr<const ScrollBehavior>& before,
+                                              const std::shared_ptr<const ScrollBehavior>& after);
 
 private:
     std::shared_ptr<const ScrollBehavior> m_behavior;

@@ -42,7 +42,10 @@ public:
 
     ComponentPtr build(BuildContext& context) override
     {
-        m_behavior = ScrollConfiguration::of(context);
+        auto behavior = ScrollConfiguration::of(context);
+        if (ScrollConfiguration::behaviorChanged(m_behavior, behavior))
+            m_behavior = std::move(behavior);
+        m_platform = m_behavior->platformOf(context);
         syncPosition();
         const bool vertical = axisOf(axisDirection()) == Axis::Vertical;
         ComponentPtr content = component().viewportBuilder()(context, *m_position);
@@ -166,17 +169,20 @@ private:
         return *m_ownController;
     }
 
-    [[nodiscard]] ScrollPhysics::Ptr physics() const
+    [[nodiscard]] ScrollPhysics::Ptr physics()
     {
         const ScrollPhysics::Ptr& own = component().options().physics;
-        return own ? own->applyTo(m_behavior->physics()) : m_behavior->physics();
+        ScrollPhysics::Ptr base = m_behavior->physics(context());
+        return own ? own->applyTo(std::move(base)) : base;
     }
 
-    // A new controller, physics or behaviour gives a new position, which keeps the pixels.
+    // A new controller, physics, behaviour or platform gives a new position, which keeps the
+    // pixels.
     void syncPosition()
     {
         ScrollController& wanted = controller();
-        if (m_position && &wanted == m_controller && !m_stale && m_behavior == m_positionBehavior)
+        if (m_position && &wanted == m_controller && !m_stale && m_behavior == m_positionBehavior &&
+            m_platform == m_positionPlatform)
             return;
         std::unique_ptr<ScrollPosition> old = std::move(m_position);
         if (old && m_controller)
@@ -185,6 +191,7 @@ private:
         m_controller = &wanted;
         m_controller->attach(*m_position);
         m_positionBehavior = m_behavior;
+        m_positionPlatform = m_platform;
         m_stale = false;
         m_hold = nullptr;
         m_drag = nullptr;
@@ -320,6 +327,8 @@ private:
 
     std::shared_ptr<const ScrollBehavior> m_behavior;
     std::shared_ptr<const ScrollBehavior> m_positionBehavior;
+    TargetPlatform m_platform = hostPlatform();
+    TargetPlatform m_positionPlatform = hostPlatform();
     std::unique_ptr<ScrollController> m_ownController;
     ScrollController* m_controller = nullptr;
     std::unique_ptr<ScrollPosition> m_position;
