@@ -1,5 +1,6 @@
 #include "lumiq_ui/scroll_behavior.h"
 
+#include "lumiq_ui/scroll.h"
 #include "lumiq_ui/theme.h"
 
 namespace lumiq {
@@ -24,11 +25,27 @@ toolkit::TargetPlatform toolkitPlatformOf(TargetPlatform platform)
 
 BaseScrollBehavior::BaseScrollBehavior(toolkit::EdgeInsets padding, BarPolicy bars)
     : m_padding(padding), m_bars(bars)
-{}
+{
+    scrollbarBuilder = [padding, bars](toolkit::BuildContext& context, toolkit::ComponentPtr child,
+                                       const toolkit::ScrollableDetails& details) {
+        if (toolkit::axisOf(details.axisDirection) == toolkit::Axis::Horizontal ||
+            !showsBar(bars, Theme::of(context).platform()))
+            return child;
+        ScrollbarOptions options;
+        options.controller = details.controller;
+        options.padding = padding;
+        return toolkit::ComponentPtr(std::make_shared<Scrollbar>(options, std::move(child)));
+    };
+}
 
 bool BaseScrollBehavior::showsBarOn(TargetPlatform platform) const
 {
-    switch (m_bars) {
+    return showsBar(m_bars, platform);
+}
+
+bool BaseScrollBehavior::showsBar(BarPolicy bars, TargetPlatform platform)
+{
+    switch (bars) {
     case BarPolicy::OnDesktop:
         return !isMobilePlatform(platform);
     case BarPolicy::Always:

@@ -36,6 +36,8 @@ protected:
     BaseScrollBehavior(toolkit::EdgeInsets padding, BarPolicy bars);
 
 private:
+    [[nodiscard]] static bool showsBar(BarPolicy bars, TargetPlatform platform);
+
     toolkit::EdgeInsets m_padding;
     BarPolicy m_bars;
 };

@@ -18,6 +18,7 @@ public:
                       QSizeF preferredSize = {});
     ~RenderCustomPaint() override;
 
+    [[nodiscard]] const CustomPainter* painter() const { return m_painter.get(); }
     void setPainter(std::shared_ptr<const CustomPainter> painter);
     void setForegroundPainter(std::shared_ptr<const CustomPainter> painter);
     void setPreferredSize(QSizeF size);

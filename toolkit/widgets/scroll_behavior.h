@@ -12,6 +12,7 @@
 namespace toolkit {
 
 class BuildContext;
+class ScrollController;
 class ScrollNotification;
 class ScrollPosition;
 
@@ -19,6 +20,7 @@ class ScrollPosition;
 struct ScrollableDetails {
     AxisDirection axisDirection = AxisDirection::Down;
     ScrollPosition* position = nullptr;
+    ScrollController* controller = nullptr;
 };
 
 // How the scrollables of a subtree behave unless they say otherwise: their physics (by the

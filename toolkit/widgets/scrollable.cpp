@@ -63,7 +63,7 @@ public:
         content = std::make_shared<Focus>(std::move(keys), std::move(content));
         content = std::make_shared<ScrollableScope>(this, std::move(content));
         return m_behavior->wrap(context, std::move(content),
-                                ScrollableDetails{axisDirection(), m_position.get()});
+                                ScrollableDetails{axisDirection(), m_position.get(), m_controller});
     }
 
     BuildContext* notificationContext() override { return isMounted() ? &context() : nullptr; }
