@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/sliver_list/extent_list.h"
 
+#include <limits>
 #include <optional>
 
 namespace lumiq {
@@ -13,6 +14,13 @@ public:
     // An item index, or none for a uniform estimate. Called only once the list has been laid
     // out, because estimates depend on its cross-axis extent.
     [[nodiscard]] virtual double estimateExtentForItem(std::optional<std::size_t> index) = 0;
+    // The scroll offset that centres the item in the list's viewport; not a number when the
+    // source shows no list or the index lies past its items.
+    [[nodiscard]] virtual double offsetToRevealIndex(std::size_t index)
+    {
+        (void)index;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
 // The extents of one estimating list, following its item count.
@@ -35,6 +43,10 @@ public:
         return m_extents.indexAtOffset(offset);
     }
     [[nodiscard]] const ExtentList& extentList() const { return m_extents; }
+    [[nodiscard]] double offsetToRevealIndex(std::size_t index)
+    {
+        return m_delegate.offsetToRevealIndex(index);
+    }
 
 private:
     ExtentEstimateSource& m_delegate;

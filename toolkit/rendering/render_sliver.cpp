@@ -4,12 +4,14 @@
 #include "toolkit/rendering/render_box.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
 void RenderSliver::layout(const SliverConstraints& constraints, ParentUsesSize parentUsesSize)
 {
-    const bool changed = !hasConstraints() || constraints != m_constraints;
+    const bool changed =
+        !hasConstraints() || constraints != m_constraints || std::exchange(m_layoutAgain, false);
     if (!prepareLayout(parentUsesSize, false, changed))
         return;
     m_constraints = constraints;

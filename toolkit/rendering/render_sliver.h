@@ -39,6 +39,9 @@ public:
 
 protected:
     void setGeometry(const SliverGeometry& geometry) { m_geometry = geometry; }
+    // From inside performLayout: the next layout runs even under the same constraints, for a
+    // sliver whose answer (a scroll-offset correction, say) is not meant to stand.
+    void layoutAgainUnderSameConstraints() { m_layoutAgain = true; }
     virtual bool hitTestSelf(QPointF position);
     virtual bool hitTestChildren(HitTestResult& result, QPointF position);
     // Places a box child, `mainAxisPosition` from the painted area's leading edge, in this
@@ -49,6 +52,7 @@ protected:
 private:
     SliverConstraints m_constraints;
     SliverGeometry m_geometry;
+    bool m_layoutAgain = false;
 };
 
 } // namespace toolkit

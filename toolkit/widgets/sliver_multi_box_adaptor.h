@@ -29,8 +29,9 @@ private:
 };
 
 // Keeps the elements of the children that exist, by index, for the render sliver that asks for
-// them during its layout.
-class SliverMultiBoxAdaptorElement final : public RenderElement, public SliverChildManager {
+// them during its layout. A sliver that keeps more per list (its own bookkeeping, a controller
+// it serves) makes its element a subclass and creates it in its component's createElement().
+class SliverMultiBoxAdaptorElement : public RenderElement, public SliverChildManager {
 public:
     void visitChildren(const std::function<void(Element&)>& visitor) override;
 
@@ -46,12 +47,6 @@ protected:
     void childRenderBoxChanged() override;
     bool takesChildrenFromComponent() const override { return false; }
 
-private:
-    struct Child {
-        std::unique_ptr<Element> element;
-        RenderBox* box = nullptr;
-    };
-
     [[nodiscard]] RenderSliverMultiBoxAdaptor& sliver() const
     {
         return static_cast<RenderSliverMultiBoxAdaptor&>(renderObject());
@@ -60,6 +55,13 @@ private:
     {
         return static_cast<const SliverMultiBoxAdaptorComponent&>(component()).delegate();
     }
+
+private:
+    struct Child {
+        std::unique_ptr<Element> element;
+        RenderBox* box = nullptr;
+    };
+
     void rebuildChildren();
 
     std::map<int, Child> m_children;
