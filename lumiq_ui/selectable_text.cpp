@@ -1,9 +1,11 @@
 #include "lumiq_ui/selectable_text.h"
 
 #include "lumiq_ui/text_field.h"
+#include "lumiq_ui/text_selection_menu.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/selectable_region.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
 namespace lumiq {
@@ -53,11 +55,53 @@ private:
     toolkit::FocusNode m_focus{"selectable text"};
 };
 
+class SelectionAreaState final : public toolkit::StateOf<SelectionArea> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
+    {
+        toolkit::SelectableRegionOptions options;
+        options.contextMenuBuilder = component().contextMenuBuilder();
+        if (!options.contextMenuBuilder) {
+            options.contextMenuBuilder =
+                [this, alive = std::weak_ptr<bool>(m_alive)](
+                    const std::optional<toolkit::ContextMenuRequest>& request) {
+                    if (alive.expired())
+                        return;
+                    if (!request) {
+                        if (m_menu)
+                            m_menu->hide();
+                        return;
+                    }
+                    if (!m_menu)
+                        m_menu = std::make_unique<TextSelectionMenu>(context());
+                    m_menu->show(selectableRegionMenu(*request));
+                };
+        }
+        return std::make_shared<toolkit::SelectableRegion>(std::move(options), component().child());
+    }
+
+protected:
+    void dispose() override
+    {
+        m_alive.reset();
+        m_menu.reset();
+    }
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::unique_ptr<TextSelectionMenu> m_menu;
+};
+
 } // namespace
 
 std::unique_ptr<toolkit::State> SelectableText::createState() const
 {
     return std::make_unique<SelectableTextState>();
+}
+
+std::unique_ptr<toolkit::State> SelectionArea::createState() const
+{
+    return std::make_unique<SelectionAreaState>();
 }
 
 } // namespace lumiq

@@ -16,6 +16,7 @@ struct SelectableTextOptions {
     // Merged over the ambient default text style.
     std::optional<toolkit::TextStyle> style = {};
     toolkit::TextAlign textAlign = toolkit::TextAlign::Start;
+    // None gives the kit's text selection menu.
     toolkit::ContextMenuBuilder contextMenuBuilder = {};
 };
 
@@ -33,6 +34,29 @@ public:
 
 private:
     SelectableTextOptions m_options;
+};
+
+// Makes every text of its subtree selectable as one run, with the kit's text selection menu
+// (copy, select all) unless given a menu of its own.
+class SelectionArea final : public toolkit::StatefulComponent {
+public:
+    explicit SelectionArea(toolkit::ComponentPtr child,
+                           toolkit::ContextMenuBuilder contextMenuBuilder = {},
+                           toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_child(std::move(child)),
+          m_contextMenuBuilder(std::move(contextMenuBuilder))
+    {}
+
+    [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
+    [[nodiscard]] const toolkit::ContextMenuBuilder& contextMenuBuilder() const
+    {
+        return m_contextMenuBuilder;
+    }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    toolkit::ComponentPtr m_child;
+    toolkit::ContextMenuBuilder m_contextMenuBuilder;
 };
 
 } // namespace lumiq

@@ -1,9 +1,11 @@
 #include "lumiq_ui/text_field.h"
 
 #include "lumiq_ui/input_decorator.h"
+#include "lumiq_ui/text_selection_menu.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/focus_node.h"
@@ -57,7 +59,12 @@ protected:
         }
         focusNode().setCanRequestFocus(canRequestFocus());
     }
-    void dispose() override { unlisten(focusNode(), *component().options().controller); }
+    void dispose() override
+    {
+        m_alive.reset();
+        m_menu.reset();
+        unlisten(focusNode(), *component().options().controller);
+    }
 
 private:
     [[nodiscard]] toolkit::FocusNode* ownFocusNode() { return m_ownFocusNode.get(); }
@@ -91,7 +98,13 @@ private:
             setState([&] { m_hovering = hovering; });
     }
 
+    [[nodiscard]] toolkit::ContextMenuBuilder kitMenuBuilder();
+    [[nodiscard]] EditableTextMenuFacts menuFacts();
+
     std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
+    // Lets the menu builder, which the view's menu controller may call late, see the state go.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::unique_ptr<TextSelectionMenu> m_menu;
     toolkit::ListenerId m_focusListener{};
     toolkit::ListenerId m_textListener{};
     bool m_hovering = false;
@@ -136,7 +149,8 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
     editable.inputHints = options.inputHints;
     editable.onChanged = options.onChanged;
     editable.onSubmitted = options.onSubmitted;
-    editable.contextMenuBuilder = options.contextMenuBuilder;
+    editable.contextMenuBuilder =
+        options.contextMenuBuilder ? options.contextMenuBuilder : kitMenuBuilder();
     ComponentPtr child =
         std::make_shared<RepaintBoundary>(std::make_shared<EditableText>(std::move(editable)));
 
@@ -155,6 +169,14 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
             },
             std::move(child));
     }
+    // A press anywhere on the field, its decoration included, puts the caret in it.
+    PointerListenerCallbacks press;
+    press.onDown = [this](const PointerEvent& event) {
+        if ((event.buttons & buttons::kPrimary) && !focusNode().hasFocus())
+            focusNode().requestFocus();
+    };
+    child = std::make_shared<Listener>(std::move(press), std::move(child),
+                                       HitTestBehavior::Translucent);
     if (!enabled)
         child = std::make_shared<PointerBarrier>(PointerPolicy::Ignore, std::move(child));
     // The decoration's buttons belong to the field: pressing one keeps the focus in it.
@@ -166,6 +188,63 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
                              .onHover = {},
                              .onExit = [this](const PointerEvent&) { setHovering(false); }},
         cursor, std::move(child));
+}
+
+toolkit::ContextMenuBuilder TextFieldState::kitMenuBuilder()
+{
+    return [this, alive = std::weak_ptr<bool>(m_alive)](
+               const std::optional<toolkit::ContextMenuRequest>& request) {
+        if (alive.expired())
+            return;
+        if (!request) {
+            if (m_menu)
+                m_menu->hide();
+            return;
+        }
+        if (!m_menu)
+            m_menu = std::make_unique<TextSelectionMenu>(context());
+        m_menu->show(editableTextMenu(*request, menuFacts(), Theme::of(context()).platform()));
+    };
+}
+
+EditableTextMenuFacts TextFieldState::menuFacts()
+{
+    const TextFieldOptions& options = component().options();
+    toolkit::TextEditingController* controller = options.controller;
+    const auto whileAlive = [alive = std::weak_ptr<bool>(m_alive)](std::function<void()> action) {
+        return [alive, action = std::move(action)] {
+            if (!alive.expired())
+                action();
+        };
+    };
+    return {
+        .text = controller->text(),
+        .selection = controller->selection(),
+        .interactiveSelection = options.enableInteractiveSelection,
+        .readOnly = options.readOnly || !isEnabled(options),
+        .obscured = options.obscureText,
+        .selectAll = whileAlive([controller] {
+            controller->select({0, controller->text().size()}, toolkit::ChangeCause::Pointer);
+        }),
+        .selectWord = whileAlive([this, controller] {
+            auto* box = context().findRenderObject();
+            toolkit::RenderEditable* editable = nullptr;
+            const std::function<void(toolkit::RenderObject&)> find =
+                [&](toolkit::RenderObject& node) {
+                    if (!editable)
+                        editable = dynamic_cast<toolkit::RenderEditable*>(&node);
+                    if (!editable)
+                        node.visitChildren(find);
+                };
+            if (box)
+                find(*box);
+            const toolkit::TextSelection selection = controller->selection();
+            if (!editable || !selection.isValid())
+                return;
+            const toolkit::TextRange word = editable->textLayout().wordAt(selection.base);
+            controller->select({word.start, word.end}, toolkit::ChangeCause::Pointer);
+        }),
+    };
 }
 
 } // namespace

@@ -54,6 +54,7 @@ struct TextFieldOptions {
     // None: the text cursor, or the arrow while disabled.
     std::optional<toolkit::MouseCursor> mouseCursor = {};
     Qt::InputMethodHints inputHints = Qt::ImhNone;
+    // None gives the kit's text selection menu.
     toolkit::ContextMenuBuilder contextMenuBuilder = {};
 };
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct ContextMenuRequest {
     std::vector<ContextMenuItem> items;
     QPointF primaryAnchor;
     std::optional<QPointF> secondaryAnchor;
+    // Filled in by the controller: a menu that went away by itself (closed by the user, or
+    // closed by the choice made from it) calls it, so that the text stops updating a menu that
+    // is gone and shows a new one only when asked again.
+    std::function<void()> dismissed;
 
     [[nodiscard]] bool offers(ContextMenuAction action) const
     {
@@ -42,6 +47,10 @@ using ContextMenuBuilder = std::function<void(const std::optional<ContextMenuReq
 // Keeps one context menu up at a time in a view: showing one closes the one before.
 class ContextMenuController final {
 public:
+    ContextMenuController() = default;
+    ContextMenuController(const ContextMenuController&) = delete;
+    ContextMenuController& operator=(const ContextMenuController&) = delete;
+
     // Shows the owner's menu, closing another owner's first.
     void show(const void* owner, const ContextMenuBuilder& builder,
               const ContextMenuRequest& request);
@@ -50,8 +59,13 @@ public:
     [[nodiscard]] bool isShownBy(const void* owner) const { return m_owner == owner; }
 
 private:
+    // Forgets the owner's menu without calling its builder: the menu is gone already.
+    void forget(const void* owner);
+
     const void* m_owner = nullptr;
     ContextMenuBuilder m_builder;
+    // Lets a menu that outlives the view find out that its controller is gone.
+    std::shared_ptr<ContextMenuController*> m_self = std::make_shared<ContextMenuController*>(this);
 };
 
 } // namespace toolkit
