@@ -11,6 +11,7 @@
 #include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
+#include "lumiq_ui/gallery/text_menu_scenes.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
 #include "lumiq_ui/theme.h"
@@ -64,6 +65,8 @@ const std::map<QString, Scene>& scenes()
         {"card-push", {cardPushScene, {360, 480}, pushCard, kFilmstrip}},
         {"drag-back", {cardPushScene, {360, 480}, dragCardBack, kFilmstrip, kDragBackRelease}},
         {"fade-through", {fadeThroughScene, {360, 320}, swapPanel, kFilmstrip}},
+        {"selection-menu", {selectionMenuScene, {360, 300}, openSelectionMenu, {300}, 0, true}},
+        {"edit-menu", {editMenuScene, {360, 240}, openEditMenu, {0, 100, 400}, 0, true}},
     };
     return kScenes;
 }

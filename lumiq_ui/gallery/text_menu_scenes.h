@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+namespace toolkit {
+class HeadlessView;
+}
+
+namespace lumiq::gallery {
+
+// A text field and a selectable paragraph on a page, where the text selection menu opens.
+[[nodiscard]] toolkit::ComponentPtr selectionMenuScene();
+// Right-clicks the selected word of the field, with text on the clipboard.
+void openSelectionMenu(toolkit::HeadlessView& view);
+// A text field under a touch theme, where the edit menu opens.
+[[nodiscard]] toolkit::ComponentPtr editMenuScene();
+// Asks for the menu of the field's selected word.
+void openEditMenu(toolkit::HeadlessView& view);
+
+} // namespace lumiq::gallery
