@@ -3,6 +3,9 @@
 #include "lumiq_ui/scroll.h"
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/widgets/glowing_overscroll_indicator.h"
+#include "toolkit/widgets/stretching_overscroll_indicator.h"
+
 namespace lumiq {
 
 toolkit::TargetPlatform toolkitPlatformOf(TargetPlatform platform)
@@ -35,6 +38,25 @@ BaseScrollBehavior::BaseScrollBehavior(toolkit::EdgeInsets padding, BarPolicy ba
         options.controller = details.controller;
         options.padding = padding;
         return toolkit::ComponentPtr(std::make_shared<Scrollbar>(options, std::move(child)));
+    };
+    overscrollIndicatorBuilder = [](toolkit::BuildContext& context, toolkit::ComponentPtr child,
+                                    const toolkit::ScrollableDetails& details) {
+        const ThemeData& theme = Theme::of(context);
+        switch (theme.platform()) {
+        case TargetPlatform::Android:
+            return toolkit::ComponentPtr(std::make_shared<toolkit::StretchingOverscrollIndicator>(
+                details.axisDirection, std::move(child)));
+        case TargetPlatform::Fuchsia:
+            return toolkit::ComponentPtr(std::make_shared<toolkit::GlowingOverscrollIndicator>(
+                details.axisDirection, toolkit::Color(theme.colorScheme().secondary),
+                std::move(child)));
+        case TargetPlatform::IOS:
+        case TargetPlatform::Linux:
+        case TargetPlatform::MacOS:
+        case TargetPlatform::Windows:
+            break;
+        }
+        return child;
     };
 }
 

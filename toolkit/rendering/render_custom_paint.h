@@ -19,6 +19,10 @@ public:
     ~RenderCustomPaint() override;
 
     [[nodiscard]] const CustomPainter* painter() const { return m_painter.get(); }
+    [[nodiscard]] const CustomPainter* foregroundPainter() const
+    {
+        return m_foregroundPainter.get();
+    }
     void setPainter(std::shared_ptr<const CustomPainter> painter);
     void setForegroundPainter(std::shared_ptr<const CustomPainter> painter);
     void setPreferredSize(QSizeF size);

@@ -16,6 +16,7 @@
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_drag_controller.h"
 #include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/view_scope.h"
 
 #include <QtGlobal>
@@ -32,6 +33,24 @@ namespace {
 struct Revealed {
     const RenderObject* viewport;
     QRectF rect;
+};
+
+// Hands out the context it is built in: the place inside the behaviour's scrollbar and
+// overscroll indicator that the scroll notifications start from, so that those hear them.
+class NotificationOrigin final : public StatelessComponent {
+public:
+    NotificationOrigin(BuildContext** origin, ComponentPtr child)
+        : m_origin(origin), m_child(std::move(child))
+    {}
+    [[nodiscard]] ComponentPtr build(BuildContext& context) const override
+    {
+        *m_origin = &context;
+        return m_child;
+    }
+
+private:
+    BuildContext** m_origin;
+    ComponentPtr m_child;
 };
 
 class ScrollableState final : public StateOf<Scrollable>,
@@ -62,11 +81,17 @@ public:
         keys.debugLabel = "Scrollable";
         content = std::make_shared<Focus>(std::move(keys), std::move(content));
         content = std::make_shared<ScrollableScope>(this, std::move(content));
+        content = std::make_shared<NotificationOrigin>(&m_origin, std::move(content));
         return m_behavior->wrap(context, std::move(content),
                                 ScrollableDetails{axisDirection(), m_position.get(), m_controller});
     }
 
-    BuildContext* notificationContext() override { return isMounted() ? &context() : nullptr; }
+    BuildContext* notificationContext() override
+    {
+        if (!isMounted())
+            return nullptr;
+        return m_origin ? m_origin : &context();
+    }
     FrameScheduler& scheduler() const override { return State::scheduler(); }
     AxisDirection axisDirection() const override { return component().options().axisDirection; }
 
@@ -327,6 +352,7 @@ private:
 
     std::shared_ptr<const ScrollBehavior> m_behavior;
     std::shared_ptr<const ScrollBehavior> m_positionBehavior;
+    BuildContext* m_origin = nullptr;
     TargetPlatform m_platform = hostPlatform();
     TargetPlatform m_positionPlatform = hostPlatform();
     std::unique_ptr<ScrollController> m_ownController;

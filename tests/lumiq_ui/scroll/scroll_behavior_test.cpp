@@ -2,6 +2,9 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "toolkit/rendering/render_custom_paint.h"
+#include "toolkit/rendering/render_transform.h"
+#include "toolkit/widgets/glowing_overscroll_indicator.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
@@ -37,8 +40,8 @@ struct BehaviorStage {
     }
 
     // A finger pulling the content down from its start by 100 px; returns the offset before
-    // the finger lifts.
-    double pullDown()
+    // the finger lifts, when `whileHeld` has looked at the view.
+    double pullDown(const std::function<void()>& whileHeld = {})
     {
         QPointF at(200, 200);
         view.pointerDown(at, toolkit::PointerDeviceKind::Touch);
@@ -48,6 +51,8 @@ struct BehaviorStage {
             view.pointerMove(at, toolkit::PointerDeviceKind::Touch);
         }
         const double held = controller.offset();
+        if (whileHeld)
+            whileHeld();
         view.pointerUp(at, toolkit::PointerDeviceKind::Touch);
         view.advance(milliseconds(2000));
         return held;
@@ -100,6 +105,50 @@ TEST(BaseScrollBehavior, AnEqualBehaviourMadeAgainKeepsThePositionAndANewPadding
     EXPECT_TRUE(ScrollConfiguration::behaviorChanged(
         base, std::make_shared<ShowBarScrollBehavior>(vertical8)));
     EXPECT_TRUE(ScrollConfiguration::behaviorChanged(base, std::make_shared<BaseScrollBehavior>()));
+}
+
+TEST(BaseScrollBehavior, AndroidStretchesFuchsiaGlowsInSecondaryAndOthersShowNothing)
+{
+    const struct {
+        TargetPlatform platform;
+        bool stretches;
+        bool glows;
+    } cases[] = {
+        {TargetPlatform::Android, true, false}, {TargetPlatform::Fuchsia, false, true},
+        {TargetPlatform::IOS, false, false},    {TargetPlatform::Windows, false, false},
+        {TargetPlatform::Linux, false, false},  {TargetPlatform::MacOS, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        BehaviorStage stage(c.platform);
+        toolkit::RenderObject& root = stage.view.root().renderView();
+        double stretch = 1.0;
+        const toolkit::OverscrollGlowPainter* glow = nullptr;
+        (void)stage.pullDown([&] {
+            if (auto* transform = testing::findRender<toolkit::RenderTransform>(root))
+                stretch = transform->effectiveTransform().m22();
+            if (auto* paint = testing::findRender<toolkit::RenderCustomPaint>(root))
+                glow =
+                    dynamic_cast<const toolkit::OverscrollGlowPainter*>(paint->foregroundPainter());
+            if (glow) {
+                EXPECT_EQ(
+                    glow->color(),
+                    toolkit::Color(
+                        testing::kitTheme(Brightness::Light, c.platform)->colorScheme().secondary));
+                EXPECT_EQ(glow->edge(), toolkit::AxisDirection::Up);
+                EXPECT_GT(glow->strength(), 0.1);
+            }
+        });
+        EXPECT_EQ(stretch > 1.05, c.stretches) << stretch;
+        EXPECT_EQ(glow != nullptr, c.glows);
+        // Released, the content springs back.
+        if (auto* transform = testing::findRender<toolkit::RenderTransform>(root)) {
+            EXPECT_EQ(transform->effectiveTransform().m22(), 1.0);
+        }
+        // The desktop themes' bar fades 1.2 s after the bounce ends.
+        stage.view.advance(milliseconds(2000));
+        EXPECT_TRUE(stage.view.isIdle());
+    }
 }
 
 } // namespace

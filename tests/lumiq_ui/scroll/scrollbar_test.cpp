@@ -155,7 +155,13 @@ TEST(Scrollbar, BehavioursPutABarOnlyOnVerticalViewsOfTheirPlatforms)
         BarStage stage(c.platform, c.behavior);
         toolkit::ScrollController controller;
         stage.show(scrolling(controller, 4000, c.axis));
-        EXPECT_EQ(stage.bars().size(), c.bars);
+        ASSERT_EQ(stage.bars().size(), c.bars);
+        // A bar the behaviour built hears its own scroll view.
+        if (c.bars == 1) {
+            controller.jumpTo(300);
+            stage.view.advance(milliseconds(300));
+            EXPECT_EQ(stage.bar().fadeOpacity(), 1);
+        }
     }
 }
 
