@@ -1,0 +1,152 @@
+#include "lumiq_ui/icons/glyph.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/selection_badge.h"
+#include "lumiq_ui/sliver_list/render_object.h"
+
+#include "tests/lumiq_ui/lists/list_scene.h"
+
+#include "toolkit/rendering/render_sliver_fixed_extent_list.h"
+#include "toolkit/widgets/scroll_view.h"
+
+#include <gtest/gtest.h>
+
+namespace lumiq {
+namespace {
+
+using testing::renderNodesOf;
+
+// Rows start at (20, 20) on the page: a pixel just inside a row's corner shows the page where
+// the corner is rounded.
+bool roundedAt(const QImage& image, int x, int y)
+{
+    return testing::near(image.pixel(x, y), testing::kPage.argb(), 0);
+}
+
+TEST(DecorationListItem, GroupsRoundTheirOuterCornersAndDrawHairlinesBetweenRows)
+{
+    struct Row {
+        bool top;
+        bool bottom;
+        bool hairline;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> groups;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"one", {1}, {{true, true, false}}},
+        {"three", {3}, {{true, false, true}, {false, false, true}, {false, true, false}}},
+        {"no position", {0}, {{false, false, true}}},
+    };
+    for (const auto& c : cases) {
+        toolkit::HeadlessView view({340, 240});
+        testing::showOnPage(view, testing::groupedRows(c.groups));
+        const QImage image = view.render();
+        const auto separators = renderNodesOf<RenderListRowSeparator>(view.root().renderView());
+        ASSERT_EQ(separators.size(), c.rows.size()) << c.name;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const int top = 20 + int(i) * 56;
+            EXPECT_EQ(roundedAt(image, 21, top + 1), c.rows[i].top) << c.name << " row " << i;
+            EXPECT_EQ(roundedAt(image, 318, top + 1), c.rows[i].top) << c.name << " row " << i;
+            EXPECT_EQ(roundedAt(image, 21, top + 54), c.rows[i].bottom) << c.name << " row " << i;
+            EXPECT_EQ(separators[i]->paintedFraction().has_value(), c.rows[i].hairline)
+                << c.name << " row " << i;
+        }
+    }
+}
+
+TEST(DecorationListItem, ALiftedRowTakesNoTapDropsItsHairlineAndRoundsWithTheLift)
+{
+    for (const double progress : {0.0, 1.0}) {
+        std::vector<int> taps;
+        toolkit::HeadlessView view({340, 120});
+        testing::showOnPage(view, std::make_shared<ProxyDecoratorProvider>(
+                                      progress, testing::groupedRows({0}, &taps)));
+        const QImage image = view.render();
+        EXPECT_EQ(roundedAt(image, 21, 21), progress == 1.0) << progress;
+        EXPECT_FALSE(renderNodesOf<RenderListRowSeparator>(view.root().renderView())
+                         .front()
+                         ->paintedFraction());
+        view.tap({100, 40});
+        view.advance(std::chrono::milliseconds(500));
+        EXPECT_TRUE(taps.empty());
+    }
+}
+
+TEST(SliverLumiqList, SpacingPutsSquareSpacersBetweenItemsAndMapsKeysPastThem)
+{
+    LumiqListItems items;
+    items.itemCount = 3;
+    items.spacing = 8;
+    items.addRepaintBoundaries = false;
+    items.itemBuilder = [](toolkit::BuildContext&, int index) {
+        return toolkit::ConstrainedBox::sized(std::nullopt, 40.0 + index);
+    };
+    items.findChildIndexCallback = [](const toolkit::Key& key) -> std::optional<int> {
+        if (key == toolkit::Key::value(2))
+            return 2;
+        return std::nullopt;
+    };
+    const toolkit::SliverChildBuilderDelegate delegate = lumiqListDelegate(items);
+    EXPECT_EQ(delegate.childCount, 5);
+    EXPECT_EQ(delegate.findChildIndex(toolkit::Key::value(2)), 4);
+    EXPECT_EQ(delegate.findChildIndex(toolkit::Key::value(7)), std::nullopt);
+
+    // Estimates: the spacer exactly, the item at its estimate, nothing for every child.
+    EXPECT_EQ(lumiqListEstimate(items, std::nullopt), 0.0);
+    EXPECT_EQ(lumiqListEstimate(items, 1), 8.0);
+    EXPECT_EQ(lumiqListEstimate(items, 2), 64.0);
+    items.spacing = 0;
+    EXPECT_EQ(lumiqListEstimate(items, std::nullopt), 64.0);
+
+    // Laid out: items and spacers alternate.
+    items.spacing = 8;
+    toolkit::HeadlessView view({200, 400});
+    view.setContent(std::make_shared<LumiqListView>(items));
+    view.pump();
+    const auto& children =
+        renderNodesOf<RenderEstimatingSliverList>(view.root().renderView()).front()->children();
+    ASSERT_EQ(children.size(), 5u);
+    const double heights[] = {40, 8, 41, 8, 42};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(children[i]->size().height(), heights[i]) << i;
+}
+
+TEST(SliverLumiqList, AFixedExtentWithoutSpacingNeedsNoEstimates)
+{
+    for (const double spacing : {0.0, 4.0}) {
+        LumiqListItems items;
+        items.itemCount = 20;
+        items.itemExtent = 50;
+        items.spacing = spacing;
+        items.itemBuilder = [](toolkit::BuildContext&, int) {
+            return toolkit::ConstrainedBox::sized(std::nullopt, 50.0);
+        };
+        toolkit::HeadlessView view({200, 400});
+        view.setContent(std::make_shared<LumiqListView>(items));
+        view.pump();
+        auto& root = view.root().renderView();
+        EXPECT_EQ(renderNodesOf<toolkit::RenderSliverFixedExtentList>(root).size(),
+                  spacing == 0.0 ? 1u : 0u);
+        EXPECT_EQ(renderNodesOf<RenderEstimatingSliverList>(root).size(), spacing == 0.0 ? 0u : 1u);
+    }
+}
+
+TEST(SelectionBadge, TheGlyphIsSixSmallerThanTheDisc)
+{
+    for (const double size : {24.0, 22.0}) {
+        toolkit::HeadlessView view({100, 100});
+        testing::showOnPage(view, std::make_shared<SelectionBadge>(size, checkGlyph()));
+        std::vector<double> squares;
+        for (const toolkit::RenderBox* box :
+             renderNodesOf<toolkit::RenderBox>(view.root().renderView())) {
+            if (box->size().width() == box->size().height() && box->size().width() < size)
+                squares.push_back(box->size().width());
+        }
+        ASSERT_FALSE(squares.empty());
+        EXPECT_EQ(squares.front(), size - 6);
+    }
+}
+
+} // namespace
+} // namespace lumiq
