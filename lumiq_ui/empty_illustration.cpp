@@ -1,5 +1,6 @@
 #include "lumiq_ui/empty_illustration.h"
 
+#include "lumiq_ui/entrance_gate.h"
 #include "lumiq_ui/icons/glyph_painter.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/shapes/morph.h"
@@ -12,7 +13,6 @@
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -228,8 +228,7 @@ protected:
         if (m_started)
             return;
         m_started = true;
-        // Under reduced motion the artwork shows at rest at once.
-        if (!toolkit::MediaScope::disableAnimationsOf(context()))
+        if (!skipsEntrance(context()))
             m_controller->forward(0.0);
     }
 
