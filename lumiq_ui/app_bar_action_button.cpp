@@ -3,7 +3,7 @@
 #include "lumiq_ui/bar_item_glyph.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/kit_slots.h"
+#include "lumiq_ui/loading.h"
 #include "lumiq_ui/theme.h"
 
 namespace lumiq {
@@ -17,15 +17,20 @@ constexpr double kBarIconSize = 24;
 toolkit::ComponentPtr AppBarActionButton::build(toolkit::BuildContext& context) const
 {
     IconButtonOptions options;
+    const bool selected = m_data.isSelected.value_or(false);
     if (m_data.isLoading) {
-        options.icon = activityIndicator(kBarIconSize);
+        // On a selected button's primary fill the arc takes the fill's foreground.
+        options.icon = std::make_shared<ActivityIndicator>(ActivityIndicatorOptions{
+            .size = kBarIconSize,
+            .color = selected ? std::optional(toolkit::Color(colorSchemeOf(context).onPrimary))
+                              : std::nullopt});
     } else {
         if (m_data.onPressed)
             options.onPressed = [callback = m_data.onPressed] { (*callback)(); };
         options.icon = std::make_shared<BarItemGlyph>(
             m_icon ? m_icon : std::make_shared<GlyphIcon>(m_data.glyph));
     }
-    if (m_data.isSelected.value_or(false)) {
+    if (selected) {
         const ColorScheme& scheme = colorSchemeOf(context);
         options.style = std::make_shared<const ButtonStyle>(
             styleFrom({.foregroundColor = toolkit::Color(scheme.onPrimary),

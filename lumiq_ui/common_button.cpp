@@ -2,7 +2,6 @@
 
 #include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/interaction_states.h"
-#include "lumiq_ui/kit_slots.h"
 #include "lumiq_ui/press_surface_core.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/theme_cache.h"

@@ -10,6 +10,7 @@
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
+#include "lumiq_ui/gallery/status_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/text_menu_scenes.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
@@ -35,7 +36,8 @@ const std::map<QString, Scene>& scenes()
         {"glyphs", {glyphScene, {280, 310}}},
         {"surfaces", {surfaceScene, {480, 344}}},
         {"press", {pressScene, {440, 80}, pressAll, {0, 50, 100, 200, 400}}},
-        {"buttons", {buttonScene, {640, 330}}},
+        // The loading action button keeps turning.
+        {"buttons", {buttonScene, {640, 330}, {}, {}, 0, true}},
         {"cards", {cardScene, {560, 300}}},
         {"rows", {rowScene, {420, 360}}},
         {"caption-glyphs", {captionGlyphScene, {200, 120}, selectGlyph, {0, 100, 200}}},
@@ -62,6 +64,9 @@ const std::map<QString, Scene>& scenes()
         {"slider", {sliderScene, {312, 252}}},
         {"checks-chips", {checksChipsScene, {420, 300}}},
         {"shape-badges", {shapeBadgeScene, {360, 176}}},
+        // Shown once the relay has risen; the indicators never rest.
+        {"progress", {progressScene, {420, 236}, {}, {}, 600, true}},
+        {"empty-states", {emptyStatesScene, {672, 392}, {}, {0, 300, 900}}},
         {"card-push", {cardPushScene, {360, 480}, pushCard, kFilmstrip}},
         {"drag-back", {cardPushScene, {360, 480}, dragCardBack, kFilmstrip, kDragBackRelease}},
         {"fade-through", {fadeThroughScene, {360, 320}, swapPanel, kFilmstrip}},

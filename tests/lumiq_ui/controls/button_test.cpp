@@ -316,6 +316,8 @@ TEST_F(ButtonTest, ALoadingActionIsDisabledAndASelectedOneIsFilled)
             leaf({24, 24})));
         view.tap(shapeRect().center());
         view.advance(milliseconds(500));
+        // The loading button's arc keeps turning; the ready one comes to rest.
+        EXPECT_EQ(view.isIdle(), !loading);
     }
     EXPECT_EQ(pressed, 1);
 
