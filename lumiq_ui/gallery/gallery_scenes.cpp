@@ -72,6 +72,7 @@ const std::map<QString, Scene>& scenes()
         {"fade-through", {fadeThroughScene, {360, 320}, swapPanel, kFilmstrip}},
         {"selection-menu", {selectionMenuScene, {360, 300}, openSelectionMenu, {300}, 0, true}},
         {"edit-menu", {editMenuScene, {360, 240}, openEditMenu, {0, 100, 400}, 0, true}},
+        {"loupe", {loupeScene, {360, 240}, showLoupe, {600}}},
     };
     return kScenes;
 }

@@ -3,12 +3,14 @@
 #include "lumiq_ui/input_decoration.h"
 #include "lumiq_ui/selectable_text.h"
 #include "lumiq_ui/text_field.h"
+#include "lumiq_ui/text_loupe.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -102,6 +104,58 @@ private:
     ComponentPtr m_child;
 };
 
+// A field whose caret line a loupe magnifies, the finger a little right of the caret.
+class LoupeHost final : public toolkit::StatefulComponent {
+public:
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+};
+
+class LoupeHostState final : public toolkit::StateOf<LoupeHost> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        toolkit::Positioned::Edges field;
+        field.left = kField.left();
+        field.top = kLoupeFieldTop;
+        field.width = kField.width();
+        return std::make_shared<toolkit::Stack>(
+            std::vector<ComponentPtr>{std::make_shared<toolkit::Positioned>(
+                field,
+                std::make_shared<TextField>(TextFieldOptions{.controller = &m_controller,
+                                                             .focusNode = nullptr,
+                                                             .decoration = InputDecoration{}}))},
+            toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
+    }
+
+protected:
+    void initState() override
+    {
+        scheduler().addPostFrameCallback([this](toolkit::FrameTime) {
+            if (toolkit::OverlayState* overlay = toolkit::Overlay::of(context()))
+                m_loupe.show(*overlay, [this](toolkit::BuildContext& at) {
+                    return textLoupeFor(at, m_loupe, m_info);
+                });
+        });
+    }
+
+private:
+    static constexpr double kLoupeFieldTop = 110;
+    toolkit::TextEditingController m_controller{"Home broadband"};
+    TextLoupeController m_loupe;
+    // The caret after "Home", on the field's line, in the window's coordinates.
+    std::shared_ptr<toolkit::ValueNotifier<TextLoupeInfo>> m_info =
+        std::make_shared<toolkit::ValueNotifier<TextLoupeInfo>>(TextLoupeInfo{
+            .globalGesturePosition = kFrame + QPointF(100, kLoupeFieldTop + 28),
+            .caretRect =
+                QRectF(kFrame + QPointF(kField.left() + 56, kLoupeFieldTop + 18), QSizeF(2, 20)),
+            .fieldBounds = {}});
+};
+
+std::unique_ptr<toolkit::State> LoupeHost::createState() const
+{
+    return std::make_unique<LoupeHostState>();
+}
+
 // Where the field's second word lies, its text starting 16 in from the field's left edge.
 const QPointF kSecondWord = kFrame + kField.topLeft() + QPointF(80, 28);
 
@@ -127,6 +181,16 @@ ComponentPtr editMenuScene()
 {
     return std::make_shared<TouchTheme>(pageWith(
         std::make_shared<FieldHost>("Home broadband", toolkit::TextSelection{5, 14}, nullptr)));
+}
+
+ComponentPtr loupeScene()
+{
+    return std::make_shared<TouchTheme>(pageWith(std::make_shared<LoupeHost>()));
+}
+
+void showLoupe(toolkit::HeadlessView& view)
+{
+    view.pump();
 }
 
 void openEditMenu(toolkit::HeadlessView& view)

@@ -17,4 +17,9 @@ void openSelectionMenu(toolkit::HeadlessView& view);
 // Asks for the menu of the field's selected word.
 void openEditMenu(toolkit::HeadlessView& view);
 
+// A loupe over a field's caret line, under a touch theme.
+[[nodiscard]] toolkit::ComponentPtr loupeScene();
+// Lets the loupe come up.
+void showLoupe(toolkit::HeadlessView& view);
+
 } // namespace lumiq::gallery
