@@ -1,8 +1,11 @@
 #pragma once
 
+#include "toolkit/painting/alignment.h"
 #include "toolkit/rendering/axis_direction.h"
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/widgets/stateless_component.h"
+
+#include <optional>
 
 namespace lumiq {
 
@@ -30,6 +33,53 @@ private:
     double m_distance;
     toolkit::Axis m_axis;
     toolkit::ComponentPtr m_child;
+};
+
+// Cross-fades to a new child (one of another type or key) over 300 ms, the newcomer easing
+// out and the outgoing one easing in; at once when the platform disables animations. Each child
+// carries its animation as its activity presence, so indicators inside know whether they come
+// or go. The children stack at `alignment` (the centre when none), and so does the stack.
+class FadeBox final : public toolkit::StatelessComponent {
+public:
+    explicit FadeBox(toolkit::ComponentPtr child,
+                     std::optional<toolkit::Alignment> alignment = std::nullopt)
+        : m_child(std::move(child)), m_alignment(alignment)
+    {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::ComponentPtr m_child;
+    std::optional<toolkit::Alignment> m_alignment;
+};
+
+// Fades a new child in while it grows from 0.4 to its full size, with a slight overshoot, over
+// 300 ms, whatever the platform's animation setting: the growth carries the meaning.
+class FadeScaleBox final : public toolkit::StatelessComponent {
+public:
+    explicit FadeScaleBox(toolkit::ComponentPtr child,
+                          toolkit::Alignment alignment = toolkit::Alignment::centerRight)
+        : m_child(std::move(child)), m_alignment(alignment)
+    {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::ComponentPtr m_child;
+    toolkit::Alignment m_alignment;
+};
+
+// Fades through to a new child: the old one out, then the new one in; 300 ms, at once when the
+// platform disables animations. The children stack at `alignment` (centre-left when none).
+class FadeThroughBox final : public toolkit::StatelessComponent {
+public:
+    explicit FadeThroughBox(toolkit::ComponentPtr child,
+                            std::optional<toolkit::Alignment> alignment = std::nullopt)
+        : m_child(std::move(child)), m_alignment(alignment)
+    {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::ComponentPtr m_child;
+    std::optional<toolkit::Alignment> m_alignment;
 };
 
 } // namespace lumiq

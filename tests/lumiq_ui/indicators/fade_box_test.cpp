@@ -2,6 +2,7 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "toolkit/rendering/render_stack.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/gesture_detector.h"
 
@@ -62,6 +63,81 @@ TEST(FadeSlideEnterTest, ThePartFadesInOverAQuarterAndRisesTwelvePixels)
     // Let go of the animation before it goes.
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     view.pump();
+}
+
+// How many children each kind of box shows while switching from one child to another.
+struct SwitchingBox {
+    using Make = std::function<toolkit::ComponentPtr(toolkit::ComponentPtr)>;
+
+    SwitchingBox(Make make, bool disableAnimations) : make(std::move(make))
+    {
+        toolkit::MediaFacts facts;
+        facts.size = QSizeF(200, 200);
+        facts.disableAnimations = disableAnimations;
+        view.setMediaFacts(facts);
+        show("a");
+    }
+    void show(const std::string& key)
+    {
+        view.setContent(testing::onPage(
+            {0, 0}, make(std::make_shared<toolkit::Align>(
+                        toolkit::ConstrainedBox::sized(40, 40), toolkit::Alignment::center,
+                        std::nullopt, std::nullopt, toolkit::Key::value(key)))));
+        view.pump();
+    }
+    [[nodiscard]] std::size_t shown()
+    {
+        // The page's own stack holds the box; the box's stack is the one inside it.
+        std::vector<toolkit::RenderStack*> stacks;
+        collect(view.root().renderView(), stacks);
+        std::size_t children = 0;
+        stacks.back()->visitChildren([&children](toolkit::RenderObject&) { ++children; });
+        return children;
+    }
+    static void collect(toolkit::RenderObject& node, std::vector<toolkit::RenderStack*>& out)
+    {
+        if (auto* found = dynamic_cast<toolkit::RenderStack*>(&node))
+            out.push_back(found);
+        node.visitChildren([&out](toolkit::RenderObject& child) { collect(child, out); });
+    }
+
+    Make make;
+    toolkit::HeadlessView view{{200, 200}};
+};
+
+TEST(FadeBoxes, FadeAndFadeThroughHonourDisabledAnimationsWhileFadeScaleDoesNot)
+{
+    using std::chrono::milliseconds;
+    const struct {
+        const char* name;
+        SwitchingBox::Make make;
+        bool disabled;
+        std::size_t midway;
+    } cases[] = {
+        {"fade", [](auto child) { return std::make_shared<FadeBox>(child); }, false, 2},
+        {"fade disabled", [](auto child) { return std::make_shared<FadeBox>(child); }, true, 1},
+        {"through", [](auto child) { return std::make_shared<FadeThroughBox>(child); }, false, 2},
+        {"through disabled", [](auto child) { return std::make_shared<FadeThroughBox>(child); },
+         true, 1},
+        {"scale", [](auto child) { return std::make_shared<FadeScaleBox>(child); }, false, 2},
+        {"scale disabled", [](auto child) { return std::make_shared<FadeScaleBox>(child); }, true,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchingBox box(c.make, c.disabled);
+        EXPECT_EQ(box.shown(), 1u);
+        // The same type and key updates the child in place.
+        box.show("a");
+        box.view.advance(milliseconds(16));
+        EXPECT_EQ(box.shown(), 1u);
+        box.show("b");
+        box.view.advance(milliseconds(150));
+        EXPECT_EQ(box.shown(), c.midway);
+        box.view.advance(milliseconds(200));
+        EXPECT_EQ(box.shown(), 1u);
+        EXPECT_TRUE(box.view.isIdle());
+    }
 }
 
 } // namespace
