@@ -468,7 +468,9 @@ KeyEventResult EditableTextState::handleKey(const KeyEvent& event)
         return KeyEventResult::Handled;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (isMultiline() && !options().readOnly) {
+        if (isMultiline() && !options().readOnly &&
+            options().inputAction.value_or(defaultTextInputAction(
+                options().inputHints, options().maxLines)) == TextInputAction::Newline) {
             insert(QStringLiteral("\n"), ChangeCause::Keyboard);
             return KeyEventResult::Handled;
         }

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_editing_controller.h"
+#include "toolkit/widgets/text_input_action.h"
 
 #include <functional>
 #include <optional>
@@ -50,7 +51,10 @@ struct EditableTextOptions {
     // None takes the ambient selection style's, else a translucent blue. A kit that shows
     // selections only in focused fields passes a transparent colour while unfocused.
     std::optional<Color> selectionColor;
+    // The keyboard the input method shows, and so what Enter does by default.
     Qt::InputMethodHints inputHints = Qt::ImhNone;
+    // What Enter does; none follows the keyboard (see defaultTextInputAction).
+    std::optional<TextInputAction> inputAction;
     std::function<void(const QString&)> onChanged;
     std::function<void(const QString&)> onSubmitted;
     std::function<void(TextSelection, ChangeCause)> onSelectionChanged;

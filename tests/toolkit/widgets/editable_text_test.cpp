@@ -299,5 +299,40 @@ TEST(EditableText, MultiLineGrowsAndBreaksLinesOnEnter)
     EXPECT_LE(fields.first.selection().extent, 3);
 }
 
+TEST(EditableText, EnterFollowsTheInputActionAndTheKeyboard)
+{
+    const struct {
+        const char* name;
+        std::optional<int> maxLines;
+        Qt::InputMethodHints hints;
+        std::optional<TextInputAction> action;
+        bool breaksLine;
+    } cases[] = {
+        {"multi-line keyboard of a growing text", std::nullopt, Qt::ImhNone, {}, true},
+        {"a URL keyboard on a growing text", std::nullopt, Qt::ImhUrlCharactersOnly, {}, false},
+        {"multi-line asked for outright", 3, Qt::ImhUrlCharactersOnly | Qt::ImhMultiLine, {}, true},
+        {"submit asked for", 3, Qt::ImhNone, TextInputAction::Submit, false},
+        {"newline asked for on a URL keyboard", 3, Qt::ImhUrlCharactersOnly,
+         TextInputAction::Newline, true},
+        {"a one-line text cannot break", 1, Qt::ImhNone, TextInputAction::Newline, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QString> submitted;
+        Fields fields([&](EditableTextOptions& options) {
+            options.maxLines = c.maxLines;
+            options.inputHints = c.hints;
+            options.inputAction = c.action;
+            options.onSubmitted = [&](const QString& text) { submitted.push_back(text); };
+        });
+        fields.focus();
+        fields.type("one ");
+        fields.view->pressKey(Qt::Key_Return);
+        fields.view->pump();
+        EXPECT_EQ(fields.first.text(), c.breaksLine ? "one \n" : "one ");
+        EXPECT_EQ(submitted, c.breaksLine ? std::vector<QString>{} : std::vector<QString>{"one "});
+    }
+}
+
 } // namespace
 } // namespace toolkit
