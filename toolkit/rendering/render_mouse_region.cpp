@@ -30,6 +30,11 @@ RenderMouseRegion::RenderMouseRegion(MouseRegionCallbacks callbacks, MouseCursor
       m_target(std::make_shared<Target>(std::move(callbacks), cursor))
 {}
 
+RenderMouseRegion::~RenderMouseRegion()
+{
+    m_target->callbacks = {};
+}
+
 void RenderMouseRegion::setCallbacks(MouseRegionCallbacks callbacks)
 {
     m_target->callbacks = std::move(callbacks);

@@ -21,6 +21,9 @@ class RenderMouseRegion final : public RenderHitTestProxyBox {
 public:
     RenderMouseRegion(MouseRegionCallbacks callbacks, MouseCursor cursor,
                       HitTestBehavior behavior = HitTestBehavior::Opaque);
+    // The tracker may hold the region a frame longer; a region that is gone reports no exit, so
+    // that no callback reaches the state of a component that has been disposed.
+    ~RenderMouseRegion() override;
 
     void setCallbacks(MouseRegionCallbacks callbacks);
     void setCursor(MouseCursor cursor);

@@ -149,5 +149,20 @@ TEST(PointerRouting, HoverEnterAndExitStayPairedWhenTheRegionMovesUnderAStillMou
     EXPECT_TRUE(view->isIdle());
 }
 
+TEST(PointerRouting, ARegionRemovedFromUnderTheMouseReportsNoExit)
+{
+    int exits = 0;
+    MouseRegionCallbacks callbacks;
+    callbacks.onExit = [&exits](const PointerEvent&) { ++exits; };
+    auto view = viewOf(layers(
+        {placed(kBox, std::make_shared<MouseRegion>(callbacks, MouseCursor::Click, filled()))}));
+    view->hover(kBox.center());
+    ASSERT_EQ(view->cursor(), MouseCursor::Click);
+    view->setContent(layers({}));
+    view->pump();
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(view->cursor(), MouseCursor::Basic);
+}
+
 } // namespace
 } // namespace toolkit
