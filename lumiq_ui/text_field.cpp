@@ -147,6 +147,7 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
     editable.selectionColor =
         focused ? selection.selectionColor.value_or(Color(scheme.selectionTint())) : Color(0);
     editable.inputHints = options.inputHints;
+    editable.inputAction = options.textInputAction;
     editable.onChanged = options.onChanged;
     editable.onSubmitted = options.onSubmitted;
     editable.contextMenuBuilder =

@@ -8,6 +8,7 @@
 #include "toolkit/painting/text_style.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_input_action.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
 #include <functional>
@@ -53,7 +54,9 @@ struct TextFieldOptions {
     bool enableInteractiveSelection = true;
     // None: the text cursor, or the arrow while disabled.
     std::optional<toolkit::MouseCursor> mouseCursor = {};
+    // The keyboard; it also picks what Enter does unless textInputAction says.
     Qt::InputMethodHints inputHints = Qt::ImhNone;
+    std::optional<toolkit::TextInputAction> textInputAction = {};
     // None gives the kit's text selection menu.
     toolkit::ContextMenuBuilder contextMenuBuilder = {};
 };

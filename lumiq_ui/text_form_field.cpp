@@ -31,6 +31,7 @@ public:
             text.obscureText = options.obscureText;
             text.maxLines = options.maxLines;
             text.minLines = options.minLines;
+            text.inputHints = options.inputHints;
             text.onSubmitted = options.onFieldSubmitted;
             text.inputFormatters = options.inputFormatters;
             text.enabled = options.decoration.enabled;

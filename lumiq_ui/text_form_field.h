@@ -31,6 +31,8 @@ struct TextFormFieldOptions {
     bool obscureText = false;
     std::optional<int> maxLines = 1;
     std::optional<int> minLines = {};
+    // The keyboard; a multi-line field with other hints than none submits on Enter.
+    Qt::InputMethodHints inputHints = Qt::ImhNone;
     std::function<void(const QString&)> onChanged = {};
     std::function<void(const QString&)> onFieldSubmitted = {};
     // An error message for a bad text, none for a good one; shown under the field.
