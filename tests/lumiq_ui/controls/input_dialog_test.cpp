@@ -171,6 +171,7 @@ TEST_F(InputDialogTest, AValidatorMessageKeepsItOpenAndCancelClosesWithoutChecki
 
     tap(textBounds("Cancel"));
     EXPECT_EQ(closedWith(), std::nullopt);
+    EXPECT_TRUE(view.isIdle()) << "no caret left blinking once the field is gone";
 }
 
 TEST_F(InputDialogTest, TheFirstActionTurnsToResetOnceTheTextDiffersFromTheResetValue)
