@@ -5,6 +5,7 @@
 #include "lumiq_ui/gallery/glass_scene.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
+#include "lumiq_ui/gallery/input_scenes.h"
 #include "lumiq_ui/gallery/navigation_scenes.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
@@ -60,6 +61,11 @@ const std::map<QString, Scene>& scenes()
         {"form-sheet", {formSheetScene, {852, 592}, settleSheets}},
         {"side-sheet", {sideSheetScene, {932, 592}, settleSheets}},
         {"paged-sheet", {pagedSheetScene, {332, 592}, settleSheets}},
+        // Shown once the focus outline and the error line have come in.
+        {"text-fields", {textFieldScene, {520, 330}, {}, {}, 300, true}},
+        {"search-field", {searchFieldScene, {270, 180}}},
+        {"input-dialog", {inputDialogScene, {1232, 292}, {}, {}, 300, true}},
+        {"error-banner", {errorBannerScene, {392, 252}}},
         {"switch", {switchScene, {488, 80}, pressAndToggleSwitches, {0, 100, 200, 400}}},
         {"slider", {sliderScene, {312, 252}}},
         {"checks-chips", {checksChipsScene, {420, 300}}},
