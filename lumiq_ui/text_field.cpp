@@ -9,9 +9,11 @@
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/selection_style.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/tap_region.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
@@ -99,6 +101,7 @@ private:
     }
 
     [[nodiscard]] toolkit::ContextMenuBuilder kitMenuBuilder();
+    [[nodiscard]] toolkit::SemanticsData semantics();
     [[nodiscard]] EditableTextMenuFacts menuFacts();
 
     std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
@@ -178,6 +181,10 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
     };
     child = std::make_shared<Listener>(std::move(press), std::move(child),
                                        HitTestBehavior::Translucent);
+    child = std::make_shared<ListenableBuilder>(
+        *options.controller, [this, child](BuildContext&) -> ComponentPtr {
+            return std::make_shared<Semantics>(semantics(), child);
+        });
     if (!enabled)
         child = std::make_shared<PointerBarrier>(PointerPolicy::Ignore, std::move(child));
     // The decoration's buttons belong to the field: pressing one keeps the focus in it.
@@ -189,6 +196,41 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
                              .onHover = {},
                              .onExit = [this](const PointerEvent&) { setHovering(false); }},
         cursor, std::move(child));
+}
+
+// What the field adds to its editable text's own meaning: whether it is enabled, its length
+// against the limit, and the tap and focus actions.
+toolkit::SemanticsData TextFieldState::semantics()
+{
+    const TextFieldOptions& options = component().options();
+    const bool enabled = isEnabled(options);
+    toolkit::SemanticsData data;
+    data.isEnabled = enabled;
+    if (options.maxLength && *options.maxLength > 0)
+        data.maxValueLength = *options.maxLength;
+    data.currentValueLength = lengthOf(options.controller->text());
+    const auto whileAlive = [alive = std::weak_ptr<bool>(m_alive)](std::function<void()> action) {
+        return [alive, action = std::move(action)] {
+            if (!alive.expired())
+                action();
+        };
+    };
+    if (!options.readOnly) {
+        data.onTap = whileAlive([this] {
+            toolkit::TextEditingController& controller = *component().options().controller;
+            if (!controller.selection().isValid())
+                controller.setSelection(
+                    toolkit::TextSelection::collapsed(controller.text().size()));
+            focusNode().requestFocus();
+        });
+    }
+    if (enabled) {
+        data.onFocus = whileAlive([this] {
+            if (focusNode().canRequestFocus() && !focusNode().hasFocus())
+                focusNode().requestFocus();
+        });
+    }
+    return data;
 }
 
 toolkit::ContextMenuBuilder TextFieldState::kitMenuBuilder()

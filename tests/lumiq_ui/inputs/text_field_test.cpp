@@ -5,6 +5,7 @@
 
 #include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/rendering/render_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/form.h"
@@ -185,6 +186,41 @@ TEST_F(FieldScene, TheSelectionShowsOnlyWhileFocused)
     node.unfocus();
     view.pump();
     EXPECT_EQ(editable()->look().selectionColor, Color(0));
+}
+
+TEST_F(FieldScene, TellsAssistiveTechnologyItsLengthStateAndActions)
+{
+    const auto meaning = [this] {
+        return testing::findRender<toolkit::RenderSemantics>(view.root().renderView())->semantics();
+    };
+    controller.setText(QStringLiteral("ab\U0001F468\u200D\U0001F469\u200D\U0001F467"));
+    show({.decoration = InputDecoration{}, .maxLength = 10});
+    EXPECT_EQ(meaning()->isEnabled, true);
+    EXPECT_EQ(meaning()->maxValueLength, 10);
+    EXPECT_EQ(meaning()->currentValueLength, 3) << "a family emoji is one character";
+    controller.setText("a");
+    view.pump();
+    EXPECT_EQ(meaning()->currentValueLength, 1) << "follows the text";
+
+    ASSERT_TRUE(meaning()->onFocus);
+    meaning()->onFocus();
+    view.pump();
+    EXPECT_TRUE(node.hasFocus());
+    node.unfocus();
+    controller.setSelection({});
+    meaning()->onTap();
+    view.pump();
+    EXPECT_TRUE(node.hasFocus());
+    EXPECT_EQ(controller.selection(), toolkit::TextSelection::collapsed(1))
+        << "a tap puts the caret at the end of a text without one";
+
+    node.unfocus();
+    show({.decoration = InputDecoration{.enabled = false}, .maxLength = 0});
+    EXPECT_EQ(meaning()->isEnabled, false);
+    EXPECT_FALSE(meaning()->maxValueLength) << "no limit to tell";
+    EXPECT_FALSE(meaning()->onFocus);
+    show({.decoration = InputDecoration{}, .readOnly = true});
+    EXPECT_FALSE(meaning()->onTap);
 }
 
 } // namespace
