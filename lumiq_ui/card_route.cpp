@@ -86,7 +86,7 @@ public:
                          std::shared_ptr<toolkit::ValueNotifier<double>> stillDrag)
         : m_route(std::move(route)), m_stillDrag(std::move(stillDrag))
     {
-        listen(m_route->animation());
+        listen(m_route->cardEntry());
         listen(m_route->secondaryAnimation());
         listen(dragBack());
         listen(const_cast<toolkit::ValueNotifier<double>&>(m_route->nextOverdrag()));
@@ -122,7 +122,7 @@ public:
         const QRectF card = cardRect().translated(offset);
         const double cover = coverAmount();
         const bool receding = m_route->receding().value();
-        const bool completed = m_route->animation().isCompleted();
+        const bool completed = m_route->cardEntry().isCompleted();
         if (cover > 0 && completed) {
             if (receding)
                 context.canvas().fillRect(bounds, m_look.pageColor);
@@ -189,7 +189,7 @@ public:
             card = QRectF(centre.x() - w * scale / 2, centre.y() - card.height() * scale / 2,
                           w * scale, card.height() * scale);
         }
-        const double t = m_route->animation().value();
+        const double t = m_route->cardEntry().value();
         const double d = dragBack().value();
         const double shift = receding ? 0.0 : kCoveredShift * w * coverAmount();
         const double dpr = m_look.devicePixelRatio;
@@ -207,7 +207,7 @@ private:
     }
     [[nodiscard]] bool isTransitioning() const
     {
-        return !(m_route->animation().isCompleted() && m_route->secondaryAnimation().isDismissed());
+        return !(m_route->cardEntry().isCompleted() && m_route->secondaryAnimation().isDismissed());
     }
     [[nodiscard]] double coverAmount() const
     {
@@ -516,6 +516,13 @@ void CardRoute::updateMotionSnapshot()
 
 BarItems CardRoute::updateBarItems()
 {
+    const BarItems items = cardBarItems();
+    m_barItems.setValue(items);
+    return items;
+}
+
+BarItems CardRoute::cardBarItems() const
+{
     BarItems items;
     const toolkit::Animation<double>& primary = animation();
     const toolkit::Animation<double>& secondary = secondaryAnimation();
@@ -526,7 +533,6 @@ BarItems CardRoute::updateBarItems()
         items = {false, isRunning(primary) || isRunning(secondary),
                  presentIn(primary) && !presentIn(secondary), std::nullopt};
     }
-    m_barItems.setValue(items);
     return items;
 }
 

@@ -58,11 +58,16 @@ public:
     [[nodiscard]] virtual bool recedesPrevious() const { return false; }
     // What the bar items below follow while this card lifts them.
     [[nodiscard]] virtual std::optional<double> barTracking() const { return std::nullopt; }
+    // What the card slides in with: the route's own animation, unless the route comes in
+    // another way and only moves as a card when covered.
+    [[nodiscard]] virtual toolkit::Animation<double>& cardEntry() const { return animation(); }
     // The drag-back and deferred push behaviour of the route, when it has them.
     [[nodiscard]] virtual DragBack* dragBackOf() { return nullptr; }
     [[nodiscard]] virtual DeferredPush* deferredPushOf() { return nullptr; }
 
-    BarItems updateBarItems();
+    // Computes, stores and returns the record; a route that moves in its own way may publish
+    // another one.
+    virtual BarItems updateBarItems();
     void updateMotionSnapshot();
     // Drops a cached page image so that the next one is taken afresh.
     void refreshSnapshot();
@@ -86,6 +91,10 @@ protected:
     [[nodiscard]] toolkit::ComponentPtr cardTransition(toolkit::BuildContext& context,
                                                        toolkit::Color color,
                                                        toolkit::ComponentPtr page);
+
+    // The record this mixin computes for the route, without publishing it.
+    [[nodiscard]] BarItems cardBarItems() const;
+    void publishBarItems(const BarItems& items) { m_barItems.setValue(items); }
 
 private:
     void animateTo(double target, std::optional<double> velocity = std::nullopt);

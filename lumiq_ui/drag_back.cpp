@@ -144,17 +144,17 @@ private:
 
 class DragBackDetector final : public toolkit::StatefulComponent {
 public:
-    DragBackDetector(DragBack& dragBack, DragBackAxes axes, toolkit::ComponentPtr child)
+    DragBackDetector(DragBackGesture& dragBack, DragBackAxes axes, toolkit::ComponentPtr child)
         : m_dragBack(dragBack), m_axes(axes), m_child(std::move(child))
     {}
 
-    [[nodiscard]] DragBack& dragBack() const { return m_dragBack; }
+    [[nodiscard]] DragBackGesture& dragBack() const { return m_dragBack; }
     [[nodiscard]] DragBackAxes axes() const { return m_axes; }
     [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
-    DragBack& m_dragBack;
+    DragBackGesture& m_dragBack;
     DragBackAxes m_axes;
     toolkit::ComponentPtr m_child;
 };
@@ -177,37 +177,45 @@ protected:
             m_recognizer = std::make_unique<DismissRecognizer>(gestures);
         else
             m_recognizer = std::make_unique<DragBackRecognizer>(gestures);
-        m_recognizer->onStart = [this](const toolkit::DragStartDetails&) {
+        m_recognizer->onStart = [this](const toolkit::DragStartDetails& details) {
             m_dragging = true;
             const toolkit::RenderBox* box = context().findRenderBox();
-            component().dragBack().handleStart(box ? box->size() : QSizeF(),
-                                               m_recognizer->dragAxis());
+            QPointF origin = details.globalPosition;
+            if (box)
+                origin = box->transformTo(nullptr).inverted().map(origin);
+            component().dragBack().startDrag(origin, box ? box->size() : QSizeF(),
+                                             m_recognizer->dragAxis());
         };
         m_recognizer->onUpdate = [this](const toolkit::DragUpdateDetails& details) {
             if (m_dragging)
-                component().dragBack().handleUpdate(details.delta.x() * m_direction);
+                component().dragBack().updateDrag(backSpace(details.delta));
         };
         m_recognizer->onEnd = [this](const toolkit::DragEndDetails& details) {
             if (!std::exchange(m_dragging, false))
                 return;
-            component().dragBack().handleEnd(details.velocity.pixelsPerSecond.x() * m_direction);
+            component().dragBack().endDrag(backSpace(details.velocity.pixelsPerSecond));
         };
         m_recognizer->onCancel = [this] {
             if (std::exchange(m_dragging, false))
-                component().dragBack().handleEnd(0.0);
+                component().dragBack().endDrag(QPointF());
         };
     }
     void dispose() override
     {
         m_recognizer.reset();
         if (std::exchange(m_dragging, false))
-            component().dragBack().handleCancel();
+            component().dragBack().cancelDrag();
     }
 
 private:
+    [[nodiscard]] QPointF backSpace(QPointF offset) const
+    {
+        return {offset.x() * m_direction, offset.y()};
+    }
+
     void pointerDown(const toolkit::PointerEvent& event)
     {
-        if (!component().dragBack().isEnabled())
+        if (!component().dragBack().acceptsDrag())
             return;
         m_direction = toolkit::DirectionScope::of(context()) == toolkit::TextDirection::RightToLeft
                           ? -1.0
@@ -491,7 +499,7 @@ void DragBack::stopGesture()
     navigator->didStopUserGesture();
 }
 
-toolkit::ComponentPtr dragBackDetector(DragBack& dragBack, toolkit::ComponentPtr child,
+toolkit::ComponentPtr dragBackDetector(DragBackGesture& dragBack, toolkit::ComponentPtr child,
                                        DragBackAxes axes)
 {
     return std::make_shared<DragBackDetector>(dragBack, axes, std::move(child));

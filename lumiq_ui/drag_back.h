@@ -58,11 +58,25 @@ private:
     std::vector<std::function<void()>> m_done;
 };
 
+// A route's side of the drag-back gesture, as the detector drives it. Deltas and velocities
+// arrive in back-space: their horizontal part is positive towards the trailing side.
+class DragBackGesture {
+public:
+    virtual ~DragBackGesture() = default;
+    [[nodiscard]] virtual bool acceptsDrag() const = 0;
+    // Where the drag began in the detector's box, the box's size and the axis it runs along.
+    virtual void startDrag(QPointF origin, QSizeF pageSize, toolkit::DragAxis axis) = 0;
+    virtual void updateDrag(QPointF delta) = 0;
+    virtual void endDrag(QPointF velocity) = 0;
+    // The detector went away mid-drag.
+    virtual void cancelDrag() = 0;
+};
+
 // The route side of dismissing a page by dragging it towards the trailing side: the page
 // follows the finger through a stiff spring, can be pulled a little past its open position
 // against a rubber band, and on release springs back or slides away while the route pops. While
 // a drag runs the route's value stays strictly between 0 and 1, so it never counts as settled.
-class DragBack final {
+class DragBack final : public DragBackGesture {
 public:
     explicit DragBack(toolkit::ModalRoute& route);
     ~DragBack();
@@ -89,6 +103,15 @@ public:
     void handleCancel();
     // From the route's dispose, while it still has its navigator.
     void dispose();
+
+    [[nodiscard]] bool acceptsDrag() const override { return isEnabled(); }
+    void startDrag(QPointF, QSizeF pageSize, toolkit::DragAxis axis) override
+    {
+        handleStart(pageSize, axis);
+    }
+    void updateDrag(QPointF delta) override { handleUpdate(delta.x()); }
+    void endDrag(QPointF velocity) override { handleEnd(velocity.x()); }
+    void cancelDrag() override { handleCancel(); }
 
 private:
     [[nodiscard]] double resisted(double offset) const;
@@ -123,7 +146,7 @@ enum class DragBackAxes { Horizontal, Both };
 
 // Wraps a drag-back route's transition: recognises the drag that dismisses the page over it
 // (which keeps getting its pointers too) and hands it to the route.
-[[nodiscard]] toolkit::ComponentPtr dragBackDetector(DragBack& dragBack,
+[[nodiscard]] toolkit::ComponentPtr dragBackDetector(DragBackGesture& dragBack,
                                                      toolkit::ComponentPtr child,
                                                      DragBackAxes axes = DragBackAxes::Horizontal);
 
