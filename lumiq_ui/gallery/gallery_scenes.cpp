@@ -1,5 +1,6 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "lumiq_ui/gallery/container_scenes.h"
 #include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/dialog_scenes.h"
 #include "lumiq_ui/gallery/glass_scene.h"
@@ -79,6 +80,7 @@ const std::map<QString, Scene>& scenes()
         {"selection-menu", {selectionMenuScene, {360, 300}, openSelectionMenu, {300}, 0, true}},
         {"edit-menu", {editMenuScene, {360, 240}, openEditMenu, {0, 100, 400}, 0, true}},
         {"loupe", {loupeScene, {360, 240}, showLoupe, {600}}},
+        {"open-container", {openContainerScene, {360, 480}, openFontRow, {0, 100, 200, 400}}},
     };
     return kScenes;
 }
