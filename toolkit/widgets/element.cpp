@@ -1,5 +1,6 @@
 #include "toolkit/widgets/element.h"
 
+#include "toolkit/rendering/render_object.h"
 #include "toolkit/widgets/build_owner.h"
 #include "toolkit/widgets/inherited_element.h"
 
@@ -7,6 +8,24 @@
 #include <cassert>
 
 namespace toolkit {
+
+namespace {
+
+// Takes a node out of its parent's children, keeping the others in order.
+void leaveRenderParent(RenderObject& node)
+{
+    RenderObject* parent = node.parent();
+    if (!parent)
+        return;
+    std::vector<RenderObject*> others;
+    parent->visitChildren([&node, &others](RenderObject& child) {
+        if (&child != &node)
+            others.push_back(&child);
+    });
+    parent->setChildren(others);
+}
+
+} // namespace
 
 Element::~Element() = default;
 
@@ -159,6 +178,12 @@ std::unique_ptr<Element> Element::inflate(ComponentPtr component)
     if (GlobalKeySlot* slot = component->key().globalSlot(); slot && slot->element) {
         Element& existing = *slot->element;
         std::unique_ptr<Element> moved = m_owner->takeInactive(existing);
+        // An element deactivated earlier in this update can still hang in the render tree
+        // where it was, until its old parent updates its children.
+        if (moved) {
+            if (RenderObject* node = moved->findRenderObject())
+                leaveRenderParent(*node);
+        }
         if (!moved && existing.m_parent) {
             Element* previousParent = existing.m_parent;
             moved = previousParent->forgetChild(existing);

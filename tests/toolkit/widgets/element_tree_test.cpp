@@ -1,4 +1,5 @@
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -62,6 +63,41 @@ TEST_F(ElementTreeTest, GlobalKeyMovesASubtreeWithItsStateToAnotherParent)
     // Moving back, before the old parent is updated, works the same way.
     show(inLeft(true));
     EXPECT_EQ(key.currentState<LifeProbeState>(), before);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "init moving"), 1);
+}
+
+TEST_F(ElementTreeTest, GlobalKeyKeepsTheSubtreeWhenItsParentIsReplacedByAnother)
+{
+    // Each step replaces the parent above the keyed subtree by one of another type (or by none),
+    // so the subtree is taken back from the inactive elements while its render box still hangs
+    // under the parent being replaced.
+    GlobalKey key;
+    const auto keyed = [&] { return probe("moving", key.key()); };
+    const auto padded = [](ComponentPtr child) {
+        return std::make_shared<Padding>(EdgeInsets::all(2), std::move(child));
+    };
+    const auto turned = [](ComponentPtr child) {
+        return std::make_shared<Transform>(QTransform(), std::move(child));
+    };
+    show(turned(keyed()));
+    auto* state = key.currentState<LifeProbeState>();
+    ASSERT_NE(state, nullptr);
+    const std::vector<std::function<ComponentPtr()>> steps{
+        [&] { return keyed(); },
+        [&] { return turned(keyed()); },
+        [&] { return padded(turned(keyed())); },
+        [&] { return padded(keyed()); },
+        [&] { return std::make_shared<Align>(keyed()); },
+        [&] { return Flex::row({std::make_shared<Align>(keyed())}); },
+        [&] { return std::make_shared<Stack>(std::vector<ComponentPtr>{padded(keyed())}); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        show(steps[i]());
+        EXPECT_EQ(key.currentState<LifeProbeState>(), state);
+        ASSERT_NE(key.currentRenderBox(), nullptr);
+        EXPECT_FALSE(key.currentRenderBox()->needsLayout());
+    }
     EXPECT_EQ(std::count(log.begin(), log.end(), "init moving"), 1);
 }
 
