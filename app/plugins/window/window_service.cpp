@@ -4,6 +4,9 @@
 #include "app/common/system/url_scheme.h"
 #include "app/plugins/window/desktop_window.h"
 
+#include "reactive/run_in_background.h"
+#include "reactive/spawn.h"
+
 #include <cmath>
 
 namespace plugins {
@@ -12,6 +15,31 @@ namespace {
 bool isUsableLength(double length)
 {
     return std::isfinite(length) && length > 0;
+}
+
+// What the link-scheme registration writes, copied for the worker that writes it.
+struct SchemeRegistration {
+    common::UrlSchemeRegistration plan;
+    std::string dataRoot;
+    std::string configRoot;
+};
+
+// Links are a convenience: a desktop that refuses the handler entry (a read-only or full data
+// folder) costs them, not the window.
+QCoro::Task<void> registerSchemeInBackground(SchemeRegistration registration)
+{
+    auto registering = reactive::runInBackground(
+        [](SchemeRegistration given) {
+            try {
+                common::registerUrlScheme(given.plan, given.dataRoot, given.configRoot);
+            } catch (const std::exception& error) {
+                common::commonPrint().log(std::string("Links will not open the program: ") +
+                                              error.what(),
+                                          models::LogLevel::Warning);
+            }
+        },
+        std::move(registration));
+    co_await std::move(registering);
 }
 
 // Half opacity over the tint's colour.
@@ -30,15 +58,13 @@ WindowService::~WindowService() = default;
 
 QCoro::Task<void> WindowService::init(models::WindowProps props)
 {
-    // Links are a convenience: a desktop that refuses the handler entry (a read-only or full
-    // data folder) costs them, not the window.
-    try {
-        common::registerUrlScheme({common::kAppUrlScheme, m_environment.executable},
-                                  m_environment.dataRoot, m_environment.configRoot);
-    } catch (const std::exception& error) {
-        common::commonPrint().log(std::string("Links will not open the program: ") + error.what(),
-                                  models::LogLevel::Warning);
-    }
+    // A first start writes the handler entries with a flush and forks the desktop's cache
+    // tool: tens of milliseconds that the window does not wait for, since only links from
+    // other programs need the entries.
+    reactive::spawn(registerSchemeInBackground({{common::kAppUrlScheme, m_environment.executable},
+                                                m_environment.dataRoot,
+                                                m_environment.configRoot}),
+                    "registerUrlScheme");
     auto ensure = m_window.ensureInitialized();
     co_await std::move(ensure);
     m_ready = true;

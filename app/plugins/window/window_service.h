@@ -50,7 +50,8 @@ public:
     WindowService(DesktopWindow& window, Environment environment);
     ~WindowService();
 
-    // Runs once at start-up before the root view; a failing registration is passed on.
+    // Runs once at start-up before the root view. The URL scheme is registered on a worker
+    // beside it; a registration that fails is logged and costs only the links.
     QCoro::Task<void> init(models::WindowProps props);
     QCoro::Task<void> show();
     QCoro::Task<void> hide();

@@ -7,6 +7,7 @@
 #include "app/plugins/window/window_caption_controller.h"
 #include "app/plugins/window/window_listener.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 namespace plugins {
 namespace {
 
+using test_support::drainIdle;
 using test_support::errorOf;
 using test_support::resultOf;
 
@@ -106,6 +108,7 @@ TEST(WindowService, SetsUpTheWindowCentredOnTheDisplayUnderTheCursor)
                      QStringLiteral("setMinimumSize height=680,width=1000"),
                      QStringLiteral("getBounds "), QStringLiteral("setBounds x=320,y=120"),
                      QStringLiteral("setPreventClose value=true")}));
+    drainIdle();
     EXPECT_TRUE(
         QFile::exists(data.filePath(QStringLiteral("applications/app.pelaxon-handler.desktop"))));
 
@@ -114,6 +117,7 @@ TEST(WindowService, SetsUpTheWindowCentredOnTheDisplayUnderTheCursor)
     EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds height=700,width=1100")));
     EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds x=60,y=40")));
     EXPECT_FALSE(window.calls.contains(QStringLiteral("getBounds ")));
+    drainIdle();
 }
 
 TEST(WindowService, SetsUpTheWindowWhenTheLinkHandlerCannotBeWritten)
@@ -127,6 +131,7 @@ TEST(WindowService, SetsUpTheWindowWhenTheLinkHandlerCannotBeWritten)
     window.setBounds(0, 0, 1280, 800);
     WindowService service = window.service(data.path());
     resultOf(service.init({0, 0, std::nullopt, std::nullopt, std::nullopt}));
+    drainIdle();
     EXPECT_TRUE(window.calls.contains(QStringLiteral("setPreventClose value=true")));
 }
 
@@ -285,6 +290,8 @@ TEST(WindowService, CapturesTheGeometryOnlyOfANormalWindowWithAUsableSize)
             window.setBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
         }
         EXPECT_EQ(resultOf(service.captureGeometry(stored)), c.expected);
+        // The link registration that init started ends before its folder goes.
+        drainIdle();
     }
 }
 
