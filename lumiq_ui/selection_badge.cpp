@@ -3,9 +3,11 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/theme.h"
 
-#include "toolkit/painting/stadium_border.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
+
+#include <QPainterPath>
 
 namespace lumiq {
 
@@ -17,10 +19,16 @@ toolkit::ComponentPtr SelectionBadge::build(toolkit::BuildContext& context) cons
     const toolkit::Color glyph = m_tonal ? primary : toolkit::Color(scheme.onPrimary);
     return toolkit::ConstrainedBox::sized(
         m_size, m_size,
-        std::make_shared<toolkit::DecoratedBox>(
-            toolkit::ShapeDecoration{disc, {}, std::make_shared<toolkit::StadiumBorder>(), {}},
-            std::make_shared<toolkit::Align>(std::make_shared<GlyphIcon>(
-                m_glyph, GlyphIconOptions{.fill = 1.0, .size = m_size - 6, .color = glyph}))));
+        std::make_shared<toolkit::ClipPath>(
+            [](QSizeF size) {
+                QPainterPath circle;
+                circle.addEllipse(QRectF(QPointF(), size));
+                return circle;
+            },
+            toolkit::DecoratedBox::colored(
+                disc,
+                std::make_shared<toolkit::Align>(std::make_shared<GlyphIcon>(
+                    m_glyph, GlyphIconOptions{.fill = 1.0, .size = m_size - 6, .color = glyph})))));
 }
 
 } // namespace lumiq

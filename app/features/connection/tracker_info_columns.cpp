@@ -119,7 +119,7 @@ std::vector<TrackerInfoColumn> trackerInfoColumns(const l10n::AppLocalizations& 
     if (live && extraWide) {
         TrackerInfoColumn duration =
             fixed("duration", messages.duration(), 80, negatedStartKey, SortDirection::Descending);
-        duration.spec.end = true;
+        duration.spec.alignEnd = true;
         columns.push_back(std::move(duration));
     }
     return columns;

@@ -2,73 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <optional>
 
 namespace widgets {
-
-namespace {
-
-std::optional<double> explicitWidth(const TableColumn& spec, const ColumnWidthMap& dragged)
-{
-    if (const double* width = dragged.find(spec.id))
-        return *width;
-    return spec.width;
-}
-
-std::vector<double> filled(const std::vector<std::optional<double>>& explicitWidths,
-                           const std::vector<TableColumn>& specs, double free, double flexSum)
-{
-    std::vector<double> widths;
-    widths.reserve(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const auto& width = explicitWidths[i];
-        widths.push_back(width ? *width : (flexSum > 0 ? specs[i].flex * free / flexSum : 0));
-    }
-    return widths;
-}
-
-std::vector<double> scaled(const std::vector<std::optional<double>>& explicitWidths,
-                           double available)
-{
-    std::vector<double> widths;
-    widths.reserve(explicitWidths.size());
-    double sum = 0;
-    for (const auto& width : explicitWidths) {
-        widths.push_back(width.value_or(kMinColumnWidth));
-        sum += widths.back();
-    }
-    if (sum > 0) {
-        for (double& width : widths)
-            width = width * available / sum;
-    }
-    return widths;
-}
-
-} // namespace
 
 std::vector<double> resolveColumnWidths(const std::vector<TableColumn>& specs,
                                         const ColumnWidthMap& dragged, double available)
 {
-    std::vector<std::optional<double>> explicitWidths;
-    explicitWidths.reserve(specs.size());
-    std::size_t flexible = 0;
-    double flexSum = 0;
-    double fixedSum = 0;
-    for (const TableColumn& spec : specs) {
-        explicitWidths.push_back(explicitWidth(spec, dragged));
-        if (explicitWidths.back()) {
-            fixedSum += *explicitWidths.back();
-        } else {
-            ++flexible;
-            flexSum += spec.flex;
-        }
-    }
-    const double free = available - fixedSum;
-    const bool fill = dragged.empty() ||
-                      (flexible > 0 && free >= kMinColumnWidth * static_cast<double>(flexible));
-    if (fill)
-        return filled(explicitWidths, specs, std::max(0.0, free), flexSum);
-    return scaled(explicitWidths, available);
+    lumiq::StoredColumnWidths stored;
+    for (const auto& [id, width] : dragged)
+        stored.emplace(id, width);
+    return lumiq::resolveColumnWidths(specs, stored, available);
 }
 
 ColumnWidthMap resizeColumn(const std::vector<TableColumn>& specs,

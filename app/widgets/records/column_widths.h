@@ -13,12 +13,9 @@ namespace widgets {
 using ColumnWidthMap = records::OrderedMap<std::string, double>;
 
 // No column is laid out or dragged narrower than this.
-inline constexpr double kMinColumnWidth = 48;
+inline constexpr double kMinColumnWidth = lumiq::kMinTableColumnWidth;
 
-// One width per column for the available width. A dragged width replaces the column's own.
-// While nothing is dragged, or the width left gives every flexible column at least the
-// minimum, flexible columns share what the others leave by their flex; otherwise every column
-// (a flexible one counting as the minimum) is scaled by one factor to fill the width exactly.
+// The kit's column widths, with the dragged widths as the stored ones.
 [[nodiscard]] std::vector<double> resolveColumnWidths(const std::vector<TableColumn>& specs,
                                                       const ColumnWidthMap& dragged,
                                                       double available);

@@ -22,7 +22,7 @@ std::string describe(const std::vector<TrackerInfoColumn>& columns)
 {
     std::string text;
     for (const auto& column : columns)
-        text += (text.empty() ? "" : " ") + column.spec.label;
+        text += (text.empty() ? "" : " ") + column.spec.title;
     return text;
 }
 
@@ -82,7 +82,7 @@ TEST_F(TrackerInfoColumnsTest, DescribesWidthsAlignmentAndFirstSortOfTheWidestLi
         EXPECT_EQ(set[i].id(), expected[i].id);
         EXPECT_EQ(set[i].spec.width, expected[i].width);
         EXPECT_EQ(set[i].spec.flex, expected[i].flex);
-        EXPECT_EQ(set[i].spec.end, expected[i].end);
+        EXPECT_EQ(set[i].spec.alignEnd, expected[i].end);
         EXPECT_EQ(set[i].firstDirection, expected[i].first);
         EXPECT_TRUE(set[i].sortKey);
     }

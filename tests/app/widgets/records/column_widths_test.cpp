@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <vector>
 
 namespace widgets {
@@ -17,53 +16,14 @@ TableColumn flexColumn(const char* id, double flex)
     return {id, id, std::nullopt, flex, false};
 }
 
-double sum(const std::vector<double>& widths)
-{
-    return std::accumulate(widths.begin(), widths.end(), 0.0);
-}
-
-TEST(ColumnWidths, FlexibleColumnsShareWhatTheFixedOnesLeave)
-{
-    const std::vector<TableColumn> specs{fixedColumn("a", 80), fixedColumn("b", 120),
-                                         flexColumn("c", 1)};
-    EXPECT_EQ(resolveColumnWidths(specs, {}, 884), (std::vector<double>{80, 120, 684}));
-
-    const std::vector<TableColumn> shared{flexColumn("a", 1), fixedColumn("b", 100),
-                                          flexColumn("c", 3)};
-    EXPECT_EQ(resolveColumnWidths(shared, {}, 500), (std::vector<double>{100, 100, 300}));
-    // Without dragged widths a table too narrow for its fixed columns still fills, flexible
-    // columns getting nothing rather than a negative width.
-    EXPECT_EQ(resolveColumnWidths(specs, {}, 150), (std::vector<double>{80, 120, 0}));
-}
-
-TEST(ColumnWidths, DraggedWidthsReplaceTheColumnsOwn)
+// The widths themselves are the kit's (tests/lumiq_ui/lists/table_layout_test.cpp); a record
+// table hands it the dragged widths.
+TEST(ColumnWidths, DraggedWidthsAreTheStoredOnes)
 {
     const std::vector<TableColumn> specs{fixedColumn("a", 80), flexColumn("b", 1),
                                          flexColumn("c", 1)};
-    EXPECT_EQ(resolveColumnWidths(specs, {{"a", 100}, {"b", 300}}, 600),
+    EXPECT_EQ(resolveColumnWidths(specs, ColumnWidthMap{{"a", 100}, {"b", 300}}, 600),
               (std::vector<double>{100, 300, 200}));
-}
-
-TEST(ColumnWidths, ScalesToFillWhenFlexibleColumnsWouldFallBelowTheMinimum)
-{
-    const std::vector<TableColumn> specs{fixedColumn("a", 80), flexColumn("b", 1),
-                                         flexColumn("c", 2)};
-    // 300 + 200 leave 40 for the flexible "c", which counts as 48 in the scaled sum 548.
-    const auto widths = resolveColumnWidths(specs, {{"a", 300}, {"b", 200}}, 540);
-    ASSERT_EQ(widths.size(), 3u);
-    EXPECT_DOUBLE_EQ(widths[0], 300 * 540 / 548.0);
-    EXPECT_DOUBLE_EQ(widths[2], 48 * 540 / 548.0);
-    EXPECT_DOUBLE_EQ(sum(widths), 540);
-}
-
-TEST(ColumnWidths, EveryColumnDraggedAlwaysFillsTheWidthExactly)
-{
-    const std::vector<TableColumn> specs{fixedColumn("a", 80), flexColumn("b", 1)};
-    for (const double available : {200.0, 600.0, 1500.0}) {
-        SCOPED_TRACE(available);
-        EXPECT_DOUBLE_EQ(sum(resolveColumnWidths(specs, {{"a", 150}, {"b", 250}}, available)),
-                         available);
-    }
 }
 
 TEST(ColumnResize, GrowingTakesFromTheRightNearestFirstDownToTheMinimum)
