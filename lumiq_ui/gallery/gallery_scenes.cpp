@@ -7,6 +7,7 @@
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
 #include "lumiq_ui/gallery/input_scenes.h"
+#include "lumiq_ui/gallery/list_scenes.h"
 #include "lumiq_ui/gallery/navigation_scenes.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
@@ -81,6 +82,9 @@ const std::map<QString, Scene>& scenes()
         {"edit-menu", {editMenuScene, {360, 240}, openEditMenu, {0, 100, 400}, 0, true}},
         {"loupe", {loupeScene, {360, 240}, showLoupe, {600}}},
         {"open-container", {openContainerScene, {360, 480}, openFontRow, {0, 100, 200, 400}}},
+        {"grouped-list", {groupedListScene, {400, 560}}},
+        {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},
+        {"table", {tableScene, {392, 176}}},
     };
     return kScenes;
 }

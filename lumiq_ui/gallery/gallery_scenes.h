@@ -31,6 +31,9 @@ struct Scene {
     // A scene that never comes to rest (a blinking caret, a running indicator) skips only the
     // check that nothing is left running once it has settled.
     bool keepsMoving = false;
+    // The device pixel ratios it is checked at; a ratio other than 1 names its golden with the
+    // ratio ("hairlines_light@1.5x").
+    std::vector<double> devicePixelRatios = {1.0};
 };
 
 // The kit's scenes by name; every kit part adds its own.

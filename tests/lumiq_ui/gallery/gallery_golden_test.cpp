@@ -20,9 +20,9 @@ struct Render {
     bool idle;
 };
 
-Render render(const Scene& scene, Brightness brightness, int time = 0)
+Render render(const Scene& scene, Brightness brightness, int time = 0, double ratio = 1.0)
 {
-    toolkit::HeadlessView view(scene.size);
+    toolkit::HeadlessView view(scene.size, ratio);
     view.setContent(inTheme(galleryTheme(brightness, kDefaultSeed), scene.build()));
     if (scene.act)
         scene.act(view);
@@ -40,13 +40,16 @@ TEST(KitGallery, ScenesMatchTheirGoldensInLightAndDarkAndRestIdle)
             const std::vector<int> moments =
                 scene.filmstrip.empty() ? std::vector<int>{-1} : scene.filmstrip;
             for (const int moment : moments) {
-                const QString frame =
-                    moment < 0 ? variant : variant + "_" + QString::number(moment);
-                SCOPED_TRACE(frame.toStdString());
-                const Render result =
-                    render(scene, brightness, scene.filmstripFrom + std::max(moment, 0));
-                EXPECT_TRUE(scene.keepsMoving || result.idle);
-                EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
+                for (const double ratio : scene.devicePixelRatios) {
+                    const QString frame =
+                        (moment < 0 ? variant : variant + "_" + QString::number(moment)) +
+                        (ratio == 1.0 ? QString() : "@" + QString::number(ratio) + "x");
+                    SCOPED_TRACE(frame.toStdString());
+                    const Render result =
+                        render(scene, brightness, scene.filmstripFrom + std::max(moment, 0), ratio);
+                    EXPECT_TRUE(scene.keepsMoving || result.idle);
+                    EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
+                }
             }
         }
     }

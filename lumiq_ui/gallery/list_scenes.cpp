@@ -1,0 +1,106 @@
+#include "lumiq_ui/gallery/list_scenes.h"
+
+#include "lumiq_ui/icons/glyph.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list.h"
+#include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/table_layout.h"
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace lumiq::gallery {
+
+namespace {
+
+using toolkit::ComponentPtr;
+
+ComponentPtr text(const char* value)
+{
+    return std::make_shared<toolkit::Text>(QString::fromUtf8(value));
+}
+
+// The rows of one group, each told its place.
+std::vector<ComponentPtr> group(const std::vector<const char*>& titles)
+{
+    std::vector<ComponentPtr> rows;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        rows.push_back(std::make_shared<ItemPositionProvider>(
+            itemPositionForIndex(int(i), int(titles.size())),
+            std::make_shared<DecorationListItem>(text(titles[i]),
+                                                 DecorationListItemOptions{.onTap = [] {}})));
+    }
+    return rows;
+}
+
+ComponentPtr column(std::vector<ComponentPtr> children)
+{
+    toolkit::FlexOptions options;
+    options.mainAxisSize = toolkit::MainAxisSize::Min;
+    options.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    return toolkit::Flex::column(std::move(children), options);
+}
+
+void append(std::vector<ComponentPtr>& to, std::vector<ComponentPtr> rows)
+{
+    for (ComponentPtr& row : rows)
+        to.push_back(std::move(row));
+}
+
+} // namespace
+
+ComponentPtr groupedListScene()
+{
+    std::vector<ComponentPtr> children{std::make_shared<ListHeader>(
+        QStringLiteral("Network"),
+        std::vector<IconButtonData>{{.glyph = checkGlyph(), .onPressed = sharedCallback([] {})}})};
+    append(children, group({"Proxy mode"}));
+    children.push_back(std::make_shared<ListSectionGap>());
+    append(children, group({"Allow LAN", "IPv6", "Mixed port"}));
+    children.push_back(std::make_shared<ListFooter>(QStringLiteral("Applies to new connections.")));
+    children.push_back(std::make_shared<ListSectionGap>());
+    children.push_back(std::make_shared<ItemPositionProvider>(
+        ItemPosition::StartAndEnd,
+        std::make_shared<SelectedDecorationListItem>(
+            text("Start with the system"),
+            SelectedDecorationListItemOptions{.selected = true, .onToggle = [] {}})));
+    children.push_back(std::make_shared<ListSectionGap>());
+    children.push_back(std::make_shared<ProxyDecoratorProvider>(
+        1.0, std::make_shared<DecorationListItem>(text("Lifted row"))));
+    return std::make_shared<TextScaleMeasure>(std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::all(16), column(std::move(children))));
+}
+
+ComponentPtr hairlineScene()
+{
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::all(16), column(group({"First", "Second", "Third", "Fourth"})));
+}
+
+ComponentPtr tableScene()
+{
+    const std::vector<TableColumn> columns{{"host", "Host", std::nullopt, 1, false},
+                                           {"rule", "Rule", 90, 0, false},
+                                           {"bytes", "Bytes", 80, 0, true}};
+    const std::vector<double> widths = resolveColumnWidths(columns, {}, 360);
+    const auto row = [&](std::vector<const char*> cells) {
+        std::vector<ComponentPtr> built;
+        for (const char* cell : cells)
+            built.push_back(text(cell));
+        return std::make_shared<TableCells>(columns, widths, 32, 8, std::move(built));
+    };
+    std::vector<ComponentPtr> rows{std::make_shared<TableColumnResizer>(
+        columns, widths, TableColumnResizerCallbacks{}, row({"Host", "Rule", "Bytes"}))};
+    rows.push_back(row({"example.org", "DIRECT", "1.2 KB"}));
+    rows.push_back(row({"updates.example.net", "Proxy", "640 KB"}));
+    rows.push_back(row({"198.51.100.7", "REJECT", "0 B"}));
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::all(16),
+        toolkit::ConstrainedBox::sized(360, std::nullopt, column(std::move(rows))));
+}
+
+} // namespace lumiq::gallery

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+namespace lumiq::gallery {
+
+// Grouped rows of one and of three under a header, a footer, a checkbox row and a lifted row.
+[[nodiscard]] toolkit::ComponentPtr groupedListScene();
+// A group whose hairlines fall on the device pixel grid at every ratio.
+[[nodiscard]] toolkit::ComponentPtr hairlineScene();
+// A header with resize handles over rows of fixed, flexible and end-aligned columns.
+[[nodiscard]] toolkit::ComponentPtr tableScene();
+
+} // namespace lumiq::gallery
