@@ -3,10 +3,14 @@
 #include "lumiq_ui/open_container_route.h"
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/painting/display_list.h"
+#include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/rounded_path.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/widgets/direction_scope.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +36,34 @@ QPainterPath containerOutline(const QRectF& rect, const toolkit::BorderRadius& r
 {
     return toolkit::roundedPath(rect, nonNegativeRadius(radius),
                                 toolkit::CornerStyle::Superellipse);
+}
+
+// The frame's shadow, blurred at a resolution that falls as the blur widens: a wide blur keeps
+// no detail finer than a third of its sigma, and a full-window shadow blurred at full
+// resolution would cost more than the rest of the frame.
+toolkit::DisplayList::DrawImage containerShadowImage(const QRectF& cast,
+                                                     const toolkit::BorderRadius& radius,
+                                                     double sigma, toolkit::Color color)
+{
+    const double step = std::max(1.0, sigma / 3.0);
+    const double spread = 3.0 * sigma;
+    const QRectF bounds = cast.adjusted(-spread, -spread, spread, spread);
+    QImage image(int(std::ceil(bounds.width() / step)) + 1,
+                 int(std::ceil(bounds.height() / step)) + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1.0 / step, 1.0 / step);
+        painter.translate(-bounds.topLeft());
+        painter.fillPath(containerOutline(cast, radius), color.toQColor());
+    }
+    toolkit::gaussianBlur(image, sigma / step);
+    toolkit::DisplayList::DrawImage draw;
+    draw.target = QRectF(bounds.topLeft(), QSizeF(image.width() * step, image.height() * step));
+    draw.image = std::move(image);
+    draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
+    return draw;
 }
 
 std::vector<toolkit::ComponentPtr> transitionChildren(toolkit::ComponentPtr closed,
@@ -209,17 +241,16 @@ void RenderContainerTransition::paintShadow(toolkit::Canvas& canvas, const Conta
         return;
     const QRectF placed = frame.rect.translated(offset);
     const QRectF cast = placed.translated(0, frame.shadowDy);
-    const double spread = 3.0 * frame.shadowBlur;
+    toolkit::DisplayList::DrawImage shadow = containerShadowImage(
+        cast, frame.radius, frame.shadowBlur,
+        toolkit::Color(0xFF000000).withAlpha(kContainerShadowAlpha * std::min(v, 1.0)));
     QPainterPath outside;
     outside.setFillRule(Qt::OddEvenFill);
-    outside.addRect(cast.adjusted(-spread, -spread, spread, spread));
+    outside.addRect(shadow.target);
     outside.addPath(containerOutline(placed, frame.radius));
     canvas.save();
     canvas.clipPath(outside);
-    canvas.drawShadow(
-        containerOutline(cast, frame.radius),
-        toolkit::Color(0xFF000000).withAlpha(kContainerShadowAlpha * std::min(v, 1.0)),
-        frame.shadowBlur);
+    canvas.drawImage(std::move(shadow));
     canvas.restore();
 }
 
