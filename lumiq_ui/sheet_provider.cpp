@@ -16,4 +16,12 @@ bool SheetProvider::isModalSheetOf(toolkit::BuildContext& context)
            (sheet->type() == SheetType::BottomSheet || sheet->type() == SheetType::FormSheet);
 }
 
+bool isInSheet(toolkit::BuildContext& context, bool forced)
+{
+    if (forced)
+        return true;
+    const SheetProvider* sheet = SheetProvider::maybeOf(context);
+    return sheet && sheet->type() != SheetType::Page;
+}
+
 } // namespace lumiq

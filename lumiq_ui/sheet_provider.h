@@ -53,4 +53,8 @@ private:
     HandlePop m_handlePop;
 };
 
+// Whether the context counts as inside a sheet: when `forced`, or when the nearest sheet is of
+// any type but a page. The context becomes the provider's dependant.
+[[nodiscard]] bool isInSheet(toolkit::BuildContext& context, bool forced);
+
 } // namespace lumiq

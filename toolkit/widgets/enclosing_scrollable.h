@@ -9,6 +9,8 @@
 namespace toolkit {
 
 class BuildContext;
+class RenderObject;
+class ScrollPosition;
 
 // What a press inside a scrollable needs to know of it: whether it could scroll now, that is
 // whether its extents are known and its physics take offsets from the user. Scrollables
@@ -21,6 +23,10 @@ public:
     [[nodiscard]] bool canScroll() const { return hasContentDimensions() && acceptsUserOffset(); }
     // Whether it is moving now (dragged, flung, animated).
     [[nodiscard]] virtual bool isScrolling() const { return false; }
+    // The position it moves and the render node it shows in, for code that scrolls it from
+    // outside; none where it keeps no position of its own.
+    [[nodiscard]] virtual ScrollPosition* scrollPosition() { return nullptr; }
+    [[nodiscard]] virtual RenderObject* scrollableRenderObject() const { return nullptr; }
 
     // Visits the scrollables around the context, innermost first, until the visitor says stop.
     static void visitEnclosing(BuildContext& context,

@@ -104,6 +104,11 @@ public:
         return m_position && m_position->shouldAcceptUserOffset();
     }
     bool isScrolling() const override { return m_position && m_position->isScrolling(); }
+    ScrollPosition* scrollPosition() override { return m_position.get(); }
+    RenderObject* scrollableRenderObject() const override
+    {
+        return isMounted() ? context().findRenderObject() : nullptr;
+    }
 
     // Scrolls so that `rect` of the target (its whole box when none) shows by the policy, and
     // returns the viewport with the rectangle the target will take in it once there: what the

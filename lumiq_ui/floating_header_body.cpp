@@ -1,0 +1,34 @@
+#include "lumiq_ui/floating_header_body.h"
+
+#include "lumiq_ui/sheet_header.h"
+#include "lumiq_ui/surface.h"
+
+#include "toolkit/widgets/stack_components.h"
+
+namespace lumiq {
+namespace {
+
+constexpr double kSheetHeaderSolidFraction = 0.5;
+
+} // namespace
+
+toolkit::ComponentPtr FloatingHeaderBody::build(toolkit::BuildContext&) const
+{
+    toolkit::Positioned::Edges top;
+    top.left = top.top = top.right = 0.0;
+    std::vector<toolkit::ComponentPtr> layers{
+        m_body, std::make_shared<toolkit::Positioned>(
+                    top, std::make_shared<FloatingHeader>(m_color, kSheetHeaderSolidFraction, 0.0,
+                                                          m_toolBar))};
+    if (m_foot) {
+        toolkit::Positioned::Edges bottom;
+        bottom.left = bottom.bottom = bottom.right = 0.0;
+        layers.push_back(std::make_shared<toolkit::Positioned>(
+            bottom, std::make_shared<SheetOverhangLift>(
+                        std::make_shared<Surface>(SurfaceOptions{}, m_foot))));
+    }
+    return std::make_shared<toolkit::Stack>(std::move(layers), toolkit::Alignment::topLeft,
+                                            toolkit::StackFit::Loose);
+}
+
+} // namespace lumiq
