@@ -1,5 +1,6 @@
 #include "lumiq_ui/floating_header_body.h"
 
+#include "lumiq_ui/scroll_behavior.h"
 #include "lumiq_ui/sheet_header.h"
 #include "lumiq_ui/surface.h"
 
@@ -17,9 +18,11 @@ toolkit::ComponentPtr FloatingHeaderBody::build(toolkit::BuildContext&) const
     toolkit::Positioned::Edges top;
     top.left = top.top = top.right = 0.0;
     std::vector<toolkit::ComponentPtr> layers{
-        m_body, std::make_shared<toolkit::Positioned>(
-                    top, std::make_shared<FloatingHeader>(m_color, kSheetHeaderSolidFraction, 0.0,
-                                                          m_toolBar))};
+        std::make_shared<toolkit::ScrollConfiguration>(std::make_shared<ShowBarScrollBehavior>(),
+                                                       m_body),
+        std::make_shared<toolkit::Positioned>(
+            top,
+            std::make_shared<FloatingHeader>(m_color, kSheetHeaderSolidFraction, 0.0, m_toolBar))};
     if (m_foot) {
         toolkit::Positioned::Edges bottom;
         bottom.left = bottom.bottom = bottom.right = 0.0;
