@@ -1,6 +1,7 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
 #include "lumiq_ui/gallery/container_scenes.h"
+#include "lumiq_ui/gallery/chrome_scenes.h"
 #include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/dialog_scenes.h"
 #include "lumiq_ui/gallery/glass_scene.h"
@@ -85,6 +86,9 @@ const std::map<QString, Scene>& scenes()
         {"grouped-list", {groupedListScene, {400, 560}}},
         {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},
         {"table", {tableScene, {392, 176}}},
+        {"scaffold", {scaffoldScene, {964, 432}}},
+        {"app-bar", {appBarScene, {452, 372}}},
+        {"navigation-bar", {navigationBarScene, {392, 224}}},
     };
     return kScenes;
 }
