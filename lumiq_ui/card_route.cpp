@@ -300,7 +300,7 @@ private:
         const ColorScheme& scheme = colorSchemeOf(context);
         RenderCardTransition::Look look;
         look.color = m_color;
-        look.radius = toolkit::MediaScope::displayCornerRadiiOf(context);
+        look.radius = m_route->cardRadius(context);
         look.pageColor = toolkit::Color(colorIn(SurfaceLevel::Page, scheme));
         look.edgeColor = toolkit::Color(scheme.surfaceContainerLowest);
         look.isLight = scheme.brightness == Brightness::Light;
@@ -362,6 +362,11 @@ std::chrono::milliseconds CardRoute::transitionDuration() const
 {
     static const auto duration = springSettleDuration(pushSpring(), kPushVelocityFactor);
     return duration;
+}
+
+toolkit::BorderRadius CardRoute::cardRadius(toolkit::BuildContext& context) const
+{
+    return toolkit::MediaScope::displayCornerRadiiOf(context);
 }
 
 bool CardRoute::canTransitionTo(const toolkit::TransitionRoute& next) const

@@ -61,6 +61,9 @@ public:
     // What the card slides in with: the route's own animation, unless the route comes in
     // another way and only moves as a card when covered.
     [[nodiscard]] virtual toolkit::Animation<double>& cardEntry() const { return animation(); }
+    // The corners the card is clipped to while it moves: the display's, unless the route is
+    // shown inside something with corners of its own.
+    [[nodiscard]] virtual toolkit::BorderRadius cardRadius(toolkit::BuildContext& context) const;
     // The drag-back and deferred push behaviour of the route, when it has them.
     [[nodiscard]] virtual DragBack* dragBackOf() { return nullptr; }
     [[nodiscard]] virtual DeferredPush* deferredPushOf() { return nullptr; }

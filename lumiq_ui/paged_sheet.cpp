@@ -1,6 +1,7 @@
 #include "lumiq_ui/paged_sheet.h"
 
 #include "lumiq_ui/built_content.h"
+#include "lumiq_ui/form_sheet.h"
 #include "lumiq_ui/l10n.h"
 #include "lumiq_ui/pop_scope.h"
 #include "lumiq_ui/popup_look.h"
@@ -361,6 +362,33 @@ toolkit::ComponentPtr PagedSheetRoute::buildPage(toolkit::BuildContext& context)
         page = std::make_shared<toolkit::PrimaryScrollController>(m_scrollController.get(),
                                                                   std::move(page));
     return contentBoundary(routeSizes(), *this, std::move(page));
+}
+
+toolkit::BorderRadius PagedSheetRoute::cardRadius(toolkit::BuildContext& context) const
+{
+    const SheetProvider* sheet = SheetProvider::maybeOf(context);
+    if (!sheet)
+        return {};
+    switch (sheet->type()) {
+    case SheetType::BottomSheet:
+        return SheetCornersScope::maybeOf(context).value_or(bottomSheetCornersOf(context));
+    case SheetType::FormSheet:
+        if (auto* form =
+                dynamic_cast<const toolkit::RoundedSuperellipseBorder*>(formSheetShape().get()))
+            return form->radius();
+        return {};
+    case SheetType::Page:
+    case SheetType::SideSheet:
+        return {};
+    }
+    return {};
+}
+
+BarItems PagedSheetRoute::updateBarItems()
+{
+    const BarItems items;
+    publishBarItems(items);
+    return items;
 }
 
 toolkit::ComponentPtr PagedSheetRoute::buildTransitions(toolkit::BuildContext& context,

@@ -36,6 +36,11 @@ public:
                                                          toolkit::Animation<double>& secondary,
                                                          toolkit::ComponentPtr child) override;
 
+    // Inside a bottom sheet the sheet's corners, inside a form sheet the form's, else square.
+    [[nodiscard]] toolkit::BorderRadius cardRadius(toolkit::BuildContext& context) const override;
+    // A sheet's pages keep their bar items where they are while pages move over them.
+    BarItems updateBarItems() override;
+
     DragBack& dragBack() override { return m_dragBack; }
     DeferredPush& deferredPush() override { return m_deferredPush; }
     [[nodiscard]] DragBack* dragBackOf() override { return &m_dragBack; }

@@ -2,6 +2,7 @@
 #include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/route_context.h"
 #include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/sheet_scopes.h"
 #include "lumiq_ui/side_sheet.h"
 #include "lumiq_ui/snap_sheet.h"
 #include "lumiq_ui/view_scope.h"
@@ -282,6 +283,41 @@ TEST(PagedSheet, ABarrierTapAsksOnDismissWhetherAPageCanBePopped)
     EXPECT_EQ(asked, (std::vector<bool>{false, true}));
     EXPECT_EQ(window.navigator().history().size(), 2u);
     EXPECT_FALSE(pending->done);
+}
+
+TEST(PagedSheet, PagesMoveWithTheSheetsCornersAndKeepTheirBarItemsStill)
+{
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "bottom sheet" : "side sheet");
+        SwitchingWindow window(mobile);
+        toolkit::BuildContext* first = nullptr;
+        auto pending = test_support::start(
+            showPagedSheet(*window.home, [&](toolkit::BuildContext&, toolkit::ScrollController*) {
+                return std::make_shared<NestedPagedSheet>(
+                    [&first](toolkit::BuildContext&) {
+                        return pelaxon::testing::probe(
+                            [&first](toolkit::BuildContext& context) { first = &context; });
+                    },
+                    std::function<void()>{});
+            }));
+        window.settle();
+        ASSERT_TRUE(first);
+        auto page = sizedPage(200);
+        (void)toolkit::Navigator::of(*first)->push(page);
+        bool still = true;
+        for (int i = 0; i < 40; ++i) {
+            window.view->advance(milliseconds(16));
+            still = still && page->barItems().value() == BarItems{};
+        }
+        EXPECT_TRUE(still);
+        const toolkit::BorderRadius radius = page->cardRadius(*first);
+        if (mobile) {
+            EXPECT_GT(radius.topLeft, 0);
+            EXPECT_EQ(radius, SheetCornersScope::maybeOf(*first).value_or(radius));
+        } else {
+            EXPECT_EQ(radius, toolkit::BorderRadius{});
+        }
+    }
 }
 
 } // namespace
