@@ -28,7 +28,7 @@
 namespace lumiq {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kIllustrationPi = std::numbers::pi;
 
 enum class Accent { Dot, Ring, Tile, Plus, Dash, Wave };
 
@@ -119,7 +119,7 @@ double elasticOut(double u, double period)
         return 0;
     if (u >= 1)
         return 1;
-    return std::pow(2.0, -10 * u) * std::sin((u - period / 4) * 2 * kPi / period) + 1;
+    return std::pow(2.0, -10 * u) * std::sin((u - period / 4) * 2 * kIllustrationPi / period) + 1;
 }
 
 double elasticOver(double t, double a, double b, double period)
@@ -282,17 +282,17 @@ void EmptyIllustrationPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
     case IllustrationEntrance::Spin: {
         const double a = interval(t, 0, 0.65, &backOut);
         scale = lerp(0.6, 1, a);
-        rotation = (1 - a) * (-kPi / 3);
+        rotation = (1 - a) * (-kIllustrationPi / 3);
         glyphOpacity = interval(t, 0.1, 0.3);
         glyphFill = interval(t, 0.2, 0.6, &inOutCubic);
         glyphScale = lerp(0.5, 1, interval(t, 0.1, 0.55, &backOut)) +
-                     0.08 * std::sin(kPi * interval(t, 0.55, 0.85));
+                     0.08 * std::sin(kIllustrationPi * interval(t, 0.55, 0.85));
         break;
     }
     case IllustrationEntrance::Morph: {
         morph = interval(t, 0.05, 0.65, &inOutCubic);
         scale = lerp(0.5, 1, interval(t, 0.05, 0.55, &backOut));
-        rotation = (1 - morph) * kPi / 2;
+        rotation = (1 - morph) * kIllustrationPi / 2;
         glyphOpacity = interval(t, 0.2, 0.35);
         glyphFill = interval(t, 0.3, 0.7, &inOutCubic);
         const double b = interval(t, 0.2, 0.6, &backOut);
@@ -339,13 +339,13 @@ void EmptyIllustrationPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
             const double c = 0.4 + 0.08 * i;
             appear = interval(t, c, c + 0.35, &backOut);
             radius = lerp(0.7, 1, appear);
-            turn = (1 - appear) * (-kPi / 4);
+            turn = (1 - appear) * (-kIllustrationPi / 4);
             break;
         }
         case IllustrationEntrance::Morph: {
             const double c = 0.45 + 0.07 * (count - 1 - i);
             appear = interval(t, c, c + 0.3, &backOut);
-            turn = (1 - appear) * (-kPi / 2);
+            turn = (1 - appear) * (-kIllustrationPi / 2);
             break;
         }
         case IllustrationEntrance::Orbit: {
@@ -353,8 +353,8 @@ void EmptyIllustrationPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
             appear = interval(t, c, c + 0.3, &backOut);
             const double d = interval(t, c, c + 0.4, &outCubic);
             radius = lerp(0.55, 1, d);
-            angleOffset = -0.7 * kPi * (1 - d);
-            turn = (1 - d) * (-kPi / 2);
+            angleOffset = -0.7 * kIllustrationPi * (1 - d);
+            turn = (1 - d) * (-kIllustrationPi / 2);
             break;
         }
         }

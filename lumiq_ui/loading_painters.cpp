@@ -17,7 +17,7 @@
 namespace lumiq {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kLoaderPi = std::numbers::pi;
 
 toolkit::Color faded(toolkit::Color color, double factor)
 {
@@ -30,7 +30,7 @@ QPainterPath radialOutline(Radius radius)
 {
     QPainterPath path;
     for (int n = 0; n < 96; ++n) {
-        const double theta = 2 * kPi * n / 96;
+        const double theta = 2 * kLoaderPi * n / 96;
         const double r = radius(theta);
         const QPointF point(r * std::cos(theta), r * std::sin(theta));
         if (n == 0)
@@ -93,18 +93,18 @@ void ArcPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
     canvas.strokePath(ring, QPen(faded(m_color, 0.2).toQColor(), stroke));
 
     const double v = m_progress.value();
-    const double k = 0.5 - 0.5 * std::cos(4 * kPi * v);
+    const double k = 0.5 - 0.5 * std::cos(4 * kLoaderPi * v);
     if (m_reduceMotion) {
         canvas.strokePath(ring, QPen(faded(m_color, 0.3 + 0.5 * k).toQColor(), stroke));
         return;
     }
-    const double start = 2 * kPi * (3 * v + 0.14 * k);
-    const double sweep = 2 * kPi * (0.1 + 0.52 * k);
+    const double start = 2 * kLoaderPi * (3 * v + 0.14 * k);
+    const double sweep = 2 * kLoaderPi * (0.1 + 0.52 * k);
     const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     QPainterPath arc;
     // Qt counts degrees anticlockwise; the arc's angles run clockwise on screen.
-    arc.arcMoveTo(box, -start * 180 / kPi);
-    arc.arcTo(box, -start * 180 / kPi, -sweep * 180 / kPi);
+    arc.arcMoveTo(box, -start * 180 / kLoaderPi);
+    arc.arcTo(box, -start * 180 / kLoaderPi, -sweep * 180 / kLoaderPi);
     QPen pen(m_color.toQColor(), stroke);
     pen.setCapStyle(Qt::RoundCap);
     canvas.strokePath(arc, pen);
@@ -143,7 +143,7 @@ void RelayPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
         double hop = 0;
         double alpha = fade;
         if (m_reduceMotion) {
-            alpha = fade * (0.4 + 0.6 * (0.5 - 0.5 * std::cos(2 * kPi * phase)));
+            alpha = fade * (0.4 + 0.6 * (0.5 - 0.5 * std::cos(2 * kLoaderPi * phase)));
         } else if (phase < 0.25) {
             hop = kHop.transform(phase / 0.25);
         } else if (phase < 0.5) {
@@ -176,8 +176,9 @@ void LoadingBarPainter::paint(toolkit::Canvas& canvas, QSizeF size) const
     canvas.fillRect(QRectF(0, 0, w, drawn), faded(m_color, 0.2 * fade));
     const double t = m_loop.value();
     if (m_reduceMotion) {
-        canvas.fillRect(QRectF(0, 0, w, drawn),
-                        faded(m_color, fade * (0.3 + 0.5 * (0.5 - 0.5 * std::cos(2 * kPi * t)))));
+        canvas.fillRect(
+            QRectF(0, 0, w, drawn),
+            faded(m_color, fade * (0.3 + 0.5 * (0.5 - 0.5 * std::cos(2 * kLoaderPi * t)))));
         return;
     }
     static const toolkit::CubicBezier kSweepA(0.65, 0.8, 0.35, 0.95);

@@ -61,6 +61,7 @@ public:
                                               [this](const toolkit::PointerEvent&) {
                                                   setState([this] { m_hovered = true; });
                                               },
+                                          .onHover = {},
                                           .onExit =
                                               [this](const toolkit::PointerEvent&) {
                                                   setState([this] { m_hovered = false; });
