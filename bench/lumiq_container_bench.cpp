@@ -5,6 +5,7 @@
 #include "lumiq_ui/theme_data.h"
 #include "lumiq_ui/view_scope.h"
 
+#include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 #include "bench/thousand_node_page.h"
 #include "reactive/microtask_queue.h"
@@ -17,36 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 using namespace toolkit;
-using Clock = std::chrono::steady_clock;
 
 constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
-constexpr auto kFrame = std::chrono::milliseconds(16);
 constexpr QRectF kRow(100, 120, 300, 60);
-
-struct Frames {
-    double slowestMs = 0;
-    double totalMs = 0;
-    int count = 0;
-};
-
-void runFrames(HeadlessView& view, Frames& frames)
-{
-    while (!view.isIdle()) {
-        const auto start = Clock::now();
-        view.advance(kFrame);
-        benchmark::DoNotOptimize(view.root().toImage());
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        frames.slowestMs = std::max(frames.slowestMs, ms);
-        frames.totalMs += ms;
-        ++frames.count;
-    }
-}
 
 ComponentPtr themed(ComponentPtr child)
 {
@@ -97,17 +75,17 @@ void openCloseContainer(benchmark::State& state)
     view.setContent(themed(std::make_shared<Navigator>(options, key.key())));
     view.pump();
     auto& navigator = *key.currentState<NavigatorState>();
-    const auto openAndClose = [&](Frames& frames) {
+    const auto openAndClose = [&](bench::DrawnFrames& frames) {
         opener();
         reactive::MicrotaskQueue::main().drain();
-        runFrames(view, frames);
+        bench::drawFramesUntilIdle(view, frames);
         navigator.pop();
-        runFrames(view, frames);
+        bench::drawFramesUntilIdle(view, frames);
         reactive::MicrotaskQueue::main().drain();
     };
-    Frames warmUp;
+    bench::DrawnFrames warmUp;
     openAndClose(warmUp);
-    Frames frames;
+    bench::DrawnFrames frames;
     for (auto _ : state)
         openAndClose(frames);
     state.counters["slowest frame ms"] = frames.slowestMs;

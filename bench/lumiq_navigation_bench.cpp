@@ -6,6 +6,7 @@
 #include "lumiq_ui/theme_data.h"
 #include "lumiq_ui/view_scope.h"
 
+#include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
@@ -18,16 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 using namespace toolkit;
-using Clock = std::chrono::steady_clock;
 
 constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
-constexpr auto kFrame = std::chrono::milliseconds(16);
 
 // Some 1,000 components: a column of 50 rows of 10 coloured cells with gaps.
 ComponentPtr cells(std::uint32_t tint)
@@ -73,25 +70,6 @@ std::shared_ptr<lumiq::CardPageRoute> cardPage(std::uint32_t tint, int actionCou
         [tint, actionCount](BuildContext&) { return page(tint, actionCount); });
 }
 
-struct Frames {
-    double slowestMs = 0;
-    double totalMs = 0;
-    int count = 0;
-};
-
-void runFrames(HeadlessView& view, Frames& frames)
-{
-    while (!view.isIdle()) {
-        const auto start = Clock::now();
-        view.advance(kFrame);
-        benchmark::DoNotOptimize(view.root().toImage());
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        frames.slowestMs = std::max(frames.slowestMs, ms);
-        frames.totalMs += ms;
-        ++frames.count;
-    }
-}
-
 // Push and pop of a 1,000-node card page over another, each with as many bar actions as the
 // argument says, every frame timed after one push and pop to warm up: the slowest frame, the
 // mean frame and the frames per push and pop.
@@ -110,15 +88,15 @@ void pushPopCardPages(benchmark::State& state)
                                            std::make_shared<Navigator>(options, key.key()))));
     view.pump();
     auto& navigator = *key.currentState<NavigatorState>();
-    const auto pushAndPop = [&](Frames& frames) {
+    const auto pushAndPop = [&](bench::DrawnFrames& frames) {
         (void)navigator.push(cardPage(0xC0, actions));
-        runFrames(view, frames);
+        bench::drawFramesUntilIdle(view, frames);
         navigator.pop();
-        runFrames(view, frames);
+        bench::drawFramesUntilIdle(view, frames);
     };
-    Frames warmUp;
+    bench::DrawnFrames warmUp;
     pushAndPop(warmUp);
-    Frames frames;
+    bench::DrawnFrames frames;
     for (auto _ : state)
         pushAndPop(frames);
     state.counters["slowest frame ms"] = frames.slowestMs;

@@ -1,3 +1,4 @@
+#include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 #include "bench/thousand_node_page.h"
 #include "lumiq_ui/common_button.h"
@@ -16,16 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 using namespace lumiq;
-using Clock = std::chrono::steady_clock;
 
 constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
-constexpr auto kFrame = std::chrono::milliseconds(16);
 const QRectF kButton(680, 40, 88, 40);
 
 std::shared_ptr<const ThemeData> theme()
@@ -87,34 +84,15 @@ toolkit::ComponentPtr pageWithMenuButton(PopupMenuItems items)
         toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
 }
 
-struct Frames {
-    double slowestMs = 0;
-    double totalMs = 0;
-    int count = 0;
-};
-
-double drawFrame(toolkit::HeadlessView& view)
-{
-    const auto start = Clock::now();
-    view.advance(kFrame);
-    benchmark::DoNotOptimize(view.root().toImage());
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // Frames until nothing is scheduled, then the work the event loop would run after them (a
 // popup's route hands its leaving over through a microtask).
-void runFrames(toolkit::HeadlessView& view, Frames& frames)
+void runFrames(toolkit::HeadlessView& view, bench::DrawnFrames& frames)
 {
-    while (!view.isIdle()) {
-        const double ms = drawFrame(view);
-        frames.slowestMs = std::max(frames.slowestMs, ms);
-        frames.totalMs += ms;
-        ++frames.count;
-    }
+    bench::drawFramesUntilIdle(view, frames);
     reactive::MicrotaskQueue::main().drain();
 }
 
-void openAndClose(Stage& stage, Frames& frames)
+void openAndClose(Stage& stage, bench::DrawnFrames& frames)
 {
     stage.view.pointerDown(kButton.center());
     stage.view.pointerUp(kButton.center());
@@ -130,9 +108,9 @@ void openCloseMenuOverPage(benchmark::State& state)
 {
     offscreenApplication();
     Stage stage(pageWithMenuButton(menuOf(30, "Proxy")));
-    Frames warmUp;
+    bench::DrawnFrames warmUp;
     openAndClose(stage, warmUp);
-    Frames frames;
+    bench::DrawnFrames frames;
     for (auto _ : state)
         openAndClose(stage, frames);
     state.counters["slowest frame ms"] = frames.slowestMs;
@@ -148,7 +126,7 @@ void paintOpenMenuStill(benchmark::State& state)
     Stage stage(pageWithMenuButton(menuOf(30, "Proxy")));
     stage.view.pointerDown(kButton.center());
     stage.view.pointerUp(kButton.center());
-    Frames opening;
+    bench::DrawnFrames opening;
     runFrames(stage.view, opening);
     for (auto _ : state)
         benchmark::DoNotOptimize(stage.view.root().toImage());
@@ -161,7 +139,7 @@ void reopenThousandItemMenu(benchmark::State& state)
 {
     offscreenApplication();
     Stage stage(pageWithMenuButton(menuOf(1000, "Node")));
-    Frames frames;
+    bench::DrawnFrames frames;
     openAndClose(stage, frames);
     const long long before = MenuLabelWidths::measurements();
     for (auto _ : state)
@@ -175,15 +153,12 @@ BENCHMARK(reopenThousandItemMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 // the same texts; the counters are the slowest and the mean frame.
 void scrollFrames(benchmark::State& state, Stage& stage, QPointF over)
 {
-    Frames frames;
+    bench::DrawnFrames frames;
     int notch = 0;
     for (auto _ : state) {
         // Down through the list and back, so that every frame moves it.
         stage.view.wheel(over, QPoint(0, (notch++ / 40) % 2 == 0 ? -120 : 120));
-        const double ms = drawFrame(stage.view);
-        frames.slowestMs = std::max(frames.slowestMs, ms);
-        frames.totalMs += ms;
-        ++frames.count;
+        frames.add(bench::drawFrame(stage.view));
     }
     state.counters["slowest frame ms"] = frames.slowestMs;
     state.counters["mean frame ms"] = frames.totalMs / std::max(1, frames.count);
@@ -195,7 +170,7 @@ void scrollThousandItemMenu(benchmark::State& state)
     Stage stage(pageWithMenuButton(menuOf(1000, "Node")));
     stage.view.pointerDown(kButton.center());
     stage.view.pointerUp(kButton.center());
-    Frames opening;
+    bench::DrawnFrames opening;
     runFrames(stage.view, opening);
     scrollFrames(state, stage, QPointF(kButton.right() - 80, kButton.top() + 120));
 }
