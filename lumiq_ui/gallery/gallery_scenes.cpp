@@ -1,7 +1,7 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
-#include "lumiq_ui/gallery/container_scenes.h"
 #include "lumiq_ui/gallery/chrome_scenes.h"
+#include "lumiq_ui/gallery/container_scenes.h"
 #include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/dialog_scenes.h"
 #include "lumiq_ui/gallery/glass_scene.h"

@@ -1,7 +1,7 @@
 #include "lumiq_ui/sliver_list/element.h"
 
-#include "lumiq_ui/sliver_list/list_controller.h"
 #include "lumiq_ui/sliver_list/estimating_sliver_list.h"
+#include "lumiq_ui/sliver_list/list_controller.h"
 #include "lumiq_ui/sliver_list/render_object.h"
 
 namespace lumiq {
