@@ -61,35 +61,16 @@ public:
     {
         toolkit::SelectableRegionOptions options;
         options.contextMenuBuilder = component().contextMenuBuilder();
-        if (!options.contextMenuBuilder) {
-            options.contextMenuBuilder =
-                [this, alive = std::weak_ptr<bool>(m_alive)](
-                    const std::optional<toolkit::ContextMenuRequest>& request) {
-                    if (alive.expired())
-                        return;
-                    if (!request) {
-                        if (m_menu)
-                            m_menu->hide();
-                        return;
-                    }
-                    if (!m_menu)
-                        m_menu = std::make_unique<TextSelectionMenu>(context());
-                    m_menu->show(selectableRegionMenu(*request));
-                };
-        }
+        if (!options.contextMenuBuilder)
+            options.contextMenuBuilder = m_menu.builder(context(), selectableRegionMenu);
         return std::make_shared<toolkit::SelectableRegion>(std::move(options), component().child());
     }
 
 protected:
-    void dispose() override
-    {
-        m_alive.reset();
-        m_menu.reset();
-    }
+    void dispose() override { m_menu.release(); }
 
 private:
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::unique_ptr<TextSelectionMenu> m_menu;
+    TextMenuSlot m_menu;
 };
 
 } // namespace

@@ -64,7 +64,7 @@ protected:
     void dispose() override
     {
         m_alive.reset();
-        m_menu.reset();
+        m_menu.release();
         unlisten(focusNode(), *component().options().controller);
     }
 
@@ -107,7 +107,7 @@ private:
     std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
     // Lets the menu builder, which the view's menu controller may call late, see the state go.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::unique_ptr<TextSelectionMenu> m_menu;
+    TextMenuSlot m_menu;
     toolkit::ListenerId m_focusListener{};
     toolkit::ListenerId m_textListener{};
     bool m_hovering = false;
@@ -235,19 +235,9 @@ toolkit::SemanticsData TextFieldState::semantics()
 
 toolkit::ContextMenuBuilder TextFieldState::kitMenuBuilder()
 {
-    return [this, alive = std::weak_ptr<bool>(m_alive)](
-               const std::optional<toolkit::ContextMenuRequest>& request) {
-        if (alive.expired())
-            return;
-        if (!request) {
-            if (m_menu)
-                m_menu->hide();
-            return;
-        }
-        if (!m_menu)
-            m_menu = std::make_unique<TextSelectionMenu>(context());
-        m_menu->show(editableTextMenu(*request, menuFacts(), Theme::of(context()).platform()));
-    };
+    return m_menu.builder(context(), [this](const toolkit::ContextMenuRequest& request) {
+        return editableTextMenu(request, menuFacts(), Theme::of(context()).platform());
+    });
 }
 
 EditableTextMenuFacts TextFieldState::menuFacts()

@@ -383,4 +383,27 @@ void TextSelectionMenu::close()
     m_scheduler.scheduleFrame();
 }
 
+toolkit::ContextMenuBuilder TextMenuSlot::builder(toolkit::BuildContext& host, Compose compose)
+{
+    return [&host, compose = std::move(compose), slot = std::weak_ptr(m_menu)](
+               const std::optional<toolkit::ContextMenuRequest>& request) {
+        const auto menu = slot.lock();
+        if (!menu)
+            return;
+        if (!request) {
+            if (*menu)
+                (*menu)->hide();
+            return;
+        }
+        if (!*menu)
+            *menu = std::make_unique<TextSelectionMenu>(host);
+        (*menu)->show(compose(*request));
+    };
+}
+
+void TextMenuSlot::release()
+{
+    m_menu.reset();
+}
+
 } // namespace lumiq

@@ -103,4 +103,19 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// A text's menu made on its first request, and the toolkit's menu callback that drives it: each
+// request is shown as `compose` makes it, none hides the menu. Owned by the text's state, which
+// releases it when it goes; the callbacks it gave do nothing after that.
+class TextMenuSlot final {
+public:
+    using Compose = std::function<TextMenuRequest(const toolkit::ContextMenuRequest&)>;
+
+    [[nodiscard]] toolkit::ContextMenuBuilder builder(toolkit::BuildContext& host, Compose compose);
+    void release();
+
+private:
+    std::shared_ptr<std::unique_ptr<TextSelectionMenu>> m_menu =
+        std::make_shared<std::unique_ptr<TextSelectionMenu>>();
+};
+
 } // namespace lumiq
