@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/rendering/axis_direction.h"
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/stateless_component.h"
@@ -54,6 +55,28 @@ public:
 private:
     Animation<double>& m_animation;
     ComponentPtr m_child;
+};
+
+// Shows its child along one axis at the animation's value times its size (a negative value
+// counts as 0), cut off at that extent; across the axis it takes the space it is given. The
+// child keeps its full size, placed by `axisAlignment` from -1 (the start, in the reading
+// direction horizontally, stays in view) to 1 (the end does). The animation must outlive the
+// component's element.
+class SizeTransition final : public StatelessComponent {
+public:
+    SizeTransition(Animation<double>& sizeFactor, ComponentPtr child, Axis axis = Axis::Vertical,
+                   double axisAlignment = 0.0, Key key = {})
+        : StatelessComponent(std::move(key)), m_sizeFactor(sizeFactor), m_child(std::move(child)),
+          m_axis(axis), m_axisAlignment(axisAlignment)
+    {}
+
+    [[nodiscard]] ComponentPtr build(BuildContext& context) const override;
+
+private:
+    Animation<double>& m_sizeFactor;
+    ComponentPtr m_child;
+    Axis m_axis;
+    double m_axisAlignment;
 };
 
 } // namespace toolkit
