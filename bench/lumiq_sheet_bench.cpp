@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/striped_text_row.h"
 #include "lumiq_ui/sheet/sheet_model.h"
 #include "lumiq_ui/snap_sheet.h"
 
@@ -10,7 +11,6 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
-#include "toolkit/widgets/text_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +31,8 @@ constexpr auto kFrame = milliseconds(16);
 
 ComponentPtr sheetRow(int index)
 {
-    TextStyle style;
-    style.fontSize = 15;
-    style.color = Color(0xFF1B1F2A);
-    return ConstrainedBox::sized(
-        std::nullopt, kRowHeight,
-        DecoratedBox::colored(
-            index % 2 == 0 ? Color(0xFFFFFFFF) : Color(0xFFEEF1F6),
-            std::make_shared<Padding>(
-                EdgeInsets::symmetric(16, 12),
-                std::make_shared<Text>(
-                    QString("Proxy node %1 · group %2").arg(index + 1).arg(index % 12), style))));
+    return stripedTextRow({kRowHeight, 15, EdgeInsets::symmetric(16, 12)}, index,
+                          QString("Proxy node %1 · group %2").arg(index + 1).arg(index % 12));
 }
 
 // A page with a bottom sheet open over it, the sheet holding 1,000 rows on its scroll controller.

@@ -1,11 +1,11 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/striped_text_row.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
-#include "toolkit/widgets/text_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,19 +26,11 @@ constexpr auto kFrame = milliseconds(16);
 
 ComponentPtr textRow(int index)
 {
-    TextStyle style;
-    style.fontSize = 14;
-    style.color = Color(0xFF1B1F2A);
-    return ConstrainedBox::sized(
-        std::nullopt, kRowHeight,
-        DecoratedBox::colored(index % 2 == 0 ? Color(0xFFFFFFFF) : Color(0xFFEEF1F6),
-                              std::make_shared<Padding>(
-                                  EdgeInsets::symmetric(16, 7),
-                                  std::make_shared<Text>(QString("Row %1 · proxy node %2, group %3")
-                                                             .arg(index + 1)
-                                                             .arg(index * 7919 % 1000)
-                                                             .arg(index % 12),
-                                                         style))));
+    return stripedTextRow({kRowHeight, 14, EdgeInsets::symmetric(16, 7)}, index,
+                          QString("Row %1 · proxy node %2, group %3")
+                              .arg(index + 1)
+                              .arg(index * 7919 % 1000)
+                              .arg(index % 12));
 }
 
 // 10,000 text rows: of any extent (each measured as it is built) or all of the fixed extent.
