@@ -10,6 +10,7 @@
 #include "toolkit/rendering/render_flex.h"
 #include "toolkit/rendering/render_opacity.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 
 #include <gtest/gtest.h>
