@@ -19,6 +19,7 @@
 #include "lumiq_ui/gallery/text_menu_scenes.h"
 #include "lumiq_ui/gallery/tonal_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
+#include "lumiq_ui/gallery/window_header_scenes.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/widgets/layout_components.h"
@@ -89,6 +90,8 @@ const std::map<QString, Scene>& scenes()
         {"scaffold", {scaffoldScene, {964, 432}}},
         {"app-bar", {appBarScene, {452, 372}}},
         {"navigation-bar", {navigationBarScene, {392, 224}}},
+        // Shown once the hovered caption button's overlay has come in.
+        {"window-header", {windowHeaderScene, {452, 436}, hoverCaptionButton, {}, 200}},
     };
     return kScenes;
 }
