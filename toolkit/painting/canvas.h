@@ -44,11 +44,14 @@ public:
     {
         m_list.append(DisplayList::StrokePath{path, pen});
     }
-    void drawImage(const QRectF& target, const QImage& image)
+    void drawImage(const QRectF& target, const QImage& image, double opacity = 1.0,
+                   QPainter::CompositionMode blend = QPainter::CompositionMode_SourceOver)
     {
         DisplayList::DrawImage draw;
         draw.target = target;
         draw.image = image;
+        draw.opacity = opacity;
+        draw.blend = blend;
         m_list.append(std::move(draw));
     }
     void drawImage(DisplayList::DrawImage image) { m_list.append(std::move(image)); }

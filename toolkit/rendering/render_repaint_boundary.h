@@ -7,8 +7,9 @@
 namespace toolkit {
 
 // Keeps its subtree's painting in a layer of its own, so that the subtree and its surroundings
-// repaint independently.
-class RenderRepaintBoundary final : public RenderProxyBox {
+// repaint independently. Boxes that paint over their own subtree and snapshot the result derive
+// from it.
+class RenderRepaintBoundary : public RenderProxyBox {
 public:
     [[nodiscard]] bool isRepaintBoundary() const override { return true; }
     // The subtree's last painted picture at a device pixel ratio, on a transparent background,
