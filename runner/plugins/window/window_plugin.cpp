@@ -84,7 +84,7 @@ void WindowPlugin::command(const QString& method, const QVariantMap& arguments)
         method == QStringLiteral("setRoundedCorners"))
         return;
     if (method == QStringLiteral("setTitleBarStyle")) {
-        m_titleBarStyle = arguments.value(QStringLiteral("style")).toString();
+        setTitleBarStyle(arguments.value(QStringLiteral("style")).toString());
     } else if (method == QStringLiteral("setBounds")) {
         setBounds(arguments);
     } else if (method == QStringLiteral("setMinimumSize")) {
@@ -139,11 +139,26 @@ void WindowPlugin::setBounds(const QVariantMap& arguments)
     m_window->resize(number("width", m_window->width()), number("height", m_window->height()));
 }
 
+void WindowPlugin::setTitleBarStyle(const QString& style)
+{
+    m_titleBarStyle = style;
+    // The application draws its own header bar over a frameless window; "normal" gives the
+    // system frame back.
+    setWindowFlagKeepingVisibility(Qt::FramelessWindowHint, style == QStringLiteral("hidden"));
+}
+
 void WindowPlugin::setAlwaysOnTop(bool value)
 {
+    setWindowFlagKeepingVisibility(Qt::WindowStaysOnTopHint, value);
+}
+
+void WindowPlugin::setWindowFlagKeepingVisibility(Qt::WindowType flag, bool on)
+{
+    if (m_window->windowFlags().testFlag(flag) == on)
+        return;
     // Changing the flags recreates the native window hidden, so a shown window is shown again.
     const bool visible = m_window->isVisible();
-    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, value);
+    m_window->setWindowFlag(flag, on);
     if (visible)
         m_window->show();
 }

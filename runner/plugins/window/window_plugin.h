@@ -15,8 +15,9 @@ namespace runner {
 // The native side of the "window" channel, over any top-level widget: the window's calls, and
 // its events sent back to the application as "onEvent" {"name"}. While closing is prevented, a
 // close by the user only becomes the "close" event; "close" from the application closes for
-// real. This platform draws no translucent effects and keeps the system frame for every title
-// bar style, the application drawing no header of its own yet. Registers itself for its life.
+// real. This platform draws no translucent effects; the "hidden" title bar style leaves the
+// window without the system frame, the application drawing its own header bar. Registers itself
+// for its life.
 class WindowPlugin final : public QObject {
 public:
     WindowPlugin(plugins::ChannelRegistry& registry, QWidget& window);
@@ -33,7 +34,9 @@ private:
     [[nodiscard]] QVariant query(const QString& method) const;
     void command(const QString& method, const QVariantMap& arguments);
     void setBounds(const QVariantMap& arguments);
+    void setTitleBarStyle(const QString& style);
     void setAlwaysOnTop(bool value);
+    void setWindowFlagKeepingVisibility(Qt::WindowType flag, bool on);
     void focusBorrowedWindow(const QVariant& handle) const;
     void reportStateChange(Qt::WindowStates before, Qt::WindowStates after);
     void sendEvent(const char* name);

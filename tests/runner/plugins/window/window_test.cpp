@@ -68,6 +68,12 @@ TEST_F(WindowChannelTest, DrivesAPlainWidgetAndReportsItsEvents)
     EXPECT_FALSE(resultOf(window.isEffectSupported(plugins::WindowEffect::Mica)));
     resultOf(window.setTitleBarStyle(plugins::TitleBarStyle::Hidden));
     EXPECT_EQ(plugin.titleBarStyle(), QStringLiteral("hidden"));
+    EXPECT_TRUE(widget.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(widget.isVisible());
+    EXPECT_TRUE(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    resultOf(window.setTitleBarStyle(plugins::TitleBarStyle::Normal));
+    EXPECT_FALSE(widget.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(widget.isVisible());
 
     processUntil([&] { return heard.names.contains(QStringLiteral("unmaximize")); });
     for (const char* name : {"show", "maximize", "unmaximize", "geometry-changed"})
