@@ -59,11 +59,16 @@ QSizeF Measure::measureText(const Text& text)
 
 Measure& Measure::of(toolkit::BuildContext& context)
 {
+    return *sharedOf(context);
+}
+
+std::shared_ptr<Measure> Measure::sharedOf(toolkit::BuildContext& context)
+{
     const auto* scope = context.dependOnInherited<MeasureScope>();
     if (!scope || !scope->m_measure)
         throw std::logic_error("Measure::of found no MeasureScope above this place; the kit's "
                                "application root places one");
-    return *scope->m_measure;
+    return scope->m_measure;
 }
 
 toolkit::ComponentPtr TextScaleMeasure::build(toolkit::BuildContext& context) const

@@ -52,6 +52,9 @@ public:
     // The Measure of the nearest MeasureScope, whose dependant the context becomes. One must
     // lie above (the kit's application root places one).
     [[nodiscard]] static Measure& of(toolkit::BuildContext& context);
+    // The same Measure, shared, for holders that outlive the build (a measurer for code
+    // without a view).
+    [[nodiscard]] static std::shared_ptr<Measure> sharedOf(toolkit::BuildContext& context);
 
 private:
     struct TextHash {

@@ -9,6 +9,7 @@
 #include "app/ui/localizations_scope.h"
 
 #include "lumiq_ui/l10n.h"
+#include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
@@ -65,7 +66,9 @@ public:
             m_words.locale,
             l10n::LocalizationsScope::Resources().add(m_words.app).add(m_words.kitSource),
             std::make_shared<lumiq::UiLocalizationsScope>(
-                m_words.kit, std::make_shared<lumiq::Theme>(theme, std::move(page))));
+                m_words.kit,
+                std::make_shared<lumiq::Theme>(
+                    theme, std::make_shared<lumiq::TextScaleMeasure>(std::move(page)))));
     }
 
 protected:

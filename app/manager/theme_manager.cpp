@@ -57,15 +57,14 @@ public:
     }
 
 private:
-    // A new measurer only when what it depends on changed, so its cache survives rebuilds.
+    // The view's own measurer, so code without a view measures with the same cache; a new
+    // one comes with every change of the text scale or the theme above.
     void bindMeasure(toolkit::BuildContext& context)
     {
-        const double textScale = toolkit::MediaScope::textScaleOf(context);
-        const lumiq::ThemeData& theme = lumiq::Theme::of(context);
-        if (m_measure && m_measure->textScale() == textScale && m_measureTheme == &theme)
+        std::shared_ptr<lumiq::Measure> measure = lumiq::Measure::sharedOf(context);
+        if (measure == m_measure)
             return;
-        m_measure = std::make_shared<lumiq::Measure>(textScale, theme.shared_from_this());
-        m_measureTheme = &theme;
+        m_measure = std::move(measure);
         component()
             .container()
             .read(providers::globalStateProvider)
@@ -73,7 +72,6 @@ private:
     }
 
     std::shared_ptr<lumiq::Measure> m_measure;
-    const lumiq::ThemeData* m_measureTheme = nullptr;
 };
 
 class AppViewScopeState final : public toolkit::StateOf<AppViewScope> {

@@ -13,9 +13,9 @@ class Container;
 
 namespace manager {
 
-// Binds the kit's text measurer to the view for code without a view (GlobalState::measure(),
-// renewed when the text scale or the theme changes), reports the space every layout gives the
-// pages to the theme action, provides the view scope (size and narrow-layout flag, from the
+// Binds the view's text measurer (the kit root's, renewed when the text scale or the theme
+// changes) for code without a view (GlobalState::measure()), reports the space every layout gives
+// the pages to the theme action, provides the view scope (size and narrow-layout flag, from the
 // state) as AppViewScope, and passes the media facts on with a top inset above 0.3 of the
 // view's height taken as 20: such an inset is a platform's mistake, not a status bar.
 class ThemeManager final : public toolkit::StatefulComponent {

@@ -21,11 +21,13 @@ class ThemeManagerTest : public manager_test::ManagerFixture {
 protected:
     ThemeManagerTest() : ManagerFixture({providers::globalStateProvider.overrideWithValue(&global)})
     {
-        mount(std::make_shared<ThemeManager>(
+        // The kit's application root publishes the view's measurer above the managers.
+        mount(std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<ThemeManager>(
             container, theme, testChild([this](toolkit::BuildContext& context) {
                 topInset = toolkit::MediaScope::paddingOf(context).top;
                 scopeSize = lumiq::ViewScope::sizeOf(context);
-            })));
+                viewMeasure = &lumiq::Measure::of(context);
+            }))));
         view.advance(100ms);
     }
 
@@ -47,6 +49,7 @@ protected:
     providers::ThemeAction theme{container, [] { return models::Brightness::Light; }};
     double topInset = -1;
     QSizeF scopeSize;
+    const lumiq::Measure* viewMeasure = nullptr;
 };
 
 TEST_F(ThemeManagerTest, ATopInsetAboveThreeTenthsOfTheHeightBecomes20)
@@ -79,11 +82,13 @@ TEST_F(ThemeManagerTest, EachLayoutReportsTheAvailableSizeToTheViewScope)
     EXPECT_EQ(scopeSize, QSizeF(1024, 700));
 }
 
-TEST_F(ThemeManagerTest, TheGlobalMeasureFollowsTheTextScale)
+TEST_F(ThemeManagerTest, TheGlobalMeasureIsTheViewsAndFollowsTheTextScale)
 {
     const double before = global.measure().textHeight("Pelaxon", 14);
+    EXPECT_EQ(&dynamic_cast<const KitTextMeasure&>(global.measure()).kitMeasure(), viewMeasure);
     setFacts([](toolkit::MediaFacts& facts) { facts.textScale = 1.4; });
     const auto& measure = dynamic_cast<const KitTextMeasure&>(global.measure());
+    EXPECT_EQ(&measure.kitMeasure(), viewMeasure);
     EXPECT_EQ(measure.kitMeasure().textScale(), 1.4);
     EXPECT_GT(measure.textHeight("Pelaxon", 14), before * 1.2);
 }
