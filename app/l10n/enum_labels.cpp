@@ -4,6 +4,30 @@
 
 namespace l10n {
 
+std::string pageLabelText(const AppLocalizations& messages, models::PageLabel label)
+{
+    using models::PageLabel;
+    switch (label) {
+    case PageLabel::Dashboard:
+        return messages.dashboard();
+    case PageLabel::Proxies:
+        return messages.proxies();
+    case PageLabel::Profiles:
+        return messages.profiles();
+    case PageLabel::Requests:
+        return messages.requests();
+    case PageLabel::Dns:
+        return messages.dnsQueries();
+    case PageLabel::Resources:
+        return messages.resources();
+    case PageLabel::Logs:
+        return messages.logs();
+    case PageLabel::Tools:
+        break;
+    }
+    return messages.tools();
+}
+
 std::string requestFeedTitle(const AppLocalizations& messages, models::RequestFeed feed)
 {
     switch (feed) {

@@ -16,6 +16,8 @@ namespace l10n {
 
 class AppLocalizations;
 
+// The title of a section of the main navigation, in its destinations and the tools page's rows.
+[[nodiscard]] std::string pageLabelText(const AppLocalizations& messages, models::PageLabel label);
 // The title of the requests view for the feed it shows.
 [[nodiscard]] std::string requestFeedTitle(const AppLocalizations& messages,
                                            models::RequestFeed feed);

@@ -30,6 +30,9 @@ TEST(MessageChoosers, GiveOneMessagePerEnumerationValue)
         const char* expected;
     };
     const Case cases[] = {
+        {"page dns", pageLabelText(en, models::PageLabel::Dns), "DNS queries"},
+        {"page tools", pageLabelText(en, models::PageLabel::Tools), "Tools"},
+        {"page requests", pageLabelText(en, models::PageLabel::Requests), "Requests"},
         {"feed recent", requestFeedTitle(en, RequestFeed::Recent), "Recent requests"},
         {"feed live", requestFeedTitle(en, RequestFeed::Live), "Running"},
         {"extend standard", extendTypeLabel(en, ExtendType::Standard), "Standard"},
