@@ -32,9 +32,9 @@ public:
     [[nodiscard]] QPainterPath
     innerPath(const QRectF& rect, TextDirection direction = TextDirection::LeftToRight) const;
     // Strokes the side on the outline, placed by its stroke alignment; a none side paints
-    // nothing.
-    void paint(Canvas& canvas, const QRectF& rect,
-               TextDirection direction = TextDirection::LeftToRight) const;
+    // nothing. A shape that strokes only some of its edges draws them itself.
+    virtual void paint(Canvas& canvas, const QRectF& rect,
+                       TextDirection direction = TextDirection::LeftToRight) const;
 
     [[nodiscard]] virtual bool equals(const ShapeBorder& other) const = 0;
 
