@@ -1,5 +1,7 @@
 #include "toolkit/widgets/key.h"
 
+#include <functional>
+
 namespace toolkit {
 
 GlobalKeySlot* Key::globalSlot() const
@@ -8,6 +10,13 @@ GlobalKeySlot* Key::globalSlot() const
         return nullptr;
     const auto* slot = std::get_if<std::shared_ptr<GlobalKeySlot>>(m_value.get());
     return slot ? slot->get() : nullptr;
+}
+
+std::size_t Key::hash() const
+{
+    if (!m_value)
+        return 0;
+    return std::hash<Storage>{}(*m_value);
 }
 
 } // namespace toolkit

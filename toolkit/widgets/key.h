@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
@@ -24,6 +25,8 @@ public:
 
     [[nodiscard]] bool isNull() const { return !m_value; }
     [[nodiscard]] GlobalKeySlot* globalSlot() const;
+    // Equal keys hash alike, so keys can index a hash map; a global key hashes by identity.
+    [[nodiscard]] std::size_t hash() const;
 
     bool operator==(const Key& other) const
     {
@@ -40,6 +43,11 @@ private:
     // Every component carries a key and few have one: an absent key is a null pointer, which
     // keeps components small and makes comparing two absent keys one test.
     std::shared_ptr<const Storage> m_value;
+};
+
+// For hash maps keyed by components' keys.
+struct KeyHash {
+    [[nodiscard]] std::size_t operator()(const Key& key) const { return key.hash(); }
 };
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 #include "toolkit/rendering/render_box.h"
 
 #include <cassert>
+#include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -78,9 +80,10 @@ void SliverMultiBoxAdaptorElement::performRebuild()
 void SliverMultiBoxAdaptorElement::rebuildChildren()
 {
     // Keyed children may have moved; they keep their elements under their new index, and the
-    // sliver builds its run afresh around them.
+    // sliver builds its run afresh around them. A moved child takes its new index from a child
+    // that stayed there (its key is gone, or it has none), which leaves.
     std::map<int, Child> moved;
-    bool reordered = false;
+    std::vector<std::pair<int, Child>> stayed;
     for (auto& [index, child] : m_children) {
         int next = index;
         const Key& key = child.element->component().key();
@@ -88,8 +91,19 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
             if (const auto found = delegate().findChildIndex(key))
                 next = *found;
         }
-        reordered = reordered || next != index;
-        moved.emplace(next, std::move(child));
+        if (next != index)
+            moved.emplace(next, std::move(child));
+        else
+            stayed.emplace_back(index, std::move(child));
+    }
+    const bool reordered = !moved.empty();
+    for (auto& [index, child] : stayed) {
+        if (!moved.contains(index)) {
+            moved.emplace(index, std::move(child));
+            continue;
+        }
+        sliver().dropChildBox(*child.box);
+        deactivateChild(std::move(child.element));
     }
     m_children = std::move(moved);
     if (reordered) {
@@ -121,6 +135,10 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
 void SliverMultiBoxAdaptorElement::childRenderBoxChanged()
 {
     for (auto& [index, child] : m_children) {
+        // A child being updated right now has lent its element out; the rebuild that updates
+        // it looks at its box when done.
+        if (!child.element)
+            continue;
         auto* box = dynamic_cast<RenderBox*>(child.element->findRenderObject());
         if (!box || box == child.box)
             continue;

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "lumiq_ui/keyed_row_sync.h"
+
+#include "toolkit/foundation/listenable.h"
+#include "toolkit/painting/edge_insets.h"
+#include "toolkit/widgets/key.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateful_component.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace toolkit {
+class AnimationController;
+class ScrollController;
+} // namespace toolkit
+
+namespace lumiq {
+
+// What a keyed list does with its items, whatever their type.
+struct KeyedAnimatedListOptions {
+    // Under every row but the last; it fades, shrinks and slides with its row.
+    toolkit::ComponentPtr separator;
+    // Borrowed; passed to the list view.
+    toolkit::ScrollController* controller = nullptr;
+    toolkit::EdgeInsets padding;
+    // The height of a row not yet measured.
+    double estimatedExtent = 100.0;
+    // Of one fade and of one slide.
+    std::chrono::milliseconds duration{300};
+    std::optional<double> cacheExtent;
+};
+
+enum class KeyedRowPhase { Settled, Entering, Leaving };
+
+namespace detail {
+
+// The part of a keyed list that does not depend on the item type: the rows' keys and phases,
+// the presence transition and the list view. The derived state keeps one item per row.
+class KeyedAnimatedListCore : public toolkit::State {
+public:
+    KeyedAnimatedListCore();
+    ~KeyedAnimatedListCore() override;
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
+
+protected:
+    [[nodiscard]] virtual const KeyedAnimatedListOptions& options() const = 0;
+    [[nodiscard]] virtual toolkit::ComponentPtr buildItem(toolkit::BuildContext& context,
+                                                          int row) = 0;
+    // Drops the items of the rows whose `keep` is false, keeping the order of the others.
+    virtual void keepItems(const std::vector<char>& keep) = 0;
+
+    void initState() override;
+    void dispose() override;
+
+    // Ends a running transition at once: leaving rows go, entering rows stand at full size.
+    void settleRunningTransition();
+    // Shows new rows (the derived state has set their items) and animates those not settled;
+    // a rebuild follows the component update or the first build that calls it.
+    void showRows(std::vector<toolkit::Key> keys, std::vector<KeyedRowPhase> phases);
+
+    [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_keys; }
+
+private:
+    struct Transition;
+
+    void settle();
+    [[nodiscard]] toolkit::ComponentPtr buildRow(toolkit::BuildContext& context, int row);
+    toolkit::AnimationController& transition();
+
+    std::vector<toolkit::Key> m_keys;
+    std::vector<KeyedRowPhase> m_phases;
+    int m_generation = 0;
+    std::shared_ptr<Transition> m_transition;
+    toolkit::ListenerId m_statusListener = 0;
+};
+
+} // namespace detail
+
+// A vertical list that follows a list of keyed items: when it is handed another list object,
+// rows whose key went shrink and fade out where they stand, rows with a new key grow and fade
+// in, and every row whose place in the content changed slides from where it was last painted.
+// More than `kKeyedRowFadeLimit` rows coming and going at once change without fading (the
+// survivors still slide). Handing it the same list object again changes nothing, even when its
+// contents were changed in place. The first display animates nothing.
+template <typename T>
+class KeyedAnimatedList final : public toolkit::StatefulComponent {
+public:
+    using Items = std::shared_ptr<const std::vector<T>>;
+    // A value key; keys are compared by value.
+    using KeyOf = std::function<toolkit::Key(const T&)>;
+    using ItemBuilder = std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const T&)>;
+
+    KeyedAnimatedList(Items items, KeyOf keyOf, ItemBuilder itemBuilder,
+                      KeyedAnimatedListOptions options = {}, toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_items(std::move(items)), m_keyOf(std::move(keyOf)),
+          m_itemBuilder(std::move(itemBuilder)), m_options(std::move(options))
+    {}
+
+    [[nodiscard]] const Items& items() const { return m_items; }
+    [[nodiscard]] const KeyOf& keyOf() const { return m_keyOf; }
+    [[nodiscard]] const ItemBuilder& itemBuilder() const { return m_itemBuilder; }
+    [[nodiscard]] const KeyedAnimatedListOptions& options() const { return m_options; }
+
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    Items m_items;
+    KeyOf m_keyOf;
+    ItemBuilder m_itemBuilder;
+    KeyedAnimatedListOptions m_options;
+};
+
+namespace detail {
+
+template <typename T>
+class KeyedAnimatedListState final : public KeyedAnimatedListCore {
+protected:
+    [[nodiscard]] const KeyedAnimatedList<T>& list() const
+    {
+        return static_cast<const KeyedAnimatedList<T>&>(baseComponent());
+    }
+    [[nodiscard]] const KeyedAnimatedListOptions& options() const override
+    {
+        return list().options();
+    }
+    toolkit::ComponentPtr buildItem(toolkit::BuildContext& context, int row) override
+    {
+        return list().itemBuilder()(context, m_items[static_cast<std::size_t>(row)]);
+    }
+    void keepItems(const std::vector<char>& keep) override
+    {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (!keep[i])
+                continue;
+            if (at != i)
+                m_items[at] = std::move(m_items[i]);
+            ++at;
+        }
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at), m_items.end());
+    }
+
+    void initState() override
+    {
+        KeyedAnimatedListCore::initState();
+        const std::vector<toolkit::Key> next = keysOf(list());
+        const KeyedRowSync first = syncKeyedRows({}, next);
+        std::vector<toolkit::Key> keys;
+        for (const KeyedRow& row : first.rows) {
+            keys.push_back(next[static_cast<std::size_t>(row.next)]);
+            m_items.push_back(list().items()->at(static_cast<std::size_t>(row.next)));
+        }
+        const std::size_t count = keys.size();
+        showRows(std::move(keys), std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
+    }
+
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        if (static_cast<const KeyedAnimatedList<T>&>(old).items() == list().items())
+            return;
+        settleRunningTransition();
+        const std::vector<toolkit::Key> next = keysOf(list());
+        const KeyedRowSync sync = syncKeyedRows(keys(), next);
+        static const std::vector<T> none;
+        const std::vector<T>& nextItems = list().items() ? *list().items() : none;
+        std::vector<T> items;
+        std::vector<toolkit::Key> rowKeys;
+        std::vector<KeyedRowPhase> phases;
+        items.reserve(sync.rows.size());
+        rowKeys.reserve(sync.rows.size());
+        phases.reserve(sync.rows.size());
+        for (const KeyedRow& row : sync.rows) {
+            if (row.next >= 0) {
+                items.push_back(nextItems[static_cast<std::size_t>(row.next)]);
+                rowKeys.push_back(next[static_cast<std::size_t>(row.next)]);
+            } else {
+                items.push_back(std::move(m_items[static_cast<std::size_t>(row.shown)]));
+                rowKeys.push_back(keys()[static_cast<std::size_t>(row.shown)]);
+            }
+            // Every shown row is settled here, so a survivor stays settled.
+            KeyedRowPhase phase = KeyedRowPhase::Settled;
+            if (!sync.reset && row.shown < 0)
+                phase = KeyedRowPhase::Entering;
+            else if (row.next < 0)
+                phase = KeyedRowPhase::Leaving;
+            phases.push_back(phase);
+        }
+        m_items = std::move(items);
+        showRows(std::move(rowKeys), std::move(phases));
+    }
+
+private:
+    [[nodiscard]] static std::vector<toolkit::Key> keysOf(const KeyedAnimatedList<T>& list)
+    {
+        std::vector<toolkit::Key> keys;
+        if (!list.items())
+            return keys;
+        keys.reserve(list.items()->size());
+        for (const T& item : *list.items())
+            keys.push_back(list.keyOf()(item));
+        return keys;
+    }
+
+    std::vector<T> m_items;
+};
+
+} // namespace detail
+
+template <typename T>
+std::unique_ptr<toolkit::State> KeyedAnimatedList<T>::createState() const
+{
+    return std::make_unique<detail::KeyedAnimatedListState<T>>();
+}
+
+} // namespace lumiq

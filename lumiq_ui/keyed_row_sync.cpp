@@ -1,0 +1,71 @@
+#include "lumiq_ui/keyed_row_sync.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lumiq {
+
+KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
+                           const std::vector<toolkit::Key>& next)
+{
+    const int shownCount = static_cast<int>(shown.size());
+    std::unordered_map<toolkit::Key, int, toolkit::KeyHash> shownIndex;
+    shownIndex.reserve(shown.size());
+    for (int i = 0; i < shownCount; ++i)
+        shownIndex.emplace(shown[i], i);
+
+    // One hash map over the shown keys answers both questions of the difference; only keys
+    // that are new need a set of their own, to drop their repeats.
+    std::vector<int> nextOfShown(shown.size(), -1);
+    std::vector<KeyedRow> order;
+    order.reserve(next.size());
+    std::unordered_set<toolkit::Key, toolkit::KeyHash> fresh;
+    int inserted = 0;
+    for (int j = 0; j < static_cast<int>(next.size()); ++j) {
+        const auto found = shownIndex.find(next[j]);
+        if (found == shownIndex.end()) {
+            if (!fresh.insert(next[j]).second)
+                continue;
+            ++inserted;
+            order.push_back({-1, j});
+            continue;
+        }
+        if (nextOfShown[found->second] >= 0)
+            continue;
+        nextOfShown[found->second] = j;
+        order.push_back({found->second, j});
+    }
+    int removed = 0;
+    for (int j : nextOfShown)
+        removed += j < 0 ? 1 : 0;
+
+    KeyedRowSync sync;
+    if (inserted + removed > kKeyedRowFadeLimit) {
+        sync.reset = true;
+        sync.rows = std::move(order);
+        return sync;
+    }
+
+    // The leaving rows in front of a survivor are the run right before it in the shown order.
+    std::vector<int> runStart(shown.size(), 0);
+    int runFrom = 0;
+    for (int i = 0; i < shownCount; ++i) {
+        if (nextOfShown[i] >= 0) {
+            runStart[i] = runFrom;
+            runFrom = i + 1;
+        }
+    }
+    sync.rows.reserve(order.size() + static_cast<std::size_t>(removed));
+    for (const KeyedRow& row : order) {
+        if (row.shown >= 0) {
+            for (int i = runStart[row.shown]; i < row.shown; ++i)
+                sync.rows.push_back({i, -1});
+        }
+        sync.rows.push_back(row);
+    }
+    for (int i = runFrom; i < shownCount; ++i)
+        sync.rows.push_back({i, -1});
+    return sync;
+}
+
+} // namespace lumiq

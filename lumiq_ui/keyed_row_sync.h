@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/widgets/key.h"
+
+#include <vector>
+
+namespace lumiq {
+
+// One row of a keyed list after a change, by its places in the shown and the next keys: a row
+// that stays has both, a row that leaves only `shown`, a row that enters only `next`.
+struct KeyedRow {
+    int shown = -1;
+    int next = -1;
+
+    bool operator==(const KeyedRow&) const = default;
+};
+
+// The rows a keyed list shows after a change.
+struct KeyedRowSync {
+    // So many rows came and went that none fades: the rows are the next ones, and the rows
+    // that left are gone at once.
+    bool reset = false;
+    std::vector<KeyedRow> rows;
+};
+
+// The most rows that may enter and leave in one change and still fade one by one.
+inline constexpr int kKeyedRowFadeLimit = 50;
+
+// Merges the next keys into the shown ones. A leaving row keeps its place in front of the
+// surviving row that followed it in the shown order, even when that row moved; leaving rows
+// after the last survivor stay at the end. A key given twice in `next` keeps its first place
+// and the later ones are dropped, so that two rows never share a key.
+[[nodiscard]] KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
+                                         const std::vector<toolkit::Key>& next);
+
+} // namespace lumiq

@@ -1,0 +1,373 @@
+#include "lumiq_ui/keyed_animated_list.h"
+
+#include "tests/lumiq_ui/lists/list_scene.h"
+
+#include "toolkit/animation/curves.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_proxy_box.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/render_component.h"
+#include "toolkit/widgets/scroll_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <map>
+#include <string>
+
+namespace lumiq {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::renderNodesOf;
+
+struct Row {
+    std::string key;
+    double height = 40.0;
+};
+using Rows = std::shared_ptr<const std::vector<Row>>;
+
+// Marks a row's box with its key, so that a test can find where each row is painted.
+class RenderRowTag final : public toolkit::RenderProxyBox {
+public:
+    explicit RenderRowTag(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+class RowTag final : public toolkit::RenderComponent {
+public:
+    RowTag(std::string name, toolkit::ComponentPtr child)
+        : RenderComponent(toolkit::onlyChild(std::move(child))), m_name(std::move(name))
+    {}
+    std::unique_ptr<toolkit::RenderBox> createRenderBox(toolkit::BuildContext&) const override
+    {
+        return std::make_unique<RenderRowTag>(m_name);
+    }
+    void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
+    {
+        static_cast<RenderRowTag&>(box).name = m_name;
+    }
+
+private:
+    std::string m_name;
+};
+
+Rows rowsOf(std::initializer_list<const char*> keys, double height = 40.0)
+{
+    auto rows = std::make_shared<std::vector<Row>>();
+    for (const char* key : keys)
+        rows->push_back({key, height});
+    return rows;
+}
+
+Rows numbered(int from, int to, double height)
+{
+    auto rows = std::make_shared<std::vector<Row>>();
+    for (int i = from; i < to; ++i)
+        rows->push_back({"k" + std::to_string(i), height});
+    return rows;
+}
+
+// Black rows, 200 wide, on a white page 400 high.
+class KeyedListScene {
+public:
+    explicit KeyedListScene(Rows rows) { show(std::move(rows)); }
+
+    void show(Rows rows)
+    {
+        KeyedAnimatedListOptions options;
+        options.estimatedExtent = 40;
+        options.controller = &controller;
+        view.setContent(toolkit::DecoratedBox::colored(
+            toolkit::Color{0xFFFFFFFF},
+            std::make_shared<KeyedAnimatedList<Row>>(
+                std::move(rows), [](const Row& row) { return toolkit::Key::value(row.key); },
+                [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
+                    return std::make_shared<RowTag>(
+                        row.key, toolkit::ConstrainedBox::sized(
+                                     200, row.height,
+                                     toolkit::DecoratedBox::colored(toolkit::Color{0xFF000000})));
+                },
+                options)));
+    }
+
+    // Where each built row is painted (its top), by key.
+    std::map<std::string, double> tops()
+    {
+        std::map<std::string, double> found;
+        for (RenderRowTag* tag : renderNodesOf<RenderRowTag>(view.root().renderView()))
+            found[tag->name] = tag->transformTo(nullptr).map(QPointF(0, 0)).y();
+        return found;
+    }
+
+    // How opaque the row painted at that height is, from its pixels.
+    double opacityAt(double y)
+    {
+        const QImage image = view.render();
+        return 1.0 - QColor(image.pixel(100, static_cast<int>(y))).redF();
+    }
+
+    toolkit::ScrollController controller;
+    toolkit::HeadlessView view{{300, 400}};
+};
+
+double leavingPresence(double t)
+{
+    return toolkit::curves::easeInCubic().transform(1.0 - t);
+}
+
+TEST(KeyedRowSync, MergesLeavingRowsBeforeTheirOldSuccessors)
+{
+    const auto keys = [](std::initializer_list<const char*> names) {
+        std::vector<toolkit::Key> out;
+        for (const char* name : names)
+            out.push_back(toolkit::Key::value(std::string(name)));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<toolkit::Key> shown;
+        std::vector<toolkit::Key> next;
+        std::vector<KeyedRow> rows;
+    };
+    const Case cases[] = {
+        {"a removed row stays between its neighbours",
+         keys({"A", "B", "C"}),
+         keys({"A", "C"}),
+         {{0, 0}, {1, -1}, {2, 1}}},
+        {"a removed row follows its old successor when that moves",
+         keys({"A", "B", "C"}),
+         keys({"C", "A"}),
+         {{1, -1}, {2, 0}, {0, 1}}},
+        {"removed rows after the last survivor stay at the end",
+         keys({"A", "B", "C"}),
+         keys({"A"}),
+         {{0, 0}, {1, -1}, {2, -1}}},
+        {"new rows take their places",
+         keys({"A", "C"}),
+         keys({"A", "B", "C", "D"}),
+         {{0, 0}, {-1, 1}, {1, 2}, {-1, 3}}},
+        {"a repeated key keeps its first place",
+         keys({"A"}),
+         keys({"B", "A", "B", "A"}),
+         {{-1, 0}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KeyedRowSync sync = syncKeyedRows(c.shown, c.next);
+        EXPECT_FALSE(sync.reset);
+        EXPECT_EQ(sync.rows, c.rows);
+    }
+}
+
+TEST(KeyedRowSync, MoreThanFiftyRowsComingAndGoingReset)
+{
+    std::vector<toolkit::Key> shown;
+    for (int i = 0; i < 40; ++i)
+        shown.push_back(toolkit::Key::value(i));
+    const auto nextWith = [&](int fresh) {
+        // Keeps rows 30 to 39 (30 leave) and adds `fresh` new ones.
+        std::vector<toolkit::Key> next(shown.begin() + 30, shown.end());
+        for (int i = 0; i < fresh; ++i)
+            next.push_back(toolkit::Key::value(1000 + i));
+        return next;
+    };
+    const KeyedRowSync fifty = syncKeyedRows(shown, nextWith(20));
+    EXPECT_FALSE(fifty.reset);
+    EXPECT_EQ(fifty.rows.size(), 60u);
+
+    const KeyedRowSync fiftyOne = syncKeyedRows(shown, nextWith(21));
+    EXPECT_TRUE(fiftyOne.reset);
+    ASSERT_EQ(fiftyOne.rows.size(), 31u);
+    EXPECT_EQ(fiftyOne.rows.front(), (KeyedRow{30, 0}));
+    EXPECT_EQ(fiftyOne.rows.back(), (KeyedRow{-1, 30}));
+}
+
+TEST(KeyedAnimatedList, AFirstDisplayAnimatesNothing)
+{
+    KeyedListScene scene(rowsOf({"A", "B", "C"}));
+    scene.view.pump();
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+    EXPECT_NEAR(scene.opacityAt(60), 1.0, 0.01);
+    EXPECT_TRUE(scene.view.isIdle());
+}
+
+TEST(KeyedAnimatedList, ARemovedRowFoldsAwayWhileTheNextFollowsThroughLayout)
+{
+    KeyedListScene scene(rowsOf({"A", "B", "C"}));
+    scene.view.pump();
+    scene.show(rowsOf({"A", "C"}));
+    scene.view.pump();
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+
+    scene.view.advance(150ms);
+    // B fades and shrinks by the same amount, about half way through its curve; C sits right
+    // under B's box: it is laid out there, never slid.
+    const double presence = scene.opacityAt(41);
+    const auto mid = scene.tops();
+    ASSERT_TRUE(mid.contains("B"));
+    EXPECT_EQ(mid.at("B"), 40);
+    EXPECT_NEAR(presence, leavingPresence(0.5), 0.05);
+    EXPECT_NEAR(mid.at("C"), 40 + 40 * presence, 0.5);
+
+    scene.view.advance(200ms);
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"C", 40}}));
+    EXPECT_TRUE(scene.view.isIdle());
+}
+
+TEST(KeyedAnimatedList, ReorderedRowsSlideFromWhereTheyWerePainted)
+{
+    KeyedListScene scene(rowsOf({"A", "B", "C"}));
+    scene.view.pump();
+    scene.show(rowsOf({"C", "A"}));
+    scene.view.pump();
+    // Laid out as [B, C, A] already, but painted where each row was.
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+
+    scene.view.advance(100ms);
+    const auto mid = scene.tops();
+    EXPECT_GT(mid.at("A"), 0);
+    EXPECT_LT(mid.at("B"), 40);
+    EXPECT_LT(mid.at("C"), 80);
+    EXPECT_LT(scene.opacityAt(mid.at("B") + 1), 0.99);
+
+    scene.view.advance(400ms);
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 40}, {"C", 0}}));
+    EXPECT_TRUE(scene.view.isIdle());
+}
+
+TEST(KeyedAnimatedList, FiftyChangesFadeAndFiftyOneApplyAtOnce)
+{
+    struct Case {
+        const char* name;
+        int fresh;
+        bool fades;
+    };
+    for (const Case& c : {Case{"fifty", 20, true}, Case{"fifty-one", 21, false}}) {
+        SCOPED_TRACE(c.name);
+        // 40 rows of 8 all show; the change keeps k30..k39 and adds new ones at the end.
+        KeyedListScene scene(numbered(0, 40, 8));
+        scene.view.pump();
+        auto next = std::make_shared<std::vector<Row>>(*numbered(30, 40, 8));
+        const Rows fresh = numbered(100, 100 + c.fresh, 8);
+        next->insert(next->end(), fresh->begin(), fresh->end());
+        scene.show(next);
+        scene.view.pump();
+        const auto tops = scene.tops();
+        EXPECT_EQ(tops.contains("k0"), c.fades);
+        // Survivors slide either way: k30 is still painted where it was.
+        EXPECT_EQ(tops.at("k30"), 240);
+        if (!c.fades) {
+            EXPECT_NEAR(scene.opacityAt(10 * 8 + 4), 1.0, 0.01);
+        }
+        scene.view.advance(500ms);
+        EXPECT_EQ(scene.tops().at("k30"), 0);
+        EXPECT_FALSE(scene.tops().contains("k0"));
+    }
+}
+
+TEST(KeyedAnimatedList, ClearingFortyRowsFadesThemAllAndSixtyGoAtOnce)
+{
+    for (int count : {40, 60}) {
+        SCOPED_TRACE(count);
+        KeyedListScene scene(numbered(0, count, 8));
+        scene.view.pump();
+        scene.show(std::make_shared<std::vector<Row>>());
+        scene.view.advance(150ms);
+        const std::size_t built = scene.tops().size();
+        if (count == 40) {
+            EXPECT_EQ(built, 40u);
+            EXPECT_GT(scene.opacityAt(2), 0.05);
+            EXPECT_LT(scene.opacityAt(2), 0.95);
+        } else {
+            EXPECT_EQ(built, 0u);
+        }
+        scene.view.advance(200ms);
+        EXPECT_TRUE(scene.tops().empty());
+    }
+}
+
+TEST(KeyedAnimatedList, TheSameKeysSlideOnlyRowsThatMovedAPixelOrMore)
+{
+    struct Case {
+        const char* name;
+        double firstHeight;
+        double paintedTopOfB;
+    };
+    const Case cases[] = {
+        {"a row that moved 20 starts where it was", 60, 40},
+        {"a row that moved half a pixel goes straight there", 40.5, 40.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedListScene scene(rowsOf({"A", "B"}));
+        scene.view.pump();
+        auto next = std::make_shared<std::vector<Row>>(*rowsOf({"A", "B"}));
+        (*next)[0].height = c.firstHeight;
+        scene.show(next);
+        scene.view.pump();
+        EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.paintedTopOfB);
+        scene.view.advance(400ms);
+        EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.firstHeight);
+        EXPECT_TRUE(scene.view.isIdle());
+    }
+}
+
+TEST(KeyedAnimatedList, TheSameListObjectChangedInPlaceChangesNothing)
+{
+    auto rows = std::make_shared<std::vector<Row>>(*rowsOf({"A", "B", "C"}));
+    KeyedListScene scene(rows);
+    scene.view.pump();
+    rows->erase(rows->begin() + 1);
+    scene.show(rows);
+    scene.view.advance(400ms);
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+}
+
+TEST(KeyedAnimatedList, ScrollingBetweenTwoChangesSlidesNothing)
+{
+    KeyedListScene scene(numbered(0, 40, 40));
+    scene.view.pump();
+    scene.show(numbered(0, 40, 40));
+    scene.view.advance(400ms);
+    scene.controller.jumpTo(200);
+    scene.view.pump();
+    const auto before = scene.tops();
+    ASSERT_EQ(before.at("k5"), 0);
+    scene.show(numbered(0, 40, 40));
+    scene.view.pump();
+    EXPECT_EQ(scene.tops(), before);
+    EXPECT_TRUE(scene.view.isIdle());
+}
+
+TEST(KeyedAnimatedList, AChangeDuringATransitionFinishesItFirst)
+{
+    KeyedListScene scene(rowsOf({"A", "B"}));
+    scene.view.pump();
+    scene.show(rowsOf({"A", "C"}));
+    scene.view.advance(100ms);
+    ASSERT_TRUE(scene.tops().contains("B"));
+    scene.show(rowsOf({"A", "C", "D"}));
+    scene.view.pump();
+    // B is gone at once and C stands at full size; only D enters.
+    const auto tops = scene.tops();
+    EXPECT_FALSE(tops.contains("B"));
+    EXPECT_EQ(tops.at("C"), 40);
+    EXPECT_EQ(tops.at("D"), 80);
+    EXPECT_NEAR(scene.opacityAt(60), 1.0, 0.01);
+    EXPECT_LT(scene.opacityAt(81), 0.05);
+}
+
+TEST(KeyedAnimatedList, ARepeatedKeyShowsItsFirstItemOnce)
+{
+    auto rows =
+        std::make_shared<std::vector<Row>>(std::vector<Row>{{"A", 40}, {"B", 40}, {"A", 10}});
+    KeyedListScene scene(rows);
+    scene.view.pump();
+    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}}));
+}
+
+} // namespace
+} // namespace lumiq
