@@ -5,6 +5,7 @@
 #include "lumiq_ui/surface.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
+#include "lumiq_ui/toolbar_slots.h"
 #include "lumiq_ui/typography.h"
 #include "lumiq_ui/view_scope.h"
 
@@ -28,8 +29,6 @@ constexpr double kBarMargin = 20.0;
 // The title at the text scale of 1, one line cut with an ellipsis, marked as the page's header.
 toolkit::ComponentPtr barTitle(toolkit::BuildContext& context, const AppBarOptions& options)
 {
-    const bool rightToLeft =
-        toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft;
     toolkit::TextStyle style;
     if (options.titleTextStyle) {
         style = *options.titleTextStyle;
@@ -41,15 +40,10 @@ toolkit::ComponentPtr barTitle(toolkit::BuildContext& context, const AppBarOptio
     text.softWrap = false;
     text.maxLines = 1;
     text.overflow = toolkit::TextOverflow::Ellipsis;
-    const toolkit::Alignment place = options.centerTitle ? toolkit::Alignment::center
-                                     : rightToLeft       ? toolkit::Alignment::centerRight
-                                                         : toolkit::Alignment::centerLeft;
     toolkit::SemanticsData header;
     header.isHeader = true;
     toolkit::ComponentPtr title = std::make_shared<toolkit::DefaultTextStyle>(
-        std::move(text),
-        std::make_shared<toolkit::Semantics>(
-            std::move(header), std::make_shared<toolkit::Align>(options.title, place)));
+        std::move(text), std::make_shared<toolkit::Semantics>(std::move(header), options.title));
     if (const toolkit::MediaFacts* facts = toolkit::MediaScope::maybeOf(context)) {
         toolkit::MediaFacts unscaled = *facts;
         unscaled.textScale = 1.0;
@@ -74,36 +68,24 @@ toolkit::ComponentPtr AppBar::build(toolkit::BuildContext& context) const
 {
     const ColorScheme& scheme = colorSchemeOf(context);
     const bool compact = isCompactBarOf(context);
-    std::vector<toolkit::ComponentPtr> row;
+    toolkit::ComponentPtr leading;
     if (m_options.leading)
-        row.push_back(toolkit::ConstrainedBox::sized(tonalBarExtent(compact), std::nullopt,
-                                                     m_options.leading));
-    if (m_options.title) {
-        // Without a leading slot a start-aligned title starts at the bar's start.
-        const double spacing = m_options.leading && !m_options.centerTitle
-                                   ? m_options.titleSpacing.value_or(kTitleSpacing)
-                                   : 0.0;
-        toolkit::EdgeInsets gap;
-        gap.left = spacing;
-        if (toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft)
-            std::swap(gap.left, gap.right);
-        row.push_back(std::make_shared<toolkit::Flexible>(
-            std::make_shared<toolkit::Padding>(gap, barTitle(context, m_options)), 1,
-            toolkit::FlexFit::Tight));
-    } else {
-        row.push_back(std::make_shared<toolkit::Flexible>(
-            toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt), 1,
-            toolkit::FlexFit::Tight));
-    }
+        leading = toolkit::ConstrainedBox::sized(tonalBarExtent(compact), std::nullopt,
+                                                 m_options.leading);
+    toolkit::ComponentPtr actions;
     if (!m_options.actions.empty()) {
-        toolkit::FlexOptions actions;
-        actions.mainAxisSize = toolkit::MainAxisSize::Min;
-        row.push_back(std::make_shared<toolkit::IconThemeScope>(
+        toolkit::FlexOptions row;
+        row.mainAxisSize = toolkit::MainAxisSize::Min;
+        actions = std::make_shared<toolkit::IconThemeScope>(
             toolkit::IconThemeData{.color = toolkit::Color(scheme.onSurfaceVariant),
                                    .size = kBarIconSize},
-            toolkit::Flex::row(m_options.actions, actions)));
+            toolkit::Flex::row(m_options.actions, row));
     }
-    toolkit::ComponentPtr toolbar = toolkit::Flex::row(std::move(row));
+    toolkit::ComponentPtr toolbar = std::make_shared<ToolbarSlots>(
+        std::move(leading), m_options.title ? barTitle(context, m_options) : nullptr,
+        std::move(actions),
+        m_options.centerTitle ? TitlePlacement::Centered : TitlePlacement::Start,
+        m_options.titleSpacing.value_or(kTitleSpacing));
 
     toolkit::TextStyle body = resolveTextStyle(AppTextStyle::Subheadline, context);
     body.color = toolkit::Color(scheme.onSurface);

@@ -157,7 +157,7 @@ ComponentPtr appBarScene()
     column.spacing = 12;
     return toolkit::Flex::column(
         {window(wide, false, pageBar("Connections", true)),
-         window(wide, false, pageBar("Centred title", false, true)),
+         window(wide, false, pageBar("Centred title", true, true)),
          window(wide, true, pageBar("Compact", true)),
          window(wide, false, pageBar("A page title far too long to fit beside its actions", true))},
         column);

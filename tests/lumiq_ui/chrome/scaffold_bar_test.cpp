@@ -9,6 +9,7 @@
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/render_pointer_policy.h"
 #include "toolkit/rendering/render_stack.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/stack_components.h"
@@ -120,6 +121,53 @@ TEST_F(Bars, TheTitleKeepsItsSizeUnderLargeTextAndEndsInAnEllipsis)
         EXPECT_EQ(title->options().overflow, toolkit::TextOverflow::Ellipsis);
         EXPECT_EQ(title->painter().didExceedMaxLines(), row.cut);
         EXPECT_LE(globalRectOf(*title).right(), 400);
+    }
+}
+
+TEST_F(Bars, ACentredTitleStandsInTheMiddleOfTheBarClearOfItsSlots)
+{
+    // A 400 wide desktop bar: the leading slot is 84 wide, the title box 20 high.
+    struct Case {
+        const char* name;
+        bool leading;
+        double actionsWidth;
+        double titleWidth;
+        bool centred;
+        toolkit::TextDirection direction;
+        double titleX;
+    };
+    using enum toolkit::TextDirection;
+    const Case cases[] = {
+        {"centred on the bar, not between the slots", true, 40, 100, true, LeftToRight, 150},
+        {"slid left to clear wide actions", true, 120, 180, true, LeftToRight, 100},
+        {"cut to the room between the slots", true, 120, 240, true, LeftToRight, 84},
+        {"mirrored", true, 120, 180, true, RightToLeft, 120},
+        {"after the leading slot and its spacing", true, 40, 100, false, LeftToRight, 100},
+        {"at the start without a leading slot", false, 40, 100, false, LeftToRight, 0},
+        {"at the right edge without a leading slot", false, 40, 100, false, RightToLeft, 300},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        toolkit::GlobalKey title;
+        toolkit::GlobalKey actions;
+        std::vector<toolkit::ComponentPtr> actionRow{std::make_shared<toolkit::ConstrainedBox>(
+            toolkit::BoxConstraints{row.actionsWidth, row.actionsWidth, 40, 40}, nullptr,
+            actions.key())};
+        show(std::make_shared<toolkit::DirectionScope>(
+            row.direction,
+            toolkit::ConstrainedBox::sized(
+                400, std::nullopt,
+                std::make_shared<AppBar>(AppBarOptions{
+                    .leading = row.leading ? toolkit::ConstrainedBox::sized(40, 40) : nullptr,
+                    .title = std::make_shared<toolkit::ConstrainedBox>(
+                        toolkit::BoxConstraints{row.titleWidth, row.titleWidth, 20, 20}, nullptr,
+                        title.key()),
+                    .actions = actionRow,
+                    .centerTitle = row.centred}))));
+        const double room = 400 - (row.leading ? 84 : 0) - row.actionsWidth;
+        EXPECT_EQ(globalRectOf(title), QRectF(row.titleX, 26, std::min(row.titleWidth, room), 20));
+        EXPECT_EQ(globalRectOf(actions).left(),
+                  row.direction == LeftToRight ? 400 - row.actionsWidth : 0);
     }
 }
 
