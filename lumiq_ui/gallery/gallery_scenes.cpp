@@ -4,6 +4,7 @@
 #include "lumiq_ui/gallery/container_scenes.h"
 #include "lumiq_ui/gallery/control_scenes.h"
 #include "lumiq_ui/gallery/dialog_scenes.h"
+#include "lumiq_ui/gallery/dock_scenes.h"
 #include "lumiq_ui/gallery/glass_scene.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
@@ -90,6 +91,8 @@ const std::map<QString, Scene>& scenes()
         {"scaffold", {scaffoldScene, {964, 432}}},
         {"app-bar", {appBarScene, {452, 372}}},
         {"navigation-bar", {navigationBarScene, {392, 224}}},
+        // Shown once the held lenses have lifted and the press glow has come in.
+        {"dock", {dockScene, {768, 460}, liftDockLenses, {400}}},
         // Shown once the hovered caption button's overlay has come in.
         {"window-header", {windowHeaderScene, {452, 436}, hoverCaptionButton, {}, 200}},
     };
