@@ -1,0 +1,130 @@
+#include "app/application/root_dialog_presenter.h"
+
+#include "lumiq_ui/alert_dialog.h"
+#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/banner.h"
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/input_dialog.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/overlay.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <any>
+
+namespace application {
+namespace {
+
+lumiq::BannerLevel kitLevel(presentation::BannerLevel level)
+{
+    switch (level) {
+    case presentation::BannerLevel::Info:
+        return lumiq::BannerLevel::Info;
+    case presentation::BannerLevel::Success:
+        return lumiq::BannerLevel::Success;
+    case presentation::BannerLevel::Warning:
+        return lumiq::BannerLevel::Warning;
+    case presentation::BannerLevel::Error:
+        break;
+    }
+    return lumiq::BannerLevel::Error;
+}
+
+template <typename T>
+std::optional<T> resultAs(const toolkit::RouteResult& result)
+{
+    if (!result)
+        return std::nullopt;
+    if (const T* value = std::any_cast<T>(&*result))
+        return *value;
+    return std::nullopt;
+}
+
+} // namespace
+
+toolkit::BuildContext* RootDialogPresenter::dialogContext() const
+{
+    auto* navigator = m_navigatorKey.currentState<toolkit::NavigatorState>();
+    toolkit::OverlayState* overlay = navigator ? navigator->overlay() : nullptr;
+    return overlay ? &overlay->context() : nullptr;
+}
+
+QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::AlertDialog dialog)
+{
+    toolkit::BuildContext* context = dialogContext();
+    if (!context)
+        co_return std::nullopt;
+    std::vector<toolkit::ComponentPtr> actions;
+    for (const presentation::DialogButton& button : dialog.buttons) {
+        actions.push_back(std::make_shared<lumiq::TextButton>(
+            lumiq::LabelButtonOptions{.onPressed =
+                                          [&key = m_navigatorKey, result = button.result] {
+                                              if (auto* navigator =
+                                                      key.currentState<toolkit::NavigatorState>())
+                                                  navigator->pop(std::any(result));
+                                          }},
+            std::make_shared<toolkit::Text>(QString::fromStdString(button.text))));
+    }
+    auto alert = std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
+        .title = QString::fromStdString(dialog.title),
+        .content = std::make_shared<toolkit::Text>(QString::fromStdString(dialog.message)),
+        .actions = std::move(actions),
+        .destructive = dialog.destructive});
+    const toolkit::RouteResult result =
+        co_await lumiq::showAlert(*context, std::move(alert), dialog.dismissible);
+    co_return resultAs<bool>(result);
+}
+
+QCoro::Task<void> RootDialogPresenter::showQrCode(presentation::QrCodeDialog)
+{
+    co_return;
+}
+
+QCoro::Task<std::optional<std::string>>
+RootDialogPresenter::showTextInput(presentation::TextInputDialog dialog)
+{
+    toolkit::BuildContext* context = dialogContext();
+    if (!context)
+        co_return std::nullopt;
+    lumiq::InputDialogOptions options{.title = QString::fromStdString(dialog.title),
+                                      .value = QString::fromStdString(dialog.value),
+                                      .selectAll = true};
+    if (!dialog.label.empty())
+        options.label = QString::fromStdString(dialog.label);
+    if (dialog.validate) {
+        options.validator = [validate = dialog.validate](const QString& text) {
+            const std::optional<std::string> message = validate(text.toStdString());
+            return message ? std::optional(QString::fromStdString(*message)) : std::nullopt;
+        };
+    }
+    const toolkit::RouteResult result = co_await lumiq::showAlert(
+        *context, std::make_shared<lumiq::InputDialog>(std::move(options)));
+    const std::optional<QString> text = resultAs<QString>(result);
+    co_return text ? std::optional(text->toStdString()) : std::nullopt;
+}
+
+bool RootDialogPresenter::showBanner(presentation::Banner banner)
+{
+    toolkit::BuildContext* context = dialogContext();
+    if (!context) {
+        m_waiting.push_back(std::move(banner));
+        return true;
+    }
+    lumiq::BannerHostState* host = lumiq::BannerHost::maybeOf(*context);
+    if (!host)
+        return false;
+    host->show(QString::fromStdString(banner.message), kitLevel(banner.level),
+               std::move(banner.onTap));
+    return true;
+}
+
+void RootDialogPresenter::showFailureDetails(presentation::FailureDetails) {}
+
+void RootDialogPresenter::showWaitingBanners()
+{
+    std::vector<presentation::Banner> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (presentation::Banner& banner : waiting)
+        showBanner(std::move(banner));
+}
+
+} // namespace application

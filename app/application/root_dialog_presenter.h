@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/presentation/dialog_presenter.h"
+
+#include "toolkit/widgets/global_key.h"
+
+#include <vector>
+
+namespace application {
+
+// Draws the application's dialogs over the root navigator with the kit: alerts on its alert
+// dialog (a destructive one with its last button in the error colour), text input on its input
+// dialog, banners on the banner host above the navigator. Banners that come before the
+// navigator is built wait for showWaitingBanners; dialogs without a navigator answer none.
+class RootDialogPresenter final : public presentation::DialogPresenter {
+public:
+    // The key must outlive the presenter.
+    explicit RootDialogPresenter(const toolkit::GlobalKey& navigatorKey)
+        : m_navigatorKey(navigatorKey)
+    {}
+
+    QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override;
+    // Not drawn yet: returns at once.
+    QCoro::Task<void> showQrCode(presentation::QrCodeDialog dialog) override;
+    QCoro::Task<std::optional<std::string>>
+    showTextInput(presentation::TextInputDialog dialog) override;
+    bool showBanner(presentation::Banner banner) override;
+    // Not drawn yet: does nothing.
+    void showFailureDetails(presentation::FailureDetails details) override;
+
+    // Shows the banners that came while there was no navigator yet.
+    void showWaitingBanners();
+
+private:
+    // A context inside the root navigator, or none before it is built.
+    [[nodiscard]] toolkit::BuildContext* dialogContext() const;
+
+    const toolkit::GlobalKey& m_navigatorKey;
+    std::vector<presentation::Banner> m_waiting;
+};
+
+} // namespace application

@@ -1,0 +1,149 @@
+#include "app/application/root_dialog_presenter.h"
+
+#include "tests/support/await_task.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/banner.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/paint_components.h"
+
+#include <gtest/gtest.h>
+
+namespace application {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Where the view shows exactly this text, or an empty rectangle.
+QRectF boundsOfText(toolkit::RenderObject& at, const QString& text)
+{
+    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at);
+        paragraph && paragraph->text().toPlainText() == text)
+        return paragraph->transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph->size()));
+    QRectF found;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (found.isEmpty())
+            found = boundsOfText(child, text);
+    });
+    return found;
+}
+
+// A kit application whose root navigator the presenter draws on.
+class RootDialogPresenterTest : public ::testing::Test {
+protected:
+    RootDialogPresenterTest() { showApplication(); }
+
+    void showApplication()
+    {
+        view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+            .navigatorKey = navigatorKey,
+            .home = toolkit::DecoratedBox::colored(lumiq::testing::kPage, nullptr),
+            .theme = lumiq::testing::kitTheme()}));
+        view.advance(500ms);
+    }
+
+    void tapText(const QString& text)
+    {
+        const QRectF bounds = boundsOfText(view.root().renderView(), text);
+        ASSERT_FALSE(bounds.isEmpty()) << text.toStdString();
+        view.tap(bounds.center());
+        view.advance(600ms);
+    }
+
+    [[nodiscard]] presentation::AlertDialog confirmation() const
+    {
+        return {"Delete profile",
+                "The profile and its files go.",
+                {{"Cancel", false}, {"Delete", true}},
+                true,
+                true};
+    }
+
+    toolkit::GlobalKey navigatorKey;
+    RootDialogPresenter presenter{navigatorKey};
+    toolkit::HeadlessView view{QSizeF(800, 600)};
+};
+
+TEST_F(RootDialogPresenterTest, AConfirmationAnswersWithItsButtonOrNoneWhenDismissed)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> tapped;
+        std::optional<bool> expected;
+    };
+    const Case cases[] = {
+        {"confirm", QStringLiteral("Delete"), true},
+        {"cancel", QStringLiteral("Cancel"), false},
+        {"dismissal", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = test_support::start(presenter.showAlert(confirmation()));
+        view.advance(600ms);
+        EXPECT_FALSE(boundsOfText(view.root().renderView(), "Delete profile").isEmpty());
+        if (c.tapped)
+            tapText(*c.tapped);
+        else {
+            view.tap(QPointF(10, 10));
+            view.advance(600ms);
+        }
+        ASSERT_TRUE(test_support::waitUntil([&] { return answer->done; }));
+        EXPECT_EQ(answer->get(), c.expected);
+        EXPECT_TRUE(boundsOfText(view.root().renderView(), "Delete profile").isEmpty());
+    }
+}
+
+TEST_F(RootDialogPresenterTest, TextInputAnswersTheTypedTextOrNoneOnCancel)
+{
+    presentation::TextInputDialog dialog{"Rename", "Name", "home", {}, "Cancel", "OK"};
+    auto confirmed = test_support::start(presenter.showTextInput(dialog));
+    view.advance(600ms);
+    view.pressKey(Qt::Key_Return);
+    view.advance(600ms);
+    ASSERT_TRUE(test_support::waitUntil([&] { return confirmed->done; }));
+    EXPECT_EQ(confirmed->get(), "home");
+
+    auto cancelled = test_support::start(presenter.showTextInput(dialog));
+    view.advance(600ms);
+    view.tap(QPointF(10, 10));
+    view.advance(600ms);
+    ASSERT_TRUE(test_support::waitUntil([&] { return cancelled->done; }));
+    EXPECT_EQ(cancelled->get(), std::nullopt);
+}
+
+TEST_F(RootDialogPresenterTest, ABannerGoesToTheHostAboveTheNavigator)
+{
+    EXPECT_TRUE(presenter.showBanner({"Core stopped", presentation::BannerLevel::Error, {}}));
+    view.advance(300ms);
+    EXPECT_FALSE(boundsOfText(view.root().renderView(), "Core stopped").isEmpty());
+}
+
+TEST_F(RootDialogPresenterTest, ABannerBeforeTheNavigatorWaitsForIt)
+{
+    view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+    view.advance(100ms);
+    EXPECT_TRUE(
+        presenter.showBanner({"Settings were damaged", presentation::BannerLevel::Warning, {}}));
+    showApplication();
+    EXPECT_TRUE(boundsOfText(view.root().renderView(), "Settings were damaged").isEmpty());
+    presenter.showWaitingBanners();
+    view.advance(300ms);
+    EXPECT_FALSE(boundsOfText(view.root().renderView(), "Settings were damaged").isEmpty());
+}
+
+TEST_F(RootDialogPresenterTest, WithoutANavigatorDialogsAnswerNone)
+{
+    toolkit::GlobalKey unbuilt;
+    RootDialogPresenter early{unbuilt};
+    auto answer = test_support::start(early.showAlert(confirmation()));
+    ASSERT_TRUE(test_support::waitUntil([&] { return answer->done; }));
+    EXPECT_EQ(answer->get(), std::nullopt);
+}
+
+} // namespace
+} // namespace application
