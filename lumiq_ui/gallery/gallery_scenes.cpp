@@ -1,5 +1,6 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "lumiq_ui/gallery/app_scenes.h"
 #include "lumiq_ui/gallery/chrome_scenes.h"
 #include "lumiq_ui/gallery/container_scenes.h"
 #include "lumiq_ui/gallery/control_scenes.h"
@@ -23,6 +24,7 @@
 #include "lumiq_ui/gallery/window_header_scenes.h"
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 
@@ -93,6 +95,14 @@ const std::map<QString, Scene>& scenes()
         {"navigation-bar", {navigationBarScene, {392, 224}}},
         // Shown once the held lenses have lifted and the press glow has come in.
         {"dock", {dockScene, {768, 460}, liftDockLenses, {400}}},
+        {"app-root", {appRootScene, {608, 272}}},
+        // Counted from the fade's first frame, one frame after the tap.
+        {"theme-crossfade",
+         {themeCrossFadeScene,
+          {312, 272},
+          flipTheme,
+          {0, 100, 200},
+          int(toolkit::defaults::kFrameInterval.count())}},
         // Shown once the hovered caption button's overlay has come in.
         {"window-header", {windowHeaderScene, {452, 436}, hoverCaptionButton, {}, 200}},
     };
