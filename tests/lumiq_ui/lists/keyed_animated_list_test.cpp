@@ -1,12 +1,11 @@
 #include "lumiq_ui/keyed_animated_list.h"
 
-#include "tests/lumiq_ui/lists/list_scene.h"
+#include "tests/lumiq_ui/lists/row_tag.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/host/headless_view.h"
-#include "toolkit/rendering/render_proxy_box.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/scroll_controller.h"
 
 #include <gtest/gtest.h>
@@ -21,38 +20,14 @@ namespace lumiq {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::renderNodesOf;
+using testing::paintedTops;
+using testing::RowTag;
 
 struct Row {
     std::string key;
     double height = 40.0;
 };
 using Rows = std::shared_ptr<const std::vector<Row>>;
-
-// Marks a row's box with its key, so that a test can find where each row is painted.
-class RenderRowTag final : public toolkit::RenderProxyBox {
-public:
-    explicit RenderRowTag(std::string name) : name(std::move(name)) {}
-    std::string name;
-};
-
-class RowTag final : public toolkit::RenderComponent {
-public:
-    RowTag(std::string name, toolkit::ComponentPtr child)
-        : RenderComponent(toolkit::onlyChild(std::move(child))), m_name(std::move(name))
-    {}
-    std::unique_ptr<toolkit::RenderBox> createRenderBox(toolkit::BuildContext&) const override
-    {
-        return std::make_unique<RenderRowTag>(m_name);
-    }
-    void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
-    {
-        static_cast<RenderRowTag&>(box).name = m_name;
-    }
-
-private:
-    std::string m_name;
-};
 
 Rows rowsOf(std::initializer_list<const char*> keys, double height = 40.0)
 {
@@ -94,13 +69,7 @@ public:
     }
 
     // Where each built row is painted (its top), by key.
-    std::map<std::string, double> tops()
-    {
-        std::map<std::string, double> found;
-        for (RenderRowTag* tag : renderNodesOf<RenderRowTag>(view.root().renderView()))
-            found[tag->name] = tag->transformTo(nullptr).map(QPointF(0, 0)).y();
-        return found;
-    }
+    std::map<std::string, double> tops() { return paintedTops(view.root().renderView()); }
 
     // How opaque the row painted at that height is, from its pixels.
     double opacityAt(double y)
