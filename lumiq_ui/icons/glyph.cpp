@@ -150,4 +150,14 @@ const GlyphPtr& chevronForwardGlyph()
     return kChevron;
 }
 
+const GlyphPtr& chevronDownGlyph()
+{
+    static const GlyphPtr kChevron = std::make_shared<const Glyph>(
+        Glyph{{std::make_shared<GlyphPolyline>(
+                  GlyphRole::Line,
+                  std::vector<GlyphVertex>{{5.5, 8.75}, {12.0, 15.25, 0.4}, {18.5, 8.75}})},
+              false});
+    return kChevron;
+}
+
 } // namespace lumiq

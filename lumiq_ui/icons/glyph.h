@@ -171,5 +171,7 @@ private:
 // The chevron of rows that lead on (a submenu, a page); it points the other way in right-to-left
 // text.
 [[nodiscard]] const GlyphPtr& chevronForwardGlyph();
+// The chevron of a control that drops a menu down.
+[[nodiscard]] const GlyphPtr& chevronDownGlyph();
 
 } // namespace lumiq
