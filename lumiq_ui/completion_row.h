@@ -18,7 +18,7 @@ struct CompletionRowOptions {
     toolkit::TextStyle detailStyle = {};
     // The label column's width, shared by every row of the popup.
     double labelWidth = 0.0;
-    // The width the row has to lay itself out in.
+    // The width the row's content has, inside the row's own horizontal padding of 10.
     double availableWidth = 0.0;
     std::function<void()> onPick = {};
 };
