@@ -61,10 +61,23 @@ void PageController::jumpToPage(int page)
         position->jumpTo(page * position->viewportDimension());
 }
 
-void PageController::animateToPage(int page, std::chrono::milliseconds duration, const Curve& curve)
+void PageController::animateToPage(int page, std::chrono::milliseconds duration, const Curve& curve,
+                                   std::function<void()> onDone)
 {
-    for (ScrollPosition* position : positions())
-        position->animateTo(page * position->viewportDimension(), duration, curve);
+    const std::vector<ScrollPosition*> moving = positions();
+    if (moving.empty()) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    auto left = std::make_shared<std::size_t>(moving.size());
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    for (ScrollPosition* position : moving) {
+        position->animateTo(page * position->viewportDimension(), duration, curve, [left, done] {
+            if (--*left == 0 && *done)
+                (*done)();
+        });
+    }
 }
 
 std::unique_ptr<ScrollPosition> PageController::createScrollPosition(ScrollContext& context,
@@ -82,7 +95,8 @@ ComponentPtr PageView::build(BuildContext&) const
     scrollable.axisDirection =
         m_options.axis == Axis::Horizontal ? AxisDirection::Right : AxisDirection::Down;
     scrollable.controller = m_options.controller;
-    scrollable.physics = std::make_shared<PageScrollPhysics>();
+    static const ScrollPhysics::Ptr pageSnapping = std::make_shared<PageScrollPhysics>();
+    scrollable.physics = m_options.physics ? m_options.physics : pageSnapping;
     const AxisDirection direction = scrollable.axisDirection;
     SliverChildBuilderDelegate pages = m_pages;
     ComponentPtr view = std::make_shared<Scrollable>(

@@ -21,7 +21,9 @@ public:
     // The page shown (fractional mid-swipe); the initial page before the first layout.
     [[nodiscard]] double page() const;
     void jumpToPage(int page);
-    void animateToPage(int page, std::chrono::milliseconds duration, const Curve& curve);
+    // `onDone` runs once every position's animation has ended, however it ended.
+    void animateToPage(int page, std::chrono::milliseconds duration, const Curve& curve,
+                       std::function<void()> onDone = nullptr);
 
     [[nodiscard]] std::unique_ptr<ScrollPosition>
     createScrollPosition(ScrollContext& context, ScrollPhysics::Ptr physics,
@@ -37,6 +39,10 @@ struct PageViewOptions {
     // Follows the page position, so tabs move with the swipe.
     TabController* tabController = nullptr;
     std::function<void(int page)> onPageChanged;
+    // Page snapping of one's own (with more under it), on top of the scroll behaviour's
+    // physics; a shared plain page snapping when none. Pass the same object on every build: a
+    // new one makes a new scroll position, which cuts a running page move short.
+    ScrollPhysics::Ptr physics;
 };
 
 // Pages as wide (or tall) as the view, one after the other, that a release snaps to: back to the

@@ -155,14 +155,16 @@ void ScrollPosition::jumpTo(double target)
 }
 
 void ScrollPosition::animateTo(double target, std::chrono::milliseconds duration,
-                               const Curve& curve)
+                               const Curve& curve, std::function<void()> onDone)
 {
     if (nearEqual(target, pixels()) || duration.count() <= 0) {
         jumpTo(target);
+        if (onDone)
+            onDone();
         return;
     }
-    beginActivity(std::make_unique<DrivenScrollActivity>(*this, pixels(), target, duration, curve,
-                                                         m_context->scheduler(), nullptr));
+    beginActivity(std::make_unique<DrivenScrollActivity>(
+        *this, pixels(), target, duration, curve, m_context->scheduler(), std::move(onDone)));
 }
 
 void ScrollPosition::pointerScroll(double delta)

@@ -5,6 +5,7 @@
 #include "toolkit/widgets/scroll_physics.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,7 +64,10 @@ public:
     [[nodiscard]] bool shouldAcceptUserOffset() const;
 
     void jumpTo(double pixels);
-    void animateTo(double pixels, std::chrono::milliseconds duration, const Curve& curve);
+    // `onDone` runs once the animation ends, however it ends: reached, cut short by another
+    // activity, or at once when there is nothing to animate.
+    void animateTo(double pixels, std::chrono::milliseconds duration, const Curve& curve,
+                   std::function<void()> onDone = nullptr);
     // A wheel turn or a keyboard step of `delta` pixels, clamped to the extents.
     virtual void pointerScroll(double delta);
 

@@ -24,6 +24,7 @@
 #include "toolkit/widgets/tab_controller.h"
 
 #include "tests/support/toolkit/input_scene.h"
+#include "tests/toolkit/widgets/probes.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,37 @@ TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
     view->pump();
     EXPECT_EQ(log.alive, before);
     EXPECT_EQ(log.nextSerial, serials);
+}
+
+TEST(LazyList, RowsRebuiltUnderNewKeysGetNewStatesAndBoxes)
+{
+    std::vector<std::string> log;
+    const auto list = [&log](const std::string& generation) {
+        SliverChildBuilderDelegate delegate{
+            [&log, generation](BuildContext&, int index) -> ComponentPtr {
+                const std::string name = generation + std::to_string(index);
+                return std::make_shared<testing::LifeProbe>(name, log, Key::value(name));
+            },
+            3,
+            {}};
+        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+    };
+    auto view = tallViewOf(list("a"));
+    log.clear();
+    view->setContent(list("b"));
+    view->pump();
+    for (const char* row : {"0", "1", "2"}) {
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string("dispose a") + row), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string("init b") + row), log.end());
+    }
+    // The new rows' boxes are the ones laid out, one under the other.
+    std::vector<double> tops;
+    viewportOf(*view).visitChildren([&tops](RenderObject& sliver) {
+        sliver.visitChildren([&tops](RenderObject& row) {
+            tops.push_back(static_cast<RenderBox&>(row).size().height());
+        });
+    });
+    EXPECT_EQ(tops, (std::vector<double>{10, 10, 10}));
 }
 
 } // namespace
@@ -957,6 +989,40 @@ TEST(PageView, ASlowReleaseShortOfHalfReturnsAndAFlingGoesOn)
     EXPECT_EQ(scene.controller.page(), 1.0);
     EXPECT_EQ(scene.tabs->index(), 1);
     EXPECT_TRUE(scene.view->isIdle());
+}
+
+TEST(PageView, APageMoveOutlivesARebuildAndReportsItsEndHoweverItEnds)
+{
+    PageScene scene;
+    int ended = 0;
+    scene.controller.animateToPage(2, 300ms, curves::easeInOut(), [&ended] { ++ended; });
+    scene.view->advance(100ms);
+    // The same view built again keeps its position and the move in it.
+    PageViewOptions options;
+    options.controller = &scene.controller;
+    scene.view->setContent(std::make_shared<PageView>(
+        options, SliverChildBuilderDelegate{
+                     [](BuildContext&, int) -> ComponentPtr { return testing::filled(); }, 5, {}}));
+    scene.view->pump();
+    EXPECT_EQ(ended, 0);
+    scene.view->advance(300ms);
+    EXPECT_EQ(scene.controller.page(), 2.0);
+    EXPECT_EQ(ended, 1);
+
+    // Cut short by a touch, where it stands.
+    scene.controller.animateToPage(4, 300ms, curves::easeInOut(), [&ended] { ++ended; });
+    scene.view->advance(100ms);
+    scene.view->pointerDown({200, 150}, PointerDeviceKind::Touch);
+    EXPECT_EQ(ended, 2);
+    EXPECT_GT(scene.controller.page(), 2.0);
+    EXPECT_LT(scene.controller.page(), 4.0);
+    scene.view->pointerUp({200, 150}, PointerDeviceKind::Touch);
+    scene.view->advance(3000ms);
+
+    // Nothing to move: done at once.
+    const int page = int(scene.controller.page());
+    scene.controller.animateToPage(page, 300ms, curves::easeInOut(), [&ended] { ++ended; });
+    EXPECT_EQ(ended, 3);
 }
 
 TEST(PageView, TheTabAnimationFollowsThePage)
