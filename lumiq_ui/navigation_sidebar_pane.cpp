@@ -347,8 +347,7 @@ std::unique_ptr<toolkit::State> SelectionIndicator::createState() const
     return std::make_unique<SelectionIndicatorState>();
 }
 
-// Whether the label shows whole in an expanded row, laid out as the row lays it out: no soft
-// wrapping, at most two lines, within the label's width.
+// Whether the label shows whole in an expanded row: in at most two lines of its width.
 bool labelShowsWhole(const QString& label, const toolkit::TextStyle& style, double limit,
                      toolkit::BuildContext& context)
 {
@@ -356,8 +355,8 @@ bool labelShowsWhole(const QString& label, const toolkit::TextStyle& style, doub
     painter.setTextScale(toolkit::MediaScope::textScaleOf(context));
     painter.setDirection(toolkit::DirectionScope::of(context));
     painter.setMaxLines(2);
-    painter.layout();
-    return !painter.didExceedMaxLines() && painter.width() <= limit;
+    painter.layout(0.0, limit);
+    return !painter.didExceedMaxLines();
 }
 
 } // namespace

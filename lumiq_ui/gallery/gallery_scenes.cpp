@@ -16,6 +16,7 @@
 #include "lumiq_ui/gallery/press_scene.h"
 #include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
+#include "lumiq_ui/gallery/sidebar_scenes.h"
 #include "lumiq_ui/gallery/status_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/text_menu_scenes.h"
@@ -105,6 +106,8 @@ const std::map<QString, Scene>& scenes()
           int(toolkit::defaults::kFrameInterval.count())}},
         // Shown once the hovered caption button's overlay has come in.
         {"window-header", {windowHeaderScene, {452, 436}, hoverCaptionButton, {}, 200}},
+        // Shown once the floating copy in the last window has opened.
+        {"sidebar", {sidebarScene, {848, 548}, openFloatingSidebar, {}, 400}},
     };
     return kScenes;
 }

@@ -1,5 +1,6 @@
 #include "lumiq_ui/navigation_sidebar.h"
 #include "lumiq_ui/navigation_sidebar_pane.h"
+#include "lumiq_ui/tooltip.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 
@@ -9,6 +10,7 @@
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/direction_scope.h"
+#include "toolkit/widgets/element.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/overlay.h"
@@ -36,12 +38,15 @@ GlyphPtr sidebarTestGlyph()
     return kGlyph;
 }
 
+// Three lines at least at the label's 156 of an expanded row.
+const QString kLongLabel = "Connections, rules and every request made since the start";
+
 std::vector<SidebarDestination> sidebarTestDestinations()
 {
     return {{sidebarTestGlyph(), "Home"},
             {sidebarTestGlyph(), "Proxies"},
             {sidebarTestGlyph(), "Profiles"},
-            {sidebarTestGlyph(), "Connections"}};
+            {sidebarTestGlyph(), kLongLabel}};
 }
 
 template <typename Box>
@@ -129,6 +134,19 @@ protected:
     [[nodiscard]] int floatingButtons()
     {
         return int(buttonRects(root()).size() - buttonRects(*sidebarKey.currentRenderBox()).size());
+    }
+
+    // The tooltips of the sidebar's buttons in order, the toggle's first; empty for none.
+    [[nodiscard]] std::vector<QString> tooltips()
+    {
+        std::vector<QString> found;
+        std::function<void(toolkit::Element&)> walk = [&](toolkit::Element& element) {
+            if (const auto* tooltip = dynamic_cast<const Tooltip*>(&element.component()))
+                found.push_back(tooltip->message());
+            element.visitChildren(walk);
+        };
+        walk(static_cast<toolkit::Element&>(*sidebarKey.currentContext()));
+        return found;
     }
 
     // The selection pills: the decorated boxes with nothing in them (the focus rings have their
@@ -255,6 +273,20 @@ TEST_F(NavigationSidebars, ASelectionPastTheLastDestinationShowsNoPill)
 {
     show({.selected = 4});
     EXPECT_TRUE(pills().empty());
+}
+
+TEST_F(NavigationSidebars, OnlyAFullyExpandedPaneDropsTheTooltipsOfLabelsItShowsWhole)
+{
+    const std::vector<QString> everyLabel{"Expand", "Home", "Proxies", "Profiles", kLongLabel};
+    show({.ownerToggles = true});
+    EXPECT_EQ(tooltips(), everyLabel);
+    show({.expanded = true, .ownerToggles = true});
+    view.advance(milliseconds(16 + 112));
+    std::vector<QString> opening = everyLabel;
+    opening.front() = "Collapse";
+    EXPECT_EQ(tooltips(), opening);
+    view.advance(milliseconds(300));
+    EXPECT_EQ(tooltips(), (std::vector<QString>{"Collapse", "", "", "", kLongLabel}));
 }
 
 TEST_F(NavigationSidebars, AnOwnerThatTogglesIsAskedAndTheSidebarFollowsItsFlag)
