@@ -60,7 +60,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/plugins/wifi_ssid", {{"."}, {"native"}}},
         {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
         {"app/providers", {{".", "actions"}}},
-        {"app/widgets", {{"palette", "proxy", "records", "update"}}},
+        {"app/widgets", {{"palette", "polling", "proxy", "records", "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",
          {{"backup_and_restore", "disclaimer", "hotkey", "navigation", "profiles", "proxies",
