@@ -14,6 +14,7 @@
 #include "lumiq_ui/gallery/navigation_scenes.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
 #include "lumiq_ui/gallery/press_scene.h"
+#include "lumiq_ui/gallery/scroll_chart_scenes.h"
 #include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
 #include "lumiq_ui/gallery/sidebar_scenes.h"
@@ -91,6 +92,12 @@ const std::map<QString, Scene>& scenes()
         {"grouped-list", {groupedListScene, {400, 560}}},
         {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},
         {"table", {tableScene, {392, 176}}},
+        {"scrollbars", {scrollbarScene, {560, 300}, hoverAndDragScrollbars, {300}}},
+        // The pills breathe: full at the clock's start of a cycle, half in its middle.
+        {"skeleton", {skeletonScene, {320, 200}, {}, {0, 800}, 0, true}},
+        {"line-chart", {lineChartScene, {488, 300}}},
+        {"tab-view", {tabViewScene, {360, 272}, swipeTabViewHalfway, {0}}},
+        {"fade-boxes", {fadeBoxesScene, {448, 124}, switchFadeBoxes, {0, 100, 200, 300}}},
         {"scaffold", {scaffoldScene, {964, 432}}},
         {"app-bar", {appBarScene, {452, 372}}},
         {"navigation-bar", {navigationBarScene, {392, 224}}},
