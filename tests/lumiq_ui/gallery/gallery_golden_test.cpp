@@ -3,6 +3,7 @@
 
 #include "tests/support/golden_check.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/scene_goldens.h"
 
 #include "toolkit/host/headless_view.h"
 
@@ -11,48 +12,16 @@
 namespace lumiq::gallery {
 namespace {
 
-using std::chrono::milliseconds;
+using Render = lumiq::testing::SceneRender;
 
-// Renders a scene at a moment after its input; whether anything still runs is checked once the
-// scene has had a second to settle.
-struct Render {
-    QImage image;
-    bool idle;
-};
-
-Render render(const Scene& scene, Brightness brightness, int time = 0, double ratio = 1.0)
+Render render(const Scene& scene, Brightness brightness)
 {
-    toolkit::HeadlessView view(scene.size, ratio);
-    view.setContent(inTheme(galleryTheme(brightness, kDefaultSeed), scene.build()));
-    if (scene.act)
-        scene.act(view);
-    Render result{view.renderAt(milliseconds(time)), false};
-    view.advance(milliseconds(1000));
-    result.idle = view.isIdle();
-    return result;
+    return lumiq::testing::renderScene(scene, brightness);
 }
 
 TEST(KitGallery, ScenesMatchTheirGoldensInLightAndDarkAndRestIdle)
 {
-    for (const auto& [name, scene] : scenes()) {
-        for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
-            const QString variant = name + (brightness == Brightness::Dark ? "_dark" : "_light");
-            const std::vector<int> moments =
-                scene.filmstrip.empty() ? std::vector<int>{-1} : scene.filmstrip;
-            for (const int moment : moments) {
-                for (const double ratio : scene.devicePixelRatios) {
-                    const QString frame =
-                        (moment < 0 ? variant : variant + "_" + QString::number(moment)) +
-                        (ratio == 1.0 ? QString() : "@" + QString::number(ratio) + "x");
-                    SCOPED_TRACE(frame.toStdString());
-                    const Render result =
-                        render(scene, brightness, scene.filmstripFrom + std::max(moment, 0), ratio);
-                    EXPECT_TRUE(scene.keepsMoving || result.idle);
-                    EXPECT_TRUE(pelaxon::testing::matchesGolden(result.image, "lumiq_ui/" + frame));
-                }
-            }
-        }
-    }
+    lumiq::testing::expectScenesMatchGoldens(scenes(), "lumiq_ui/");
 }
 
 TEST(KitGallery, PixelsProbeAsTheSchemesRoles)
