@@ -60,6 +60,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/plugins/wifi_ssid", {{"."}, {"native"}}},
         {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
         {"app/providers", {{".", "actions"}}},
+        {"app/ui", {{".", "scaffold"}, {"gallery"}}},
         {"app/widgets", {{"palette", "polling", "proxy", "records", "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",

@@ -3,12 +3,12 @@
 #include "app/models/record_filter/record_facet.h"
 #include "app/models/record_filter/record_filter.h"
 #include "app/models/record_filter/record_grouper.h"
+#include "app/ui/scaffold/scaffold_keyword.h"
 #include "app/widgets/records/facet_options.h"
 #include "app/widgets/records/record_access.h"
 #include "app/widgets/records/record_filter_state.h"
 #include "app/widgets/records/record_group.h"
 #include "app/widgets/records/record_sorter.h"
-#include "app/widgets/records/scaffold_keyword.h"
 
 #include "toolkit/foundation/value_notifier.h"
 
@@ -38,7 +38,7 @@ public:
     using Grouper = models::RecordGrouperOf<Record>;
     using Grouping = std::optional<models::RecordGrouping>;
     using Options = std::map<models::RecordFacetKind, std::vector<std::string>>;
-    using Keywords = std::vector<ScaffoldKeyword>;
+    using Keywords = std::vector<ui::ScaffoldKeyword>;
 
     // A grouping that none of the groupers has is dropped.
     explicit RecordFilterController(std::vector<Facet> facets, std::vector<Grouper> groupers = {},
@@ -221,10 +221,11 @@ private:
         rebuildKeywords();
     }
 
-    [[nodiscard]] ScaffoldKeyword removable(const models::RecordFilter& filter, bool startsSection)
+    [[nodiscard]] ui::ScaffoldKeyword removable(const models::RecordFilter& filter,
+                                                bool startsSection)
     {
-        return {filter, labelOf(filter), [this, filter] { remove(filter); },
-                {},     false,           startsSection};
+        return {filter.toString(), labelOf(filter), [this, filter] { remove(filter); }, {}, false,
+                startsSection};
     }
 
     void rebuildKeywords()
@@ -240,7 +241,7 @@ private:
             bool first = true;
             for (const std::string& value : found->second) {
                 models::RecordFilter filter{facet.kind, value};
-                offered.push_back({filter,
+                offered.push_back({filter.toString(),
                                    labelOf(filter),
                                    {},
                                    [this, filter] { toggle(filter); },

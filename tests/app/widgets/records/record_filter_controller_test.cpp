@@ -36,10 +36,10 @@ std::string idsOf(const std::vector<TrackerInfo>& records)
     return ids;
 }
 
-std::string labelsOf(const std::vector<ScaffoldKeyword>& keywords)
+std::string labelsOf(const std::vector<ui::ScaffoldKeyword>& keywords)
 {
     std::string text;
-    for (const ScaffoldKeyword& keyword : keywords) {
+    for (const ui::ScaffoldKeyword& keyword : keywords) {
         text += keyword.startsSection ? " | " : text.empty() ? "" : " ";
         text += keyword.label + (keyword.selected ? "*" : "");
     }
