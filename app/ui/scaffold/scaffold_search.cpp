@@ -329,7 +329,9 @@ toolkit::ComponentPtr ScaffoldState::buildBarSearch(toolkit::BuildContext& conte
     const bool compact = m_isCompact;
     const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
-    const toolkit::Color surface(lumiq::colorIn(lumiq::surfaceLevelOf(context), scheme));
+    // The field is the search button grown: without glass it keeps the button's raised colour,
+    // where the page's own would leave it unseen as it flies back.
+    const toolkit::Color surface(lumiq::colorIn(lumiq::raisedSurfaceLevelOf(context), scheme));
     const toolkit::Color onSurface(scheme.onSurface);
     const lumiq::UiLocalizations& words = lumiq::UiLocalizations::of(context);
     const int leadCount = [&] {
