@@ -1,6 +1,7 @@
 #include "app/ui/gallery/gallery_scenes.h"
 
 #include "app/ui/gallery/frame_scenes.h"
+#include "app/ui/gallery/morph_scenes.h"
 
 namespace ui::gallery {
 
@@ -8,6 +9,14 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        {"search-morph",
+         {searchMorphScene,
+          {824, 284},
+          openAndCloseSearches,
+          {0, 100, 300, 600},
+          kSearchMorphClose}},
+        // The loading action keeps turning.
+        {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},
     };
     return kScenes;
 }
