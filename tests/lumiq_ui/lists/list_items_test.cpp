@@ -1,11 +1,17 @@
+#include "lumiq_ui/icon_button_data.h"
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/measure.h"
 #include "lumiq_ui/selection_badge.h"
 #include "lumiq_ui/sliver_list/render_object.h"
+#include "lumiq_ui/tonal/tonal_button_group.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 
 #include "toolkit/rendering/render_sliver_fixed_extent_list.h"
+#include "toolkit/rendering/semantics_data.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/scroll_view.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +20,11 @@ namespace lumiq {
 namespace {
 
 using testing::renderNodesOf;
+
+QRectF rectInView(const toolkit::RenderBox& box)
+{
+    return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size()));
+}
 
 // Rows start at (20, 20) on the page: a pixel just inside a row's corner shows the page where
 // the corner is rounded.
@@ -129,6 +140,52 @@ TEST(SliverLumiqList, AFixedExtentWithoutSpacingNeedsNoEstimates)
         EXPECT_EQ(renderNodesOf<toolkit::RenderSliverFixedExtentList>(root).size(),
                   spacing == 0.0 ? 1u : 0u);
         EXPECT_EQ(renderNodesOf<RenderEstimatingSliverList>(root).size(), spacing == 0.0 ? 0u : 1u);
+    }
+}
+
+TEST(ListHeader, GroupsTheFirstTwoActionsAsAPairAndSetsFurtherOnesApart)
+{
+    const struct {
+        int actions;
+        // Of each action: whether it sits on the pair's shared pill.
+        std::vector<bool> paired;
+    } cases[] = {{1, {false}}, {2, {true, true}}, {3, {true, true, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actions);
+        std::vector<IconButtonData> actions;
+        for (int i = 0; i < c.actions; ++i)
+            actions.push_back({.glyph = checkGlyph(), .onPressed = sharedCallback([] {})});
+        toolkit::GlobalKey header;
+        toolkit::HeadlessView view({400, 120});
+        testing::showOnPage(view, std::make_shared<TextScaleMeasure>(toolkit::ConstrainedBox::sized(
+                                      360, std::nullopt,
+                                      std::make_shared<ListHeader>("Network", std::move(actions),
+                                                                   nullptr, header.key()))));
+        std::vector<QRectF> pills;
+        std::function<void(toolkit::Element&)> walk = [&](toolkit::Element& element) {
+            if (dynamic_cast<const TonalButtonGroup*>(&element.component()))
+                pills.push_back(rectInView(*element.findRenderBox()));
+            element.visitChildren(walk);
+        };
+        walk(static_cast<toolkit::Element&>(*header.currentContext()));
+        std::vector<QRectF> buttons;
+        for (toolkit::RenderBox* box :
+             renderNodesOf<toolkit::RenderBox>(*header.currentRenderBox())) {
+            if (box->semantics() && box->semantics()->isButton.value_or(false))
+                buttons.push_back(rectInView(*box));
+        }
+        ASSERT_EQ(buttons.size(), std::size_t(c.actions));
+        const bool anyPaired = c.paired.front();
+        ASSERT_EQ(pills.size(), anyPaired ? 1u : 0u);
+        for (int i = 0; i < c.actions; ++i)
+            EXPECT_EQ(anyPaired && pills.front().contains(buttons[std::size_t(i)]),
+                      c.paired[std::size_t(i)])
+                << i;
+        // A single after the pair keeps the row's gap from it, at the end of the line.
+        if (c.actions == 3) {
+            EXPECT_EQ(buttons[2].left() - pills.front().right(), 4);
+            EXPECT_EQ(buttons[2].right(), 20 + 360 - 16);
+        }
     }
 }
 
