@@ -98,6 +98,7 @@ const std::map<QString, Scene>& scenes()
         {"line-chart", {lineChartScene, {488, 300}}},
         {"tab-view", {tabViewScene, {360, 272}, swipeTabViewHalfway, {0}}},
         {"fade-boxes", {fadeBoxesScene, {448, 124}, switchFadeBoxes, {0, 100, 200, 300}}},
+        {"selection-badge", {selectionBadgeScene, {160, 164}}},
         {"scaffold", {scaffoldScene, {964, 432}}},
         {"app-bar", {appBarScene, {452, 372}}},
         {"navigation-bar", {navigationBarScene, {392, 224}}},

@@ -6,6 +6,8 @@
 #include "lumiq_ui/list_selected.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/selection_badge.h"
+#include "lumiq_ui/surface.h"
 #include "lumiq_ui/table_layout.h"
 #include "lumiq_ui/theme.h"
 
@@ -101,6 +103,34 @@ ComponentPtr tableScene()
     return std::make_shared<toolkit::Padding>(
         toolkit::EdgeInsets::all(16),
         toolkit::ConstrainedBox::sized(360, std::nullopt, column(std::move(rows))));
+}
+
+ComponentPtr selectionBadgeScene()
+{
+    toolkit::FlexOptions line;
+    line.mainAxisSize = toolkit::MainAxisSize::Min;
+    line.spacing = 10;
+    const auto badged = [&line](double size, bool tonal, const GlyphPtr& glyph, const char* title) {
+        // Each badge in a 24 square, so that the titles line up whatever the badge's size.
+        return toolkit::Flex::row({toolkit::ConstrainedBox::sized(
+                                       24, 24,
+                                       std::make_shared<toolkit::Align>(
+                                           std::make_shared<SelectionBadge>(size, glyph, tonal))),
+                                   text(title)},
+                                  line);
+    };
+    toolkit::FlexOptions rows;
+    rows.mainAxisSize = toolkit::MainAxisSize::Min;
+    rows.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+    rows.spacing = 12;
+    // A bare surface gives the titles the kit's text style.
+    return std::make_shared<Surface>(
+        SurfaceOptions{},
+        toolkit::Flex::column({badged(24, false, checkGlyph(), "Selected, 24"),
+                               badged(24, true, checkGlyph(), "Tonal, 24"),
+                               badged(22, false, checkGlyph(), "Selected, 22"),
+                               badged(22, true, chevronForwardGlyph(), "Tonal, 22")},
+                              rows));
 }
 
 } // namespace lumiq::gallery

@@ -10,5 +10,7 @@ namespace lumiq::gallery {
 [[nodiscard]] toolkit::ComponentPtr hairlineScene();
 // A header with resize handles over rows of fixed, flexible and end-aligned columns.
 [[nodiscard]] toolkit::ComponentPtr tableScene();
+// Selection badges of 24 and 22, filled and tonal, each beside the row title it marks.
+[[nodiscard]] toolkit::ComponentPtr selectionBadgeScene();
 
 } // namespace lumiq::gallery
