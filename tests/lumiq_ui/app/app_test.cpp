@@ -1,16 +1,23 @@
 #include "lumiq_ui/app.h"
+#include "lumiq_ui/app_bar.h"
 #include "lumiq_ui/banner.h"
 #include "lumiq_ui/card_page_route.h"
 #include "lumiq_ui/emoji_font.h"
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/glass/render_liquid_glass_host.h"
+#include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/navigation_dock.h"
+#include "lumiq_ui/navigation_sidebar.h"
 #include "lumiq_ui/remote_focus_adapter.h"
+#include "lumiq_ui/scaffold.h"
+#include "lumiq_ui/scaffold_bar.h"
 #include "lumiq_ui/scroll_behavior.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/theme_cross_fade.h"
+#include "lumiq_ui/view_scope.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
@@ -18,12 +25,14 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/app_shell.h"
 #include "toolkit/widgets/element.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/scroll_behavior.h"
 #include "toolkit/widgets/selection_style.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
 
@@ -301,11 +310,47 @@ TEST_F(AppRoot, ASwitchOfThemeModeFadesTheWholeWindow)
     EXPECT_EQ(after, colorIn(SurfaceLevel::Page, dark->colorScheme()));
 }
 
-TEST_F(AppRoot, ARestingRootHasNothingPending)
+TEST(AppRootIdle, ARestingRootWithAScaffoldDockOrSidebarHasNothingPending)
 {
-    show({.glassQuality = LiquidGlassQuality::Standard});
-    view.advance(std::chrono::milliseconds(1000));
-    EXPECT_TRUE(view.isIdle());
+    const auto scaffold = [] {
+        return std::make_shared<LumiqScaffold>(ScaffoldOptions{
+            .appBar = std::make_shared<ScaffoldBar>(
+                ScaffoldBarOptions{.builder = [](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                    return std::make_shared<AppBar>(
+                        AppBarOptions{.title = std::make_shared<toolkit::Text>("Proxies")});
+                }}),
+            .body = std::make_shared<toolkit::Text>("Rows")});
+    };
+    const std::vector<NavigationDockDestination> dockPages{
+        {checkGlyph(), "Proxies"}, {chevronForwardGlyph(), "Profiles"}, {checkGlyph(), "Logs"}};
+    const std::vector<SidebarDestination> sidebarPages{{checkGlyph(), "Proxies"},
+                                                       {chevronForwardGlyph(), "Profiles"}};
+    const struct {
+        const char* name;
+        bool mobile;
+        toolkit::ComponentPtr home;
+    } cases[] = {
+        {"scaffold", false, scaffold()},
+        {"dock", true,
+         toolkit::Flex::column({toolkit::Flexible::expanded(scaffold()),
+                                std::make_shared<NavigationDock>(dockPages, 0, [](int) {})})},
+        {"sidebar", false,
+         toolkit::Flex::row(
+             {std::make_shared<NavigationSidebar>(sidebarPages, 1, false, [](int) {}),
+              toolkit::Flexible::expanded(scaffold())})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::HeadlessView view({400, 600});
+        view.setContent(
+            std::make_shared<ViewScope>(QSizeF(400, 600), c.mobile, QSizeF(),
+                                        std::make_shared<LumiqApp>(LumiqAppOptions{
+                                            .home = c.home,
+                                            .theme = testing::kitTheme(),
+                                            .glassQuality = LiquidGlassQuality::Standard})));
+        view.advance(std::chrono::milliseconds(2000));
+        EXPECT_TRUE(view.isIdle());
+    }
 }
 
 } // namespace
