@@ -30,13 +30,23 @@ public:
     }
 
 private:
+    // "WebDAV GET /a failed: 404 Not Found": the status and the trimmed reason, whichever
+    // there are, else "no response".
     static std::string textOf(const std::string& method, const std::string& path,
                               std::optional<int> statusCode,
                               const std::optional<std::string>& statusMessage)
     {
-        return "DAVException(" + method + " " + path + ", " +
-               (statusCode ? std::to_string(*statusCode) : std::string("null")) +
-               (statusMessage ? " " + *statusMessage : std::string()) + ")";
+        std::string detail = statusCode ? std::to_string(*statusCode) : std::string();
+        if (statusMessage) {
+            const auto first = statusMessage->find_first_not_of(" \t\n\r\f\v");
+            if (first != std::string::npos) {
+                const auto last = statusMessage->find_last_not_of(" \t\n\r\f\v");
+                detail +=
+                    (detail.empty() ? "" : " ") + statusMessage->substr(first, last - first + 1);
+            }
+        }
+        return "WebDAV " + method + " " + path +
+               " failed: " + (detail.empty() ? "no response" : detail);
     }
 
     std::string m_method;

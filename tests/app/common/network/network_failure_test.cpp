@@ -105,4 +105,26 @@ TEST(NetworkErrorMessage, GivesOneSentencePerFailureAndNoneForOtherErrors)
     }
 }
 
+TEST(DavException, SaysTheRequestAndWhatTheServerAnswered)
+{
+    const struct {
+        const char* name;
+        std::optional<int> status;
+        std::optional<std::string> reason;
+        const char* expected;
+    } cases[] = {
+        {"status and reason", 404, " Not Found ", "WebDAV GET /a failed: 404 Not Found"},
+        {"blank reason", 404, "   ", "WebDAV GET /a failed: 404"},
+        {"reason alone", {}, "Gone", "WebDAV GET /a failed: Gone"},
+        {"blank reason, no status", {}, " ", "WebDAV GET /a failed: no response"},
+        {"nothing", {}, {}, "WebDAV GET /a failed: no response"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DAVException error("GET", "/a", c.status, c.reason);
+        EXPECT_STREQ(error.what(), c.expected);
+        EXPECT_EQ(error.message(), c.expected);
+    }
+}
+
 } // namespace
