@@ -1,5 +1,6 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "lumiq_ui/gallery/app_control_scenes.h"
 #include "lumiq_ui/gallery/app_scenes.h"
 #include "lumiq_ui/gallery/chrome_scenes.h"
 #include "lumiq_ui/gallery/container_scenes.h"
@@ -112,6 +113,7 @@ const std::map<QString, Scene>& scenes()
           flipTheme,
           {0, 100, 200},
           int(toolkit::defaults::kFrameInterval.count())}},
+        {"app-controls", {appControlsScene, {452, 300}}},
         // Shown once the hovered caption button's overlay has come in.
         {"window-header", {windowHeaderScene, {452, 436}, hoverCaptionButton, {}, 200}},
         // Shown once the floating copy in the last window has opened.
