@@ -11,6 +11,7 @@
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/gallery/goo_scene.h"
 #include "lumiq_ui/gallery/input_scenes.h"
+#include "lumiq_ui/gallery/keyed_list_scenes.h"
 #include "lumiq_ui/gallery/list_scenes.h"
 #include "lumiq_ui/gallery/navigation_scenes.h"
 #include "lumiq_ui/gallery/popup_scenes.h"
@@ -93,6 +94,9 @@ const std::map<QString, Scene>& scenes()
         {"grouped-list", {groupedListScene, {400, 560}}},
         {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},
         {"table", {tableScene, {392, 176}}},
+        {"keyed-list", {keyedListScene, {420, 380}, changeKeyedScene, {0, 100, 200, 300}}},
+        {"entries", {entriesScene, {420, 272}, changeKeyedScene, {0, 100, 200, 300}}},
+        {"collapsible", {collapsibleScene, {400, 440}, openFirstGroup, {400}}},
         {"scrollbars", {scrollbarScene, {560, 300}, hoverAndDragScrollbars, {300}}},
         // The pills breathe: full at the clock's start of a cycle, half in its middle.
         {"skeleton", {skeletonScene, {320, 200}, {}, {0, 800}, 0, true}},
