@@ -1,6 +1,7 @@
 #include "toolkit/widgets/layout_components.h"
 
 #include "toolkit/rendering/render_align.h"
+#include "toolkit/rendering/render_aspect_ratio.h"
 #include "toolkit/rendering/render_constrained_box.h"
 #include "toolkit/rendering/render_padding.h"
 
@@ -43,6 +44,16 @@ std::unique_ptr<RenderBox> ConstrainedBox::createRenderBox(BuildContext&) const
 void ConstrainedBox::updateRenderBox(BuildContext&, RenderBox& box) const
 {
     static_cast<RenderConstrainedBox&>(box).setAdditionalConstraints(m_constraints);
+}
+
+std::unique_ptr<RenderBox> AspectRatio::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderAspectRatio>(m_ratio);
+}
+
+void AspectRatio::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderAspectRatio&>(box).setAspectRatio(m_ratio);
 }
 
 } // namespace toolkit

@@ -60,4 +60,18 @@ private:
     BoxConstraints m_constraints;
 };
 
+// Gives its child the largest size of a width-to-height ratio its constraints allow.
+class AspectRatio final : public RenderComponent {
+public:
+    AspectRatio(double ratio, ComponentPtr child, Key key = {})
+        : RenderComponent(onlyChild(std::move(child)), std::move(key)), m_ratio(ratio)
+    {}
+
+    [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
+    void updateRenderBox(BuildContext& context, RenderBox& box) const override;
+
+private:
+    double m_ratio;
+};
+
 } // namespace toolkit
