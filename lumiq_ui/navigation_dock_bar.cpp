@@ -10,6 +10,7 @@
 #include "lumiq_ui/motion/spring_presets.h"
 #include "lumiq_ui/navigation_dock_item.h"
 #include "lumiq_ui/navigation_dock_pill.h"
+#include "lumiq_ui/navigation_dock_shadow.h"
 #include "lumiq_ui/press_transform_box.h"
 #include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/surface.h"
@@ -18,7 +19,6 @@
 
 #include "toolkit/gestures/gesture_binding.h"
 #include "toolkit/painting/shape_border.h"
-#include "toolkit/painting/shape_decoration.h"
 #include "toolkit/painting/text_painter.h"
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"
@@ -467,11 +467,16 @@ void FloatingNavigationBarState::shine()
                      0.06 * strength * strength, 0.7});
 }
 
+// Only glass splits the items at a lifted lens, so only glass rebuilds when the lens lifts.
 void FloatingNavigationBarState::noteLift()
 {
     const bool lifted = m_lift->value() > 0;
-    if (lifted != m_lifted && isMounted())
+    if (lifted == m_lifted || !isMounted())
+        return;
+    if (m_glass)
         setState([this, lifted] { m_lifted = lifted; });
+    else
+        m_lifted = lifted;
 }
 
 void FloatingNavigationBarState::applyBarMotion()
@@ -522,6 +527,7 @@ toolkit::ComponentPtr FloatingNavigationBarState::buildSurface(toolkit::BuildCon
 {
     const ColorScheme& scheme = colorSchemeOf(context);
     const bool glass = LiquidGlassScope::isEnabledOf(context);
+    m_glass = glass;
     const SurfaceLevel level =
         scheme.brightness == Brightness::Dark ? SurfaceLevel::Block : SurfaceLevel::Card;
     auto surface = std::make_shared<Surface>(
@@ -529,12 +535,11 @@ toolkit::ComponentPtr FloatingNavigationBarState::buildSurface(toolkit::BuildCon
                                       : toolkit::Color(colorIn(level, scheme)),
                        .shape = stadium()},
         std::move(content));
-    if (!glass) {
-        toolkit::ShapeDecoration decoration;
-        decoration.shape = stadium();
-        decoration.shadows = floatingShadows(scheme);
-        return std::make_shared<toolkit::DecoratedBox>(std::move(decoration), std::move(surface));
-    }
+    if (!glass)
+        return std::make_shared<toolkit::CustomPaint>(
+            std::make_shared<const DockShadowPainter>(
+                floatingShadows(scheme), toolkit::MediaScope::devicePixelRatioOf(context)),
+            std::move(surface));
     const LiquidGlassStyle style = dockGlassStyle(scheme);
     return std::make_shared<toolkit::ListenableBuilder>(
         m_glow, [this, style, surface](toolkit::BuildContext&) -> toolkit::ComponentPtr {

@@ -130,6 +130,8 @@ private:
     toolkit::ListenerSubscription m_leanSubscription;
     QPointF m_glowCentre;
     bool m_lifted = false;
+    // Whether the bar was last built in glass.
+    bool m_glass = false;
     std::optional<toolkit::PointerId> m_pointer;
     std::optional<int> m_dragTarget;
     double m_dragStartX = 0.0;
