@@ -5,29 +5,38 @@
 #include "app/l10n/locale.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
+#include "app/providers/view_mode.h"
 #include "app/ui/kit_ui_localizations.h"
 #include "app/ui/localizations_scope.h"
 
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/card_page_route.h"
+#include "lumiq_ui/emoji_font.h"
 #include "lumiq_ui/l10n.h"
-#include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
-#include "toolkit/painting/shape_decoration.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <QLocale>
 
 namespace application {
 namespace root_view {
 
-lumiq::Brightness kitBrightness(models::Brightness brightness)
-{
-    return brightness == models::Brightness::Dark ? lumiq::Brightness::Dark
-                                                  : lumiq::Brightness::Light;
-}
+constexpr double kMinTextScale = 0.8;
+constexpr double kMaxTextScale = 1.4;
+
+class EmptyHome final : public toolkit::StatelessComponent {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        return toolkit::DecoratedBox::colored(toolkit::Color(lumiq::colorSchemeOf(context).surface),
+                                              nullptr);
+    }
+};
 
 // The words of one locale, loaded together so that a new locale rebuilds every reader once.
 struct Words {
@@ -46,29 +55,65 @@ struct Words {
     }
 };
 
+lumiq::ThemeMode kitThemeMode(models::Brightness brightness)
+{
+    return brightness == models::Brightness::Dark ? lumiq::ThemeMode::Dark
+                                                  : lumiq::ThemeMode::Light;
+}
+
+std::optional<lumiq::LiquidGlassQuality> glassQualityOf(models::LiquidGlassMode mode)
+{
+    switch (mode) {
+    case models::LiquidGlassMode::None:
+        return std::nullopt;
+    case models::LiquidGlassMode::Standard:
+        return lumiq::LiquidGlassQuality::Standard;
+    case models::LiquidGlassMode::Ultra:
+        break;
+    }
+    return lumiq::LiquidGlassQuality::Ultra;
+}
+
 class ApplicationState final : public toolkit::StateOf<Application> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         reactive::Container& container = *setup().container;
-        const lumiq::Brightness brightness =
-            kitBrightness(container.read(providers::currentBrightnessProvider));
-        const auto theme =
-            m_themes.themeFor(appThemeInputs(container, brightness, setup().systemLocales));
-        toolkit::ShapeDecoration frame;
-        frame.color = toolkit::Color(theme->colorScheme().surface);
-        toolkit::ComponentPtr page = std::make_shared<toolkit::DecoratedBox>(
-            frame, nullptr, toolkit::DecorationPosition::Background, setup().rootKey.key());
-        for (auto manager = setup().managers.rbegin(); manager != setup().managers.rend();
-             ++manager)
-            page = (*manager)(std::move(page));
+        const models::ThemeProps& settings = container.read(providers::themeSettingProvider);
+        lumiq::LumiqAppOptions app;
+        app.navigatorKey = setup().rootKey;
+        // Every route the navigator asks for is the home: the application has one root page.
+        app.onGenerateRoute = [home = homePage()](const toolkit::RouteSettings& route) {
+            return std::make_shared<lumiq::HomeRoute>(
+                [home](toolkit::BuildContext&) { return home; }, route);
+        };
+        app.builder = [managers = setup().managers](toolkit::BuildContext&,
+                                                    toolkit::ComponentPtr page) {
+            for (auto manager = managers.rbegin(); manager != managers.rend(); ++manager)
+                page = (*manager)(std::move(page));
+            return page;
+        };
+        app.theme = m_themes.themeFor(
+            appThemeInputs(container, lumiq::Brightness::Light, setup().systemLocales));
+        app.darkTheme = m_themes.themeFor(
+            appThemeInputs(container, lumiq::Brightness::Dark, setup().systemLocales));
+        // The state's brightness, which already follows the system in the system mode, so that
+        // the theme and the state never disagree.
+        app.themeMode = kitThemeMode(container.read(providers::currentBrightnessProvider));
+        if (settings.textScale.enable)
+            app.textScale = settings.textScale.scale;
+        app.minTextScale = kMinTextScale;
+        app.maxTextScale = kMaxTextScale;
+        app.glassQuality = glassQualityOf(settings.liquidGlass);
+        app.emojiFont =
+            lumiq::EmojiFontChoice{lumiq::EmojiFont::kFamily, lumiq::EmojiFont::standardPattern()};
+        app.bannersCentered = !container.read(providers::isMobileViewProvider);
+        app.bannerTopOffset = container.read(providers::overlayTopOffsetProvider);
         return std::make_shared<l10n::LocalizationsScope>(
             m_words.locale,
             l10n::LocalizationsScope::Resources().add(m_words.app).add(m_words.kitSource),
             std::make_shared<lumiq::UiLocalizationsScope>(
-                m_words.kit,
-                std::make_shared<lumiq::Theme>(
-                    theme, std::make_shared<lumiq::TextScaleMeasure>(std::move(page)))));
+                m_words.kit, std::make_shared<lumiq::LumiqApp>(std::move(app))));
     }
 
 protected:
@@ -86,6 +131,7 @@ protected:
             }));
         m_subscriptions.push_back(container.listen(providers::themeSettingProvider, rebuild));
         m_subscriptions.push_back(container.listen(providers::currentBrightnessProvider, rebuild));
+        m_subscriptions.push_back(container.listen(providers::isMobileViewProvider, rebuild));
         for (const models::Brightness brightness :
              {models::Brightness::Light, models::Brightness::Dark})
             m_subscriptions.push_back(container.listen(
@@ -106,6 +152,14 @@ protected:
 
 private:
     [[nodiscard]] const ApplicationSetup& setup() const { return component().setup(); }
+
+    // The home page, or until there is one an empty page in the scheme's surface colour.
+    [[nodiscard]] toolkit::ComponentPtr homePage() const
+    {
+        if (setup().home)
+            return setup().home;
+        return std::make_shared<EmptyHome>();
+    }
 
     [[nodiscard]] l10n::Locale currentLocale() const
     {

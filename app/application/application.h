@@ -43,13 +43,15 @@ struct ApplicationSetup {
     // Ends the process; the view asks for it when the first frame left no root context.
     std::function<void(int code)> exitProcess;
     QStringList systemLocales = systemPreferredLocales();
-    // Stands for the root navigator's key until there is a navigator.
+    // The root navigator's key.
     toolkit::GlobalKey rootKey;
+    // The page of every route of the root navigator; none is an empty page.
+    toolkit::ComponentPtr home;
 };
 
-// The root view: the application's words and the kit's words over them, the theme for the
-// current brightness, and the managers in their fixed order around the page. Until there is a
-// page, the page is an empty frame in the surface colour of the scheme.
+// The root view: the application's words and the kit's words over the kit's application root,
+// with the themes, text scale, glass and emoji font of the settings, and the managers in their
+// fixed order around the root navigator, whose every route shows the home page.
 class Application final : public toolkit::StatefulComponent {
 public:
     explicit Application(std::shared_ptr<ApplicationSetup> setup) : m_setup(std::move(setup)) {}

@@ -57,7 +57,7 @@ QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::Al
     for (const presentation::DialogButton& button : dialog.buttons) {
         actions.push_back(std::make_shared<lumiq::TextButton>(
             lumiq::LabelButtonOptions{.onPressed =
-                                          [&key = m_navigatorKey, result = button.result] {
+                                          [key = m_navigatorKey, result = button.result] {
                                               if (auto* navigator =
                                                       key.currentState<toolkit::NavigatorState>())
                                                   navigator->pop(std::any(result));

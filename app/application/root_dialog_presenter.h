@@ -14,9 +14,8 @@ namespace application {
 // navigator is built wait for showWaitingBanners; dialogs without a navigator answer none.
 class RootDialogPresenter final : public presentation::DialogPresenter {
 public:
-    // The key must outlive the presenter.
-    explicit RootDialogPresenter(const toolkit::GlobalKey& navigatorKey)
-        : m_navigatorKey(navigatorKey)
+    explicit RootDialogPresenter(toolkit::GlobalKey navigatorKey)
+        : m_navigatorKey(std::move(navigatorKey))
     {}
 
     QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override;
@@ -35,7 +34,7 @@ private:
     // A context inside the root navigator, or none before it is built.
     [[nodiscard]] toolkit::BuildContext* dialogContext() const;
 
-    const toolkit::GlobalKey& m_navigatorKey;
+    toolkit::GlobalKey m_navigatorKey;
     std::vector<presentation::Banner> m_waiting;
 };
 

@@ -8,12 +8,18 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 #include "app/ui/localizations_scope.h"
+#include "tests/support/build_probe.h"
 #include "tests/support/loaded_messages.h"
 
+#include "lumiq_ui/emoji_font.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/l10n.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/reactive.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <QCoroTask>
@@ -71,7 +77,12 @@ protected:
     {
         return container.read(providers::genColorSchemeProvider({brightness, {}, {}})).surface;
     }
-    [[nodiscard]] lumiq::Argb centrePixel() { return view.render().pixel(200, 150); }
+    // After the theme's cross-fade.
+    [[nodiscard]] lumiq::Argb centrePixel()
+    {
+        view.advance(std::chrono::seconds(1));
+        return view.render().pixel(200, 150);
+    }
 
     reactive::Container container{
         providers::buildStartupOverrides(common::AppState{}, models::Config{}, false)};
@@ -116,6 +127,63 @@ TEST_F(ApplicationTest, FollowsTheThemeModeAndTheLanguageSetting)
     EXPECT_EQ(built.front(), "AppEnvManager +words kit:" + words.cancel() + " dark");
     EXPECT_NE(words.cancel(), "Cancel");
     EXPECT_EQ(firstFrames, 1);
+}
+
+TEST_F(ApplicationTest, TheHomeSitsOnTheRootNavigatorUnderTheSettingsTextScaleGlassAndEmoji)
+{
+    struct Seen {
+        double textScale = 0;
+        std::optional<lumiq::LiquidGlassQuality> glass;
+        QString emojiFamily;
+    } seen;
+    setup->home = pelaxon::testing::probe([&seen](toolkit::BuildContext& context) {
+        seen.textScale = toolkit::MediaScope::textScaleOf(context);
+        const lumiq::LiquidGlassScope* glass = lumiq::LiquidGlassScope::maybeOf(context);
+        seen.glass = glass && glass->enabled() ? std::optional(glass->quality()) : std::nullopt;
+        const lumiq::EmojiFont* emoji = lumiq::EmojiFont::maybeOf(context);
+        seen.emojiFamily = emoji ? emoji->family() : QString();
+    });
+    struct Case {
+        const char* name;
+        models::TextScale textScale;
+        models::LiquidGlassMode glass;
+        double expectedScale;
+        std::optional<lumiq::LiquidGlassQuality> expectedGlass;
+    };
+    const Case cases[] = {
+        {"large scale bounded",
+         {true, 2.0},
+         models::LiquidGlassMode::Ultra,
+         1.4,
+         lumiq::LiquidGlassQuality::Ultra},
+        {"small scale bounded",
+         {true, 0.5},
+         models::LiquidGlassMode::Standard,
+         0.8,
+         lumiq::LiquidGlassQuality::Standard},
+        {"scale off follows the system",
+         {false, 2.0},
+         models::LiquidGlassMode::None,
+         1.0,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        container.notifier(providers::themeSettingProvider)->update([&c](models::ThemeProps theme) {
+            theme.textScale = c.textScale;
+            theme.liquidGlass = c.glass;
+            return theme;
+        });
+        // A new root view, whose navigator starts on the home given now.
+        view.setContent(toolkit::ConstrainedBox::sized(1, 1));
+        view.pump();
+        view.setContent(std::make_shared<Application>(setup));
+        view.advance(std::chrono::seconds(1));
+        EXPECT_EQ(seen.textScale, c.expectedScale);
+        EXPECT_EQ(seen.glass, c.expectedGlass);
+        EXPECT_EQ(seen.emojiFamily, QStringLiteral("Twemoji"));
+        EXPECT_NE(setup->rootKey.currentState<toolkit::NavigatorState>(), nullptr);
+    }
 }
 
 } // namespace
