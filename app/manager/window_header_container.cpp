@@ -1,0 +1,84 @@
+#include "app/manager/window_header_container.h"
+
+#include "app/manager/window_header_actions.h"
+#include "app/plugins/window/desktop_window.h"
+#include "app/plugins/window/window_caption_controller.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/view_mode.h"
+
+#include "lumiq_ui/window_header_bar.h"
+#include "lumiq_ui/window_header_layout.h"
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/state.h"
+
+#include <memory>
+#include <vector>
+
+namespace manager {
+namespace {
+
+class WindowHeaderState final : public toolkit::StateOf<WindowHeader> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
+    {
+        const WindowHeaderPorts& ports = component().ports();
+        reactive::Container& container = ports.container;
+        std::optional<double> opacity;
+        if (!container.read(providers::isMobileViewProvider))
+            opacity = container.read(providers::windowBlurProvider);
+        plugins::DesktopWindow& window = ports.window;
+        plugins::WindowCaptionController& caption = *m_controller;
+        WindowHeaderCallbacks callbacks{
+            [&caption] { reactive::spawn(caption.togglePin(), "togglePin"); },
+            [&window] { reactive::spawn(window.minimize(), "minimize"); },
+            [&caption] { reactive::spawn(caption.toggleMaximized(), "toggleMaximized"); },
+            ports.onClose};
+        return std::make_shared<lumiq::WindowHeaderBar>(lumiq::WindowHeaderBarOptions{
+            .onStartDragging =
+                [&window] { reactive::spawn(window.startDragging(), "startDragging"); },
+            .onDoubleTap = callbacks.onMaximize,
+            .backgroundOpacity = opacity,
+            .actions = std::make_shared<WindowHeaderActions>(m_caption, callbacks)});
+    }
+
+protected:
+    void initState() override
+    {
+        m_controller = std::make_unique<plugins::WindowCaptionController>(
+            component().ports().window,
+            [this](const plugins::WindowCaptionState& state) { m_caption.setValue(state); });
+        reactive::Container& container = component().ports().container;
+        const auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_watchers.push_back(container.listen(providers::isMobileViewProvider, rebuild));
+        m_watchers.push_back(container.listen(providers::windowBlurProvider, rebuild));
+    }
+
+    void dispose() override
+    {
+        m_watchers.clear();
+        m_controller->dispose();
+    }
+
+private:
+    toolkit::ValueNotifier<plugins::WindowCaptionState> m_caption;
+    std::unique_ptr<plugins::WindowCaptionController> m_controller;
+    std::vector<reactive::Subscription> m_watchers;
+};
+
+} // namespace
+
+toolkit::ComponentPtr WindowHeaderContainer::build(toolkit::BuildContext&) const
+{
+    return std::make_shared<lumiq::WindowHeaderLayout>(std::make_shared<WindowHeader>(m_ports),
+                                                       m_child);
+}
+
+std::unique_ptr<toolkit::State> WindowHeader::createState() const
+{
+    return std::make_unique<WindowHeaderState>();
+}
+
+} // namespace manager
