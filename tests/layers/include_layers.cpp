@@ -67,6 +67,7 @@ const std::vector<FolderOrder>& folderOrders()
          {{"backup_and_restore", "disclaimer", "hotkey", "navigation", "profiles", "proxies",
            "theme"}}},
         {"app/views/profiles", {{"custom"}}},
+        {"app/pages", {{"home"}}},
         {"app/xboard",
          {{"config"},
           {"l10n"},
