@@ -83,7 +83,8 @@ int main(int argc, char** argv)
     runner::HostWindow window;
     startup::DesktopApplication app(
         {[&window](toolkit::ComponentPtr content) { window.view().setContent(std::move(content)); },
-         entryArguments, runner::currentScreenLayout, runner::currentDisplayAreas});
+         entryArguments, runner::currentScreenLayout, runner::currentDisplayAreas,
+         [&window] { return window.grab().toImage(); }});
     const auto nativePlugins =
         runner::registerNativePlugins(app.channels(), window, paths.proxyStatePath());
     runner::InstanceHandover handover(handoverName, [&](const QStringList& forwarded) {

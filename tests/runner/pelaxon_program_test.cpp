@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -91,6 +92,48 @@ TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
     EXPECT_EQ(coresOfThisRun(), 0) << "no core outlives the program";
     EXPECT_TRUE(readFile(dataFolder() + "/Pelaxon.log").contains("IPC Ready"))
         << "the log file holds what the console showed";
+}
+
+// Whether any pixel of the square around the point differs from the colour: something is drawn
+// there.
+bool inkAround(const QImage& image, QPoint centre, QRgb background, int half = 6)
+{
+    for (int y = centre.y() - half; y <= centre.y() + half; ++y)
+        for (int x = centre.x() - half; x <= centre.x() + half; ++x)
+            if (image.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
+TEST_F(PelaxonProgramTest, WritesTheStartFramesPictureBeforeTheSmokeExit)
+{
+    writeSettings({{"windowGeometry", {{"width", 1280}, {"height", 720}}}});
+    const QString picture = home.filePath("start-frame.png");
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    environment.insert("PELAXON_SMOKE_SCREENSHOT", picture);
+    ASSERT_EQ(run({"--clear-stale-proxy=1"}), 0) << output.toStdString();
+    const QImage frame = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(frame.isNull()) << output.toStdString();
+    ASSERT_EQ(frame.size(), QSize(1280, 720));
+
+    // The header bar: one colour over its free middle, top to bottom.
+    const QRgb bar = frame.pixel(640, 16);
+    for (int y = 0; y < 31; ++y)
+        for (int x : {300, 640, 1000})
+            EXPECT_EQ(frame.pixel(x, y), bar) << x << "," << y;
+    // Four caption buttons at the right: the 32 wide pin, then three 46 wide, each with its
+    // symbol in the middle and nothing at its edges.
+    for (const int centre : {1280 - 23, 1280 - 69, 1280 - 115, 1280 - 138 - 16})
+        EXPECT_TRUE(inkAround(frame, {centre, 16}, bar)) << centre;
+    for (const int edge : {1280 - 46, 1280 - 92, 1280 - 138})
+        EXPECT_EQ(frame.pixel(edge, 3), bar) << edge;
+    // The sidebar at the left: its glyphs and the hairline between it and the page.
+    const QRgb page = frame.pixel(900, 500);
+    EXPECT_TRUE(inkAround(frame, {24, 110}, frame.pixel(24, 600), 10));
+    bool border = false;
+    for (int x = 40; x < 400 && !border; ++x)
+        border = frame.pixel(x, 500) != frame.pixel(x + 1, 500) && frame.pixel(x + 2, 500) == page;
+    EXPECT_TRUE(border) << "a sidebar edge before the page";
 }
 
 TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)

@@ -8,6 +8,7 @@
 #include "app/application/desktop_ports.h"
 #include "app/application/launch_links.h"
 #include "app/application/periodic_refresh.h"
+#include "app/application/root_dialog_presenter.h"
 #include "app/application/window_service_port.h"
 #include "app/common/app_state.h"
 #include "app/common/build_identity.h"
@@ -23,6 +24,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/manager/action_hot_key_commands.h"
+#include "app/manager/app_env_manager.h"
 #include "app/manager/app_state_manager.h"
 #include "app/manager/connectivity_manager.h"
 #include "app/manager/hot_key_manager.h"
@@ -32,8 +34,10 @@
 #include "app/manager/system_proxy_queue.h"
 #include "app/manager/theme_manager.h"
 #include "app/manager/tray_manager.h"
+#include "app/manager/window_header_container.h"
 #include "app/manager/window_manager.h"
 #include "app/models/common/package_info.h"
+#include "app/pages/home/home_page.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/proxy/proxy.h"
@@ -48,6 +52,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
+#include "app/providers/navigation_state.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
@@ -67,6 +72,7 @@
 #include "app/startup/legacy_token_import.h"
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
+#include "app/views/navigation/section_navigation_builder.h"
 #include "app/xboard/client/file_secure_key_store.h"
 #include "app/xboard/client/recovering_token_storage.h"
 #include "app/xboard/module/xboard_module.h"
@@ -83,15 +89,18 @@
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/has_code.h"
 #include "app/models/record/record_codes.h"
+#include "lumiq_ui/app.h"
 #include "lumiq_ui/hct/color_scheme.h"
+#include "lumiq_ui/init_error_theme.h"
+#include "lumiq_ui/theme.h"
 #include "reactive/failure_report.h"
 #include "reactive/post.h"
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
-#include "toolkit/painting/shape_decoration.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 #include "xboard_sdk/core/logging/log_redaction.h"
 
@@ -109,6 +118,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <limits>
 #include <variant>
 
 namespace startup {
@@ -117,6 +127,8 @@ namespace desktop {
 // The environment variable that asks the program to end as soon as it finished starting, so
 // that a run in CI proves the whole start-up and exit.
 constexpr const char* kSmokeExitVariable = "PELAXON_SMOKE_EXIT";
+// With the smoke exit: the file the host window's picture is written to just before it.
+constexpr const char* kSmokeScreenshotVariable = "PELAXON_SMOKE_SCREENSHOT";
 const QString kWindowChannel = QStringLiteral("window");
 const QString kCoreRootsAsset = QStringLiteral("core/Quelt.Meta/component/ca/ca-certificates.crt");
 
@@ -150,9 +162,34 @@ private:
     providers::ProcessExitPort& m_exit;
 };
 
+// The failure's sentence on the page surface of the theme around it.
+class InitFailureSentence final : public toolkit::StatelessComponent {
+public:
+    explicit InitFailureSentence(QString sentence) : m_sentence(std::move(sentence)) {}
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+        toolkit::TextStyle style;
+        style.color = toolkit::Color(scheme.onSurface);
+        style.fontSize = 16;
+        return toolkit::DecoratedBox::colored(
+            toolkit::Color(scheme.surface),
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(32),
+                                               std::make_shared<toolkit::Text>(m_sentence, style)));
+    }
+
+private:
+    QString m_sentence;
+};
+
 class DesktopApplication::Parts final : public StartupSteps {
 public:
-    explicit Parts(LaunchHost host) : m_host(std::move(host)) { m_links.receive(m_host.arguments); }
+    explicit Parts(LaunchHost host) : m_host(std::move(host))
+    {
+        m_links.receive(m_host.arguments);
+        m_services.dialogs().setPresenter(m_presenter);
+    }
 
     [[nodiscard]] plugins::ChannelRegistry& channels() { return m_services.channels(); }
 
@@ -300,6 +337,8 @@ public:
             overrides.push_back(std::move(feed));
         for (reactive::Override& service : m_services.overrides())
             overrides.push_back(std::move(service));
+        overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
+            std::make_shared<const navigation::SectionNavigationBuilder>()));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -365,6 +404,8 @@ public:
             m_linkManager.destroy();
         };
         setup->exitProcess = [this](int code) { exitProcess(code); };
+        setup->rootKey = m_rootKey;
+        setup->home = std::make_shared<home::HomePage>(container);
         setup->managers = managers(container, setup->rootKey);
         m_host.showContent(std::make_shared<application::Application>(std::move(setup)));
     }
@@ -431,6 +472,17 @@ private:
         return words.startFailedTip(text, logFileName());
     }
 
+    void writeSmokeScreenshot()
+    {
+        const QString file = qEnvironmentVariable(desktop::kSmokeScreenshotVariable);
+        if (file.isEmpty() || !m_host.picture)
+            return;
+        if (!m_host.picture().save(file, "PNG"))
+            common::commonPrint().log("the smoke screenshot could not be written to " +
+                                          file.toStdString(),
+                                      models::LogLevel::Warning);
+    }
+
     std::string logFileName()
     {
         const QString log =
@@ -438,20 +490,17 @@ private:
         return QDir::toNativeSeparators(log).toStdString();
     }
 
-    // The start-up error screen's stand-in: the sentence on the window's surface.
+    // The start-up error screen under the kit's root in its own fixed theme, any text scale and
+    // no glass; until the screen is built its page shows the sentence, so the user still learns
+    // what failed.
     static toolkit::ComponentPtr initFailureContent(const std::string& sentence)
     {
-        const lumiq::ColorScheme scheme = lumiq::defaultSchemeFor(lumiq::Brightness::Light);
-        toolkit::ShapeDecoration frame;
-        frame.color = toolkit::Color(scheme.surface);
-        toolkit::TextSpan text{QString::fromStdString(sentence), {}, {}};
-        text.style.color = toolkit::Color(scheme.onSurface);
-        text.style.fontSize = 16;
-        return std::make_shared<toolkit::DecoratedBox>(
-            frame, std::make_shared<toolkit::Padding>(
-                       toolkit::EdgeInsets::all(32),
-                       std::make_shared<toolkit::RichText>(std::move(text),
-                                                           toolkit::RenderParagraph::Options{})));
+        return std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+            .home = std::make_shared<InitFailureSentence>(QString::fromStdString(sentence)),
+            .theme = lumiq::initErrorThemeFor(lumiq::Brightness::Light),
+            .darkTheme = lumiq::initErrorThemeFor(lumiq::Brightness::Dark),
+            .minTextScale = 0.0,
+            .maxTextScale = std::numeric_limits<double>::infinity()});
     }
 
     // The system-proxy plugin keeps what it changed inside the data folder, so a saved state
@@ -578,8 +627,10 @@ private:
         if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
             m_smokeExit = m_container->listen(
                 providers::initProvider, [this](const bool*, const bool& initialised) {
-                    if (initialised)
-                        reactive::spawn(m_actions->system().requestExit(), "smokeExit");
+                    if (!initialised)
+                        return;
+                    writeSmokeScreenshot();
+                    reactive::spawn(m_actions->system().requestExit(), "smokeExit");
                 });
         m_refresh = std::make_unique<application::PeriodicRefresh>(
             reactive::TimerService::system(),
@@ -615,6 +666,9 @@ private:
                                                       const toolkit::GlobalKey& rootKey)
     {
         std::vector<application::ManagerWrapper> chain;
+        chain.push_back([&container](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::AppEnvManager>(container, std::move(child));
+        });
         chain.push_back([&container](toolkit::ComponentPtr child) {
             return std::make_shared<manager::LocaleManager>(container, std::move(child));
         });
@@ -682,11 +736,24 @@ private:
                 },
                 std::move(child));
         });
+        // The window has no system frame (the hidden title bar style), so this header is
+        // how the user moves, maximises and closes it.
+        if (m_desktopWindow)
+            chain.push_back([this, &container](toolkit::ComponentPtr child) {
+                return std::make_shared<manager::WindowHeaderContainer>(
+                    manager::WindowHeaderPorts{
+                        container, *m_desktopWindow,
+                        [this] {
+                            reactive::spawn(m_actions->system().handleClose(), "handleClose");
+                        }},
+                    std::move(child));
+            });
         return chain;
     }
 
     QCoro::Task<void> afterFirstFrame()
     {
+        m_presenter->showWaitingBanners();
         co_await m_bootstrapRunner->initOnce();
         if (m_refresh)
             m_refresh->schedule();
@@ -707,6 +774,10 @@ private:
     QDateTime m_startedAt = QDateTime::currentDateTime();
     app::AppServices m_services;
     providers::GlobalState& m_global = m_services.globalState();
+    // The root navigator's key, which the dialogs are drawn over from the first banner on.
+    toolkit::GlobalKey m_rootKey;
+    std::shared_ptr<application::RootDialogPresenter> m_presenter =
+        std::make_shared<application::RootDialogPresenter>(m_rootKey);
     SingleInstanceLock m_lock{[this] { return m_services.appPath().dataDirPath(); }};
     providers::TerminatingProcessExit m_processExit;
     application::UnservedWindow m_unservedWindow;

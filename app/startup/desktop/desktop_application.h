@@ -3,6 +3,7 @@
 #include "app/common/system/window_position.h"
 #include "app/plugins/window/window_centring.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <functional>
@@ -24,6 +25,8 @@ struct LaunchHost {
     QStringList arguments;
     std::function<plugins::ScreenLayout()> screens;
     std::function<std::vector<common::DisplayArea>()> displays;
+    // The host window's picture as it is shown now.
+    std::function<QImage()> picture;
 };
 
 // The application as the runner starts it: the start-up over the desktop's services, then the
