@@ -61,7 +61,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
         {"app/providers", {{".", "actions"}}},
         {"app/ui", {{".", "scaffold"}, {"gallery"}}},
-        {"app/widgets", {{"icons", "palette", "polling", "proxy", "records", "update"}}},
+        {"app/widgets", {{"icons", "palette", "polling", "proxy", "qr", "records", "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",
          {{"backup_and_restore", "disclaimer", "hotkey", "navigation", "profiles", "proxies",

@@ -157,6 +157,8 @@ QAccessible::Role AccessibleSemanticsNode::role() const
         return QAccessible::CheckBox;
     if (isSet(data.isHeader))
         return QAccessible::Heading;
+    if (isSet(data.isImage))
+        return QAccessible::Graphic;
     if (data.isContainer)
         return QAccessible::Grouping;
     return QAccessible::StaticText;

@@ -23,6 +23,8 @@ struct SemanticsData {
     std::optional<bool> isSlider;
     std::optional<bool> isTextField;
     std::optional<bool> isHeader;
+    // A picture, announced by its label.
+    std::optional<bool> isImage;
     std::optional<bool> isEnabled;
     std::optional<bool> isSelected;
     std::optional<bool> isFocused;

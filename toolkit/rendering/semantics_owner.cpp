@@ -18,10 +18,11 @@ auto facts(const SemanticsData& data)
 {
     return std::tuple_cat(
         std::tie(data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.isButton,
-                 data.isSlider, data.isTextField, data.isHeader, data.isEnabled, data.isSelected,
-                 data.isFocused, data.isToggled, data.isChecked, data.isCheckStateMixed,
-                 data.isExpanded, data.isObscured, data.isReadOnly, data.isContainer,
-                 data.isInMutuallyExclusiveGroup, data.maxValueLength, data.currentValueLength),
+                 data.isSlider, data.isTextField, data.isHeader, data.isImage, data.isEnabled,
+                 data.isSelected, data.isFocused, data.isToggled, data.isChecked,
+                 data.isCheckStateMixed, data.isExpanded, data.isObscured, data.isReadOnly,
+                 data.isContainer, data.isInMutuallyExclusiveGroup, data.maxValueLength,
+                 data.currentValueLength),
         std::make_tuple(bool(data.onTap), bool(data.onLongPress), bool(data.onIncrease),
                         bool(data.onDecrease), bool(data.onFocus),
                         bool(data.onDidGainAccessibilityFocus),
@@ -48,9 +49,10 @@ bool canMerge(const SemanticsData& outer, const SemanticsData& inner)
              clash(outer.decreasedValue, inner.decreasedValue) || clash(outer.hint, inner.hint) ||
              clash(outer.tooltip, inner.tooltip) || clash(outer.isButton, inner.isButton) ||
              clash(outer.isSlider, inner.isSlider) || clash(outer.isTextField, inner.isTextField) ||
-             clash(outer.isHeader, inner.isHeader) || clash(outer.isEnabled, inner.isEnabled) ||
-             clash(outer.isSelected, inner.isSelected) || clash(outer.isFocused, inner.isFocused) ||
-             clash(outer.isToggled, inner.isToggled) || clash(outer.isChecked, inner.isChecked) ||
+             clash(outer.isHeader, inner.isHeader) || clash(outer.isImage, inner.isImage) ||
+             clash(outer.isEnabled, inner.isEnabled) || clash(outer.isSelected, inner.isSelected) ||
+             clash(outer.isFocused, inner.isFocused) || clash(outer.isToggled, inner.isToggled) ||
+             clash(outer.isChecked, inner.isChecked) ||
              clash(outer.isCheckStateMixed, inner.isCheckStateMixed) ||
              clash(outer.isExpanded, inner.isExpanded) ||
              clash(outer.isObscured, inner.isObscured) ||
@@ -95,6 +97,7 @@ void merge(SemanticsData& inner, const SemanticsData& outer)
     fill(inner.isSlider, outer.isSlider);
     fill(inner.isTextField, outer.isTextField);
     fill(inner.isHeader, outer.isHeader);
+    fill(inner.isImage, outer.isImage);
     fill(inner.isEnabled, outer.isEnabled);
     fill(inner.isSelected, outer.isSelected);
     fill(inner.isFocused, outer.isFocused);

@@ -185,6 +185,8 @@ TEST_F(AccessibilityBridgeTest, RolesAndStatesFollowTheFacts)
          [](QAccessible::State s) { return !s.focusable && !s.checkable; }},
         {"heading", [](SemanticsData& d) { d.isHeader = true; }, QAccessible::Heading,
          [](QAccessible::State) { return true; }},
+        {"image", [](SemanticsData& d) { d.isImage = true; }, QAccessible::Graphic,
+         [](QAccessible::State) { return true; }},
         {"container", [](SemanticsData& d) { d.isContainer = true; }, QAccessible::Grouping,
          [](QAccessible::State) { return true; }},
         {"checked box", [](SemanticsData& d) { d.isChecked = true; }, QAccessible::CheckBox,
