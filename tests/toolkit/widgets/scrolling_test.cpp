@@ -223,6 +223,46 @@ TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
     EXPECT_EQ(log.nextSerial, serials);
 }
 
+TEST(LazyList, ARowMovingOntoTheIndexOfARowWhoseKeyWentTakesItsPlace)
+{
+    const std::vector<double> heights(100, 48.0);
+    std::vector<int> order(100);
+    std::iota(order.begin(), order.end(), 0);
+    RowLog log;
+    const auto list = [&] {
+        SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
+                                                const int id = order[std::size_t(index)];
+                                                return std::make_shared<CountedRow>(
+                                                    id, heights[std::size_t(id)], log,
+                                                    Key::value(id));
+                                            },
+                                            int(order.size()),
+                                            [&order](const Key& key) -> std::optional<int> {
+                                                for (std::size_t i = 0; i < order.size(); ++i) {
+                                                    if (Key::value(order[i]) == key)
+                                                        return int(i);
+                                                }
+                                                return std::nullopt;
+                                            }};
+        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+    };
+    auto view = tallViewOf(list());
+    const std::map<int, int> before = log.alive;
+
+    // Row 1 goes: row 2 moves onto its index, row 1 stays there unfound and must leave.
+    order.erase(order.begin() + 1);
+    view->setContent(list());
+    view->pump();
+    view->pump();
+    EXPECT_FALSE(log.alive.contains(1));
+    for (const auto& [id, serial] : before) {
+        if (id != 1 && log.alive.contains(id)) {
+            EXPECT_EQ(log.alive.at(id), serial) << "row " << id << " kept its state";
+        }
+    }
+    EXPECT_TRUE(log.alive.contains(2));
+}
+
 TEST(LazyList, RowsRebuiltUnderNewKeysGetNewStatesAndBoxes)
 {
     std::vector<std::string> log;
