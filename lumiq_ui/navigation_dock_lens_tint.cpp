@@ -176,14 +176,17 @@ void RenderLensTint::paint(toolkit::PaintingContext& context, QPointF offset)
     }
     if (m_values.part == LensPart::Outside)
         return;
-    context.pushClipPath(offset, outline, toolkit::ClipBehavior::AntiAlias,
-                         [&](toolkit::PaintingContext& clipped, QPointF at) {
-                             clipped.pushColorFilter(
-                                 at, accentMatrix(m_values.accent),
-                                 [&](toolkit::PaintingContext& inner, QPointF origin) {
-                                     paintThrough(inner, origin, magnify);
-                                 });
-                         });
+    const auto paintTinted = [&](toolkit::PaintingContext& clipped, QPointF at) {
+        clipped.pushColorFilter(at, accentMatrix(m_values.accent),
+                                [&](toolkit::PaintingContext& inner, QPointF origin) {
+                                    paintThrough(inner, origin, magnify);
+                                });
+    };
+    // The copy under a lifted lens sits in the lens's own clip already.
+    if (m_values.part == LensPart::Inside)
+        paintTinted(context, offset);
+    else
+        context.pushClipPath(offset, outline, toolkit::ClipBehavior::AntiAlias, paintTinted);
 }
 
 std::unique_ptr<toolkit::RenderBox> LensTint::createRenderBox(toolkit::BuildContext&) const

@@ -11,8 +11,8 @@
 
 namespace lumiq {
 
-// Which part of a dock item's content a copy of it draws: what lies under the lens, what lies
-// outside it, or all of it.
+// Which part of a dock item's content a copy of it draws: what lies under the lens (tinted and
+// magnified, for a layer that is itself clipped to the lens), what lies outside it, or all of it.
 enum class LensPart { Inside, Outside, Both };
 
 // The springs a dock item's content follows: the lens (position in items, lift, squash) and the
