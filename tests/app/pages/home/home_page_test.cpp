@@ -113,6 +113,8 @@ TEST_F(HomePageTest, AWideWindowListsTheSectionsInTheSidebarBesideTheShownOne)
     tapText("Tools", sidebar);
     EXPECT_EQ(container.read(providers::currentPageLabelProvider), models::PageLabel::Tools);
     EXPECT_EQ(textsIn(content), QStringList{"Tools"});
+    view.advance(2s);
+    EXPECT_TRUE(view.isIdle()) << "the frame at rest keeps no timer and asks for no frame";
 }
 
 TEST_F(HomePageTest, ANarrowWindowNavigatesWithTheDockAtTheBottom)
