@@ -1,10 +1,14 @@
 #include "app/application/root_dialog_presenter.h"
 
+#include "app/common/qr/fits_qr_code.h"
+#include "app/widgets/qr/qr_code_view.h"
 #include "lumiq_ui/alert_dialog.h"
 #include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/banner.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/input_dialog.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/text_components.h"
@@ -13,6 +17,10 @@
 
 namespace application {
 namespace {
+
+// The code is drawn 240 logical pixels square, the caption under it.
+constexpr double kQrSide = 240;
+constexpr double kQrCaptionGap = 12;
 
 lumiq::BannerLevel kitLevel(presentation::BannerLevel level)
 {
@@ -74,9 +82,43 @@ QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::Al
     co_return resultAs<bool>(result);
 }
 
-QCoro::Task<void> RootDialogPresenter::showQrCode(presentation::QrCodeDialog)
+QCoro::Task<void> RootDialogPresenter::showQrCode(presentation::QrCodeDialog dialog)
 {
-    co_return;
+    toolkit::BuildContext* context = dialogContext();
+    if (!context)
+        co_return;
+    toolkit::TextOptions centredText;
+    centredText.align = toolkit::TextAlign::Center;
+    toolkit::ComponentPtr content;
+    if (qr::fitsQrCode(dialog.data)) {
+        toolkit::FlexOptions centred;
+        centred.mainAxisSize = toolkit::MainAxisSize::Min;
+        centred.spacing = kQrCaptionGap;
+        content = toolkit::Flex::column(
+            {toolkit::ConstrainedBox::sized(kQrSide, kQrSide,
+                                            std::make_shared<widgets::QrCodeView>(
+                                                QString::fromStdString(dialog.data), kQrSide)),
+             std::make_shared<toolkit::Text>(QString::fromStdString(dialog.caption),
+                                             toolkit::TextStyle{}, centredText)},
+            centred);
+    } else {
+        content = std::make_shared<toolkit::Text>(QString::fromStdString(dialog.tooLongText),
+                                                  toolkit::TextStyle{}, centredText);
+    }
+    std::vector<toolkit::ComponentPtr> actions;
+    actions.push_back(std::make_shared<lumiq::TextButton>(
+        lumiq::LabelButtonOptions{.onPressed =
+                                      [key = m_navigatorKey] {
+                                          if (auto* navigator =
+                                                  key.currentState<toolkit::NavigatorState>())
+                                              navigator->pop();
+                                      }},
+        std::make_shared<toolkit::Text>(QString::fromStdString(dialog.closeText))));
+    auto alert = std::make_shared<lumiq::AlertDialog>(
+        lumiq::AlertDialogOptions{.title = QString::fromStdString(dialog.title),
+                                  .content = std::make_shared<toolkit::Align>(std::move(content)),
+                                  .actions = std::move(actions)});
+    co_await lumiq::showAlert(*context, std::move(alert));
 }
 
 QCoro::Task<std::optional<std::string>>

@@ -19,7 +19,8 @@ public:
     {}
 
     QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override;
-    // Not drawn yet: returns at once.
+    // An alert with the data's QR code above its caption, or the too-long text when no symbol
+    // holds the data; completes when it closes.
     QCoro::Task<void> showQrCode(presentation::QrCodeDialog dialog) override;
     QCoro::Task<std::optional<std::string>>
     showTextInput(presentation::TextInputDialog dialog) override;

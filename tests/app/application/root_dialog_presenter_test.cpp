@@ -116,6 +116,37 @@ TEST_F(RootDialogPresenterTest, TextInputAnswersTheTypedTextOrNoneOnCancel)
     EXPECT_EQ(cancelled->get(), std::nullopt);
 }
 
+TEST_F(RootDialogPresenterTest, AQrCodeShowsAboveItsCaptionOrTheTooLongTextAndCloses)
+{
+    const auto show = [&](std::string data) {
+        return test_support::start(presenter.showQrCode(
+            {"Share", std::move(data), "Scan with the phone", "Too long for a QR code", "Close"}));
+    };
+    auto shared = show("https://example.com/s/1");
+    view.advance(600ms);
+    const QRectF caption = boundsOfText(view.root().renderView(), "Scan with the phone");
+    ASSERT_FALSE(caption.isEmpty());
+    // The 240-pixel code sits above the caption, centred with it: white card, black modules.
+    const QImage picture = view.render();
+    const QRect code(int(caption.center().x()) - 120, int(caption.top()) - 12 - 240, 240, 240);
+    int black = 0;
+    for (int y = code.top(); y <= code.bottom(); ++y)
+        for (int x = code.left(); x <= code.right(); ++x)
+            black += picture.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(black, 240 * 240 / 5);
+    EXPECT_EQ(picture.pixelColor(code.center().x(), code.bottom() - 4), QColor(Qt::white));
+    tapText("Close");
+    ASSERT_TRUE(test_support::waitUntil([&] { return shared->done; }));
+    EXPECT_TRUE(boundsOfText(view.root().renderView(), "Share").isEmpty());
+
+    auto tooLong = show(std::string(2'332, 'a'));
+    view.advance(600ms);
+    EXPECT_FALSE(boundsOfText(view.root().renderView(), "Too long for a QR code").isEmpty());
+    EXPECT_TRUE(boundsOfText(view.root().renderView(), "Scan with the phone").isEmpty());
+    tapText("Close");
+    ASSERT_TRUE(test_support::waitUntil([&] { return tooLong->done; }));
+}
+
 TEST_F(RootDialogPresenterTest, ABannerGoesToTheHostAboveTheNavigator)
 {
     EXPECT_TRUE(presenter.showBanner({"Core stopped", presentation::BannerLevel::Error, {}}));
