@@ -1,6 +1,7 @@
 #include "app/ui/gallery/gallery_scenes.h"
 
 #include "app/ui/gallery/frame_scenes.h"
+#include "app/ui/gallery/list_scenes.h"
 #include "app/ui/gallery/morph_scenes.h"
 
 namespace ui::gallery {
@@ -9,6 +10,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        {"list-items", {listItemsScene, {720, 420}}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},
