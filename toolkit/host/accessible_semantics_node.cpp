@@ -230,6 +230,14 @@ QStringList AccessibleSemanticsNode::actionNames() const
     return names;
 }
 
+QString AccessibleSemanticsNode::localizedActionDescription(const QString& name) const
+{
+    const SemanticsNode* current = node();
+    if (current && name == pressAction() && !current->data.tapHint.isEmpty())
+        return current->data.tapHint;
+    return QAccessibleActionInterface::localizedActionDescription(name);
+}
+
 void AccessibleSemanticsNode::doAction(const QString& name)
 {
     if (!actionNames().contains(name))

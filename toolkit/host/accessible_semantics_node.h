@@ -48,6 +48,7 @@ public:
 
     // QAccessibleActionInterface.
     [[nodiscard]] QStringList actionNames() const override;
+    [[nodiscard]] QString localizedActionDescription(const QString& name) const override;
     void doAction(const QString& name) override;
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/painting/edge_insets.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,8 @@ struct SemanticsData {
     QString decreasedValue;
     QString hint;
     QString tooltip;
+    // What the tap does, told with the press action ("Close"); empty: a plain press.
+    QString tapHint;
 
     std::optional<bool> isButton;
     std::optional<bool> isSlider;
@@ -40,6 +44,10 @@ struct SemanticsData {
     // One of several options of which at most one is selected.
     bool isInMutuallyExclusiveGroup = false;
     bool excludesChildren = false;
+    // The part of the box that is not the node's: the node covers the box's bounds less these
+    // insets (a barrier leaves out the sheet that lies over it). A clipped annotation always
+    // makes a node of its own.
+    EdgeInsets clipInsets;
 
     // Text fields: the limit and the current length in user-perceived characters, and the
     // caret and selection as UTF-16 offsets of the value (equal ends: a caret).

@@ -17,9 +17,9 @@ namespace {
 auto facts(const SemanticsData& data)
 {
     return std::tuple_cat(
-        std::tie(data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.isButton,
-                 data.isSlider, data.isTextField, data.isHeader, data.isImage, data.isEnabled,
-                 data.isSelected, data.isFocused, data.isToggled, data.isChecked,
+        std::tie(data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.tapHint,
+                 data.isButton, data.isSlider, data.isTextField, data.isHeader, data.isImage,
+                 data.isEnabled, data.isSelected, data.isFocused, data.isToggled, data.isChecked,
                  data.isCheckStateMixed, data.isExpanded, data.isObscured, data.isReadOnly,
                  data.isContainer, data.isInMutuallyExclusiveGroup, data.maxValueLength,
                  data.currentValueLength),
@@ -44,15 +44,17 @@ bool clash(const QString& outer, const QString& inner)
 // different meanings, and no text on both.
 bool canMerge(const SemanticsData& outer, const SemanticsData& inner)
 {
+    if (outer.clipInsets != EdgeInsets{})
+        return false;
     return !(clash(outer.label, inner.label) || clash(outer.value, inner.value) ||
              clash(outer.increasedValue, inner.increasedValue) ||
              clash(outer.decreasedValue, inner.decreasedValue) || clash(outer.hint, inner.hint) ||
-             clash(outer.tooltip, inner.tooltip) || clash(outer.isButton, inner.isButton) ||
-             clash(outer.isSlider, inner.isSlider) || clash(outer.isTextField, inner.isTextField) ||
-             clash(outer.isHeader, inner.isHeader) || clash(outer.isImage, inner.isImage) ||
-             clash(outer.isEnabled, inner.isEnabled) || clash(outer.isSelected, inner.isSelected) ||
-             clash(outer.isFocused, inner.isFocused) || clash(outer.isToggled, inner.isToggled) ||
-             clash(outer.isChecked, inner.isChecked) ||
+             clash(outer.tooltip, inner.tooltip) || clash(outer.tapHint, inner.tapHint) ||
+             clash(outer.isButton, inner.isButton) || clash(outer.isSlider, inner.isSlider) ||
+             clash(outer.isTextField, inner.isTextField) || clash(outer.isHeader, inner.isHeader) ||
+             clash(outer.isImage, inner.isImage) || clash(outer.isEnabled, inner.isEnabled) ||
+             clash(outer.isSelected, inner.isSelected) || clash(outer.isFocused, inner.isFocused) ||
+             clash(outer.isToggled, inner.isToggled) || clash(outer.isChecked, inner.isChecked) ||
              clash(outer.isCheckStateMixed, inner.isCheckStateMixed) ||
              clash(outer.isExpanded, inner.isExpanded) ||
              clash(outer.isObscured, inner.isObscured) ||
@@ -93,6 +95,7 @@ void merge(SemanticsData& inner, const SemanticsData& outer)
     fill(inner.decreasedValue, outer.decreasedValue);
     fill(inner.hint, outer.hint);
     fill(inner.tooltip, outer.tooltip);
+    fill(inner.tapHint, outer.tapHint);
     fill(inner.isButton, outer.isButton);
     fill(inner.isSlider, outer.isSlider);
     fill(inner.isTextField, outer.isTextField);
@@ -377,7 +380,9 @@ SemanticsNode* SemanticsOwner::annotate(RenderObject& box, const SemanticsData& 
     SemanticsNode& node = nodeFor(box, pending);
     Pending::Next& next = pending.next[node.id];
     next.data = data;
-    next.rect = toRoot.mapRect(box.paintBounds());
+    QRectF bounds = data.clipInsets.deflate(box.paintBounds());
+    bounds.setSize(bounds.size().expandedTo(QSizeF()));
+    next.rect = toRoot.mapRect(bounds);
     next.children = std::move(children);
     return &node;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/color.h"
+#include "toolkit/painting/edge_insets.h"
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace toolkit {
 
@@ -18,6 +21,12 @@ struct ModalBarrierStyle {
     Color color = Color(0x00000000);
     Dismissible dismissible = Dismissible::Yes;
     QString semanticsLabel;
+    // What a tap does, told to assistive technology with the barrier's press action ("Close").
+    QString semanticsTapHint;
+    // The part of the barrier that something over it covers (a sheet), which assistive
+    // technology leaves out of the barrier's node; none leaves out nothing. A change re-announces
+    // the node without rebuilding anything, so it may come from a layout.
+    std::shared_ptr<ValueNotifier<EdgeInsets>> semanticsClip;
     // Called on a tap when dismissible; the route normally pops itself.
     std::function<void()> onDismiss;
 };
