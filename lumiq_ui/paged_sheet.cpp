@@ -328,7 +328,7 @@ void presentPagedSheet(std::shared_ptr<PagedSheetCall> call, bool isMobile)
                 barrier, label,
                 SnapSheetOptions{.initialScrollOffset = call->initialScrollOffset}));
         return navigator.push(std::make_shared<ModalSideSheetRoute>(
-            std::nullopt, label,
+            std::nullopt, label, label,
             [home](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                 return std::make_shared<SheetProvider>(
                     SheetType::SideSheet,

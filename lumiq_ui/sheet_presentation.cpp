@@ -54,7 +54,7 @@ QCoro::Task<toolkit::RouteResult> showSideSheet(toolkit::BuildContext& context,
 {
     toolkit::NavigatorState& navigator = hostNavigatorOf(context);
     return navigator.push(std::make_shared<ModalSideSheetRoute>(
-        backgroundColor, UiLocalizations::of(context).close(),
+        backgroundColor, UiLocalizations::of(context).close(), UiLocalizations::of(context).close(),
         [builder = std::move(builder)](toolkit::BuildContext&) -> toolkit::ComponentPtr {
             return std::make_shared<SheetProvider>(SheetType::SideSheet,
                                                    std::make_shared<BuiltContent>(builder));

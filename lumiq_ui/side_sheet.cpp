@@ -43,15 +43,19 @@ const toolkit::CubicBezier& slideDecelerate()
     return curve;
 }
 
-// Fills the route's area and slides the panel in from the right edge by `progress`.
+// Fills the route's area, slides the panel in from the right edge by `progress`, and reports
+// the panel's size whenever it changes.
 class RenderSideSheetLayout final : public toolkit::RenderShiftedBox {
 public:
-    RenderSideSheetLayout(double progress, double sheetWidth)
-        : m_progress(progress), m_sheetWidth(sheetWidth)
+    using SizeListener = std::function<void(QSizeF)>;
+
+    RenderSideSheetLayout(double progress, double sheetWidth, SizeListener onSizeChanged)
+        : m_progress(progress), m_sheetWidth(sheetWidth), m_onSizeChanged(std::move(onSizeChanged))
     {}
 
-    void update(double progress, double sheetWidth)
+    void update(double progress, double sheetWidth, SizeListener onSizeChanged)
     {
+        m_onSizeChanged = std::move(onSizeChanged);
         if (progress == m_progress && sheetWidth == m_sheetWidth)
             return;
         m_progress = progress;
@@ -72,33 +76,42 @@ protected:
         const QSizeF panel(std::min(m_sheetWidth, constraints().maxWidth), constraints().maxHeight);
         child()->layout(toolkit::BoxConstraints::tight(panel));
         setChildOffset(QPointF(size().width() - panel.width() * m_progress, 0.0));
+        if (panel != m_reported) {
+            m_reported = panel;
+            if (m_onSizeChanged)
+                m_onSizeChanged(panel);
+        }
     }
 
 private:
     double m_progress;
     double m_sheetWidth;
+    SizeListener m_onSizeChanged;
+    QSizeF m_reported{0, 0};
 };
 
 class SideSheetLayout final : public toolkit::RenderComponent {
 public:
-    SideSheetLayout(double progress, double sheetWidth, toolkit::ComponentPtr child)
+    SideSheetLayout(double progress, double sheetWidth,
+                    RenderSideSheetLayout::SizeListener onSizeChanged, toolkit::ComponentPtr child)
         : RenderComponent(toolkit::onlyChild(std::move(child))), m_progress(progress),
-          m_sheetWidth(sheetWidth)
+          m_sheetWidth(sheetWidth), m_onSizeChanged(std::move(onSizeChanged))
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
     createRenderBox(toolkit::BuildContext&) const override
     {
-        return std::make_unique<RenderSideSheetLayout>(m_progress, m_sheetWidth);
+        return std::make_unique<RenderSideSheetLayout>(m_progress, m_sheetWidth, m_onSizeChanged);
     }
     void updateRenderBox(toolkit::BuildContext&, toolkit::RenderBox& box) const override
     {
-        static_cast<RenderSideSheetLayout&>(box).update(m_progress, m_sheetWidth);
+        static_cast<RenderSideSheetLayout&>(box).update(m_progress, m_sheetWidth, m_onSizeChanged);
     }
 
 private:
     double m_progress;
     double m_sheetWidth;
+    RenderSideSheetLayout::SizeListener m_onSizeChanged;
 };
 
 class ModalSideSheet final : public toolkit::StatelessComponent {
@@ -129,7 +142,12 @@ public:
                         path.addRect(QRectF(QPointF(), size));
                         return path;
                     },
-                    std::make_shared<SideSheetLayout>(progress, width, panel),
+                    std::make_shared<SideSheetLayout>(
+                        progress, width,
+                        [route](QSizeF size) {
+                            route->updateBarrierClip(toolkit::EdgeInsets{0, 0, size.width(), 0});
+                        },
+                        panel),
                     toolkit::ClipBehavior::HardEdge);
             });
     }
@@ -147,11 +165,20 @@ double sideSheetWidth(double windowWidth)
 }
 
 ModalSideSheetRoute::ModalSideSheetRoute(std::optional<toolkit::Color> backgroundColor,
-                                         QString barrierLabel, toolkit::PageBuilder builder,
-                                         toolkit::Color barrierColor)
+                                         QString barrierLabel, QString barrierTapHint,
+                                         toolkit::PageBuilder builder, toolkit::Color barrierColor)
     : m_backgroundColor(backgroundColor), m_barrierLabel(std::move(barrierLabel)),
-      m_builder(std::move(builder)), m_barrierColor(barrierColor)
+      m_barrierTapHint(std::move(barrierTapHint)), m_builder(std::move(builder)),
+      m_barrierColor(barrierColor)
 {}
+
+bool ModalSideSheetRoute::updateBarrierClip(toolkit::EdgeInsets insets)
+{
+    if (insets == m_barrierClip->value())
+        return false;
+    m_barrierClip->setValue(insets);
+    return true;
+}
 
 ModalSideSheetRoute::~ModalSideSheetRoute() = default;
 
@@ -173,20 +200,22 @@ toolkit::ComponentPtr ModalSideSheetRoute::buildPage(toolkit::BuildContext& cont
         std::static_pointer_cast<ModalSideSheetRoute>(shared_from_this()), color));
 }
 
-toolkit::ComponentPtr ModalSideSheetRoute::buildBarrier(toolkit::BuildContext& context)
+toolkit::ComponentPtr ModalSideSheetRoute::buildBarrier(toolkit::BuildContext&)
 {
-    if (m_barrierColor.isTransparent() || isOffstage())
-        return ModalRoute::buildBarrier(context);
-    if (!m_barrierFade)
-        m_barrierFade = std::make_unique<toolkit::CurvedAnimation>(animation(), barrierEase());
     toolkit::ModalBarrierStyle style;
     style.color = m_barrierColor;
     style.semanticsLabel = m_barrierLabel;
+    style.semanticsTapHint = m_barrierTapHint;
+    style.semanticsClip = m_barrierClip;
     std::weak_ptr<toolkit::Route> weak = weak_from_this();
     style.onDismiss = [weak] {
         if (auto route = std::static_pointer_cast<toolkit::ModalRoute>(weak.lock()))
             route->handleBarrierDismiss();
     };
+    if (m_barrierColor.isTransparent() || isOffstage())
+        return std::make_shared<toolkit::ModalBarrier>(std::move(style));
+    if (!m_barrierFade)
+        m_barrierFade = std::make_unique<toolkit::CurvedAnimation>(animation(), barrierEase());
     return std::make_shared<toolkit::ModalBarrier>(std::move(style), *m_barrierFade);
 }
 

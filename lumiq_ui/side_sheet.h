@@ -3,7 +3,9 @@
 #include "lumiq_ui/drag_back.h"
 #include "lumiq_ui/sheet_cover.h"
 
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/color.h"
+#include "toolkit/painting/edge_insets.h"
 #include "toolkit/scheduler/curved_animation.h"
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/page_route.h"
@@ -23,8 +25,10 @@ class ModalSideSheetRoute final : public toolkit::ModalRoute,
                                   public DragBackRoute,
                                   public SheetCoverRoute {
 public:
+    // The barrier is announced with its label, and its tap with the tap hint.
     ModalSideSheetRoute(std::optional<toolkit::Color> backgroundColor, QString barrierLabel,
-                        toolkit::PageBuilder builder, toolkit::Color barrierColor);
+                        QString barrierTapHint, toolkit::PageBuilder builder,
+                        toolkit::Color barrierColor);
     ~ModalSideSheetRoute() override;
 
     [[nodiscard]] bool opaque() const override { return false; }
@@ -43,6 +47,11 @@ public:
     [[nodiscard]] const toolkit::PageBuilder& builder() const { return m_builder; }
     DragBack& dragBack() override { return m_dragBack; }
 
+    // Tells the barrier which part of the route the panel covers, so that assistive technology
+    // offers only the rest as the barrier; whether that changed.
+    bool updateBarrierClip(toolkit::EdgeInsets insets);
+    [[nodiscard]] toolkit::EdgeInsets barrierClip() const { return m_barrierClip->value(); }
+
 protected:
     [[nodiscard]] toolkit::ComponentPtr buildBarrier(toolkit::BuildContext& context) override;
     void didPush() override;
@@ -51,9 +60,13 @@ protected:
 private:
     std::optional<toolkit::Color> m_backgroundColor;
     QString m_barrierLabel;
+    QString m_barrierTapHint;
     toolkit::PageBuilder m_builder;
     toolkit::Color m_barrierColor;
     DragBack m_dragBack{*this};
+    // Shared with the barrier, which may outlive the route's dispose.
+    std::shared_ptr<toolkit::ValueNotifier<toolkit::EdgeInsets>> m_barrierClip =
+        std::make_shared<toolkit::ValueNotifier<toolkit::EdgeInsets>>();
     // Kept until the route itself goes: the barrier built on it may outlive the dispose.
     std::unique_ptr<toolkit::CurvedAnimation> m_barrierFade;
 };

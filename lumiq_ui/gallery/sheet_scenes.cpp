@@ -203,7 +203,7 @@ ComponentPtr sideSheetScene()
         QSizeF(900, 560), false, 0,
         PanelSteps{[](toolkit::NavigatorState& navigator, toolkit::BuildContext& context) {
                        (void)navigator.push(std::make_shared<ModalSideSheetRoute>(
-                           std::nullopt, "Close",
+                           std::nullopt, "Close", "Close",
                            [](toolkit::BuildContext&) { return lines("Connection details", 10); },
                            barrierColor(colorSchemeOf(context))));
                    },

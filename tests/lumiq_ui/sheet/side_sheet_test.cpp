@@ -4,6 +4,9 @@
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 #include "tests/support/build_probe.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+
 #include <gtest/gtest.h>
 
 namespace lumiq {
@@ -53,6 +56,34 @@ TEST(SideSheet, IsFortyPercentOfTheWindowWithinItsBoundsAndNeverWiderThanTheWind
         ASSERT_TRUE(stage.route);
         EXPECT_EQ(stage.panel(), QRectF(row.window - row.width, 0, row.width, 800));
     }
+}
+
+// The first node, depth first, that assistive technology knows by this name.
+QAccessibleInterface* namedNode(QAccessibleInterface* at, const QString& name)
+{
+    if (!at)
+        return nullptr;
+    if (at->text(QAccessible::Name) == name)
+        return at;
+    for (int i = 0; i < at->childCount(); ++i) {
+        if (QAccessibleInterface* found = namedNode(at->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST(SideSheet, ItsBarrierOffersOnlyWhatThePanelLeavesOpenAndSaysItsTapCloses)
+{
+    SideSheetStage stage(1200);
+    ASSERT_TRUE(stage.route);
+    EXPECT_EQ(stage.route->barrierClip(), (toolkit::EdgeInsets{0, 0, 480, 0}));
+    QAccessibleInterface* barrier = namedNode(stage.nav.view->accessibleRoot(), "Close");
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->rect().width(), 1200 - 480);
+    ASSERT_NE(barrier->actionInterface(), nullptr);
+    EXPECT_EQ(barrier->actionInterface()->localizedActionDescription(
+                  QAccessibleActionInterface::pressAction()),
+              "Close");
 }
 
 // A mouse drag to the right by `before` px (the first 11 passing the slop), a pause that
