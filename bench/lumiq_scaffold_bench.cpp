@@ -1,6 +1,7 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
+#include "bench/touch_fling.h"
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/app_bar.h"
 #include "lumiq_ui/inherited.h"
@@ -101,16 +102,7 @@ void flingList(benchmark::State& state, bool withBar)
         total = {total.wall + took.wall, total.cpu + took.cpu};
         ++frames;
     };
-    const auto fling = [&](QPointF from, double dy) {
-        view.pointerDown(from, PointerDeviceKind::Touch);
-        for (int step = 1; step <= 4; ++step)
-            frame([&] {
-                view.pointerMove(from + QPointF(0, dy * step / 4), PointerDeviceKind::Touch);
-            });
-        frame([&] { view.pointerUp(from + QPointF(0, dy), PointerDeviceKind::Touch); });
-        while (!view.isIdle())
-            frame([] {});
-    };
+    const auto fling = [&](QPointF from, double dy) { touchFling(view, from, dy, frame); };
     for (auto _ : state) {
         const QImage before = view.root().toImage();
         fling(QPointF(200, 600), -240);

@@ -1,6 +1,7 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
+#include "bench/touch_fling.h"
 #include "lumiq_ui/sheet/sheet_model.h"
 #include "lumiq_ui/snap_sheet.h"
 
@@ -94,16 +95,7 @@ void dragAndFlingSheet(benchmark::State& state)
         worstRatio = std::max(worstRatio, took.cpu / replay.cpu);
         ++frames;
     };
-    const auto swipe = [&](QPointF from, double dy) {
-        view.pointerDown(from, PointerDeviceKind::Touch);
-        for (int step = 1; step <= 4; ++step)
-            frame([&] {
-                view.pointerMove(from + QPointF(0, dy * step / 4), PointerDeviceKind::Touch);
-            });
-        frame([&] { view.pointerUp(from + QPointF(0, dy), PointerDeviceKind::Touch); });
-        while (!view.isIdle())
-            frame([] {});
-    };
+    const auto swipe = [&](QPointF from, double dy) { touchFling(view, from, dy, frame); };
     for (auto _ : state) {
         swipe(QPointF(200, 600), -160);
         swipe(QPointF(200, 300), 160);
