@@ -40,7 +40,7 @@ const std::vector<FolderOrder>& folderOrders()
                  {"profile_build"},  {"database"}, {"core"},    {"plugins"}, {"presentation"},
                  {"providers"},      {"ui"},       {"manager"}, {"widgets"}, {"features"},
                  {"views"},          {"pages"},    {"xboard"},  {"."},       {"application"},
-                 {"startup"}}},
+                 {"startup"},        {"gallery"}}},
         {"app/common", {{".", "system", "platform"}, {"network"}, {"fonts"}, {"qr"}}},
         {"app/settings", {{"."}, {"platform"}}},
         {"app/database",
@@ -60,7 +60,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/plugins/wifi_ssid", {{"."}, {"native"}}},
         {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
         {"app/providers", {{".", "actions"}}},
-        {"app/ui", {{".", "scaffold"}, {"gallery"}}},
+        {"app/ui", {{".", "scaffold"}}},
         {"app/widgets", {{"icons", "palette", "polling", "proxy", "qr", "records", "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",
@@ -116,10 +116,10 @@ constexpr std::string_view kPlatformVariants = "platform";
 // Where the toolkit, the kit and Qt Widgets may be included: the screens' folders, the
 // panel's shell and pages, the program's entry that starts them, and the kit itself apart from
 // its colour engine.
-constexpr std::array<std::string_view, 11> kScreenFolders = {
+constexpr std::array<std::string_view, 12> kScreenFolders = {
     "app/application/",  "app/manager/", "app/ui/",    "app/widgets/",
     "app/features/",     "app/views/",   "app/pages/", "app/xboard/shell/",
-    "app/xboard/pages/", "app/startup/", "runner/"};
+    "app/xboard/pages/", "app/startup/", "app/gallery/", "runner/"};
 
 // The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.
 constexpr std::string_view kColourEngine = "lumiq_ui/hct/";

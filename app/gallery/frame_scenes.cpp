@@ -1,4 +1,4 @@
-#include "app/ui/gallery/frame_scenes.h"
+#include "app/gallery/frame_scenes.h"
 
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"

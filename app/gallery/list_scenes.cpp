@@ -1,4 +1,4 @@
-#include "app/ui/gallery/list_scenes.h"
+#include "app/gallery/list_scenes.h"
 
 #include "app/ui/list_item.h"
 #include "app/ui/list_item_styles.h"

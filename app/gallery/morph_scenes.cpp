@@ -1,4 +1,4 @@
-#include "app/ui/gallery/morph_scenes.h"
+#include "app/gallery/morph_scenes.h"
 
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"

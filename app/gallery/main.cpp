@@ -1,4 +1,4 @@
-#include "app/ui/gallery/gallery_scenes.h"
+#include "app/gallery/gallery_scenes.h"
 
 #include "lumiq_ui/gallery/gallery_main.h"
 

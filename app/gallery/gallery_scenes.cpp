@@ -1,8 +1,8 @@
-#include "app/ui/gallery/gallery_scenes.h"
+#include "app/gallery/gallery_scenes.h"
 
-#include "app/ui/gallery/frame_scenes.h"
-#include "app/ui/gallery/list_scenes.h"
-#include "app/ui/gallery/morph_scenes.h"
+#include "app/gallery/frame_scenes.h"
+#include "app/gallery/list_scenes.h"
+#include "app/gallery/morph_scenes.h"
 
 namespace ui::gallery {
 
