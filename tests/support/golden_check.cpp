@@ -64,17 +64,35 @@ ImageDifference compareImages(const QImage& expected, const QImage& actual, int 
     return result;
 }
 
+namespace {
+
+bool withinTolerance(const QImage& golden, const QImage& actual, const GoldenOptions& options,
+                     ImageDifference& difference)
+{
+    difference = compareImages(golden, actual, options.channelTolerance);
+    const double fraction =
+        double(difference.differingPixels) / double(std::max(difference.totalPixels, qsizetype(1)));
+    return fraction <= options.maxDifferingFraction;
+}
+
+} // namespace
+
 ::testing::AssertionResult matchesGolden(const QImage& actual, const QString& scene,
                                          GoldenOptions options)
 {
     const QString path = goldenPath(options.directory, scene);
+    const QImage golden(path);
+    ImageDifference difference;
     if (qEnvironmentVariable("PELAXON_UPDATE_GOLDENS") == "1") {
+        // A golden that still matches is kept byte for byte, so regenerating one scene does not
+        // churn every other file through anti-aliasing noise.
+        if (!golden.isNull() && withinTolerance(golden, actual, options, difference))
+            return ::testing::AssertionSuccess();
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!actual.save(path, "PNG"))
             return ::testing::AssertionFailure() << "could not write " << path.toStdString();
         return ::testing::AssertionSuccess();
     }
-    const QImage golden(path);
     const QString stem = testName() + '_' + QString(scene).replace('/', '_');
     const auto fail = [&](const std::string& why) {
         actual.save(stem + "_actual.png", "PNG");
@@ -84,10 +102,7 @@ ImageDifference compareImages(const QImage& expected, const QImage& actual, int 
     };
     if (golden.isNull())
         return fail("no golden at " + path.toStdString());
-    const ImageDifference difference = compareImages(golden, actual, options.channelTolerance);
-    const double fraction =
-        double(difference.differingPixels) / double(std::max(difference.totalPixels, qsizetype(1)));
-    if (fraction <= options.maxDifferingFraction)
+    if (withinTolerance(golden, actual, options, difference))
         return ::testing::AssertionSuccess();
     difference.diff.save(stem + "_diff.png", "PNG");
     return fail(std::to_string(difference.differingPixels) + " of " +

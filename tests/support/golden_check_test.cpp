@@ -63,7 +63,7 @@ TEST(GoldenCheck, AtMostOnePixelInAThousandMayDifferAndAFailureLeavesItsImages)
     EXPECT_FALSE(matchesGolden(golden, "missing", options));
 }
 
-TEST(GoldenCheck, UpdateModeRewritesTheGolden)
+TEST(GoldenCheck, UpdateModeRewritesOnlyGoldensThatNoLongerMatch)
 {
     QTemporaryDir goldens;
     GoldenOptions options;
@@ -73,6 +73,14 @@ TEST(GoldenCheck, UpdateModeRewritesTheGolden)
     qunsetenv("PELAXON_UPDATE_GOLDENS");
     EXPECT_EQ(QImage(goldens.filePath("nested/scene.png")).pixel(1, 1), qRgb(1, 2, 3));
     EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(1, 2, 3)), "nested/scene", options));
+
+    // Within tolerance the stored golden stays as it was; past it, it is replaced.
+    qputenv("PELAXON_UPDATE_GOLDENS", "1");
+    EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(2, 2, 3)), "nested/scene", options));
+    EXPECT_EQ(QImage(goldens.filePath("nested/scene.png")).pixel(1, 1), qRgb(1, 2, 3));
+    EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(200, 2, 3)), "nested/scene", options));
+    qunsetenv("PELAXON_UPDATE_GOLDENS");
+    EXPECT_EQ(QImage(goldens.filePath("nested/scene.png")).pixel(1, 1), qRgb(200, 2, 3));
 }
 
 } // namespace
