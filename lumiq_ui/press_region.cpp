@@ -1,11 +1,11 @@
 #include "lumiq_ui/press_region.h"
 
+#include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/gestures/pointer_target.h"
 #include "toolkit/gestures/tap_gesture_recognizer.h"
 #include "toolkit/painting/canvas.h"
-#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/painting/shape_decoration.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/render_hit_test_proxy_box.h"
@@ -20,13 +20,6 @@
 
 namespace lumiq {
 namespace {
-
-const std::shared_ptr<const toolkit::ShapeBorder>& rectangle()
-{
-    static const std::shared_ptr<const toolkit::ShapeBorder> kRectangle =
-        std::make_shared<toolkit::RoundedSuperellipseBorder>();
-    return kRectangle;
-}
 
 // The overlay shown now: a linear fade from the colour shown when the target last changed.
 struct OverlayFade {
@@ -232,7 +225,7 @@ public:
         const bool enabled = isEnabled();
 
         RegionLook look;
-        look.shape = options.shape ? options.shape : rectangle();
+        look.shape = options.shape ? options.shape : squareShape();
         look.background = options.color;
         if (options.overlayColor) {
             fadeTo(overlayColor(context));

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/focus_moved_by_key.h"
 #include "lumiq_ui/motion_duration.h"
+#include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/animation/curves.h"
@@ -195,7 +196,7 @@ toolkit::ComponentPtr PressSurfaceCore::build(toolkit::BuildContext& context,
         }
     };
     CardSurfaceOptions& surface = m_surface;
-    set(surface.shape, options.shape);
+    set(surface.shape, options.shape ? options.shape : squareShape());
     set(surface.color, m_style.background);
     set(surface.fromColor, m_fromStyle ? m_fromStyle->background : m_style.background);
     set(surface.side, m_style.side);

@@ -10,4 +10,11 @@ std::shared_ptr<const toolkit::ShapeBorder> superellipseShape(double radius)
         toolkit::BorderRadius::circular(radius));
 }
 
+const std::shared_ptr<const toolkit::ShapeBorder>& squareShape()
+{
+    static const std::shared_ptr<const toolkit::ShapeBorder> kSquare =
+        std::make_shared<const toolkit::RoundedSuperellipseBorder>();
+    return kSquare;
+}
+
 } // namespace lumiq

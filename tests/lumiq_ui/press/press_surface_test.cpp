@@ -312,5 +312,18 @@ TEST_F(PressSurfaceTest, TapsAreJudgedByTheSlopTheMediaFactsGiveNow)
     }
 }
 
+TEST_F(PressSurfaceTest, WithoutAShapeItPaintsAndPressesAsARectangle)
+{
+    PressSurfaceOptions plain = options(PressLook::Ink);
+    plain.shape = nullptr;
+    show(surface(std::move(plain)));
+    view.pointerDown({20, 20});
+    view.advance(milliseconds(100));
+    const QImage image = view.render();
+    EXPECT_NE(image.pixel(2, 2), image.pixel(80, 80));
+    view.pointerUp({20, 20});
+    EXPECT_EQ(invocations, 1);
+}
+
 } // namespace
 } // namespace lumiq
