@@ -112,6 +112,11 @@ QCoro::Task<toolkit::RouteResult> awaitOpening(std::shared_ptr<Opening> opening)
     co_return co_await opening->result;
 }
 
+QCoro::Task<toolkit::RouteResult> nothingOpened()
+{
+    co_return std::nullopt;
+}
+
 } // namespace
 
 QCoro::Task<toolkit::RouteResult> BaseNavigator::push(toolkit::BuildContext& context,
@@ -119,6 +124,8 @@ QCoro::Task<toolkit::RouteResult> BaseNavigator::push(toolkit::BuildContext& con
 {
     toolkit::NavigatorState* navigator = toolkit::Navigator::of(context);
     if (ViewScope::readIsMobile(context)) {
+        if (!navigator)
+            return nothingOpened();
         auto route =
             std::make_shared<CardPageRoute>([page](toolkit::BuildContext&) { return page; });
         return navigator->push(std::move(route));

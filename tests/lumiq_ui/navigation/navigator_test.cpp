@@ -60,6 +60,23 @@ TEST(BaseNavigator, TheMobileLayoutPushesACardAndReturnsItsResult)
     EXPECT_EQ(view.nav.navigator().history().size(), 1u);
 }
 
+TEST(BaseNavigator, WithoutANavigatorEitherLayoutCompletesWithNone)
+{
+    for (const bool mobile : {true, false}) {
+        toolkit::BuildContext* caller = nullptr;
+        toolkit::HeadlessView view{{400, 400}};
+        view.setContent(std::make_shared<ViewScope>(
+            QSizeF(400, 400), mobile, QSizeF(),
+            probe([&caller](toolkit::BuildContext& context) { caller = &context; })));
+        view.pump();
+        auto pending =
+            test_support::start(BaseNavigator::push(*caller, colored(toolkit::Color(0))));
+        drainMicrotasks();
+        ASSERT_TRUE(pending->done) << "mobile " << mobile;
+        EXPECT_FALSE(pending->get().has_value());
+    }
+}
+
 TEST(BaseNavigator, TheWideLayoutCompletesOnceWhenClosedAndReopensADroppedPage)
 {
     struct Case {
