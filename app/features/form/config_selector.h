@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reactive/container.h"
+#include "reactive/selection.h"
+#include "reactive/subscription.h"
+
+#include <functional>
+#include <utility>
+
+namespace form {
+
+// One value selected from a state holder, with the holder's type forgotten, so that rows over
+// different holders are one component type. Made from a selection such as
+// networkSettingProvider.select([](const NetworkProps& p) { return p.systemProxy; }); the
+// holder it names must outlive the selector (holders are program-wide definitions).
+template <typename T>
+class ConfigSelector final {
+public:
+    // Not explicit: rows are given a selection where a selector is expected.
+    template <typename Handle, typename Projection>
+    ConfigSelector(reactive::Selection<Handle, Projection> selection)
+        : m_read(
+              [selection](reactive::Container& container) { return T(container.read(selection)); }),
+          m_listen([selection](reactive::Container& container, std::function<void()> changed) {
+              return container.listen(selection, [changed = std::move(changed)](
+                                                     const auto*, const auto&) { changed(); });
+          })
+    {}
+
+    [[nodiscard]] T read(reactive::Container& container) const { return m_read(container); }
+    // `changed` runs after each settled change of the selected value, never for a change of
+    // another part of the holder.
+    [[nodiscard]] reactive::Subscription listen(reactive::Container& container,
+                                                std::function<void()> changed) const
+    {
+        return m_listen(container, std::move(changed));
+    }
+
+private:
+    std::function<T(reactive::Container&)> m_read;
+    std::function<reactive::Subscription(reactive::Container&, std::function<void()>)> m_listen;
+};
+
+} // namespace form

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/features/form/config_item.h"
+
+namespace form {
+
+// A switch row over one flag of the state.
+class ConfigToggleItem final : public ConfigItem<bool> {
+public:
+    using ConfigItem::ConfigItem;
+
+    [[nodiscard]] toolkit::ComponentPtr buildRow(toolkit::BuildContext& context,
+                                                 const l10n::AppLocalizations& words,
+                                                 const bool& value) const override;
+};
+
+} // namespace form
