@@ -3,6 +3,7 @@
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/start_frame_scenes.h"
 
 namespace ui::gallery {
 
@@ -11,6 +12,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
         {"list-items", {listItemsScene, {720, 420}}},
+        // Once the first frame has reported the window's size and the theme has settled.
+        {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},

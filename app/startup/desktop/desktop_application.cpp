@@ -9,6 +9,7 @@
 #include "app/application/launch_links.h"
 #include "app/application/periodic_refresh.h"
 #include "app/application/root_dialog_presenter.h"
+#include "app/application/start_frame.h"
 #include "app/application/window_service_port.h"
 #include "app/common/app_state.h"
 #include "app/common/build_identity.h"
@@ -24,20 +25,15 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/manager/action_hot_key_commands.h"
-#include "app/manager/app_env_manager.h"
 #include "app/manager/app_state_manager.h"
 #include "app/manager/connectivity_manager.h"
 #include "app/manager/hot_key_manager.h"
-#include "app/manager/locale_manager.h"
 #include "app/manager/palette_brightness.h"
 #include "app/manager/proxy_manager.h"
 #include "app/manager/system_proxy_queue.h"
-#include "app/manager/theme_manager.h"
 #include "app/manager/tray_manager.h"
-#include "app/manager/window_header_container.h"
 #include "app/manager/window_manager.h"
 #include "app/models/common/package_info.h"
-#include "app/pages/home/home_page.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/proxy/proxy.h"
@@ -52,7 +48,6 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
-#include "app/providers/navigation_state.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
@@ -72,7 +67,6 @@
 #include "app/startup/legacy_token_import.h"
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
-#include "app/views/navigation/section_navigation_builder.h"
 #include "app/xboard/client/file_secure_key_store.h"
 #include "app/xboard/client/recovering_token_storage.h"
 #include "app/xboard/module/xboard_module.h"
@@ -337,8 +331,7 @@ public:
             overrides.push_back(std::move(feed));
         for (reactive::Override& service : m_services.overrides())
             overrides.push_back(std::move(service));
-        overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
-            std::make_shared<const navigation::SectionNavigationBuilder>()));
+        overrides.push_back(application::startFrameSections());
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -394,9 +387,10 @@ public:
 
     void runRootView(reactive::Container& container) override
     {
-        auto setup = std::make_shared<application::ApplicationSetup>();
-        setup->container = &container;
-        setup->messages = m_services.messages();
+        std::shared_ptr<application::ApplicationSetup> setup = application::startFrameSetup(
+            {container, m_actions->theme(), m_desktopWindow.get(),
+             [this] { reactive::spawn(m_actions->system().handleClose(), "handleClose"); }},
+            m_services.messages(), m_rootKey, desktopManagers(container, m_rootKey));
         setup->afterFirstFrame = [this]() -> QCoro::Task<void> { co_await afterFirstFrame(); };
         setup->onDisposed = [this] {
             m_refresh.reset();
@@ -404,9 +398,6 @@ public:
             m_linkManager.destroy();
         };
         setup->exitProcess = [this](int code) { exitProcess(code); };
-        setup->rootKey = m_rootKey;
-        setup->home = std::make_shared<home::HomePage>(container);
-        setup->managers = managers(container, setup->rootKey);
         m_host.showContent(std::make_shared<application::Application>(std::move(setup)));
     }
 
@@ -660,22 +651,12 @@ private:
             reactive::spawn(m_window->show(), "showWindow");
     }
 
-    // The managers around the page, outermost first, as far as the desktop offers what each
-    // one ties the state to.
-    std::vector<application::ManagerWrapper> managers(reactive::Container& container,
-                                                      const toolkit::GlobalKey& rootKey)
+    // The managers between the frame's theme and its header, outermost first, as far as the
+    // desktop offers what each one ties the state to.
+    std::vector<application::ManagerWrapper> desktopManagers(reactive::Container& container,
+                                                             const toolkit::GlobalKey& rootKey)
     {
         std::vector<application::ManagerWrapper> chain;
-        chain.push_back([&container](toolkit::ComponentPtr child) {
-            return std::make_shared<manager::AppEnvManager>(container, std::move(child));
-        });
-        chain.push_back([&container](toolkit::ComponentPtr child) {
-            return std::make_shared<manager::LocaleManager>(container, std::move(child));
-        });
-        chain.push_back([this, &container](toolkit::ComponentPtr child) {
-            return std::make_shared<manager::ThemeManager>(container, m_actions->theme(),
-                                                           std::move(child));
-        });
         if (m_window)
             chain.push_back([this, &container](toolkit::ComponentPtr child) {
                 return std::make_shared<manager::WindowManager>(
@@ -736,18 +717,6 @@ private:
                 },
                 std::move(child));
         });
-        // The window has no system frame (the hidden title bar style), so this header is
-        // how the user moves, maximises and closes it.
-        if (m_desktopWindow)
-            chain.push_back([this, &container](toolkit::ComponentPtr child) {
-                return std::make_shared<manager::WindowHeaderContainer>(
-                    manager::WindowHeaderPorts{
-                        container, *m_desktopWindow,
-                        [this] {
-                            reactive::spawn(m_actions->system().handleClose(), "handleClose");
-                        }},
-                    std::move(child));
-            });
         return chain;
     }
 

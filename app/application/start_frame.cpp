@@ -1,0 +1,53 @@
+#include "app/application/start_frame.h"
+
+#include "app/manager/app_env_manager.h"
+#include "app/manager/locale_manager.h"
+#include "app/manager/theme_manager.h"
+#include "app/manager/window_header_container.h"
+#include "app/pages/home/home_page.h"
+#include "app/providers/navigation_state.h"
+#include "app/views/navigation/section_navigation_builder.h"
+
+namespace application {
+
+reactive::Override startFrameSections()
+{
+    return providers::navigationBuilderProvider.overrideWithValue(
+        std::make_shared<const navigation::SectionNavigationBuilder>());
+}
+
+std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,
+                                                  std::shared_ptr<l10n::MessageRegistry> messages,
+                                                  toolkit::GlobalKey rootKey,
+                                                  std::vector<ManagerWrapper> between)
+{
+    reactive::Container& container = ports.container;
+    auto setup = std::make_shared<ApplicationSetup>();
+    setup->container = &container;
+    setup->messages = std::move(messages);
+    setup->rootKey = std::move(rootKey);
+    setup->home = std::make_shared<home::HomePage>(container);
+    std::vector<ManagerWrapper>& chain = setup->managers;
+    chain.push_back([&container](toolkit::ComponentPtr child) {
+        return std::make_shared<manager::AppEnvManager>(container, std::move(child));
+    });
+    chain.push_back([&container](toolkit::ComponentPtr child) {
+        return std::make_shared<manager::LocaleManager>(container, std::move(child));
+    });
+    chain.push_back([&container, &theme = ports.theme](toolkit::ComponentPtr child) {
+        return std::make_shared<manager::ThemeManager>(container, theme, std::move(child));
+    });
+    for (ManagerWrapper& manager : between)
+        chain.push_back(std::move(manager));
+    // The window has no system frame (the hidden title bar style), so this header is how the
+    // user moves, maximises and closes it.
+    if (ports.window)
+        chain.push_back([&container, window = ports.window,
+                         onClose = ports.onClose](toolkit::ComponentPtr child) {
+            return std::make_shared<manager::WindowHeaderContainer>(
+                manager::WindowHeaderPorts{container, *window, onClose}, std::move(child));
+        });
+    return setup;
+}
+
+} // namespace application

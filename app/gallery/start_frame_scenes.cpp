@@ -1,0 +1,158 @@
+#include "app/gallery/start_frame_scenes.h"
+
+#include "app/application/start_frame.h"
+#include "app/common/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/locale.h"
+#include "app/models/settings/config.h"
+#include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/window/desktop_window.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/actions/theme_action.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/store_feed.h"
+
+#include "lumiq_ui/theme.h"
+#include "reactive/container.h"
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QCoroTask>
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+
+// A data folder that holds no profile yet.
+class NoProfilesYet final : public providers::StoreFeed<providers::Profiles> {
+public:
+    std::optional<providers::Profiles> current() const override { return providers::Profiles{}; }
+    std::exception_ptr error() const override { return nullptr; }
+    void subscribe(QObject*, std::function<void()>) override {}
+};
+
+// A window that is neither maximised, full screen nor pinned, and does whatever it is asked.
+QCoro::Task<QVariant> plainWindow(QString method, QVariant)
+{
+    if (method == QStringLiteral("isMaximized") || method == QStringLiteral("isFullScreen") ||
+        method == QStringLiteral("isAlwaysOnTop"))
+        co_return false;
+    co_return QVariant();
+}
+
+// One start frame with everything it runs over: the state container on the view's clock, the
+// window channel and the theme action, made once for the brightness it was shown in.
+class StartFrameHost final : public toolkit::StatefulComponent {
+public:
+    StartFrameHost(QSizeF size, bool dark)
+        : StatefulComponent(toolkit::Key::value(dark ? 1 : 0)), m_size(size), m_dark(dark)
+    {}
+
+    [[nodiscard]] QSizeF size() const { return m_size; }
+    [[nodiscard]] bool dark() const { return m_dark; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    QSizeF m_size;
+    bool m_dark;
+};
+
+class StartFrameHostState final : public toolkit::StateOf<StartFrameHost> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        toolkit::MediaFacts facts;
+        facts.size = component().size();
+        return toolkit::ConstrainedBox::sized(
+            facts.size.width(), facts.size.height(),
+            std::make_shared<toolkit::MediaScope>(
+                facts, std::make_shared<application::Application>(m_setup)));
+    }
+
+protected:
+    void initState() override
+    {
+        models::Config config;
+        config.themeProps.themeMode =
+            component().dark() ? models::ThemeMode::Dark : models::ThemeMode::Light;
+        config.appSettingProps.locale = "en";
+        std::vector<reactive::Override> overrides =
+            providers::buildStartupOverrides(common::AppState{}, config, false);
+        overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        overrides.push_back(providers::globalStateProvider.overrideWithValue(&m_global));
+        overrides.push_back(application::startFrameSections());
+        m_container =
+            std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
+        m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {
+            return component().dark() ? models::Brightness::Dark : models::Brightness::Light;
+        });
+        m_channels.setHandler(QStringLiteral("window"), plainWindow);
+        m_window = std::make_unique<plugins::DesktopWindow>(
+            plugins::MethodChannel(QStringLiteral("window"), m_channels));
+        m_setup = application::startFrameSetup({*m_container, *m_theme, m_window.get(), [] {}},
+                                               m_messages, toolkit::GlobalKey());
+        m_setup->systemLocales = {QStringLiteral("en-US")};
+        m_setup->exitProcess = [](int) {};
+    }
+
+private:
+    std::shared_ptr<l10n::MessageRegistry> m_messages = std::make_shared<l10n::MessageRegistry>();
+    std::shared_ptr<const l10n::AppLocalizations> m_words =
+        l10n::AppLocalizations::load(m_messages, l10n::Locale{"en", std::nullopt, std::nullopt});
+    presentation::Dialogs m_dialogs{*m_words};
+    providers::GlobalState m_global{m_dialogs};
+    NoProfilesYet m_profiles;
+    plugins::ChannelRegistry m_channels;
+    std::unique_ptr<reactive::Container> m_container;
+    std::unique_ptr<providers::ThemeAction> m_theme;
+    std::unique_ptr<plugins::DesktopWindow> m_window;
+    std::shared_ptr<application::ApplicationSetup> m_setup;
+};
+
+std::unique_ptr<toolkit::State> StartFrameHost::createState() const
+{
+    return std::make_unique<StartFrameHostState>();
+}
+
+// Follows the brightness of the theme around it with a frame of its own for each.
+class StartFrameWindow final : public toolkit::StatelessComponent {
+public:
+    explicit StartFrameWindow(QSizeF size) : m_size(size) {}
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
+        return std::make_shared<StartFrameHost>(m_size, dark);
+    }
+
+private:
+    QSizeF m_size;
+};
+
+} // namespace
+
+ComponentPtr startFrame(QSizeF windowSize)
+{
+    return std::make_shared<StartFrameWindow>(windowSize);
+}
+
+ComponentPtr startFrameScene()
+{
+    toolkit::FlexOptions row;
+    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+    row.spacing = kStartFrameGap;
+    return toolkit::Flex::row({startFrame(kStartFrameWide), startFrame(kStartFrameNarrow)}, row);
+}
+
+} // namespace ui::gallery
