@@ -1,0 +1,129 @@
+#include "app/widgets/records/record_table_header.h"
+
+#include "app/widgets/records/record_corner_radius.h"
+#include "app/widgets/records/record_table_layout.h"
+
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/superellipse_shape.h"
+#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace widgets {
+namespace {
+
+constexpr double kHeaderCellPadding = 8;
+constexpr double kHeaderLineHeight = 16;
+constexpr double kSortArrowSize = 12;
+
+lumiq::GlyphPtr sortArrowGlyph(SortDirection direction)
+{
+    using lumiq::GlyphPolyline;
+    using lumiq::GlyphRole;
+    using V = std::vector<lumiq::GlyphVertex>;
+    const auto glyphOf = [](double tip, double base) {
+        const double wing = tip > base ? tip - 6 : tip + 6;
+        return std::make_shared<const lumiq::Glyph>(lumiq::Glyph{
+            {std::make_shared<GlyphPolyline>(GlyphRole::Line, V{{12, base}, {12, tip}}),
+             std::make_shared<GlyphPolyline>(GlyphRole::Line,
+                                             V{{6, wing}, {12, tip, 0.4}, {18, wing}})},
+            false});
+    };
+    static const lumiq::GlyphPtr kDown = glyphOf(19, 5);
+    static const lumiq::GlyphPtr kUp = glyphOf(5, 19);
+    return direction == SortDirection::Descending ? kDown : kUp;
+}
+
+} // namespace
+
+toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) const
+{
+    const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+    const toolkit::Color color(m_direction ? scheme.onSurface : scheme.onSurfaceVariant);
+    toolkit::TextStyle labelStyle;
+    labelStyle.color = color;
+    toolkit::TextOptions oneLine;
+    oneLine.maxLines = 1;
+    oneLine.overflow = toolkit::TextOverflow::Ellipsis;
+    oneLine.softWrap = false;
+    std::vector<toolkit::ComponentPtr> line{std::make_shared<toolkit::Flexible>(
+        std::make_shared<toolkit::Text>(m_label, labelStyle, oneLine))};
+    if (m_direction)
+        line.push_back(std::make_shared<lumiq::GlyphIcon>(
+            sortArrowGlyph(*m_direction),
+            lumiq::GlyphIconOptions{.fill = {}, .size = kSortArrowSize, .color = color}));
+    toolkit::FlexOptions row;
+    row.spacing = 2;
+    row.mainAxisAlignment =
+        m_alignEnd ? toolkit::MainAxisAlignment::End : toolkit::MainAxisAlignment::Start;
+    lumiq::PressSurfaceOptions press;
+    press.color = toolkit::Color(0x00000000);
+    press.shape = lumiq::superellipseShape(0);
+    press.pressLook = lumiq::PressLook::Ink;
+    press.onPressed = m_onTap;
+    press.tightChild = true;
+    return std::make_shared<lumiq::PressSurface>(
+        press,
+        std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kHeaderCellPadding, 0),
+                                           toolkit::Flex::row(std::move(line), row)));
+}
+
+toolkit::ComponentPtr RecordTableHeader::build(toolkit::BuildContext& context) const
+{
+    const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+    const double height = heightAt(toolkit::MediaScope::textScaleOf(context));
+    const lumiq::SurfaceLevel raised = lumiq::raisedSurfaceLevelOf(context);
+
+    toolkit::TextStyle style =
+        lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
+    style.height = kHeaderLineHeight / style.effectiveFontSize();
+    style.color = toolkit::Color(scheme.onSurfaceVariant);
+
+    std::vector<toolkit::ComponentPtr> cells;
+    cells.reserve(m_specs.size());
+    for (std::size_t i = 0; i < m_specs.size(); ++i) {
+        std::optional<SortDirection> direction;
+        if (m_sortState && m_sortState->columnId == m_specs[i].id)
+            direction = m_sortState->direction;
+        cells.push_back(std::make_shared<RecordHeaderCell>(QString::fromStdString(m_specs[i].title),
+                                                           m_specs[i].alignEnd, direction,
+                                                           [onSort = m_callbacks.onSort, i] {
+                                                               if (onSort)
+                                                                   onSort(i);
+                                                           }));
+    }
+    lumiq::TableColumnResizerCallbacks resizer{
+        .onResize =
+            [onResize = m_callbacks.onResize](int column, double delta) {
+                if (onResize)
+                    onResize(std::size_t(column), delta);
+            },
+        .onResizeEnd = m_callbacks.onResizeEnd,
+        .onReset = m_callbacks.onReset};
+    const auto shape = lumiq::superellipseShape(recordCornerRadius(height));
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::symmetric(kTableHorizontalInset / 2, 0),
+        toolkit::ClipPath::shape(
+            shape,
+            std::make_shared<toolkit::DecoratedBox>(
+                toolkit::ShapeDecoration{
+                    toolkit::Color(lumiq::colorIn(raised, scheme)), {}, shape, {}},
+                std::make_shared<lumiq::SurfaceScope>(
+                    raised, std::make_shared<toolkit::DefaultTextStyle>(
+                                toolkit::DefaultTextStyle::Data::withStyle(style),
+                                std::make_shared<lumiq::TableColumnResizer>(
+                                    m_specs, m_widths, std::move(resizer),
+                                    std::make_shared<lumiq::TableCells>(m_specs, m_widths, height,
+                                                                        0, std::move(cells))))))));
+}
+
+} // namespace widgets
