@@ -65,8 +65,8 @@ const std::vector<FolderOrder>& folderOrders()
          {{"icons", "palette", "polling", "proxy", "qr", "records", "time", "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",
-         {{"backup_and_restore", "disclaimer", "hotkey", "navigation", "profiles", "proxies",
-           "theme"}}},
+         {{"backup_and_restore", "config", "dashboard", "disclaimer", "general", "hotkey",
+           "navigation", "network", "profiles", "proxies", "theme"}}},
         {"app/views/profiles", {{"custom"}}},
         {"app/pages", {{"home"}}},
         {"app/xboard",
@@ -118,8 +118,8 @@ constexpr std::string_view kPlatformVariants = "platform";
 // panel's shell and pages, the program's entry that starts them, and the kit itself apart from
 // its colour engine.
 constexpr std::array<std::string_view, 12> kScreenFolders = {
-    "app/application/",  "app/manager/", "app/ui/",    "app/widgets/",
-    "app/features/",     "app/views/",   "app/pages/", "app/xboard/shell/",
+    "app/application/",  "app/manager/", "app/ui/",      "app/widgets/",
+    "app/features/",     "app/views/",   "app/pages/",   "app/xboard/shell/",
     "app/xboard/pages/", "app/startup/", "app/gallery/", "runner/"};
 
 // The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.

@@ -4,8 +4,8 @@
 
 namespace form {
 
-// A switch row over one flag of the state.
-class ConfigToggleItem final : public ConfigItem<bool> {
+// A switch row over one flag of the state; named rows of the pages derive from it.
+class ConfigToggleItem : public ConfigItem<bool> {
 public:
     using ConfigItem::ConfigItem;
 

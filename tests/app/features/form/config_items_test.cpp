@@ -4,25 +4,11 @@
 #include "app/features/form/entry_dialog.h"
 
 #include "app/providers/settings_holders.h"
-#include "app/ui/localizations_scope.h"
-
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 #include "tests/support/build_probe.h"
-#include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
-
-#include "toolkit/host/headless_view.h"
-#include "toolkit/rendering/render_editable.h"
-#include "toolkit/rendering/render_paragraph.h"
-#include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/navigator.h"
-#include "toolkit/widgets/page_route.h"
+#include "tests/support/settings_row_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -30,99 +16,6 @@
 
 namespace form {
 namespace {
-
-using std::chrono::milliseconds;
-using toolkit::ComponentPtr;
-
-constexpr QSizeF kConfigStageSize(900, 600);
-
-// Rows on the first page of a navigator under the kit theme and the English messages, on the
-// view's virtual clock.
-class ConfigStage {
-public:
-    explicit ConfigStage(std::vector<ComponentPtr> rows) : view(kConfigStageSize)
-    {
-        toolkit::NavigatorOptions navigator;
-        navigator.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([rows](toolkit::BuildContext&) -> ComponentPtr {
-                toolkit::FlexOptions column;
-                column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-                return toolkit::DecoratedBox::colored(lumiq::testing::kPage,
-                                                      toolkit::Flex::column(rows, column));
-            });
-        view.setContent(std::make_shared<lumiq::Theme>(
-            lumiq::testing::kitTheme(),
-            std::make_shared<l10n::LocalizationsScope>(
-                l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-                std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                    kConfigStageSize, false, QSizeF(),
-                    std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key()))))));
-        settle();
-    }
-
-    void settle()
-    {
-        view.advance(milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
-    // Runs the clock on until `condition` holds, for at most ten virtual seconds.
-    void settleUntil(const std::function<bool()>& condition)
-    {
-        for (int step = 0; step < 100 && !condition(); ++step) {
-            view.advance(milliseconds(100));
-            reactive::MicrotaskQueue::main().drain();
-        }
-    }
-    [[nodiscard]] std::size_t routes() const
-    {
-        return navigatorKey.currentState<toolkit::NavigatorState>()->history().size();
-    }
-    [[nodiscard]] bool shows(const QString& text) { return centreOf(text).has_value(); }
-    void tapText(const QString& text)
-    {
-        const std::optional<QPointF> at = centreOf(text);
-        ASSERT_TRUE(at) << text.toStdString();
-        view.tap(*at);
-        settle();
-    }
-    // Replaces the dialog field's text and leaves the caret in it.
-    void typeIntoField(const QString& text)
-    {
-        auto* field = lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView());
-        ASSERT_TRUE(field);
-        view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        view.pressKey(Qt::Key_A, Qt::ControlModifier);
-        view.pressKey(Qt::Key_Delete);
-        if (!text.isEmpty())
-            view.inputMethod({}, text);
-        settle();
-    }
-
-    std::shared_ptr<const l10n::AppLocalizations> words =
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
-    toolkit::HeadlessView view;
-    toolkit::GlobalKey navigatorKey;
-
-private:
-    [[nodiscard]] std::optional<QPointF> centreOf(const QString& text)
-    {
-        std::optional<QPointF> centre;
-        visit(view.root().renderView(), [&](toolkit::RenderObject& object) {
-            auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object);
-            if (paragraph && paragraph->text().toPlainText() == text)
-                centre = paragraph->transformTo(nullptr)
-                             .mapRect(QRectF(QPointF(), paragraph->size()))
-                             .center();
-        });
-        return centre;
-    }
-    static void visit(toolkit::RenderObject& at,
-                      const std::function<void(toolkit::RenderObject&)>& each)
-    {
-        each(at);
-        at.visitChildren([&each](toolkit::RenderObject& child) { visit(child, each); });
-    }
-};
 
 // A title function that counts how often its row was built.
 std::function<std::string(const l10n::AppLocalizations&)> countedTitle(std::string title,
@@ -154,7 +47,7 @@ TEST(ConfigToggleItem, WritesItsOneFieldAndRebuildsOnlyWhenThatFieldChanges)
                                    });
                            }});
     };
-    ConfigStage stage(
+    test_support::SettingsRowStage stage(
         {row([](const NetworkProps& p) { return p.systemProxy; }, &NetworkProps::systemProxy,
              "System proxy", proxyBuilds),
          row([](const NetworkProps& p) { return p.bypassPrivateRoute; },
@@ -183,7 +76,7 @@ TEST(ConfigOptionsItem, AChoiceIsWrittenAndTheRowFollowsTheHolder)
 {
     reactive::Container container;
     using models::AppSettingProps;
-    ConfigStage stage({std::make_shared<ConfigOptionsItem<std::int64_t>>(
+    test_support::SettingsRowStage stage({std::make_shared<ConfigOptionsItem<std::int64_t>>(
         container,
         ConfigItemParts<std::int64_t>{
             .selector = providers::appSettingProvider.select(
@@ -234,7 +127,7 @@ TEST(ConfigTextItem, WritesOnlyANormalisedEntryThatDiffersFromTheValue)
                 return config;
             });
         std::vector<std::string> writes;
-        ConfigStage stage({std::make_shared<ConfigTextItem>(
+        test_support::SettingsRowStage stage({std::make_shared<ConfigTextItem>(
             container,
             ConfigItemParts<std::string>{
                 .selector = providers::patchQueltConfigProvider.select(
@@ -295,7 +188,7 @@ TEST(EntryDialog, ConfirmingShowsTheFirstObjectionAndStaysOpenOrClosesWithTheCon
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         toolkit::BuildContext* at = nullptr;
-        ConfigStage stage(
+        test_support::SettingsRowStage stage(
             {pelaxon::testing::probe([&at](toolkit::BuildContext& context) { at = &context; })});
         ASSERT_TRUE(at);
         std::vector<std::optional<int>> closed;

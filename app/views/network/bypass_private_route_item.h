@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/features/form/config_toggle_item.h"
+#include "app/views/network/network_flag_item.h"
+
+namespace views {
+
+// Whether the system proxy leaves private addresses alone.
+class BypassPrivateRouteItem final : public form::ConfigToggleItem {
+public:
+    explicit BypassPrivateRouteItem(reactive::Container& container)
+        : ConfigToggleItem(container, networkFlagParts(&models::NetworkProps::bypassPrivateRoute,
+                                                       &l10n::AppLocalizations::bypassPrivateRoute))
+    {}
+};
+
+} // namespace views

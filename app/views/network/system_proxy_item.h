@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/features/form/config_toggle_item.h"
+#include "app/views/network/network_flag_item.h"
+
+namespace views {
+
+// Whether the application sets itself as the system's proxy while it runs.
+class SystemProxyItem final : public form::ConfigToggleItem {
+public:
+    explicit SystemProxyItem(reactive::Container& container)
+        : ConfigToggleItem(container, networkFlagParts(&models::NetworkProps::systemProxy,
+                                                       &l10n::AppLocalizations::systemProxy))
+    {}
+};
+
+} // namespace views
