@@ -57,7 +57,8 @@ toolkit::ComponentPtr chipTitleRow(toolkit::BuildContext& context, const QString
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         children.push_back(std::make_shared<lumiq::TonalChip>(lumiq::TonalChipOptions{
             .label = *options.label,
-            .color = toolkit::Color(lumiq::colorIn(lumiq::surfaceLevelOf(context), scheme)),
+            // One level above its surroundings: on the level itself the tag would not show.
+            .color = toolkit::Color(lumiq::colorIn(lumiq::raisedSurfaceLevelOf(context), scheme)),
             .foregroundColor = toolkit::Color(scheme.onSurfaceVariant)}));
     }
     if (withExpiry)
