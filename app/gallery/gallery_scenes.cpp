@@ -3,6 +3,7 @@
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 
 namespace ui::gallery {
@@ -20,6 +21,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           openAndCloseSearches,
           {0, 100, 300, 600},
           kSearchMorphClose}},
+        // The artwork's entrance has played; the update times tick each minute for good.
+        {"small-views", {smallViewsScene, kSmallViewsSceneSize, {}, {}, 1000, true}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},
     };
