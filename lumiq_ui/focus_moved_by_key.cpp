@@ -7,12 +7,13 @@
 #include "toolkit/widgets/view_scope.h"
 
 namespace lumiq {
-namespace {
 
 bool isRemoteSelectKey(int key)
 {
     return key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+namespace {
 
 bool isArrowKey(int key)
 {

@@ -10,6 +10,10 @@ struct ViewServices;
 
 namespace lumiq {
 
+// The keys that act as select on remote controls and keyboards: Select, Return and the keypad's
+// Enter.
+[[nodiscard]] bool isRemoteSelectKey(int key);
+
 // Whether focus is being moved with the keyboard, for the whole process: focus rings and other
 // highlights show only while it is true. Tab, the arrows (unless the caret is in a text field)
 // and the select keys set it; the next pointer press anywhere clears it. Listeners are told of

@@ -9,6 +9,7 @@
 #include "lumiq_ui/list_row_separator.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/sortable.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tonal/tonal_button_group.h"
 #include "lumiq_ui/tonal/tonal_button_theme.h"
@@ -19,6 +20,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -45,11 +47,21 @@ toolkit::ComponentPtr DecorationListItemState::build(toolkit::BuildContext& cont
     const ProxyDecoratorProvider* proxy = ProxyDecoratorProvider::maybeOf(context);
     const std::optional<ItemPosition> position = ItemPositionProvider::maybeOf(context);
     const bool isLast = position == ItemPosition::End || position == ItemPosition::StartAndEnd;
+    const std::optional<SortableItemData> sortItem = SortableItemScope::maybeOf(context);
+    const bool sortMode = sortItem && sortItem->sortMode;
 
     ListRowOptions rowOptions;
-    rowOptions.leading = options.leading;
+    // In sort mode a press on the leading view drags the row instead.
+    if (options.leading) {
+        rowOptions.leading = std::make_shared<toolkit::PointerBarrier>(
+            sortMode ? toolkit::PointerPolicy::Ignore : toolkit::PointerPolicy::Pass,
+            options.leading);
+    }
     rowOptions.subtitle = options.subtitle;
-    rowOptions.trailing = options.trailing;
+    rowOptions.trailing =
+        sortItem
+            ? toolkit::ComponentPtr(std::make_shared<SortableTrailing>(*sortItem, options.trailing))
+            : options.trailing;
     rowOptions.padding = options.padding.value_or(toolkit::EdgeInsets::symmetric(16, 0));
     rowOptions.gap = options.gap;
     rowOptions.minVerticalPadding = options.minVerticalPadding.value_or(10);
@@ -67,8 +79,8 @@ toolkit::ComponentPtr DecorationListItemState::build(toolkit::BuildContext& cont
     CardOptions card;
     card.selected = options.selected;
     card.error = options.error;
-    // Lifted, it takes no taps yet keeps its look.
-    card.readOnly = proxy != nullptr;
+    // Lifted, it takes no taps yet keeps its look; so it does in sort mode.
+    card.readOnly = proxy != nullptr || sortMode;
     if (!proxy)
         card.onTap = options.onTap;
     card.padding = toolkit::EdgeInsets{};

@@ -77,4 +77,55 @@ toolkit::ComponentPtr LumiqListView::build(toolkit::BuildContext&) const
                                                        std::vector<toolkit::ComponentPtr>{sliver});
 }
 
+namespace {
+
+class SliverLumiqReorderableListState final : public toolkit::SliverReorderableListState {
+protected:
+    toolkit::ComponentPtr
+    buildVariableExtentSliver(toolkit::SliverChildBuilderDelegate delegate) override
+    {
+        const double estimate =
+            static_cast<const SliverLumiqReorderableList&>(component()).estimatedExtent();
+        return std::make_shared<EstimatingSliverList>(
+            std::move(delegate),
+            [estimate](std::optional<std::size_t>, double) { return estimate; });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> SliverLumiqReorderableList::createState() const
+{
+    return std::make_unique<SliverLumiqReorderableListState>();
+}
+
+toolkit::ComponentPtr LumiqReorderableListView::build(toolkit::BuildContext&) const
+{
+    toolkit::ReorderableListOptions items = m_items;
+    items.autoScrollerVelocityScalar = kLumiqReorderAutoScrollVelocityScalar;
+    const toolkit::EdgeInsets& padding = m_options.padding;
+    const bool header = m_options.header != nullptr;
+    const bool footer = m_options.footer != nullptr;
+    // The padding goes around header, items and footer together.
+    std::vector<toolkit::ComponentPtr> slivers;
+    if (header) {
+        slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+            toolkit::EdgeInsets{padding.left, padding.top, padding.right, 0},
+            std::make_shared<toolkit::SliverToBoxAdapter>(m_options.header)));
+    }
+    slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+        toolkit::EdgeInsets{padding.left, header ? 0.0 : padding.top, padding.right,
+                            footer ? 0.0 : padding.bottom},
+        std::make_shared<SliverLumiqReorderableList>(std::move(items), m_options.estimatedExtent)));
+    if (footer) {
+        slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+            toolkit::EdgeInsets{padding.left, 0, padding.right, padding.bottom},
+            std::make_shared<toolkit::SliverToBoxAdapter>(m_options.footer)));
+    }
+    toolkit::ScrollViewOptions scroll;
+    scroll.scrollable.controller = m_options.scrollController;
+    scroll.cacheExtent = m_options.scrollCacheExtent;
+    return std::make_shared<toolkit::CustomScrollView>(scroll, std::move(slivers));
+}
+
 } // namespace lumiq

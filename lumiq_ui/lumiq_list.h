@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/inherited_component.h"
+#include "toolkit/widgets/reorderable_list.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_child_delegate.h"
 #include "toolkit/widgets/stateless_component.h"
@@ -87,5 +88,52 @@ private:
     toolkit::ScrollViewOptions m_options;
     toolkit::EdgeInsets m_padding;
 };
+
+// The toolkit's reorderable sliver list, with items of any extent estimated and measured as
+// they come.
+class SliverLumiqReorderableList final : public toolkit::SliverReorderableList {
+public:
+    explicit SliverLumiqReorderableList(toolkit::ReorderableListOptions options,
+                                        double estimatedExtent = 64.0, toolkit::Key key = {})
+        : SliverReorderableList(std::move(options), std::move(key)),
+          m_estimatedExtent(estimatedExtent)
+    {}
+
+    [[nodiscard]] double estimatedExtent() const { return m_estimatedExtent; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    double m_estimatedExtent;
+};
+
+// What a reorderable kit list view shows around its items and how it scrolls.
+struct LumiqReorderableListOptions {
+    toolkit::ComponentPtr header = nullptr;
+    toolkit::ComponentPtr footer = nullptr;
+    double estimatedExtent = 64.0;
+    toolkit::ScrollController* scrollController = nullptr;
+    toolkit::EdgeInsets padding = {};
+    std::optional<double> scrollCacheExtent = {};
+};
+
+// A scroll view of reorderable kit items between an optional header and footer. Its lists
+// auto-scroll at 50 pixels a second per pixel a lifted item reaches past an edge.
+class LumiqReorderableListView final : public toolkit::StatelessComponent {
+public:
+    LumiqReorderableListView(toolkit::ReorderableListOptions items,
+                             LumiqReorderableListOptions options = {}, toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_items(std::move(items)),
+          m_options(std::move(options))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    toolkit::ReorderableListOptions m_items;
+    LumiqReorderableListOptions m_options;
+};
+
+// The auto-scroll speed factor of every kit reorderable list.
+inline constexpr double kLumiqReorderAutoScrollVelocityScalar = 50.0;
 
 } // namespace lumiq
