@@ -1,0 +1,34 @@
+#include "app/widgets/records/record_label.h"
+
+#include "lumiq_ui/chip.h"
+#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/theme.h"
+
+namespace widgets {
+
+RecordToneColors recordToneColors(RecordTone tone, const lumiq::ColorScheme& scheme,
+                                  lumiq::SurfaceLevel raised)
+{
+    switch (tone) {
+    case RecordTone::Warning:
+        return {toolkit::Color(scheme.warningContainer()),
+                toolkit::Color(scheme.onWarningContainer())};
+    case RecordTone::Error:
+        return {toolkit::Color(scheme.errorContainer), toolkit::Color(scheme.onErrorContainer)};
+    case RecordTone::Neutral:
+        break;
+    }
+    return {toolkit::Color(lumiq::colorIn(raised, scheme)),
+            toolkit::Color(scheme.onSurfaceVariant)};
+}
+
+toolkit::ComponentPtr RecordLabel::build(toolkit::BuildContext& context) const
+{
+    const RecordToneColors colors = recordToneColors(m_tone, lumiq::colorSchemeOf(context),
+                                                     lumiq::raisedSurfaceLevelOf(context));
+    return std::make_shared<lumiq::TonalChip>(
+        lumiq::TonalChipOptions{m_label, colors.background, colors.foreground, m_onTap});
+}
+
+} // namespace widgets

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/models/common/tracker_info.h"
+
+#include "toolkit/painting/edge_insets.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace toolkit {
+class ScrollController;
+}
+
+namespace widgets {
+
+// The open connections, keyed by their id: a connection that opens grows into the list and
+// one that closes shrinks out of it. Rows are the table's height when there is a table, items
+// 8 apart otherwise; only what is in view is built until the page has arrived.
+class TrackerInfoAnimatedList final : public toolkit::StatelessComponent {
+public:
+    using Connections = std::shared_ptr<const std::vector<models::TrackerInfo>>;
+    using ItemBuilder =
+        std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const models::TrackerInfo&)>;
+
+    // `tableRowHeight` is the record table's row height, none without a table; `controller` is
+    // borrowed.
+    TrackerInfoAnimatedList(Connections connections, ItemBuilder itemBuilder,
+                            std::optional<double> tableRowHeight,
+                            toolkit::ScrollController* controller = nullptr,
+                            toolkit::EdgeInsets padding = {}, toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_connections(std::move(connections)),
+          m_itemBuilder(std::move(itemBuilder)), m_tableRowHeight(tableRowHeight),
+          m_controller(controller), m_padding(padding)
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    Connections m_connections;
+    ItemBuilder m_itemBuilder;
+    std::optional<double> m_tableRowHeight;
+    toolkit::ScrollController* m_controller;
+    toolkit::EdgeInsets m_padding;
+};
+
+} // namespace widgets
