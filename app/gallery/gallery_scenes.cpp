@@ -3,6 +3,7 @@
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/record_scenes.h"
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 
@@ -13,6 +14,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
         {"list-items", {listItemsScene, {720, 420}}},
+        {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
+        {"record-feed", {recordFeedScene, {836, 612}}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},
         {"search-morph",
