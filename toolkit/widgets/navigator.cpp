@@ -311,7 +311,9 @@ bool NavigatorState::handleBackRequest()
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         NavigatorState* child = *it;
         const ModalRoute* around = ModalRoute::enclosing(child->context());
-        if ((!around || around->isCurrent()) && child->handleBackRequest())
+        // A navigator in a subtree that takes no focus (a hidden tab's) is not where the user is.
+        if ((!around || around->isCurrent()) && child->m_focusScope.isFocusable() &&
+            child->handleBackRequest())
             return true;
     }
     return handleEscape();

@@ -8,6 +8,18 @@
 
 namespace toolkit {
 
+namespace {
+
+// A box taken out by an earlier reordering stays out until layout builds its index again; a
+// child kept away may be moved more than once before then.
+void dropIfHeld(RenderSliverMultiBoxAdaptor& sliver, RenderBox& box)
+{
+    if (box.parent() == &sliver)
+        sliver.dropChildBox(box);
+}
+
+} // namespace
+
 std::unique_ptr<Element> SliverMultiBoxAdaptorComponent::createElement() const
 {
     return std::make_unique<SliverMultiBoxAdaptorElement>();
@@ -102,13 +114,13 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
             moved.emplace(index, std::move(child));
             continue;
         }
-        sliver().dropChildBox(*child.box);
+        dropIfHeld(sliver(), *child.box);
         deactivateChild(std::move(child.element));
     }
     m_children = std::move(moved);
     if (reordered) {
         for (auto& [index, child] : m_children) {
-            sliver().dropChildBox(*child.box);
+            dropIfHeld(sliver(), *child.box);
             child.box->ensureParentData<SliverMultiBoxAdaptorParentData>().index = index;
         }
     }
@@ -125,7 +137,7 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
         Child child = std::move(m_children.at(index));
         m_children.erase(index);
         if (!reordered)
-            sliver().dropChildBox(*child.box);
+            dropIfHeld(sliver(), *child.box);
         deactivateChild(std::move(child.element));
     }
     childRenderBoxChanged();
