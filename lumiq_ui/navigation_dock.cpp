@@ -63,12 +63,27 @@ public:
     }
 };
 
+double dockBarHeightOf(toolkit::BuildContext& context)
+{
+    return 10 * toolkit::MediaScope::textScaleOf(context) + 52;
+}
+
+double dockBottomOf(toolkit::BuildContext& context)
+{
+    return std::max(toolkit::MediaScope::paddingOf(context).bottom, kDockMinBottom);
+}
+
 } // namespace
+
+double NavigationDock::extentOf(toolkit::BuildContext& context)
+{
+    return dockBarHeightOf(context) + dockBottomOf(context);
+}
 
 toolkit::ComponentPtr NavigationDock::build(toolkit::BuildContext& context) const
 {
-    const double barHeight = 10 * toolkit::MediaScope::textScaleOf(context) + 52;
-    const double bottom = std::max(toolkit::MediaScope::paddingOf(context).bottom, kDockMinBottom);
+    const double barHeight = dockBarHeightOf(context);
+    const double bottom = dockBottomOf(context);
     const int n = int(m_destinations.size());
     const double maxWidth = n < kDockUnboundedFrom ? n * kDockSlotWidth + 16 : toolkit::kInfinity;
     auto bar = std::make_shared<HitSlop>(std::make_shared<toolkit::ConstrainedBox>(

@@ -33,6 +33,9 @@ public:
     // area (at least 21).
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
+    // What the dock takes of the bottom of a page: the bar's height and the room under it.
+    [[nodiscard]] static double extentOf(toolkit::BuildContext& context);
+
 private:
     std::vector<NavigationDockDestination> m_destinations;
     int m_selectedIndex;

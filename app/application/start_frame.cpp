@@ -26,7 +26,7 @@ std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,
     setup->container = &container;
     setup->messages = std::move(messages);
     setup->rootKey = std::move(rootKey);
-    setup->home = std::make_shared<home::HomePage>(container);
+    setup->home = std::make_shared<home::HomePage>(container, ports.onClose);
     std::vector<ManagerWrapper>& chain = setup->managers;
     chain.push_back([&container](toolkit::ComponentPtr child) {
         return std::make_shared<manager::AppEnvManager>(container, std::move(child));

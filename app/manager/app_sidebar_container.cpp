@@ -7,6 +7,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/navigation_item_parts.h"
 
+#include "lumiq_ui/animated_visibility.h"
 #include "lumiq_ui/end_side_border.h"
 #include "lumiq_ui/hairline_side.h"
 #include "lumiq_ui/navigation_sidebar.h"
@@ -16,9 +17,13 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/state.h"
 
@@ -37,22 +42,31 @@ public:
         const std::optional<double> blur = container.read(providers::windowBlurProvider);
         const toolkit::Color page(
             lumiq::colorIn(lumiq::SurfaceLevel::Page, lumiq::colorSchemeOf(context)));
-        std::vector<toolkit::ComponentPtr> row;
-        if (navigation.viewMode != models::ViewMode::Mobile)
-            row.push_back(sidebar(context, navigation, blur ? page.withAlpha(*blur) : page));
+        const bool shown = navigation.viewMode != models::ViewMode::Mobile;
+        const bool leftToRight =
+            toolkit::DirectionScope::of(context) == toolkit::TextDirection::LeftToRight;
+        // The sidebar keeps the inset of its own edge, the content loses it while the sidebar
+        // stands there.
+        toolkit::ComponentPtr side = std::make_shared<lumiq::AnimatedVisibility>(
+            shown, lumiq::VisibilityMotion::Sidebar,
+            withoutSideInset(context, !leftToRight,
+                             sidebar(context, navigation, blur ? page.withAlpha(*blur) : page),
+                             leftToRight));
         auto content = std::make_shared<toolkit::LayoutBuilder>(
-            [this, child = component().child()](toolkit::BuildContext&,
-                                                const toolkit::BoxConstraints& constraints) {
+            [this, child = withoutSideInset(context, shown && leftToRight, component().child(),
+                                            shown && !leftToRight)](
+                toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
                 publishSideWidth(constraints.maxWidth);
                 return child;
             });
-        row.push_back(toolkit::Flexible::expanded(std::make_shared<toolkit::ClipPath>(
-            [](QSizeF size) {
-                QPainterPath path;
-                path.addRect(QRectF(QPointF(), size));
-                return path;
-            },
-            std::move(content), toolkit::ClipBehavior::HardEdge)));
+        std::vector<toolkit::ComponentPtr> row{
+            std::move(side), toolkit::Flexible::expanded(std::make_shared<toolkit::ClipPath>(
+                                 [](QSizeF size) {
+                                     QPainterPath path;
+                                     path.addRect(QRectF(QPointF(), size));
+                                     return path;
+                                 },
+                                 std::move(content), toolkit::ClipBehavior::HardEdge))};
         toolkit::FlexOptions options;
         options.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         return toolkit::DecoratedBox::colored(blur ? toolkit::Color(0x00000000) : page,
@@ -104,34 +118,83 @@ private:
         toolkit::ShapeDecoration decoration;
         decoration.color = color;
         decoration.shape = std::make_shared<lumiq::EndSideBorder>(lumiq::hairlineSideOf(context));
+        toolkit::FocusOptions focus;
+        focus.node = &m_sidebarFocus;
+        focus.canRequestFocus = false;
+        focus.skipTraversal = true;
         return std::make_shared<toolkit::DecoratedBox>(
-            decoration, std::make_shared<lumiq::NavigationSidebar>(
-                            std::move(destinations), int(navigation.currentIndex), expanded,
-                            [&container, labels](int index) {
-                                if (index >= 0 && std::size_t(index) < labels.size())
-                                    container.notifier(providers::currentPageLabelProvider)
-                                        ->setState(labels[std::size_t(index)]);
-                            },
-                            std::move(onToggle)));
+            decoration,
+            std::make_shared<toolkit::Focus>(
+                focus,
+                std::make_shared<lumiq::NavigationSidebar>(
+                    std::move(destinations), int(navigation.currentIndex), expanded,
+                    [this, labels](int index) { select(labels, index); }, std::move(onToggle))));
+    }
+
+    // Switching the page rebuilds what holds the focus; a keyboard user moving through the
+    // sidebar is given the focus back on the entry once the new page has been drawn.
+    void select(const std::vector<models::PageLabel>& labels, int index)
+    {
+        if (index < 0 || std::size_t(index) >= labels.size())
+            return;
+        toolkit::FocusManager* focus = m_sidebarFocus.manager();
+        toolkit::FocusNode* held = focus ? focus->primaryFocus() : nullptr;
+        const bool inSidebar = held && held->isDescendantOf(m_sidebarFocus);
+        component()
+            .container()
+            .notifier(providers::currentPageLabelProvider)
+            ->setState(labels[std::size_t(index)]);
+        if (!inSidebar)
+            return;
+        scheduler().addPostFrameCallback([this, held, alive = m_lifetime.watch()](auto&&...) {
+            // Only a node still under the sidebar is touched: one that went may be gone.
+            if (alive.isAlive() && holds(m_sidebarFocus, held) && held->isFocusable())
+                held->requestFocus();
+        });
+    }
+
+    [[nodiscard]] static bool holds(const toolkit::FocusNode& under, const toolkit::FocusNode* node)
+    {
+        for (const toolkit::FocusNode* child : under.children()) {
+            if (child == node || holds(*child, node))
+                return true;
+        }
+        return false;
     }
 
     // What the sidebar takes of the view's width, for pages that lay out against the window.
     void publishSideWidth(double contentWidth)
     {
         reactive::Container& container = component().container();
-        const double side = container.read(providers::viewSizeProvider).width - contentWidth;
-        if (side == m_publishedSideWidth)
-            return;
-        m_publishedSideWidth = side;
         // Told after the frame: the holder's readers rebuild, which a layout must not start.
-        scheduler().addPostFrameCallback([&container, side, alive = m_lifetime.watch()](auto&&...) {
+        // The view's width is read then, so that it is the one this layout was made for.
+        scheduler().addPostFrameCallback([&container, contentWidth,
+                                          alive = m_lifetime.watch()](auto&&...) {
             if (alive.isAlive())
-                container.notifier(providers::sideWidthProvider)->setState(side);
+                container.notifier(providers::sideWidthProvider)
+                    ->setState(container.read(providers::viewSizeProvider).width - contentWidth);
         });
     }
 
+    // A copy of the media facts without the left or right safe-area inset.
+    [[nodiscard]] static toolkit::ComponentPtr withoutSideInset(toolkit::BuildContext& context,
+                                                                bool left,
+                                                                toolkit::ComponentPtr child,
+                                                                bool right = false)
+    {
+        const toolkit::MediaFacts* facts = toolkit::MediaScope::maybeOf(context);
+        if (!facts || (!left && !right))
+            return child;
+        toolkit::MediaFacts kept = *facts;
+        if (left)
+            kept.padding.left = 0;
+        if (right)
+            kept.padding.right = 0;
+        return std::make_shared<toolkit::MediaScope>(kept, std::move(child));
+    }
+
     std::vector<reactive::Subscription> m_watchers;
-    std::optional<double> m_publishedSideWidth;
+    toolkit::FocusNode m_sidebarFocus{"sidebar"};
     reactive::LifetimeToken m_lifetime;
 };
 

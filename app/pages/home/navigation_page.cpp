@@ -1,0 +1,126 @@
+#include "app/pages/home/navigation_page.h"
+
+#include "app/pages/home/section_context_keys.h"
+#include "app/ui/navigation_item_parts.h"
+
+#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/keyboard_inset_hold.h"
+#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/page_focus_scope.h"
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/ticker_mode.h"
+
+#include <string>
+
+namespace home {
+namespace {
+
+std::string navigatorNameOf(models::PageLabel label)
+{
+    switch (label) {
+    case models::PageLabel::Dashboard:
+        return "dashboard";
+    case models::PageLabel::Proxies:
+        return "proxies";
+    case models::PageLabel::Profiles:
+        return "profiles";
+    case models::PageLabel::Requests:
+        return "requests";
+    case models::PageLabel::Logs:
+        return "logs";
+    case models::PageLabel::Dns:
+        return "dns";
+    case models::PageLabel::Resources:
+        return "resources";
+    case models::PageLabel::Tools:
+        return "tools";
+    }
+    return "section";
+}
+
+class NavigationPageState final : public toolkit::StateOf<NavigationPage> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const NavigationPage& page = component();
+        if (!m_scoped) {
+            const auto builder = navigation::sectionBuilderOf(page.item());
+            toolkit::ComponentPtr view = builder && *builder ? (*builder)(context) : nullptr;
+            if (!view)
+                view = toolkit::ConstrainedBox::sized(0, 0);
+            m_scoped =
+                std::make_shared<lumiq::PageFocusScope>(std::make_shared<lumiq::KeyedSubtree>(
+                    page.keys()->keyOf(page.item().label).key(), std::move(view)));
+        }
+        toolkit::ComponentPtr body = m_scoped;
+        if (!page.mobile())
+            body = sectionNavigator();
+        toolkit::FocusOptions focus;
+        focus.canRequestFocus = false;
+        focus.skipTraversal = true;
+        focus.descendantsAreFocusable = m_shown;
+        return std::make_shared<lumiq::PageActivityScope>(
+            m_shown, std::make_shared<toolkit::TickerMode>(
+                         m_shown, std::make_shared<toolkit::Focus>(
+                                      focus, std::make_shared<lumiq::KeyboardInsetHold>(body))));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const models::PageLabel label = component().item().label;
+        m_shown = container.read(providers::shownPageLabelProvider) == label;
+        m_watcher = container.listen(
+            providers::shownPageLabelProvider.select(
+                [label](models::PageLabel shown) { return shown == label; }),
+            [this](const bool*, const bool& shown) { setState([&] { m_shown = shown; }); });
+    }
+    void dispose() override { m_watcher = {}; }
+
+private:
+    // Made once: its first route keeps the section's view for as long as the section lives.
+    toolkit::ComponentPtr sectionNavigator()
+    {
+        if (m_navigator)
+            return m_navigator;
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject = std::make_shared<toolkit::PageRoute>(
+            [scoped = m_scoped](toolkit::BuildContext&) { return scoped; });
+        const toolkit::Key key =
+            toolkit::Key::value(navigatorNameOf(component().item().label) + "_navigator");
+        m_navigator = std::make_shared<toolkit::Navigator>(std::move(options), key);
+        return m_navigator;
+    }
+
+    toolkit::ComponentPtr m_scoped;
+    toolkit::ComponentPtr m_navigator;
+    bool m_shown = false;
+    reactive::Subscription m_watcher;
+};
+
+} // namespace
+
+NavigationPage::NavigationPage(reactive::Container& container, providers::NavigationItem item,
+                               bool mobile, std::shared_ptr<SectionContextKeys> keys)
+    : StatefulComponent(keyFor(item.label)), m_container(container), m_item(std::move(item)),
+      m_mobile(mobile), m_keys(std::move(keys))
+{}
+
+toolkit::Key NavigationPage::keyFor(models::PageLabel label)
+{
+    return toolkit::Key::value(static_cast<long long>(label));
+}
+
+std::unique_ptr<toolkit::State> NavigationPage::createState() const
+{
+    return std::make_unique<NavigationPageState>();
+}
+
+} // namespace home
