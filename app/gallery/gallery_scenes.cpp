@@ -4,6 +4,7 @@
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/record_scenes.h"
+#include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 
@@ -26,6 +27,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           kSearchMorphClose}},
         // The artwork's entrance has played; the update times tick each minute for good.
         {"small-views", {smallViewsScene, kSmallViewsSceneSize, {}, {}, 1000, true}},
+        // Shown once Confirm has refused the empty entry.
+        {"settings-rows", {settingsRowsScene, {760, 540}, confirmEmptyEntry, {kSettingsRowsShown}}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},
     };
