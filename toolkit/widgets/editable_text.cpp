@@ -9,8 +9,10 @@
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/selection_style.h"
 #include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/tap_region.h"
 #include "toolkit/widgets/text_input.h"
+#include "toolkit/widgets/text_selection_handles.h"
 #include "toolkit/widgets/view_scope.h"
 
 #include <QClipboard>
@@ -111,7 +113,18 @@ private:
     // Pointer.
     void pointerDown(const PointerEvent& event);
     void pointerMove(const PointerEvent& event);
+    void pointerUp();
+    void longPressed(QPointF local);
     [[nodiscard]] TextRange unitAt(qsizetype offset, DragUnit unit) const;
+
+    // Selection handles.
+    [[nodiscard]] bool showsHandles() const;
+    [[nodiscard]] std::vector<SelectionHandlePlace> handlePlaces() const;
+    void handleDown(TextSelectionHandleType type, const PointerEvent& event);
+    void handleMove(TextSelectionHandleType type, const PointerEvent& event);
+    void handleUp(TextSelectionHandleType type);
+    void handleCancelled();
+    [[nodiscard]] TextMagnifierInfo magnifierInfo(QPointF gesture, qsizetype offset) const;
 
     // Clipboard.
     void copy();
@@ -163,6 +176,18 @@ private:
     DragUnit m_dragUnit = DragUnit::Character;
     TextRange m_dragAnchor;
     std::optional<QPointF> m_menuAnchor;
+
+    // A touch press that may become a long press, until it moves past the slop or lifts.
+    reactive::TimerHandle m_longPress;
+    QPointF m_touchDown;
+    bool m_longPressed = false;
+
+    std::vector<SelectionHandlePlace> m_shownHandles;
+    std::optional<TextSelectionHandleType> m_heldHandle;
+    // From the finger to the bottom of the held handle's line, so the end does not jump to it.
+    QPointF m_handleGrab;
+    bool m_handleDragged = false;
+    bool m_magnifierShown = false;
 };
 
 void EditableTextState::initState()
@@ -205,6 +230,8 @@ void EditableTextState::dispose()
 {
     hideMenu();
     stopBlink();
+    m_longPress.cancel();
+    handleCancelled();
     if (m_attached && m_services && m_services->textInput)
         m_services->textInput->detach(*this);
     m_controllerSubscription.reset();
@@ -260,6 +287,8 @@ ComponentPtr EditableTextState::build(BuildContext& context)
     PointerListenerCallbacks pointer;
     pointer.onDown = [this](const PointerEvent& event) { pointerDown(event); };
     pointer.onMove = [this](const PointerEvent& event) { pointerMove(event); };
+    pointer.onUp = [this](const PointerEvent&) { pointerUp(); };
+    pointer.onCancel = [this](const PointerEvent&) { pointerUp(); };
     ComponentPtr body = std::make_shared<EditableBody>(
         shownText(), layout, look, [this](RenderEditable* box) { m_render = box; });
     body = std::make_shared<Listener>(std::move(pointer), std::move(body), HitTestBehavior::Opaque);
@@ -277,8 +306,36 @@ ComponentPtr EditableTextState::build(BuildContext& context)
     focus.node = &focusNode();
     focus.autofocus = options().autofocus;
     focus.onKeyEvent = [this](FocusNode&, const KeyEvent& event) { return handleKey(event); };
-    return std::make_shared<Semantics>(semantics(),
-                                       std::make_shared<Focus>(std::move(focus), std::move(body)));
+    ComponentPtr text = std::make_shared<Semantics>(
+        semantics(), std::make_shared<Focus>(std::move(focus), std::move(body)));
+    if (!options().selectionControls)
+        return text;
+    // The stack is there whether or not handles show, so the text keeps its element and focus.
+    std::vector<ComponentPtr> layers{std::move(text)};
+    m_shownHandles = showsHandles() ? handlePlaces() : std::vector<SelectionHandlePlace>{};
+    // Before its first layout the text cannot place handles: it looks again once laid out.
+    if (options().showSelectionHandles && (!m_render || !m_render->hasSize()))
+        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](FrameTime) {
+            if (!alive.expired())
+                caretMoved();
+        });
+    SelectionHandleEvents events;
+    events.onDown = [this](TextSelectionHandleType type, const PointerEvent& event) {
+        handleDown(type, event);
+    };
+    events.onMove = [this](TextSelectionHandleType type, const PointerEvent& event) {
+        handleMove(type, event);
+    };
+    events.onUp = [this](TextSelectionHandleType type, const PointerEvent&) { handleUp(type); };
+    events.onCancel = [this](TextSelectionHandleType) { handleCancelled(); };
+    const RenderFollower::Target target = [this, alive = std::weak_ptr<bool>(m_alive)] {
+        return alive.expired() ? nullptr : static_cast<const RenderBox*>(m_render);
+    };
+    for (ComponentPtr& layer :
+         selectionHandleLayers(context, *options().selectionControls, target, m_shownHandles,
+                               events, options().tapRegionGroup))
+        layers.push_back(std::move(layer));
+    return std::make_shared<Stack>(std::move(layers), Alignment::topLeft, StackFit::Passthrough);
 }
 
 SemanticsData EditableTextState::semantics()
@@ -344,6 +401,9 @@ void EditableTextState::controllerChanged()
 
 void EditableTextState::caretMoved()
 {
+    // The handles sit where the text was laid out, which is known only now.
+    if (showsHandles() && handlePlaces() != m_shownHandles)
+        setState();
     if (m_attached && m_services->textInput)
         m_services->textInput->notifyChanged();
     if (options().caretRect)
@@ -644,6 +704,14 @@ void EditableTextState::pointerDown(const PointerEvent& event)
     if (!(event.buttons & buttons::kPrimary))
         return;
     hideMenu();
+    m_longPress.cancel();
+    m_longPressed = false;
+    if (event.kind == PointerDeviceKind::Touch) {
+        m_touchDown = event.position;
+        m_longPress = scheduler().timers().schedule(
+            settings.longPressTimeout,
+            [this, local = event.localPosition()] { longPressed(local); });
+    }
     m_clickCount = again ? std::min(m_clickCount + 1, 3) : 1;
     const bool shiftHeld =
         m_services && m_services->keyboard && (m_services->keyboard->isPressed(Qt::Key_Shift));
@@ -662,15 +730,147 @@ void EditableTextState::pointerDown(const PointerEvent& event)
 
 void EditableTextState::pointerMove(const PointerEvent& event)
 {
+    if (m_longPress.isPending() && QLineF(event.position, m_touchDown).length() >
+                                       MediaScope::gestureSettingsOf(context()).touchSlop)
+        m_longPress.cancel();
     if (!m_render || !(event.buttons & buttons::kPrimary) ||
         !options().enableInteractiveSelection || !m_dragAnchor.isValid())
         return;
     const qsizetype offset = m_render->positionAt(event.localPosition()).offset;
     const TextRange unit = unitAt(offset, m_dragUnit);
+    const ChangeCause cause = m_longPressed ? ChangeCause::LongPress : ChangeCause::Drag;
     if (offset < m_dragAnchor.start)
-        select({m_dragAnchor.end, unit.start}, ChangeCause::Pointer);
+        select({m_dragAnchor.end, unit.start}, cause);
     else
-        select({m_dragAnchor.start, std::max(unit.end, m_dragAnchor.end)}, ChangeCause::Pointer);
+        select({m_dragAnchor.start, std::max(unit.end, m_dragAnchor.end)}, cause);
+}
+
+void EditableTextState::pointerUp()
+{
+    m_longPress.cancel();
+    m_longPressed = false;
+}
+
+void EditableTextState::longPressed(QPointF local)
+{
+    if (!m_render || !options().enableInteractiveSelection)
+        return;
+    m_longPressed = true;
+    m_dragUnit = DragUnit::Word;
+    m_dragAnchor = unitAt(m_render->positionAt(local).offset, DragUnit::Word);
+    select({m_dragAnchor.start, m_dragAnchor.end}, ChangeCause::LongPress);
+    if (options().onLongPressStart)
+        options().onLongPressStart();
+}
+
+// Selection handles.
+
+bool EditableTextState::showsHandles() const
+{
+    const TextSelection selection = controller().selection();
+    return options().selectionControls && options().showSelectionHandles &&
+           focusNode().hasFocus() && selection.isValid() && m_render && m_render->hasSize();
+}
+
+std::vector<SelectionHandlePlace> EditableTextState::handlePlaces() const
+{
+    const TextSelection selection = controller().selection();
+    const auto placeAt = [this](TextSelectionHandleType type, qsizetype offset) {
+        const QRectF caret = m_render->caretRect({offset});
+        return SelectionHandlePlace{type, caret.bottomLeft(), caret.height()};
+    };
+    if (selection.isCollapsed())
+        return {placeAt(TextSelectionHandleType::Collapsed, selection.extent)};
+    return {placeAt(TextSelectionHandleType::Left, selection.start()),
+            placeAt(TextSelectionHandleType::Right, selection.end())};
+}
+
+void EditableTextState::handleDown(TextSelectionHandleType type, const PointerEvent& event)
+{
+    const auto place = std::find_if(m_shownHandles.begin(), m_shownHandles.end(),
+                                    [type](const auto& shown) { return shown.type == type; });
+    if (place == m_shownHandles.end() || !m_render)
+        return;
+    m_heldHandle = type;
+    m_handleDragged = false;
+    m_touchDown = event.position;
+    m_handleGrab = m_render->transformTo(nullptr).map(place->lineBottom) - event.position;
+}
+
+void EditableTextState::handleMove(TextSelectionHandleType type, const PointerEvent& event)
+{
+    if (m_heldHandle != type || !m_render)
+        return;
+    if (!m_handleDragged && QLineF(event.position, m_touchDown).length() <=
+                                MediaScope::gestureSettingsOf(context()).touchSlop)
+        return;
+    m_handleDragged = true;
+    const auto place = std::find_if(m_shownHandles.begin(), m_shownHandles.end(),
+                                    [type](const auto& shown) { return shown.type == type; });
+    const double lineHeight = place == m_shownHandles.end() ? 0 : place->lineHeight;
+    // The middle of the line the handle hangs from, wherever the finger holds it.
+    const QPointF inView = event.position + m_handleGrab - QPointF(0, lineHeight / 2);
+    const QPointF local = m_render->transformTo(nullptr).inverted().map(inView);
+    const qsizetype offset = m_render->positionAt(local).offset;
+    const TextSelection selection = controller().selection();
+    qsizetype moved = offset;
+    switch (type) {
+    case TextSelectionHandleType::Left:
+        // An end never passes the other, so the selection keeps at least one character.
+        moved = std::min(offset, selection.end() - 1);
+        select({moved, selection.end()}, ChangeCause::Drag);
+        break;
+    case TextSelectionHandleType::Right:
+        moved = std::max(offset, selection.start() + 1);
+        select({selection.start(), moved}, ChangeCause::Drag);
+        break;
+    case TextSelectionHandleType::Collapsed:
+        select(TextSelection::collapsed(offset), ChangeCause::Drag);
+        break;
+    }
+    if (!options().magnifier)
+        return;
+    const TextMagnifierInfo info = magnifierInfo(event.position, moved);
+    if (m_magnifierShown) {
+        options().magnifier->update(info);
+    } else {
+        m_magnifierShown = true;
+        options().magnifier->show(context(), info);
+    }
+}
+
+void EditableTextState::handleUp(TextSelectionHandleType type)
+{
+    if (m_heldHandle != type)
+        return;
+    const bool tapped = !m_handleDragged;
+    handleCancelled();
+    if (!tapped)
+        return;
+    if (controller().selection().isCollapsed()) {
+        if (menuShown())
+            hideMenu();
+        else
+            showMenu(std::nullopt);
+    }
+    if (options().onSelectionHandleTapped)
+        options().onSelectionHandleTapped();
+}
+
+void EditableTextState::handleCancelled()
+{
+    m_heldHandle.reset();
+    m_handleDragged = false;
+    if (std::exchange(m_magnifierShown, false) && options().magnifier)
+        options().magnifier->hide();
+}
+
+TextMagnifierInfo EditableTextState::magnifierInfo(QPointF gesture, qsizetype offset) const
+{
+    const QTransform toView = m_render->transformTo(nullptr);
+    return {.globalGesturePosition = gesture,
+            .caretRect = toView.mapRect(m_render->caretRect({offset})),
+            .fieldBounds = toView.mapRect(QRectF(QPointF(), m_render->size()))};
 }
 
 // Clipboard.

@@ -9,8 +9,10 @@
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_action.h"
+#include "toolkit/widgets/text_selection_controls.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace toolkit {
@@ -65,6 +67,16 @@ struct EditableTextOptions {
     // Told the caret's rectangle in the view's logical pixels after each frame that moved it, for
     // popups anchored at the caret; owned by the caller and outliving the component.
     ValueNotifier<QRectF>* caretRect = nullptr;
+    // Handles at the selection's ends for touch, shown while `showSelectionHandles` holds and the
+    // text has focus; none shows none.
+    std::shared_ptr<const TextSelectionControls> selectionControls;
+    bool showSelectionHandles = false;
+    // A tap on a handle; a tap on the caret's handle also shows or hides the menu first.
+    std::function<void()> onSelectionHandleTapped;
+    // Shown while a handle is dragged; borrowed, it must outlive the component.
+    TextMagnifier* magnifier = nullptr;
+    // A touch held still long enough to select the word under it.
+    std::function<void()> onLongPressStart;
 };
 
 // A text the user edits through the keyboard, the pointer, the clipboard and input methods,

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/modal_barrier.h"
 
 #include "toolkit/rendering/render_proxy_box.h"
+#include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/paint_components.h"

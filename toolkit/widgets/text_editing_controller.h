@@ -12,7 +12,9 @@ class QTextDocument;
 namespace toolkit {
 
 // Why the text or selection changed.
-enum class ChangeCause { Code, Keyboard, Pointer, InputMethod, Clipboard, Undo };
+// Pointer is a press or click; Drag a pointer or handle moving a selection; LongPress a touch held
+// still long enough to select a word, and its drag after.
+enum class ChangeCause { Code, Keyboard, Pointer, Drag, LongPress, InputMethod, Clipboard, Undo };
 
 // Holds an editable text's value and notifies on every change. Code may set text and selection
 // at any time; the editable text applies user edits through replace(), which runs them past the

@@ -1,5 +1,7 @@
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/tap_region.h"
 
 #include "tests/support/toolkit/input_scene.h"
@@ -332,6 +334,157 @@ TEST(EditableText, EnterFollowsTheInputActionAndTheKeyboard)
         EXPECT_EQ(fields.first.text(), c.breaksLine ? "one \n" : "one ");
         EXPECT_EQ(submitted, c.breaksLine ? std::vector<QString>{} : std::vector<QString>{"one "});
     }
+}
+
+// Square handles hung centred under their line, in one colour per kind.
+class SquareHandles final : public TextSelectionControls {
+public:
+    static constexpr Color kLeft = Color(0xFFFF0000);
+    static constexpr Color kRight = Color(0xFF0000FF);
+
+    QSizeF handleSize(double) const override { return {20, 20}; }
+    QPointF handleAnchor(TextSelectionHandleType, double) const override { return {10, 0}; }
+    ComponentPtr buildHandle(TextSelectionHandleType type, double) const override
+    {
+        return ConstrainedBox::sized(
+            20, 20,
+            type == TextSelectionHandleType::Collapsed
+                ? nullptr
+                : filled(type == TextSelectionHandleType::Left ? kLeft : kRight));
+    }
+};
+
+struct RecordingMagnifier final : TextMagnifier {
+    void show(BuildContext&, const TextMagnifierInfo& info) override
+    {
+        calls.push_back("show");
+        last = info;
+    }
+    void update(const TextMagnifierInfo& info) override
+    {
+        calls.push_back("update");
+        last = info;
+    }
+    void hide() override { calls.push_back("hide"); }
+
+    std::vector<std::string> calls;
+    TextMagnifierInfo last;
+};
+
+// A field in an overlay, with touch handles and a magnifier.
+struct TouchField {
+    TextEditingController controller{"hello wide world"};
+    FocusNode node{"touch"};
+    RecordingMagnifier magnifier;
+    std::vector<ChangeCause> causes;
+    std::vector<std::optional<ContextMenuRequest>> menus;
+    int longPresses = 0;
+    int handleTaps = 0;
+    std::unique_ptr<HeadlessView> view;
+
+    TouchField()
+    {
+        EditableTextOptions options;
+        options.controller = &controller;
+        options.focusNode = &node;
+        options.selectionControls = std::make_shared<SquareHandles>();
+        options.showSelectionHandles = true;
+        options.magnifier = &magnifier;
+        options.onLongPressStart = [this] { ++longPresses; };
+        options.onSelectionHandleTapped = [this] { ++handleTaps; };
+        options.onSelectionChanged = [this](TextSelection, ChangeCause cause) {
+            causes.push_back(cause);
+        };
+        options.contextMenuBuilder = [this](const std::optional<ContextMenuRequest>& request) {
+            menus.push_back(request);
+        };
+        auto entry = std::make_shared<OverlayEntry>([options](BuildContext&) {
+            return layers({placed(kField, std::make_shared<EditableText>(options))});
+        });
+        view = testing::viewOf(std::make_shared<Overlay>(std::vector<OverlayEntryPtr>{entry}));
+    }
+};
+
+TEST(EditableText, ATouchHeldStillSelectsTheWordAndShowsHandlesThatDragItsEnds)
+{
+    TouchField field;
+    const QPointF inWide = kField.topLeft() + QPointF(60, 15);
+    field.view->pointerDown(inWide, PointerDeviceKind::Touch);
+    field.view->advance(milliseconds(600));
+    field.view->pointerUp(inWide, PointerDeviceKind::Touch);
+    field.view->pump();
+    EXPECT_EQ(field.controller.selection().range(), (TextRange{6, 10}));
+    EXPECT_EQ(field.causes.back(), ChangeCause::LongPress);
+    EXPECT_EQ(field.longPresses, 1);
+
+    // Each end's handle hangs under the line at that end.
+    field.view->pump();
+    const QImage shown = field.view->render();
+    field.controller.setSelection(TextSelection::collapsed(10));
+    field.view->pump();
+    const double endX = field.view->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+    field.controller.setSelection(TextSelection::collapsed(6));
+    field.view->pump();
+    const double startX = field.view->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+    const double lineBottom =
+        field.view->inputMethodQuery(Qt::ImCursorRectangle).toRectF().bottom();
+    EXPECT_EQ(shown.pixel(QPoint(int(startX), int(lineBottom + 10))), SquareHandles::kLeft.argb());
+    EXPECT_EQ(shown.pixel(QPoint(int(endX), int(lineBottom + 10))), SquareHandles::kRight.argb());
+
+    // Dragging the right handle past "world" moves only the selection's end, with the magnifier.
+    field.controller.setSelection(TextSelection(6, 10));
+    field.view->pump();
+    field.view->pump();
+    const QPointF grab(endX, lineBottom + 10);
+    field.view->pointerDown(grab, PointerDeviceKind::Touch);
+    field.view->pointerMove(grab + QPointF(20, 0), PointerDeviceKind::Touch);
+    field.view->pointerMove(grab + QPointF(200, 0), PointerDeviceKind::Touch);
+    EXPECT_EQ(field.controller.selection().start(), 6);
+    EXPECT_EQ(field.controller.selection().end(), 16);
+    EXPECT_EQ(field.causes.back(), ChangeCause::Drag);
+    ASSERT_GE(field.magnifier.calls.size(), 2u);
+    EXPECT_EQ(field.magnifier.calls.front(), "show");
+    EXPECT_EQ(field.magnifier.last.globalGesturePosition, grab + QPointF(200, 0));
+    EXPECT_EQ(field.magnifier.last.fieldBounds.topLeft(), kField.topLeft());
+    field.view->pointerUp(grab + QPointF(200, 0), PointerDeviceKind::Touch);
+    EXPECT_EQ(field.magnifier.calls.back(), "hide");
+    EXPECT_EQ(field.handleTaps, 0);
+
+    // The left handle never passes the right one.
+    field.view->pump();
+    field.view->pump();
+    const QPointF left(startX, lineBottom + 10);
+    field.view->pointerDown(left, PointerDeviceKind::Touch);
+    field.view->pointerMove(left + QPointF(20, 0), PointerDeviceKind::Touch);
+    field.view->pointerMove(left + QPointF(400, 0), PointerDeviceKind::Touch);
+    field.view->pointerUp(left + QPointF(400, 0), PointerDeviceKind::Touch);
+    EXPECT_EQ(field.controller.selection().range(), (TextRange{15, 16}));
+}
+
+TEST(EditableText, TappingTheCaretsHandleTogglesTheMenuAndAMovedTouchIsNoLongPress)
+{
+    TouchField field;
+    const QPointF inWide = kField.topLeft() + QPointF(60, 15);
+    field.view->pointerDown(inWide, PointerDeviceKind::Touch);
+    field.view->pointerMove(inWide + QPointF(40, 0), PointerDeviceKind::Touch);
+    field.view->advance(milliseconds(600));
+    field.view->pointerUp(inWide + QPointF(40, 0), PointerDeviceKind::Touch);
+    EXPECT_EQ(field.longPresses, 0);
+
+    field.view->tap(inWide, PointerDeviceKind::Touch);
+    field.view->pump();
+    field.view->pump();
+    ASSERT_TRUE(field.controller.selection().isCollapsed());
+    const QRectF caret = field.view->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const QPointF handle(caret.left(), caret.bottom() + 10);
+    field.menus.clear();
+    field.view->tap(handle, PointerDeviceKind::Touch);
+    ASSERT_FALSE(field.menus.empty());
+    EXPECT_TRUE(field.menus.back().has_value());
+    EXPECT_EQ(field.handleTaps, 1);
+    field.view->tap(handle, PointerDeviceKind::Touch);
+    EXPECT_FALSE(field.menus.back().has_value());
+    EXPECT_TRUE(field.controller.selection().isCollapsed());
 }
 
 } // namespace
