@@ -1,6 +1,9 @@
 #include "lumiq_ui/text_field.h"
 
+#include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/input_decorator.h"
+#include "lumiq_ui/text_loupe.h"
+#include "lumiq_ui/text_selection_controls.h"
 #include "lumiq_ui/text_selection_menu.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
@@ -100,6 +103,7 @@ private:
             setState([&] { m_hovering = hovering; });
     }
 
+    void selectionChanged(toolkit::TextSelection selection, toolkit::ChangeCause cause);
     [[nodiscard]] toolkit::ContextMenuBuilder kitMenuBuilder();
     [[nodiscard]] toolkit::SemanticsData semantics();
     [[nodiscard]] EditableTextMenuFacts menuFacts();
@@ -111,6 +115,9 @@ private:
     toolkit::ListenerId m_focusListener{};
     toolkit::ListenerId m_textListener{};
     bool m_hovering = false;
+    bool m_showSelectionHandles = false;
+    bool m_pressedByTouch = false;
+    TextLoupeMagnifier m_loupe;
 };
 
 toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
@@ -155,6 +162,19 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
     editable.onSubmitted = options.onSubmitted;
     editable.contextMenuBuilder =
         options.contextMenuBuilder ? options.contextMenuBuilder : kitMenuBuilder();
+    // The program follows Windows wherever it runs: its fields select with the pointer.
+    if (options.enableInteractiveSelection)
+        editable.selectionControls = textSelectionControlsFor(TargetPlatform::Windows);
+    editable.showSelectionHandles = m_showSelectionHandles;
+    editable.onSelectionChanged = [this](TextSelection selection, ChangeCause cause) {
+        selectionChanged(selection, cause);
+    };
+    editable.magnifier = &m_loupe;
+    // A long press that starts selecting lets a pressed surface around the field spring back.
+    editable.onLongPressStart = [this] {
+        if (ElasticPressState* press = ElasticPress::maybeStateOf(this->context()))
+            press->release();
+    };
     ComponentPtr child =
         std::make_shared<RepaintBoundary>(std::make_shared<EditableText>(std::move(editable)));
 
@@ -176,6 +196,8 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
     // A press anywhere on the field, its decoration included, puts the caret in it.
     PointerListenerCallbacks press;
     press.onDown = [this](const PointerEvent& event) {
+        m_pressedByTouch =
+            event.kind == PointerDeviceKind::Touch || event.kind == PointerDeviceKind::Stylus;
         if ((event.buttons & buttons::kPrimary) && !focusNode().hasFocus())
             focusNode().requestFocus();
     };
@@ -231,6 +253,19 @@ toolkit::SemanticsData TextFieldState::semantics()
         });
     }
     return data;
+}
+
+void TextFieldState::selectionChanged(toolkit::TextSelection selection, toolkit::ChangeCause cause)
+{
+    const TextFieldOptions& options = component().options();
+    const bool shows = showsSelectionHandles({.cause = cause,
+                                              .byTouch = m_pressedByTouch,
+                                              .readOnly = options.readOnly,
+                                              .enabled = isEnabled(options),
+                                              .collapsed = selection.isCollapsed(),
+                                              .textEmpty = options.controller->text().isEmpty()});
+    if (shows != m_showSelectionHandles)
+        setState([&] { m_showSelectionHandles = shows; });
 }
 
 toolkit::ContextMenuBuilder TextFieldState::kitMenuBuilder()
@@ -308,6 +343,17 @@ InputDecoration textFieldDecoration(const InputDecoration& decoration,
 std::unique_ptr<toolkit::State> TextField::createState() const
 {
     return std::make_unique<TextFieldState>();
+}
+
+bool showsSelectionHandles(const SelectionHandleFacts& facts)
+{
+    if (!facts.byTouch || facts.cause == toolkit::ChangeCause::Keyboard || !facts.enabled)
+        return false;
+    if (facts.readOnly && facts.collapsed)
+        return false;
+    if (facts.cause == toolkit::ChangeCause::LongPress)
+        return true;
+    return !facts.textEmpty;
 }
 
 } // namespace lumiq

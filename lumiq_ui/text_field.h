@@ -8,6 +8,7 @@
 #include "toolkit/painting/text_style.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_action.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
@@ -16,7 +17,6 @@
 
 namespace toolkit {
 class FocusNode;
-class TextEditingController;
 } // namespace toolkit
 
 namespace lumiq {
@@ -76,6 +76,19 @@ public:
 private:
     TextFieldOptions m_options;
 };
+
+// What decides whether a change of a field's selection shows its touch handles.
+struct SelectionHandleFacts {
+    toolkit::ChangeCause cause = toolkit::ChangeCause::Code;
+    // The last press on the field was a finger or a stylus: only they show handles.
+    bool byTouch = false;
+    bool readOnly = false;
+    bool enabled = true;
+    bool collapsed = true;
+    bool textEmpty = true;
+};
+
+[[nodiscard]] bool showsSelectionHandles(const SelectionHandleFacts& facts);
 
 // The decoration a field shows: the counter for its length limit, and the error look without a
 // message when a text set from code is over it.

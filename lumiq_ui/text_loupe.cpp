@@ -335,6 +335,27 @@ toolkit::ComponentPtr textLoupeFor(toolkit::BuildContext& context, TextLoupeCont
     return std::make_shared<TextLoupe>(controller, std::move(info));
 }
 
+void TextLoupeMagnifier::show(toolkit::BuildContext& context, const TextLoupeInfo& info)
+{
+    m_info->setValue(info);
+    toolkit::OverlayState* overlay = toolkit::Overlay::of(context);
+    if (!overlay || isDesktop(Theme::of(context).platform()))
+        return;
+    m_controller.show(*overlay, [this](toolkit::BuildContext& here) {
+        return textLoupeFor(here, m_controller, m_info);
+    });
+}
+
+void TextLoupeMagnifier::update(const TextLoupeInfo& info)
+{
+    m_info->setValue(info);
+}
+
+void TextLoupeMagnifier::hide()
+{
+    m_controller.hide();
+}
+
 std::unique_ptr<toolkit::State> TextLoupe::createState() const
 {
     return std::make_unique<TextLoupeState>();

@@ -3,6 +3,7 @@
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/overlay_entry.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_selection_controls.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -19,13 +20,7 @@ namespace lumiq {
 
 // What the loupe follows, in the view's logical pixels: where the finger is, and the caret (or
 // handle) whose line it magnifies.
-struct TextLoupeInfo {
-    QPointF globalGesturePosition = {};
-    QRectF caretRect = {};
-    QRectF fieldBounds = {};
-
-    bool operator==(const TextLoupeInfo&) const = default;
-};
+using TextLoupeInfo = toolkit::TextMagnifierInfo;
 
 // Shows a loupe in an overlay and hides it again. The loupe hands it the animation that grows
 // it; hiding plays that animation back to nothing before the loupe leaves the overlay.
@@ -102,5 +97,19 @@ private:
 [[nodiscard]] toolkit::ComponentPtr
 textLoupeFor(toolkit::BuildContext& context, TextLoupeController& controller,
              std::shared_ptr<toolkit::ValueNotifier<TextLoupeInfo>> info);
+
+// The magnifier the kit's texts hand their editable text: the loupe of textLoupeFor, in the
+// nearest overlay, for as long as a handle is dragged.
+class TextLoupeMagnifier final : public toolkit::TextMagnifier {
+public:
+    void show(toolkit::BuildContext& context, const TextLoupeInfo& info) override;
+    void update(const TextLoupeInfo& info) override;
+    void hide() override;
+
+private:
+    TextLoupeController m_controller;
+    std::shared_ptr<toolkit::ValueNotifier<TextLoupeInfo>> m_info =
+        std::make_shared<toolkit::ValueNotifier<TextLoupeInfo>>(TextLoupeInfo{});
+};
 
 } // namespace lumiq

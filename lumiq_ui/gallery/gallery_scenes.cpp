@@ -90,6 +90,8 @@ const std::map<QString, Scene>& scenes()
         {"selection-menu", {selectionMenuScene, {360, 300}, openSelectionMenu, {300}, 0, true}},
         {"edit-menu", {editMenuScene, {360, 240}, openEditMenu, {0, 100, 400}, 0, true}},
         {"loupe", {loupeScene, {360, 240}, showLoupe, {600}}},
+        // Focused, so its caret blinks; the handles come a frame after the text is laid out.
+        {"selection-handles", {selectionHandlesScene, {360, 140}, {}, {}, 100, true}},
         {"open-container", {openContainerScene, {360, 480}, openFontRow, {0, 100, 200, 400}}},
         {"grouped-list", {groupedListScene, {400, 560}}},
         {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},

@@ -4,10 +4,14 @@
 #include "lumiq_ui/selectable_text.h"
 #include "lumiq_ui/text_field.h"
 #include "lumiq_ui/text_loupe.h"
+#include "lumiq_ui/text_selection_controls.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
 
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/overlay.h"
@@ -156,6 +160,50 @@ std::unique_ptr<toolkit::State> LoupeHost::createState() const
     return std::make_unique<LoupeHostState>();
 }
 
+// A focused text with a word selected by touch: the kit's handles hang from its ends.
+class HandlesHost final : public toolkit::StatefulComponent {
+public:
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+};
+
+class HandlesHostState final : public toolkit::StateOf<HandlesHost> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const ColorScheme& scheme = colorSchemeOf(context);
+        toolkit::EditableTextOptions options;
+        options.controller = &m_controller;
+        options.focusNode = &m_node;
+        options.autofocus = true;
+        options.style = resolveTextStyle(AppTextStyle::Body, context);
+        options.style.color = toolkit::Color(scheme.onSurface);
+        options.selectionColor = toolkit::Color(scheme.selectionTint());
+        options.cursorColor = toolkit::Color(scheme.primary);
+        options.selectionControls = touchTextSelectionControls();
+        options.showSelectionHandles = true;
+        toolkit::Positioned::Edges field;
+        field.left = kField.left() + 16;
+        field.top = kField.top() + 16;
+        field.width = kField.width() - 32;
+        return std::make_shared<toolkit::Stack>(
+            std::vector<ComponentPtr>{std::make_shared<toolkit::Positioned>(
+                field, std::make_shared<toolkit::EditableText>(std::move(options)))},
+            toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
+    }
+
+protected:
+    void initState() override { m_controller.setSelection({5, 14}); }
+
+private:
+    toolkit::TextEditingController m_controller{"Home broadband"};
+    toolkit::FocusNode m_node{"handles"};
+};
+
+std::unique_ptr<toolkit::State> HandlesHost::createState() const
+{
+    return std::make_unique<HandlesHostState>();
+}
+
 // Where the field's second word lies, its text starting 16 in from the field's left edge.
 const QPointF kSecondWord = kFrame + kField.topLeft() + QPointF(80, 28);
 
@@ -186,6 +234,11 @@ ComponentPtr editMenuScene()
 ComponentPtr loupeScene()
 {
     return std::make_shared<TouchTheme>(pageWith(std::make_shared<LoupeHost>()));
+}
+
+ComponentPtr selectionHandlesScene()
+{
+    return std::make_shared<TouchTheme>(pageWith(std::make_shared<HandlesHost>()));
 }
 
 void showLoupe(toolkit::HeadlessView& view)

@@ -19,6 +19,8 @@ void openEditMenu(toolkit::HeadlessView& view);
 
 // A loupe over a field's caret line, under a touch theme.
 [[nodiscard]] toolkit::ComponentPtr loupeScene();
+// A selected word's touch handles, under a touch theme.
+[[nodiscard]] toolkit::ComponentPtr selectionHandlesScene();
 // Lets the loupe come up.
 void showLoupe(toolkit::HeadlessView& view);
 

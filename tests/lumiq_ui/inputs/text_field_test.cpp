@@ -188,6 +188,24 @@ TEST_F(FieldScene, TheSelectionShowsOnlyWhileFocused)
     EXPECT_EQ(editable()->look().selectionColor, Color(0));
 }
 
+TEST_F(FieldScene, ATouchHeldOnAWordSelectsItAndTheProgramsPointerHandlesDrawNothing)
+{
+    controller.setText("host name");
+    show({});
+    const QImage before = view.render();
+    const QRectF box =
+        editable()->transformTo(nullptr).mapRect(QRectF(QPointF(), editable()->size()));
+    const QPointF onName(box.left() + editable()->caretRect({7}).left(), box.center().y());
+    view.pointerDown(onName, toolkit::PointerDeviceKind::Touch);
+    view.advance(std::chrono::milliseconds(600));
+    view.pointerUp(onName, toolkit::PointerDeviceKind::Touch);
+    view.pump();
+    EXPECT_EQ(controller.selection().range(), (toolkit::TextRange{5, 9}));
+    const QImage after = view.render();
+    for (int y = int(box.bottom()) + 2; y < int(box.bottom()) + 30; ++y)
+        EXPECT_EQ(after.pixel(int(onName.x()), y), before.pixel(int(onName.x()), y)) << y;
+}
+
 TEST_F(FieldScene, TellsAssistiveTechnologyItsLengthStateAndActions)
 {
     const auto meaning = [this] {
