@@ -15,35 +15,6 @@ namespace {
 constexpr Qt::InputMethodHints kVisiblePasswordKeyboard =
     Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
 
-const GlyphPtr& openEyeGlyph()
-{
-    static const GlyphPtr kGlyph = std::make_shared<const Glyph>(Glyph{{
-        std::make_shared<GlyphPath>(GlyphRole::Body,
-                                    "M3.01 11.32A10.08 10.08 0 0 1 20.99 11.32A1.5 1.5 0 0 1 "
-                                    "20.99 12.68A10.08 10.08 0 0 1 3.01 12.68A1.5 1.5 0 0 1 "
-                                    "3.01 11.32Z"),
-        std::make_shared<GlyphCircle>(GlyphRole::Detail, 12, 12, 2.8),
-    }});
-    return kGlyph;
-}
-
-const GlyphPtr& crossedEyeGlyph()
-{
-    static const GlyphPtr kGlyph = std::make_shared<const Glyph>(Glyph{{
-        std::make_shared<GlyphPath>(GlyphRole::Line,
-                                    "M10.95 5.86A10.08 10.08 0 0 1 20.99 11.32A1.5 1.5 0 0 1 "
-                                    "20.99 12.68A10.08 10.08 0 0 1 19.71 14.62"),
-        std::make_shared<GlyphPath>(GlyphRole::Line,
-                                    "M16.92 16.92A10.08 10.08 0 0 1 3.01 12.68A1.5 1.5 0 0 1 "
-                                    "3.01 11.32A10.08 10.08 0 0 1 7.08 7.08"),
-        std::make_shared<GlyphArc>(GlyphRole::Line, 12, 12, 2.8, std::numbers::pi / 4,
-                                   std::numbers::pi),
-        std::make_shared<GlyphPolyline>(GlyphRole::Line,
-                                        std::vector<GlyphVertex>{{4, 4}, {20, 20}}),
-    }});
-    return kGlyph;
-}
-
 class SecretTextFormFieldState final : public toolkit::StateOf<SecretTextFormField> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
@@ -75,6 +46,35 @@ private:
 };
 
 } // namespace
+
+const GlyphPtr& openEyeGlyph()
+{
+    static const GlyphPtr kGlyph = std::make_shared<const Glyph>(Glyph{{
+        std::make_shared<GlyphPath>(GlyphRole::Body,
+                                    "M3.01 11.32A10.08 10.08 0 0 1 20.99 11.32A1.5 1.5 0 0 1 "
+                                    "20.99 12.68A10.08 10.08 0 0 1 3.01 12.68A1.5 1.5 0 0 1 "
+                                    "3.01 11.32Z"),
+        std::make_shared<GlyphCircle>(GlyphRole::Detail, 12, 12, 2.8),
+    }});
+    return kGlyph;
+}
+
+const GlyphPtr& crossedEyeGlyph()
+{
+    static const GlyphPtr kGlyph = std::make_shared<const Glyph>(Glyph{{
+        std::make_shared<GlyphPath>(GlyphRole::Line,
+                                    "M10.95 5.86A10.08 10.08 0 0 1 20.99 11.32A1.5 1.5 0 0 1 "
+                                    "20.99 12.68A10.08 10.08 0 0 1 19.71 14.62"),
+        std::make_shared<GlyphPath>(GlyphRole::Line,
+                                    "M16.92 16.92A10.08 10.08 0 0 1 3.01 12.68A1.5 1.5 0 0 1 "
+                                    "3.01 11.32A10.08 10.08 0 0 1 7.08 7.08"),
+        std::make_shared<GlyphArc>(GlyphRole::Line, 12, 12, 2.8, std::numbers::pi / 4,
+                                   std::numbers::pi),
+        std::make_shared<GlyphPolyline>(GlyphRole::Line,
+                                        std::vector<GlyphVertex>{{4, 4}, {20, 20}}),
+    }});
+    return kGlyph;
+}
 
 toolkit::TextInputFormatters withLengthLimit(toolkit::TextInputFormatters formatters,
                                              std::optional<int> maxLength)

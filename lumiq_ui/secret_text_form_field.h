@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/input_decoration.h"
 
 #include "toolkit/widgets/stateful_component.h"
@@ -43,6 +44,10 @@ public:
 private:
     SecretTextFormFieldOptions m_options;
 };
+
+// The eye of a hidden secret, which shows it, and the struck-through eye of a shown one.
+[[nodiscard]] const GlyphPtr& openEyeGlyph();
+[[nodiscard]] const GlyphPtr& crossedEyeGlyph();
 
 // The input formatters of a field with a length limit: the given ones, then the limit.
 [[nodiscard]] toolkit::TextInputFormatters withLengthLimit(toolkit::TextInputFormatters formatters,

@@ -32,6 +32,7 @@ public:
             text.maxLines = options.maxLines;
             text.minLines = options.minLines;
             text.inputHints = options.inputHints;
+            text.textInputAction = options.textInputAction;
             text.onSubmitted = options.onFieldSubmitted;
             text.inputFormatters = options.inputFormatters;
             text.enabled = options.decoration.enabled;

@@ -4,6 +4,7 @@
 
 #include "toolkit/painting/text_align.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_input_action.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ struct TextFormFieldOptions {
     std::optional<int> minLines = {};
     // The keyboard; a multi-line field with other hints than none submits on Enter.
     Qt::InputMethodHints inputHints = Qt::ImhNone;
+    // What Enter does; none: the keyboard decides.
+    std::optional<toolkit::TextInputAction> textInputAction = {};
     std::function<void(const QString&)> onChanged = {};
     std::function<void(const QString&)> onFieldSubmitted = {};
     // An error message for a bad text, none for a good one; shown under the field.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "lumiq_ui/icon_button_data.h"
+
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace form {
+
+struct FormPageOptions {
+    QString title;
+    std::function<void()> onSubmit;
+    // The confirm button's tooltip; none: "Save".
+    std::optional<QString> submitLabel = {};
+    std::vector<lumiq::IconButtonData> actions = {};
+    // Shown in the banner above the sections.
+    std::optional<QString> error = {};
+    // The confirm button shows progress and takes no presses.
+    bool loading = false;
+    std::vector<toolkit::ComponentPtr> children = {};
+};
+
+// The root of an editing form in a page, a sheet page or a form sheet: the frame with the
+// title, the actions and the confirm button, over the error banner and the form's sections.
+class FormPage final : public toolkit::StatelessComponent {
+public:
+    explicit FormPage(FormPageOptions options, toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_options(std::move(options))
+    {}
+
+    [[nodiscard]] const FormPageOptions& options() const { return m_options; }
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+    static constexpr double kSideInset = 16;
+    static constexpr double kBottomSpace = 20;
+
+private:
+    FormPageOptions m_options;
+};
+
+} // namespace form
