@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace views {
 namespace {
 
 constexpr std::int64_t kGiB = 1024LL * 1024 * 1024;
+// A server may announce any figure; the reader clamps them to this.
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 TEST(ProfileItemSubtitle, ShowsTheUsedTrafficOfAKnownTotalElseTheKindOfProfile)
 {
@@ -27,6 +31,8 @@ TEST(ProfileItemSubtitle, ShowsTheUsedTrafficOfAKnownTotalElseTheKindOfProfile)
          "1.5GB / 100GB"},
         {"url used past its total", ProfileType::Url, SubscriptionInfo{0, 3 * kGiB, 2 * kGiB, 0},
          "3GB / 2GB"},
+        {"url with counts at the 64-bit limit", ProfileType::Url,
+         SubscriptionInfo{kMost, kMost, kMost, 0}, "16777216TB / 8388608TB"},
         {"file", ProfileType::File, std::nullopt, "Local"},
         {"custom, even with a total", ProfileType::Custom, SubscriptionInfo{0, kGiB, 10 * kGiB, 0},
          "Custom"},
