@@ -4,6 +4,7 @@
 #include "app/widgets/records/record_filter_scope.h"
 #include "app/widgets/records/record_grouped_list.h"
 #include "app/widgets/records/record_label.h"
+#include "app/widgets/records/tracker_info_animated_list.h"
 
 #include "app/presentation/dialogs.h"
 #include "app/ui/localizations_scope.h"
@@ -296,6 +297,50 @@ TEST(RecordGroupedList, TitlesEachGroupWithItsKeyOrOther)
     // The groups start closed, so only their titles show, each with its count.
     EXPECT_EQ(texts, (QStringList{"curl (2)", "Other (1)"}));
     EXPECT_TRUE(view.isIdle());
+}
+
+// The tops of the connections' rows, by id, in the window.
+class ConnectionRowTops {
+public:
+    [[nodiscard]] TrackerInfoAnimatedList::ItemBuilder builder()
+    {
+        return [this](toolkit::BuildContext&, const models::TrackerInfo& info) {
+            return pelaxon::testing::probe(
+                [this, id = info.id](toolkit::BuildContext& context) { m_rows[id] = &context; });
+        };
+    }
+    [[nodiscard]] double topOf(const std::string& id) const
+    {
+        const toolkit::RenderObject* box = m_rows.at(id)->findRenderObject();
+        return box->transformTo(nullptr).map(QPointF()).y();
+    }
+
+private:
+    std::map<std::string, toolkit::BuildContext*> m_rows;
+};
+
+TEST(TrackerInfoAnimatedList, TableRowsSitFlushAndItemsEightApart)
+{
+    std::vector<models::TrackerInfo> connections(3);
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        connections[i].id = "c" + std::to_string(i);
+    const auto list = std::make_shared<const std::vector<models::TrackerInfo>>(connections);
+    // The probes are 10 high: rows of a table sit one under the other, items 8 apart.
+    for (const std::optional<double> rowHeight :
+         {std::optional<double>(36), std::optional<double>()}) {
+        SCOPED_TRACE(rowHeight.has_value());
+        ConnectionRowTops rows;
+        toolkit::HeadlessView view({300, 300});
+        lumiq::testing::showOnPage(
+            view, toolkit::ConstrainedBox::sized(
+                      200, 200,
+                      std::make_shared<TrackerInfoAnimatedList>(list, rows.builder(), rowHeight)));
+        view.advance(600ms);
+        const double gap = rowHeight ? 0 : 8;
+        EXPECT_DOUBLE_EQ(rows.topOf("c1") - rows.topOf("c0"), 10 + gap);
+        EXPECT_DOUBLE_EQ(rows.topOf("c2") - rows.topOf("c1"), 10 + gap);
+        EXPECT_TRUE(view.isIdle());
+    }
 }
 
 } // namespace
