@@ -1,5 +1,6 @@
 #include "lumiq_ui/sortable.h"
 
+#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/focus_moved_by_key.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/l10n.h"
@@ -512,15 +513,26 @@ void RenderSortableSlot::applyPaintTransform(const toolkit::RenderObject& child,
 
 void RenderSortableSlot::paint(toolkit::PaintingContext& context, QPointF offset)
 {
-    const auto paintThrough = [&](toolkit::RenderBox& child) {
-        context.pushTransform(
-            offset, childMatrix(child),
-            [&child](toolkit::PaintingContext& inner, QPointF at) { inner.paintChild(child, at); });
+    const auto paintChildren = [this](toolkit::PaintingContext& into, QPointF at) {
+        const auto paintThrough = [&](toolkit::RenderBox& child) {
+            into.pushTransform(at, childMatrix(child),
+                               [&child](toolkit::PaintingContext& inner, QPointF origin) {
+                                   inner.paintChild(child, origin);
+                               });
+        };
+        if (toolkit::RenderBox* shown = content(); shown && contentScale() > 0)
+            paintThrough(*shown);
+        if (toolkit::RenderBox* shown = handle())
+            paintThrough(*shown);
     };
-    if (toolkit::RenderBox* shown = content(); shown && contentScale() > 0)
-        paintThrough(*shown);
-    if (toolkit::RenderBox* shown = handle())
-        paintThrough(*shown);
+    // A handle on its way in or out is hidden beyond the trailing edge.
+    if (!handle() || handleProgress() >= 1.0) {
+        paintChildren(context, offset);
+        return;
+    }
+    QPainterPath bounds;
+    bounds.addRect(QRectF(QPointF(), size()));
+    context.pushClipPath(offset, bounds, toolkit::ClipBehavior::HardEdge, paintChildren);
 }
 
 bool RenderSortableSlot::hitTestChildren(toolkit::HitTestResult& result, QPointF position)
@@ -565,6 +577,18 @@ toolkit::ComponentPtr DisclosureIndicator::build(toolkit::BuildContext&) const
     return toolkit::ConstrainedBox::sized(
         kSortHandleExtent, kSortHandleExtent,
         std::make_shared<toolkit::Align>(std::make_shared<GlyphIcon>(disclosureGlyph())));
+}
+
+toolkit::ComponentPtr DetailButton::build(toolkit::BuildContext&) const
+{
+    IconButtonOptions button;
+    button.onPressed = m_onPressed;
+    button.icon = std::make_shared<GlyphIcon>(m_glyph);
+    button.isSelected = false;
+    button.tooltip = m_tooltip;
+    return toolkit::ConstrainedBox::sized(
+        kSortHandleExtent, kSortHandleExtent,
+        std::make_shared<toolkit::Align>(std::make_shared<IconButton>(std::move(button))));
 }
 
 } // namespace lumiq

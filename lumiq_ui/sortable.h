@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumiq_ui/icons/glyph.h"
+
 #include "toolkit/foundation/listenable.h"
 #include "toolkit/foundation/text_direction.h"
 #include "toolkit/rendering/render_container_box.h"
@@ -8,6 +10,7 @@
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -211,6 +214,24 @@ private:
 class DisclosureIndicator final : public toolkit::StatelessComponent {
 public:
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+};
+
+// The trailing button with which a row opens its item for editing: a 48 × 48 box around a kit
+// icon button of the glyph, with a tooltip.
+class DetailButton final : public toolkit::StatelessComponent {
+public:
+    DetailButton(GlyphPtr glyph, QString tooltip, std::function<void()> onPressed,
+                 toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_glyph(std::move(glyph)),
+          m_tooltip(std::move(tooltip)), m_onPressed(std::move(onPressed))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    GlyphPtr m_glyph;
+    QString m_tooltip;
+    std::function<void()> m_onPressed;
 };
 
 } // namespace lumiq

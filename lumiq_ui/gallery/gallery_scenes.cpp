@@ -20,6 +20,7 @@
 #include "lumiq_ui/gallery/selection_scenes.h"
 #include "lumiq_ui/gallery/sheet_scenes.h"
 #include "lumiq_ui/gallery/sidebar_scenes.h"
+#include "lumiq_ui/gallery/sortable_scenes.h"
 #include "lumiq_ui/gallery/status_scenes.h"
 #include "lumiq_ui/gallery/surface_scene.h"
 #include "lumiq_ui/gallery/text_menu_scenes.h"
@@ -96,6 +97,7 @@ const std::map<QString, Scene>& scenes()
         {"grouped-list", {groupedListScene, {400, 560}}},
         {"hairlines", {hairlineScene, {320, 256}, {}, {}, 0, false, {1.0, 1.5, 2.0, 3.0}}},
         {"table", {tableScene, {392, 176}}},
+        {"sort-mode", {sortModeScene, {360, 384}, enterSortMode, {0, 100, 200, 400}}},
         {"keyed-list", {keyedListScene, {420, 380}, changeKeyedScene, {0, 100, 200, 300}}},
         {"entries", {entriesScene, {420, 272}, changeKeyedScene, {0, 100, 200, 300}}},
         {"collapsible", {collapsibleScene, {400, 440}, openFirstGroup, {400}}},
