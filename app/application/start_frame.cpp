@@ -7,13 +7,22 @@
 #include "app/pages/home/home_page.h"
 #include "app/providers/navigation_state.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/tools/tools_view.h"
 
 namespace application {
 
-reactive::Override startFrameSections()
+reactive::Override startFrameSections(std::function<reactive::Container&()> container)
 {
+    // One memory for the run, so the tools list opens where it was left.
+    auto toolsScroll = std::make_shared<tools::ToolsScrollMemory>();
+    std::map<models::PageLabel, navigation::SectionBuilder> views{
+        {models::PageLabel::Tools,
+         [container = std::move(container),
+          toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<tools::ToolsView>(container(), toolsScroll);
+         }}};
     return providers::navigationBuilderProvider.overrideWithValue(
-        std::make_shared<const navigation::SectionNavigationBuilder>());
+        std::make_shared<const navigation::SectionNavigationBuilder>(std::move(views)));
 }
 
 std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,

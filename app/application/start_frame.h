@@ -27,8 +27,10 @@ struct StartFramePorts {
     std::function<void()> onClose;
 };
 
-// The sections the home page navigates between, for the container the frame reads.
-[[nodiscard]] reactive::Override startFrameSections();
+// The sections the home page navigates between, for the container the frame reads; the views
+// that read state reach it through `container`, which is asked only once they are built.
+[[nodiscard]] reactive::Override
+startFrameSections(std::function<reactive::Container&()> container);
 
 // The frame the program starts with: the root view over the home page (the sections beside the
 // sidebar, or above the dock when narrow) and the managers that shape it, outermost first: the

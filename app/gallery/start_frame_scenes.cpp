@@ -91,7 +91,8 @@ protected:
         overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
         overrides.push_back(providers::globalStateProvider.overrideWithValue(&m_global));
-        overrides.push_back(application::startFrameSections());
+        overrides.push_back(application::startFrameSections(
+            [this]() -> reactive::Container& { return *m_container; }));
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
         m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {

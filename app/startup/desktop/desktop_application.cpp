@@ -331,7 +331,8 @@ public:
             overrides.push_back(std::move(feed));
         for (reactive::Override& service : m_services.overrides())
             overrides.push_back(std::move(service));
-        overrides.push_back(application::startFrameSections());
+        overrides.push_back(application::startFrameSections(
+            [this]() -> reactive::Container& { return *m_container; }));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);

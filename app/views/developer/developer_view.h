@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/widgets/stateful_component.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace developer {
+
+// The developer page: the switch that turns developer mode on and off.
+class DeveloperView final : public toolkit::StatefulComponent {
+public:
+    explicit DeveloperView(reactive::Container& container) : m_container(container) {}
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+};
+
+} // namespace developer

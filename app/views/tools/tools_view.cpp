@@ -1,0 +1,199 @@
+#include "app/views/tools/tools_view.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/enum_labels.h"
+#include "app/providers/navigation_state.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/list_item.h"
+#include "app/ui/list_section.h"
+#include "app/ui/navigation_item_parts.h"
+#include "app/ui/scaffold/base_scaffold.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/developer/developer_view.h"
+#include "app/views/disclaimer/disclaimer_view.h"
+#include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/tools/locale_item.h"
+#include "app/views/tools/tool_glyphs.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <algorithm>
+
+namespace tools {
+namespace {
+
+using toolkit::ComponentPtr;
+
+ComponentPtr toolText(const std::string& text)
+{
+    return std::make_shared<toolkit::Text>(QString::fromStdString(text));
+}
+
+// A page whose own view is not there yet: its frame with its title.
+ComponentPtr titledPage(const std::string& title)
+{
+    return std::make_shared<ui::BaseScaffold>(
+        QString::fromStdString(title), toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
+}
+
+ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const std::string& title, ComponentPtr page)
+{
+    return ui::ListItem::open(toolText(title), std::move(page),
+                              {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)});
+}
+
+// The sections that have no place in the current layout's navigation.
+class MoreToolsSection final : public toolkit::StatefulComponent {
+public:
+    explicit MoreToolsSection(reactive::Container& container) : m_container(container) {}
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+};
+
+class MoreToolsSectionState final : public toolkit::StateOf<MoreToolsSection> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        std::vector<ComponentPtr> rows;
+        for (const providers::NavigationItem& item :
+             component().container().read(providers::moreToolsSelectorStateProvider)) {
+            const bool full = item.offeredIn(providers::NavigationItemMode::MoreFull);
+            rows.push_back(ui::ListItem::open(
+                toolText(l10n::pageLabelText(words, item.label)),
+                navigation::buildSection(item, context),
+                {.leading = std::make_shared<lumiq::GlyphIcon>(navigation::glyphOf(item)),
+                 .forceFull = full}));
+        }
+        if (rows.empty())
+            return toolkit::ConstrainedBox::sized(std::nullopt, 0);
+        return ui::buildListSection(std::move(rows));
+    }
+
+protected:
+    void initState() override
+    {
+        m_watcher =
+            component().container().listen(providers::moreToolsSelectorStateProvider,
+                                           [this](const auto*, const auto&) { setState(); });
+    }
+    void dispose() override { m_watcher = {}; }
+
+private:
+    reactive::Subscription m_watcher;
+};
+
+std::unique_ptr<toolkit::State> MoreToolsSection::createState() const
+{
+    return std::make_unique<MoreToolsSectionState>();
+}
+
+class ToolsViewState final : public toolkit::StateOf<ToolsView> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        // One box holding the three sections: a lazy list of entries of unknown extents would
+        // place a remembered offset by estimates and open elsewhere than it was left.
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        ComponentPtr sections = std::make_shared<toolkit::Flex>(
+            column,
+            std::vector<ComponentPtr>{std::make_shared<MoreToolsSection>(component().container()),
+                                      settingsSection(words), otherSection(words)});
+        toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.controller = m_scroll.get();
+        scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+        const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
+                                          lumiq::bottomClearanceOf(context) + 20};
+        return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
+            .body = std::make_shared<toolkit::CustomScrollView>(
+                scrolling,
+                std::vector<ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
+                    padding, std::make_shared<toolkit::SliverToBoxAdapter>(std::move(sections)))}),
+            .title = QString::fromStdString(words.tools())});
+    }
+
+protected:
+    void initState() override
+    {
+        const std::shared_ptr<ToolsScrollMemory>& memory = component().scrollMemory();
+        m_scroll = std::make_unique<toolkit::ScrollController>(memory ? memory->offset : 0.0);
+        m_scrollListener = m_scroll->addListener([this] {
+            if (const auto& memory = component().scrollMemory(); memory && m_scroll->hasClients())
+                memory->offset = m_scroll->offset();
+        });
+        m_watcher = component().container().listen(
+            providers::appSettingProvider.select(
+                [](const models::AppSettingProps& settings) { return settings.developerMode; }),
+            [this](const auto*, const auto&) { setState(); });
+    }
+    void dispose() override
+    {
+        m_watcher = {};
+        m_scroll->removeListener(m_scrollListener);
+    }
+
+private:
+    ComponentPtr settingsSection(const l10n::AppLocalizations& words) const
+    {
+        return ui::buildListSection(
+            {std::make_shared<LocaleItem>(component().container()),
+             pageRow(paintbrushGlyph(), words.theme(), titledPage(words.theme())),
+             pageRow(keyboardGlyph(), words.hotkeyManagement(),
+                     titledPage(words.hotkeyManagement())),
+             pageRow(cloudSyncGlyph(), words.backupAndRestore(),
+                     titledPage(words.backupAndRestore())),
+             pageRow(wrenchGlyph(), words.advancedConfig(), titledPage(words.advancedConfig())),
+             pageRow(gearGlyph(), words.general(), titledPage(words.general()))},
+            QString::fromStdString(words.settings()));
+    }
+
+    ComponentPtr otherSection(const l10n::AppLocalizations& words) const
+    {
+        reactive::Container& container = component().container();
+        std::vector<ComponentPtr> rows{
+            pageRow(gavelGlyph(), words.disclaimer(),
+                    std::make_shared<disclaimer::DisclaimerView>(container, false))};
+        if (container.read(providers::appSettingProvider).developerMode)
+            rows.push_back(pageRow(microchipGlyph(), words.developerMode(),
+                                   std::make_shared<developer::DeveloperView>(container)));
+        rows.push_back(pageRow(informationGlyph(), words.about(), titledPage(words.about())));
+        return ui::buildListSection(std::move(rows), QString::fromStdString(words.other()));
+    }
+
+    std::unique_ptr<toolkit::ScrollController> m_scroll;
+    toolkit::ListenerId m_scrollListener = 0;
+    reactive::Subscription m_watcher;
+};
+
+} // namespace
+
+ToolsView::ToolsView(reactive::Container& container,
+                     std::shared_ptr<ToolsScrollMemory> scrollMemory)
+    : m_container(container), m_scrollMemory(std::move(scrollMemory))
+{}
+
+std::unique_ptr<toolkit::State> ToolsView::createState() const
+{
+    return std::make_unique<ToolsViewState>();
+}
+
+} // namespace tools

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "toolkit/widgets/stateful_component.h"
+
+#include <memory>
+
+namespace reactive {
+class Container;
+}
+
+namespace tools {
+
+// Where the tools list was scrolled to, kept beyond the list's own life so that the page opens
+// where it was left after another section was shown.
+struct ToolsScrollMemory {
+    double offset = 0.0;
+};
+
+// The page of the tools section: the sections the current layout's navigation leaves out, the
+// settings pages with the language choice, and the pages about the program.
+class ToolsView final : public toolkit::StatefulComponent {
+public:
+    ToolsView(reactive::Container& container, std::shared_ptr<ToolsScrollMemory> scrollMemory);
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] const std::shared_ptr<ToolsScrollMemory>& scrollMemory() const
+    {
+        return m_scrollMemory;
+    }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    std::shared_ptr<ToolsScrollMemory> m_scrollMemory;
+};
+
+} // namespace tools
