@@ -68,7 +68,7 @@ const std::vector<FolderOrder>& folderOrders()
          {{"backup_and_restore", "config", "dashboard", "developer", "disclaimer", "general",
            "hotkey", "navigation", "network", "profiles", "proxies", "theme", "tools"}}},
         {"app/views/profiles", {{"custom"}}},
-        {"app/pages", {{"home"}}},
+        {"app/pages", {{"home", "init_error"}}},
         {"app/xboard",
          {{"config"},
           {"l10n"},

@@ -34,6 +34,7 @@
 #include "app/manager/tray_manager.h"
 #include "app/manager/window_manager.h"
 #include "app/models/common/package_info.h"
+#include "app/pages/init_error/init_error_app.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
 #include "app/plugins/proxy/proxy.h"
@@ -55,6 +56,7 @@
 #include "app/providers/theme_state.h"
 #include "app/settings/app_path.h"
 #include "app/settings/boot_guard.h"
+#include "app/settings/clear_app_data.h"
 #include "app/settings/legacy_settings_conversion.h"
 #include "app/settings/preferences.h"
 #include "app/settings/settings_migration.h"
@@ -67,6 +69,7 @@
 #include "app/startup/legacy_token_import.h"
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
+#include "app/views/disclaimer/disclaimer_view.h"
 #include "app/xboard/client/file_secure_key_store.h"
 #include "app/xboard/client/recovering_token_storage.h"
 #include "app/xboard/module/xboard_module.h"
@@ -83,19 +86,13 @@
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/has_code.h"
 #include "app/models/record/record_codes.h"
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/hct/color_scheme.h"
-#include "lumiq_ui/init_error_theme.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/disclaimer_prompt.h"
 #include "reactive/failure_report.h"
 #include "reactive/post.h"
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/stateless_component.h"
-#include "toolkit/widgets/text_components.h"
+#include "toolkit/widgets/global_key.h"
 #include "xboard_sdk/core/logging/log_redaction.h"
 
 #include <QCoreApplication>
@@ -112,7 +109,6 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <limits>
 #include <variant>
 
 namespace startup {
@@ -154,27 +150,6 @@ public:
 private:
     plugins::DesktopWindow& m_window;
     providers::ProcessExitPort& m_exit;
-};
-
-// The failure's sentence on the page surface of the theme around it.
-class InitFailureSentence final : public toolkit::StatelessComponent {
-public:
-    explicit InitFailureSentence(QString sentence) : m_sentence(std::move(sentence)) {}
-
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
-        toolkit::TextStyle style;
-        style.color = toolkit::Color(scheme.onSurface);
-        style.fontSize = 16;
-        return toolkit::DecoratedBox::colored(
-            toolkit::Color(scheme.surface),
-            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(32),
-                                               std::make_shared<toolkit::Text>(m_sentence, style)));
-    }
-
-private:
-    QString m_sentence;
 };
 
 class DesktopApplication::Parts final : public StartupSteps {
@@ -339,8 +314,8 @@ public:
         m_container->notifier(providers::dynamicColorProvider)->setState(palette);
 
         const auto locale = l10n::localeFromSetting(config.appSettingProps.locale);
-        l10n::AppLocalizations::load(m_services.messages(),
-                                     locale ? *locale : application::platformLocale());
+        m_locale = locale ? *locale : application::platformLocale();
+        l10n::AppLocalizations::load(m_services.messages(), m_locale);
         m_localeLoaded = true;
         if (const std::optional<QString>& copy = m_services.preferences().damagedCopy())
             m_services.dialogs().showBanner(
@@ -430,7 +405,14 @@ public:
             return;
         }
         common::commonPrint().log(sentence, models::LogLevel::Error);
-        m_host.showContent(initFailureContent(sentence));
+        m_host.showContent(std::make_shared<init_error::InitErrorApp>(
+            m_locale, l10n::AppLocalizations::load(m_services.messages(), m_locale),
+            init_error::InitErrorScreenOptions{
+                .error = QString::fromStdString(sentence),
+                .stackTrace = QString::fromStdString(trace),
+                .clearData = [this] { return clearDataAfterFailure(); },
+                .exit = [this] { return exitAfterFailure(); },
+                .writeClipboard = [this](const std::string& text) { m_clipboard.setText(text); }}));
         m_failureWindowClose = std::make_unique<ExitOnClose>(*m_desktopWindow, m_processExit);
         reactive::spawn(
             showInitFailureWindow(*m_desktopWindow, [this] { return m_window->centre(); }),
@@ -452,7 +434,8 @@ private:
     std::string initFailureText(const std::exception_ptr& error)
     {
         if (!m_localeLoaded) {
-            l10n::AppLocalizations::load(m_services.messages(), application::platformLocale());
+            m_locale = application::platformLocale();
+            l10n::AppLocalizations::load(m_services.messages(), m_locale);
             m_localeLoaded = true;
         }
         const l10n::AppLocalizations& words = m_services.localizations();
@@ -485,14 +468,18 @@ private:
     // The start-up error screen under the kit's root in its own fixed theme, any text scale and
     // no glass; until the screen is built its page shows the sentence, so the user still learns
     // what failed.
-    static toolkit::ComponentPtr initFailureContent(const std::string& sentence)
+    // What the error screen's Clear data removes; the database is closed first so that its
+    // file can go.
+    QCoro::Task<void> clearDataAfterFailure()
     {
-        return std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-            .home = std::make_shared<InitFailureSentence>(QString::fromStdString(sentence)),
-            .theme = lumiq::initErrorThemeFor(lumiq::Brightness::Light),
-            .darkTheme = lumiq::initErrorThemeFor(lumiq::Brightness::Dark),
-            .minTextScale = 0.0,
-            .maxTextScale = std::numeric_limits<double>::infinity()});
+        co_await m_services.database().close();
+        co_await settings::clearAppData(m_services.preferences(), m_services.appPath(), [] {});
+    }
+
+    QCoro::Task<void> exitAfterFailure()
+    {
+        exitProcess(0);
+        co_return;
     }
 
     // The system-proxy plugin keeps what it changed inside the data folder, so a saved state
@@ -613,7 +600,11 @@ private:
         m_bootSteps = std::make_unique<DesktopBootstrapSteps>(DesktopBootstrapSteps::Parts{
             *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
             m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
-            m_window.get()});
+            m_window.get(), [this] {
+                return lumiq::showDisclaimer(m_rootKey, [this]() -> toolkit::ComponentPtr {
+                    return std::make_shared<disclaimer::DisclaimerView>(*m_container, true);
+                });
+            }});
         m_bootstrapRunner = std::make_unique<first_frame::Bootstrap>(*m_bootSteps, m_global);
         m_bootstrapRunner->setBootDecision(m_bootDecision);
         if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
@@ -766,6 +757,7 @@ private:
     settings::BootDecision m_bootDecision;
     // Whether the locale of the settings (or the platform's) was made current yet.
     bool m_localeLoaded = false;
+    l10n::Locale m_locale;
     std::unique_ptr<providers::DatabaseStoreFeeds> m_feeds;
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;

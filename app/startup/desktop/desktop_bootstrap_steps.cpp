@@ -95,10 +95,12 @@ QCoro::Task<void> DesktopBootstrapSteps::requestExit(providers::SaveSettings sav
     co_await m_parts.actions.system().requestExit(save);
 }
 
-QCoro::Task<std::optional<bool>> DesktopBootstrapSteps::askDisclaimer(bool)
+QCoro::Task<std::optional<bool>> DesktopBootstrapSteps::askDisclaimer(bool panelEnabled)
 {
-    // Neither the disclaimer page nor the panel's welcome dialog exists yet: no answer.
-    co_return std::nullopt;
+    // The panel's welcome dialog does not exist yet: no answer there.
+    if (panelEnabled || !m_parts.askConsent)
+        co_return std::nullopt;
+    co_return co_await m_parts.askConsent();
 }
 
 void DesktopBootstrapSteps::recordDisclaimerAccepted()

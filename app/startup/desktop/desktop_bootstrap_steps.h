@@ -40,6 +40,9 @@ public:
         QString updateFolder;
         common::AutoLaunch* autoLaunch = nullptr;
         plugins::WindowService* window = nullptr;
+        // Shows the disclaimer for consent; true only when the user agreed. None: nobody can
+        // be asked, which counts as a refusal.
+        std::function<QCoro::Task<bool>()> askConsent = {};
     };
 
     explicit DesktopBootstrapSteps(Parts parts) : m_parts(parts) {}
