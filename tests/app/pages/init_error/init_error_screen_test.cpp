@@ -25,6 +25,12 @@ using namespace std::chrono_literals;
 // The error screen of a failed start in English, with a clearing the test finishes itself.
 class InitErrorScreenTest : public ::testing::Test {
 protected:
+    // The screen goes while what its buttons run is still there.
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle(1s);
+    }
     void show(QSizeF shown, QString trace = QStringLiteral("#0 main\n#1 start"))
     {
         size = shown;

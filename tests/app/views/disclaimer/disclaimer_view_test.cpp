@@ -34,6 +34,12 @@ QCoro::Task<void> awaitConsent(QCoro::Task<bool> asking, std::optional<bool>& an
 // A first start in English: the consent page pushed over an empty root page.
 class DisclaimerConsentTest : public ::testing::Test {
 protected:
+    // The last page closes, and its answer lands, while the fixture still holds it.
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
     // A fresh root each time, so no page of an earlier show stays pushed.
     void show(QSizeF size)
     {

@@ -20,6 +20,7 @@
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,12 @@ using models::PageLabel;
 class ToolsViewTest : public ::testing::Test {
 protected:
     void SetUp() override { showTools(); }
+    // The pages go while the container they watch is still there.
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
 
     void showTools()
     {
