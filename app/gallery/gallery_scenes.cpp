@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scenes.h"
 
 #include "app/gallery/frame_scenes.h"
+#include "app/gallery/home_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/record_scenes.h"
@@ -14,6 +15,14 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        // Once the first frame has reported the window's size and the theme has settled.
+        {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
+        {"home-fade",
+         {homeFadeScene,
+          kHomeFadeSceneSize,
+          chooseToolsOnceSettled,
+          {kHomeFadeHalfway},
+          kHomeFadeFrom}},
         {"list-items", {listItemsScene, {720, 420}}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},

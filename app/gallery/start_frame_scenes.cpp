@@ -54,17 +54,20 @@ QCoro::Task<QVariant> plainWindow(QString method, QVariant)
 // window channel and the theme action, made once for the brightness it was shown in.
 class StartFrameHost final : public toolkit::StatefulComponent {
 public:
-    StartFrameHost(QSizeF size, bool dark)
-        : StatefulComponent(toolkit::Key::value(dark ? 1 : 0)), m_size(size), m_dark(dark)
+    StartFrameHost(QSizeF size, bool dark, StartFrameLook look)
+        : StatefulComponent(toolkit::Key::value(dark ? 1 : 0)), m_size(size), m_dark(dark),
+          m_look(std::move(look))
     {}
 
     [[nodiscard]] QSizeF size() const { return m_size; }
     [[nodiscard]] bool dark() const { return m_dark; }
+    [[nodiscard]] const StartFrameLook& look() const { return m_look; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     QSizeF m_size;
     bool m_dark;
+    StartFrameLook m_look;
 };
 
 class StartFrameHostState final : public toolkit::StateOf<StartFrameHost> {
@@ -86,6 +89,7 @@ protected:
         config.themeProps.themeMode =
             component().dark() ? models::ThemeMode::Dark : models::ThemeMode::Light;
         config.appSettingProps.locale = "en";
+        config.appSettingProps.floatingNavigationBar = component().look().floatingNavigationBar;
         std::vector<reactive::Override> overrides =
             providers::buildStartupOverrides(common::AppState{}, config, false);
         overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
@@ -105,6 +109,8 @@ protected:
                                                m_messages, toolkit::GlobalKey());
         m_setup->systemLocales = {QStringLiteral("en-US")};
         m_setup->exitProcess = [](int) {};
+        if (component().look().onContainer)
+            component().look().onContainer(*m_container);
     }
 
 private:
@@ -129,23 +135,24 @@ std::unique_ptr<toolkit::State> StartFrameHost::createState() const
 // Follows the brightness of the theme around it with a frame of its own for each.
 class StartFrameWindow final : public toolkit::StatelessComponent {
 public:
-    explicit StartFrameWindow(QSizeF size) : m_size(size) {}
+    StartFrameWindow(QSizeF size, StartFrameLook look) : m_size(size), m_look(std::move(look)) {}
 
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
-        return std::make_shared<StartFrameHost>(m_size, dark);
+        return std::make_shared<StartFrameHost>(m_size, dark, m_look);
     }
 
 private:
     QSizeF m_size;
+    StartFrameLook m_look;
 };
 
 } // namespace
 
-ComponentPtr startFrame(QSizeF windowSize)
+ComponentPtr startFrame(QSizeF windowSize, StartFrameLook look)
 {
-    return std::make_shared<StartFrameWindow>(windowSize);
+    return std::make_shared<StartFrameWindow>(windowSize, std::move(look));
 }
 
 ComponentPtr startFrameScene()

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "toolkit/widgets/component.h"
 
 #include <QSizeF>
+
+namespace reactive {
+class Container;
+}
 
 namespace ui::gallery {
 
@@ -10,7 +16,12 @@ namespace ui::gallery {
 // the given size: fresh settings in English and in the brightness of the theme around it, no
 // profile yet, the managers that draw and the home page on its first section. The window it
 // drives reports a plain, unpinned window.
-[[nodiscard]] toolkit::ComponentPtr startFrame(QSizeF windowSize);
+struct StartFrameLook {
+    bool floatingNavigationBar = true;
+    // Told the state container the frame runs over, for scenes that change it once shown.
+    std::function<void(reactive::Container&)> onContainer = {};
+};
+[[nodiscard]] toolkit::ComponentPtr startFrame(QSizeF windowSize, StartFrameLook look = {});
 
 // The start frame in a wide window beside a narrow one.
 [[nodiscard]] toolkit::ComponentPtr startFrameScene();
