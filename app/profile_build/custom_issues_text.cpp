@@ -64,11 +64,14 @@ std::string customIssueText(const l10n::AppLocalizations& messages,
 std::string customIssuesText(const l10n::AppLocalizations& messages,
                              const std::vector<models::CustomIssue>& issues)
 {
+    if (issues.size() == 1)
+        return customIssueText(messages, issues.front());
+    // Several issues read as a list, so that one issue's sentence never runs into the next.
     std::string text;
     for (const models::CustomIssue& issue : issues) {
         if (!text.empty())
             text += '\n';
-        text += customIssueText(messages, issue);
+        text += "\u2022 " + customIssueText(messages, issue);
     }
     return text;
 }

@@ -14,7 +14,7 @@ namespace profile_build {
 // The localized sentence of one issue of a custom profile.
 [[nodiscard]] std::string customIssueText(const l10n::AppLocalizations& messages,
                                           const models::CustomIssue& issue);
-// The sentences of the issues, one per line; "" for none.
+// One issue's sentence alone; several as lines each starting with "• "; "" for none.
 [[nodiscard]] std::string customIssuesText(const l10n::AppLocalizations& messages,
                                            const std::vector<models::CustomIssue>& issues);
 

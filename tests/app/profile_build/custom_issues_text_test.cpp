@@ -38,7 +38,7 @@ TEST(CustomIssuesText, GivesEachIssueItsSentenceWithItsNames)
               "The name is empty");
     EXPECT_EQ(profile_build::customIssuesText(
                   *messages, {CustomIssue::emptyName(), CustomIssue::missingDialer("d")}),
-              "The name is empty\nThe dialer proxy d does not exist");
+              "\u2022 The name is empty\n\u2022 The dialer proxy d does not exist");
 }
 
 } // namespace
