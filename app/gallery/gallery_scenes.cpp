@@ -8,6 +8,7 @@
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
+#include "app/gallery/startup_screen_scenes.h"
 
 namespace ui::gallery {
 
@@ -28,6 +29,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"record-feed", {recordFeedScene, {836, 612}}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},
+        // The notice after a copy, whose hide is still due when the picture is taken; the consent
+        // pages with their dialog, once settled.
+        {"init-error", {initErrorScene, kInitErrorSceneSize, copyTheFailureDetails, {}, 0, true}},
+        {"disclaimer", {disclaimerScene, kDisclaimerSceneSize, settleScreens}},
+        {"disclaimer-restate", {restatementScene, kRestatementSceneSize, restateWrongly}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},
