@@ -9,6 +9,7 @@
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 #include "app/gallery/startup_screen_scenes.h"
+#include "app/gallery/widget_scenes.h"
 
 namespace ui::gallery {
 
@@ -34,6 +35,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"init-error", {initErrorScene, kInitErrorSceneSize, copyTheFailureDetails, {}, 0, true}},
         {"disclaimer", {disclaimerScene, kDisclaimerSceneSize, settleScreens}},
         {"disclaimer-restate", {restatementScene, kRestatementSceneSize, restateWrongly}},
+        {"palette", {paletteScene, {1012, 480}}},
+        {"qr", {qrScene, {604, 280}}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},
