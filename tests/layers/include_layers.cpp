@@ -62,7 +62,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/providers", {{".", "actions"}}},
         {"app/ui", {{".", "scaffold"}}},
         {"app/widgets",
-         {{"icons", "page_hooks", "palette", "polling", "proxy", "qr", "records", "time",
+         {{"fonts", "icons", "page_hooks", "palette", "polling", "proxy", "qr", "records", "time",
            "update"}}},
         {"app/features", {{"connection", "editor"}, {"form"}}},
         {"app/views",
