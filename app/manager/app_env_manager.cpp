@@ -3,6 +3,7 @@
 #include "app/providers/build_switches.h"
 
 #include "reactive/container.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -18,8 +19,9 @@ constexpr toolkit::Color kRibbonColor{0xA0B71C1C};
 
 } // namespace
 
-toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child)
+toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child, toolkit::TextDirection direction)
 {
+    const bool atLeft = direction == toolkit::TextDirection::RightToLeft;
     toolkit::TextStyle style;
     style.color = toolkit::Color(0xFFFFFFFF);
     style.fontSize = 10.2;
@@ -28,17 +30,18 @@ toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child)
     auto band = toolkit::DecoratedBox::colored(
         kRibbonColor, std::make_shared<toolkit::Align>(
                           std::make_shared<toolkit::Text>(QStringLiteral("SAFE MODE"), style)));
-    QTransform quarterTurn;
-    quarterTurn.rotate(45);
+    // Falling towards the window's inside from the corner's top edge.
+    QTransform diagonal;
+    diagonal.rotate(atLeft ? -45 : 45);
     toolkit::Positioned::Edges edges;
     edges.top = AppEnvManager::kCornerInset - AppEnvManager::kHeight / 2;
-    edges.right = AppEnvManager::kCornerInset - AppEnvManager::kLength / 2;
+    (atLeft ? edges.left : edges.right) = AppEnvManager::kCornerInset - AppEnvManager::kLength / 2;
     edges.width = AppEnvManager::kLength;
     edges.height = AppEnvManager::kHeight;
     auto ribbon = std::make_shared<toolkit::Positioned>(
         edges, std::make_shared<toolkit::PointerBarrier>(
                    toolkit::PointerPolicy::Ignore,
-                   std::make_shared<toolkit::Transform>(quarterTurn, std::move(band))));
+                   std::make_shared<toolkit::Transform>(diagonal, std::move(band))));
     return std::make_shared<toolkit::ClipPath>(
         [](QSizeF size) {
             QPainterPath path;
@@ -51,11 +54,11 @@ toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child)
         toolkit::ClipBehavior::HardEdge);
 }
 
-toolkit::ComponentPtr AppEnvManager::build(toolkit::BuildContext&) const
+toolkit::ComponentPtr AppEnvManager::build(toolkit::BuildContext& context) const
 {
     if (!m_container.read(providers::safeModeProvider))
         return m_child;
-    return safeModeRibbon(m_child);
+    return safeModeRibbon(m_child, toolkit::DirectionScope::of(context));
 }
 
 } // namespace manager

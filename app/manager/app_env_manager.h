@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/foundation/text_direction.h"
 #include "toolkit/widgets/stateless_component.h"
 
 namespace reactive {
@@ -8,8 +9,9 @@ class Container;
 
 namespace manager {
 
-// Marks a build in safe mode with a "SAFE MODE" ribbon across the window's top end corner;
-// otherwise passes its child through unchanged. The ribbon never takes a press.
+// Marks a build in safe mode with a "SAFE MODE" ribbon across the window's top end corner (the
+// right one, the left one when reading right to left); otherwise passes its child through
+// unchanged. The ribbon never takes a press.
 class AppEnvManager final : public toolkit::StatelessComponent {
 public:
     AppEnvManager(reactive::Container& container, toolkit::ComponentPtr child)
@@ -29,7 +31,8 @@ private:
     toolkit::ComponentPtr m_child;
 };
 
-// The child with the corner ribbon over it.
-[[nodiscard]] toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child);
+// The child with the corner ribbon over the top corner where lines of `direction` end.
+[[nodiscard]] toolkit::ComponentPtr safeModeRibbon(toolkit::ComponentPtr child,
+                                                   toolkit::TextDirection direction);
 
 } // namespace manager
