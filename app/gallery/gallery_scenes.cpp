@@ -5,6 +5,7 @@
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/record_scenes.h"
+#include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
@@ -37,6 +38,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"disclaimer-restate", {restatementScene, kRestatementSceneSize, restateWrongly}},
         {"palette", {paletteScene, {1012, 480}}},
         {"qr", {qrScene, {604, 280}}},
+        // The open field's caret blinks.
+        {"search-glass",
+         {searchGlassScene, {32 + 460 + 16 + 300, 32 + 300}, openGlassSearch, {}, 1000, true}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},

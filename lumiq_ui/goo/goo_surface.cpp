@@ -126,10 +126,30 @@ void RenderGooSurface::paint(toolkit::PaintingContext& context, QPointF offset)
             ++m_outlineBuilds;
         }
         paintShadows(context, offset, bounds);
-        context.canvas().fillPath(m_outline.translated(offset), m_options.color);
+        paintBody(context, offset);
+    } else {
+        m_glass.detach();
     }
     if (child())
         context.paintChild(*child(), offset);
+}
+
+void RenderGooSurface::paintBody(toolkit::PaintingContext& context, QPointF offset)
+{
+    if (!m_options.glass) {
+        m_glass.detach();
+        context.canvas().fillPath(m_outline.translated(offset), m_options.color);
+        return;
+    }
+    // The shader melts the pills the way the outline does: one box per pane, one join per
+    // neighbouring pair, in the outline's order.
+    const QRectF bounds = m_outline.boundingRect();
+    LiquidGlassGoo goo;
+    goo.path = m_outline.translated(-bounds.topLeft());
+    for (const QRectF& rect : m_cachedRects)
+        goo.boxes.push_back(rect.translated(-bounds.topLeft()));
+    goo.joins = m_cachedReaches;
+    m_glass.paint(context, bounds.translated(offset), goo, *m_options.glass);
 }
 
 void RenderGooSurface::paintShadows(toolkit::PaintingContext& context, QPointF offset,

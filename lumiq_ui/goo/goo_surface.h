@@ -1,5 +1,8 @@
 #pragma once
 
+#include "lumiq_ui/glass/liquid_glass_pane.h"
+#include "lumiq_ui/glass/liquid_glass_style.h"
+
 #include "toolkit/painting/box_shadow.h"
 #include "toolkit/painting/color.h"
 #include "toolkit/rendering/render_proxy_box.h"
@@ -25,14 +28,16 @@ struct GooSurfaceOptions {
     toolkit::Color color{0x00000000};
     // Painted only outside the body, so they never darken it.
     std::vector<toolkit::BoxShadow> shadows = {};
+    // Makes the body one pane of glass in this look instead of a fill of `color`.
+    std::optional<LiquidGlassStyle> glass = {};
 
     bool operator==(const GooSurfaceOptions&) const = default;
 };
 
 // One shared body under a group of separate controls: every GooPane below it becomes a pill,
 // and pills lying side by side on one row melt into one another through smooth necks, which
-// grow while a pane is pressed and lifted. The body is painted under the panes' contents and is
-// no hit target of its own.
+// grow while a pane is pressed and lifted. The body, a fill or a glass pane, is painted under
+// the panes' contents and is no hit target of its own.
 class GooSurface final : public toolkit::StatelessComponent {
 public:
     GooSurface(GooSurfaceOptions options, toolkit::ComponentPtr child)
@@ -83,10 +88,16 @@ public:
     // The body's outline as last painted, in this box's coordinates; and how often it was built.
     [[nodiscard]] const QPainterPath& outline() const { return m_outline; }
     [[nodiscard]] std::size_t outlineBuilds() const { return m_outlineBuilds; }
+    // The glass layer of the last paint of a glass body, or null.
+    [[nodiscard]] const std::shared_ptr<LiquidGlassLayer>& glassLayer() const
+    {
+        return m_glass.layer();
+    }
 
     void paint(toolkit::PaintingContext& context, QPointF offset) override;
 
 private:
+    void paintBody(toolkit::PaintingContext& context, QPointF offset);
     void paintShadows(toolkit::PaintingContext& context, QPointF offset,
                       const QRectF& bounds) const;
 
@@ -96,6 +107,7 @@ private:
     std::vector<double> m_cachedReaches;
     QPainterPath m_outline;
     std::size_t m_outlineBuilds = 0;
+    LiquidGlassPane m_glass;
 };
 
 class GooSurfaceBox final : public toolkit::RenderComponent {

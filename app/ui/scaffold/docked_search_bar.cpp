@@ -6,6 +6,7 @@
 
 #include "lumiq_ui/app_bar_action_button.h"
 #include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/glass/glass_presets.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_surface.h"
@@ -170,7 +171,10 @@ toolkit::ComponentPtr DockedSearchBarState::build(toolkit::BuildContext& context
         toolkit::EdgeInsets{DockedSearchBar::kPadding, 0, DockedSearchBar::kPadding,
                             DockedSearchBar::kPadding + bottom},
         std::make_shared<lumiq::GooSurface>(
-            lumiq::GooSurfaceOptions{.color = surface, .shadows = std::move(shadows)},
+            lumiq::GooSurfaceOptions{.color = surface,
+                                     .shadows = std::move(shadows),
+                                     .glass = glass ? std::optional(lumiq::dockGlassStyle(scheme))
+                                                    : std::nullopt},
             toolkit::ConstrainedBox::sized(std::nullopt, DockedSearchBar::kHeight,
                                            std::move(row))));
 }

@@ -6,7 +6,9 @@
 
 #include "lumiq_ui/app_bar_action_button.h"
 #include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/glass/glass_presets.h"
 #include "lumiq_ui/glass/liquid_glass_fade.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_surface.h"
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -460,13 +462,18 @@ toolkit::ComponentPtr ScaffoldState::buildBarSearch(toolkit::BuildContext& conte
                 });
         });
 
+    const bool glass = lumiq::LiquidGlassScope::isEnabledOf(context);
     toolkit::ComponentPtr body = std::make_shared<lumiq::GooSurface>(
-        lumiq::GooSurfaceOptions{.color = surface}, std::move(overlay));
+        lumiq::GooSurfaceOptions{.color = surface,
+                                 .glass = glass ? std::optional(lumiq::chromeGlassStyle(scheme))
+                                                : std::nullopt},
+        std::move(overlay));
     body = std::make_shared<lumiq::LiquidGlassFade>(*m_searchOverBar, std::move(body));
     body = std::make_shared<toolkit::TapRegion>(toolkit::kEditableTextTapGroup, nullptr,
                                                 std::move(body));
     body = std::make_shared<lumiq::TonalButtonTheme>(lumiq::TonalBackground::Own,
-                                                     lumiq::TonalMaterial::Surface,
+                                                     glass ? lumiq::TonalMaterial::Glass
+                                                           : lumiq::TonalMaterial::Surface,
                                                      lumiq::TonalButtonSize::Bar, std::move(body));
     return inertWhile(!searching, std::move(body));
 }

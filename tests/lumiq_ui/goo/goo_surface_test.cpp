@@ -1,3 +1,5 @@
+#include "lumiq_ui/glass/glass_presets.h"
+#include "lumiq_ui/glass/liquid_glass_layer.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_surface.h"
 #include "lumiq_ui/press_transform_box.h"
@@ -100,6 +102,25 @@ TEST_F(GooSurfaceTest, APaneThatLeavesTakesItsPillAlong)
     show(3, {kBody}, 0, false);
     EXPECT_EQ(surface().outline().boundingRect(), QRectF(0, 0, 40, 40));
     EXPECT_EQ(view.render().pixel(80, 40), kWhite);
+}
+
+TEST_F(GooSurfaceTest, AGlassBodyIsOneGooPaneOverThePillsInsteadOfTheFill)
+{
+    const LiquidGlassStyle look = chromeGlassStyle(testing::kitTheme()->colorScheme());
+    show(3, {.color = kBody, .glass = look});
+    const std::shared_ptr<LiquidGlassLayer>& glass = surface().glassLayer();
+    ASSERT_NE(glass, nullptr);
+    const LiquidGlassLayer::Pane& pane = glass->pane();
+    EXPECT_EQ(pane.kind, LiquidGlassLayer::ShapeKind::Goo);
+    EXPECT_EQ(pane.style, look);
+    // The joined outline of both pills, where the surface lies on the page.
+    EXPECT_EQ(pane.rect, QRectF(20, 20, 83, 40));
+    EXPECT_EQ(pane.path.boundingRect(), pane.rect);
+    EXPECT_NE(midway(3), kBody.argb()) << "no fill under the glass";
+
+    show(3, {.color = kBody});
+    EXPECT_EQ(surface().glassLayer(), nullptr);
+    EXPECT_EQ(midway(3), kBody.argb());
 }
 
 TEST(GooSurface, TellsItsSubtreeItLiesInside)

@@ -5,6 +5,7 @@
 
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/common_button.h"
+#include "lumiq_ui/glass/glass_presets.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/goo/goo_surface.h"
 #include "lumiq_ui/inherited.h"
@@ -448,29 +449,50 @@ TEST(ScaffoldSearch, TheDockedCancelClearsReportsAndUnfocuses)
     EXPECT_FALSE(stage.frame().searchFocusNode().hasFocus());
 }
 
-TEST(ScaffoldSearch, TheDockedBarCastsShadowsOnlyWithoutGlass)
+TEST(ScaffoldSearch, BothSearchBodiesAreGlassWithGlassOnAndOnlyTheDockedOneCastsShadowsWithout)
 {
-    for (const bool glass : {false, true}) {
-        SCOPED_TRACE(glass ? "glass" : "no glass");
-        FrameStage stage(kWide, false, glass);
-        stage.show([&] {
-            return std::make_shared<lumiq::SheetProvider>(
-                lumiq::SheetType::FormSheet,
-                std::make_shared<Scaffold>(ScaffoldOptions{.body = body(),
-                                                           .title = "Pick",
-                                                           .searchState = searchReporting()},
-                                           stage.frameKey.key()));
+    const lumiq::ColorScheme& scheme = lumiq::testing::kitTheme()->colorScheme();
+    const struct {
+        const char* name;
+        bool docked;
+        bool glass;
+        std::optional<lumiq::LiquidGlassStyle> look;
+        bool shadowed;
+    } cases[] = {
+        {"docked, glass", true, true, lumiq::dockGlassStyle(scheme), false},
+        {"docked, no glass", true, false, std::nullopt, true},
+        {"bar, glass", false, true, lumiq::chromeGlassStyle(scheme), false},
+        {"bar, no glass", false, false, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameStage stage(kWide, false, c.glass);
+        stage.show([&]() -> ComponentPtr {
+            auto page = std::make_shared<Scaffold>(
+                ScaffoldOptions{.body = body(), .title = "Pick", .searchState = searchReporting()},
+                stage.frameKey.key());
+            if (!c.docked)
+                return page;
+            return std::make_shared<lumiq::SheetProvider>(lumiq::SheetType::FormSheet, page);
         });
-        bool shadowed = false;
+        if (!c.docked) {
+            stage.frame().handleToSearch();
+            stage.settle();
+        }
+        std::vector<lumiq::RenderGooSurface*> surfaces;
         for (toolkit::RenderObject* render : rendersBelow<lumiq::GooSurface>(stage.frameKey)) {
             lumiq::RenderGooSurface* surface = nullptr;
             for (toolkit::RenderObject* at = render; at && !surface; at = at->parent())
                 surface = dynamic_cast<lumiq::RenderGooSurface*>(at);
             if (!surface)
                 surface = lumiq::testing::findRender<lumiq::RenderGooSurface>(*render);
-            shadowed = shadowed || (surface && !surface->options().shadows.empty());
+            if (surface)
+                surfaces.push_back(surface);
         }
-        EXPECT_EQ(shadowed, !glass);
+        ASSERT_EQ(surfaces.size(), 1U);
+        EXPECT_EQ(surfaces.front()->options().glass, c.look);
+        EXPECT_EQ(surfaces.front()->glassLayer() != nullptr, c.glass);
+        EXPECT_EQ(!surfaces.front()->options().shadows.empty(), c.shadowed);
     }
 }
 
