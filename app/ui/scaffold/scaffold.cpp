@@ -37,6 +37,7 @@
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/animated_opacity.h"
 #include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
@@ -271,9 +272,18 @@ toolkit::ComponentPtr ScaffoldState::buildBar(toolkit::BuildContext& context)
     toolkit::ComponentPtr title;
     if (!(m_isCompact && layerUp)) {
         title = buildTitle(context, headline);
-        if (leading && !m_placement.inModalSheet)
-            title = std::make_shared<toolkit::Padding>(
-                toolkit::EdgeInsets{0, 0, m_isCompact ? 16.0 : 20.0, 0}, std::move(title));
+        if (!m_placement.inModalSheet) {
+            // The kit's bar sets a title without a leading slot at the toolbar's very edge; the
+            // frame keeps it the kit's title spacing clear of it, as after a leading slot.
+            const double start = leading ? 0.0 : lumiq::AppBar::kTitleSpacing;
+            const double end = !leading ? 0.0 : m_isCompact ? 16.0 : 20.0;
+            const bool rightToLeft =
+                toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft;
+            title = std::make_shared<toolkit::Padding>(rightToLeft
+                                                           ? toolkit::EdgeInsets{end, 0, start, 0}
+                                                           : toolkit::EdgeInsets{start, 0, end, 0},
+                                                       std::move(title));
+        }
         if (barSearch && m_isCompact) {
             SearchMotion& motion = searchMotion();
             (void)motion;

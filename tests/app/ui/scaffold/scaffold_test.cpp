@@ -3,6 +3,7 @@
 #include "app/ui/scaffold/scaffold_glyphs.h"
 #include "app/ui/scaffold/sort_mode_scope.h"
 
+#include "lumiq_ui/app_bar.h"
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/glass/glass_presets.h"
@@ -11,6 +12,7 @@
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/sheet_provider.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/tonal/tonal_button_size.h"
 #include "lumiq_ui/view_scope.h"
 
 #include "tests/support/build_probe.h"
@@ -18,6 +20,7 @@
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/navigator.h"
@@ -75,6 +78,22 @@ Shown shownBelow(const toolkit::GlobalKey& key)
     return shown;
 }
 
+// Where the text is drawn below a keyed frame, in the view's coordinates; empty when it is not.
+QRectF textRectBelow(const toolkit::GlobalKey& key, const QString& wanted)
+{
+    QRectF found;
+    auto* element = dynamic_cast<toolkit::Element*>(key.currentContext());
+    if (!element)
+        return found;
+    visitBelow(*element, [&found, &wanted](toolkit::Element& child) {
+        const auto* text = dynamic_cast<const toolkit::Text*>(&child.component());
+        auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject());
+        if (text && box && text->span().toPlainText() == wanted)
+            found = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+    });
+    return found;
+}
+
 template <typename T>
 std::vector<toolkit::RenderObject*> rendersBelow(const toolkit::GlobalKey& key)
 {
@@ -102,7 +121,8 @@ lumiq::IconButtonData plainAction(const QString& tooltip, bool loading = false)
 class FrameStage {
 public:
     explicit FrameStage(QSizeF size = kWide, bool mobile = false,
-                        std::optional<bool> glass = std::nullopt)
+                        std::optional<bool> glass = std::nullopt,
+                        toolkit::TextDirection direction = toolkit::TextDirection::LeftToRight)
         : view(size)
     {
         toolkit::NavigatorOptions navigator;
@@ -110,6 +130,7 @@ public:
         ComponentPtr content = std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key());
         if (glass)
             content = std::make_shared<lumiq::LiquidGlassScope>(*glass, std::nullopt, content);
+        content = std::make_shared<toolkit::DirectionScope>(direction, std::move(content));
         pendingContent = std::make_shared<lumiq::Theme>(
             lumiq::testing::kitTheme(),
             std::make_shared<lumiq::ViewScope>(size, mobile, QSizeF(), std::move(content)));
@@ -284,6 +305,49 @@ TEST(ScaffoldPlacement, SheetPagesLeadWithCloseOrBackAndFormSheetsConfirmBelow)
             return sheetPage(lumiq::SheetType::BottomSheet, stage.frameKey.key(), nullptr, true);
         });
         EXPECT_TRUE(stage.shown().hasTooltip("Close"));
+    }
+}
+
+TEST(ScaffoldBar, ATitleWithoutALeadingButtonKeepsTheTitleSpacingFromTheBarsStart)
+{
+    using toolkit::TextDirection;
+    const struct {
+        const char* name;
+        QSizeF size;
+        bool mobile;
+        TextDirection direction;
+        bool pushed;
+        // From the bar's start edge to the title's start, in the reading direction.
+        double inset;
+    } cases[] = {
+        {"wide root page", kWide, false, TextDirection::LeftToRight, false,
+         lumiq::AppBar::kTitleSpacing},
+        {"mobile root page", kPhone, true, TextDirection::LeftToRight, false,
+         lumiq::AppBar::kTitleSpacing},
+        {"wide root page read right to left", kWide, false, TextDirection::RightToLeft, false,
+         lumiq::AppBar::kTitleSpacing},
+        // Right after the back button's slot: its extent and the margins around it.
+        {"wide pushed page", kWide, false, TextDirection::LeftToRight, true,
+         lumiq::extentOf(lumiq::TonalButtonSize::Bar) + 2 * 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameStage stage(c.size, c.mobile, std::nullopt, c.direction);
+        const auto page = [&] {
+            return std::make_shared<Scaffold>(ScaffoldOptions{.body = body(), .title = "Rules"},
+                                              stage.frameKey.key());
+        };
+        if (c.pushed) {
+            stage.show([] { return body(); });
+            stage.push(page);
+        } else {
+            stage.show(page);
+        }
+        const QRectF title = textRectBelow(stage.frameKey, "Rules");
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_DOUBLE_EQ(c.direction == TextDirection::LeftToRight ? title.left()
+                                                                   : c.size.width() - title.right(),
+                         c.inset);
     }
 }
 
