@@ -6,6 +6,7 @@
 #include "toolkit/scheduler/animation_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ui {
@@ -39,6 +40,27 @@ double towards(double from, double to, double time, double begin, double end,
     const double t = std::clamp((time - begin) / (end - begin), 0.0, 1.0);
     return from + (to - from) * eased(ease, t);
 }
+
+// When a value moves, in seconds of the move.
+struct SearchSpan {
+    double begin;
+    double end;
+};
+
+// A value's span in each return, in the order of SearchReturn: group, morph, droplet, pinch.
+using SearchSpans = std::array<SearchSpan, 4>;
+
+double towards(double from, double to, double time, const SearchSpans& spans, SearchReturn kind)
+{
+    const SearchSpan& span = spans[static_cast<std::size_t>(kind)];
+    return towards(from, to, time, span.begin, span.end);
+}
+
+constexpr SearchSpans kSearchBarGlassFades{
+    {{0.19, 0.29}, {0.62, 0.70}, {0.02, 0.12}, {0.19, 0.29}}};
+constexpr SearchSpans kSearchEdgeFades{{{0.11, 0.20}, {0.11, 0.20}, {0, 0.03}, {0, 0.03}}};
+constexpr SearchSpans kSearchGlyphReturns{{{0.30, 0.46}, {0, 0.02}, {0.30, 0.50}, {0.14, 0.30}}};
+constexpr SearchSpans kSearchLeadReturns{{{0.18, 0.26}, {0.61, 0.62}, {0, 0.02}, {0, 0.02}}};
 
 // 0 up to u = 0, then a peak of 1 at u = 1 that falls away; k sets how sharp it is.
 double bump(double u, double k)
@@ -106,25 +128,9 @@ SearchFrame closingFrame(const SearchFrame& f, SearchReturn kind, double t)
     r.leadingOpacity = towards(f.leadingOpacity, 1, t, 0.16, 0.19);
     r.pinch = towards(towards(f.pinch, 1, t, 0, 0.08), 0, t, 0.40, 0.41);
 
-    r.barGlass = morph     ? towards(f.barGlass, 0, t, 0.62, 0.70)
-                 : droplet ? towards(f.barGlass, 0, t, 0.02, 0.12)
-                           : towards(f.barGlass, 0, t, 0.19, 0.29);
-    r.edgeOpacity =
-        dropsIn ? towards(f.edgeOpacity, 0, t, 0, 0.03) : towards(f.edgeOpacity, 0, t, 0.11, 0.20);
-    switch (kind) {
-    case SearchReturn::Group:
-        r.glyphOpacity = towards(f.glyphOpacity, 1, t, 0.30, 0.46);
-        break;
-    case SearchReturn::Morph:
-        r.glyphOpacity = towards(f.glyphOpacity, 1, t, 0, 0.02);
-        break;
-    case SearchReturn::Droplet:
-        r.glyphOpacity = towards(f.glyphOpacity, 1, t, 0.30, 0.50);
-        break;
-    case SearchReturn::Pinch:
-        r.glyphOpacity = towards(f.glyphOpacity, 1, t, 0.14, 0.30);
-        break;
-    }
+    r.barGlass = towards(f.barGlass, 0, t, kSearchBarGlassFades, kind);
+    r.edgeOpacity = towards(f.edgeOpacity, 0, t, kSearchEdgeFades, kind);
+    r.glyphOpacity = towards(f.glyphOpacity, 1, t, kSearchGlyphReturns, kind);
     if (kind == SearchReturn::Group)
         r.groupPulse = towards(towards(f.groupPulse, 1, t, 0.27, 0.36, Ease::Out), 0, t, 0.36, 0.55,
                                Ease::InOut);
@@ -135,9 +141,7 @@ SearchFrame closingFrame(const SearchFrame& f, SearchReturn kind, double t)
     r.swell = (morph || droplet) ? towards(f.swell, 0, t, 0, 0.10)
                                  : towards(towards(f.swell, 1, t, 0.06, 0.16, Ease::Out), 0, t,
                                            0.21, 0.32, Ease::InOut);
-    r.leadOpacity = kind == SearchReturn::Group ? towards(f.leadOpacity, 1, t, 0.18, 0.26)
-                    : morph                     ? towards(f.leadOpacity, 1, t, 0.61, 0.62)
-                                                : towards(f.leadOpacity, 1, t, 0, 0.02);
+    r.leadOpacity = towards(f.leadOpacity, 1, t, kSearchLeadReturns, kind);
     r.fieldGlyph =
         morph ? towards(f.fieldGlyph, 1, t, 0.33, 0.45) : towards(f.fieldGlyph, 0, t, 0, 0.03);
     r.landingSwell = morph ? r.groupPulse : towards(f.landingSwell, 0, t, 0, 0.10);

@@ -1,13 +1,12 @@
 #include "app/manager/window_header_actions.h"
 
 #include "app/ui/localizations_scope.h"
+#include "tests/app/manager/tooltip_buttons.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "lumiq_ui/theme.h"
 #include "toolkit/host/headless_view.h"
-#include "toolkit/rendering/render_box.h"
-#include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/layout_components.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using plugins::WindowCaptionState;
 
-struct CaptionButton {
-    QString tooltip;
-    QRectF bounds;
-};
-
-void collectCaptionButtons(toolkit::RenderObject& at, std::vector<CaptionButton>& found)
-{
-    const toolkit::SemanticsData* data = at.semantics();
-    auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
-    if (data && box && !data->tooltip.isEmpty()) {
-        found.push_back(
-            {data->tooltip, box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()))});
-        return;
-    }
-    at.visitChildren(
-        [&found](toolkit::RenderObject& child) { collectCaptionButtons(child, found); });
-}
+using CaptionButton = manager_test::TooltipButton;
 
 // The row at the right end of a 32-high strip, in English, counting the presses it passes on.
 class WindowHeaderActionsTest : public ::testing::Test {
@@ -59,9 +42,7 @@ protected:
 
     [[nodiscard]] std::vector<CaptionButton> buttons()
     {
-        std::vector<CaptionButton> found;
-        collectCaptionButtons(view.root().renderView(), found);
-        return found;
+        return manager_test::tooltipButtonsBelow(view.root().renderView());
     }
     [[nodiscard]] QStringList tooltips()
     {

@@ -5,35 +5,19 @@
 #include "app/providers/runtime_holders.h"
 #include "app/ui/localizations_scope.h"
 #include "tests/app/manager/manager_fixture.h"
+#include "tests/app/manager/tooltip_buttons.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/window_header_bar.h"
 #include "toolkit/rendering/render_box.h"
-#include "toolkit/rendering/semantics_data.h"
 
 namespace manager {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct HeaderButton {
-    QString tooltip;
-    QRectF bounds;
-};
-
-void collectHeaderButtons(toolkit::RenderObject& at, std::vector<HeaderButton>& found)
-{
-    const toolkit::SemanticsData* data = at.semantics();
-    auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
-    if (data && box && !data->tooltip.isEmpty()) {
-        found.push_back(
-            {data->tooltip, box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()))});
-        return;
-    }
-    at.visitChildren(
-        [&found](toolkit::RenderObject& child) { collectHeaderButtons(child, found); });
-}
+using HeaderButton = manager_test::TooltipButton;
 
 // The header over a probe page, on a window channel that notes every call and answers the
 // caption's questions from a state the test sets.
@@ -64,9 +48,7 @@ protected:
 
     [[nodiscard]] std::vector<HeaderButton> buttons()
     {
-        std::vector<HeaderButton> found;
-        collectHeaderButtons(view.root().renderView(), found);
-        return found;
+        return manager_test::tooltipButtonsBelow(view.root().renderView());
     }
     void press(const QString& tooltip)
     {
