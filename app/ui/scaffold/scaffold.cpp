@@ -4,7 +4,6 @@
 #include "app/ui/scaffold/keyword_strip.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
 #include "app/ui/scaffold/search_views.h"
-#include "app/ui/scaffold/sort_mode_scope.h"
 #include "app/ui/scaffold/split_actions.h"
 
 #include "lumiq_ui/alert_dialog.h"
@@ -26,6 +25,7 @@
 #include "lumiq_ui/scaffold_bar.h"
 #include "lumiq_ui/scaffold_surface.h"
 #include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/sortable.h"
 #include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
@@ -69,12 +69,6 @@ bool routeImpliesDismissal(toolkit::ModalRoute* route, bool ownBackLayer)
 }
 
 } // namespace
-
-bool SortModeScope::isSortingOf(toolkit::BuildContext& context)
-{
-    const auto* scope = context.dependOnInherited<SortModeScope>();
-    return scope && scope->m_sorting;
-}
 
 Scaffold::Scaffold(ScaffoldOptions options, toolkit::Key key)
     : StatefulComponent(std::move(key)), m_options(std::move(options))
@@ -214,7 +208,7 @@ toolkit::ComponentPtr ScaffoldState::build(toolkit::BuildContext& context)
 
     lumiq::ScaffoldOptions kit;
     kit.appBar = std::move(bar);
-    kit.body = std::make_shared<SortModeScope>(m_isSorting, options.body);
+    kit.body = std::make_shared<lumiq::SortModeScope>(m_isSorting, options.body);
     if (options.keywords) {
         KeywordSource* keywords = options.keywords;
         kit.headerListenable = keywords;

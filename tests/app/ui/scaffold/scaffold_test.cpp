@@ -1,7 +1,6 @@
 #include "app/ui/scaffold/keyword_strip.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
-#include "app/ui/scaffold/sort_mode_scope.h"
 
 #include "lumiq_ui/app_bar.h"
 #include "lumiq_ui/chip.h"
@@ -11,6 +10,7 @@
 #include "lumiq_ui/goo/goo_surface.h"
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/sortable.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
 #include "lumiq_ui/view_scope.h"
@@ -416,7 +416,7 @@ TEST(ScaffoldSearch, SortModeIgnoresCtrlFEndsOnBackAndWhenThePageStopsSorting)
     stage.show([&] {
         return std::make_shared<Scaffold>(
             ScaffoldOptions{.body = pelaxon::testing::probe([&](toolkit::BuildContext& context) {
-                                sortingSeen = SortModeScope::isSortingOf(context);
+                                sortingSeen = lumiq::SortModeScope::of(context);
                             }),
                             .title = "Groups",
                             .searchState = searchReporting(),
