@@ -4,9 +4,9 @@
 #include "app/widgets/records/record_cells.h"
 #include "app/widgets/records/record_table_frame.h"
 #include "app/widgets/records/record_table_row.h"
-#include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
+#include "bench/timed_fling.h"
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/theme.h"
 
@@ -163,53 +163,10 @@ struct ConnectionRows {
     }
 };
 
-using bench::Lap;
-using bench::timed;
-
-// A touch drags 240 px up in five frames and lets go; the fling runs to its rest, each frame
-// timed from the input to the finished image.
 void flingTenThousandConnections(benchmark::State& state)
 {
     ConnectionRows rows(state.range(0) != 0);
-    HeadlessView& view = rows.view;
-    double frames = 0.0;
-    Lap slowest, total;
-    const auto frame = [&](const std::function<void()>& input) {
-        const Lap took = timed([&] {
-            input();
-            view.advance(kTableFrame);
-            benchmark::DoNotOptimize(view.root().toImage());
-        });
-        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
-        total = {total.wall + took.wall, total.cpu + took.cpu};
-        ++frames;
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        rows.controller.jumpTo(0.0);
-        while (!view.isIdle())
-            view.advance(kTableFrame);
-        state.ResumeTiming();
-        const QPointF from(600, 700);
-        view.pointerDown(from, PointerDeviceKind::Touch);
-        for (int step = 1; step <= 5; ++step)
-            frame([&] {
-                view.pointerMove(from - QPointF(0, 48.0 * step), PointerDeviceKind::Touch);
-            });
-        frame([&] { view.pointerUp(from - QPointF(0, 240.0), PointerDeviceKind::Touch); });
-        while (rows.controller.position().isScrolling())
-            frame([] {});
-        state.PauseTiming();
-        while (!view.isIdle())
-            view.advance(kTableFrame);
-        state.ResumeTiming();
-    }
-    state.counters["rest px"] = rows.controller.offset();
-    state.counters["frames"] = frames / double(state.iterations());
-    state.counters["slowest frame cpu ms"] = slowest.cpu;
-    state.counters["slowest frame wall ms"] = slowest.wall;
-    state.counters["mean frame cpu ms"] = total.cpu / frames;
-    state.counters["mean frame wall ms"] = total.wall / frames;
+    bench::timeTouchFlings(state, rows.view, rows.controller, QPointF(600, 700), kTableFrame);
 }
 BENCHMARK(flingTenThousandConnections)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

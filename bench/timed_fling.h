@@ -1,0 +1,70 @@
+#pragma once
+
+#include "bench/frame_lap.h"
+
+#include "toolkit/gestures/pointer_event.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPointF>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+namespace bench {
+
+// A touch drags 240 px up from `from` in five frames and lets go; the fling runs to its rest,
+// each frame timed from the input to the finished image. Only the frames while the list moves
+// count: the list is brought to rest untimed before and after, so variants are compared frame
+// for frame over the same motion. Reports the slowest and the mean frame.
+inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view,
+                            toolkit::ScrollController& controller, QPointF from,
+                            std::chrono::milliseconds frameTime)
+{
+    using toolkit::PointerDeviceKind;
+    double frames = 0.0;
+    Lap slowest, total;
+    const auto frame = [&](const std::function<void()>& input) {
+        const Lap took = timed([&] {
+            input();
+            view.advance(frameTime);
+            benchmark::DoNotOptimize(view.root().toImage());
+        });
+        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
+        total = {total.wall + took.wall, total.cpu + took.cpu};
+        ++frames;
+    };
+    const auto rest = [&] {
+        while (!view.isIdle())
+            view.advance(frameTime);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.jumpTo(0.0);
+        rest();
+        state.ResumeTiming();
+        view.pointerDown(from, PointerDeviceKind::Touch);
+        for (int step = 1; step <= 5; ++step)
+            frame([&] {
+                view.pointerMove(from - QPointF(0, 48.0 * step), PointerDeviceKind::Touch);
+            });
+        frame([&] { view.pointerUp(from - QPointF(0, 240.0), PointerDeviceKind::Touch); });
+        while (controller.position().isScrolling())
+            frame([] {});
+        state.PauseTiming();
+        rest();
+        state.ResumeTiming();
+    }
+    state.counters["rest px"] = controller.offset();
+    state.counters["frames"] = frames / double(state.iterations());
+    state.counters["slowest frame cpu ms"] = slowest.cpu;
+    state.counters["slowest frame wall ms"] = slowest.wall;
+    state.counters["mean frame cpu ms"] = total.cpu / frames;
+    state.counters["mean frame wall ms"] = total.wall / frames;
+}
+
+} // namespace bench
