@@ -20,6 +20,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"frame", {frameScene, {1320, 520}}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
+        {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
         {"home-fade",
          {homeFadeScene,
           kHomeFadeSceneSize,

@@ -2,6 +2,7 @@
 
 #include "app/gallery/start_frame_scenes.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
@@ -29,6 +30,24 @@ toolkit::ComponentPtr homeScene()
     return toolkit::Flex::row({startFrame(kStartFrameWide), startFrame(kStartFrameNarrow),
                                startFrame(kStartFrameNarrow, {.floatingNavigationBar = false})},
                               row);
+}
+
+toolkit::ComponentPtr toolsScene()
+{
+    const auto onTools = [](reactive::Container& container) {
+        container.notifier(providers::currentPageLabelProvider)->setState(models::PageLabel::Tools);
+        container.notifier(providers::appSettingProvider)->update([](auto props) {
+            props.developerMode = true;
+            return props;
+        });
+    };
+    toolkit::FlexOptions row;
+    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+    row.spacing = kStartFrameGap;
+    return toolkit::Flex::row(
+        {startFrame({kStartFrameWide.width(), kToolsWindowHeight}, {.onContainer = onTools}),
+         startFrame({kStartFrameNarrow.width(), kToolsWindowHeight}, {.onContainer = onTools})},
+        row);
 }
 
 toolkit::ComponentPtr homeFadeScene()

@@ -11,6 +11,12 @@ namespace ui::gallery {
 [[nodiscard]] toolkit::ComponentPtr homeScene();
 inline constexpr QSizeF kHomeSceneSize{32 + 1280 + 16 + 600 + 16 + 600, 32 + 720};
 
+// The Tools section in developer mode, wide with the sidebar and narrow with the dock, in
+// windows tall enough to show the whole list.
+[[nodiscard]] toolkit::ComponentPtr toolsScene();
+inline constexpr double kToolsWindowHeight = 1000;
+inline constexpr QSizeF kToolsSceneSize{32 + 1280 + 16 + 600, 32 + kToolsWindowHeight};
+
 // A narrow home with the docked bar half way through the fade from the dashboard to the tools.
 [[nodiscard]] toolkit::ComponentPtr homeFadeScene();
 void chooseToolsOnceSettled(toolkit::HeadlessView& view);
