@@ -82,6 +82,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"providers"},
           {"module"},
           {"view_models"},
+          {"widgets"},
           {"shell"},
           {"tools"}}},
         {"app/xboard/services",
@@ -118,10 +119,19 @@ constexpr std::string_view kPlatformVariants = "platform";
 // Where the toolkit, the kit and Qt Widgets may be included: the screens' folders, the
 // panel's shell and pages, the program's entry that starts them, and the kit itself apart from
 // its colour engine.
-constexpr std::array<std::string_view, 12> kScreenFolders = {
-    "app/application/",  "app/manager/", "app/ui/",      "app/widgets/",
-    "app/features/",     "app/views/",   "app/pages/",   "app/xboard/shell/",
-    "app/xboard/pages/", "app/startup/", "app/gallery/", "runner/"};
+constexpr std::array<std::string_view, 13> kScreenFolders = {"app/application/",
+                                                             "app/manager/",
+                                                             "app/ui/",
+                                                             "app/widgets/",
+                                                             "app/features/",
+                                                             "app/views/",
+                                                             "app/pages/",
+                                                             "app/xboard/widgets/",
+                                                             "app/xboard/shell/",
+                                                             "app/xboard/pages/",
+                                                             "app/startup/",
+                                                             "app/gallery/",
+                                                             "runner/"};
 
 // The kit's colour engine needs no toolkit, so state code may compute colour schemes with it.
 constexpr std::string_view kColourEngine = "lumiq_ui/hct/";
