@@ -1,24 +1,21 @@
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
+#include "lumiq_ui/icons/glyph_shapes.h"
+
 #include <vector>
 
 namespace ui {
 namespace {
 
-using lumiq::Glyph;
 using lumiq::GlyphCircle;
 using lumiq::GlyphPolyline;
 using lumiq::GlyphRole;
+using lumiq::glyph_shapes::glyphOf;
 using V = std::vector<lumiq::GlyphVertex>;
 
 lumiq::GlyphShapePtr stroke(V points)
 {
     return std::make_shared<GlyphPolyline>(GlyphRole::Line, std::move(points));
-}
-
-lumiq::GlyphPtr glyphOf(std::vector<lumiq::GlyphShapePtr> shapes, bool directional)
-{
-    return std::make_shared<const Glyph>(Glyph{std::move(shapes), directional});
 }
 
 } // namespace

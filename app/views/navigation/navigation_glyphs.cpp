@@ -1,50 +1,17 @@
 #include "app/views/navigation/navigation_glyphs.h"
 
-#include <memory>
+#include "lumiq_ui/icons/glyph_shapes.h"
 
 namespace navigation {
 namespace {
 
-using lumiq::Glyph;
-using lumiq::GlyphBox;
-using lumiq::GlyphCircle;
+using namespace lumiq::glyph_shapes;
+
 using lumiq::GlyphClosure;
 using lumiq::GlyphFill;
 using lumiq::GlyphOval;
-using lumiq::GlyphPolyline;
 using lumiq::GlyphPtr;
 using lumiq::GlyphRole;
-using lumiq::GlyphShapePtr;
-using lumiq::GlyphVertex;
-
-GlyphShapePtr box(GlyphRole role, double left, double top, double right, double bottom,
-                  double radius, GlyphFill fill = GlyphFill::Outline)
-{
-    return std::make_shared<GlyphBox>(role, QRectF(QPointF(left, top), QPointF(right, bottom)),
-                                      radius, fill);
-}
-
-GlyphShapePtr circle(GlyphRole role, double x, double y, double radius,
-                     GlyphFill fill = GlyphFill::Outline)
-{
-    return std::make_shared<GlyphCircle>(role, x, y, radius, fill);
-}
-
-GlyphShapePtr polyline(GlyphRole role, std::vector<GlyphVertex> points,
-                       GlyphClosure closure = GlyphClosure::Open)
-{
-    return std::make_shared<GlyphPolyline>(role, std::move(points), closure);
-}
-
-GlyphShapePtr line(GlyphRole role, double x1, double y1, double x2, double y2)
-{
-    return polyline(role, {{x1, y1}, {x2, y2}});
-}
-
-GlyphPtr glyphOf(std::vector<GlyphShapePtr> shapes)
-{
-    return std::make_shared<const Glyph>(Glyph{std::move(shapes)});
-}
 
 GlyphPtr makeSectionGlyph(models::PageLabel label)
 {
