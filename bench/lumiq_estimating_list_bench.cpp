@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/replayed_frames.h"
 #include "lumiq_ui/item_position.h"
 #include "lumiq_ui/list.h"
 #include "lumiq_ui/lumiq_list.h"
@@ -77,9 +78,6 @@ struct KitRows {
     }
 };
 
-using bench::Lap;
-using bench::timed;
-
 // A touch drags 240 px up in five frames and lets go; the fling runs to its rest; then a jump
 // to row 5,000 and the frames until the list rests there. Each frame is timed from the input to
 // the finished image, and the same layers composed again unchanged: the cost of replaying the
@@ -88,22 +86,7 @@ void flingAndJumpOverKitRows(benchmark::State& state)
 {
     KitRows rows(10'000);
     HeadlessView& view = rows.view;
-    double frames = 0.0;
-    Lap slowest, total, replayed;
-    double worstRatio = 0.0;
-    const auto frame = [&](const std::function<void()>& input) {
-        const Lap took = timed([&] {
-            input();
-            view.advance(kKitListFrame);
-            benchmark::DoNotOptimize(view.root().toImage());
-        });
-        const Lap replay = timed([&] { benchmark::DoNotOptimize(view.root().toImage()); });
-        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
-        total = {total.wall + took.wall, total.cpu + took.cpu};
-        replayed = {replayed.wall + replay.wall, replayed.cpu + replay.cpu};
-        worstRatio = std::max(worstRatio, took.cpu / replay.cpu);
-        ++frames;
-    };
+    bench::ReplayedFrames frame(view, kKitListFrame);
     for (auto _ : state) {
         state.PauseTiming();
         rows.controller.jumpTo(0.0);
@@ -122,13 +105,7 @@ void flingAndJumpOverKitRows(benchmark::State& state)
         while (!view.isIdle())
             frame([] {});
     }
-    state.counters["frames"] = frames / double(state.iterations());
-    state.counters["slowest frame cpu ms"] = slowest.cpu;
-    state.counters["slowest frame wall ms"] = slowest.wall;
-    state.counters["mean frame cpu ms"] = total.cpu / frames;
-    state.counters["mean replay cpu ms"] = replayed.cpu / frames;
-    state.counters["mean frame / replay"] = total.cpu / replayed.cpu;
-    state.counters["worst frame / replay"] = worstRatio;
+    frame.report(state);
 }
 BENCHMARK(flingAndJumpOverKitRows)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/replayed_frames.h"
 #include "bench/striped_text_row.h"
 #include "bench/touch_fling.h"
 #include "lumiq_ui/sheet/sheet_model.h"
@@ -68,9 +69,6 @@ struct SheetView {
     }
 };
 
-using bench::Lap;
-using bench::timed;
-
 // A touch that drags the sheet 160 px up in four frames and flings it to its last detent, then
 // the settle; then the same down to the first detent. Each frame is timed from the input to the
 // finished image; after it the same layers are composed again, unchanged: what drawing that
@@ -79,35 +77,14 @@ void dragAndFlingSheet(benchmark::State& state)
 {
     SheetView sheet;
     HeadlessView& view = sheet.view;
-    double frames = 0.0;
-    Lap slowest, total, replayed;
-    double worstRatio = 0.0;
-    const auto frame = [&](const std::function<void()>& input) {
-        const Lap took = timed([&] {
-            input();
-            view.advance(kFrame);
-            benchmark::DoNotOptimize(view.root().toImage());
-        });
-        const Lap replay = timed([&] { benchmark::DoNotOptimize(view.root().toImage()); });
-        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
-        total = {total.wall + took.wall, total.cpu + took.cpu};
-        replayed = {replayed.wall + replay.wall, replayed.cpu + replay.cpu};
-        worstRatio = std::max(worstRatio, took.cpu / replay.cpu);
-        ++frames;
-    };
+    bench::ReplayedFrames frame(view, kFrame);
     const auto swipe = [&](QPointF from, double dy) { touchFling(view, from, dy, frame); };
     for (auto _ : state) {
         swipe(QPointF(200, 600), -160);
         swipe(QPointF(200, 300), 160);
     }
     state.counters["rest px"] = sheet.route->model()->currentExtent();
-    state.counters["frames"] = frames / double(state.iterations());
-    state.counters["slowest frame cpu ms"] = slowest.cpu;
-    state.counters["slowest frame wall ms"] = slowest.wall;
-    state.counters["mean frame cpu ms"] = total.cpu / frames;
-    state.counters["mean replay cpu ms"] = replayed.cpu / frames;
-    state.counters["mean frame / replay"] = total.cpu / replayed.cpu;
-    state.counters["worst frame / replay"] = worstRatio;
+    frame.report(state);
 }
 BENCHMARK(dragAndFlingSheet)->Unit(benchmark::kMillisecond);
 

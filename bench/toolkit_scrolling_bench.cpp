@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/replayed_frames.h"
 #include "bench/striped_text_row.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
@@ -52,11 +53,6 @@ struct RowsView {
     }
 };
 
-// Wall time and this thread's processor time: on a shared, loaded machine the wall time of a
-// frame says as much about the neighbours as about the frame, its processor time does not.
-using bench::Lap;
-using bench::timed;
-
 // A touch that drags 240 px up in five frames and lets go, then the fling to its rest; each
 // frame is timed from the input to the finished image. After each frame the same layers are
 // composed again, unchanged: the cost of replaying those rows' display lists alone.
@@ -64,22 +60,7 @@ void flingOverTextRows(benchmark::State& state)
 {
     RowsView rows(false);
     HeadlessView& view = rows.view;
-    double frames = 0.0;
-    Lap slowest, total, replayed;
-    double worstRatio = 0.0;
-    const auto frame = [&](const std::function<void()>& input) {
-        const Lap took = timed([&] {
-            input();
-            view.advance(kFrame);
-            benchmark::DoNotOptimize(view.root().toImage());
-        });
-        const Lap replay = timed([&] { benchmark::DoNotOptimize(view.root().toImage()); });
-        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
-        total = {total.wall + took.wall, total.cpu + took.cpu};
-        replayed = {replayed.wall + replay.wall, replayed.cpu + replay.cpu};
-        worstRatio = std::max(worstRatio, took.cpu / replay.cpu);
-        ++frames;
-    };
+    bench::ReplayedFrames frame(view, kFrame);
     for (auto _ : state) {
         state.PauseTiming();
         rows.controller.jumpTo(0.0);
@@ -96,13 +77,7 @@ void flingOverTextRows(benchmark::State& state)
             frame([] {});
     }
     state.counters["rest px"] = rows.controller.offset();
-    state.counters["frames"] = frames / double(state.iterations());
-    state.counters["slowest frame cpu ms"] = slowest.cpu;
-    state.counters["slowest frame wall ms"] = slowest.wall;
-    state.counters["mean frame cpu ms"] = total.cpu / frames;
-    state.counters["mean replay cpu ms"] = replayed.cpu / frames;
-    state.counters["mean frame / replay"] = total.cpu / replayed.cpu;
-    state.counters["worst frame / replay"] = worstRatio;
+    frame.report(state);
 }
 BENCHMARK(flingOverTextRows)->Unit(benchmark::kMillisecond);
 
