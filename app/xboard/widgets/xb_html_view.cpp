@@ -1,0 +1,108 @@
+#include "app/xboard/widgets/xb_html_view.h"
+
+#include "toolkit/rendering/custom_painter.h"
+#include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/gesture_detector.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stack_components.h"
+
+#include <QTextDocument>
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+class XbHtmlPainter final : public toolkit::CustomPainter {
+public:
+    XbHtmlPainter(std::shared_ptr<const XbHtmlDocument> document, toolkit::Color text)
+        : m_document(std::move(document)), m_text(text)
+    {}
+
+    void paint(toolkit::Canvas& canvas, QSizeF) const override
+    {
+        m_document->paint(canvas, QPointF(), m_text);
+    }
+    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
+    {
+        const auto* previous = dynamic_cast<const XbHtmlPainter*>(&old);
+        return !previous || previous->m_document != m_document || previous->m_text != m_text;
+    }
+
+private:
+    std::shared_ptr<const XbHtmlDocument> m_document;
+    toolkit::Color m_text;
+};
+
+// Below an unbounded width the text takes the width it would like.
+double layoutWidth(const toolkit::BoxConstraints& constraints, const QString& html,
+                   const XbHtmlViewOptions& options, const QFont& font)
+{
+    if (constraints.hasBoundedWidth())
+        return constraints.maxWidth;
+    XbHtmlDocument probe(html, options.rules, {}, font, -1);
+    return probe.document().idealWidth();
+}
+
+} // namespace
+
+ComponentPtr XbHtmlDocumentBox::build(toolkit::BuildContext&) const
+{
+    return std::make_shared<toolkit::CustomPaint>(
+        std::make_shared<XbHtmlPainter>(m_document, m_text), nullptr, nullptr, m_document->size());
+}
+
+ComponentPtr XbHtmlView::build(toolkit::BuildContext& context) const
+{
+    const toolkit::TextStyle style =
+        toolkit::DefaultTextStyle::of(context).style.merge(m_options.style);
+    const QFont font = style.font(toolkit::MediaScope::textScaleOf(context));
+    const toolkit::Color text = style.color.value_or(toolkit::Color(0xFF000000));
+
+    QStringList tags;
+    for (const auto& [tag, builder] : m_options.tagBuilders)
+        tags.push_back(tag);
+    const XbHtmlSlots cut = cutHtmlSlots(m_html, tags);
+    std::vector<XbHtmlSlot> built;
+    std::vector<QSizeF> sizes;
+    for (const XbHtmlElement& element : cut.elements) {
+        built.push_back(m_options.tagBuilders.at(element.tag)(element));
+        sizes.push_back(built.back().size);
+    }
+    const QString html = cut.joined(sizes);
+
+    return std::make_shared<toolkit::LayoutBuilder>(
+        [html, built, font, text, options = m_options](
+            toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) -> ComponentPtr {
+            const double width = layoutWidth(constraints, html, options, font);
+            auto document = std::make_shared<XbHtmlDocument>(html, options.rules,
+                                                             options.extensions, font, width);
+            toolkit::GestureCallbacks callbacks;
+            if (options.onLinkTap) {
+                callbacks.onTapUp =
+                    [document, onLinkTap = options.onLinkTap](const toolkit::TapDetails& details) {
+                        const QString address = document->anchorAt(details.localPosition);
+                        if (!address.isEmpty())
+                            onLinkTap(address);
+                    };
+            }
+            std::vector<ComponentPtr> layers{std::make_shared<toolkit::GestureDetector>(
+                std::move(callbacks), std::make_shared<XbHtmlDocumentBox>(document, text))};
+            const std::vector<QRectF>& rects = document->slotRects();
+            for (std::size_t index = 0; index < built.size() && index < rects.size(); ++index) {
+                if (!built[index].child || rects[index].isNull())
+                    continue;
+                toolkit::Positioned::Edges edges;
+                edges.left = rects[index].left();
+                edges.top = rects[index].top();
+                edges.width = rects[index].width();
+                edges.height = rects[index].height();
+                layers.push_back(std::make_shared<toolkit::Positioned>(edges, built[index].child));
+            }
+            return std::make_shared<toolkit::Stack>(std::move(layers));
+        });
+}
+
+} // namespace xbpanel

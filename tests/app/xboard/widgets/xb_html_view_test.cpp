@@ -1,0 +1,178 @@
+#include "app/xboard/util/html_contrast.h"
+#include "app/xboard/widgets/panel_links.h"
+#include "app/xboard/widgets/panel_text.h"
+#include "app/xboard/widgets/xb_html_view.h"
+
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
+
+#include <QRawFont>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+constexpr toolkit::Color kHtmlLightCard{0xFFF9F9F9};
+constexpr toolkit::Color kHtmlLightText{0xFF11141B};
+
+// An HTML view 320 wide at the top left of a headless view, and what it drew.
+class HtmlStage {
+public:
+    HtmlStage() : view({400, 600}) {}
+
+    void show(const QString& html, XbHtmlViewOptions options)
+    {
+        options.style.color = kHtmlLightText;
+        view.setContent(lumiq::testing::onPage(
+            {0, 0}, toolkit::ConstrainedBox::sized(
+                        320, std::nullopt,
+                        std::make_shared<XbHtmlView>(html, std::move(options), m_key.key()))));
+        view.pump();
+    }
+
+    [[nodiscard]] const XbHtmlDocumentBox* box()
+    {
+        const XbHtmlDocumentBox* found = nullptr;
+        visit(*dynamic_cast<toolkit::Element*>(m_key.currentContext()),
+              [&found](toolkit::Element& element) {
+                  if (const auto* box =
+                          dynamic_cast<const XbHtmlDocumentBox*>(&element.component()))
+                      found = box;
+              });
+        return found;
+    }
+
+    [[nodiscard]] std::vector<toolkit::DisplayList::DrawGlyphRun> glyphRuns()
+    {
+        toolkit::DisplayList list;
+        toolkit::Canvas canvas(list);
+        const XbHtmlDocumentBox* found = box();
+        if (!found)
+            return {};
+        found->document().paint(canvas, QPointF(), found->text());
+        std::vector<toolkit::DisplayList::DrawGlyphRun> runs;
+        for (const auto& command : list.commands())
+            if (const auto* run = std::get_if<toolkit::DisplayList::DrawGlyphRun>(&command))
+                runs.push_back(*run);
+        return runs;
+    }
+
+    toolkit::HeadlessView view;
+
+private:
+    static void visit(toolkit::Element& element,
+                      const std::function<void(toolkit::Element&)>& visitor)
+    {
+        visitor(element);
+        element.visitChildren([&visitor](toolkit::Element& child) { visit(child, visitor); });
+    }
+
+    toolkit::GlobalKey m_key;
+};
+
+TEST(XbHtmlView, AWholePageBecomesItsParagraphInTheTextColour)
+{
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html><html><head><style>p { color: #ff0000; font-size: 40px }</style>"
+        "</head><body><p style=\"color: #ff0000; font-weight: bold\">Hello {{name}}</p>"
+        "</body></html>");
+    HtmlStage stage;
+    stage.show(cleanNoticeHtml(page), {});
+    const XbHtmlDocumentBox* box = stage.box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->document().document().toPlainText().trimmed(), QStringLiteral("Hello"));
+    const auto runs = stage.glyphRuns();
+    ASSERT_FALSE(runs.empty());
+    for (const auto& run : runs) {
+        EXPECT_EQ(run.color, kHtmlLightText.toQColor());
+        EXPECT_GE(run.glyphs.rawFont().weight(), QFont::DemiBold);
+        // The head's sheet is gone with the head: the size is the view's own.
+        EXPECT_LT(run.glyphs.rawFont().pixelSize(), 20);
+    }
+}
+
+TEST(XbHtmlView, TheContrastPassDarkensPaleTextOnTheCardBeforeItIsDrawn)
+{
+    XbHtmlContrastExtension contrast(kHtmlLightCard.toQColor(), kHtmlLightText.toQColor());
+    XbHtmlViewOptions options;
+    options.extensions.push_back([&contrast](QTextDocument& document) { contrast.run(document); });
+    HtmlStage stage;
+    stage.show(
+        QStringLiteral("<p style=\"color:#cccccc\">pale</p><p style=\"color:#222\">dark</p>"),
+        std::move(options));
+    const auto runs = stage.glyphRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    const QColor pale = runs[0].color;
+    EXPECT_EQ(pale.red(), pale.green());
+    EXPECT_EQ(pale.green(), pale.blue());
+    EXPECT_LT(pale.red(), 0xCC);
+    const double ratio = contrastRatio(pale, kHtmlLightCard.toQColor());
+    EXPECT_GE(ratio, 4.6);
+    EXPECT_LT(ratio, 4.7);
+    // Text that already reads keeps its colour.
+    EXPECT_EQ(runs[1].color, QColor(0x22, 0x22, 0x22));
+}
+
+TEST(XbHtmlView, ATappedRelativeLinkOpensResolvedAgainstTheApiAddress)
+{
+    std::vector<QUrl> opened;
+    const presentation::LinkOpener recording = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    const QString api = QStringLiteral("https://api.panel.example/");
+    XbHtmlViewOptions options;
+    options.onLinkTap = [&](const QString& address) { openPanelLink(address, api, recording); };
+    HtmlStage stage;
+    stage.show(QStringLiteral("<p>Read <a href=\"/plans?id=3\">the plans</a> first</p>"
+                              "<p><a href=\"javascript:alert(1)\">script</a></p>"),
+               std::move(options));
+    const auto runs = stage.glyphRuns();
+    ASSERT_GE(runs.size(), 4u);
+    // Beside the link, then on it, then on the script link.
+    stage.view.tap(runs[0].glyphs.boundingRect().center());
+    EXPECT_TRUE(opened.empty());
+    stage.view.tap(runs[1].glyphs.boundingRect().center());
+    stage.view.tap(runs.back().glyphs.boundingRect().center());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("https://api.panel.example/plans?id=3"));
+}
+
+TEST(XbHtmlView, SlottedTagsAreShownByTheirBuildersInTheText)
+{
+    std::vector<XbHtmlElement> seen;
+    XbHtmlViewOptions options;
+    const auto builder = [&seen](const XbHtmlElement& element) {
+        seen.push_back(element);
+        return XbHtmlSlot{toolkit::ConstrainedBox::sized(60, 20), QSizeF(60, 20)};
+    };
+    options.tagBuilders = {{QStringLiteral("img"), builder}, {QStringLiteral("button"), builder}};
+    HtmlStage stage;
+    stage.show(QStringLiteral("<p>a <IMG src='/i.png' alt=x> b</p>"
+                              "<p><button data-xb-copy=\"K&amp;1\"> Copy <b>it</b> </button></p>"),
+               std::move(options));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].tag, QStringLiteral("img"));
+    EXPECT_EQ(seen[0].attributes.value(QStringLiteral("src")), QStringLiteral("/i.png"));
+    EXPECT_EQ(seen[1].tag, QStringLiteral("button"));
+    EXPECT_EQ(seen[1].attributes.value(QStringLiteral("data-xb-copy")), QStringLiteral("K&1"));
+    EXPECT_EQ(seen[1].text, QStringLiteral("Copy it"));
+    const XbHtmlDocumentBox* box = stage.box();
+    ASSERT_NE(box, nullptr);
+    const std::vector<QRectF>& rects = box->document().slotRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].size(), QSizeF(60, 20));
+    EXPECT_GT(rects[0].left(), 0);
+    EXPECT_GT(rects[1].top(), rects[0].bottom() - 1);
+    // The button's text is the component's, not the document's.
+    EXPECT_FALSE(box->document().document().toPlainText().contains(QStringLiteral("Copy")));
+}
+
+} // namespace
+} // namespace xbpanel
