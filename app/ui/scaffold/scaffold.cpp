@@ -356,6 +356,12 @@ toolkit::ComponentPtr ScaffoldState::buildLeading(toolkit::BuildContext& context
 void ScaffoldState::closeSheetOrPop()
 {
     const lumiq::SheetProvider* sheet = lumiq::SheetProvider::maybeOf(context());
+    // A sheet of pages shows the close only on its first page, where going back is closing:
+    // through the sheet's back action, which its owner may turn into a question.
+    if (sheet && sheet->handlePop()) {
+        sheet->handlePop()();
+        return;
+    }
     if (sheet && sheet->popSheet()) {
         sheet->popSheet()(std::nullopt);
         return;
