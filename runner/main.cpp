@@ -4,6 +4,7 @@
 #include "runner/instance_handover.h"
 #include "runner/plugin_registrant.h"
 #include "runner/plugins/window/desktop_screens.h"
+#include "runner/scripted_input.h"
 #include "runner/stale_proxy.h"
 #include "runner/system_proxy_at_exit.h"
 #include "runner/termination_signals.h"
@@ -20,6 +21,8 @@
 #include <QCoroTask>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,6 +96,9 @@ int main(int argc, char** argv)
     });
     handover.listen();
     runner::TerminationSignals termination([&app](int) { app.requestExit(); });
+    std::unique_ptr<runner::ScriptedInput> scriptedInput;
+    if (const std::optional<QString> script = runner::ScriptedInput::scriptOfEnvironment())
+        scriptedInput = std::make_unique<runner::ScriptedInput>(window.view(), *script);
     app.start();
     return application.exec();
 }

@@ -82,6 +82,39 @@ TEST_F(PelaxonProgramTest, DamagedSettingsAreSetAsideAndTheUserIsToldWhere)
     EXPECT_FALSE(output.contains("davProps")) << "the settings are never quoted into the log";
 }
 
+// Unreadable settings leave the locale unknown, so the program speaks its own first language.
+TEST_F(PelaxonProgramTest,
+       AnUnreadablePreferencesFileIsAskedAboutBeforeTheCoreAndSetAsideOnlyIfWanted)
+{
+    const QString preferences = dataFolder() + "/shared_preferences.json";
+    struct Case {
+        const char* answer;
+        bool setAside;
+    };
+    for (const Case row : {Case{"取消", false}, Case{"确定", true}}) {
+        SCOPED_TRACE(row.answer);
+        for (const QString& copy :
+             QDir(dataFolder()).entryList({"shared_preferences.json.damaged-*"}, QDir::Files))
+            QFile::remove(dataFolder() + "/" + copy);
+        test_support::writeFile(preferences, "{not json");
+        environment.insert("PELAXON_SMOKE_INPUT", QString("wait 缓存已损坏，是否清空？\ntap ") +
+                                                      QString::fromUtf8(row.answer));
+        ASSERT_EQ(run({}), 0) << output.toStdString();
+        EXPECT_FALSE(output.contains("IPC Ready")) << "the core is never started";
+        EXPECT_EQ(coresOfThisRun(), 0);
+        const QStringList copies =
+            QDir(dataFolder()).entryList({"shared_preferences.json.damaged-*"}, QDir::Files);
+        if (row.setAside) {
+            ASSERT_EQ(copies.size(), 1) << output.toStdString();
+            EXPECT_EQ(readFile(dataFolder() + "/" + copies[0]), "{not json");
+            EXPECT_NE(readFile(preferences), "{not json");
+        } else {
+            EXPECT_TRUE(copies.isEmpty());
+            EXPECT_EQ(readFile(preferences), "{not json") << "the exit does not save over it";
+        }
+    }
+}
+
 TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
 {
     acceptDisclaimer();
