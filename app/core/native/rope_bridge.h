@@ -61,6 +61,23 @@ struct GuideBlock {
     friend bool operator==(const GuideBlock&, const GuideBlock&) = default;
 };
 
+// How a search reads its query: as a regular expression or as plain text, and whether case
+// counts. Either way the pattern is multi-line, its dot does not match line breaks and its
+// classes are not Unicode-aware.
+struct TextSearchOptions {
+    bool regex = false;
+    bool caseSensitive = false;
+};
+
+// The matches of one search in text order, two offsets per match (start, end): counted in code
+// points (a surrogate pair counts once), and the same ranges in UTF-16 units for the editor.
+struct TextMatches {
+    std::vector<std::uint64_t> codePoints;
+    std::vector<std::uint64_t> units;
+    [[nodiscard]] std::size_t count() const { return codePoints.size() / 2; }
+    friend bool operator==(const TextMatches&, const TextMatches&) = default;
+};
+
 // The editable text of one open document. Offsets and lengths count UTF-16 code units, as the
 // editor's own text does; lines end at "\n", and a "\r" before it is not part of the line.
 // An offset or range outside the text fails with std::out_of_range.
@@ -100,6 +117,14 @@ public:
                                                       int tabWidth) const;
     // The bracket matching the one at offset (or just before it), if any.
     [[nodiscard]] std::optional<std::uint64_t> pairedOffset(std::uint64_t offset) const;
+    // Every match of query. An empty query, a pattern that does not compile and a search that
+    // runs into the matcher's limits all give no matches.
+    [[nodiscard]] TextMatches search(const QString& query, const TextSearchOptions& options) const;
+    // Replaces every match of query with replacement, taken as it is, in one pass; returns how
+    // many were replaced. Where search gives no matches nothing changes.
+    std::uint64_t replaceAll(const QString& query, const QString& replacement,
+                             const TextSearchOptions& options);
+
     // The distinct words of the text, in order of first appearance, for completion.
     [[nodiscard]] QCoro::Task<QStringList> collectTokens() const;
 
