@@ -121,6 +121,8 @@ TEST(FormPage, AnErrorGrowsTheBannerOverItsDurationAndTheRowsBelowFollow)
     stage.rebuild();
     stage.settle();
     EXPECT_DOUBLE_EQ(stage.textBox("Name")->top(), restingTop);
+    // At rest the page waits on nothing.
+    EXPECT_TRUE(stage.view.isIdle());
 }
 
 TEST(FormRowSecretTextField, StartsHiddenAndOnePressShowsTheText)
