@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kDivisions = 6;
 
+// Whether `angle` lies on the arc from `a` to `b` going up in degrees (through 0 when a > b).
+bool isOnArc(double angle, double a, double b)
+{
+    return a < b ? a <= angle && angle <= b : a <= angle || angle <= b;
+}
+
 } // namespace
 
 double rawTemperature(const Hct& colour)
@@ -64,6 +70,58 @@ Hct analogousHue(const Hct& source)
         last = temperature;
     }
     return byHue[startHue];
+}
+
+Hct complementHue(const Hct& source)
+{
+    std::vector<Hct> byHue;
+    std::vector<double> temperatures;
+    byHue.reserve(361);
+    temperatures.reserve(361);
+    for (int hue = 0; hue <= 360; ++hue) {
+        byHue.push_back(Hct::from(hue, source.chroma(), source.tone()));
+        temperatures.push_back(rawTemperature(byHue.back()));
+    }
+    const double sourceTemperature = rawTemperature(source);
+    // The source itself takes part in the search for the extremes, so a colour warmer than
+    // every hue at its chroma and tone is its own warmest.
+    double coldest = sourceTemperature;
+    double coldestHue = source.hue();
+    double warmest = sourceTemperature;
+    double warmestHue = source.hue();
+    for (int hue = 0; hue <= 360; ++hue) {
+        if (temperatures[hue] < coldest) {
+            coldest = temperatures[hue];
+            coldestHue = byHue[hue].hue();
+        }
+        if (temperatures[hue] > warmest) {
+            warmest = temperatures[hue];
+            warmestHue = byHue[hue].hue();
+        }
+    }
+    const double range = warmest - coldest;
+    const auto relative = [&](double temperature) {
+        return range == 0.0 ? 0.5 : (temperature - coldest) / range;
+    };
+
+    const bool sourceRunsColdToWarm = isOnArc(source.hue(), coldestHue, warmestHue);
+    const double startHue = sourceRunsColdToWarm ? warmestHue : coldestHue;
+    const double endHue = sourceRunsColdToWarm ? coldestHue : warmestHue;
+    const double wanted = 1.0 - relative(sourceTemperature);
+    Hct answer = byHue[int(color_math::roundHalfUp(source.hue())) % 360];
+    double smallestError = 1000.0;
+    for (int addend = 0; addend <= 360; ++addend) {
+        const double hue = color_math::sanitizeDegrees(startHue + addend);
+        if (!isOnArc(hue, startHue, endHue))
+            continue;
+        const int index = int(color_math::roundHalfUp(hue)) % 360;
+        const double error = std::abs(wanted - relative(temperatures[index]));
+        if (error < smallestError) {
+            smallestError = error;
+            answer = byHue[index];
+        }
+    }
+    return answer;
 }
 
 } // namespace lumiq

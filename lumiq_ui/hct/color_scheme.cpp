@@ -183,6 +183,64 @@ Argb ColorScheme::selectionTint() const
     return (alpha << 24) | (primary & 0x00FFFFFFu);
 }
 
+ColorScheme fidelitySchemeFromSeed(Brightness brightness, Argb seed)
+{
+    const DynamicScheme scheme = DynamicScheme::forVariant(
+        Hct::fromInt(seed), brightness == Brightness::Dark, Variant::Fidelity);
+    const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
+    ColorScheme s;
+    s.brightness = brightness;
+    s.surface = role(roles::surface());
+    s.surfaceDim = role(roles::surfaceDim());
+    s.surfaceBright = role(roles::surfaceBright());
+    s.surfaceContainerLowest = role(roles::surfaceContainerLowest());
+    s.surfaceContainerLow = role(roles::surfaceContainerLow());
+    s.surfaceContainer = role(roles::surfaceContainer());
+    s.surfaceContainerHigh = role(roles::surfaceContainerHigh());
+    s.surfaceContainerHighest = role(roles::surfaceContainerHighest());
+    s.onSurface = role(roles::onSurface());
+    s.onSurfaceVariant = role(roles::onSurfaceVariant());
+    s.inverseSurface = role(roles::inverseSurface());
+    s.outline = role(roles::outline());
+    s.outlineVariant = role(roles::outlineVariant());
+    s.shadow = role(roles::shadow());
+    s.scrim = role(roles::scrim());
+    s.primary = role(roles::primary());
+    s.onPrimary = role(roles::onPrimary());
+    s.primaryContainer = role(roles::primaryContainer());
+    s.inversePrimary = role(roles::inversePrimary());
+    s.primaryFixed = role(roles::primaryFixed());
+    s.primaryFixedDim = role(roles::primaryFixedDim());
+    s.onPrimaryFixed = role(roles::onPrimaryFixed());
+    s.onPrimaryFixedVariant = role(roles::onPrimaryFixedVariant());
+    s.secondary = role(roles::secondary());
+    s.onSecondary = role(roles::onSecondary());
+    s.secondaryContainer = role(roles::secondaryContainer());
+    s.onSecondaryContainer = role(roles::onSecondaryContainer());
+    s.secondaryFixed = role(roles::secondaryFixed());
+    s.secondaryFixedDim = role(roles::secondaryFixedDim());
+    s.onSecondaryFixed = role(roles::onSecondaryFixed());
+    s.onSecondaryFixedVariant = role(roles::onSecondaryFixedVariant());
+    s.tertiary = role(roles::tertiary());
+    s.onTertiary = role(roles::onTertiary());
+    s.tertiaryContainer = role(roles::tertiaryContainer());
+    s.onTertiaryContainer = role(roles::onTertiaryContainer());
+    s.tertiaryFixed = role(roles::tertiaryFixed());
+    s.tertiaryFixedDim = role(roles::tertiaryFixedDim());
+    s.onTertiaryFixed = role(roles::onTertiaryFixed());
+    s.onTertiaryFixedVariant = role(roles::onTertiaryFixedVariant());
+    s.error = role(roles::error());
+    s.onError = role(roles::onError());
+    s.errorContainer = role(roles::errorContainer());
+    s.onErrorContainer = role(roles::onErrorContainer());
+    s.inverseOnSurface = role(roles::inverseOnSurface());
+    // The role table has no on-primary-container; the palette's far tone reads on either
+    // container tone.
+    s.onPrimaryContainer = scheme.primaryPalette().tone(brightness == Brightness::Dark ? 90 : 10);
+    s.surfaceTint = s.primary;
+    return s;
+}
+
 const ColorScheme& defaultSchemeFor(Brightness brightness)
 {
     static std::optional<ColorScheme> light;

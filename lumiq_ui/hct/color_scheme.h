@@ -85,6 +85,11 @@ struct ColorScheme {
     bool operator==(const ColorScheme&) const = default;
 };
 
+// Every role exactly as the dynamic colour roles solve it for the seed's fidelity variant,
+// without the kit's own adjustments (seed accent, quiet neutrals): the base that a brand theme
+// overrides role by role.
+[[nodiscard]] ColorScheme fidelitySchemeFromSeed(Brightness brightness, Argb seed);
+
 // The scheme of a theme made without one: seed 0xFF6750A4, style soft. Built once per
 // brightness and then always the same object.
 [[nodiscard]] const ColorScheme& defaultSchemeFor(Brightness brightness);

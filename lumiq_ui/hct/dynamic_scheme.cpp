@@ -61,6 +61,12 @@ DynamicScheme::Palettes DynamicScheme::palettesFor(const Hct& source, Variant va
                 palette(tertiary.hue(), tertiary.chroma()), palette(h, c / 8.0),
                 palette(h, c / 8.0 + 4.0)};
     }
+    case Variant::Fidelity: {
+        const Hct tertiary = fixIfDisliked(complementHue(source));
+        return {palette(h, c), palette(h, std::max(c - 32.0, c * 0.5)),
+                palette(tertiary.hue(), tertiary.chroma()), palette(h, c / 8.0),
+                palette(h, c / 8.0 + 4.0)};
+    }
     case Variant::TonalSpot:
         return {palette(h, 36.0), palette(h, 16.0),
                 palette(color_math::sanitizeDegrees(h + 60.0), 24.0), palette(h, 6.0),
@@ -74,8 +80,12 @@ DynamicScheme::Palettes DynamicScheme::palettesFor(const Hct& source, Variant va
 
 DynamicScheme DynamicScheme::forVariant(const Hct& source, bool isDark, ColorStyle style)
 {
+    return forVariant(source, isDark, variantOf(style));
+}
+
+DynamicScheme DynamicScheme::forVariant(const Hct& source, bool isDark, Variant variant)
+{
     static LastScheme last{0, Variant::Content, std::nullopt};
-    const Variant variant = variantOf(style);
     Palettes palettes;
     if (last.scheme && last.source == source.toInt() && last.variant == variant) {
         const DynamicScheme& cached = *last.scheme;

@@ -9,7 +9,9 @@
 
 namespace lumiq {
 
-enum class Variant { Content, TonalSpot, Monochrome };
+// Fidelity is content with the complementary hue, not the analogous one, as its tertiary
+// palette: a brand colour keeps its own chroma and gains a contrasting accent.
+enum class Variant { Content, Fidelity, TonalSpot, Monochrome };
 
 // The palettes of a source colour under one variant and brightness, from which the dynamic
 // colour roles are solved. Palettes are shared between schemes of one seed and variant, so
@@ -22,6 +24,8 @@ public:
     // monochrome: monochrome). The last scheme made is remembered: the next request with the
     // same source colour and variant reuses its palettes.
     [[nodiscard]] static DynamicScheme forVariant(const Hct& source, bool isDark, ColorStyle style);
+    // The scheme for a variant, remembered in the same way.
+    [[nodiscard]] static DynamicScheme forVariant(const Hct& source, bool isDark, Variant variant);
     [[nodiscard]] static Variant variantOf(ColorStyle style);
 
     [[nodiscard]] Argb sourceColorArgb() const { return m_source.toInt(); }

@@ -19,9 +19,10 @@ bool isMonochrome(const Scheme& s)
     return s.variant() == Variant::Monochrome;
 }
 
+// Fidelity schemes keep their palettes' chroma in the same way as content schemes.
 bool isContent(const Scheme& s)
 {
-    return s.variant() == Variant::Content;
+    return s.variant() == Variant::Content || s.variant() == Variant::Fidelity;
 }
 
 const TonalPalette& neutral(const Scheme& s)

@@ -1,3 +1,4 @@
+#include "lumiq_ui/hct/analogous_hue.h"
 #include "lumiq_ui/hct/color_scheme.h"
 #include "lumiq_ui/hct/hct.h"
 #include "lumiq_ui/hct/tonal_palette.h"
@@ -207,6 +208,49 @@ TEST(ShiftTone, MovesToneKeepsHueAndDropsAlpha)
     EXPECT_NEAR(Hct::fromInt(lifted).hue(), 30, 2.0);
     EXPECT_EQ(shiftTone(colour, 200), kWhite);
     EXPECT_EQ(shiftTone(colour, -200), 0xFF000000u);
+}
+
+// The fidelity accent sits across the wheel from the seed, where the content accent is its
+// neighbour; both keep the seed's own hue and chroma for the primary palette.
+TEST(ColorScheme, FidelityTertiaryIsTheSeedsComplement)
+{
+    struct Case {
+        const char* name;
+        Argb seed;
+    };
+    const Case cases[] = {
+        {"warm red", 0xFFD92E1A},
+        {"cool blue", 0xFF2563EB},
+        {"green", 0xFF16A34A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Hct seed = Hct::fromInt(c.seed);
+        const auto hueDistance = [&](Argb colour) {
+            const double d = std::abs(Hct::fromInt(colour).hue() - seed.hue());
+            return std::min(d, 360.0 - d);
+        };
+        for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
+            const ColorScheme fidelity = fidelitySchemeFromSeed(brightness, c.seed);
+            EXPECT_GT(hueDistance(fidelity.tertiary), 90.0);
+            EXPECT_LT(hueDistance(fidelity.primary), 6.0);
+            EXPECT_EQ(fidelity.brightness, brightness);
+        }
+        // The complement's relative temperature is the seed's mirrored: taking it twice comes
+        // back near the seed's hue.
+        const Hct twice = complementHue(complementHue(seed));
+        const double back = std::abs(twice.hue() - seed.hue());
+        EXPECT_LT(std::min(back, 360.0 - back), 30.0);
+    }
+}
+
+TEST(ColorScheme, FidelityDarkAndLightDifferInSurface)
+{
+    const ColorScheme light = fidelitySchemeFromSeed(Brightness::Light, 0xFFD92E1A);
+    const ColorScheme dark = fidelitySchemeFromSeed(Brightness::Dark, 0xFFD92E1A);
+    EXPECT_GT(toneOf(light.surface), 90.0);
+    EXPECT_LT(toneOf(dark.surface), 10.0);
+    EXPECT_GT(toneOf(dark.onSurface), 85.0);
 }
 
 } // namespace
