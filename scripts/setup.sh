@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qcoro-qt6-dev
+  # Icons given as SVG (proxy groups, icon sets) are drawn as vectors by Qt's SVG renderer.
+  qt6-svg-dev
   nlohmann-json3-dev libyaml-cpp-dev libsqlite3-dev libssl-dev libzip-dev libxml2-dev
   libcpp-httplib-dev zlib1g-dev libbrotli-dev libzstd-dev libzxing-dev libicu-dev
   zbar-tools qrencode

@@ -42,6 +42,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The open field's caret blinks.
         {"search-glass",
          {searchGlassScene, {32 + 460 + 16 + 300, 32 + 300}, openGlassSearch, {}, 1000, true}},
+        {"icons", {iconsScene, {440, 156}}},
         {"search-morph",
          {searchMorphScene,
           {824, 284},

@@ -11,4 +11,8 @@ namespace ui::gallery {
 // A link as a QR code beside a text too long for any symbol, shown as text.
 [[nodiscard]] toolkit::ComponentPtr qrScene();
 
+// Icons at two sizes: a raster image, a vector picture, group monograms (a Latin word after an
+// emoji, Han text, a lone emoji) and the placeholder.
+[[nodiscard]] toolkit::ComponentPtr iconsScene();
+
 } // namespace ui::gallery

@@ -2,6 +2,7 @@
 
 #include "app/providers/actions/theme_action.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/icon_sets_provider.h"
 #include "app/providers/location_permissions.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/route_tracker.h"
@@ -58,6 +59,8 @@ protected:
                 providers::suspendProvider,
                 [schedule = ports.scheduleSuspend](const bool*, const bool&) { schedule(); }));
         }
+        if (ports.precacheIcons)
+            watchIcons(container, ports.precacheIcons);
     }
     void didChangeDependencies() override
     {
@@ -66,6 +69,34 @@ protected:
             component().ports().theme.updateBrightness();
         m_brightness = brightness;
     }
+    void watchIcons(reactive::Container& container,
+                    const std::function<void(std::vector<std::string>)>& precache)
+    {
+        m_watchers.push_back(container.listen(
+            providers::groupsProvider,
+            [precache](const std::vector<models::Group>* previous,
+                       const std::vector<models::Group>& groups) {
+                if (previous && *previous == groups)
+                    return;
+                std::vector<std::string> icons;
+                for (const models::Group& group : groups)
+                    icons.push_back(group.icon);
+                precache(std::move(icons));
+            },
+            reactive::Fire::Immediately));
+        m_watchers.push_back(container.listen(
+            providers::iconSetsProvider,
+            [precache](const auto*, const reactive::AsyncValue<providers::IconSets>& sets) {
+                if (!sets.data())
+                    return;
+                std::vector<std::string> icons;
+                for (const models::IconSet& set : *sets.data())
+                    icons.push_back(set.icons.empty() ? std::string() : set.icons.front().url);
+                precache(std::move(icons));
+            },
+            reactive::Fire::Immediately));
+    }
+
     void dispose() override
     {
         m_lifecycleListener = {};

@@ -3,6 +3,8 @@
 #include "toolkit/widgets/stateful_component.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace providers {
 class StoreAction;
@@ -25,6 +27,8 @@ struct AppStatePorts {
     // view is mounted is not a change and tells neither.
     std::function<void()> resumed;
     std::function<void()> paused;
+    // Fetches ahead the icons of these addresses (the icon views' caches skip what they hold).
+    std::function<void(std::vector<std::string> addresses)> precacheIcons;
 };
 
 // Ties the application state to the view it lives in: appVisibleProvider follows the view's
@@ -32,8 +36,9 @@ struct AppStatePorts {
 // location permission and, after its frame, counts a resume for the route tracker. A change of
 // the platform's light or dark appearance reaches systemBrightnessProvider after the next
 // frame. The settings are saved 600 ms after the last change; group refresh triggers and
-// suspension changes start their debounced work; later returns to the front and pauses reach
-// the host's hooks. Passes its child through.
+// suspension changes start their debounced work; the groups' icons and the first icon of each
+// icon set are fetched ahead whenever those lists change; later returns to the front and
+// pauses reach the host's hooks. Passes its child through.
 class AppStateManager final : public toolkit::StatefulComponent {
 public:
     AppStateManager(reactive::Container& container, AppStatePorts ports,

@@ -70,6 +70,8 @@
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
 #include "app/views/disclaimer/disclaimer_view.h"
+#include "app/widgets/icons/icon_store.h"
+#include "app/widgets/icons/icon_views.h"
 #include "app/xboard/client/file_secure_key_store.h"
 #include "app/xboard/client/recovering_token_storage.h"
 #include "app/xboard/module/xboard_module.h"
@@ -576,6 +578,10 @@ private:
             *m_container, m_services, m_global, *m_feeds,
             DesktopPorts{*window, m_clipboard, m_processExit, manager::paletteBrightness,
                          m_appTray.get(), m_proxyQueue.get()});
+        m_icons = std::make_unique<widgets::IconStore>(
+            widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
+                                        .request = &m_actions->request(),
+                                        .logger = &m_services.logger()});
         m_hotKeyCommands = std::make_unique<manager::ActionHotKeyCommands>(
             *m_container,
             manager::HotKeyActionObjects{m_actions->common(), m_actions->system(),
@@ -685,20 +691,29 @@ private:
                                                            std::move(child));
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {
-            return std::make_shared<manager::AppStateManager>(
-                container,
-                manager::AppStatePorts{m_actions->store(), m_actions->theme(),
-                                       [this] { m_actions->proxies().scheduleUpdateGroups(); },
-                                       [this] { m_actions->running().scheduleSuspend(); },
-                                       [this] {
-                                           if (m_panelModule)
-                                               m_panelModule->onResumed();
-                                       },
-                                       [this] {
-                                           if (m_panelModule)
-                                               m_panelModule->onPaused();
-                                       }},
-                std::move(child));
+            return std::make_shared<widgets::IconStoreScope>(
+                *m_icons,
+                std::make_shared<manager::AppStateManager>(
+                    container,
+                    manager::AppStatePorts{m_actions->store(), m_actions->theme(),
+                                           [this] { m_actions->proxies().scheduleUpdateGroups(); },
+                                           [this] { m_actions->running().scheduleSuspend(); },
+                                           [this] {
+                                               if (m_panelModule)
+                                                   m_panelModule->onResumed();
+                                           },
+                                           [this] {
+                                               if (m_panelModule)
+                                                   m_panelModule->onPaused();
+                                           },
+                                           [this](std::vector<std::string> addresses) {
+                                               QStringList icons;
+                                               for (const std::string& address : addresses)
+                                                   icons.append(QString::fromStdString(address));
+                                               reactive::spawn(m_icons->precacheIcons(icons),
+                                                               "precacheIcons");
+                                           }},
+                    std::move(child)));
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {
             return std::make_shared<manager::ConnectivityManager>(
@@ -710,6 +725,18 @@ private:
                 std::move(child));
         });
         return chain;
+    }
+
+    // Downloaded icons live in the cache folder; without one they are kept in memory only.
+    std::optional<QString> iconCacheDirectory()
+    {
+        try {
+            return QDir(m_services.appPath().cacheDirPath()).filePath("icons");
+        } catch (const std::exception& error) {
+            m_services.logger().log(std::string("icon cache unavailable: ") + error.what(),
+                                    models::LogLevel::Warning);
+            return std::nullopt;
+        }
     }
 
     QCoro::Task<void> afterFirstFrame()
@@ -768,6 +795,8 @@ private:
     std::unique_ptr<plugins::AppTray> m_appTray;
     std::unique_ptr<manager::SystemProxyQueue> m_proxyQueue;
     std::unique_ptr<ApplicationActions> m_actions;
+    // Downloads through the actions' request, so it ends before them.
+    std::unique_ptr<widgets::IconStore> m_icons;
     std::unique_ptr<manager::ActionHotKeyCommands> m_hotKeyCommands;
     std::unique_ptr<application::ConnectivityReaction> m_connectivityReaction;
     std::unique_ptr<DesktopBootstrapSteps> m_bootSteps;

@@ -6,6 +6,7 @@
 #include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/providers/actions/theme_action.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/icon_sets_provider.h"
 #include "app/providers/location_permissions.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
@@ -16,6 +17,7 @@
 #include "app/settings/stored_password.h"
 #include "tests/app/manager/manager_fixture.h"
 #include "tests/support/core/fake_core_handler.h"
+#include "tests/support/providers/fake_store_feed.h"
 
 #include <QTemporaryDir>
 
@@ -33,21 +35,25 @@ struct CoreHolder {
     providers_test::FakeCoreHandler core;
     plugins::ChannelRegistry channels;
     plugins::WifiSsidManager wifi{channels};
+    providers::FakeStoreFeed<providers::IconSets> iconSets;
 };
 
-class AppStateManagerTest : private CoreHolder, public manager_test::ManagerFixture {
+class AppStateManagerTest : protected CoreHolder, public manager_test::ManagerFixture {
 protected:
     AppStateManagerTest()
         : ManagerFixture({providers::coreHandlerProvider.overrideWithValue(&core),
-                          providers::wifiSsidManagerProvider.overrideWithValue(&wifi)})
+                          providers::wifiSsidManagerProvider.overrideWithValue(&wifi),
+                          providers::iconSetsFeedProvider.overrideWithValue(&iconSets)})
     {
         container.notifier(providers::systemBrightnessProvider)
             ->setState(models::Brightness::Light);
         mount(std::make_shared<AppStateManager>(
             container,
-            AppStatePorts{store, theme, [this] { ++groupUpdates; }, [this] { ++suspends; },
-                          [this] { hostHeard.push_back(AppLifecycleState::Resumed); },
-                          [this] { hostHeard.push_back(AppLifecycleState::Paused); }},
+            AppStatePorts{
+                store, theme, [this] { ++groupUpdates; }, [this] { ++suspends; },
+                [this] { hostHeard.push_back(AppLifecycleState::Resumed); },
+                [this] { hostHeard.push_back(AppLifecycleState::Paused); },
+                [this](std::vector<std::string> icons) { precached.push_back(std::move(icons)); }},
             testChild()));
         flushEvents();
         view.advance(100ms);
@@ -75,6 +81,7 @@ protected:
     int groupUpdates = 0;
     int suspends = 0;
     std::vector<AppLifecycleState> hostHeard;
+    std::vector<std::vector<std::string>> precached;
 };
 
 TEST_F(AppStateManagerTest, HidingClearsVisibilityAndRestoringCountsOneResume)
@@ -145,6 +152,34 @@ TEST_F(AppStateManagerTest, GroupTriggersAndSuspensionStartTheirWork)
     container.notifier(providers::excludeSSIDsProvider)->setState({"cafe"});
     container.notifier(providers::currentSSIDProvider)->setState("cafe");
     EXPECT_EQ(suspends, 1);
+}
+
+TEST_F(AppStateManagerTest, FetchesTheGroupsIconsAndEachIconSetsFirstAhead)
+{
+    using Icons = std::vector<std::string>;
+    // The empty group list found at mount; the icon sets have not been read yet.
+    ASSERT_EQ(precached, std::vector<Icons>{Icons{}});
+    precached.clear();
+
+    models::Group proxies;
+    proxies.name = "Proxies";
+    proxies.icon = "https://example.com/proxies.png";
+    models::Group auto_;
+    auto_.name = "Auto";
+    container.notifier(providers::groupsProvider)->setState({proxies, auto_});
+    EXPECT_EQ(precached, std::vector<Icons>{(Icons{"https://example.com/proxies.png", ""})});
+
+    precached.clear();
+    iconSets.set(
+        {{.id = 1,
+          .name = "Flags",
+          .url = "",
+          .icons = {{"HK.png", "https://example.com/hk.png"},
+                    {"JP.png", "https://example.com/jp.png"}},
+          .lastUpdateTime = {},
+          .order = 1},
+         {.id = 2, .name = "Empty", .url = "", .icons = {}, .lastUpdateTime = {}, .order = 2}});
+    EXPECT_EQ(precached, std::vector<Icons>{(Icons{"https://example.com/hk.png", ""})});
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "app/widgets/icons/icon_store.h"
+
+#include "app/common/common_print.h"
+#include "app/common/network/request.h"
+#include "app/widgets/icons/icon_source.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <exception>
+#include <vector>
+
+namespace widgets {
+
+IconStore::IconStore(Options options) : m_options(std::move(options))
+{
+    if (m_options.cacheDirectory)
+        m_files.emplace(*m_options.cacheDirectory, m_options.now);
+}
+
+IconStore& IconStore::offline()
+{
+    static IconStore store(Options{});
+    return store;
+}
+
+QCoro::Task<void> IconStore::readRemoteIcon(QString address, std::function<bool(IconBytes)> receive)
+{
+    std::optional<IconFileCache::File> cached = m_files ? m_files->read(address) : std::nullopt;
+    if (cached) {
+        auto bytes = std::make_shared<const QByteArray>(std::move(cached->bytes));
+        if (!receive(keepUnchangedIcon(m_remote, address, std::move(bytes))))
+            co_return;
+        if (!cached->stale)
+            co_return;
+    }
+    if (!m_options.request)
+        co_return;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+    network::HttpResponse response =
+        co_await m_options.request->getFileResponseForUrl(address.toStdString(), kDownloadLimit);
+    if (!alive.isAlive())
+        co_return;
+    if (m_files) {
+        try {
+            m_files->store(address, response.body);
+        } catch (const std::exception& error) {
+            if (m_options.logger)
+                m_options.logger->log("Failed to cache icon " + address.toStdString() + ": " +
+                                      error.what());
+        }
+    }
+    receive(keepUnchangedIcon(m_remote, address,
+                              std::make_shared<const QByteArray>(std::move(response.body))));
+}
+
+QCoro::Task<void> IconStore::precacheIcons(QStringList addresses)
+{
+    std::vector<QCoro::Task<void>> loads;
+    for (const QString& address : iconsToPrecache(addresses, m_remote))
+        loads.push_back(precacheIcon(address));
+    for (QCoro::Task<void>& load : loads)
+        co_await std::move(load);
+}
+
+QCoro::Task<void> IconStore::precacheIcon(QString address)
+{
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+    const bool vector = isSvgSource(address);
+    // Named before it is awaited: GCC 12 destroys a capturing lambda twice when it is a
+    // temporary of the awaiting expression.
+    std::function<bool(IconBytes)> decode = [this, vector](IconBytes bytes) {
+        if (!vector)
+            (void)rasterImage(bytes);
+        return true;
+    };
+    std::optional<std::string> failure;
+    try {
+        co_await readRemoteIcon(address, std::move(decode));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure && alive.isAlive() && m_options.logger)
+        m_options.logger->log("Failed to precache icon " + address.toStdString() + ": " + *failure);
+}
+
+std::optional<QImage> IconStore::rasterImage(const IconBytes& bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    for (auto it = m_images.begin(); it != m_images.end();) {
+        const std::shared_ptr<const QByteArray> held = it->bytes.lock();
+        if (!held) {
+            it = m_images.erase(it);
+            continue;
+        }
+        if (held == bytes) {
+            m_images.splice(m_images.end(), m_images, it);
+            return m_images.back().image;
+        }
+        ++it;
+    }
+    m_images.push_back({bytes, decodeRasterIcon(*bytes, kRasterBounds)});
+    if (m_images.size() > kImageLimit)
+        m_images.pop_front();
+    return m_images.back().image;
+}
+
+std::optional<QImage> decodeRasterIcon(const QByteArray& bytes, QSize bounds)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    // Past the reader's allocation limit the image would not decode anyway; refusing it from
+    // its header spares reading the rest.
+    constexpr qint64 kBytesPerPixel = 4;
+    constexpr qint64 kMebibyte = 1024 * 1024;
+    const qint64 allowed = qint64(QImageReader::allocationLimit()) * kMebibyte;
+    if (!size.isValid() || size.isEmpty() ||
+        (allowed > 0 && qint64(size.width()) * size.height() * kBytesPerPixel > allowed))
+        return std::nullopt;
+    if (size.width() > bounds.width() || size.height() > bounds.height())
+        reader.setScaledSize(size.scaled(bounds, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+} // namespace widgets
