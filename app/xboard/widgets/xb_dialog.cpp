@@ -1,0 +1,62 @@
+#include "app/xboard/widgets/xb_dialog.h"
+
+#include "app/xboard/widgets/xb_brand_theme.h"
+
+#include "lumiq_ui/alert_route.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/stateless_component.h"
+
+namespace xbpanel {
+namespace {
+
+constexpr double kXbDialogMaxWidth = 380;
+constexpr toolkit::Color kXbDialogBarrier{0x8A000000};
+
+class XbDialogRoute final : public lumiq::AlertMotionRouteMixin<toolkit::PopupRoute>,
+                            public lumiq::AlertHostRoute {
+public:
+    using AlertMotionRouteMixin::AlertMotionRouteMixin;
+};
+
+// The dialog's content, built below the brand theme so that it reads the brand's tokens.
+class XbDialogContent final : public toolkit::StatelessComponent {
+public:
+    explicit XbDialogContent(XbDialogBuilder builder) : m_builder(std::move(builder)) {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        toolkit::BoxConstraints limit;
+        limit.maxWidth = kXbDialogMaxWidth;
+        return std::make_shared<toolkit::Align>(
+            std::make_shared<toolkit::ConstrainedBox>(limit, m_builder(context)));
+    }
+
+private:
+    XbDialogBuilder m_builder;
+};
+
+} // namespace
+
+QCoro::Task<toolkit::RouteResult> showXbDialog(toolkit::BuildContext& context,
+                                               toolkit::Color brandColor, XbDialogBuilder builder,
+                                               XbBarrier barrier)
+{
+    toolkit::NavigatorState* navigator =
+        toolkit::Navigator::of(context, toolkit::NavigatorLookup::Root);
+    toolkit::PopupRouteOptions options;
+    options.barrierColor = kXbDialogBarrier;
+    options.dismissible =
+        barrier == XbBarrier::Dismisses ? toolkit::Dismissible::Yes : toolkit::Dismissible::No;
+    options.barrierLabel = QStringLiteral("关闭");
+    auto route = std::make_shared<XbDialogRoute>(
+        [brandColor, builder = std::move(builder)](toolkit::BuildContext&) {
+            return std::make_shared<XbBrandTheme>(brandColor,
+                                                  std::make_shared<XbDialogContent>(builder));
+        },
+        options);
+    return navigator->push(std::move(route));
+}
+
+} // namespace xbpanel
