@@ -30,6 +30,10 @@ public:
     // Where a child starts, as a scroll offset from this sliver's start.
     [[nodiscard]] virtual double childScrollOffset(const RenderObject& child) const;
 
+    // Whether the sliver stays at the viewport's leading edge over the slivers after it, so
+    // that the viewport paints it above them and asks it first for hits.
+    [[nodiscard]] virtual bool isPinned() const { return false; }
+
     // The part of [from, to) (scroll offsets in this sliver) that falls in the painted area,
     // or in the cache area.
     [[nodiscard]] static double paintOffsetWithin(const SliverConstraints& constraints, double from,

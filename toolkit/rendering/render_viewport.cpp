@@ -50,6 +50,26 @@ void RenderViewport::visitChildren(const std::function<void(RenderObject&)>& vis
         visitor(*sliver);
 }
 
+void RenderViewport::visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor)
+{
+    for (RenderSliver* sliver : m_slivers) {
+        if (sliver->isPinned())
+            visitor(*sliver);
+    }
+    for (RenderSliver* sliver : m_slivers) {
+        if (!sliver->isPinned())
+            visitor(*sliver);
+    }
+}
+
+std::vector<RenderSliver*> RenderViewport::sliversInPaintOrder() const
+{
+    std::vector<RenderSliver*> order = m_slivers;
+    std::stable_partition(order.begin(), order.end(),
+                          [](const RenderSliver* sliver) { return !sliver->isPinned(); });
+    return order;
+}
+
 void RenderViewport::replaceChildren(const std::vector<RenderObject*>& children)
 {
     std::vector<RenderSliver*> slivers;
@@ -109,6 +129,8 @@ std::optional<double> RenderViewport::layoutSlivers(double scrollOffset)
     double remainingCache = extent + 2.0 * m_cacheExtent;
     double cacheOrigin = -m_cacheExtent;
     double preceding = 0.0;
+    // How far along the main axis the slivers so far paint, which a later one may lie under.
+    double maxPaintOffset = layoutOffset;
     for (RenderSliver* sliver : m_slivers) {
         const double sliverScrollOffset = std::max(0.0, scrollOffset);
         const double correctedCacheOrigin = std::max(cacheOrigin, -sliverScrollOffset);
@@ -118,6 +140,7 @@ std::optional<double> RenderViewport::layoutSlivers(double scrollOffset)
         constraints.userScrollDirection = m_offset->userScrollDirection();
         constraints.scrollOffset = sliverScrollOffset;
         constraints.precedingScrollExtent = preceding;
+        constraints.overlap = std::max(0.0, maxPaintOffset - layoutOffset);
         constraints.remainingPaintExtent = std::max(0.0, extent - layoutOffset);
         constraints.crossAxisExtent = crossExtent;
         constraints.viewportMainAxisExtent = extent;
@@ -128,6 +151,8 @@ std::optional<double> RenderViewport::layoutSlivers(double scrollOffset)
         if (geometry.scrollOffsetCorrection && *geometry.scrollOffsetCorrection != 0.0)
             return geometry.scrollOffsetCorrection;
         placeSliver(*sliver, layoutOffset + geometry.paintOrigin);
+        maxPaintOffset =
+            std::max(maxPaintOffset, layoutOffset + geometry.paintOrigin + geometry.paintExtent);
         scrollOffset -= geometry.scrollExtent;
         preceding += geometry.scrollExtent;
         layoutOffset += geometry.layoutExtent;
@@ -156,8 +181,8 @@ bool RenderViewport::hasOverflow() const
 
 void RenderViewport::paint(PaintingContext& context, QPointF offset)
 {
-    const auto paintSlivers = [this](PaintingContext& inner, QPointF at) {
-        for (RenderSliver* sliver : m_slivers) {
+    const auto paintSlivers = [order = sliversInPaintOrder()](PaintingContext& inner, QPointF at) {
+        for (RenderSliver* sliver : order) {
             if (sliver->geometry().visible)
                 inner.paintChild(*sliver, at + sliver->parentData()->offset);
         }
@@ -173,7 +198,8 @@ void RenderViewport::paint(PaintingContext& context, QPointF offset)
 
 bool RenderViewport::hitTestChildren(HitTestResult& result, QPointF position)
 {
-    for (auto it = m_slivers.rbegin(); it != m_slivers.rend(); ++it) {
+    const std::vector<RenderSliver*> order = sliversInPaintOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         RenderSliver& sliver = **it;
         if (sliver.geometry().visible &&
             sliver.hitTest(result, position - sliver.parentData()->offset))

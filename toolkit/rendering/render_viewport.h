@@ -15,6 +15,10 @@ class RenderSliver;
 // offset its ViewportOffset gives. It fills its constraints. Slivers near the window, within
 // the cache extent on both sides, are laid out (and so built) too, but not painted.
 //
+// A pinned sliver stays at the leading edge while the later slivers scroll beneath it: each
+// sliver is told how much of its start the slivers before it paint over, and the pinned ones
+// are painted last and hit first.
+//
 // Layout settles in the same frame: a sliver's scroll-offset correction shifts the offset and
 // lays out again, and so does the offset's refusal of the content's extents.
 class RenderViewport final : public RenderBox, public RevealingViewport {
@@ -37,6 +41,8 @@ public:
 
     [[nodiscard]] const std::vector<RenderSliver*>& slivers() const { return m_slivers; }
     void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
+    // Pinned slivers first: they sit at the leading edge, above whatever scrolls beneath them.
+    void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor) override;
     void paint(PaintingContext& context, QPointF offset) override;
 
     // The layout rounds of the last layout: one, plus one per correction or refusal.
@@ -59,6 +65,8 @@ private:
     std::optional<double> layoutSlivers(double scrollOffset);
     void placeSliver(RenderSliver& sliver, double mainAxisPosition) const;
     [[nodiscard]] bool hasOverflow() const;
+    // The slivers bottom first: the pinned ones after the rest, each kind in order.
+    [[nodiscard]] std::vector<RenderSliver*> sliversInPaintOrder() const;
 
     ViewportOffset* m_offset;
     ListenerSubscription m_offsetSubscription;

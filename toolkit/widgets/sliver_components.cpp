@@ -1,6 +1,7 @@
 #include "toolkit/widgets/sliver_components.h"
 
 #include "toolkit/rendering/render_sliver_padding.h"
+#include "toolkit/rendering/render_sliver_pinned_header.h"
 #include "toolkit/rendering/render_sliver_to_box_adapter.h"
 #include "toolkit/rendering/render_viewport.h"
 
@@ -24,6 +25,11 @@ void Viewport::updateRenderObject(BuildContext&, RenderObject& node) const
 std::unique_ptr<RenderObject> SliverToBoxAdapter::createRenderObject(BuildContext&) const
 {
     return std::make_unique<RenderSliverToBoxAdapter>();
+}
+
+std::unique_ptr<RenderObject> SliverPinnedHeader::createRenderObject(BuildContext&) const
+{
+    return std::make_unique<RenderSliverPinnedHeader>();
 }
 
 std::unique_ptr<RenderObject> SliverPadding::createRenderObject(BuildContext&) const

@@ -39,6 +39,17 @@ public:
     createRenderObject(BuildContext& context) const override;
 };
 
+// One box as a sliver that stays at the viewport's leading edge, over the content scrolling on
+// beneath it, once it has scrolled there.
+class SliverPinnedHeader final : public RenderObjectComponent {
+public:
+    explicit SliverPinnedHeader(ComponentPtr child, Key key = {})
+        : RenderObjectComponent(onlyChild(std::move(child)), std::move(key))
+    {}
+    [[nodiscard]] std::unique_ptr<RenderObject>
+    createRenderObject(BuildContext& context) const override;
+};
+
 // Space around a sliver.
 class SliverPadding final : public RenderObjectComponent {
 public:
