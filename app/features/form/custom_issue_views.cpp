@@ -14,12 +14,17 @@
 #include "lumiq_ui/typography.h"
 
 #include "reactive/spawn.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/text_components.h"
+
+#include <cmath>
 
 namespace form {
 namespace {
 
 constexpr double kIssueGlyphSize = 20;
+constexpr double kPinnedIssuesSideInset = 16;
 
 const lumiq::GlyphPtr& infoGlyph()
 {
@@ -50,6 +55,17 @@ toolkit::ComponentPtr CustomIssuesBanner::build(toolkit::BuildContext& context) 
 {
     return std::make_shared<lumiq::ErrorBanner>(
         m_issues.empty() ? std::nullopt : std::optional<QString>(issuesTextOf(context, m_issues)));
+}
+
+toolkit::ComponentPtr SliverCustomIssuesBanner::build(toolkit::BuildContext& context) const
+{
+    // The banner's own top margin lies below the bar: the header starts what is left of the
+    // bar's inset above the list's content, so the banner rests where the first row would.
+    const double below = lumiq::headerBelowInsetOf(context);
+    return std::make_shared<toolkit::SliverPinnedHeader>(std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets{kPinnedIssuesSideInset, std::isnan(below) ? 0.0 : below,
+                            kPinnedIssuesSideInset, 0},
+        std::make_shared<CustomIssuesBanner>(m_issues)));
 }
 
 toolkit::ComponentPtr InfoMessageButton::build(toolkit::BuildContext& context) const

@@ -28,6 +28,21 @@ private:
     std::vector<models::CustomIssue> m_issues;
 };
 
+// The issues banner above a scrolling list, staying at the list's top, below the bar, while the
+// rows scroll beneath it; inset by 16 at the sides.
+class SliverCustomIssuesBanner final : public toolkit::StatelessComponent {
+public:
+    explicit SliverCustomIssuesBanner(std::vector<models::CustomIssue> issues,
+                                      toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_issues(std::move(issues))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    std::vector<models::CustomIssue> m_issues;
+};
+
 // A small "Tip" button in the error colour whose press shows its message in a dialog.
 class InfoMessageButton final : public toolkit::StatelessComponent {
 public:

@@ -5,13 +5,18 @@
 
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/error_banner.h"
+#include "lumiq_ui/inherited.h"
 
 #include "reactive/spawn.h"
 #include "tests/app/features/form/form_page_stage.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +66,58 @@ TEST(CustomIssuesBanner, ShowsOneIssueAloneSeveralAsBulletsAndNoneTakesNoHeight)
             EXPECT_EQ(bannerHeight, 0);
         }
     }
+}
+
+TEST(SliverCustomIssuesBanner, StaysBelowTheBarOverTheRowsScrollingBeneathIt)
+{
+    static constexpr double kBarInset = 100;
+    static constexpr double kRowExtent = 48;
+    const QString text = "These proxies or policies do not exist: HK";
+    toolkit::ScrollController controller;
+    std::vector<int> tappedRows;
+    FormStage stage([&]() -> toolkit::ComponentPtr {
+        toolkit::ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        return std::make_shared<lumiq::TopInsetScope>(
+            kBarInset,
+            std::make_shared<toolkit::CustomScrollView>(
+                options,
+                std::vector<toolkit::ComponentPtr>{
+                    std::make_shared<SliverCustomIssuesBanner>(
+                        std::vector{CustomIssue::missingProxies({"HK"})}),
+                    std::make_shared<toolkit::SliverList>(toolkit::SliverChildBuilderDelegate{
+                        [&tappedRows](toolkit::BuildContext&, int index) -> toolkit::ComponentPtr {
+                            toolkit::GestureCallbacks tap;
+                            tap.onTap = [&tappedRows, index] { tappedRows.push_back(index); };
+                            return std::make_shared<toolkit::GestureDetector>(
+                                tap,
+                                toolkit::ConstrainedBox::sized(
+                                    std::nullopt, kRowExtent,
+                                    std::make_shared<toolkit::Text>(QString::number(index))),
+                                toolkit::HitTestBehavior::Opaque);
+                        },
+                        200,
+                        {}})}));
+    });
+    const std::optional<QRectF> resting = stage.textBox(text);
+    ASSERT_TRUE(resting);
+    const QRectF banner = FormStage::boxOf(*stage.find<lumiq::ErrorBanner>());
+    // The banner's 24 of margin lies below the bar's inset, and the sides keep 16.
+    EXPECT_EQ(banner.top(), kBarInset - 24);
+    EXPECT_EQ(banner.left(), 16);
+    EXPECT_EQ(banner.right(), testing::kFormStageSize.width() - 16);
+    EXPECT_EQ(stage.textBox("0")->top(), banner.bottom());
+
+    controller.jumpTo(20 * kRowExtent);
+    stage.settle();
+    EXPECT_EQ(stage.textBox(text), resting);
+    stage.view.tap(resting->center());
+    stage.settle();
+    EXPECT_TRUE(tappedRows.empty());
+    // Below the banner the rows take the taps again.
+    stage.view.tap({resting->center().x(), banner.bottom() + 4});
+    stage.settle();
+    EXPECT_EQ(tappedRows.size(), 1u);
 }
 
 TEST(CustomIssueButton, ItsTipShowsTheIssuesAndTheSaveRefusalIsTitled)
