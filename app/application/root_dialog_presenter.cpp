@@ -1,12 +1,15 @@
 #include "app/application/root_dialog_presenter.h"
 
 #include "app/common/qr/fits_qr_code.h"
+#include "app/ui/dialogs/failure_details_sheet.h"
 #include "app/widgets/qr/qr_code_view.h"
 #include "lumiq_ui/alert_dialog.h"
 #include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/banner.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/sheet_presentation.h"
+#include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
@@ -159,7 +162,19 @@ bool RootDialogPresenter::showBanner(presentation::Banner banner)
     return true;
 }
 
-void RootDialogPresenter::showFailureDetails(presentation::FailureDetails) {}
+void RootDialogPresenter::showFailureDetails(presentation::FailureDetails details)
+{
+    toolkit::BuildContext* context = dialogContext();
+    if (!context)
+        return;
+    reactive::spawn(lumiq::showSheet(
+                        [details = std::move(details)](toolkit::BuildContext&) {
+                            return toolkit::ComponentPtr(
+                                std::make_shared<ui::FailureDetailsSheet>(details));
+                        },
+                        *context),
+                    "failure details");
+}
 
 void RootDialogPresenter::showWaitingBanners()
 {

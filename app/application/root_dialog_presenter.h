@@ -12,6 +12,7 @@ namespace application {
 // dialog (a destructive one with its last button in the error colour), text input on its input
 // dialog, banners on the banner host above the navigator. Banners that come before the
 // navigator is built wait for showWaitingBanners; dialogs without a navigator answer none.
+// Failure details open in the kit's sheet, a section for each message.
 class RootDialogPresenter final : public presentation::DialogPresenter {
 public:
     explicit RootDialogPresenter(toolkit::GlobalKey navigatorKey)
@@ -25,7 +26,7 @@ public:
     QCoro::Task<std::optional<std::string>>
     showTextInput(presentation::TextInputDialog dialog) override;
     bool showBanner(presentation::Banner banner) override;
-    // Not drawn yet: does nothing.
+    // Opens the details in a sheet and returns; nothing without a navigator.
     void showFailureDetails(presentation::FailureDetails details) override;
 
     // Shows the banners that came while there was no navigator yet.

@@ -60,7 +60,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/plugins/wifi_ssid", {{"."}, {"native"}}},
         {"app/plugins/wifi_ssid/native", {{"."}, {"platform"}}},
         {"app/providers", {{".", "actions"}}},
-        {"app/ui", {{".", "scaffold"}}},
+        {"app/ui", {{".", "scaffold"}, {"dialogs"}}},
         {"app/widgets",
          {{"code_editor", "fonts", "icons", "page_hooks", "palette", "polling", "proxy", "qr",
            "records", "time", "update"}}},

@@ -1,10 +1,12 @@
 #include "app/application/root_dialog_presenter.h"
+#include "app/presentation/dialogs.h"
 
 #include "tests/support/await_task.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/banner.h"
+#include "lumiq_ui/view_scope.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/rendering/render_paragraph.h"
@@ -40,10 +42,13 @@ protected:
 
     void showApplication()
     {
-        view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-            .navigatorKey = navigatorKey,
-            .home = toolkit::DecoratedBox::colored(lumiq::testing::kPage, nullptr),
-            .theme = lumiq::testing::kitTheme()}));
+        // A wide window, as the program's: sheets come in from the side.
+        view.setContent(std::make_shared<lumiq::ViewScope>(
+            kViewSize, false, QSizeF(),
+            std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                .navigatorKey = navigatorKey,
+                .home = toolkit::DecoratedBox::colored(lumiq::testing::kPage, nullptr),
+                .theme = lumiq::testing::kitTheme()})));
         view.advance(500ms);
     }
 
@@ -66,7 +71,8 @@ protected:
 
     toolkit::GlobalKey navigatorKey;
     RootDialogPresenter presenter{navigatorKey};
-    toolkit::HeadlessView view{QSizeF(800, 600)};
+    static constexpr QSizeF kViewSize{800, 600};
+    toolkit::HeadlessView view{kViewSize};
 };
 
 TEST_F(RootDialogPresenterTest, AConfirmationAnswersWithItsButtonOrNoneWhenDismissed)
@@ -165,6 +171,62 @@ TEST_F(RootDialogPresenterTest, ABannerBeforeTheNavigatorWaitsForIt)
     presenter.showWaitingBanners();
     view.advance(300ms);
     EXPECT_FALSE(boundsOfText(view.root().renderView(), "Settings were damaged").isEmpty());
+}
+
+TEST_F(RootDialogPresenterTest, FailureDetailsOpenASectionPerMessageInFirstOccurrenceOrder)
+{
+    const std::vector<models::UpdatingMessage> failures{{"Home", "timed out"},
+                                                        {"Office", "not found"},
+                                                        {"Travel", "timed out"},
+                                                        {"Lab", "not found"}};
+    presenter.showFailureDetails({"Error details", presentation::Dialogs::groupFailures(failures)});
+    view.advance(600ms);
+    toolkit::RenderObject& root = view.root().renderView();
+    ASSERT_FALSE(boundsOfText(root, "Error details").isEmpty());
+    // Each section lists its items and ends with its message; the first message comes first.
+    const char* const order[] = {"Home", "Travel", "timed out", "Office", "Lab", "not found"};
+    double previous = -1;
+    for (const char* text : order) {
+        SCOPED_TRACE(text);
+        const QRectF bounds = boundsOfText(root, QString::fromLatin1(text));
+        ASSERT_FALSE(bounds.isEmpty());
+        EXPECT_GT(bounds.top(), previous);
+        previous = bounds.bottom();
+    }
+    // The messages are footers: set off from the rows above them, in the footer's left inset.
+    EXPECT_EQ(boundsOfText(root, "timed out").left(), boundsOfText(root, "not found").left());
+}
+
+TEST_F(RootDialogPresenterTest, AClosedDialogLeavesNoTimerAndNoFrame)
+{
+    std::vector<std::shared_ptr<void>> answers;
+    const struct {
+        const char* name;
+        QString shown;
+        std::function<void()> open;
+    } cases[] = {
+        {"alert", "Delete profile",
+         [&] { answers.push_back(test_support::start(presenter.showAlert(confirmation()))); }},
+        {"text input", "Rename",
+         [&] {
+             answers.push_back(test_support::start(
+                 presenter.showTextInput({"Rename", "Name", "home", {}, "Cancel", "OK"})));
+         }},
+        {"failure details", "Error details",
+         [&] {
+             presenter.showFailureDetails({"Error details", {{"timed out", {"Home"}}}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        view.advance(600ms);
+        ASSERT_FALSE(boundsOfText(view.root().renderView(), c.shown).isEmpty());
+        navigatorKey.currentState<toolkit::NavigatorState>()->pop();
+        view.advance(1000ms);
+        EXPECT_TRUE(boundsOfText(view.root().renderView(), c.shown).isEmpty());
+        EXPECT_TRUE(view.isIdle());
+    }
 }
 
 TEST_F(RootDialogPresenterTest, WithoutANavigatorDialogsAnswerNone)
