@@ -77,7 +77,7 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                                                        &services.httpOverrides())),
       m_common(container, global,
                {m_running, m_system, m_releases, services.appPath().updateDirPath()}),
-      m_picker({nullptr,
+      m_picker({std::move(ports.fileDialogs),
                 [&services] { return services.appPath().downloadDirPath().toStdString(); },
                 common::kAppUrlScheme,
                 {}},

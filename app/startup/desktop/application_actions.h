@@ -43,6 +43,8 @@ struct DesktopPorts {
     providers::ClipboardPort& clipboard;
     providers::ProcessExitPort& processExit;
     providers::PlatformBrightness platformBrightness;
+    // The platform's file dialogs, which the picker opens.
+    std::shared_ptr<presentation::FileDialogs> fileDialogs;
     providers::TrayPort* tray = nullptr;
     providers::SystemProxyQueuePort* proxyQueue = nullptr;
 };

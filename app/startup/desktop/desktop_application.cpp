@@ -69,6 +69,7 @@
 #include "app/startup/legacy_token_import.h"
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
+#include "app/ui/dialogs/system_file_dialogs.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
@@ -577,7 +578,7 @@ private:
         m_actions = std::make_unique<ApplicationActions>(
             *m_container, m_services, m_global, *m_feeds,
             DesktopPorts{*window, m_clipboard, m_processExit, manager::paletteBrightness,
-                         m_appTray.get(), m_proxyQueue.get()});
+                         m_fileDialogs, m_appTray.get(), m_proxyQueue.get()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),
@@ -766,6 +767,8 @@ private:
     toolkit::GlobalKey m_rootKey;
     std::shared_ptr<application::RootDialogPresenter> m_presenter =
         std::make_shared<application::RootDialogPresenter>(m_rootKey);
+    std::shared_ptr<ui::SystemFileDialogs> m_fileDialogs =
+        std::make_shared<ui::SystemFileDialogs>();
     SingleInstanceLock m_lock{[this] { return m_services.appPath().dataDirPath(); }};
     providers::TerminatingProcessExit m_processExit;
     application::UnservedWindow m_unservedWindow;
