@@ -2,6 +2,7 @@
 
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
+#include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/record_scenes.h"
@@ -28,6 +29,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           {kHomeFadeHalfway},
           kHomeFadeFrom}},
         {"list-items", {listItemsScene, {720, 420}}},
+        // Once the pages have come in.
+        {"issues", {issuesScene, kIssuesSceneSize, {}, {}, 1000}},
+        // Once both sheets have come in.
+        {"failure-details", {failureDetailsScene, kIssuesSceneSize, openTheFailureDetails}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},
         // Once the first frame has reported the window's size and the theme has settled.
