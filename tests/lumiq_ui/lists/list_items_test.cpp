@@ -8,6 +8,7 @@
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/render_sliver_fixed_extent_list.h"
 #include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/element.h"
@@ -186,6 +187,34 @@ TEST(ListHeader, GroupsTheFirstTwoActionsAsAPairAndSetsFurtherOnesApart)
             EXPECT_EQ(buttons[2].left() - pills.front().right(), 4);
             EXPECT_EQ(buttons[2].right(), 20 + 360 - 16);
         }
+    }
+}
+
+TEST(ListFooter, ItsInsetsShrinkWithASmallTextScaleButNeverGrow)
+{
+    const struct {
+        double textScale;
+        double side;
+        double top;
+    } cases[] = {{0.5, 12, 6}, {1.0, 16, 8}, {1.6, 16, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.textScale);
+        toolkit::HeadlessView view({340, 200});
+        toolkit::GlobalKey footer;
+        testing::showOnPage(view,
+                            std::make_shared<TextScaleMeasure>(toolkit::ConstrainedBox::sized(
+                                300, std::nullopt,
+                                std::make_shared<ListFooter>("Applies on restart", footer.key()))),
+                            c.textScale);
+        const auto paragraphs = renderNodesOf<toolkit::RenderParagraph>(view.root().renderView());
+        ASSERT_EQ(paragraphs.size(), 1u);
+        const QRectF text = rectInView(*paragraphs.front());
+        const QRectF box = rectInView(*footer.currentRenderBox());
+        EXPECT_EQ(text.left(), box.left() + c.side);
+        EXPECT_EQ(text.top(), box.top() + c.top);
+        // Nothing below the text: the next section brings its own gap.
+        EXPECT_EQ(box.bottom(), text.bottom());
+        EXPECT_EQ(box.width(), 300);
     }
 }
 
