@@ -1,6 +1,9 @@
 #include "app/widgets/fonts/font_preview_label.h"
 
+#include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/build_probe.h"
+
+#include "lumiq_ui/card_page_route.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/default_text_style.h"
@@ -89,6 +92,21 @@ TEST_F(FontLabels, NothingIsReleasedWhileTheListScrolls)
     view.pointerUp({150, 75});
     view.advance(milliseconds(2000));
     EXPECT_EQ(releasedCount(families), 4);
+}
+
+TEST_F(FontLabels, NothingIsReleasedWhileTheirPageSlidesIn)
+{
+    const std::vector<QString> families{"Alpha Sans", "Beta Serif"};
+    lumiq::testing::KitNavigatorView navigator(std::make_shared<lumiq::CardPageRoute>(
+        [](toolkit::BuildContext&) { return toolkit::ConstrainedBox::sized(10, 10); }));
+    (void)navigator.navigator().push(std::make_shared<lumiq::CardPageRoute>(
+        [&](toolkit::BuildContext&) { return labels(families); }));
+    for (int frame = 0; frame < 5; ++frame)
+        navigator.view->advance(milliseconds(20));
+    EXPECT_EQ(seen.count("Alpha Sans"), 1u) << "the page is built while it slides in";
+    EXPECT_EQ(releasedCount(families), 0) << "a moving route holds them back";
+    navigator.settle();
+    EXPECT_EQ(releasedCount(families), 2);
 }
 
 TEST_F(FontLabels, ALabelGoneBeforeItsTurnLeavesTheQueueAndAReleasedFamilyShowsAtOnce)

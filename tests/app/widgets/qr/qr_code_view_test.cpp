@@ -4,7 +4,14 @@
 #include "app/common/qr/qr_encoder.h"
 #include "app/common/qr/qr_matrix.h"
 
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "lumiq_ui/theme.h"
+
 #include "toolkit/host/headless_view.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/display_list.h"
+#include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 
@@ -75,6 +82,29 @@ TEST(QrCodeView, DrawsALinkThatReadsBackAtEveryPixelRatio)
         const double module = 240.0 / (modules + 2 * qr::kQrQuietZone);
         EXPECT_EQ(picture.pixelColor(QPointF(4.5 * module, 4.5 * module).toPoint() * dpr),
                   QColor(Qt::black));
+    }
+}
+
+TEST(QrCodeView, FillsItsDarkModulesInOneBlackDrawOnAWhiteCardInBothThemes)
+{
+    for (const lumiq::Brightness brightness : {lumiq::Brightness::Light, lumiq::Brightness::Dark}) {
+        SCOPED_TRACE(brightness == lumiq::Brightness::Light ? "light" : "dark");
+        toolkit::HeadlessView view({320, 320});
+        view.setContent(std::make_shared<lumiq::Theme>(lumiq::testing::kitTheme(brightness),
+                                                       onBackdrop("https://example.com", 240)));
+        const QImage picture = view.render();
+        EXPECT_EQ(picture.pixelColor(QPoint(120, 4)), QColor(Qt::white));
+
+        auto* modules =
+            lumiq::testing::findRender<toolkit::RenderCustomPaint>(view.root().renderView());
+        ASSERT_TRUE(modules && modules->painter());
+        toolkit::DisplayList list;
+        toolkit::Canvas canvas(list);
+        modules->painter()->paint(canvas, modules->size());
+        ASSERT_EQ(list.commands().size(), 1u);
+        const auto* fill = std::get_if<toolkit::DisplayList::FillPath>(&list.commands().front());
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->brush.color(), QColor(Qt::black));
     }
 }
 
