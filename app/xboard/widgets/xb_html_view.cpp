@@ -1,5 +1,7 @@
 #include "app/xboard/widgets/xb_html_view.h"
 
+#include "app/xboard/widgets/xb_tokens.h"
+
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/gesture_detector.h"
@@ -59,7 +61,7 @@ ComponentPtr XbHtmlView::build(toolkit::BuildContext& context) const
     const toolkit::TextStyle style =
         toolkit::DefaultTextStyle::of(context).style.merge(m_options.style);
     const QFont font = style.font(toolkit::MediaScope::textScaleOf(context));
-    const toolkit::Color text = style.color.value_or(toolkit::Color(0xFF000000));
+    const toolkit::Color text = m_options.style.color.value_or(XbTokens::of(context).text);
 
     QStringList tags;
     for (const auto& [tag, builder] : m_options.tagBuilders)

@@ -6,6 +6,8 @@
 #include "toolkit/painting/text_style.h"
 #include "toolkit/widgets/stateless_component.h"
 
+#include <QString>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,8 +32,8 @@ struct XbHtmlViewOptions {
     std::function<void(const QString& address)> onLinkTap = {};
     // By lower-case tag name; elements of other tags are drawn as text.
     std::map<QString, XbHtmlTagBuilder> tagBuilders = {};
-    // Merged over the ambient default text style: the font and the colour of text that sets
-    // none.
+    // Merged over the ambient default text style for the font. Its colour is that of text that
+    // sets none; without one, the tokens' text colour.
     toolkit::TextStyle style = {};
 };
 

@@ -2,6 +2,7 @@
 #include "app/xboard/widgets/panel_links.h"
 #include "app/xboard/widgets/panel_text.h"
 #include "app/xboard/widgets/xb_html_view.h"
+#include "app/xboard/widgets/xb_tokens.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
@@ -18,17 +19,17 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-constexpr toolkit::Color kHtmlLightCard{0xFFF9F9F9};
-constexpr toolkit::Color kHtmlLightText{0xFF11141B};
+const toolkit::Color kHtmlLightCard = XbTokens::light().card;
+const toolkit::Color kHtmlLightText = XbTokens::light().text;
 
-// An HTML view 320 wide at the top left of a headless view, and what it drew.
+// An HTML view 320 wide at the top left of a headless view under a light theme, and what it
+// drew.
 class HtmlStage {
 public:
     HtmlStage() : view({400, 600}) {}
 
     void show(const QString& html, XbHtmlViewOptions options)
     {
-        options.style.color = kHtmlLightText;
         view.setContent(lumiq::testing::onPage(
             {0, 0}, toolkit::ConstrainedBox::sized(
                         320, std::nullopt,
