@@ -5,6 +5,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
@@ -43,6 +44,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"disclaimer", {disclaimerScene, kDisclaimerSceneSize, settleScreens}},
         {"disclaimer-restate", {restatementScene, kRestatementSceneSize, restateWrongly}},
         {"palette", {paletteScene, {1012, 480}}},
+        // The busy button's spinner keeps turning.
+        {"panel-components", {panelComponentsScene, kPanelComponentsSceneSize, {}, {}, 0, true}},
+        {"panel-html", {panelHtmlScene, kPanelHtmlSceneSize}},
         {"qr", {qrScene, {604, 280}}},
         // The open field's caret blinks.
         {"search-glass",
