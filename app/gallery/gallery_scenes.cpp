@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scenes.h"
 
+#include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
 #include "app/gallery/issue_scenes.h"
@@ -20,6 +21,15 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
+        {"nested-form-sheet", {nestedFormSheetScene, kFormScenesSize, openTheNestedFormSheets}},
+        {"selection-sheet", {selectionSheetScene, kFormScenesSize, openTheSelectionSheets}},
+        {"selection-consuming",
+         {consumingSelectionScene,
+          kFormScenesSize,
+          pickTheSectionsOnlyValue,
+          {0, 150, 300},
+          kFormSheetsOpenBy}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
         {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
