@@ -47,12 +47,23 @@ const reactive::Provider<std::vector<NavigationItem>> navigationItemsStateProvid
             return {};
         const bool openLogs = ref.watch(appSettingProvider.select(
             [](const models::AppSettingProps& app) { return app.openLogs; }));
-        const bool hasProxies =
-            ref.watch(initProvider)
-                ? ref.watch(currentGroupsStateProvider.select(
-                      [](const models::GroupsState& state) { return !state.empty(); }))
-                : ref.watch(profilesProvider.select(
-                      [](const Profiles& profiles) { return !profiles.empty(); }));
+        bool hasProxies = false;
+        if (ref.watch(initProvider)) {
+            hasProxies = ref.watch(currentGroupsStateProvider.select(
+                [](const models::GroupsState& state) { return !state.empty(); }));
+        } else {
+            // Profiles that cannot be read (a damaged database) offer no proxies; the rest of
+            // the navigation still shows, and follows the profiles once they can be read.
+            try {
+                hasProxies = ref.watch(profilesProvider.select(
+                    [](const Profiles& profiles) { return !profiles.empty(); }));
+            } catch (...) {
+                try {
+                    (void)ref.watch(profilesProvider);
+                } catch (...) {
+                }
+            }
+        }
         return navigationItemsOf(*builder, hasProxies, openLogs);
     }};
 

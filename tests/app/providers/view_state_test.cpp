@@ -5,6 +5,7 @@
 #include "app/providers/theme_state.h"
 
 #include "reactive/reactive.h"
+#include "tests/support/providers/fake_store_feed.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,27 @@ TEST_F(NavigationTest, ProxiesAreOfferedOnceGroupsExistAfterStartUp)
     setWidth(500);
     EXPECT_EQ(labelsOf(container.read(moreToolsSelectorStateProvider)),
               (std::vector{PageLabel::Requests, PageLabel::Dns, PageLabel::Resources}));
+}
+
+// A damaged database fails the profiles' reads: the navigation shows without proxies, and offers
+// them once the profiles can be read again.
+TEST(Navigation, UnreadableProfilesOfferNoProxiesUntilTheyCanBeRead)
+{
+    FakeStoreFeed<Profiles> profiles;
+    profiles.fail("file is not a database");
+    reactive::Container container{
+        {navigationBuilderProvider.overrideWithValue(std::make_shared<LabelsOnly>()),
+         profilesFeedProvider.overrideWithValue(&profiles)}};
+    container.notifier(viewSizeProvider)->setState({1000, 700});
+    EXPECT_EQ(labelsOf(container.read(currentNavigationItemsStateProvider)),
+              (std::vector{PageLabel::Dashboard, PageLabel::Profiles, PageLabel::Requests,
+                           PageLabel::Tools}));
+    EXPECT_EQ(container.read(navigationStateProvider).pageLabel, PageLabel::Dashboard);
+
+    profiles.set({models::Profile::create(1)});
+    EXPECT_EQ(labelsOf(container.read(currentNavigationItemsStateProvider)),
+              (std::vector{PageLabel::Dashboard, PageLabel::Proxies, PageLabel::Profiles,
+                           PageLabel::Requests, PageLabel::Tools}));
 }
 
 TEST(ThemeState, OnlyThePresetThemeIsDefault)
