@@ -115,6 +115,22 @@ TEST_F(PelaxonProgramTest,
     }
 }
 
+TEST_F(PelaxonProgramTest, AFailedStartShowsTheErrorScreenWhoseExitEndsWithZero)
+{
+    // Settings of a newer version stop the start inside the window's own start-up steps.
+    const QByteArray newer =
+        R"({"pelaxon.version":2,"pelaxon.upgradeVersion":4,"pelaxon.config":"{}"})";
+    test_support::writeFile(dataFolder() + "/shared_preferences.json", newer);
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    environment.insert("PELAXON_SMOKE_INPUT", "wait Startup failed\ntap Exit");
+    ASSERT_EQ(run({}), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("start-up failed: Local data version 2 is newer than 1."))
+        << output.toStdString();
+    EXPECT_EQ(coresOfThisRun(), 0);
+    EXPECT_EQ(readFile(dataFolder() + "/shared_preferences.json"), newer)
+        << "the newer version's settings are left for it";
+}
+
 TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
 {
     acceptDisclaimer();
