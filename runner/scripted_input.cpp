@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kScriptVariable = "PELAXON_SMOKE_INPUT";
 // How often a waiting step looks again: a person would not notice, the frames hardly do.
 constexpr int kScriptPollMs = 20;
+// Looks a text must stay put on a view that keeps drawing before it is clicked: half a second.
+constexpr int kScriptRestlessLooks = 25;
 
 // Every element under the interface, parents before their children.
 void visitElements(QAccessibleInterface* at,
@@ -105,9 +107,19 @@ bool ScriptedInput::tryStep(const Step& step)
 {
     switch (step.kind) {
     case Kind::Tap: {
+        // A click while the text still moves or fades in (a page coming in, when pages take no
+        // input), or before the window is shown, would be lost: it waits until the view is
+        // still, or until the text has stayed put for a while on a view that never rests (a
+        // blinking caret).
         const std::optional<QPointF> at = shownText(step.argument);
-        if (!at || disabledAt(*at))
+        m_looksInPlace = at && m_lastTapPoint == at ? m_looksInPlace + 1 : 0;
+        m_lastTapPoint = at;
+        const bool settled = m_looksInPlace > 0 && (!m_view.scheduler().hasScheduledFrame() ||
+                                                    m_looksInPlace >= kScriptRestlessLooks);
+        if (!settled || !m_view.isVisible() || disabledAt(*at))
             return false;
+        m_lastTapPoint.reset();
+        m_looksInPlace = 0;
         click(*at);
         return true;
     }

@@ -16,7 +16,8 @@ namespace runner {
 
 // Plays a short script of user input into the window, so that a run without a person (CI, the
 // program tests) can answer what the program asks. One step a line:
-//   tap <text>    clicks the middle of the text, once it is shown and nothing there is disabled
+//   tap <text>    clicks the middle of the text once it is shown in the shown window, the view
+//                 is still (or the text stayed put a while) and nothing there is disabled
 //   wait <text>   waits until the text is shown
 //   type <text>   commits the text to the text field that has the keyboard, once one has it
 //   shot <file>   writes the window's picture (PNG) once no frame is scheduled
@@ -50,6 +51,9 @@ private:
     std::deque<Step> m_steps;
     QTimer m_timer;
     bool m_stepping = false;
+    // Where the text of the waiting tap was at the last look, and for how many looks in a row.
+    std::optional<QPointF> m_lastTapPoint;
+    int m_looksInPlace = 0;
 };
 
 } // namespace runner

@@ -82,7 +82,7 @@ TEST_F(PelaxonProgramTest, DamagedSettingsAreSetAsideAndTheUserIsToldWhere)
     EXPECT_FALSE(output.contains("davProps")) << "the settings are never quoted into the log";
 }
 
-// Unreadable settings leave the locale unknown, so the program speaks its own first language.
+// The shipped panel edition speaks Chinese whatever the settings say.
 TEST_F(PelaxonProgramTest,
        AnUnreadablePreferencesFileIsAskedAboutBeforeTheCoreAndSetAsideOnlyIfWanted)
 {
@@ -129,6 +129,33 @@ TEST_F(PelaxonProgramTest, AFailedStartShowsTheErrorScreenWhoseExitEndsWithZero)
     EXPECT_EQ(coresOfThisRun(), 0);
     EXPECT_EQ(readFile(dataFolder() + "/shared_preferences.json"), newer)
         << "the newer version's settings are left for it";
+}
+
+// The shipped program asks for consent in the panel's welcome dialog, which is not drawn yet: a
+// first start ends as a refusal does, before any core.
+TEST_F(PelaxonProgramTest, AFirstStartWithoutConsentEndsWithNoCoreLeft)
+{
+    EXPECT_EQ(run({}), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains("IPC Ready")) << output.toStdString();
+    EXPECT_EQ(coresOfThisRun(), 0);
+}
+
+// In the panel edition's Chinese: Dashboard, Tools, Disclaimer and the statement's first term.
+TEST_F(PelaxonProgramTest, OpensTheHomeWhoseToolsOfferTheDisclaimerToRead)
+{
+    acceptDisclaimer();
+    const QString dashboard = home.filePath("dashboard.png");
+    const QString statement = home.filePath("statement.png");
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 仪表盘\nshot " + dashboard +
+                                                  "\ntap 工具\ntap 免责声明\nwait 软件性质\nshot " +
+                                                  statement);
+    auto program = start({});
+    EXPECT_TRUE(test_support::waitUntil(
+        [&] { return QFileInfo::exists(dashboard) && QFileInfo::exists(statement); },
+        std::chrono::seconds(60)));
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
 }
 
 TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
