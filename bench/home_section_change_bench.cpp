@@ -57,12 +57,14 @@ private:
 // The home on the mobile layout whose dashboard and profiles sections are pages of some 1,000
 // nodes each, in English under the kit's root.
 struct HomeStage {
-    explicit HomeStage(models::TabAnimation animation)
+    explicit HomeStage(models::TabAnimation animation, bool floatingDock = true)
     {
-        container.notifier(providers::appSettingProvider)->update([animation](auto settings) {
-            settings.tabAnimation = animation;
-            return settings;
-        });
+        container.notifier(providers::appSettingProvider)
+            ->update([animation, floatingDock](auto settings) {
+                settings.tabAnimation = animation;
+                settings.floatingNavigationBar = floatingDock;
+                return settings;
+            });
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
             std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
@@ -137,11 +139,13 @@ double snapshotFloorMs()
 }
 
 // Dashboard to profiles and back on the mobile layout, every frame drawn whole at dpr 2: the
-// slowest and the mean frame of the change, against drawing the two pages' pictures alone.
-void sectionChangeBetweenThousandNodePages(benchmark::State& state, models::TabAnimation animation)
+// slowest and the mean frame of the change, against drawing the two pages' pictures alone. The
+// floating dock blurs what moves under it in every frame; the docked bar does not.
+void sectionChangeBetweenThousandNodePages(benchmark::State& state, models::TabAnimation animation,
+                                           bool floatingDock)
 {
     offscreenApplication();
-    HomeStage stage(animation);
+    HomeStage stage(animation, floatingDock);
     stage.reportSize();
     stage.view.advance(1s);
     const auto changeTo = [&](PageLabel label, bench::DrawnFrames& frames) {
@@ -163,10 +167,18 @@ void sectionChangeBetweenThousandNodePages(benchmark::State& state, models::TabA
     state.counters["mean / pictures"] = change.totalMs / change.count / floor;
     state.counters["frames"] = double(change.count) / double(state.iterations());
 }
-BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, fade, models::TabAnimation::Fade)
+BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, fade, models::TabAnimation::Fade, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
-BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, slide, models::TabAnimation::Slide)
+BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, slide, models::TabAnimation::Slide, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, fade_docked_bar,
+                  models::TabAnimation::Fade, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(sectionChangeBetweenThousandNodePages, slide_docked_bar,
+                  models::TabAnimation::Slide, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
