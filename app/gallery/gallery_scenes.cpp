@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scenes.h"
 
+#include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
@@ -74,6 +75,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"settings-rows", {settingsRowsScene, {760, 540}, confirmEmptyEntry, {kSettingsRowsShown}}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},
+        // The YAML sample's caret blinks beside its open completion.
+        {"code-editor",
+         {codeEditorScene, kCodeEditorSceneSize, typeIntoTheYamlSample, {}, 0, true}},
     };
     return kScenes;
 }
