@@ -8,6 +8,7 @@
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
+#include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
@@ -78,6 +79,12 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The YAML sample's caret blinks beside its open completion.
         {"code-editor",
          {codeEditorScene, kCodeEditorSceneSize, typeIntoTheYamlSample, {}, 0, true}},
+        // The panel's spinners and skeleton bars keep turning and sweeping.
+        {"panel-kit", {panelKitScene, kPanelKitSceneSize, {}, {}, 0, true}},
+        {"panel-kit-frame-wide", {panelFrameWideScene, kPanelFrameWideSceneSize, {}, {}, 600}},
+        {"panel-kit-frame-narrow",
+         {panelFrameNarrowScene, kPanelFrameNarrowSceneSize, {}, {}, 600, true}},
+        {"panel-feedback", {panelFeedbackScene, kPanelFeedbackSceneSize}},
     };
     return kScenes;
 }

@@ -74,43 +74,11 @@ private:
 
 class XbToastCardState final : public toolkit::StateOf<XbToastCard> {
 public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         const XbToastContent& content = component().content();
-        const XbTokens& tokens = XbTokens::of(context);
-        const XbToastColours colours = XbToastColours::of(
-            content.options.tone, tokens, lumiq::Theme::of(context).colorScheme().isDark());
-        toolkit::ComponentPtr text;
-        if (content.options.title) {
-            text = toolkit::Flex::column(
-                {std::make_shared<toolkit::Text>(*content.options.title,
-                                                 toastText(colours.text, 14, 600, 1.5)),
-                 toolkit::ConstrainedBox::sized(std::nullopt, 3),
-                 std::make_shared<toolkit::Text>(content.message,
-                                                 toastText(colours.text, 12, std::nullopt, 1.7))},
-                {.direction = toolkit::Axis::Vertical,
-                 .mainAxisSize = toolkit::MainAxisSize::Min,
-                 .crossAxisAlignment = toolkit::CrossAxisAlignment::Start});
-        } else {
-            text = std::make_shared<toolkit::Text>(content.message,
-                                                   toastText(colours.text, 14, 600, 1.55));
-        }
-        const toolkit::ComponentPtr card = std::make_shared<toolkit::DecoratedBox>(
-            toolkit::ShapeDecoration{
-                toolkit::Color::alphaBlend(colours.accent.withAlpha(0.13), tokens.card),
-                {},
-                std::make_shared<toolkit::RoundedRectangleBorder>(
-                    toolkit::BorderRadius::circular(16),
-                    toolkit::BorderSide{colours.accent.withAlpha(0.34), 1}),
-                {toolkit::BoxShadow{toolkit::Color(0x29000000), QPointF(0, 12), 30, -8}}},
-            std::make_shared<toolkit::Padding>(
-                toolkit::EdgeInsets::symmetric(18, 15),
-                toolkit::Flex::row({std::make_shared<lumiq::GlyphIcon>(
-                                        content.options.icon ? content.options.icon : xbInfoGlyph(),
-                                        lumiq::GlyphIconOptions{.size = 22, .color = colours.icon}),
-                                    toolkit::ConstrainedBox::sized(12, std::nullopt),
-                                    std::make_shared<toolkit::Flexible>(std::move(text))},
-                                   {.mainAxisSize = toolkit::MainAxisSize::Min})));
+        const toolkit::ComponentPtr card =
+            std::make_shared<XbToastView>(content.message, content.options);
         toolkit::BoxConstraints limit;
         limit.maxWidth = kXbToastMaxWidth;
         toolkit::Animation<double>& fade = *m_controller;
@@ -175,6 +143,43 @@ std::unique_ptr<toolkit::State> XbToastCard::createState() const
 }
 
 } // namespace
+
+toolkit::ComponentPtr XbToastView::build(toolkit::BuildContext& context) const
+{
+    const XbTokens& tokens = XbTokens::of(context);
+    const XbToastColours colours = XbToastColours::of(
+        m_options.tone, tokens, lumiq::Theme::of(context).colorScheme().isDark());
+    toolkit::ComponentPtr text;
+    if (m_options.title) {
+        text =
+            toolkit::Flex::column({std::make_shared<toolkit::Text>(
+                                       *m_options.title, toastText(colours.text, 14, 600, 1.5)),
+                                   toolkit::ConstrainedBox::sized(std::nullopt, 3),
+                                   std::make_shared<toolkit::Text>(
+                                       m_message, toastText(colours.text, 12, std::nullopt, 1.7))},
+                                  {.direction = toolkit::Axis::Vertical,
+                                   .mainAxisSize = toolkit::MainAxisSize::Min,
+                                   .crossAxisAlignment = toolkit::CrossAxisAlignment::Start});
+    } else {
+        text = std::make_shared<toolkit::Text>(m_message, toastText(colours.text, 14, 600, 1.55));
+    }
+    return std::make_shared<toolkit::DecoratedBox>(
+        toolkit::ShapeDecoration{
+            toolkit::Color::alphaBlend(colours.accent.withAlpha(0.13), tokens.card),
+            {},
+            std::make_shared<toolkit::RoundedRectangleBorder>(
+                toolkit::BorderRadius::circular(16),
+                toolkit::BorderSide{colours.accent.withAlpha(0.34), 1}),
+            {toolkit::BoxShadow{toolkit::Color(0x29000000), QPointF(0, 12), 30, -8}}},
+        std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets::symmetric(18, 15),
+            toolkit::Flex::row({std::make_shared<lumiq::GlyphIcon>(
+                                    m_options.icon ? m_options.icon : xbInfoGlyph(),
+                                    lumiq::GlyphIconOptions{.size = 22, .color = colours.icon}),
+                                toolkit::ConstrainedBox::sized(12, std::nullopt),
+                                std::make_shared<toolkit::Flexible>(std::move(text))},
+                               {.mainAxisSize = toolkit::MainAxisSize::Min})));
+}
 
 XbToastColours XbToastColours::of(XbToastTone tone, const XbTokens& tokens, bool dark)
 {

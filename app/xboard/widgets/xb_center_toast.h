@@ -5,6 +5,7 @@
 #include "lumiq_ui/icons/glyph.h"
 
 #include "toolkit/painting/color.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <QString>
 
@@ -37,6 +38,20 @@ struct XbToastOptions {
     lumiq::GlyphPtr icon = {};
     std::optional<QString> title = {};
     XbToastTone tone = XbToastTone::Warning;
+};
+
+// The toast's card as it stands once in: tinted in its tone, the icon, then the message, or a
+// title above a smaller message. At most 420 wide.
+class XbToastView final : public toolkit::StatelessComponent {
+public:
+    XbToastView(QString message, XbToastOptions options)
+        : m_message(std::move(message)), m_options(std::move(options))
+    {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    QString m_message;
+    XbToastOptions m_options;
 };
 
 // Removes its toast at once, without the exit animation; later calls do nothing.

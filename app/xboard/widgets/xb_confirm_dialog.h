@@ -2,6 +2,8 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
+#include "toolkit/widgets/stateless_component.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -20,6 +22,18 @@ struct XbConfirmDialogOptions {
     bool destructive = false;
     // Shown in a tinted circle above the title, which then centres with the message.
     lumiq::GlyphPtr icon = {};
+};
+
+// The question's card: title (under a tinted icon when given), message and the two buttons,
+// which close the dialog it stands in with false or true.
+class XbConfirmDialogContent final : public toolkit::StatelessComponent {
+public:
+    explicit XbConfirmDialogContent(XbConfirmDialogOptions options) : m_options(std::move(options))
+    {}
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    XbConfirmDialogOptions m_options;
 };
 
 // The panel's yes/no question, in the brand dialog. Completes with true only when the confirm
