@@ -34,7 +34,7 @@ CompletionRequest CodeEditorCompletion::requestFor(const widgets::CodeEditorCont
 {
     const widgets::CodeDocument& document = controller.document();
     const core::RopeBridge& buffer = document.buffer();
-    m_lines.bind(buffer, document.version());
+    m_lines.bind(document);
     CompletionRequest request;
     request.document = &m_lines;
     request.version = std::int64_t(document.version());

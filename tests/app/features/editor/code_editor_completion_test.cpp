@@ -1,5 +1,7 @@
 #include "app/features/editor/code_editor_completion.h"
 
+#include "app/features/editor/buffer_lines.h"
+
 #include "app/features/editor/completion_source_for.h"
 #include "tests/app/widgets/code_editor/code_editor_fixture.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
@@ -117,6 +119,25 @@ TEST(CodeEditorCompletion, HandsTheSourceTheCaretLineInUtf8)
     const editor::CompletionRequest after = editor.completion.requestFor(editor.scene.controller);
     ASSERT_TRUE(after.changeSince(0));
     EXPECT_EQ(after.changeSince(0)->firstLine, 1);
+}
+
+TEST(CodeEditorCompletion, KeepsEncodedLinesAcrossEditsThatLeaveThemAlone)
+{
+    widgets::CodeEditorController controller(core::RopeBridge::fromText("a: 1\nb: 2\nc: 3\n"));
+    editor::BufferLines lines;
+    lines.bind(controller.document());
+    for (int i = 0; i < 4; ++i)
+        (void)lines.line(i);
+    EXPECT_EQ(lines.encodedCount(), 4u);
+    // Line 1 becomes two lines; the lines around it stay encoded.
+    controller.replaceRange(5, 6, "B\nb2", widgets::EditKind::Other);
+    lines.bind(controller.document());
+    EXPECT_EQ(lines.encodedCount(), 3u);
+    ASSERT_EQ(lines.lineCount(), 5);
+    EXPECT_EQ(lines.line(0), "a: 1");
+    EXPECT_EQ(lines.line(1), "B");
+    EXPECT_EQ(lines.line(2), "b2: 2");
+    EXPECT_EQ(lines.line(3), "c: 3");
 }
 
 TEST(CodeEditorCompletion, ReadOnlyEditorNeverAsksTheSource)
