@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scenes.h"
 
 #include "app/gallery/code_editor_scenes.h"
+#include "app/gallery/find_panel_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
@@ -32,6 +33,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           pickTheSectionsOnlyValue,
           {0, 150, 300},
           kFormSheetsOpenBy}},
+        // The focused query field's caret blinks.
+        {"find-panel", {findPanelScene, kFindPanelSceneSize, {}, {}, 0, true}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
         {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
