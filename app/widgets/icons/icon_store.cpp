@@ -88,22 +88,32 @@ std::optional<QImage> IconStore::rasterImage(const IconBytes& bytes)
 {
     if (!bytes)
         return std::nullopt;
-    for (auto it = m_images.begin(); it != m_images.end();) {
-        const std::shared_ptr<const QByteArray> held = it->bytes.lock();
-        if (!held) {
-            it = m_images.erase(it);
-            continue;
-        }
-        if (held == bytes) {
-            m_images.splice(m_images.end(), m_images, it);
+    if (const auto found = m_imageIndex.find(bytes.get()); found != m_imageIndex.end()) {
+        // An address may be reused by a later array once the first has ended.
+        if (found->second->bytes.lock() == bytes) {
+            m_images.splice(m_images.end(), m_images, found->second);
             return m_images.back().image;
         }
-        ++it;
+        dropImage(found->second);
     }
-    m_images.push_back({bytes, decodeRasterIcon(*bytes, kRasterBounds)});
-    if (m_images.size() > kImageLimit)
-        m_images.pop_front();
-    return m_images.back().image;
+    std::optional<QImage> image = decodeRasterIcon(*bytes, kRasterBounds);
+    m_images.push_back({bytes.get(), bytes, image});
+    m_imageIndex[bytes.get()] = std::prev(m_images.end());
+    m_imageBytes += image ? image->sizeInBytes() : 0;
+    while (m_imageBytes > kImageByteLimit && m_images.size() > 1)
+        dropImage(m_images.begin());
+    for (auto it = m_images.begin(); it != std::prev(m_images.end()) && it->bytes.expired();)
+        dropImage(it++);
+    return image;
+}
+
+void IconStore::dropImage(std::list<DecodedImage>::iterator image)
+{
+    m_imageBytes -= image->image ? image->image->sizeInBytes() : 0;
+    if (const auto indexed = m_imageIndex.find(image->key);
+        indexed != m_imageIndex.end() && indexed->second == image)
+        m_imageIndex.erase(indexed);
+    m_images.erase(image);
 }
 
 std::optional<QImage> decodeRasterIcon(const QByteArray& bytes, QSize bounds)

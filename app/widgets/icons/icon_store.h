@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace common {
 class CommonPrint;
@@ -34,7 +35,8 @@ public:
     static constexpr qint64 kDownloadLimit = 16'777'216;
     // Raster icons are kept no larger than this, aspect kept.
     static constexpr QSize kRasterBounds{192, 192};
-    static constexpr std::size_t kImageLimit = 256;
+    // The decoded images kept, in pixel bytes: a grid of a few hundred icons decodes once.
+    static constexpr qint64 kImageByteLimit = 64 * 1024 * 1024;
 
     struct Options {
         // Where downloaded icons are kept; none keeps them in memory only.
@@ -80,12 +82,18 @@ private:
     std::optional<IconFileCache> m_files;
     IconBytesCache m_remote;
     IconBytesCache m_decoded;
-    // Decoded images by the array they came from, most recent last.
+    // Decoded images by the array they came from, most recent last; an entry whose array has
+    // ended is dropped when met.
     struct DecodedImage {
+        const QByteArray* key;
         std::weak_ptr<const QByteArray> bytes;
         std::optional<QImage> image;
     };
+    void dropImage(std::list<DecodedImage>::iterator image);
+
     std::list<DecodedImage> m_images;
+    std::unordered_map<const QByteArray*, std::list<DecodedImage>::iterator> m_imageIndex;
+    qint64 m_imageBytes = 0;
     reactive::LifetimeToken m_lifetime;
 };
 

@@ -195,6 +195,22 @@ TEST_F(IconStoreTest, AStoreThatEndsDuringADownloadGivesNothingMore)
     EXPECT_EQ(server.hits("/a.png"), 1) << "the download itself ran to its end";
 }
 
+TEST(RasterIcon, AGridOfSomeHundredIconsIsDecodedOncePerArray)
+{
+    IconStore store(IconStore::Options{});
+    std::vector<IconBytes> arrays;
+    std::vector<qint64> decoded;
+    for (int i = 0; i < 300; ++i) {
+        arrays.push_back(std::make_shared<const QByteArray>(
+            pngOf({96, 96}, QColor::fromHsv(i % 360, 200, 200))));
+        decoded.push_back(store.rasterImage(arrays.back())->cacheKey());
+    }
+    int decodedAgain = 0;
+    for (std::size_t i = 0; i < arrays.size(); ++i)
+        decodedAgain += store.rasterImage(arrays[i])->cacheKey() != decoded[i];
+    EXPECT_EQ(decodedAgain, 0);
+}
+
 TEST(RasterIcon, DecodesWithinTheBoundsAndRefusesWhatDoesNotDecode)
 {
     const struct Case {
