@@ -285,12 +285,13 @@ toolkit::ComponentPtr FindPanelState::build(toolkit::BuildContext& context)
         toolkit::Color(lumiq::colorIn(own, scheme)),
         std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(16, 8),
                                            std::make_shared<lumiq::SurfaceScope>(raised, body)));
-    toolkit::FocusOptions focus{
-        .kind = toolkit::FocusKind::Scope,
-        .onKeyEvent = [this](toolkit::FocusNode&,
-                             const toolkit::KeyEvent& event) { return handleKey(event); },
-        .actions = m_actions,
-        .debugLabel = "FindPanel"};
+    toolkit::FocusOptions focus;
+    focus.kind = toolkit::FocusKind::Scope;
+    focus.onKeyEvent = [this](toolkit::FocusNode&, const toolkit::KeyEvent& event) {
+        return handleKey(event);
+    };
+    focus.actions = m_actions;
+    focus.debugLabel = "FindPanel";
     return std::make_shared<toolkit::Focus>(
         std::move(focus), std::make_shared<toolkit::Padding>(
                               toolkit::EdgeInsets{.top = component().topInset()}, box));
