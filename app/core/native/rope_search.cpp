@@ -61,8 +61,8 @@ std::vector<qsizetype> matchRanges(const QString& text, const QString& query,
     // The iterator stops quietly when the matcher hits its backtracking or depth limits, and
     // is then no longer valid: the matches so far are not all of them. It is also left invalid
     // after an empty match at the very end, when there is nothing left to search.
-    const bool endedAtTheEnd = !ranges.empty() && ranges.back() == text.size() &&
-                               ranges[ranges.size() - 2] == text.size();
+    const bool endedAtTheEnd =
+        !ranges.empty() && ranges.back() == text.size() && ranges[ranges.size() - 2] == text.size();
     if (!it.isValid() && !endedAtTheEnd)
         return {};
     return ranges;
