@@ -289,6 +289,7 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
     if (method == "listener.start") {
         m_listening = true;
         listen();
+        announceSynthetic();
         return nullptr;
     }
     if (method == "proxy.list")
@@ -376,16 +377,23 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
         m_proxy.resetTotals();
         return nullptr;
     }
-    if (method == "connection.list")
-        return {{"connections", m_proxy.connections()}};
+    if (method == "connection.list") {
+        Json list = m_proxy.connections();
+        for (Json& synthetic : m_synthetic.list(QDateTime::currentDateTimeUtc()))
+            list.push_back(std::move(synthetic));
+        return {{"connections", std::move(list)}};
+    }
     if (method == "connection.count")
-        return m_proxy.connectionCount();
+        return m_proxy.connectionCount() + m_synthetic.count();
     if (method == "connection.close") {
-        m_proxy.closeConnection(QString::fromStdString(text(arguments, "id")));
+        const std::string id = text(arguments, "id");
+        if (!m_synthetic.close(id))
+            m_proxy.closeConnection(QString::fromStdString(id));
         return nullptr;
     }
     if (method == "connection.closeAll") {
         m_proxy.closeAll();
+        m_synthetic.closeAll();
         return nullptr;
     }
     if (method == "log.start" || method == "log.stop") {
@@ -492,6 +500,15 @@ void CoreMethods::update(const Json& arguments)
         m_config["geox-url"] = arguments["geox-url"];
     if (m_listening)
         listen();
+}
+
+void CoreMethods::announceSynthetic()
+{
+    if (m_syntheticAnnounced)
+        return;
+    m_syntheticAnnounced = true;
+    for (Json& record : m_synthetic.opened())
+        emit event({{"type", "request"}, {"data", std::move(record)}});
 }
 
 void CoreMethods::listen()

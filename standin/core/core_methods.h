@@ -3,6 +3,7 @@
 #include "standin/core/mitm_recorder.h"
 #include "standin/core/mixed_proxy.h"
 #include "standin/core/route_probes.h"
+#include "standin/core/synthetic_connections.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,7 @@ private:
     Json proxiesData() const;
     Json spill(const std::string& text) const;
     void routeChanged();
+    void announceSynthetic();
 
     QString m_homeDir;
     bool m_initialized = false;
@@ -73,6 +75,9 @@ private:
     // Declared before the proxy, whose connections record into it until they are gone.
     MitmRecorder m_recorder;
     MixedProxy m_proxy;
+    SyntheticConnections m_synthetic = SyntheticConnections::fromEnvironment();
+    // Their "request" events go out once, when the port first listens.
+    bool m_syntheticAnnounced = false;
     QNetworkAccessManager m_network;
 };
 

@@ -38,6 +38,8 @@ namespace standin {
 //                                       start
 //   OMBREL_STANDIN_CLOSE_STDERR      close standard error at start
 //   OMBREL_STANDIN_ALLOW_REMOTE      let the proxy and the probes dial beyond loopback
+//   OMBREL_STANDIN_SYNTHETIC_CONNECTIONS  report this many made-up open connections beside the
+//                                         real ones (not faults: for measuring the views)
 namespace faults {
 
 [[nodiscard]] QByteArray text(const char* name);
