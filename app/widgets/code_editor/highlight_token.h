@@ -49,6 +49,14 @@ struct HighlightToken {
 // on. Two equal states mean the lines that follow colour the same.
 struct LineState {
     std::uint32_t value = 0;
+    // A tokeniser's state packed as what is open (its mode, up to 255) and one number that
+    // goes with it, such as a nesting depth or the indentation that opened a block.
+    [[nodiscard]] static constexpr LineState of(std::uint32_t mode, std::uint32_t detail = 0)
+    {
+        return LineState{(mode & 0xFFu) | (detail << 8)};
+    }
+    [[nodiscard]] constexpr std::uint32_t mode() const { return value & 0xFFu; }
+    [[nodiscard]] constexpr std::uint32_t detail() const { return value >> 8; }
     // A state no tokeniser produces: the line's state has not been worked out.
     [[nodiscard]] static constexpr LineState unknown() { return LineState{0xFFFFFFFFu}; }
     friend bool operator==(const LineState&, const LineState&) = default;

@@ -7,8 +7,8 @@ namespace code_editor::tokenizers {
 
 namespace {
 
-// Where a JavaScript line ends: the low bits say what is open, the high bits how many braces
-// deep a template substitution is.
+// Where a JavaScript line ends, as the state's mode; its detail counts how many braces deep a
+// template substitution is.
 enum JsMode : std::uint32_t {
     kJsCode = 0,
     kJsBlockComment = 1,
@@ -17,11 +17,6 @@ enum JsMode : std::uint32_t {
     kJsSingleQuoted = 4,
     kJsDoubleQuoted = 5,
 };
-
-LineState jsState(std::uint32_t mode, std::uint32_t depth = 0)
-{
-    return LineState{mode | (depth << 8)};
-}
 
 const QSet<QString>& jsKeywords()
 {
@@ -145,8 +140,8 @@ bool scanRegex(LineScanner& s)
 LineState javaScript(QStringView line, LineState state, HighlightTokens& tokens)
 {
     LineScanner s(line, tokens);
-    std::uint32_t mode = state.value & 0xFF;
-    std::uint32_t depth = state.value >> 8;
+    std::uint32_t mode = state.mode();
+    std::uint32_t depth = state.detail();
     bool regexAllowed = true;
     bool titleNext = false;
     // Where a template opened on this line began, so that it is one token with its text.
@@ -154,13 +149,8 @@ LineState javaScript(QStringView line, LineState state, HighlightTokens& tokens)
 
     while (true) {
         if (mode == kJsBlockComment) {
-            const int close = s.find(u"*/", s.pos());
-            if (close < 0) {
-                s.markRest(TokenClass::Comment);
-                return jsState(kJsBlockComment);
-            }
-            s.mark(s.pos(), close + 2, TokenClass::Comment);
-            s.setPos(close + 2);
+            if (!s.markThrough(u"*/", TokenClass::Comment))
+                return LineState::of(kJsBlockComment);
             mode = kJsCode;
             continue;
         }
@@ -170,7 +160,7 @@ LineState javaScript(QStringView line, LineState state, HighlightTokens& tokens)
             scanQuoted(s, mode == kJsSingleQuoted ? u'\'' : u'"', continued);
             s.markFrom(start, TokenClass::String);
             if (continued)
-                return jsState(mode);
+                return LineState::of(mode);
             mode = kJsCode;
             regexAllowed = false;
             continue;
@@ -191,7 +181,7 @@ LineState javaScript(QStringView line, LineState state, HighlightTokens& tokens)
             s.setPos(std::min(s.pos(), s.size()));
             if (s.atEnd()) {
                 s.markFrom(start, TokenClass::String);
-                return jsState(kJsTemplate);
+                return LineState::of(kJsTemplate);
             }
             if (s.peek() == u'`') {
                 s.setPos(s.pos() + 1);
@@ -211,29 +201,25 @@ LineState javaScript(QStringView line, LineState state, HighlightTokens& tokens)
 
         s.skipSpaces();
         if (s.atEnd())
-            return mode == kJsSubstitution ? jsState(kJsSubstitution, depth) : jsState(kJsCode);
+            return mode == kJsSubstitution ? LineState::of(kJsSubstitution, depth)
+                                           : LineState::of(kJsCode);
         const int start = s.pos();
         const QChar c = s.peek();
 
-        if (c == u'/' && s.peek(1) == u'/') {
-            s.markRest(TokenClass::Comment);
+        // A block comment left open inside a substitution ends the substitution's tracking:
+        // such comments are rare and colouring them is what matters.
+        const CommentScan comment = markCLikeComment(s);
+        if (comment == CommentScan::Open)
+            return LineState::of(kJsBlockComment);
+        if (comment == CommentScan::Closed)
             continue;
-        }
-        if (c == u'/' && s.peek(1) == u'*') {
-            // A block comment inside a substitution ends the substitution's tracking: such
-            // comments are rare and colouring them is what matters.
-            s.setPos(start + 2);
-            mode = kJsBlockComment;
-            s.mark(start, start + 2, TokenClass::Comment);
-            continue;
-        }
         if (c == u'\'' || c == u'"') {
             s.setPos(start + 1);
             bool continued = false;
             scanQuoted(s, c, continued);
             s.markFrom(start, TokenClass::String);
             if (continued)
-                return jsState(c == u'\'' ? kJsSingleQuoted : kJsDoubleQuoted);
+                return LineState::of(c == u'\'' ? kJsSingleQuoted : kJsDoubleQuoted);
             regexAllowed = false;
             continue;
         }

@@ -46,35 +46,19 @@ int jsonNumberLength(QStringView text)
 LineState json(QStringView line, LineState state, HighlightTokens& tokens)
 {
     LineScanner s(line, tokens);
-    if (state.value == kJsonBlockComment) {
-        const int close = s.find(u"*/", 0);
-        if (close < 0) {
-            s.markRest(TokenClass::Comment);
-            return LineState{kJsonBlockComment};
-        }
-        s.mark(0, close + 2, TokenClass::Comment);
-        s.setPos(close + 2);
-    }
+    if (state.mode() == kJsonBlockComment && !s.markThrough(u"*/", TokenClass::Comment))
+        return LineState::of(kJsonBlockComment);
     while (true) {
         s.skipSpaces();
         if (s.atEnd())
-            return LineState{kJsonValue};
+            return LineState::of(kJsonValue);
         const int start = s.pos();
         const QChar c = s.peek();
-        if (c == u'/' && s.peek(1) == u'/') {
-            s.markRest(TokenClass::Comment);
+        const CommentScan comment = markCLikeComment(s);
+        if (comment == CommentScan::Open)
+            return LineState::of(kJsonBlockComment);
+        if (comment == CommentScan::Closed)
             continue;
-        }
-        if (c == u'/' && s.peek(1) == u'*') {
-            const int close = s.find(u"*/", start + 2);
-            if (close < 0) {
-                s.markRest(TokenClass::Comment);
-                return LineState{kJsonBlockComment};
-            }
-            s.mark(start, close + 2, TokenClass::Comment);
-            s.setPos(close + 2);
-            continue;
-        }
         if (c == u'"') {
             int i = start + 1;
             while (i < s.size() && s.at(i) != u'"')

@@ -34,6 +34,30 @@ qsizetype digitsEnd(QStringView text, qsizetype i, int base)
 
 } // namespace
 
+bool LineScanner::markThrough(int start, QStringView closer, TokenClass cls)
+{
+    const int close = find(closer, m_pos);
+    m_pos = close < 0 ? size() : close + int(closer.size());
+    mark(start, m_pos, cls);
+    return close >= 0;
+}
+
+CommentScan markCLikeComment(LineScanner& s)
+{
+    if (s.peek() != u'/')
+        return CommentScan::None;
+    if (s.peek(1) == u'/') {
+        s.markRest(TokenClass::Comment);
+        return CommentScan::Closed;
+    }
+    if (s.peek(1) != u'*')
+        return CommentScan::None;
+    const int start = s.pos();
+    s.setPos(start + 2);
+    return s.markThrough(start, u"*/", TokenClass::Comment) ? CommentScan::Closed
+                                                            : CommentScan::Open;
+}
+
 int numberLength(QStringView text, bool allowSuffix)
 {
     qsizetype i = 0;

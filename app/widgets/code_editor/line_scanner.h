@@ -51,6 +51,11 @@ public:
         if (end > start)
             m_tokens.push_back({start, end - start, cls});
     }
+    // Colours from start through the first closer at or after the position, as cls, and moves
+    // past it; with no closer on this line colours through the line's end. Returns whether the
+    // closer was found, that is whether what it closes ends on this line.
+    bool markThrough(int start, QStringView closer, TokenClass cls);
+    bool markThrough(QStringView closer, TokenClass cls) { return markThrough(m_pos, closer, cls); }
     // Emits from start to the current position.
     void markFrom(int start, TokenClass cls) { mark(start, m_pos, cls); }
     void markRest(TokenClass cls)
@@ -64,6 +69,12 @@ private:
     HighlightTokens& m_tokens;
     int m_pos = 0;
 };
+
+// What a C-like comment at a scanner's position came to: none there, one that ends on this
+// line, or a block comment still open at the line's end.
+enum class CommentScan { None, Closed, Open };
+// At "//" colours the rest of the line as a comment, at "/*" the comment through its "*/".
+CommentScan markCLikeComment(LineScanner& s);
 
 // Whether c may start or continue an identifier of a C-like language.
 [[nodiscard]] inline bool isIdentifierStart(QChar c)

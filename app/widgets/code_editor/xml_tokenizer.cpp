@@ -22,58 +22,44 @@ bool isXmlNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.';
 }
 
-// Colours up to and including closer as cls; returns whether closer was found on this line.
-bool scanUntil(LineScanner& s, QStringView closer, TokenClass cls)
-{
-    const int close = s.find(closer, s.pos());
-    if (close < 0) {
-        s.markRest(cls);
-        return false;
-    }
-    const int end = close + int(closer.size());
-    s.mark(s.pos(), end, cls);
-    s.setPos(end);
-    return true;
-}
-
 } // namespace
 
 LineState xml(QStringView line, LineState state, HighlightTokens& tokens)
 {
     LineScanner s(line, tokens);
-    std::uint32_t mode = state.value;
+    std::uint32_t mode = state.mode();
     while (true) {
         switch (mode) {
         case kXmlComment:
-            if (!scanUntil(s, u"-->", TokenClass::Comment))
-                return LineState{kXmlComment};
+            if (!s.markThrough(u"-->", TokenClass::Comment))
+                return LineState::of(kXmlComment);
             mode = kXmlText;
             continue;
         case kXmlCData:
-            if (!scanUntil(s, u"]]>", TokenClass::String))
-                return LineState{kXmlCData};
+            if (!s.markThrough(u"]]>", TokenClass::String))
+                return LineState::of(kXmlCData);
             mode = kXmlText;
             continue;
         case kXmlInstruction:
-            if (!scanUntil(s, u"?>", TokenClass::Meta))
-                return LineState{kXmlInstruction};
+            if (!s.markThrough(u"?>", TokenClass::Meta))
+                return LineState::of(kXmlInstruction);
             mode = kXmlText;
             continue;
         case kXmlDeclaration:
-            if (!scanUntil(s, u">", TokenClass::Meta))
-                return LineState{kXmlDeclaration};
+            if (!s.markThrough(u">", TokenClass::Meta))
+                return LineState::of(kXmlDeclaration);
             mode = kXmlText;
             continue;
         case kXmlDoubleQuotedValue:
         case kXmlSingleQuotedValue:
-            if (!scanUntil(s, mode == kXmlDoubleQuotedValue ? u"\"" : u"'", TokenClass::String))
-                return LineState{mode};
+            if (!s.markThrough(mode == kXmlDoubleQuotedValue ? u"\"" : u"'", TokenClass::String))
+                return LineState::of(mode);
             mode = kXmlInTag;
             continue;
         case kXmlInTag: {
             s.skipSpaces();
             if (s.atEnd())
-                return LineState{kXmlInTag};
+                return LineState::of(kXmlInTag);
             const int start = s.pos();
             const QChar c = s.peek();
             if (c == u'>' || (c == u'/' && s.peek(1) == u'>')) {
@@ -87,7 +73,7 @@ LineState xml(QStringView line, LineState state, HighlightTokens& tokens)
                 if (close < 0) {
                     s.setPos(start);
                     s.markRest(TokenClass::String);
-                    return LineState{c == u'"' ? kXmlDoubleQuotedValue : kXmlSingleQuotedValue};
+                    return LineState::of(c == u'"' ? kXmlDoubleQuotedValue : kXmlSingleQuotedValue);
                 }
                 s.mark(start, close + 1, TokenClass::String);
                 s.setPos(close + 1);
@@ -108,7 +94,7 @@ LineState xml(QStringView line, LineState state, HighlightTokens& tokens)
 
         // Text between tags: entities are coloured, everything else is left plain.
         if (s.atEnd())
-            return LineState{kXmlText};
+            return LineState::of(kXmlText);
         const int start = s.pos();
         const QChar c = s.peek();
         if (c == u'&') {

@@ -7,8 +7,8 @@ namespace code_editor::tokenizers {
 
 namespace {
 
-// Where a YAML line ends: in ordinary content, in a block scalar (the high bits hold the
-// indentation of the line that opened it, which its content must exceed), or inside a quoted
+// Where a YAML line ends: in ordinary content, in a block scalar (the state's detail holds
+// the indentation of the line that opened it, which its content must exceed), or inside a quoted
 // scalar that goes on.
 enum YamlMode : std::uint32_t {
     kYamlPlain = 0,
@@ -16,11 +16,6 @@ enum YamlMode : std::uint32_t {
     kYamlDoubleQuoted = 2,
     kYamlSingleQuoted = 3,
 };
-
-LineState yamlState(std::uint32_t mode, std::uint32_t indent = 0)
-{
-    return LineState{mode | (indent << 4)};
-}
 
 bool isYamlSpace(QChar c)
 {
@@ -97,13 +92,13 @@ int plainScalarEnd(const LineScanner& s, bool inFlow, int& keyColon)
 LineState yaml(QStringView line, LineState state, HighlightTokens& tokens)
 {
     LineScanner s(line, tokens);
-    const std::uint32_t mode = state.value & 0xF;
+    const std::uint32_t mode = state.mode();
     int indent = 0;
     while (indent < s.size() && s.at(indent) == u' ')
         ++indent;
 
     if (mode == kYamlBlockScalar) {
-        const int opener = int(state.value >> 4);
+        const int opener = int(state.detail());
         const bool blank = indent == s.size() || s.view(indent, s.size()).trimmed().isEmpty();
         if (blank || indent > opener) {
             s.setPos(indent);
@@ -124,7 +119,7 @@ LineState yaml(QStringView line, LineState state, HighlightTokens& tokens)
             s.mark(0, 3, TokenClass::Meta);
         } else if (indent == 0 && s.peek() == u'%') {
             s.markRest(TokenClass::Meta);
-            return yamlState(kYamlPlain);
+            return LineState::of(kYamlPlain);
         }
     }
 
@@ -134,7 +129,7 @@ LineState yaml(QStringView line, LineState state, HighlightTokens& tokens)
     while (true) {
         s.skipSpaces();
         if (s.atEnd())
-            return yamlState(kYamlPlain);
+            return LineState::of(kYamlPlain);
         const int start = s.pos();
         const QChar c = s.peek();
 
@@ -190,7 +185,7 @@ LineState yaml(QStringView line, LineState state, HighlightTokens& tokens)
                 s.mark(start, end, TokenClass::Meta);
                 if (!s.atEnd())
                     s.markRest(TokenClass::Comment);
-                return yamlState(kYamlBlockScalar, std::uint32_t(indent));
+                return LineState::of(kYamlBlockScalar, std::uint32_t(indent));
             }
             s.setPos(start);
         }
@@ -207,7 +202,7 @@ LineState yaml(QStringView line, LineState state, HighlightTokens& tokens)
                                 (flowDepth > 0 && isFlowIndicator(s.at(after + 1))));
             s.mark(start, end, isKey ? TokenClass::Attr : TokenClass::String);
             if (!closed)
-                return yamlState(c == u'"' ? kYamlDoubleQuoted : kYamlSingleQuoted);
+                return LineState::of(c == u'"' ? kYamlDoubleQuoted : kYamlSingleQuoted);
             keyPosition = false;
             continue;
         }
