@@ -8,6 +8,8 @@
 #include "app/providers/navigation_state.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/tools/tools_view.h"
+#include "app/xboard/config/panel_config_provider.h"
+#include "app/xboard/shell/sheets/xb_window_header_brand.h"
 
 namespace application {
 
@@ -54,7 +56,10 @@ std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,
         chain.push_back([&container, window = ports.window,
                          onClose = ports.onClose](toolkit::ComponentPtr child) {
             return std::make_shared<manager::WindowHeaderContainer>(
-                manager::WindowHeaderPorts{container, *window, onClose}, std::move(child));
+                manager::WindowHeaderPorts{container, *window, onClose,
+                                           xbpanel::xbWindowHeaderBarWrapper(
+                                               container.read(xbpanel::panelConfigProvider))},
+                std::move(child));
         });
     return setup;
 }

@@ -36,12 +36,14 @@ public:
             [&window] { reactive::spawn(window.minimize(), "minimize"); },
             [&caption] { reactive::spawn(caption.toggleMaximized(), "toggleMaximized"); },
             ports.onClose};
-        return std::make_shared<lumiq::WindowHeaderBar>(lumiq::WindowHeaderBarOptions{
-            .onStartDragging =
-                [&window] { reactive::spawn(window.startDragging(), "startDragging"); },
-            .onDoubleTap = callbacks.onMaximize,
-            .backgroundOpacity = opacity,
-            .actions = std::make_shared<WindowHeaderActions>(m_caption, callbacks)});
+        toolkit::ComponentPtr bar =
+            std::make_shared<lumiq::WindowHeaderBar>(lumiq::WindowHeaderBarOptions{
+                .onStartDragging =
+                    [&window] { reactive::spawn(window.startDragging(), "startDragging"); },
+                .onDoubleTap = callbacks.onMaximize,
+                .backgroundOpacity = opacity,
+                .actions = std::make_shared<WindowHeaderActions>(m_caption, callbacks)});
+        return ports.barWrapper ? ports.barWrapper(std::move(bar)) : bar;
     }
 
 protected:

@@ -19,6 +19,8 @@ struct WindowHeaderPorts {
     plugins::DesktopWindow& window;
     // The close button: exit, or hide to the tray, as the settings say.
     std::function<void()> onClose;
+    // Puts the bar inside a theme of the edition (the panel's brand theme); none builds it plainly.
+    std::function<toolkit::ComponentPtr(toolkit::ComponentPtr)> barWrapper = {};
 };
 
 // The window's own header over the application: the content below a strip of the header's

@@ -92,7 +92,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"recovery"},
           {"update"},
           {"support_chat"}}},
-        {"app/xboard/shell", {{"adapters"}}},
+        {"app/xboard/shell", {{"adapters"}, {"sheets"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",
