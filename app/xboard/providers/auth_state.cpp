@@ -199,6 +199,15 @@ QCoro::Task<void> AuthStateNotifier::signOut(bool expired, bool tokenAlreadyClea
     return completer.future();
 }
 
+QCoro::Task<void> AuthStateNotifier::signOutSettled()
+{
+    if (!m_pendingSignOut)
+        co_return;
+    // A copy: the slot is cleared when the sign-out ends, while this waits on it.
+    reactive::SharedCompleter<void> pending = *m_pendingSignOut;
+    co_await pending;
+}
+
 QCoro::Task<void> AuthStateNotifier::runSignOut(bool expired, bool tokenAlreadyCleared)
 {
     const auto self = shared_from_this();

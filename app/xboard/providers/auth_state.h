@@ -57,6 +57,9 @@ public:
     // Concurrent calls share one sign-out.
     QCoro::Task<void> signOut(bool expired, bool tokenAlreadyCleared = false);
     QCoro::Task<void> logout() { return signOut(false); }
+    // Completes once the sign-out under way, if any, has ended; at once when none runs. A login
+    // waits for it, so that the old session's cleanups cannot remove the new one's state.
+    QCoro::Task<void> signOutSettled();
 
     // Changes whenever a signed-in session begins or ends; asynchronous work compares it before
     // it applies a result.

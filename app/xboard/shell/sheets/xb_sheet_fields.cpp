@@ -1,0 +1,61 @@
+#include "app/xboard/shell/sheets/xb_sheet_fields.h"
+
+#include "app/xboard/widgets/xb_spinner.h"
+
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/secret_text_form_field.h"
+#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/theme.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace xbpanel {
+
+toolkit::ComponentPtr xbSheetTextField(toolkit::TextEditingController& controller,
+                                       const QString& label, Qt::InputMethodHints hints)
+{
+    lumiq::InputDecoration decoration;
+    decoration.hintText = label;
+    return std::make_shared<lumiq::TextField>(lumiq::TextFieldOptions{
+        .controller = &controller, .decoration = decoration, .inputHints = hints});
+}
+
+toolkit::ComponentPtr xbSheetPasswordField(toolkit::TextEditingController& controller,
+                                           const QString& label, bool hidden,
+                                           std::function<void()> onToggle)
+{
+    lumiq::InputDecoration decoration;
+    decoration.hintText = label;
+    decoration.suffixIcon = std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+        .onPressed = std::move(onToggle),
+        .icon = std::make_shared<lumiq::GlyphIcon>(hidden ? lumiq::crossedEyeGlyph()
+                                                          : lumiq::openEyeGlyph()),
+        .tooltip = hidden ? QStringLiteral("显示密码") : QStringLiteral("隐藏密码")});
+    return std::make_shared<lumiq::TextField>(
+        lumiq::TextFieldOptions{.controller = &controller,
+                                .decoration = decoration,
+                                .obscureText = hidden,
+                                .inputHints = Qt::ImhHiddenText | Qt::ImhNoPredictiveText});
+}
+
+toolkit::ComponentPtr xbSheetMainButton(toolkit::BuildContext& context, const QString& label,
+                                        XbSheetButtonState state, std::function<void()> onPressed)
+{
+    const bool enabled = state.ready && !state.submitting && !state.held;
+    toolkit::ComponentPtr content;
+    if (state.submitting)
+        content = std::make_shared<XbSpinner>(toolkit::Color(lumiq::colorSchemeOf(context).primary),
+                                              20, 2);
+    else
+        content = std::make_shared<toolkit::Text>(
+            state.ready ? label : QString::fromUtf8(kXbSheetPreparing));
+    lumiq::LabelButtonOptions options;
+    if (enabled)
+        options.onPressed = std::move(onPressed);
+    return toolkit::ConstrainedBox::sized(
+        std::nullopt, 48, std::make_shared<lumiq::FilledButton>(std::move(options), content));
+}
+
+} // namespace xbpanel

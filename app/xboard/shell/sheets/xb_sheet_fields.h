@@ -1,0 +1,47 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace toolkit {
+class BuildContext;
+class TextEditingController;
+} // namespace toolkit
+
+namespace xbpanel {
+
+// The pieces every account sheet lays out the same way.
+
+// A one-line text field labelled inside by `label`, on a keyboard for `hints`.
+[[nodiscard]] toolkit::ComponentPtr xbSheetTextField(toolkit::TextEditingController& controller,
+                                                     const QString& label,
+                                                     Qt::InputMethodHints hints = Qt::ImhNone);
+
+// A password field: dots while hidden, and an eye button at its end that calls `onToggle`.
+[[nodiscard]] toolkit::ComponentPtr xbSheetPasswordField(toolkit::TextEditingController& controller,
+                                                         const QString& label, bool hidden,
+                                                         std::function<void()> onToggle);
+
+// What a sheet's main button shows and allows.
+struct XbSheetButtonState {
+    // The panel has finished booting: before, the button reads "准备中…".
+    bool ready = false;
+    // A submission runs: the button shows a progress ring.
+    bool submitting = false;
+    // Something else holds the button (a line re-check).
+    bool held = false;
+};
+
+// The filled button as wide as the sheet, enabled only when ready and neither submitting nor
+// held.
+[[nodiscard]] toolkit::ComponentPtr xbSheetMainButton(toolkit::BuildContext& context,
+                                                      const QString& label,
+                                                      XbSheetButtonState state,
+                                                      std::function<void()> onPressed);
+
+inline constexpr char kXbSheetPreparing[] = "准备中…";
+
+} // namespace xbpanel
