@@ -1,0 +1,206 @@
+#include "app/pages/editor/code_area.h"
+#include "app/pages/editor/editor_context_menu.h"
+#include "app/pages/editor/highlight_themes.h"
+
+#include "app/core/native/rope_bridge.h"
+#include "app/providers/settings_holders.h"
+#include "app/widgets/code_editor/code_document.h"
+#include "app/widgets/code_editor/find_controller.h"
+#include "app/widgets/code_editor/find_panel.h"
+#include "lumiq_ui/popup/popup_menu.h"
+#include "tests/app/pages/editor/editor_page_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace editor_page {
+namespace {
+
+using testing::EditorStage;
+
+TEST(HighlightTheme, JsonKeywordsAreLiteralsAndTheRootIsThePageText)
+{
+    const toolkit::Color pageText(0xFF101010);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const widgets::HighlightStyles json = highlightTheme(dark, Language::Json, pageText);
+        const widgets::HighlightStyles yaml = highlightTheme(dark, Language::Yaml, pageText);
+        EXPECT_EQ(json.value("root").color, pageText);
+        EXPECT_EQ(json.value("keyword").color, json.value("literal").color);
+        EXPECT_NE(yaml.value("keyword").color, yaml.value("literal").color);
+        EXPECT_EQ(yaml.value("attr").color, yaml.value("name").color);
+        EXPECT_EQ(yaml.value("title.class").color, yaml.value("title.class_").color);
+        EXPECT_EQ(yaml.value("variable.language").color, yaml.value("built_in").color);
+
+        widgets::CodeDocument document(
+            core::RopeBridge::fromText(QStringLiteral("{\"a\": true, \"b\": null}\n")));
+        const widgets::HighlightedLineStyler styler(document, code_editor::CodeLanguage::Json,
+                                                    json);
+        const toolkit::TextSpan line =
+            styler.styledLine(0, QStringLiteral("{\"a\": true, \"b\": null}"), {});
+        int literals = 0;
+        for (const toolkit::TextSpan::Run& run : line.runs())
+            if (run.text == QStringLiteral("true") || run.text == QStringLiteral("null")) {
+                EXPECT_EQ(run.style.color, json.value("literal").color);
+                ++literals;
+            }
+        EXPECT_EQ(literals, 2);
+    }
+}
+
+TEST(ContextMenuChoices, FollowTheSelectionAndTheReadOnlyFlag)
+{
+    const struct Case {
+        const char* name;
+        widgets::EditSelection selection;
+        std::uint64_t length;
+        bool readOnly;
+        ContextMenuChoices choices;
+    } cases[] = {
+        {"editable, caret", {3, 3}, 10, false, {false, false, true, true}},
+        {"editable, selection", {2, 5}, 10, false, {true, true, true, true}},
+        {"editable, everything backwards", {10, 0}, 10, false, {true, true, true, false}},
+        {"read-only, selection", {2, 5}, 10, true, {false, true, false, true}},
+        {"read-only, caret", {0, 0}, 10, true, {false, false, false, true}},
+        {"read-only, empty", {0, 0}, 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(contextMenuChoices(c.selection, c.length, c.readOnly), c.choices);
+    }
+}
+
+EditorPageOptions yamlPage(QString text, bool readOnly = false)
+{
+    EditorPageOptions options;
+    options.title = QStringLiteral("config.yaml");
+    options.content = std::move(text);
+    options.language = Language::Yaml;
+    options.readOnly = readOnly;
+    return options;
+}
+
+std::vector<QString> menuLabels(EditorStage& stage)
+{
+    std::vector<QString> labels;
+    const auto menus = stage.all<lumiq::PopupMenu>();
+    if (!menus.empty())
+        for (const lumiq::PopupMenuItemPtr& item : menus.back()->items())
+            labels.push_back(item->label);
+    return labels;
+}
+
+TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAndAnEditClosesIt)
+{
+    EditorStage stage;
+    stage.push([] { return yamlPage(QStringLiteral("mode: rule\nport: 7890\n")); });
+    const auto editors = stage.all<widgets::CodeEditor>();
+    ASSERT_EQ(editors.size(), 1u);
+    const QRectF editor = stage.boxOf(editors[0]);
+    ASSERT_FALSE(editor.isEmpty());
+
+    const QPointF inText = editor.topLeft() + QPointF(80, 12);
+    stage.view.pointerDown(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    stage.view.pointerUp(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    stage.settle();
+    EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Paste", "Select all"}));
+
+    const auto selectAll = std::find_if(
+        stage.all<lumiq::PopupMenu>().back()->items().begin(),
+        stage.all<lumiq::PopupMenu>().back()->items().end(),
+        [](const lumiq::PopupMenuItemPtr& item) { return item->label == "Select all"; });
+    ASSERT_TRUE(bool((*selectAll)->onTap));
+    (*selectAll)->onTap();
+    stage.settle();
+    EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Cut", "Copy", "Paste"}));
+    EXPECT_EQ(stage.editing()->selectionEnd(), stage.editing()->document().length());
+
+    stage.editing()->setSelection({2, 2});
+    stage.settle();
+    EXPECT_TRUE(stage.all<lumiq::PopupMenu>().empty()) << "moving the caret closes the menu";
+}
+
+TEST(CodeAreaContextMenu, AnEmptyReadOnlyDocumentOffersNothing)
+{
+    EditorStage stage;
+    stage.push([] { return yamlPage(QString(), true); });
+    const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
+    const QPointF inText = editor.topLeft() + QPointF(40, 12);
+    stage.view.pointerDown(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    stage.view.pointerUp(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    stage.settle();
+    EXPECT_TRUE(stage.all<lumiq::PopupMenu>().empty());
+}
+
+TEST(CodeAreaSettings, SizeAndWrapReachEveryOpenEditor)
+{
+    EditorStage stage;
+    stage.push([] { return yamlPage(QStringLiteral("a: 1\n")); });
+    stage.push([] { return yamlPage(QStringLiteral("b: 2\n")); });
+    // Both pages stay mounted: the lower one keeps its state under the top one.
+    auto styles = [&stage] {
+        std::vector<std::pair<double, bool>> found;
+        for (const widgets::CodeEditor* editor : stage.all<widgets::CodeEditor>())
+            found.emplace_back(editor->options().style.effectiveFontSize(),
+                               editor->options().wordWrap);
+        return found;
+    };
+    ASSERT_EQ(styles().size(), 2u);
+    EXPECT_EQ(styles()[0], std::pair(14.0, false));
+
+    stage.container.notifier(providers::appSettingProvider)->update([](auto props) {
+        props.editorFontSize = models::EditorFontSize::ExtraLarge;
+        props.editorLineWrap = true;
+        return props;
+    });
+    stage.settle();
+    for (const auto& style : styles())
+        EXPECT_EQ(style, std::pair(18.0, true));
+}
+
+TEST(CodeAreaFeedback, AFailedCopyTellsTheUserAndTheFindPanelMovesTheText)
+{
+    EditorStage stage;
+    stage.push([] {
+        EditorPageOptions options = yamlPage(QStringLiteral("a: 1\n"));
+        options.writeClipboard = [](const QString&) { return false; };
+        return options;
+    });
+    stage.editing()->setSelection({0, 4});
+    stage.control(Qt::Key_C);
+    EXPECT_EQ(
+        stage.presenter->bannerTexts(),
+        std::vector<std::string>{"Couldn't copy to the clipboard. The selection may be too large"});
+
+    stage.control(Qt::Key_F);
+    const auto panels = stage.all<code_editor::FindPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    const QRectF panel = stage.boxOf(panels[0]);
+    const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
+    EXPECT_DOUBLE_EQ(editor.top() - panel.bottom(), kCodeAreaFindTopInset);
+}
+
+TEST(CodeAreaTheme, SwitchingBrightnessRestylesOnce)
+{
+    EditorStage stage;
+    stage.push([] { return yamlPage(QStringLiteral("a: 1\n")); });
+    const widgets::CodeLineStyler* light =
+        stage.all<widgets::CodeEditor>().front()->options().styler;
+    stage.rebuild();
+    stage.settle();
+    EXPECT_EQ(stage.all<widgets::CodeEditor>().front()->options().styler, light)
+        << "a rebuild in the same scheme keeps the palette";
+
+    const toolkit::Color lightText =
+        *stage.all<widgets::CodeEditor>().front()->options().style.color;
+    stage.setDark(true);
+    const widgets::CodeEditor* dark = stage.all<widgets::CodeEditor>().front();
+    EXPECT_NE(dark->options().styler, light);
+    EXPECT_NE(*dark->options().style.color, lightText) << "the text follows the scheme";
+    const widgets::CodeLineStyler* darkStyler = dark->options().styler;
+    stage.rebuild();
+    stage.settle();
+    EXPECT_EQ(stage.all<widgets::CodeEditor>().front()->options().styler, darkStyler);
+}
+
+} // namespace
+} // namespace editor_page
