@@ -17,6 +17,8 @@ packages=(
   # Every weight the screens draw: the toolkit's default family (DejaVu Sans, light face in
   # -extra) and the kit's (Inter); CJK and emoji come from Noto.
   fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-noto-cjk fonts-noto-color-emoji
+  # The code editor's monospaced family (JetBrains Mono), which its text and its renders use.
+  fonts-jetbrains-mono
   g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
   libglib2.0-bin gsettings-desktop-schemas
   # The link scheme's registration refreshes the desktop's handler cache with

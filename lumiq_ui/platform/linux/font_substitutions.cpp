@@ -11,7 +11,8 @@ std::span<const FontSubstitution> fontSubstitutions()
     // which is wider and heavier, and its package carries every weight the type scale uses,
     // semi-bold among them.
     // Twemoji's own colour font draws nothing through this Qt, hence Noto Color Emoji.
-    static constexpr std::array<FontSubstitution, 7> kPairs{{
+    // The code editor's family is Debian's package of it, which names it with a space.
+    static constexpr std::array<FontSubstitution, 8> kPairs{{
         {"Segoe UI", "Inter"},
         {"Microsoft YaHei UI", "Noto Sans CJK SC"},
         {"Microsoft JhengHei UI", "Noto Sans CJK TC"},
@@ -19,6 +20,7 @@ std::span<const FontSubstitution> fontSubstitutions()
         {"Meiryo UI", "Noto Sans CJK JP"},
         {"Malgun Gothic", "Noto Sans CJK KR"},
         {"Twemoji", "Noto Color Emoji"},
+        {"JetBrainsMono", "JetBrains Mono"},
     }};
     return kPairs;
 }
