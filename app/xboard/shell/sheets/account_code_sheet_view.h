@@ -22,19 +22,19 @@ struct XbAccountCodeSheetLook {
     bool ready = false;
     bool submitting = false;
     bool passwordHidden = true;
-    std::optional<QString> error;
+    std::optional<QString> error = {};
     // Seconds until another code may be asked for.
     int cooldown = 0;
     // The panel's allowed domains as loaded, and the one the user picked.
-    std::vector<std::string> suffixes;
-    std::optional<std::string> selectedSuffix;
+    std::vector<std::string> suffixes = {};
+    std::optional<std::string> selectedSuffix = {};
 };
 
 struct XbAccountCodeSheetActions {
-    std::function<void()> submit;
-    std::function<void()> sendCode;
-    std::function<void()> togglePassword;
-    std::function<void(std::string)> pickSuffix;
+    std::function<void()> submit = {};
+    std::function<void()> sendCode = {};
+    std::function<void()> togglePassword = {};
+    std::function<void(std::string)> pickSuffix = {};
 };
 
 struct XbAccountCodeFields {

@@ -15,12 +15,12 @@ namespace xbpanel {
 
 // What the login sheet shows.
 struct XbLoginSheetLook {
-    QString brandName;
+    QString brandName = {};
     // The panel has finished booting.
     bool ready = false;
     bool submitting = false;
     bool passwordHidden = true;
-    std::optional<QString> message;
+    std::optional<QString> message = {};
     // The message belongs to the line box (a connection problem), not to the error box.
     bool lineIssue = false;
     bool checking = false;
@@ -28,11 +28,11 @@ struct XbLoginSheetLook {
 };
 
 struct XbLoginSheetActions {
-    std::function<void()> submit;
-    std::function<void()> recheck;
-    std::function<void()> togglePassword;
-    std::function<void()> openRegistration;
-    std::function<void()> openPasswordReset;
+    std::function<void()> submit = {};
+    std::function<void()> recheck = {};
+    std::function<void()> togglePassword = {};
+    std::function<void()> openRegistration = {};
+    std::function<void()> openPasswordReset = {};
 };
 
 // The login sheet's layout: the title with the brand, the error box or the line box, the e-mail

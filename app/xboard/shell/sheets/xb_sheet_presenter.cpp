@@ -13,6 +13,7 @@
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/stateless_component.h"
@@ -38,10 +39,12 @@ public:
         limit.maxHeight = toolkit::MediaScope::sizeOf(context).height() * kXbSheetDialogHeightShare;
         auto shape = std::make_shared<toolkit::RoundedRectangleBorder>(
             toolkit::BorderRadius::circular(kXbSheetDialogRadius));
+        // The top gap stands where a bottom sheet has its drag handle, keeping the title off
+        // the edge.
         return std::make_shared<toolkit::ConstrainedBox>(
-            limit,
-            xbSurface({.fill = m_sheet, .radius = kXbSheetDialogRadius}, toolkit::EdgeInsets{},
-                      toolkit::ClipPath::shape(std::move(shape), m_builder(context))));
+            limit, xbSurface({.fill = m_sheet, .radius = kXbSheetDialogRadius},
+                             toolkit::EdgeInsets{0, kXbSheetDialogTopGap, 0, 0},
+                             toolkit::ClipPath::shape(std::move(shape), m_builder(context))));
     }
 
 private:
@@ -61,11 +64,21 @@ public:
         toolkit::FlexOptions column;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return xbSurface(
+        const ComponentPtr body = xbSurface(
             {.fill = m_sheet}, toolkit::EdgeInsets{},
             toolkit::Flex::column({std::make_shared<lumiq::SheetDragHandle>(),
                                    std::make_shared<toolkit::Flexible>(m_builder(context))},
                                   column));
+        // The sheet rests at least at its first detent; the sheet colour fills all of it rather
+        // than ending below a short form over the kit's own surface.
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [body](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                if (!constraints.hasBoundedHeight())
+                    return body;
+                toolkit::BoxConstraints filled;
+                filled.minHeight = constraints.maxHeight;
+                return ComponentPtr(std::make_shared<toolkit::ConstrainedBox>(filled, body));
+            });
     }
 
 private:

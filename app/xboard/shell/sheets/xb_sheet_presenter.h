@@ -29,6 +29,7 @@ inline constexpr double kXbSheetDialogFromWidth = 600;
 inline constexpr double kXbSheetDialogMaxWidth = 380;
 inline constexpr double kXbSheetDialogHeightShare = 0.86;
 inline constexpr double kXbSheetDialogRadius = 22;
+inline constexpr double kXbSheetDialogTopGap = 16;
 
 [[nodiscard]] XbSheetForm xbSheetFormFor(double windowWidth);
 // The fixed token set of the ambient kit theme's brightness, whose sheet colour the sheets

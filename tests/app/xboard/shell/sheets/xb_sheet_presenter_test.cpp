@@ -76,10 +76,11 @@ TEST(XbSheetPresenter, FromSixHundredWideADialogElseABottomSheet)
         EXPECT_EQ(content.primary, testing::kSheetStageBrand);
         if (c.form == XbSheetForm::Dialog) {
             EXPECT_DOUBLE_EQ(rect.width(), kXbSheetDialogMaxWidth);
+            // The whole card, its top gap included, is held to a share of the height.
             EXPECT_DOUBLE_EQ(content.offered.maxHeight,
-                             c.window.height() * kXbSheetDialogHeightShare);
+                             c.window.height() * kXbSheetDialogHeightShare - kXbSheetDialogTopGap);
             EXPECT_NEAR(rect.center().x(), c.window.width() / 2, 1);
-            EXPECT_NEAR(rect.center().y(), c.window.height() / 2, 1);
+            EXPECT_NEAR(rect.center().y(), (c.window.height() + kXbSheetDialogTopGap) / 2, 1);
         } else {
             // Across the window (floating a little off its edges while it rests), its content
             // at its own height under the drag handle, in the lower part of the window.
