@@ -10,6 +10,7 @@
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
+#include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
@@ -88,6 +89,14 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-kit-frame-narrow",
          {panelFrameNarrowScene, kPanelFrameNarrowSceneSize, {}, {}, 600, true}},
         {"panel-feedback", {panelFeedbackScene, kPanelFeedbackSceneSize}},
+        // The login button's ring turns while it submits.
+        {"panel-sheets", {panelSheetsScene, kPanelSheetsWideSize, {}, {}, 0, true}},
+        // The line check's ring turns.
+        {"panel-sheets-check", {panelSheetsCheckScene, kPanelSheetsWideSize, {}, {}, 0, true}},
+        {"panel-sheets-register",
+         {panelSheetsRegisterScene, kPanelSheetsWideSize, openThePanelSuffixMenu}},
+        {"panel-sheets-narrow",
+         {panelSheetsNarrowScene, kPanelSheetsNarrowSize, openThePanelRegistration}},
     };
     return kScenes;
 }
