@@ -62,33 +62,33 @@ struct QuietNeutral {
     }
 };
 
-} // namespace
-
-ColorScheme ColorScheme::fromSeed(Brightness brightness, Argb seed, ColorStyle style)
+// Every role as the dynamic colour roles solve it for the scheme; the surface tint follows the
+// primary. Schemes of their own make then override the roles they solve differently.
+ColorScheme schemeFromRoles(const DynamicScheme& scheme, Brightness brightness)
 {
-    const bool dark = brightness == Brightness::Dark;
-    const Hct source = Hct::fromInt(seed);
-    const DynamicScheme scheme = DynamicScheme::forVariant(source, dark, style);
-    const TonalPalette containerPalette(scheme.primaryPalette().hue(),
-                                        std::min(scheme.primaryPalette().chroma(), 48.0));
-    std::optional<double> neutralChroma;
-    if (style == ColorStyle::Tinted)
-        neutralChroma = std::min(source.chroma() / 6.0, 10.0);
-    const QuietNeutral quiet{scheme, neutralChroma};
     const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
-
     ColorScheme s;
     s.brightness = brightness;
-    if (style == ColorStyle::Vivid || style == ColorStyle::Tinted) {
-        const Accent accent = accentFromSeed(seed, source, dark);
-        s.primary = accent.primary;
-        s.onPrimary = accent.onPrimary;
-    } else {
-        s.primary = role(roles::primary());
-        s.onPrimary = role(roles::onPrimary());
-    }
-    s.primaryContainer = containerPalette.tone(dark ? 30 : 90);
-    s.onPrimaryContainer = containerPalette.tone(dark ? 90 : 30);
+    s.surface = role(roles::surface());
+    s.surfaceDim = role(roles::surfaceDim());
+    s.surfaceBright = role(roles::surfaceBright());
+    s.surfaceContainerLowest = role(roles::surfaceContainerLowest());
+    s.surfaceContainerLow = role(roles::surfaceContainerLow());
+    s.surfaceContainer = role(roles::surfaceContainer());
+    s.surfaceContainerHigh = role(roles::surfaceContainerHigh());
+    s.surfaceContainerHighest = role(roles::surfaceContainerHighest());
+    s.onSurface = role(roles::onSurface());
+    s.onSurfaceVariant = role(roles::onSurfaceVariant());
+    s.inverseSurface = role(roles::inverseSurface());
+    s.inverseOnSurface = role(roles::inverseOnSurface());
+    s.outline = role(roles::outline());
+    s.outlineVariant = role(roles::outlineVariant());
+    s.shadow = role(roles::shadow());
+    s.scrim = role(roles::scrim());
+    s.primary = role(roles::primary());
+    s.onPrimary = role(roles::onPrimary());
+    s.primaryContainer = role(roles::primaryContainer());
+    s.inversePrimary = role(roles::inversePrimary());
     s.primaryFixed = role(roles::primaryFixed());
     s.primaryFixedDim = role(roles::primaryFixedDim());
     s.onPrimaryFixed = role(roles::onPrimaryFixed());
@@ -113,14 +113,34 @@ ColorScheme ColorScheme::fromSeed(Brightness brightness, Argb seed, ColorStyle s
     s.onError = role(roles::onError());
     s.errorContainer = role(roles::errorContainer());
     s.onErrorContainer = role(roles::onErrorContainer());
-    s.onSurface = dark ? scheme.neutralPalette().tone(97) : role(roles::onSurface());
-    s.onSurfaceVariant = role(roles::onSurfaceVariant());
-    s.outline = role(roles::outline());
-    s.inverseSurface = role(roles::inverseSurface());
-    s.inverseOnSurface = role(roles::inverseOnSurface());
-    s.inversePrimary = role(roles::inversePrimary());
-    s.shadow = role(roles::shadow());
-    s.scrim = role(roles::scrim());
+    s.surfaceTint = s.primary;
+    return s;
+}
+
+} // namespace
+
+ColorScheme ColorScheme::fromSeed(Brightness brightness, Argb seed, ColorStyle style)
+{
+    const bool dark = brightness == Brightness::Dark;
+    const Hct source = Hct::fromInt(seed);
+    const DynamicScheme scheme = DynamicScheme::forVariant(source, dark, style);
+    const TonalPalette containerPalette(scheme.primaryPalette().hue(),
+                                        std::min(scheme.primaryPalette().chroma(), 48.0));
+    std::optional<double> neutralChroma;
+    if (style == ColorStyle::Tinted)
+        neutralChroma = std::min(source.chroma() / 6.0, 10.0);
+    const QuietNeutral quiet{scheme, neutralChroma};
+
+    ColorScheme s = schemeFromRoles(scheme, brightness);
+    if (style == ColorStyle::Vivid || style == ColorStyle::Tinted) {
+        const Accent accent = accentFromSeed(seed, source, dark);
+        s.primary = accent.primary;
+        s.onPrimary = accent.onPrimary;
+    }
+    s.primaryContainer = containerPalette.tone(dark ? 30 : 90);
+    s.onPrimaryContainer = containerPalette.tone(dark ? 90 : 30);
+    if (dark)
+        s.onSurface = scheme.neutralPalette().tone(97);
 
     // Dark containers step up in equal steps of 6 from surfaceContainer (15, 21, 27) instead
     // of the role tones 12, 17 and 22.
@@ -187,57 +207,10 @@ ColorScheme fidelitySchemeFromSeed(Brightness brightness, Argb seed)
 {
     const DynamicScheme scheme = DynamicScheme::forVariant(
         Hct::fromInt(seed), brightness == Brightness::Dark, Variant::Fidelity);
-    const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
-    ColorScheme s;
-    s.brightness = brightness;
-    s.surface = role(roles::surface());
-    s.surfaceDim = role(roles::surfaceDim());
-    s.surfaceBright = role(roles::surfaceBright());
-    s.surfaceContainerLowest = role(roles::surfaceContainerLowest());
-    s.surfaceContainerLow = role(roles::surfaceContainerLow());
-    s.surfaceContainer = role(roles::surfaceContainer());
-    s.surfaceContainerHigh = role(roles::surfaceContainerHigh());
-    s.surfaceContainerHighest = role(roles::surfaceContainerHighest());
-    s.onSurface = role(roles::onSurface());
-    s.onSurfaceVariant = role(roles::onSurfaceVariant());
-    s.inverseSurface = role(roles::inverseSurface());
-    s.outline = role(roles::outline());
-    s.outlineVariant = role(roles::outlineVariant());
-    s.shadow = role(roles::shadow());
-    s.scrim = role(roles::scrim());
-    s.primary = role(roles::primary());
-    s.onPrimary = role(roles::onPrimary());
-    s.primaryContainer = role(roles::primaryContainer());
-    s.inversePrimary = role(roles::inversePrimary());
-    s.primaryFixed = role(roles::primaryFixed());
-    s.primaryFixedDim = role(roles::primaryFixedDim());
-    s.onPrimaryFixed = role(roles::onPrimaryFixed());
-    s.onPrimaryFixedVariant = role(roles::onPrimaryFixedVariant());
-    s.secondary = role(roles::secondary());
-    s.onSecondary = role(roles::onSecondary());
-    s.secondaryContainer = role(roles::secondaryContainer());
-    s.onSecondaryContainer = role(roles::onSecondaryContainer());
-    s.secondaryFixed = role(roles::secondaryFixed());
-    s.secondaryFixedDim = role(roles::secondaryFixedDim());
-    s.onSecondaryFixed = role(roles::onSecondaryFixed());
-    s.onSecondaryFixedVariant = role(roles::onSecondaryFixedVariant());
-    s.tertiary = role(roles::tertiary());
-    s.onTertiary = role(roles::onTertiary());
-    s.tertiaryContainer = role(roles::tertiaryContainer());
-    s.onTertiaryContainer = role(roles::onTertiaryContainer());
-    s.tertiaryFixed = role(roles::tertiaryFixed());
-    s.tertiaryFixedDim = role(roles::tertiaryFixedDim());
-    s.onTertiaryFixed = role(roles::onTertiaryFixed());
-    s.onTertiaryFixedVariant = role(roles::onTertiaryFixedVariant());
-    s.error = role(roles::error());
-    s.onError = role(roles::onError());
-    s.errorContainer = role(roles::errorContainer());
-    s.onErrorContainer = role(roles::onErrorContainer());
-    s.inverseOnSurface = role(roles::inverseOnSurface());
+    ColorScheme s = schemeFromRoles(scheme, brightness);
     // The role table has no on-primary-container; the palette's far tone reads on either
     // container tone.
     s.onPrimaryContainer = scheme.primaryPalette().tone(brightness == Brightness::Dark ? 90 : 10);
-    s.surfaceTint = s.primary;
     return s;
 }
 
