@@ -174,12 +174,14 @@ ComponentPtr panelFrameNarrowScene()
 ComponentPtr panelFeedbackScene()
 {
     using Tone = xbpanel::XbToastTone;
-    const auto toast = [](Tone tone, QString message, std::optional<QString> title = {}) {
+    const auto toast = [](Tone tone, QString message, std::optional<QString> title = {},
+                          lumiq::GlyphPtr icon = {}) {
         return toolkit::ConstrainedBox::sized(
             340, std::nullopt,
             std::make_shared<xbpanel::XbToastView>(
-                std::move(message),
-                xbpanel::XbToastOptions{.title = std::move(title), .tone = tone}));
+                std::move(message), xbpanel::XbToastOptions{.icon = std::move(icon),
+                                                            .title = std::move(title),
+                                                            .tone = tone}));
     };
     const auto question = [](bool destructive, lumiq::GlyphPtr icon) {
         return toolkit::ConstrainedBox::sized(
@@ -192,14 +194,15 @@ ComponentPtr panelFeedbackScene()
                 .icon = std::move(icon)}));
     };
     return branded(rowOf({
-        columnOf({toast(Tone::Warning, QStringLiteral("节点刚刷新过，请稍后再试")),
-                  toast(Tone::Info, QStringLiteral("正在为你准备线路")),
-                  toast(Tone::Success, QStringLiteral("已复制邀请码")),
-                  toast(Tone::Error, QStringLiteral("支付失败，请重试")),
-                  toast(Tone::Neutral, QStringLiteral("暂无新的公告")),
-                  toast(Tone::Success, QStringLiteral("套餐已生效，可以开始使用了"),
-                        QStringLiteral("支付成功"))},
-                 14),
+        columnOf(
+            {toast(Tone::Warning, QStringLiteral("节点刚刷新过，请稍后再试")),
+             toast(Tone::Info, QStringLiteral("正在为你准备线路"), {}, xbpanel::xbHourglassGlyph()),
+             toast(Tone::Success, QStringLiteral("已复制邀请码")),
+             toast(Tone::Error, QStringLiteral("支付失败，请重试")),
+             toast(Tone::Neutral, QStringLiteral("暂无新的公告")),
+             toast(Tone::Success, QStringLiteral("套餐已生效，可以开始使用了"),
+                   QStringLiteral("支付成功"))},
+            14),
         question(false, nullptr),
         columnOf(
             {question(true, xbpanel::xbWarningGlyph()), question(false, xbpanel::xbInfoGlyph())},

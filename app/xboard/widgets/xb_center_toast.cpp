@@ -256,8 +256,10 @@ std::shared_ptr<XbToastDismiss> XbCenterToast::show(toolkit::BuildContext& conte
     lumiq::GlyphPtr icon;
     switch (request.icon) {
     case XbToastIcon::Info:
-    case XbToastIcon::Hourglass:
         icon = xbInfoGlyph();
+        break;
+    case XbToastIcon::Hourglass:
+        icon = xbHourglassGlyph();
         break;
     case XbToastIcon::Warning:
         icon = xbWarningGlyph();

@@ -53,6 +53,30 @@ lumiq::GlyphPtr xbInfoGlyph()
     return kGlyph;
 }
 
+lumiq::GlyphPtr xbHourglassGlyph()
+{
+    static const lumiq::GlyphPtr kGlyph = lumiq::glyph_shapes::glyphOf({
+        std::make_shared<lumiq::GlyphPolyline>(GlyphRole::Body,
+                                               XbGlyphPoints{{7.5, 4},
+                                                             {16.5, 4},
+                                                             {16.5, 7.5, 2},
+                                                             {12.9, 12, 1.2},
+                                                             {16.5, 16.5, 2},
+                                                             {16.5, 20},
+                                                             {7.5, 20},
+                                                             {7.5, 16.5, 2},
+                                                             {11.1, 12, 1.2},
+                                                             {7.5, 7.5, 2}},
+                                               lumiq::GlyphClosure::Closed),
+        xbStroke({{5.5, 4}, {18.5, 4}}),
+        xbStroke({{5.5, 20}, {18.5, 20}}),
+        std::make_shared<lumiq::GlyphPolyline>(
+            GlyphRole::Detail, XbGlyphPoints{{9.6, 18.4, 0.6}, {14.4, 18.4, 0.6}, {12, 15.6, 0.6}},
+            lumiq::GlyphClosure::Closed, lumiq::GlyphFill::Solid),
+    });
+    return kGlyph;
+}
+
 lumiq::GlyphPtr xbWarningGlyph()
 {
     static const lumiq::GlyphPtr kGlyph = lumiq::glyph_shapes::glyphOf({

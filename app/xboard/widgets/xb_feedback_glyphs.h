@@ -11,6 +11,8 @@ namespace xbpanel {
 [[nodiscard]] lumiq::GlyphPtr xbRefreshGlyph();
 // A rounded "i" in a circle: the toast's default.
 [[nodiscard]] lumiq::GlyphPtr xbInfoGlyph();
+// An hourglass with its sand run down: the toast of something still under way.
+[[nodiscard]] lumiq::GlyphPtr xbHourglassGlyph();
 // A triangle with "!": warnings and destructive questions.
 [[nodiscard]] lumiq::GlyphPtr xbWarningGlyph();
 

@@ -6,6 +6,7 @@
 
 #include "lumiq_ui/card_surface.h"
 #include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 
@@ -15,6 +16,7 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
@@ -22,6 +24,9 @@
 #include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace xbpanel {
 namespace {
@@ -130,6 +135,40 @@ TEST_F(XbFeedbackTest, ATapOnTheToastReachesTheButtonBelow)
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(shows(QStringLiteral("提示")));
     (*XbCenterToast::current())();
+}
+
+TEST_F(XbFeedbackTest, ARequestedIconPicksItsOwnGlyph)
+{
+    struct Case {
+        const char* name;
+        XbToastIcon icon;
+        lumiq::GlyphPtr glyph;
+    };
+    const Case cases[] = {
+        {"info", XbToastIcon::Info, xbInfoGlyph()},
+        {"hourglass", XbToastIcon::Hourglass, xbHourglassGlyph()},
+        {"warning", XbToastIcon::Warning, xbWarningGlyph()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        const auto dismiss =
+            XbCenterToast::show(*context, XbToastRequest{.message = "稍候", .icon = c.icon});
+        view->advance(milliseconds(300));
+        // The toast lies in the overlay above the page: search the whole tree.
+        auto* top = dynamic_cast<toolkit::Element*>(context);
+        while (top->parent())
+            top = top->parent();
+        std::vector<lumiq::GlyphPtr> glyphs;
+        const std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
+            if (const auto* icon = dynamic_cast<const lumiq::GlyphIcon*>(&element.component()))
+                glyphs.push_back(icon->glyph());
+            element.visitChildren(visit);
+        };
+        visit(*top);
+        EXPECT_EQ(glyphs, std::vector<lumiq::GlyphPtr>{c.glyph});
+        (*dismiss)();
+    }
 }
 
 TEST(XbToastColours, TonesTakeTheirAccentAndText)
