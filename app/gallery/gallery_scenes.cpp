@@ -10,6 +10,7 @@
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
+#include "app/gallery/panel_refresh_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
@@ -97,6 +98,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {panelSheetsRegisterScene, kPanelSheetsWideSize, openThePanelSuffixMenu}},
         {"panel-sheets-narrow",
          {panelSheetsNarrowScene, kPanelSheetsNarrowSize, openThePanelRegistration}},
+        // The refreshing list's spinner keeps turning.
+        {"panel-refresh",
+         {panelRefreshScene, kPanelRefreshSceneSize, pullThePanelLists, {}, 0, true}},
     };
     return kScenes;
 }

@@ -1,0 +1,148 @@
+#include "app/gallery/panel_refresh_scenes.h"
+
+#include "app/xboard/widgets/xb_brand_color.h"
+#include "app/xboard/widgets/xb_brand_theme.h"
+#include "app/xboard/widgets/xb_messenger.h"
+#include "app/xboard/widgets/xb_refresh_indicator.h"
+#include "app/xboard/widgets/xb_tokens.h"
+
+#include "reactive/shared_completer.h"
+
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/stateless_component.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace ui::gallery {
+namespace {
+
+using std::chrono::milliseconds;
+using toolkit::ComponentPtr;
+
+constexpr double kPanelRefreshCell = 300;
+constexpr double kPanelRefreshSpacing = 12;
+// Where the lists start in the scene: below the scene's padding and a cell's caption.
+constexpr double kPanelRefreshListTop = 16 + 22;
+
+// A captioned, outlined cell on the panel's page background, clipped to its corners.
+class PanelRefreshCell final : public toolkit::StatelessComponent {
+public:
+    PanelRefreshCell(QString label, ComponentPtr child)
+        : m_label(std::move(label)), m_child(std::move(child))
+    {}
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const xbpanel::XbTokens& tokens = xbpanel::XbTokens::of(context);
+        toolkit::TextStyle caption;
+        caption.fontSize = 12;
+        caption.color = tokens.textMuted;
+        const auto shape = std::make_shared<toolkit::RoundedRectangleBorder>(
+            toolkit::BorderRadius::circular(12), toolkit::BorderSide{tokens.outline, 1});
+        return toolkit::Flex::column(
+            {toolkit::ConstrainedBox::sized(std::nullopt, 16,
+                                            std::make_shared<toolkit::Text>(m_label, caption)),
+             toolkit::ConstrainedBox::sized(std::nullopt, 6),
+             std::make_shared<toolkit::DecoratedBox>(
+                 toolkit::ShapeDecoration{tokens.background, {}, shape, {}},
+                 toolkit::ConstrainedBox::sized(kPanelRefreshCell, kPanelRefreshCell,
+                                                toolkit::ClipPath::shape(shape, m_child)))},
+            {.direction = toolkit::Axis::Vertical,
+             .mainAxisSize = toolkit::MainAxisSize::Min,
+             .crossAxisAlignment = toolkit::CrossAxisAlignment::Start});
+    }
+
+private:
+    QString m_label;
+    ComponentPtr m_child;
+};
+
+// Rows of nodes in the tokens' text colour.
+class PanelRefreshRows final : public toolkit::StatelessComponent {
+public:
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const xbpanel::XbTokens& tokens = xbpanel::XbTokens::of(context);
+        toolkit::TextStyle style;
+        style.fontSize = 14;
+        style.color = tokens.text;
+        return std::make_shared<toolkit::ListView>(
+            toolkit::ScrollViewOptions{},
+            toolkit::SliverChildBuilderDelegate{
+                [style, tokens](toolkit::BuildContext&, int index) -> ComponentPtr {
+                    return std::make_shared<toolkit::DecoratedBox>(
+                        toolkit::ShapeDecoration{
+                            index % 2 ? tokens.background : tokens.card, {}, {}, {}},
+                        std::make_shared<toolkit::Padding>(
+                            toolkit::EdgeInsets::symmetric(16, 14),
+                            std::make_shared<toolkit::Text>(
+                                QStringLiteral("香港 %1 · 专线").arg(index + 1), style)));
+                },
+                20,
+                {}});
+    }
+};
+
+ComponentPtr refreshingList()
+{
+    // The gallery's refresh never ends: the spinner is what it shows.
+    const reactive::SharedCompleter<void> never;
+    return std::make_shared<xbpanel::XbRefreshIndicator>(
+        [never]() -> QCoro::Task<void> { return never.future(); },
+        std::make_shared<PanelRefreshRows>());
+}
+
+ComponentPtr snackBarCell()
+{
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::all(16),
+        std::make_shared<toolkit::Align>(
+            std::make_shared<xbpanel::XbSnackBar>(QStringLiteral("订单号已复制")),
+            toolkit::Alignment::bottomCenter));
+}
+
+// Drags a finger down from `from` by `distance` in 10 ms steps, letting go or holding on.
+void pullDown(toolkit::HeadlessView& view, QPointF from, double distance, int finger, bool letGo)
+{
+    constexpr int steps = 10;
+    view.pointerDown(from, toolkit::PointerDeviceKind::Touch, finger);
+    for (int i = 1; i <= steps; ++i) {
+        view.advance(milliseconds(10));
+        view.pointerMove(from + QPointF(0, distance * i / steps), toolkit::PointerDeviceKind::Touch,
+                         finger);
+    }
+    if (letGo)
+        view.pointerUp(from + QPointF(0, distance), toolkit::PointerDeviceKind::Touch, finger);
+}
+
+} // namespace
+
+ComponentPtr panelRefreshScene()
+{
+    return std::make_shared<xbpanel::XbBrandTheme>(
+        xbpanel::xbBrandColorFromArgb(0xFFD92E1A),
+        toolkit::Flex::row(
+            {std::make_shared<PanelRefreshCell>(QStringLiteral("pulling"), refreshingList()),
+             std::make_shared<PanelRefreshCell>(QStringLiteral("refreshing"), refreshingList()),
+             std::make_shared<PanelRefreshCell>(QStringLiteral("snack bar"), snackBarCell())},
+            {.mainAxisSize = toolkit::MainAxisSize::Min,
+             .crossAxisAlignment = toolkit::CrossAxisAlignment::Start,
+             .spacing = kPanelRefreshSpacing}));
+}
+
+void pullThePanelLists(toolkit::HeadlessView& view)
+{
+    view.pump();
+    const double middle = 16 + kPanelRefreshCell / 2;
+    const double second = middle + kPanelRefreshCell + kPanelRefreshSpacing;
+    const double arming = kPanelRefreshCell * xbpanel::XbRefreshIndicator::kArmingShare;
+    pullDown(view, {second, kPanelRefreshListTop + 40}, arming * 2, 1, true);
+    view.advance(milliseconds(400));
+    // The pull counts from where the finger went down, the slop included.
+    pullDown(view, {middle, kPanelRefreshListTop + 40}, arming * 0.7, 0, false);
+}
+
+} // namespace ui::gallery
