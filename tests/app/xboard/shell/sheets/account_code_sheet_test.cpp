@@ -116,7 +116,7 @@ TEST_F(AccountCodeSheetTest, RegistrationChecksTheFormBeforeItSendsAnything)
         EXPECT_TRUE(stage.shows(c.message));
         closeSheet();
     }
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     EXPECT_EQ(panel.hits(kAccountRegisterRoute), 0);
 }
 
@@ -155,7 +155,8 @@ TEST_F(AccountCodeSheetTest, ARegistrationThePanelDidNotConfirmSaysSo)
 {
     markReady();
     allowSuffixes({"example.com"});
-    panel.queue(kAccountRegisterRoute, Script::json({{"status", "success"}, {"data", Json::object()}}));
+    panel.queue(kAccountRegisterRoute,
+                Script::json({{"status", "success"}, {"data", Json::object()}}));
     openRegistration();
     fillIn(QStringLiteral("alice"), QStringLiteral("123456"), QStringLiteral("password1"));
     ASSERT_TRUE(stage.tapText(QStringLiteral("注册")));
@@ -175,7 +176,7 @@ TEST_F(AccountCodeSheetTest, TheCodeButtonCountsDownEverySecondAndFreesItselfAtZ
     type(QStringLiteral("邮箱账号"), QStringLiteral("alice"));
     ASSERT_TRUE(stage.tapText(QStringLiteral("获取验证码")));
     ASSERT_TRUE(test_support::waitUntil([this] { return panel.hits(kAccountCodeRoute) == 1; }));
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     EXPECT_EQ(panel.requests(kAccountCodeRoute).front().jsonBody().value("email", ""),
               "alice@example.com");
     for (int left = 60; left >= 1; --left) {
@@ -232,8 +233,10 @@ TEST_F(AccountCodeSheetTest, ASecondTapDuringASlowCodeRequestSendsNothing)
     ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 1; }));
     stage.view->tap(button);
     stage.view->pump();
+    // The countdown began before the request, so the second tap found the button counting.
+    EXPECT_TRUE(stage.shows(QStringLiteral("60s")));
     panel.releaseHangs();
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     EXPECT_EQ(panel.hits(kAccountCodeRoute), 1);
 }
 
@@ -245,7 +248,8 @@ TEST_F(AccountCodeSheetTest, TheCodeFieldTakesSixCharacters)
     fillIn(QStringLiteral("alice"), QStringLiteral("1234567"), QStringLiteral("password1"));
     ASSERT_TRUE(stage.tapText(QStringLiteral("注册")));
     ASSERT_TRUE(waitFor([this] { return panel.hits(kAccountRegisterRoute) == 1; }));
-    EXPECT_EQ(panel.requests(kAccountRegisterRoute).front().jsonBody().value("email_code", ""), "123456");
+    EXPECT_EQ(panel.requests(kAccountRegisterRoute).front().jsonBody().value("email_code", ""),
+              "123456");
 }
 
 TEST_F(AccountCodeSheetTest, AnOpenSheetRestsAndItsCountdownEndsWithIt)
@@ -259,7 +263,7 @@ TEST_F(AccountCodeSheetTest, AnOpenSheetRestsAndItsCountdownEndsWithIt)
     ASSERT_TRUE(test_support::waitUntil([this] { return panel.hits(kAccountCodeRoute) == 1; }));
     stage.view->advance(10s);
     closeSheet();
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     stage.settle();
     EXPECT_TRUE(stage.view->isIdle());
 }

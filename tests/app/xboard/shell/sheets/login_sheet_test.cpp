@@ -95,7 +95,7 @@ TEST_F(LoginSheetTest, AnEmailOfSpacesAsksForBothFieldsAndSendsNothing)
     fillIn(QStringLiteral("   "), QStringLiteral("secret-123"));
     ASSERT_TRUE(stage.tapText(QStringLiteral("登录")));
     EXPECT_TRUE(stage.shows(QStringLiteral("请输入邮箱和密码")));
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     EXPECT_EQ(logins(), 0);
     EXPECT_TRUE(isOpen());
 }
@@ -172,7 +172,7 @@ TEST_F(LoginSheetTest, AConnectionFailureOffersALineReCheckThatEditsOvertake)
     // Checking holds the login button.
     EXPECT_TRUE(stage.tapText(QStringLiteral("登录")));
     stage.view->advance(1100ms);
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     stage.view->pump();
     ASSERT_TRUE(stage.shows(QStringLiteral("线路已更新，请重新登录。")));
     EXPECT_EQ(lineBox()->color, kXbLineOkColor);
@@ -190,7 +190,7 @@ TEST_F(LoginSheetTest, AConnectionFailureOffersALineReCheckThatEditsOvertake)
     EXPECT_TRUE(stage.shows(QStringLiteral("检测中…")));
     type(QStringLiteral("邮箱账号"), QStringLiteral("y"));
     stage.view->advance(1100ms);
-    test_support::settle();
+    test_support::drainIdle({&stage.view->timers()});
     stage.view->pump();
     EXPECT_TRUE(stage.shows(QStringLiteral("账号或连接状态已变化，请重新检测线路。")));
     EXPECT_FALSE(stage.shows(QStringLiteral("线路已更新，请重新登录。")));
