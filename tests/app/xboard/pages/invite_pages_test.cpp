@@ -1,0 +1,158 @@
+#include "app/xboard/pages/invite/commission_records_page.h"
+#include "app/xboard/pages/invite/share_links_card.h"
+
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+
+#include "reactive/container.h"
+
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/panel/scripted_xboard_service.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace xbpanel {
+namespace {
+
+using testing::ScriptedXboardService;
+
+TEST(ShareCopy, TheInviteCodeLineIsAddedOnlyForACode)
+{
+    const QString hint = QStringLiteral(
+        "\n温馨提示：请勿在微信 / QQ 等 App 内直接打开，请复制链接到浏览器中打开下载。");
+    struct Case {
+        std::optional<QString> code;
+        QString text;
+        QString toast;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, QStringLiteral("下载地址：https://d.example") + hint,
+         QStringLiteral("已复制主要地址")},
+        {QString(), QStringLiteral("下载地址：https://d.example") + hint,
+         QStringLiteral("已复制主要地址")},
+        {QStringLiteral("AB12"),
+         QStringLiteral("下载地址：https://d.example") + hint +
+             QStringLiteral("\n注册时填写我的邀请码：AB12"),
+         QStringLiteral("已复制下载链接与邀请码")},
+    };
+    for (const Case& c : cases) {
+        const XbShareCopy copy =
+            shareCopyOf(QStringLiteral("主要地址"), QStringLiteral("https://d.example"), c.code);
+        EXPECT_EQ(copy.text, c.text);
+        EXPECT_EQ(copy.toast, c.toast);
+    }
+    // An empty primary link still copies the text, the hint straight after the label.
+    EXPECT_EQ(shareCopyOf(QStringLiteral("主要地址"), QString(), std::nullopt).text,
+              QStringLiteral("下载地址：") + hint);
+}
+
+class InvitePagesTest : public ::testing::Test {
+protected:
+    void TearDown() override { close(); }
+    void close()
+    {
+        if (view) {
+            view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+            view->pump();
+        }
+        container.reset();
+        view.reset();
+    }
+
+    void show(const std::function<toolkit::ComponentPtr(reactive::Container&)>& page)
+    {
+        close();
+        const QSizeF size(600, 4000);
+        view = std::make_unique<toolkit::HeadlessView>(size);
+        container = std::make_unique<reactive::Container>(
+            std::vector<reactive::Override>{
+                xboardServiceProvider.overrideWithValue(
+                    std::shared_ptr<client::XboardService>(service)),
+                authStateProvider.overrideWithValue(AuthState::Authenticated),
+                bootstrapReadyProvider.overrideWithValue(true)},
+            view->timers());
+        toolkit::ComponentPtr home = page(*container);
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([home](toolkit::BuildContext&) { return home; });
+        view->setContent(std::make_shared<lumiq::ViewScope>(
+            size, false, QSizeF(),
+            std::make_shared<lumiq::Theme>(
+                lumiq::testing::kitTheme(),
+                std::make_shared<toolkit::Navigator>(std::move(options)))));
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            test_support::drainIdle({&view->timers()});
+            view->pump();
+        }
+        view->advance(std::chrono::seconds(1));
+        view->pump();
+    }
+    [[nodiscard]] int count(const QString& text)
+    {
+        int found = 0;
+        for (const test_support::ShownText& shown : test_support::shownTexts(*view))
+            found += shown.text == text ? 1 : 0;
+        return found;
+    }
+
+    std::shared_ptr<ScriptedXboardService> service = std::make_shared<ScriptedXboardService>();
+    std::unique_ptr<toolkit::HeadlessView> view;
+    std::unique_ptr<reactive::Container> container;
+    std::vector<std::string> copied;
+};
+
+TEST_F(InvitePagesTest, RecordsShowEveryRowWithItsMinuteAndAmountOrTheEmptyState)
+{
+    std::vector<XbCommissionRecord> records;
+    for (int i = 0; i < 50; ++i)
+        records.push_back({i, 1.5, QDateTime(QDate(2026, 1, 2), QTime(10, 30))});
+    records[0] = {100, 3, QDateTime(QDate(2026, 1, 1), QTime(0, 5))};
+    service->commissionRecords.answer(records);
+    show([](reactive::Container& c) { return std::make_shared<CommissionRecordsPage>(c); });
+    EXPECT_EQ(count(QStringLiteral("套餐订单返佣")), 50);
+    EXPECT_EQ(count(QStringLiteral("+¥3.00")), 1);
+    EXPECT_EQ(count(QStringLiteral("+¥1.50")), 49);
+    EXPECT_EQ(count(QStringLiteral("2026-01-01 00:05")), 1);
+
+    service->commissionRecords.answer(std::vector<XbCommissionRecord>{});
+    show([](reactive::Container& c) { return std::make_shared<CommissionRecordsPage>(c); });
+    EXPECT_EQ(count(QStringLiteral("暂无返佣记录")), 1);
+    EXPECT_EQ(count(QStringLiteral("套餐订单返佣")), 0);
+}
+
+TEST_F(InvitePagesTest, TheSharePageOffersItsLinksWithoutACodeOrSaysNoneIsConfigured)
+{
+    service->shareLink.answer(XbShareLink{true, "https://d.example", ""});
+    show([this](reactive::Container& c) {
+        return std::make_shared<ShareFriendPage>(
+            c, [this](const std::string& text) { copied.push_back(text); });
+    });
+    EXPECT_EQ(count(QStringLiteral("主要地址")), 1);
+    EXPECT_EQ(count(QStringLiteral("备用地址")), 0);
+
+    service->shareLink.answer(XbShareLink{false, "https://d.example", "https://e.example"});
+    show([](reactive::Container& c) { return std::make_shared<ShareFriendPage>(c); });
+    EXPECT_EQ(count(QStringLiteral("暂无分享地址")), 1);
+    EXPECT_EQ(count(QStringLiteral("主要地址")), 0);
+}
+
+} // namespace
+} // namespace xbpanel
