@@ -8,6 +8,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/order_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
@@ -101,6 +102,24 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The refreshing list's spinner keeps turning.
         {"panel-refresh",
          {panelRefreshScene, kPanelRefreshSceneSize, pullThePanelLists, {}, 0, true}},
+        {"orders", {[] { return orderListScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
+        {"orders-narrow",
+         {[] { return orderListScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
+        {"order-payment",
+         {[] { return orderPaymentScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
+        {"order-payment-narrow",
+         {[] { return orderPaymentScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
+        {"order-paid", {[] { return orderPaidScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
+        {"order-paid-narrow",
+         {[] { return orderPaidScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
+        {"records-share",
+         {[] { return recordsShareScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
+        {"records-share-narrow",
+         {[] { return recordsShareScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
+        {"pending-banner",
+         {[] { return pendingBannerScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
+        {"pending-banner-narrow",
+         {[] { return pendingBannerScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
     };
     return kScenes;
 }
