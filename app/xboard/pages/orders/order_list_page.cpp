@@ -10,6 +10,7 @@
 #include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_emoji_text.h"
 #include "app/xboard/widgets/xb_page_push.h"
+#include "app/xboard/widgets/xb_refresh_indicator.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tag.h"
 #include "app/xboard/widgets/xb_tokens.h"
@@ -26,6 +27,7 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
@@ -88,6 +90,14 @@ namespace {
 
 using OrderList = std::vector<OrderSummary>;
 
+// Short content still takes a pull, so that an empty list refreshes too.
+toolkit::ScrollableOptions pullableScroll()
+{
+    toolkit::ScrollableOptions options;
+    options.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+    return options;
+}
+
 class OrderListState final : public toolkit::StateOf<OrderListPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
@@ -99,21 +109,22 @@ public:
         body.loadError = m_error;
         body.errorText = QStringLiteral("加载订单失败");
         body.skeleton = XbSkeletonKind::List;
-        body.onRetry = [this] { reload(); };
+        body.onRetry = [this] { reactive::spawn(reload(), "OrderListPage::retry"); };
         body.builder = [this](toolkit::BuildContext& c) { return list(c); };
-        return std::make_shared<XbBrandScaffold>(
-            XbBrandScaffoldOptions{.title = QStringLiteral("我的订单"),
-                                   .body = std::make_shared<XbAsyncView>(std::move(body)),
-                                   .maxWidth = 1000});
+        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
+            .title = QStringLiteral("我的订单"),
+            .body = std::make_shared<XbRefreshIndicator>(
+                [this] { return reload(); }, std::make_shared<XbAsyncView>(std::move(body))),
+            .maxWidth = 1000});
     }
 
     // Fetches again, showing the refresh banner until the fetch ends; a later reload wins.
-    void reload()
+    QCoro::Task<void> reload()
     {
         if (!isMounted())
-            return;
+            co_return;
         setState([this] { m_refreshing = true; });
-        reactive::spawn(fetch(), "OrderListPage::reload");
+        co_await fetch();
     }
 
 protected:
@@ -156,7 +167,7 @@ private:
             toolkit::FlexOptions column;
             column.mainAxisSize = toolkit::MainAxisSize::Min;
             return std::make_shared<toolkit::SingleChildScrollView>(
-                toolkit::ScrollableOptions{},
+                pullableScroll(),
                 toolkit::Flex::column(
                     {toolkit::ConstrainedBox::sized(std::nullopt, 120),
                      std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(
@@ -192,7 +203,7 @@ private:
                         pair));
                 }
                 return ComponentPtr(std::make_shared<toolkit::SingleChildScrollView>(
-                    toolkit::ScrollableOptions{}, toolkit::Flex::column(std::move(rows), column),
+                    pullableScroll(), toolkit::Flex::column(std::move(rows), column),
                     toolkit::EdgeInsets::all(16)));
             });
     }

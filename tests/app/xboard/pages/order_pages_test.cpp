@@ -131,6 +131,20 @@ protected:
         settle();
     }
 
+    // Drags down from the top of the content well past the arming distance and lets go.
+    void pullToRefresh()
+    {
+        const QPointF start(view->root().renderView().size().width() / 2, 140);
+        view->pointerDown(start, toolkit::PointerDeviceKind::Touch);
+        for (int step = 1; step <= 20; ++step) {
+            view->advance(std::chrono::milliseconds(10));
+            view->pointerMove(start + QPointF(0, step * 20), toolkit::PointerDeviceKind::Touch);
+        }
+        view->pointerUp(start + QPointF(0, 400), toolkit::PointerDeviceKind::Touch);
+        settle();
+        runOut();
+    }
+
     std::shared_ptr<ScriptedXboardService> service = std::make_shared<ScriptedXboardService>();
     std::unique_ptr<toolkit::HeadlessView> view;
     std::unique_ptr<reactive::Container> container;
@@ -144,6 +158,9 @@ TEST_F(OrderPagesTest, AnEmptyOrderListSaysSoAndAFullOneShowsThePanelsFirstTwent
     service->orders.answer(listOf({}));
     show([this](reactive::Container& c) { return std::make_shared<OrderListPage>(c, hooks); });
     EXPECT_TRUE(texts().contains("暂无订单记录"));
+    // An empty list still pulls to refresh.
+    pullToRefresh();
+    EXPECT_EQ(service->orders.calls(), 2);
 
     std::vector<OrderSummary> orders;
     for (int i = 0; i < 20; ++i)
