@@ -10,6 +10,7 @@
 #include "app/xboard/view_models/xb_cooldown_guard.h"
 #include "app/xboard/view_models/xb_submit_guard.h"
 #include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_messenger.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
@@ -194,10 +195,15 @@ private:
             showError(*message);
             co_return false;
         }
-        // The toast goes to the root overlay, which outlives the sheet that is leaving.
-        (void)XbCenterToast::show(
-            context(), QString::fromUtf8(kPasswordResetNotice),
-            {.duration = kXbPasswordResetNoticeTime, .tone = XbToastTone::Success});
+        // The notice goes to the messenger above the sheet, which outlives the sheet that is
+        // leaving; where the panel's root has none, to the centred toast of the root overlay.
+        const QString notice = QString::fromUtf8(kPasswordResetNotice);
+        if (XbMessenger::maybeOf(context()))
+            XbMessenger::show(context(), notice, kXbPasswordResetNoticeTime);
+        else
+            (void)XbCenterToast::show(
+                context(), notice,
+                {.duration = kXbPasswordResetNoticeTime, .tone = XbToastTone::Success});
         route.close();
         co_return true;
     }

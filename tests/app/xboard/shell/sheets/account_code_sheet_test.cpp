@@ -283,8 +283,10 @@ TEST_F(AccountCodeSheetTest, AResetChecksTheFormAndClosesWithANotice)
     type(QStringLiteral("验证码"), QStringLiteral("123456"));
     ASSERT_TRUE(stage.tapText(QStringLiteral("重置密码")));
     ASSERT_TRUE(waitFor([this] { return closed->done; }));
+    // The messenger above the sheet shows the notice for 4 s, then lets it fade.
     stage.view->advance(300ms);
     EXPECT_TRUE(stage.shows(QStringLiteral("密码已重置，请用新密码登录")));
+    EXPECT_EQ(XbCenterToast::current(), nullptr);
     stage.view->advance(3500ms);
     EXPECT_TRUE(stage.shows(QStringLiteral("密码已重置，请用新密码登录")));
     stage.view->advance(1000ms);

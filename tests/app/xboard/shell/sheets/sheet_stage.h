@@ -2,6 +2,7 @@
 
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
+#include "app/xboard/widgets/xb_messenger.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
@@ -28,8 +29,9 @@ namespace xbpanel::testing {
 
 inline const toolkit::Color kSheetStageBrand = xbBrandColorFromArgb(0xFF1E88E5);
 
-// A window of a size with one page under the root navigator, in the kit theme of a brightness
-// and the brand theme; `page` is the page's context, from which sheets are opened.
+// A window of a size with one page under the root navigator and a messenger above it, in the kit
+// theme of a brightness and the brand theme; `page` is the page's context, from which sheets are
+// opened.
 class SheetStage {
 public:
     explicit SheetStage(QSizeF size, lumiq::Brightness brightness = lumiq::Brightness::Light)
@@ -47,7 +49,9 @@ public:
                 lumiq::testing::kitTheme(brightness),
                 std::make_shared<toolkit::ConstrainedBox>(
                     toolkit::BoxConstraints{},
-                    std::make_shared<toolkit::Navigator>(std::move(options)), m_root.key()))));
+                    std::make_shared<XbMessenger>(
+                        std::make_shared<toolkit::Navigator>(std::move(options))),
+                    m_root.key()))));
         view->pump();
     }
 
