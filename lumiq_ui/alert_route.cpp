@@ -11,10 +11,13 @@
 
 #include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/modal_barrier.h"
+#include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/view_scope.h"
 
 #include <optional>
 
@@ -147,18 +150,54 @@ toolkit::ComponentPtr alert_motion::barrier(toolkit::ModalRoute& route,
     return std::make_shared<LiquidGlassVeil>(*veil, std::move(plain));
 }
 
-toolkit::NavigatorState* alertNavigatorOf(toolkit::BuildContext& context)
+namespace {
+
+// The navigator of the innermost alert host route around the context, climbing out of nested
+// navigators; none when no route on the way is one.
+toolkit::NavigatorState* alertHostNavigatorAround(toolkit::BuildContext& context)
 {
     toolkit::BuildContext* at = &context;
     while (at) {
         toolkit::ModalRoute* route = toolkit::ModalRoute::enclosing(*at);
         if (!route || !route->navigator())
-            break;
+            return nullptr;
         if (dynamic_cast<AlertHostRoute*>(route))
             return route->navigator();
         at = &route->navigator()->context();
     }
+    return nullptr;
+}
+
+toolkit::BuildContext* contextInside(toolkit::NavigatorState& navigator)
+{
+    if (!navigator.isMounted())
+        return nullptr;
+    toolkit::OverlayState* overlay = navigator.overlay();
+    return overlay ? &overlay->context() : nullptr;
+}
+
+} // namespace
+
+toolkit::NavigatorState* alertNavigatorOf(toolkit::BuildContext& context)
+{
+    if (toolkit::NavigatorState* host = alertHostNavigatorAround(context))
+        return host;
     return toolkit::Navigator::of(context, toolkit::NavigatorLookup::Root);
+}
+
+toolkit::BuildContext* alertHostContext(toolkit::NavigatorState& root)
+{
+    toolkit::BuildContext* rootContext = contextInside(root);
+    if (!rootContext)
+        return nullptr;
+    const toolkit::FocusManager* focus = toolkit::ViewScope::of(*rootContext).focus;
+    const toolkit::FocusNode* primary = focus ? focus->primaryFocus() : nullptr;
+    toolkit::BuildContext* focused = primary ? primary->context() : nullptr;
+    if (!focused || !focused->isMounted())
+        return rootContext;
+    toolkit::NavigatorState* host = alertHostNavigatorAround(*focused);
+    toolkit::BuildContext* inside = host ? contextInside(*host) : nullptr;
+    return inside ? inside : rootContext;
 }
 
 QCoro::Task<toolkit::RouteResult> showAlert(toolkit::BuildContext& context,

@@ -24,6 +24,11 @@ public:
 // around it that is an alert host, looking out through nested navigators; else the root one.
 [[nodiscard]] toolkit::NavigatorState* alertNavigatorOf(toolkit::BuildContext& context);
 
+// Where a dialog opened without a context is shown: a context inside the alert navigator of
+// whatever holds the keyboard focus, or inside `root` when nothing does (or the focus sits
+// outside every alert host). None while `root` has no overlay yet.
+[[nodiscard]] toolkit::BuildContext* alertHostContext(toolkit::NavigatorState& root);
+
 // The alert motion's parts, shared by every route that mixes it in.
 namespace alert_motion {
 inline constexpr std::chrono::milliseconds kDuration{404};

@@ -52,6 +52,8 @@ public:
 
     // From the push until the first frame after it: holds may still register.
     [[nodiscard]] bool isDeferring() const { return m_deferring; }
+    // From the push until the motion is let go: the holds it waits on.
+    [[nodiscard]] bool holdsPending() const { return m_holds.has_value(); }
     void addHold(std::shared_ptr<ArrivalReadiness> hold);
 
 private:

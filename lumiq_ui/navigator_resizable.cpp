@@ -327,6 +327,12 @@ void RouteSizes::routePushed(toolkit::TransitionRoute& route)
     whenStatus(route, toolkit::AnimationStatus::Completed, &route);
 }
 
+void RouteSizes::routeAboveChanged(const toolkit::Route& route, const toolkit::Route* next)
+{
+    if (next && m_sizes.contains(next))
+        m_below[next] = &route;
+}
+
 void RouteSizes::revealFrom(toolkit::Route& route, toolkit::Route* leaving)
 {
     // A drag-back drives the size itself.

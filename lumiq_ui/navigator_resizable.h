@@ -42,6 +42,9 @@ public:
     void routeInstalled(const toolkit::Route& route, const toolkit::Route* below);
     void routeAdded(toolkit::Route& route);
     void routePushed(toolkit::TransitionRoute& route);
+    // `next` now lies directly above `route` (after a removal or replacement in between), so a
+    // drag of `next` aims at `route`'s size.
+    void routeAboveChanged(const toolkit::Route& route, const toolkit::Route* next);
     // A route above `route` started leaving.
     void revealFrom(toolkit::Route& route, toolkit::Route* leaving);
     void beginDrag(toolkit::TransitionRoute& route);

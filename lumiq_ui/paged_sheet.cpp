@@ -419,6 +419,13 @@ void PagedSheetRoute::didPush()
         sizes->routePushed(*this);
 }
 
+void PagedSheetRoute::didChangeNext(toolkit::Route* next)
+{
+    CardRoute::didChangeNext(next);
+    if (const auto sizes = routeSizes())
+        sizes->routeAboveChanged(*this, isActive() ? next : nullptr);
+}
+
 void PagedSheetRoute::didPopNext(toolkit::Route* next)
 {
     CardRoute::didPopNext(next);

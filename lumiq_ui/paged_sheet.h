@@ -50,6 +50,7 @@ protected:
     void install() override;
     void didAdd() override;
     void didPush() override;
+    void didChangeNext(toolkit::Route* next) override;
     void didPopNext(toolkit::Route* next) override;
     void dispose() override;
 

@@ -1,3 +1,4 @@
+#include "lumiq_ui/deferred_push.h"
 #include "lumiq_ui/navigator_resizable.h"
 #include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/route_context.h"
@@ -14,6 +15,7 @@
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/ticker_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,165 @@ TEST(NavigatorResizable, KeepsTheLastFiniteSizeUntilAPageIsMeasured)
     EXPECT_EQ(sizes.currentSize(), QSizeF(300, 200));
     EXPECT_EQ(heard, 1);
     sizes.removeListener(id);
+}
+
+TEST(NavigatorResizable, AfterAPageInBetweenGoesADragBackAimsAtThePageNowBelow)
+{
+    ResizableStage stage(300);
+    auto middle = sizedPage(500);
+    auto top = sizedPage(200);
+    (void)stage.navigator().push(middle);
+    stage.settle();
+    (void)stage.navigator().push(top);
+    stage.settle();
+    stage.navigator().removeRoute(*middle);
+    stage.settle();
+    ASSERT_EQ(stage.height(), 200);
+    // A quarter of the page's width back: a quarter of the way to the first page's 300.
+    QPointF at(100, 100);
+    stage.view->pointerDown(at);
+    for (int i = 0; i < 10; ++i) {
+        at.rx() += 10;
+        stage.view->advance(milliseconds(16));
+        stage.view->pointerMove(at);
+    }
+    stage.view->advance(milliseconds(500));
+    const double t = top->animation().value();
+    ASSERT_LT(t, 1.0);
+    EXPECT_NEAR(stage.height(), 300 - 100 * t, 1e-6);
+    stage.view->pointerUp(at);
+    stage.settle();
+}
+
+// The page's motion snapshot, deferral and holds are all let go.
+void expectSettled(PagedSheetRoute& route)
+{
+    EXPECT_FALSE(route.deferredPush().isDeferring());
+    EXPECT_FALSE(route.deferredPush().holdsPending());
+    EXPECT_FALSE(route.motionSnapshot().allowSnapshotting());
+}
+
+TEST(PagedSheetRoute, APageEntersAfterItsFirstFrameAndAHoldDelaysItAtMost200Ms)
+{
+    const struct {
+        const char* name;
+        bool held;
+        // After the push; the page is first built in the frame ending at 16 ms.
+        int startsAfterMs;
+    } cases[] = {{"nothing pending", false, 32}, {"a hold of 1 s", true, 216}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::ValueNotifier<bool> ready(!c.held);
+        ResizableStage stage(300);
+        auto page = std::make_shared<PagedSheetRoute>([&](toolkit::BuildContext&) {
+            return std::make_shared<toolkit::ListenableBuilder>(ready, [&](toolkit::BuildContext&) {
+                return std::make_shared<ArrivalHold>(ready.value(),
+                                                     toolkit::ConstrainedBox::sized(300, 200));
+            });
+        });
+        const auto pushedAt = stage.view->timers().now();
+        (void)stage.navigator().push(page);
+        EXPECT_TRUE(page->deferredPush().isDeferring());
+        std::optional<milliseconds> started;
+        while (!started && stage.view->timers().now() - pushedAt < milliseconds(1200)) {
+            stage.view->advance(milliseconds(1));
+            const auto now = stage.view->timers().now() - pushedAt;
+            if (now == milliseconds(16)) {
+                EXPECT_EQ(page->animation().value(), 0.0) << "the first frame stands still";
+                EXPECT_FALSE(page->deferredPush().isDeferring());
+            }
+            if (now == milliseconds(1000))
+                ready.setValue(true);
+            if (page->animation().value() > 0.0)
+                started = std::chrono::duration_cast<milliseconds>(now);
+        }
+        ASSERT_TRUE(started.has_value());
+        EXPECT_EQ(started->count(), c.startsAfterMs);
+        stage.settle();
+        EXPECT_TRUE(page->animation().isCompleted());
+        expectSettled(*page);
+        EXPECT_TRUE(stage.view->isIdle());
+    }
+}
+
+TEST(PagedSheetRoute, APageWhoseTickerIsMutedIsPushedAtOnceWithoutDeferring)
+{
+    toolkit::HeadlessView view(QSizeF(400, 400));
+    toolkit::GlobalKey key;
+    auto show = [&](bool ticking) {
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject = sizedPage(300);
+        view.setContent(std::make_shared<toolkit::TickerMode>(
+            ticking, std::make_shared<toolkit::Navigator>(options, key.key())));
+        view.pump();
+    };
+    show(false);
+    auto page = sizedPage(200);
+    (void)key.currentState<toolkit::NavigatorState>()->push(page);
+    EXPECT_FALSE(page->deferredPush().isDeferring());
+    EXPECT_FALSE(page->deferredPush().holdsPending());
+    EXPECT_EQ(page->animation().status(), toolkit::AnimationStatus::Forward)
+        << "driven open on the spring at once";
+    show(true);
+    view.advance(milliseconds(1000));
+    EXPECT_TRUE(page->animation().isCompleted());
+}
+
+TEST(PagedSheetRoute, ThePageBelowSnapshotsOnlyWhileThePageAboveComesIn)
+{
+    ResizableStage stage(300);
+    auto& first = static_cast<PagedSheetRoute&>(*stage.navigator().currentRoute());
+    stage.settle();
+    expectSettled(first);
+    auto second = sizedPage(200);
+    (void)stage.navigator().push(second);
+    bool snapshotWhileMoving = false;
+    for (int i = 0; i < 60 && !second->animation().isCompleted(); ++i) {
+        stage.view->advance(milliseconds(16));
+        if (first.secondaryAnimation().status() == toolkit::AnimationStatus::Forward) {
+            EXPECT_TRUE(first.motionSnapshot().allowSnapshotting());
+            snapshotWhileMoving = true;
+        }
+    }
+    EXPECT_TRUE(snapshotWhileMoving);
+    stage.settle();
+    expectSettled(first);
+    expectSettled(*second);
+    EXPECT_TRUE(stage.view->isIdle());
+}
+
+TEST(PagedSheetRoute, ThePageBelowMirrorsTheOverdragAboveUntilThatPageGoes)
+{
+    ResizableStage stage(300);
+    auto& first = static_cast<PagedSheetRoute&>(*stage.navigator().currentRoute());
+    auto top = sizedPage(300);
+    (void)stage.navigator().push(top);
+    stage.settle();
+    // Pulled towards the leading side, past the open position.
+    QPointF at(250, 100);
+    stage.view->pointerDown(at);
+    at.rx() += 11;
+    stage.view->pointerMove(at);
+    at.rx() -= 11;
+    stage.view->advance(milliseconds(16));
+    stage.view->pointerMove(at);
+    for (int i = 0; i < 15; ++i) {
+        at.rx() -= 10;
+        stage.view->advance(milliseconds(16));
+        stage.view->pointerMove(at);
+        EXPECT_EQ(first.nextOverdrag().value(), top->dragBack().overdrag().value());
+    }
+    stage.view->advance(milliseconds(300));
+    ASSERT_GT(top->dragBack().overdrag().value(), 0.05);
+    EXPECT_EQ(first.nextOverdrag().value(), top->dragBack().overdrag().value());
+
+    stage.navigator().removeRoute(*top);
+    stage.view->pointerUp(at);
+    stage.settle();
+    EXPECT_EQ(first.nextOverdrag().value(), 0.0);
+    top->dragBack().overdrag().setValue(0.2);
+    EXPECT_EQ(first.nextOverdrag().value(), 0.0) << "no longer linked";
+    expectSettled(first);
 }
 
 // A window whose layout class can be switched while the navigator and its routes stay.
