@@ -50,13 +50,49 @@ std::optional<T> resultAs(const toolkit::RouteResult& result)
     return std::nullopt;
 }
 
+// Closes the dialog shown in the context: pops the navigator it was pushed on, while that
+// navigator is still there.
+std::function<void(toolkit::RouteResult)> popperOf(toolkit::BuildContext& context)
+{
+    toolkit::NavigatorState* navigator = toolkit::Navigator::of(context);
+    std::weak_ptr<const void> lifetime =
+        navigator ? navigator->context().lifetime() : std::weak_ptr<const void>{};
+    return [navigator, lifetime](toolkit::RouteResult result) {
+        if (!lifetime.expired())
+            navigator->pop(std::move(result));
+    };
+}
+
 } // namespace
 
-toolkit::BuildContext* RootDialogPresenter::dialogContext() const
+lumiq::InputDialogOptions inputDialogOptionsOf(const presentation::TextInputDialog& dialog)
+{
+    lumiq::InputDialogOptions options{.title = QString::fromStdString(dialog.title),
+                                      .value = QString::fromStdString(dialog.value),
+                                      .obscure = dialog.obscure,
+                                      .selectAll = true};
+    if (!dialog.label.empty())
+        options.label = QString::fromStdString(dialog.label);
+    if (dialog.validate) {
+        options.validator = [validate = dialog.validate](const QString& text) {
+            const std::optional<std::string> message = validate(text.toStdString());
+            return message ? std::optional(QString::fromStdString(*message)) : std::nullopt;
+        };
+    }
+    return options;
+}
+
+toolkit::BuildContext* RootDialogPresenter::rootContext() const
 {
     auto* navigator = m_navigatorKey.currentState<toolkit::NavigatorState>();
     toolkit::OverlayState* overlay = navigator ? navigator->overlay() : nullptr;
     return overlay ? &overlay->context() : nullptr;
+}
+
+toolkit::BuildContext* RootDialogPresenter::dialogContext() const
+{
+    auto* navigator = m_navigatorKey.currentState<toolkit::NavigatorState>();
+    return navigator ? lumiq::alertHostContext(*navigator) : nullptr;
 }
 
 QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::AlertDialog dialog)
@@ -64,15 +100,12 @@ QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::Al
     toolkit::BuildContext* context = dialogContext();
     if (!context)
         co_return std::nullopt;
+    const auto pop = popperOf(*context);
     std::vector<toolkit::ComponentPtr> actions;
     for (const presentation::DialogButton& button : dialog.buttons) {
         actions.push_back(std::make_shared<lumiq::TextButton>(
-            lumiq::LabelButtonOptions{.onPressed =
-                                          [key = m_navigatorKey, result = button.result] {
-                                              if (auto* navigator =
-                                                      key.currentState<toolkit::NavigatorState>())
-                                                  navigator->pop(std::any(result));
-                                          }},
+            lumiq::LabelButtonOptions{
+                .onPressed = [pop, result = button.result] { pop(std::any(result)); }},
             std::make_shared<toolkit::Text>(QString::fromStdString(button.text))));
     }
     auto alert = std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
@@ -110,12 +143,7 @@ QCoro::Task<void> RootDialogPresenter::showQrCode(presentation::QrCodeDialog dia
     }
     std::vector<toolkit::ComponentPtr> actions;
     actions.push_back(std::make_shared<lumiq::TextButton>(
-        lumiq::LabelButtonOptions{.onPressed =
-                                      [key = m_navigatorKey] {
-                                          if (auto* navigator =
-                                                  key.currentState<toolkit::NavigatorState>())
-                                              navigator->pop();
-                                      }},
+        lumiq::LabelButtonOptions{.onPressed = [pop = popperOf(*context)] { pop(std::nullopt); }},
         std::make_shared<toolkit::Text>(QString::fromStdString(dialog.closeText))));
     auto alert = std::make_shared<lumiq::AlertDialog>(
         lumiq::AlertDialogOptions{.title = QString::fromStdString(dialog.title),
@@ -130,26 +158,15 @@ RootDialogPresenter::showTextInput(presentation::TextInputDialog dialog)
     toolkit::BuildContext* context = dialogContext();
     if (!context)
         co_return std::nullopt;
-    lumiq::InputDialogOptions options{.title = QString::fromStdString(dialog.title),
-                                      .value = QString::fromStdString(dialog.value),
-                                      .selectAll = true};
-    if (!dialog.label.empty())
-        options.label = QString::fromStdString(dialog.label);
-    if (dialog.validate) {
-        options.validator = [validate = dialog.validate](const QString& text) {
-            const std::optional<std::string> message = validate(text.toStdString());
-            return message ? std::optional(QString::fromStdString(*message)) : std::nullopt;
-        };
-    }
     const toolkit::RouteResult result = co_await lumiq::showAlert(
-        *context, std::make_shared<lumiq::InputDialog>(std::move(options)));
+        *context, std::make_shared<lumiq::InputDialog>(inputDialogOptionsOf(dialog)));
     const std::optional<QString> text = resultAs<QString>(result);
     co_return text ? std::optional(text->toStdString()) : std::nullopt;
 }
 
 bool RootDialogPresenter::showBanner(presentation::Banner banner)
 {
-    toolkit::BuildContext* context = dialogContext();
+    toolkit::BuildContext* context = rootContext();
     if (!context) {
         m_waiting.push_back(std::move(banner));
         return true;

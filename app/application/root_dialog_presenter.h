@@ -2,17 +2,24 @@
 
 #include "app/presentation/dialog_presenter.h"
 
+#include "lumiq_ui/input_dialog.h"
 #include "toolkit/widgets/global_key.h"
 
 #include <vector>
 
 namespace application {
 
-// Draws the application's dialogs over the root navigator with the kit: alerts on its alert
+// Draws the application's dialogs with the kit, on the navigator of the alert host that holds
+// the keyboard focus (the root navigator when none does): alerts on its alert
 // dialog (a destructive one with its last button in the error colour), text input on its input
 // dialog, banners on the banner host above the navigator. Banners that come before the
 // navigator is built wait for showWaitingBanners; dialogs without a navigator answer none.
 // Failure details open in the kit's sheet, a section for each message.
+// How the kit's input dialog asks the question: its title, label, first text (selected), the
+// check as the user types, and a hidden field for a secret.
+[[nodiscard]] lumiq::InputDialogOptions
+inputDialogOptionsOf(const presentation::TextInputDialog& dialog);
+
 class RootDialogPresenter final : public presentation::DialogPresenter {
 public:
     explicit RootDialogPresenter(toolkit::GlobalKey navigatorKey)
@@ -34,6 +41,8 @@ public:
 
 private:
     // A context inside the root navigator, or none before it is built.
+    [[nodiscard]] toolkit::BuildContext* rootContext() const;
+    // Where a dialog goes: inside the focused alert host's navigator, else the root one.
     [[nodiscard]] toolkit::BuildContext* dialogContext() const;
 
     toolkit::GlobalKey m_navigatorKey;

@@ -67,6 +67,8 @@ struct TextInputDialog {
     std::function<std::optional<std::string>(const std::string&)> validate;
     std::string cancelText;
     std::string confirmText;
+    // A secret: the field hides what is typed.
+    bool obscure = false;
 };
 
 // The screens' side of the dialogs: shows them over the root navigator. Dialogs decides

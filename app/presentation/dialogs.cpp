@@ -45,13 +45,14 @@ QCoro::Task<std::optional<bool>> Dialogs::confirmDefault(std::optional<std::stri
 
 QCoro::Task<std::optional<std::string>>
 Dialogs::askText(std::string title, std::string label,
-                 std::function<std::optional<std::string>(const std::string&)> validate)
+                 std::function<std::optional<std::string>(const std::string&)> validate,
+                 bool obscure)
 {
     const std::shared_ptr<DialogPresenter> presenter = m_presenter;
     if (!presenter)
         co_return std::nullopt;
-    TextInputDialog dialog{std::move(title),    std::move(label), {},
-                           std::move(validate), m_words.cancel(), m_words.confirm()};
+    TextInputDialog dialog{std::move(title), std::move(label),  {},     std::move(validate),
+                           m_words.cancel(), m_words.confirm(), obscure};
     co_return co_await presenter->showTextInput(std::move(dialog));
 }
 

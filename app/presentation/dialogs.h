@@ -44,10 +44,11 @@ public:
          std::optional<bool> dismissible = std::nullopt);
     // Cancel (false) and confirm (true).
     [[nodiscard]] QCoro::Task<std::optional<bool>> confirm(Confirmation confirmation);
-    // The confirmed text, as typed; none when cancelled.
+    // The confirmed text, as typed; none when cancelled. An obscure field hides what is typed.
     [[nodiscard]] QCoro::Task<std::optional<std::string>>
     askText(std::string title, std::string label,
-            std::function<std::optional<std::string>(const std::string&)> validate);
+            std::function<std::optional<std::string>(const std::string&)> validate,
+            bool obscure = false);
     // Asks whether to save the changes.
     [[nodiscard]] QCoro::Task<std::optional<bool>>
     confirmDefault(std::optional<std::string> title = std::nullopt);

@@ -344,7 +344,8 @@ QCoro::Task<models::Profile> ProfilesAction::withAgeSecretKey(models::Profile pr
             if (models::trimmedView(text).empty())
                 return messages.emptyTip(label);
             return std::nullopt;
-        });
+        },
+        true);
     const std::optional<std::string> answer = co_await std::move(asking);
     const std::string key = answer ? models::trimmed(*answer) : std::string();
     if (key.empty())

@@ -4,14 +4,18 @@
 #include "tests/support/await_task.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/banner.h"
 #include "lumiq_ui/view_scope.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/paint_components.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +113,10 @@ TEST_F(RootDialogPresenterTest, TextInputAnswersTheTypedTextOrNoneOnCancel)
     presentation::TextInputDialog dialog{"Rename", "Name", "home", {}, "Cancel", "OK"};
     auto confirmed = test_support::start(presenter.showTextInput(dialog));
     view.advance(600ms);
+    EXPECT_EQ(lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView())
+                  ->text()
+                  .toPlainText(),
+              "home");
     view.pressKey(Qt::Key_Return);
     view.advance(600ms);
     ASSERT_TRUE(test_support::waitUntil([&] { return confirmed->done; }));
@@ -120,6 +128,77 @@ TEST_F(RootDialogPresenterTest, TextInputAnswersTheTypedTextOrNoneOnCancel)
     view.advance(600ms);
     ASSERT_TRUE(test_support::waitUntil([&] { return cancelled->done; }));
     EXPECT_EQ(cancelled->get(), std::nullopt);
+}
+
+TEST_F(RootDialogPresenterTest, AnObscureInputHidesWhatIsTypedAndAnswersItInFull)
+{
+    presentation::TextInputDialog dialog{
+        "Encrypted profile", "Age secret key", "", {}, "Cancel", "OK", true};
+    auto answer = test_support::start(presenter.showTextInput(dialog));
+    view.advance(600ms);
+    view.inputMethod({}, "AGE-1");
+    view.advance(100ms);
+    EXPECT_EQ(lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView())
+                  ->text()
+                  .toPlainText(),
+              QString(5, QChar(0x2022)));
+    view.pressKey(Qt::Key_Return);
+    view.advance(600ms);
+    ASSERT_TRUE(test_support::waitUntil([&] { return answer->done; }));
+    EXPECT_EQ(answer->get(), "AGE-1");
+}
+
+// A page whose dialogs stack above it on its own navigator.
+class HostPageRoute final : public toolkit::PageRoute, public lumiq::AlertHostRoute {
+public:
+    using PageRoute::PageRoute;
+};
+
+TEST_F(RootDialogPresenterTest, ADialogGoesOnTheNavigatorOfTheFocusedAlertHostElseOnTheRootOne)
+{
+    for (const bool hosted : {true, false}) {
+        SCOPED_TRACE(hosted ? "focus in an alert host" : "focus in a plain page");
+        // A page on the root navigator holding a navigator of its own, whose top page has the
+        // focused field.
+        toolkit::FocusNode field("field");
+        toolkit::GlobalKey nested;
+        toolkit::PageBuilder focused = [&](toolkit::BuildContext&) {
+            toolkit::FocusOptions focus;
+            focus.node = &field;
+            return std::make_shared<toolkit::Focus>(std::move(focus),
+                                                    toolkit::ConstrainedBox::sized(10, 10));
+        };
+        std::shared_ptr<toolkit::PageRoute> top =
+            hosted ? std::make_shared<HostPageRoute>(focused)
+                   : std::make_shared<toolkit::PageRoute>(focused);
+        auto outer = std::make_shared<toolkit::PageRoute>([&](toolkit::BuildContext&) {
+            toolkit::NavigatorOptions options;
+            options.initialRouteObject = std::make_shared<toolkit::PageRoute>(
+                [](toolkit::BuildContext&) { return toolkit::ConstrainedBox::sized(10, 10); });
+            return std::make_shared<toolkit::Navigator>(options, nested.key());
+        });
+        auto& root = *navigatorKey.currentState<toolkit::NavigatorState>();
+        (void)root.push(outer);
+        view.advance(600ms);
+        auto& pages = *nested.currentState<toolkit::NavigatorState>();
+        (void)pages.push(top);
+        view.advance(600ms);
+        field.requestFocus();
+        view.pump();
+
+        auto answer = test_support::start(presenter.showAlert(confirmation()));
+        view.advance(600ms);
+        EXPECT_EQ(pages.history().size(), hosted ? 3u : 2u);
+        EXPECT_EQ(root.history().size(), hosted ? 2u : 3u);
+        // Its buttons close it on the navigator it went on, whichever that is.
+        tapText("Delete");
+        ASSERT_TRUE(test_support::waitUntil([&] { return answer->done; }));
+        EXPECT_EQ(answer->get(), true);
+        EXPECT_TRUE(top->isCurrent());
+        EXPECT_TRUE(outer->isCurrent());
+        root.pop();
+        view.advance(1000ms);
+    }
 }
 
 TEST_F(RootDialogPresenterTest, AQrCodeShowsAboveItsCaptionOrTheTooLongTextAndCloses)

@@ -181,8 +181,10 @@ TEST_F(ProfilesActionTest, AnEncryptedSubscriptionAsksForTheKeyOnceAndACancelSto
     ASSERT_EQ(presenter->inputs.size(), 1u);
     EXPECT_EQ(presenter->inputs[0].title, "Encrypted profile");
     EXPECT_EQ(presenter->inputs[0].label, "Age secret key");
-    EXPECT_EQ(presenter->inputs[0].validate(" "), "Age secret key cannot be empty");
-    EXPECT_EQ(presenter->inputs[0].validate("k"), std::nullopt);
+    EXPECT_TRUE(presenter->inputs[0].obscure) << "the key is hidden as it is typed";
+    for (const char* blank : {"", "   "})
+        EXPECT_EQ(presenter->inputs[0].validate(blank), "Age secret key cannot be empty") << blank;
+    EXPECT_EQ(presenter->inputs[0].validate(" k "), std::nullopt);
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(core.argumentsOf(CoreMethod::ConfigDecrypt).empty());
     EXPECT_EQ(dialogMessages(),
