@@ -280,9 +280,12 @@ private:
         const CollapsibleGroup& group = component().groups()[static_cast<std::size_t>(slot.group)];
         if (slot.row == GroupSlot::kHeader)
             return buildHeader(group);
-        if (slot.row == GroupSlot::kBody)
-            return buildBody(context, slot.group, group);
-        return buildRow(context, slot.group, slot.row, group.itemCount);
+        toolkit::ComponentPtr content =
+            slot.row == GroupSlot::kBody ? buildBody(context, slot.group, group)
+                                         : buildRow(context, slot.group, slot.row, group.itemCount);
+        if (const auto& wrap = component().contentBuilder())
+            return wrap(context, std::move(content));
+        return content;
     }
 
     toolkit::ComponentPtr buildHeader(const CollapsibleGroup& group)
@@ -406,7 +409,7 @@ toolkit::ComponentPtr SliverCollapsibleSection::build(toolkit::BuildContext&) co
         [builder = m_itemBuilder](toolkit::BuildContext& context, int, int row) {
             return builder(context, row);
         },
-        m_collapsible, kSectionEstimatedExtent);
+        m_collapsible, kSectionEstimatedExtent, m_contentBuilder);
 }
 
 } // namespace lumiq

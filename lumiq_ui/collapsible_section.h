@@ -74,16 +74,23 @@ class SliverCollapsibleGroups final : public toolkit::StatefulComponent {
 public:
     using ItemBuilder =
         std::function<toolkit::ComponentPtr(toolkit::BuildContext&, int group, int row)>;
+    // Wraps what the groups show below their headers, each time it is built: a row of an open
+    // group, or the whole block of an opening or closing one. It is handed the built part
+    // only, not the motion's progress.
+    using ContentBuilder =
+        std::function<toolkit::ComponentPtr(toolkit::BuildContext&, toolkit::ComponentPtr child)>;
 
     SliverCollapsibleGroups(std::vector<CollapsibleGroup> groups, ItemBuilder itemBuilder,
-                            Collapsible collapsible, double estimatedExtent, toolkit::Key key = {})
+                            Collapsible collapsible, double estimatedExtent,
+                            ContentBuilder contentBuilder = {}, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_groups(std::move(groups)),
           m_itemBuilder(std::move(itemBuilder)), m_collapsible(collapsible),
-          m_estimatedExtent(estimatedExtent)
+          m_estimatedExtent(estimatedExtent), m_contentBuilder(std::move(contentBuilder))
     {}
 
     [[nodiscard]] const std::vector<CollapsibleGroup>& groups() const { return m_groups; }
     [[nodiscard]] const ItemBuilder& itemBuilder() const { return m_itemBuilder; }
+    [[nodiscard]] const ContentBuilder& contentBuilder() const { return m_contentBuilder; }
     [[nodiscard]] Collapsible collapsible() const { return m_collapsible; }
     [[nodiscard]] double estimatedExtent() const { return m_estimatedExtent; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
@@ -93,17 +100,21 @@ private:
     ItemBuilder m_itemBuilder;
     Collapsible m_collapsible;
     double m_estimatedExtent;
+    ContentBuilder m_contentBuilder;
 };
 
 // One collapsible group as a sliver of its own.
 class SliverCollapsibleSection final : public toolkit::StatelessComponent {
 public:
     using ItemBuilder = std::function<toolkit::ComponentPtr(toolkit::BuildContext&, int row)>;
+    using ContentBuilder = SliverCollapsibleGroups::ContentBuilder;
 
     SliverCollapsibleSection(QString title, int itemCount, ItemBuilder itemBuilder,
-                             Collapsible collapsible, toolkit::Key key = {})
+                             Collapsible collapsible, ContentBuilder contentBuilder = {},
+                             toolkit::Key key = {})
         : StatelessComponent(std::move(key)), m_title(std::move(title)), m_itemCount(itemCount),
-          m_itemBuilder(std::move(itemBuilder)), m_collapsible(collapsible)
+          m_itemBuilder(std::move(itemBuilder)), m_collapsible(collapsible),
+          m_contentBuilder(std::move(contentBuilder))
     {}
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
@@ -113,6 +124,7 @@ private:
     int m_itemCount;
     ItemBuilder m_itemBuilder;
     Collapsible m_collapsible;
+    ContentBuilder m_contentBuilder;
 };
 
 } // namespace lumiq

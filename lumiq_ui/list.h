@@ -85,6 +85,8 @@ private:
 // The space a header would take above a group without title.
 class ListSectionGap final : public toolkit::StatelessComponent {
 public:
+    explicit ListSectionGap(toolkit::Key key = {}) : StatelessComponent(std::move(key)) {}
+
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 };
 

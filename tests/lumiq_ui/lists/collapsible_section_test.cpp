@@ -199,5 +199,43 @@ TEST(SliverCollapsibleGroups, WithoutCollapsingEveryRowShowsAndHeadersDoNothing)
     EXPECT_TRUE(scene.rows().empty());
 }
 
+TEST(SliverCollapsibleSection, ItsContentBuilderWrapsWhatUnfoldsEachTimeItIsBuilt)
+{
+    int builds = 0;
+    toolkit::HeadlessView view({300, 600});
+    view.setContent(std::make_shared<Theme>(
+        testing::kitTheme(),
+        std::make_shared<toolkit::CustomScrollView>(
+            toolkit::ScrollViewOptions{},
+            std::vector<toolkit::ComponentPtr>{std::make_shared<SliverCollapsibleSection>(
+                "Servers", 2,
+                [](toolkit::BuildContext&, int row) -> toolkit::ComponentPtr {
+                    return std::make_shared<RowTag>(
+                        "r" + std::to_string(row),
+                        toolkit::ConstrainedBox::sized(std::nullopt, 40));
+                },
+                Collapsible::Yes,
+                [&builds](toolkit::BuildContext&, toolkit::ComponentPtr child) {
+                    ++builds;
+                    return std::make_shared<toolkit::Padding>(toolkit::EdgeInsets{24, 0, 0, 0},
+                                                              std::move(child));
+                })})));
+    view.pump();
+    EXPECT_EQ(builds, 0) << "a closed section shows nothing below its header";
+    const auto header = renderNodesOf<toolkit::RenderParagraph>(view.root().renderView());
+    ASSERT_FALSE(header.empty());
+    view.tap(header.front()->transformTo(nullptr).map(QPointF(5, 5)));
+    view.advance(100ms);
+    const int opening = builds;
+    EXPECT_GE(opening, 1) << "the unfolding block";
+    view.advance(1000ms);
+    EXPECT_GT(builds, opening) << "the rows once it stands open";
+    for (const auto& [name, tag] : rowTagsUnder(view.root().renderView())) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tag->transformTo(nullptr).map(QPointF(0, 0)).x(), 24) << "inside what it made";
+    }
+    EXPECT_EQ(rowTagsUnder(view.root().renderView()).size(), 2u);
+}
+
 } // namespace
 } // namespace lumiq

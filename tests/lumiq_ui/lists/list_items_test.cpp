@@ -1,13 +1,18 @@
+#include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/icon_button_data.h"
 #include "lumiq_ui/icons/glyph.h"
+#include "lumiq_ui/list_selected.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/selection_badge.h"
 #include "lumiq_ui/sliver_list/render_object.h"
 #include "lumiq_ui/tonal/tonal_button_group.h"
+#include "lumiq_ui/tonal/tonal_button_size.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 
+#include "toolkit/rendering/render_padding.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/render_sliver_fixed_extent_list.h"
 #include "toolkit/rendering/semantics_data.h"
@@ -187,6 +192,119 @@ TEST(ListHeader, GroupsTheFirstTwoActionsAsAPairAndSetsFurtherOnesApart)
             EXPECT_EQ(buttons[2].left() - pills.front().right(), 4);
             EXPECT_EQ(buttons[2].right(), 20 + 360 - 16);
         }
+    }
+}
+
+TEST(ListHeader, ALoadingActionOrOneWithoutAHandlerGetsNoPressFeedback)
+{
+    const struct {
+        const char* name;
+        bool handled;
+        bool loading;
+        bool swells;
+    } cases[] = {{"ready", true, false, true},
+                 {"loading", true, true, false},
+                 {"without a handler", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IconButtonData action{.glyph = checkGlyph(), .isLoading = c.loading};
+        if (c.handled)
+            action.onPressed = sharedCallback([] {});
+        toolkit::GlobalKey header;
+        toolkit::HeadlessView view({400, 120});
+        testing::showOnPage(view, std::make_shared<TextScaleMeasure>(toolkit::ConstrainedBox::sized(
+                                      360, std::nullopt,
+                                      std::make_shared<ListHeader>("Network", std::vector{action},
+                                                                   nullptr, header.key()))));
+        std::vector<const ElasticPress*> presses;
+        std::function<void(toolkit::Element&)> walk = [&](toolkit::Element& element) {
+            if (const auto* press = dynamic_cast<const ElasticPress*>(&element.component()))
+                presses.push_back(press);
+            element.visitChildren(walk);
+        };
+        walk(static_cast<toolkit::Element&>(*header.currentContext()));
+        ASSERT_EQ(presses.size(), 1u) << "a single action stands alone in its press feedback";
+        EXPECT_EQ(presses.front()->options().enabled, c.swells);
+    }
+}
+
+TEST(ListHeader, SectionInsetsShrinkBelowTextScale1AndKeepAtLeast6UnderTheTitle)
+{
+    const struct {
+        double textScale;
+        toolkit::EdgeInsets insets;
+    } cases[] = {{0.8, {14.4, 21.6, 14.4, 7.2}}, {1.0, {16, 24, 16, 8}}, {1.6, {16, 24, 16, 8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.textScale);
+        toolkit::HeadlessView view({400, 300});
+        toolkit::GlobalKey header;
+        toolkit::GlobalKey gap;
+        toolkit::FlexOptions column;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        testing::showOnPage(view,
+                            std::make_shared<TextScaleMeasure>(toolkit::ConstrainedBox::sized(
+                                360, std::nullopt,
+                                toolkit::Flex::column({std::make_shared<ListHeader>(
+                                                           "Network", std::vector<IconButtonData>{},
+                                                           nullptr, header.key()),
+                                                       std::make_shared<ListSectionGap>(gap.key())},
+                                                      column))),
+                            c.textScale);
+        auto* padding = dynamic_cast<toolkit::RenderPadding*>(header.currentRenderBox());
+        ASSERT_NE(padding, nullptr);
+        const auto paragraphs = renderNodesOf<toolkit::RenderParagraph>(*padding);
+        ASSERT_EQ(paragraphs.size(), 1u);
+        // Half of what a section button stands taller than the title line comes off both sides.
+        const double a =
+            (extentOf(TonalButtonSize::Section) - paragraphs.front()->size().height()) / 2;
+        const toolkit::EdgeInsets expected{c.insets.left, std::max(0.0, c.insets.top - a),
+                                           c.insets.right, std::max(6.0, c.insets.bottom - a)};
+        EXPECT_NEAR(padding->padding().left, expected.left, 1e-9);
+        EXPECT_NEAR(padding->padding().right, expected.right, 1e-9);
+        EXPECT_NEAR(padding->padding().top, expected.top, 1e-9);
+        EXPECT_NEAR(padding->padding().bottom, expected.bottom, 1e-9);
+        EXPECT_GE(padding->padding().bottom, 6.0);
+        EXPECT_NEAR(gap.currentRenderBox()->size().height(), c.insets.top, 1e-9)
+            << "a gap stands for a header's top inset";
+    }
+}
+
+TEST(SelectedDecorationListItem, ARowTapSelectsInSelectionModeElseOpensAndTheCheckboxSelects)
+{
+    const struct {
+        const char* name;
+        bool selectionMode;
+        bool onCheckbox;
+        std::vector<std::string> calls;
+    } cases[] = {{"row, selecting", true, false, {"select"}},
+                 {"row, browsing", false, false, {"open"}},
+                 {"checkbox, selecting", true, true, {"select"}},
+                 {"checkbox, browsing", false, true, {"select"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        toolkit::GlobalKey row;
+        toolkit::HeadlessView view({400, 120});
+        testing::showOnPage(view, std::make_shared<TextScaleMeasure>(toolkit::ConstrainedBox::sized(
+                                      300, 56,
+                                      std::make_shared<SelectedDecorationListItem>(
+                                          std::make_shared<toolkit::Text>("Tokyo"),
+                                          SelectedDecorationListItemOptions{
+                                              .tapToggles = c.selectionMode,
+                                              .onToggle = [&] { calls.push_back("select"); },
+                                              .onTap = [&] { calls.push_back("open"); }},
+                                          row.key()))));
+        std::optional<QRectF> checkbox;
+        std::function<void(toolkit::Element&)> walk = [&](toolkit::Element& element) {
+            if (!checkbox && dynamic_cast<const Checkbox*>(&element.component()))
+                checkbox = rectInView(*element.findRenderBox());
+            element.visitChildren(walk);
+        };
+        walk(static_cast<toolkit::Element&>(*row.currentContext()));
+        ASSERT_TRUE(checkbox.has_value());
+        view.tap(c.onCheckbox ? checkbox->center() : QPointF(60, 20 + 28));
+        view.advance(std::chrono::milliseconds(500));
+        EXPECT_EQ(calls, c.calls);
     }
 }
 
