@@ -1,0 +1,42 @@
+#pragma once
+
+#include "toolkit/painting/color.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace widgets {
+
+// What a group tile shows: the group's icon (a data URI or an address; empty for none) and
+// its name, whose monogram stands in when there is no icon.
+struct GroupIconSource {
+    QString icon;
+    QString name;
+};
+
+// A group's square tile on the page surface: its icon in the muted text colour, inset by
+// 15 % of the side, inside a rounded superellipse of the given radius that clips it. A border
+// colour rings the shape with a 3-wide stroke drawn outside it, so the tile keeps its size.
+class GroupIcon final : public toolkit::StatelessComponent {
+public:
+    static constexpr double kInsetShare = 0.15;
+    static constexpr double kBorderWidth = 3.0;
+
+    GroupIcon(GroupIconSource group, double size, double radius,
+              std::optional<toolkit::Color> borderColor = std::nullopt, toolkit::Key key = {})
+        : StatelessComponent(std::move(key)), m_group(std::move(group)), m_size(size),
+          m_radius(radius), m_borderColor(borderColor)
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    GroupIconSource m_group;
+    double m_size;
+    double m_radius;
+    std::optional<toolkit::Color> m_borderColor;
+};
+
+} // namespace widgets
