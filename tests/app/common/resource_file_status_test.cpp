@@ -1,7 +1,9 @@
 #include "app/common/resource_file_status.h"
+#include "app/common/rule_provider_file_time.h"
 
 #include "app/common/md5_hex.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,6 +56,28 @@ TEST(ResourceFileStatus, ListsGeoDataThenRuleProvidersThenScriptsInOrder)
     ASSERT_TRUE(status[6]);
     EXPECT_EQ(status[6]->size, 1);
     EXPECT_FALSE(status[7]);
+}
+
+TEST(RuleProviderFileTime, IsTheFilesModificationTimeAndNoneWithoutProviderOrFile)
+{
+    QTemporaryDir home;
+    const models::QueltProvider stored = ruleProvider(5, "https://rules.test/list");
+    const QString path = home.filePath(QString::fromStdString(stored.fileName()));
+    write(path, "payload");
+    const QDateTime written = QDateTime::fromString("2024-03-01T08:30:00Z", Qt::ISODate);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+
+    EXPECT_EQ(common::ruleProviderFileTime(stored, home.path()),
+              models::DateTime::fromMillisecondsSinceEpoch(written.toMSecsSinceEpoch()));
+    EXPECT_EQ(common::ruleProviderFileTime(std::nullopt, home.path()), std::nullopt);
+    // Another url names another file, which was never downloaded.
+    EXPECT_EQ(
+        common::ruleProviderFileTime(ruleProvider(5, "https://rules.test/other"), home.path()),
+        std::nullopt);
 }
 
 } // namespace
