@@ -201,6 +201,13 @@ TEST(InflateIfCompressed, LeavesOtherAndBrokenDataAsItIs)
     EXPECT_EQ(common::inflateIfCompressed("\x1F\x8B\x08"), "\x1F\x8B\x08");
     EXPECT_EQ(common::inflateIfCompressed("plain text"), "plain text");
     EXPECT_EQ(common::inflateIfCompressed("x\x01garbage"), "x\x01garbage");
+    // 0x789C = 31 × 996 is the usual zlib header; 0x7800 is no multiple of 31.
+    const QByteArray zlib = gzip("hello", 15);
+    ASSERT_EQ(zlib.left(2), QByteArray("\x78\x9C", 2));
+    EXPECT_EQ(common::inflateIfCompressed(zlib), "hello");
+    const QByteArray notZlib = QByteArray("\x78\x00", 2) + zlib.mid(2);
+    EXPECT_EQ(common::inflateIfCompressed(notZlib), notZlib);
+    EXPECT_EQ(common::inflateIfCompressed("\x1F"), "\x1F");
 }
 
 TEST(WithUniqueLabel, CountsAgainstOtherProfilesOnly)

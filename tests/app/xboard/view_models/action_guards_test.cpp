@@ -89,6 +89,15 @@ TEST(ActionGuards, RefreshThrottleLastsSixtyWholeSeconds)
     EXPECT_EQ(guard.throttleSeconds(), 0);
     EXPECT_FALSE(guard.isTicking());
     EXPECT_EQ(rebuilds, 60);
+
+    // Disposed mid-countdown: the timer goes with it and nothing is rebuilt any more.
+    guard.markRefreshed();
+    timers.advance(1s);
+    const int before = rebuilds;
+    guard.dispose();
+    EXPECT_EQ(timers.pendingCount(), 0u);
+    timers.advance(5s);
+    EXPECT_EQ(rebuilds, before);
 }
 
 } // namespace
