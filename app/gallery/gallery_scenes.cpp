@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scenes.h"
 
 #include "app/gallery/code_editor_scenes.h"
+#include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
@@ -85,6 +86,14 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The YAML sample's caret blinks beside its open completion.
         {"code-editor",
          {codeEditorScene, kCodeEditorSceneSize, typeIntoTheYamlSample, {}, 0, true}},
+        // The editor page's text is focused, so its caret blinks; the loading layer spins.
+        {"editor-page",
+         {editorPageScene, kEditorPageWideSize, typeAKeyIntoTheConfiguration, {}, 0, true}},
+        {"editor-page-script", {editorPageScriptScene, kEditorPageNarrowSize, {}, {}, 0, true}},
+        {"editor-page-preview",
+         {editorPagePreviewScene, kEditorPageWideSize, searchThePreview, {}, 0, true}},
+        {"editor-page-loading", {editorPageLoadingScene, kEditorPageNarrowSize, {}, {}, 0, true}},
+        {"editor-page-unavailable", {editorPageUnavailableScene, kEditorPageNarrowSize}},
         // The panel's spinners and skeleton bars keep turning and sweeping.
         {"panel-kit", {panelKitScene, kPanelKitSceneSize, {}, {}, 0, true}},
         {"panel-kit-frame-wide", {panelFrameWideScene, kPanelFrameWideSceneSize, {}, {}, 600}},

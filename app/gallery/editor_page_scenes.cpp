@@ -1,0 +1,219 @@
+#include "app/gallery/editor_page_scenes.h"
+
+#include "app/core/native/native_lib.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/locale.h"
+#include "app/models/profile/profile.h"
+#include "app/pages/editor/editor_page.h"
+#include "app/pages/editor/preview_profile_view.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/native_lib_provider.h"
+#include "app/ui/localizations_scope.h"
+
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+
+#include <chrono>
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+
+const QString kEditorPageYaml = QStringLiteral("mixed-port: 7890\n"
+                                               "allow-lan: false\n"
+                                               "mode: rule\n"
+                                               "log-level: info\n"
+                                               "dns:\n"
+                                               "  enable: true\n"
+                                               "  nameserver:\n"
+                                               "    - 223.5.5.5\n"
+                                               "proxies:\n"
+                                               "  - name: \"tokyo\" # edge\n"
+                                               "    type: ss\n"
+                                               "    server: 203.0.113.7\n"
+                                               "    port: 8388\n"
+                                               "rules:\n"
+                                               "  - DOMAIN-SUFFIX,example.com,tokyo\n"
+                                               "  - MATCH,DIRECT\n");
+
+const QString kEditorPageScript =
+    QStringLiteral("// Keep only the rules whose target exists.\n"
+                   "const main = (config) => {\n"
+                   "  const names = new Set(config.proxies.map((p) => p.name));\n"
+                   "  config.rules = config.rules.filter((rule) => {\n"
+                   "    const target = rule.split(\",\").pop();\n"
+                   "    return names.has(target) || target === \"DIRECT\";\n"
+                   "  });\n"
+                   "  return config;\n"
+                   "};\n");
+
+class GalleryNativeLibrary final : public core::NativeLibrary {
+public:
+    [[nodiscard]] std::string contentHash() const override
+    {
+        return core::nativeBindingsContentHash();
+    }
+    QCoro::Task<void> initialize() override { co_return; }
+};
+
+using PageFactory = std::function<ComponentPtr(reactive::Container&)>;
+
+// One window of the application with the editor page as its only route, over a state container
+// of its own: dialogs and, unless left out, an initialised support library.
+class EditorPageWindow final : public toolkit::StatefulComponent {
+public:
+    EditorPageWindow(QSizeF size, PageFactory page, bool nativeReady = true)
+        : m_size(size), m_page(std::move(page)), m_nativeReady(nativeReady)
+    {}
+
+    [[nodiscard]] QSizeF size() const { return m_size; }
+    [[nodiscard]] const PageFactory& page() const { return m_page; }
+    [[nodiscard]] bool nativeReady() const { return m_nativeReady; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    QSizeF m_size;
+    PageFactory m_page;
+    bool m_nativeReady;
+};
+
+class EditorPageWindowState final : public toolkit::StateOf<EditorPageWindow> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        const QSizeF size = component().size();
+        toolkit::MediaFacts facts;
+        facts.size = size;
+        toolkit::NavigatorOptions navigator;
+        navigator.initialRouteObject = std::make_shared<toolkit::PageRoute>(
+            [this](toolkit::BuildContext&) { return component().page()(*m_container); });
+        return toolkit::ConstrainedBox::sized(
+            size.width(), size.height(),
+            std::make_shared<toolkit::MediaScope>(
+                facts,
+                std::make_shared<l10n::LocalizationsScope>(
+                    l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(m_words),
+                    std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
+                        size, false, QSizeF(), std::make_shared<toolkit::Navigator>(navigator))))));
+    }
+
+protected:
+    void initState() override
+    {
+        if (component().nativeReady())
+            reactive::spawn(m_library.init(), "gallery support library");
+        m_container = std::make_unique<reactive::Container>(
+            std::vector<reactive::Override>{
+                providers::dialogsProvider.overrideWithValue(&m_dialogs),
+                providers::nativeLibProvider.overrideWithValue(&m_library)},
+            scheduler().timers());
+    }
+
+private:
+    std::shared_ptr<l10n::MessageRegistry> m_messages = std::make_shared<l10n::MessageRegistry>();
+    std::shared_ptr<const l10n::AppLocalizations> m_words =
+        l10n::AppLocalizations::load(m_messages, l10n::Locale{"en", std::nullopt, std::nullopt});
+    presentation::Dialogs m_dialogs{*m_words};
+    core::NativeLib m_library{[] { return std::make_unique<GalleryNativeLibrary>(); }};
+    std::unique_ptr<reactive::Container> m_container;
+};
+
+std::unique_ptr<toolkit::State> EditorPageWindow::createState() const
+{
+    return std::make_unique<EditorPageWindowState>();
+}
+
+PageFactory editorWith(editor_page::EditorPageOptions options)
+{
+    return [options](reactive::Container& container) -> ComponentPtr {
+        return std::make_shared<editor_page::EditorPage>(container, options);
+    };
+}
+
+} // namespace
+
+ComponentPtr editorPageScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Home.yaml");
+    options.content = kEditorPageYaml + QStringLiteral("p");
+    options.language = editor_page::Language::Yaml;
+    options.onSave = [](toolkit::BuildContext&, QString, auto) -> std::optional<QCoro::Task<void>> {
+        return std::nullopt;
+    };
+    return std::make_shared<EditorPageWindow>(kEditorPageWideSize, editorWith(std::move(options)));
+}
+
+void typeAKeyIntoTheConfiguration(toolkit::HeadlessView& view)
+{
+    // The text takes the focus once its document is shown.
+    view.advance(std::chrono::milliseconds(500));
+    view.pressKey(Qt::Key_End, Qt::ControlModifier);
+    view.pressKey(Qt::Key_R, {}, QStringLiteral("r"));
+    view.pump();
+}
+
+ComponentPtr editorPageScriptScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Keep reachable rules");
+    options.titleEditable = true;
+    options.content = kEditorPageScript;
+    options.language = editor_page::Language::JavaScript;
+    options.onSave = [](toolkit::BuildContext&, QString, auto) -> std::optional<QCoro::Task<void>> {
+        return std::nullopt;
+    };
+    return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize,
+                                              editorWith(std::move(options)));
+}
+
+ComponentPtr editorPagePreviewScene()
+{
+    return std::make_shared<EditorPageWindow>(
+        kEditorPageWideSize, [](reactive::Container& container) -> ComponentPtr {
+            return std::make_shared<editor_page::PreviewProfileView>(
+                container, models::Profile::create(3, "Office", "http://127.0.0.1:1/office"),
+                [](std::int64_t) -> QCoro::Task<std::string> {
+                    co_return kEditorPageYaml.toStdString();
+                });
+        });
+}
+
+void searchThePreview(toolkit::HeadlessView& view)
+{
+    view.pressKey(Qt::Key_F, Qt::ControlModifier);
+    view.pump();
+    for (const QChar c : QStringLiteral("direct"))
+        view.pressKey(Qt::Key_A + (c.unicode() - 'a'), {}, QString(c));
+    view.pump();
+}
+
+ComponentPtr editorPageLoadingScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Remote rules");
+    return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize,
+                                              editorWith(std::move(options)));
+}
+
+ComponentPtr editorPageUnavailableScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Home.yaml");
+    options.content = kEditorPageYaml;
+    return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize, editorWith(std::move(options)),
+                                              false);
+}
+
+} // namespace ui::gallery

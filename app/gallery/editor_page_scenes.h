@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+#include <QSizeF>
+
+namespace toolkit {
+class HeadlessView;
+}
+
+namespace ui::gallery {
+
+inline constexpr QSizeF kEditorPageWideSize(1280, 720);
+inline constexpr QSizeF kEditorPageNarrowSize(600, 720);
+
+// The editor page over a YAML configuration, editable with a Save button.
+[[nodiscard]] toolkit::ComponentPtr editorPageScene();
+// Moves to the YAML's last, empty line and types, so that the completion opens.
+void typeAKeyIntoTheConfiguration(toolkit::HeadlessView& view);
+// The editor page over a script, in a narrow window.
+[[nodiscard]] toolkit::ComponentPtr editorPageScriptScene();
+// A profile's runtime configuration, read-only.
+[[nodiscard]] toolkit::ComponentPtr editorPagePreviewScene();
+// Opens the find panel and searches the preview.
+void searchThePreview(toolkit::HeadlessView& view);
+// A page whose document has not come yet.
+[[nodiscard]] toolkit::ComponentPtr editorPageLoadingScene();
+// A page without the support library.
+[[nodiscard]] toolkit::ComponentPtr editorPageUnavailableScene();
+
+} // namespace ui::gallery
