@@ -46,6 +46,23 @@ void swallow(const std::string& message, const char* where)
 
 } // namespace apk_download
 
+QString downloadResultMessage(DownloadResult result)
+{
+    switch (result) {
+    case DownloadResult::success:
+        return {};
+    case DownloadResult::busy:
+        return QStringLiteral("更新正在进行，请先完成或关闭已打开的安装器");
+    case DownloadResult::networkError:
+        return QStringLiteral("下载失败，网络异常");
+    case DownloadResult::digestMismatch:
+        return QStringLiteral("安装包校验未通过，请使用浏览器下载");
+    case DownloadResult::installFailed:
+        return QStringLiteral("安装启动失败，请手动安装");
+    }
+    return {};
+}
+
 XbApkDownloader::XbApkDownloader(XbUpdateGate& gate, InstallerDownloadClient& client,
                                  InstallerLauncher& launcher, QString updateRoot)
     : m_gate(gate), m_client(client), m_launcher(launcher), m_updateRoot(std::move(updateRoot))
@@ -109,7 +126,7 @@ QCoro::Task<DownloadResult> XbApkDownloader::downloadAndInstall(XbInstallerDownl
         if (!apk_download::digestMatches(target, request.sha256)) {
             qWarning().noquote() << "[XbApkDownloader] installer digest"
                                  << (request.sha256 ? "mismatch" : "missing") << "; not started";
-            co_return fail(DownloadResult::installFailed);
+            co_return fail(DownloadResult::digestMismatch);
         }
         const std::optional<QString> notStarted =
             m_launcher.start(target, [lease = *lease] { lease.release(); });

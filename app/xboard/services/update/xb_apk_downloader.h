@@ -22,9 +22,16 @@ enum class DownloadResult {
     busy,
     // No source delivered the file, the list was empty, or the download was cancelled.
     networkError,
-    // Preparing, checking or starting the installer failed.
+    // The file arrived but no announced digest matched it, so it was not run; the offered
+    // build must be fetched some other way.
+    digestMismatch,
+    // Preparing or starting the installer failed.
     installFailed,
 };
+
+// The line a user reads for a download that ended without starting the installer; empty for
+// success.
+QString downloadResultMessage(DownloadResult result);
 
 struct XbInstallerDownload {
     std::vector<QUrl> urls;

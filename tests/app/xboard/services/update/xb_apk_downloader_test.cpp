@@ -104,17 +104,26 @@ TEST_F(ApkDownloaderTest, AnInstallerIsStartedOnlyWithAMatchingDigestAndNothingI
         const char* name;
         XbApkDownloader* downloader;
         std::optional<std::string> sha256;
+        DownloadResult expected;
     };
-    for (const Case& c : {Case{"no digest announced", &downloader, std::nullopt},
-                          Case{"other digest", &downloader, std::string(64, 'a')},
-                          Case{"matching, but no installer here", &onLinux, upper}}) {
-        EXPECT_EQ(run(*c.downloader, {QUrl("https://a.test/app.exe")}, c.sha256),
-                  DownloadResult::installFailed)
+    for (const Case& c :
+         {Case{"no digest announced", &downloader, std::nullopt, DownloadResult::digestMismatch},
+          Case{"blank digest", &downloader, std::string("  "), DownloadResult::digestMismatch},
+          Case{"other digest", &downloader, std::string(64, 'a'), DownloadResult::digestMismatch},
+          Case{"matching, but no installer here", &onLinux, upper,
+               DownloadResult::installFailed}}) {
+        EXPECT_EQ(run(*c.downloader, {QUrl("https://a.test/app.exe")}, c.sha256), c.expected)
             << c.name;
         EXPECT_TRUE(taskFolders().isEmpty()) << c.name;
         EXPECT_FALSE(gate.isHeld()) << c.name;
     }
     EXPECT_TRUE(launcher.started.empty());
+    // A rejected digest names the check, not the network or the installer, and points to the
+    // browser instead.
+    EXPECT_EQ(downloadResultMessage(DownloadResult::digestMismatch),
+              QStringLiteral("安装包校验未通过，请使用浏览器下载"));
+    EXPECT_NE(downloadResultMessage(DownloadResult::digestMismatch),
+              downloadResultMessage(DownloadResult::installFailed));
 }
 
 TEST_F(ApkDownloaderTest, TheFirstDeliveringMirrorWinsAndTheGateStaysHeldWhileTheInstallerRuns)
