@@ -62,57 +62,75 @@ struct QuietNeutral {
     }
 };
 
-// Every role as the dynamic colour roles solve it for the scheme; the surface tint follows the
-// primary. Schemes of their own make then override the roles they solve differently.
-ColorScheme schemeFromRoles(const DynamicScheme& scheme, Brightness brightness)
+// Where a role of the dynamic colour table goes in a scheme.
+struct TableRole {
+    Argb ColorScheme::*slot;
+    const DynamicColor& (*role)();
+    // The content scheme solves it its own way: its accent and container, the neutrals it
+    // quiets, its text on dark surfaces.
+    bool contentSolvesItself = false;
+};
+
+const TableRole kTableRoles[] = {
+    {&ColorScheme::surface, roles::surface, true},
+    {&ColorScheme::surfaceDim, roles::surfaceDim, true},
+    {&ColorScheme::surfaceBright, roles::surfaceBright, true},
+    {&ColorScheme::surfaceContainerLowest, roles::surfaceContainerLowest, true},
+    {&ColorScheme::surfaceContainerLow, roles::surfaceContainerLow, true},
+    {&ColorScheme::surfaceContainer, roles::surfaceContainer, true},
+    {&ColorScheme::surfaceContainerHigh, roles::surfaceContainerHigh, true},
+    {&ColorScheme::surfaceContainerHighest, roles::surfaceContainerHighest, true},
+    {&ColorScheme::onSurface, roles::onSurface, true},
+    {&ColorScheme::onSurfaceVariant, roles::onSurfaceVariant},
+    {&ColorScheme::inverseSurface, roles::inverseSurface},
+    {&ColorScheme::inverseOnSurface, roles::inverseOnSurface},
+    {&ColorScheme::outline, roles::outline},
+    {&ColorScheme::outlineVariant, roles::outlineVariant, true},
+    {&ColorScheme::shadow, roles::shadow},
+    {&ColorScheme::scrim, roles::scrim},
+    {&ColorScheme::primary, roles::primary, true},
+    {&ColorScheme::onPrimary, roles::onPrimary, true},
+    {&ColorScheme::primaryContainer, roles::primaryContainer, true},
+    {&ColorScheme::inversePrimary, roles::inversePrimary},
+    {&ColorScheme::primaryFixed, roles::primaryFixed},
+    {&ColorScheme::primaryFixedDim, roles::primaryFixedDim},
+    {&ColorScheme::onPrimaryFixed, roles::onPrimaryFixed},
+    {&ColorScheme::onPrimaryFixedVariant, roles::onPrimaryFixedVariant},
+    {&ColorScheme::secondary, roles::secondary},
+    {&ColorScheme::onSecondary, roles::onSecondary},
+    {&ColorScheme::secondaryContainer, roles::secondaryContainer},
+    {&ColorScheme::onSecondaryContainer, roles::onSecondaryContainer},
+    {&ColorScheme::secondaryFixed, roles::secondaryFixed},
+    {&ColorScheme::secondaryFixedDim, roles::secondaryFixedDim},
+    {&ColorScheme::onSecondaryFixed, roles::onSecondaryFixed},
+    {&ColorScheme::onSecondaryFixedVariant, roles::onSecondaryFixedVariant},
+    {&ColorScheme::tertiary, roles::tertiary},
+    {&ColorScheme::onTertiary, roles::onTertiary},
+    {&ColorScheme::tertiaryContainer, roles::tertiaryContainer},
+    {&ColorScheme::onTertiaryContainer, roles::onTertiaryContainer},
+    {&ColorScheme::tertiaryFixed, roles::tertiaryFixed},
+    {&ColorScheme::tertiaryFixedDim, roles::tertiaryFixedDim},
+    {&ColorScheme::onTertiaryFixed, roles::onTertiaryFixed},
+    {&ColorScheme::onTertiaryFixedVariant, roles::onTertiaryFixedVariant},
+    {&ColorScheme::error, roles::error},
+    {&ColorScheme::onError, roles::onError},
+    {&ColorScheme::errorContainer, roles::errorContainer},
+    {&ColorScheme::onErrorContainer, roles::onErrorContainer},
+};
+
+// Which of the table's roles a scheme takes as the table solves them.
+enum class TakenRoles { Every, AllButTheContentSchemeOwn };
+
+// The roles as the dynamic colour table solves them for the scheme; the surface tint follows
+// the primary.
+ColorScheme schemeFromRoles(const DynamicScheme& scheme, Brightness brightness, TakenRoles taken)
 {
-    const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
     ColorScheme s;
     s.brightness = brightness;
-    s.surface = role(roles::surface());
-    s.surfaceDim = role(roles::surfaceDim());
-    s.surfaceBright = role(roles::surfaceBright());
-    s.surfaceContainerLowest = role(roles::surfaceContainerLowest());
-    s.surfaceContainerLow = role(roles::surfaceContainerLow());
-    s.surfaceContainer = role(roles::surfaceContainer());
-    s.surfaceContainerHigh = role(roles::surfaceContainerHigh());
-    s.surfaceContainerHighest = role(roles::surfaceContainerHighest());
-    s.onSurface = role(roles::onSurface());
-    s.onSurfaceVariant = role(roles::onSurfaceVariant());
-    s.inverseSurface = role(roles::inverseSurface());
-    s.inverseOnSurface = role(roles::inverseOnSurface());
-    s.outline = role(roles::outline());
-    s.outlineVariant = role(roles::outlineVariant());
-    s.shadow = role(roles::shadow());
-    s.scrim = role(roles::scrim());
-    s.primary = role(roles::primary());
-    s.onPrimary = role(roles::onPrimary());
-    s.primaryContainer = role(roles::primaryContainer());
-    s.inversePrimary = role(roles::inversePrimary());
-    s.primaryFixed = role(roles::primaryFixed());
-    s.primaryFixedDim = role(roles::primaryFixedDim());
-    s.onPrimaryFixed = role(roles::onPrimaryFixed());
-    s.onPrimaryFixedVariant = role(roles::onPrimaryFixedVariant());
-    s.secondary = role(roles::secondary());
-    s.onSecondary = role(roles::onSecondary());
-    s.secondaryContainer = role(roles::secondaryContainer());
-    s.onSecondaryContainer = role(roles::onSecondaryContainer());
-    s.secondaryFixed = role(roles::secondaryFixed());
-    s.secondaryFixedDim = role(roles::secondaryFixedDim());
-    s.onSecondaryFixed = role(roles::onSecondaryFixed());
-    s.onSecondaryFixedVariant = role(roles::onSecondaryFixedVariant());
-    s.tertiary = role(roles::tertiary());
-    s.onTertiary = role(roles::onTertiary());
-    s.tertiaryContainer = role(roles::tertiaryContainer());
-    s.onTertiaryContainer = role(roles::onTertiaryContainer());
-    s.tertiaryFixed = role(roles::tertiaryFixed());
-    s.tertiaryFixedDim = role(roles::tertiaryFixedDim());
-    s.onTertiaryFixed = role(roles::onTertiaryFixed());
-    s.onTertiaryFixedVariant = role(roles::onTertiaryFixedVariant());
-    s.error = role(roles::error());
-    s.onError = role(roles::onError());
-    s.errorContainer = role(roles::errorContainer());
-    s.onErrorContainer = role(roles::onErrorContainer());
+    for (const TableRole& entry : kTableRoles) {
+        if (taken == TakenRoles::Every || !entry.contentSolvesItself)
+            s.*entry.slot = entry.role().getArgb(scheme);
+    }
     s.surfaceTint = s.primary;
     return s;
 }
@@ -131,16 +149,20 @@ ColorScheme ColorScheme::fromSeed(Brightness brightness, Argb seed, ColorStyle s
         neutralChroma = std::min(source.chroma() / 6.0, 10.0);
     const QuietNeutral quiet{scheme, neutralChroma};
 
-    ColorScheme s = schemeFromRoles(scheme, brightness);
+    const auto role = [&](const DynamicColor& color) { return color.getArgb(scheme); };
+
+    ColorScheme s = schemeFromRoles(scheme, brightness, TakenRoles::AllButTheContentSchemeOwn);
     if (style == ColorStyle::Vivid || style == ColorStyle::Tinted) {
         const Accent accent = accentFromSeed(seed, source, dark);
         s.primary = accent.primary;
         s.onPrimary = accent.onPrimary;
+    } else {
+        s.primary = role(roles::primary());
+        s.onPrimary = role(roles::onPrimary());
     }
     s.primaryContainer = containerPalette.tone(dark ? 30 : 90);
     s.onPrimaryContainer = containerPalette.tone(dark ? 90 : 30);
-    if (dark)
-        s.onSurface = scheme.neutralPalette().tone(97);
+    s.onSurface = dark ? scheme.neutralPalette().tone(97) : role(roles::onSurface());
 
     // Dark containers step up in equal steps of 6 from surfaceContainer (15, 21, 27) instead
     // of the role tones 12, 17 and 22.
@@ -207,7 +229,7 @@ ColorScheme fidelitySchemeFromSeed(Brightness brightness, Argb seed)
 {
     const DynamicScheme scheme = DynamicScheme::forVariant(
         Hct::fromInt(seed), brightness == Brightness::Dark, Variant::Fidelity);
-    ColorScheme s = schemeFromRoles(scheme, brightness);
+    ColorScheme s = schemeFromRoles(scheme, brightness, TakenRoles::Every);
     // The role table has no on-primary-container; the palette's far tone reads on either
     // container tone.
     s.onPrimaryContainer = scheme.primaryPalette().tone(brightness == Brightness::Dark ? 90 : 10);
