@@ -3,9 +3,14 @@
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
+#include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/transform_layer.h"
 
 #include <QImage>
+
+#include <optional>
+#include <typeinfo>
+#include <variant>
 
 namespace toolkit {
 
@@ -25,6 +30,76 @@ void TransformLayer::compose(QPainter& painter) const
     painter.restore();
 }
 
+namespace {
+
+// Whether the children draw nothing but one image, blended source-over: each pixel is then
+// drawn once, so fading the drawing looks as fading the group does, without an image the size of
+// the group. A picture of a moving page is such a drawing.
+bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
+{
+    if (children.size() != 1)
+        return false;
+    const auto* picture = dynamic_cast<const PictureLayer*>(children.front().get());
+    if (!picture)
+        return false;
+    int images = 0;
+    for (const DisplayList::Command& command : picture->displayList().commands()) {
+        if (const auto* image = std::get_if<DisplayList::DrawImage>(&command)) {
+            if (image->blend != QPainter::CompositionMode_SourceOver || ++images > 1)
+                return false;
+        } else if (!std::holds_alternative<DisplayList::Save>(command) &&
+                   !std::holds_alternative<DisplayList::Restore>(command) &&
+                   !std::holds_alternative<DisplayList::Transform>(command) &&
+                   !std::holds_alternative<DisplayList::ClipPath>(command)) {
+            return false;
+        }
+    }
+    return images == 1;
+}
+
+std::optional<QRectF> reachOfAll(const std::vector<std::shared_ptr<Layer>>& layers);
+
+// The rectangle, in the coordinates the layer is composed in, outside which composing it
+// changes no pixel; none where a layer beneath cannot tell (an effect of its own, a layer that
+// draws as it likes).
+std::optional<QRectF> reachOf(const Layer& layer)
+{
+    if (const auto* picture = dynamic_cast<const PictureLayer*>(&layer))
+        return picture->displayList().bounds();
+    const std::type_info& type = typeid(layer);
+    if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer) &&
+        type != typeid(TransformLayer) && type != typeid(OpacityLayer) &&
+        type != typeid(ClipPathLayer))
+        return std::nullopt;
+    std::optional<QRectF> reach = reachOfAll(static_cast<const ContainerLayer&>(layer).children());
+    if (!reach)
+        return std::nullopt;
+    if (const std::optional<QTransform> transform = layer.ownTransform()) {
+        if (!transform->isAffine())
+            return std::nullopt;
+        reach = transform->mapRect(*reach);
+    }
+    if (const std::optional<LayerClip> shape = layer.clip();
+        shape && shape->behavior != ClipBehavior::None)
+        reach = *reach & shape->path.boundingRect();
+    return reach;
+}
+
+std::optional<QRectF> reachOfAll(const std::vector<std::shared_ptr<Layer>>& layers)
+{
+    QRectF all;
+    for (const std::shared_ptr<Layer>& layer : layers) {
+        const std::optional<QRectF> reach = reachOf(*layer);
+        if (!reach)
+            return std::nullopt;
+        if (!reach->isEmpty())
+            all = all.isEmpty() ? *reach : all | *reach;
+    }
+    return all;
+}
+
+} // namespace
+
 void OpacityLayer::compose(QPainter& painter) const
 {
     if (m_opacity <= 0.0)
@@ -33,8 +108,20 @@ void OpacityLayer::compose(QPainter& painter) const
         composeChildren(painter);
         return;
     }
+    if (drawsOneImage(children())) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * m_opacity);
+        composeChildren(painter);
+        painter.restore();
+        return;
+    }
+    // The group covers only what its children reach: a fading glyph needs no image the size of
+    // the window.
+    const std::optional<QRectF> reach = reachOfAll(children());
+    if (reach && reach->isEmpty())
+        return;
     composeOffscreen(
-        painter, std::nullopt, [this](QPainter& inner) { composeChildren(inner); },
+        painter, reach, [this](QPainter& inner) { composeChildren(inner); },
         [this](QImage& group, QPoint) {
             QPainter fade(&group);
             fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -78,8 +165,13 @@ void ClipPathLayer::compose(QPainter& painter) const
 
 void ColorFilterLayer::compose(QPainter& painter) const
 {
+    // The group covers only what its children reach: a fading glyph needs no image the size of
+    // the window.
+    const std::optional<QRectF> reach = reachOfAll(children());
+    if (reach && reach->isEmpty())
+        return;
     composeOffscreen(
-        painter, std::nullopt, [this](QPainter& inner) { composeChildren(inner); },
+        painter, reach, [this](QPainter& inner) { composeChildren(inner); },
         [this](QImage& group, QPoint) { m_matrix.apply(group); });
 }
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace toolkit {
 namespace {
 
@@ -43,6 +46,84 @@ TEST(Layers, OpacityAppliesToTheGroupNotToEachStroke)
     // Where the two squares overlap the group is no more opaque than where they do not.
     EXPECT_EQ(qAlpha(image.pixel(20, 20)), qAlpha(image.pixel(5, 5)));
     EXPECT_NEAR(qAlpha(image.pixel(5, 5)), 128, 1);
+}
+
+// A group is composed apart only over what its children reach, so that reach has to follow the
+// layers that place them.
+TEST(Layers, AFadedGroupReachesItsChildrenWhereverTheyArePlaced)
+{
+    for (const double dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        OpacityLayer group(0.5);
+        auto moved = std::make_shared<OffsetLayer>();
+        moved->setOffset(QPointF(20, 4));
+        auto scaled = std::make_shared<TransformLayer>(QTransform::fromScale(2, 2));
+        scaled->append(picture([](Canvas& canvas) {
+            canvas.fillRect(QRectF(0, 0, 5, 5), Color(0xFFFF0000));
+            canvas.fillRect(QRectF(3, 3, 5, 5), Color(0xFFFF0000));
+        }));
+        moved->append(scaled);
+        group.append(moved);
+        const QImage image = composeAt(group, dpr);
+        const auto alphaAt = [&](int x, int y) { return qAlpha(image.pixel(QPoint(x, y) * dpr)); };
+        EXPECT_NEAR(alphaAt(21, 5), 128, 1);
+        EXPECT_NEAR(alphaAt(35, 19), 128, 1);
+        EXPECT_NEAR(alphaAt(28, 12), 128, 1) << "the overlap is no darker";
+        EXPECT_EQ(alphaAt(19, 5), 0);
+        EXPECT_EQ(alphaAt(37, 19), 0);
+    }
+}
+
+// A group that draws one image, as the picture of a moving page does, fades without a group
+// of its own: the pixels must be those of the group, over what lies beneath, at any pixel ratio,
+// and the fade must end with the group.
+TEST(Layers, AFadedImageLooksAsItsFadedGroupDoes)
+{
+    for (const double dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        QImage pixels(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(dpr);
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                pixels.setPixel(x, y,
+                                qPremultiply(qRgba(x * 3, 200 - y * 2, 90, 40 + (x + y) * 2)));
+        const auto image = [&pixels] {
+            return picture(
+                [&pixels](Canvas& canvas) { canvas.drawImage(QRectF(0, 0, 40, 40), pixels); });
+        };
+        const auto scene = [&](bool asGroup) {
+            ContainerLayer root;
+            root.append(picture(
+                [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF2040C0)); }));
+            auto fade = std::make_shared<OpacityLayer>(0.5);
+            auto inner = std::make_shared<OpacityLayer>(0.8);
+            inner->append(image());
+            // A second, empty picture makes the layer compose the children as a group.
+            if (asGroup)
+                inner->append(picture([](Canvas&) {}));
+            fade->append(inner);
+            root.append(fade);
+            root.append(picture([](Canvas& canvas) {
+                canvas.fillRect(QRectF(30, 30, 10, 10), Color(0xFF00FF00));
+            }));
+            return composeAt(root, dpr);
+        };
+        const QImage direct = scene(false);
+        const QImage grouped = scene(true);
+        int worst = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y);
+                const QRgb b = grouped.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(direct.pixel(QPoint(5, 5) * dpr), 0xFF2040C0u) << "the image shows";
+        EXPECT_EQ(direct.pixel(QPoint(35, 35) * dpr), 0xFF00FF00u) << "what follows is not faded";
+    }
 }
 
 TEST(Layers, ASavedLayerGroupsItsStrokesAndErasesOnlyInsideItself)
