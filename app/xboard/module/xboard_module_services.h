@@ -56,6 +56,7 @@ public:
 
     [[nodiscard]] CrispSupportService& supportChat() const { return *m_supportChat; }
     [[nodiscard]] XbGeoUpdateService& geoRefresh() const { return *m_geoRefresh; }
+    [[nodiscard]] ContainerUpdateChecks& updateChecks() const { return *m_updateChecks; }
 
 private:
     std::shared_ptr<CrispSupportService> m_supportChat;

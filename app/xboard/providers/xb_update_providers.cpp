@@ -117,6 +117,20 @@ QCoro::Task<void> ContainerUpdateChecks::runAutomatic(bool startup)
         m_adapters->race(m_container.read(injectedRaceControllerProvider)), startup);
 }
 
+QCoro::Task<std::optional<UpdateCheckResult>> ContainerUpdateChecks::checkNow()
+{
+    UpdateCheckClient* client = m_adapters->client(m_container.read(xboardSdkProvider));
+    UpdateEndpointSource* race = m_adapters->race(m_container.read(injectedRaceControllerProvider));
+    if (client == nullptr || race == nullptr)
+        co_return std::nullopt;
+    UpdateCheckResult result = co_await m_service->checkForUpdate(*client, race);
+    if (const auto* available = std::get_if<UpdateAvailable>(&result))
+        m_container.notifier(availableUpdateProvider)->set(available->update);
+    else if (std::holds_alternative<UpdateNotAvailable>(result))
+        m_container.notifier(availableUpdateProvider)->clear();
+    co_return result;
+}
+
 void ContainerUpdateChecks::onApiEndpointChanged()
 {
     m_service->onApiEndpointChanged(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/xboard/config/xboard_module_ports.h"
+#include "app/xboard/services/update/xb_update_service.h"
 #include "app/xboard/services/update/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
 #include "reactive/provider.h"
@@ -16,8 +17,6 @@ class Container;
 }
 
 namespace xbpanel {
-
-class XbUpdateService;
 
 // The update the panel offers, for the update dialog; none when there is none.
 class AvailableUpdate final : public reactive::Notifier<std::optional<xboard::AppUpdateModel>> {
@@ -47,6 +46,11 @@ public:
 
     QCoro::Task<void> runAutomatic(bool startup) override;
     void onApiEndpointChanged() override;
+    // A check the user asked for (the about page, the update dialog, the Mine tab). A found
+    // update is published and a "no newer build" clears the published one; a failed check
+    // leaves it. None while the panel client or the race is missing. Taps that come while a
+    // check is out share its request.
+    QCoro::Task<std::optional<UpdateCheckResult>> checkNow();
 
 private:
     struct Adapters;

@@ -208,6 +208,47 @@ TEST_F(FilledPortsTest, AnApiEndpointChangeRepeatsAFailedCheckOnTheNewEndpoint)
     EXPECT_EQ(panel.hits(kVersionRoute), 1);
 }
 
+TEST_F(FilledPortsTest, AManualCheckPublishesAnOfferClearsItWhenNoneIsNewerAndKeepsItOnFailure)
+{
+    using xboard::testing::Script;
+    using xboard::testing::TestPanel;
+    ContainerUpdateChecks& checks = services.updateChecks();
+    EXPECT_FALSE(resultOf(checks.checkNow()).has_value()) << "before start-up set the client up";
+
+    start();
+    awaitPublishedCheck();
+    const int before = panel.hits(kVersionRoute);
+    // Two taps while the first check is out send one request and both see its offer.
+    auto first = test_support::start(checks.checkNow());
+    auto second = test_support::start(checks.checkNow());
+    processUntil([&] { return first->done && second->done; });
+    EXPECT_EQ(panel.hits(kVersionRoute), before + 1);
+    for (const auto& tap : {first, second})
+        ASSERT_TRUE(tap->get() && std::holds_alternative<UpdateAvailable>(*tap->get()));
+    ASSERT_TRUE(container.read(availableUpdateProvider).has_value());
+    EXPECT_EQ(container.read(availableUpdateProvider)->versionCode, 43);
+
+    records::Json current = TestPanel::defaultBody(kVersionRoute);
+    current["data"]["version_code"] = 42;
+    for (TestPanel* endpoint : {&panel, &otherPanel})
+        endpoint->script(kVersionRoute, Script::json(current));
+    const std::optional<UpdateCheckResult> latest = resultOf(checks.checkNow());
+    ASSERT_TRUE(latest.has_value());
+    EXPECT_TRUE(std::holds_alternative<UpdateNotAvailable>(*latest));
+    EXPECT_FALSE(container.read(availableUpdateProvider).has_value());
+    for (TestPanel* endpoint : {&panel, &otherPanel})
+        endpoint->script(kVersionRoute, Script::json(TestPanel::defaultBody(kVersionRoute)));
+    ASSERT_TRUE(resultOf(checks.checkNow()).has_value());
+    ASSERT_TRUE(container.read(availableUpdateProvider).has_value());
+    // Both endpoints answer alike: a failed check moves the race to the other one.
+    for (TestPanel* endpoint : {&panel, &otherPanel})
+        endpoint->script(kVersionRoute, Script::refusal(500, "server error"));
+    const std::optional<UpdateCheckResult> failed = resultOf(checks.checkNow());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(std::holds_alternative<UpdateCheckFailed>(*failed));
+    EXPECT_TRUE(container.read(availableUpdateProvider).has_value()) << "a failure keeps the offer";
+}
+
 TEST_F(FilledPortsTest, TheGeoRefreshStartsFortyFiveSecondsAfterTheVpnComesOn)
 {
     container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
