@@ -1,11 +1,15 @@
 // The code editor over large YAML documents at a device pixel ratio of 2: a fling through
-// 200,000 lines, every frame timed, against painting the same lines as bare text layouts; and a
-// keystroke at the end of 50,000 lines with its edit, highlighting and completion request.
+// 200,000 lines, every frame timed, against painting the same lines as bare text layouts; a
+// keystroke at the end of 50,000 lines with its edit, highlighting and completion request; and a
+// regular-expression search through 5 MB from the find panel's controller, against matching the
+// same text with the expression alone, with the longest time the UI thread was busy at once.
 #include "app/core/native/rope_bridge.h"
 #include "app/features/editor/code_editor_completion.h"
 #include "app/features/editor/completion_source_for.h"
 #include "app/widgets/code_editor/code_editor.h"
 #include "app/widgets/code_editor/code_editor_controller.h"
+#include "app/widgets/code_editor/code_editor_find_target.h"
+#include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/highlighted_line_styler.h"
 #include "app/widgets/code_editor/render_code_view.h"
 #include "bench/drawn_frames.h"
@@ -16,8 +20,15 @@
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/paint_components.h"
 
+#include "reactive/timer_service.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -164,6 +175,88 @@ void keystrokeAtTheEndOfFiftyThousandLines(benchmark::State& state)
     state.counters["mean_ms"] = keys.totalMs / keys.count;
 }
 BENCHMARK(keystrokeAtTheEndOfFiftyThousandLines)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The CPU time this thread has used: what it was busy with, not counting the time the machine
+// gave to other threads.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Ports of the proxies, one match every five lines.
+const QString kCodeBenchPortPattern = QStringLiteral("^\\s+port:\\s*(\\d+)$");
+
+// The expression alone over the text, its matches collected as the buffer's search does; the
+// wall time in milliseconds.
+double globalMatchMs(const QString& text)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const QRegularExpression pattern(kCodeBenchPortPattern,
+                                     QRegularExpression::MultilineOption |
+                                         QRegularExpression::CaseInsensitiveOption);
+    std::vector<qsizetype> ranges;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ranges.push_back(match.capturedStart());
+        ranges.push_back(match.capturedEnd());
+    }
+    benchmark::DoNotOptimize(ranges.data());
+    return msSince(start);
+}
+
+void regexSearchThroughFiveMegabytes(benchmark::State& state)
+{
+    // 45,300 proxies come to 5 MB.
+    BenchEditor editor(largeYaml(45300));
+    reactive::VirtualTimerService timers;
+    widgets::CodeEditorFindTarget target(editor.controller);
+    code_editor::FindController find(target, timers);
+    find.open(false);
+    find.toggleRegex();
+    editor.view.pump();
+    const QString text = editor.controller.document().buffer().text();
+    // Each turn of the event loop, the call that starts the search and the frame that shows the
+    // matches are the stretches the UI thread is busy; the worker's search is not among them.
+    double longestSliceMs = 0;
+    bench::DrawnFrames searches;
+    bench::DrawnFrames bare;
+    std::size_t matches = 0;
+    const auto busyFor = [&](const auto& work) {
+        const double before = threadCpuMs();
+        work();
+        longestSliceMs = std::max(longestSliceMs, threadCpuMs() - before);
+    };
+    for (auto _ : state) {
+        find.setQuery({});
+        editor.view.pump();
+        const auto start = std::chrono::steady_clock::now();
+        busyFor([&] { find.setQuery(kCodeBenchPortPattern); });
+        while (find.busy())
+            busyFor([] { QCoreApplication::processEvents(); });
+        busyFor([&] { editor.view.pump(); });
+        searches.add(msSince(start));
+        matches = std::size_t(find.matchCount());
+        // Taken in turn with the search, so that both see the machine alike.
+        state.PauseTiming();
+        bare.add(globalMatchMs(text));
+        state.ResumeTiming();
+    }
+    state.counters["megabytes"] = double(text.size()) / 1e6;
+    state.counters["matches"] = double(matches);
+    state.counters["mean_ms"] = searches.totalMs / searches.count;
+    state.counters["global_match_mean_ms"] = bare.totalMs / bare.count;
+    state.counters["vs_global_match"] = searches.totalMs / bare.totalMs;
+    state.counters["longest_ui_busy_ms"] = longestSliceMs;
+}
+BENCHMARK(regexSearchThroughFiveMegabytes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

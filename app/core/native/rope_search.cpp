@@ -29,10 +29,13 @@ public:
 
     std::uint64_t at(qsizetype unit)
     {
-        const QChar* data = m_text.constData();
+        // Without branches, so that the compiler runs it many units at a time: this pass is a
+        // good part of a large search.
+        const auto* data = reinterpret_cast<const char16_t*>(m_text.constData());
         std::uint64_t lowSurrogates = 0;
-        for (qsizetype i = m_unit; i < unit; ++i)
-            lowSurrogates += data[i].isLowSurrogate() && i > 0 && data[i - 1].isHighSurrogate();
+        for (qsizetype i = std::max<qsizetype>(m_unit, 1); i < unit; ++i)
+            lowSurrogates += unsigned((data[i] & 0xFC00u) == 0xDC00u) &
+                             unsigned((data[i - 1] & 0xFC00u) == 0xD800u);
         m_codePoints += std::uint64_t(unit - m_unit) - lowSurrogates;
         m_unit = unit;
         return m_codePoints;
