@@ -2,6 +2,7 @@
 
 #include "app/features/editor/buffer_lines.h"
 
+#include "app/features/editor/completion_popup_layout.h"
 #include "app/features/editor/completion_source_for.h"
 #include "tests/app/widgets/code_editor/code_editor_fixture.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
