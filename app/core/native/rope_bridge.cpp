@@ -131,6 +131,17 @@ QStringList tokensOf(const QString& text)
     return tokens;
 }
 
+// Where the lines after each line break of text start, offset by at.
+void appendLineStarts(const RopeText& text, qsizetype at, std::vector<qsizetype>& starts)
+{
+    text.forEach(0, text.size(), [&](QStringView piece, qsizetype offset) {
+        for (qsizetype index = piece.indexOf(u'\n'); index >= 0;
+             index = piece.indexOf(u'\n', index + 1))
+            starts.push_back(at + offset + index + 1);
+        return true;
+    });
+}
+
 QChar partnerOf(QChar bracket)
 {
     switch (bracket.unicode()) {
@@ -153,7 +164,7 @@ QChar partnerOf(QChar bracket)
 
 } // namespace
 
-RopeBridge::RopeBridge(QString text) : m_text(std::move(text))
+RopeBridge::RopeBridge(QString text) : m_text(text)
 {
     indexLines();
 }
@@ -176,9 +187,7 @@ QCoro::Task<std::shared_ptr<RopeBridge>> RopeBridge::openFile(QString path)
 void RopeBridge::indexLines()
 {
     m_lineStarts.assign(1, 0);
-    for (qsizetype index = m_text.indexOf(u'\n'); index >= 0;
-         index = m_text.indexOf(u'\n', index + 1))
-        m_lineStarts.push_back(index + 1);
+    appendLineStarts(m_text, 0, m_lineStarts);
 }
 
 void RopeBridge::checkRange(std::uint64_t start, std::uint64_t end) const
@@ -194,11 +203,10 @@ QString RopeBridge::line(std::uint64_t index) const
         throw std::out_of_range("Line " + std::to_string(index) + " is outside the " +
                                 std::to_string(lineCount()) + " lines");
     const qsizetype start = m_lineStarts[index];
-    const qsizetype end = index + 1 < lineCount() ? m_lineStarts[index + 1] - 1 : m_text.size();
-    QStringView view = QStringView(m_text).mid(start, end - start);
-    if (view.endsWith(u'\r'))
-        view.chop(1);
-    return view.toString();
+    qsizetype end = index + 1 < lineCount() ? m_lineStarts[index + 1] - 1 : m_text.size();
+    if (end > start && m_text.at(end - 1) == u'\r')
+        --end;
+    return m_text.toString(start, end);
 }
 
 std::uint64_t RopeBridge::lineStart(std::uint64_t index) const
@@ -232,10 +240,16 @@ std::uint64_t RopeBridge::lineOfOffset(std::uint64_t offset) const
 QString RopeBridge::slice(std::uint64_t start, std::uint64_t end) const
 {
     checkRange(start, end);
-    return m_text.mid(qsizetype(start), qsizetype(end - start));
+    return m_text.toString(qsizetype(start), qsizetype(end));
 }
 
-void RopeBridge::insert(std::uint64_t offset, const QString& text)
+RopeText RopeBridge::pieces(std::uint64_t start, std::uint64_t end) const
+{
+    checkRange(start, end);
+    return m_text.mid(qsizetype(start), qsizetype(end));
+}
+
+void RopeBridge::insert(std::uint64_t offset, const RopeText& text)
 {
     checkRange(offset, offset);
     m_text.insert(qsizetype(offset), text);
@@ -244,8 +258,7 @@ void RopeBridge::insert(std::uint64_t offset, const QString& text)
     for (auto it = after; it != m_lineStarts.end(); ++it)
         *it += text.size();
     std::vector<qsizetype> added;
-    for (qsizetype index = text.indexOf(u'\n'); index >= 0; index = text.indexOf(u'\n', index + 1))
-        added.push_back(qsizetype(offset) + index + 1);
+    appendLineStarts(text, qsizetype(offset), added);
     m_lineStarts.insert(after, added.begin(), added.end());
 }
 
@@ -253,7 +266,7 @@ void RopeBridge::remove(std::uint64_t start, std::uint64_t end)
 {
     checkRange(start, end);
     const auto removed = qsizetype(end - start);
-    m_text.remove(qsizetype(start), removed);
+    m_text.remove(qsizetype(start), qsizetype(end));
     const auto first = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), qsizetype(start));
     const auto last = std::upper_bound(first, m_lineStarts.end(), qsizetype(end));
     for (auto it = last; it != m_lineStarts.end(); ++it)
@@ -265,15 +278,13 @@ bool RopeBridge::equalsAfterSplice(const RopeBridge& other, std::uint64_t splice
                                    std::uint64_t spliceLength, const QString& spliceText) const
 {
     checkRange(spliceStart, spliceStart + spliceLength);
-    const QStringView mine(m_text);
-    const QStringView theirs(other.m_text);
     const auto start = qsizetype(spliceStart);
     const auto tail = m_text.size() - start - qsizetype(spliceLength);
-    if (start + spliceText.size() + tail != theirs.size())
+    if (start + spliceText.size() + tail != other.m_text.size())
         return false;
-    return mine.first(start) == theirs.first(start) &&
-           theirs.mid(start, spliceText.size()) == QStringView(spliceText) &&
-           mine.last(tail) == theirs.last(tail);
+    return m_text.matchesAt(0, other.m_text, 0, start) &&
+           other.m_text.matchesAt(start, spliceText) &&
+           m_text.matchesAt(m_text.size() - tail, other.m_text, other.m_text.size() - tail, tail);
 }
 
 std::shared_ptr<RopeBridge> RopeBridge::copy() const
@@ -283,8 +294,8 @@ std::shared_ptr<RopeBridge> RopeBridge::copy() const
 
 QCoro::Task<QByteArray> RopeBridge::toBytes() const
 {
-    co_return co_await reactive::runInBackground([](const QString& text) { return text.toUtf8(); },
-                                                 m_text);
+    co_return co_await reactive::runInBackground(
+        [](const RopeText& text) { return text.toString().toUtf8(); }, m_text);
 }
 
 QCoro::Task<std::vector<NativeFoldRange>> RopeBridge::foldRanges(int tabWidth) const
@@ -340,26 +351,45 @@ std::optional<std::uint64_t> RopeBridge::pairedOffset(std::uint64_t offset) cons
 {
     checkRange(offset, offset);
     auto at = qsizetype(offset);
-    if (at == m_text.size() || partnerOf(m_text[at]).isNull())
+    if (at == m_text.size() || partnerOf(m_text.at(at)).isNull())
         --at;
-    if (at < 0 || partnerOf(m_text[at]).isNull())
+    if (at < 0 || partnerOf(m_text.at(at)).isNull())
         return std::nullopt;
-    const QChar bracket = m_text[at];
+    const QChar bracket = m_text.at(at);
     const QChar partner = partnerOf(bracket);
-    const bool forward = bracket == u'(' || bracket == u'[' || bracket == u'{';
     int depth = 0;
-    for (qsizetype index = at; index >= 0 && index < m_text.size(); index += forward ? 1 : -1) {
-        if (m_text[index] == bracket)
+    std::optional<std::uint64_t> found;
+    const auto scan = [&](QStringView piece, qsizetype pieceOffset, qsizetype index) {
+        if (piece[index] == bracket) {
             ++depth;
-        else if (m_text[index] == partner && --depth == 0)
-            return std::uint64_t(index);
+        } else if (piece[index] == partner && --depth == 0) {
+            found = std::uint64_t(pieceOffset + index);
+            return false;
+        }
+        return true;
+    };
+    if (bracket == u'(' || bracket == u'[' || bracket == u'{') {
+        m_text.forEach(at, m_text.size(), [&](QStringView piece, qsizetype pieceOffset) {
+            for (qsizetype index = 0; index < piece.size(); ++index)
+                if (!scan(piece, pieceOffset, index))
+                    return false;
+            return true;
+        });
+    } else {
+        m_text.forEachBackward(0, at + 1, [&](QStringView piece, qsizetype pieceOffset) {
+            for (qsizetype index = piece.size(); index-- > 0;)
+                if (!scan(piece, pieceOffset, index))
+                    return false;
+            return true;
+        });
     }
-    return std::nullopt;
+    return found;
 }
 
 QCoro::Task<QStringList> RopeBridge::collectTokens() const
 {
-    co_return co_await reactive::runInBackground(&tokensOf, m_text);
+    co_return co_await reactive::runInBackground(
+        [](const RopeText& text) { return tokensOf(text.toString()); }, m_text);
 }
 
 } // namespace core

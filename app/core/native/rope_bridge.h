@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/core_codes.h"
+#include "app/core/native/rope_text.h"
 #include "app/models/record/coded_exception.h"
 
 #include <QByteArray>
@@ -80,6 +81,7 @@ struct TextMatches {
 
 // The editable text of one open document. Offsets and lengths count UTF-16 code units, as the
 // editor's own text does; lines end at "\n", and a "\r" before it is not part of the line.
+// The text is held in shared pieces: copies, and ranges taken out or put back, share them.
 // An offset or range outside the text fails with std::out_of_range.
 class RopeBridge final {
 public:
@@ -88,7 +90,9 @@ public:
     [[nodiscard]] static QCoro::Task<std::shared_ptr<RopeBridge>> fromBytes(QByteArray bytes);
     [[nodiscard]] static QCoro::Task<std::shared_ptr<RopeBridge>> openFile(QString path);
 
-    [[nodiscard]] const QString& text() const { return m_text; }
+    // The whole text as one string: for small documents; a large one is read by lines and
+    // slices, or encoded on a worker (toBytes).
+    [[nodiscard]] QString text() const { return m_text.toString(); }
     [[nodiscard]] std::uint64_t length() const { return std::uint64_t(m_text.size()); }
     [[nodiscard]] std::uint64_t lineCount() const { return m_lineStarts.size(); }
     [[nodiscard]] QString line(std::uint64_t index) const;
@@ -97,8 +101,10 @@ public:
     [[nodiscard]] QStringList lines(std::uint64_t first, std::uint64_t end) const;
     [[nodiscard]] std::uint64_t lineOfOffset(std::uint64_t offset) const;
     [[nodiscard]] QString slice(std::uint64_t start, std::uint64_t end) const;
+    // The same range sharing the buffer's pieces: a large one costs no copy of its text.
+    [[nodiscard]] RopeText pieces(std::uint64_t start, std::uint64_t end) const;
 
-    void insert(std::uint64_t offset, const QString& text);
+    void insert(std::uint64_t offset, const RopeText& text);
     void remove(std::uint64_t start, std::uint64_t end);
 
     // Whether this text, with spliceLength units at spliceStart replaced by spliceText,
@@ -134,7 +140,7 @@ private:
     void indexLines();
     void checkRange(std::uint64_t start, std::uint64_t end) const;
 
-    QString m_text;
+    RopeText m_text;
     std::vector<qsizetype> m_lineStarts;
 };
 

@@ -75,11 +75,12 @@ std::vector<qsizetype> matchRanges(const QString& text, const QString& query,
 
 TextMatches RopeBridge::search(const QString& query, const TextSearchOptions& options) const
 {
-    const std::vector<qsizetype> ranges = matchRanges(m_text, query, options);
+    const QString text = m_text.toString();
+    const std::vector<qsizetype> ranges = matchRanges(text, query, options);
     TextMatches matches;
     matches.units.reserve(ranges.size());
     matches.codePoints.reserve(ranges.size());
-    CodePointCounter counter(m_text);
+    CodePointCounter counter(text);
     for (const qsizetype unit : ranges) {
         matches.units.push_back(std::uint64_t(unit));
         matches.codePoints.push_back(counter.at(unit));
@@ -90,7 +91,8 @@ TextMatches RopeBridge::search(const QString& query, const TextSearchOptions& op
 std::uint64_t RopeBridge::replaceAll(const QString& query, const QString& replacement,
                                      const TextSearchOptions& options)
 {
-    const std::vector<qsizetype> ranges = matchRanges(m_text, query, options);
+    const QString text = m_text.toString();
+    const std::vector<qsizetype> ranges = matchRanges(text, query, options);
     if (ranges.empty())
         return 0;
     QString result;
@@ -98,15 +100,15 @@ std::uint64_t RopeBridge::replaceAll(const QString& query, const QString& replac
     for (std::size_t i = 0; i < ranges.size(); i += 2)
         removed += ranges[i + 1] - ranges[i];
     const auto count = qsizetype(ranges.size() / 2);
-    result.reserve(m_text.size() - removed + count * replacement.size());
+    result.reserve(text.size() - removed + count * replacement.size());
     qsizetype kept = 0;
     for (std::size_t i = 0; i < ranges.size(); i += 2) {
-        result.append(QStringView(m_text).sliced(kept, ranges[i] - kept));
+        result.append(QStringView(text).sliced(kept, ranges[i] - kept));
         result.append(replacement);
         kept = ranges[i + 1];
     }
-    result.append(QStringView(m_text).sliced(kept));
-    m_text = std::move(result);
+    result.append(QStringView(text).sliced(kept));
+    m_text = RopeText(result);
     indexLines();
     return std::uint64_t(count);
 }

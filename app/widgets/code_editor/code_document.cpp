@@ -11,9 +11,9 @@ namespace {
 // Enough for any completion source to catch up after a burst of typing.
 constexpr std::size_t kCodeDocumentKeptChanges = 512;
 
-std::int64_t lineBreaksIn(const QString& text)
+std::int64_t lineBreaksIn(const core::RopeText& text)
 {
-    return std::int64_t(text.count(QLatin1Char('\n')));
+    return std::int64_t(text.count(u'\n'));
 }
 
 // The splice that `second`, made on the lines `first` left, and `first` make together.
@@ -75,14 +75,14 @@ AppliedEdit CodeDocument::apply(const TextEdit& edit)
 }
 
 std::optional<AppliedEdit> CodeDocument::replace(std::uint64_t offset, std::uint64_t removedLength,
-                                                 const QString& inserted, EditKind kind,
+                                                 const core::RopeText& inserted, EditKind kind,
                                                  EditSelection before, EditSelection after)
 {
     if (offset > m_buffer->length() || removedLength > m_buffer->length() - offset)
         throw std::out_of_range("edit outside the document");
     if (removedLength == 0 && inserted.isEmpty())
         return std::nullopt;
-    TextEdit edit{offset, m_buffer->slice(offset, offset + removedLength), inserted};
+    TextEdit edit{offset, m_buffer->pieces(offset, offset + removedLength), inserted};
     if (edit.removed == edit.inserted)
         return std::nullopt;
     m_history.record(edit, kind, before, after);

@@ -59,8 +59,8 @@ public:
     // Returns the applied edit, or none when it changes nothing. An offset or length past the
     // end fails with std::out_of_range.
     std::optional<AppliedEdit> replace(std::uint64_t offset, std::uint64_t removedLength,
-                                       const QString& inserted, EditKind kind, EditSelection before,
-                                       EditSelection after);
+                                       const core::RopeText& inserted, EditKind kind,
+                                       EditSelection before, EditSelection after);
     // Steps back or forward one undo step; returns the selection it leaves, or none when there
     // is nothing to undo or redo.
     std::optional<EditSelection> undo();

@@ -36,14 +36,15 @@ QString CodeEditorController::selectedText() const
     return m_document.buffer().slice(selectionStart(), selectionEnd());
 }
 
-void CodeEditorController::replaceSelection(const QString& text, EditKind kind,
+void CodeEditorController::replaceSelection(const core::RopeText& text, EditKind kind,
                                             std::optional<qsizetype> caretInText)
 {
     replaceRange(selectionStart(), selectionEnd(), text, kind, caretInText);
 }
 
-void CodeEditorController::replaceRange(std::uint64_t start, std::uint64_t end, const QString& text,
-                                        EditKind kind, std::optional<qsizetype> caretInText)
+void CodeEditorController::replaceRange(std::uint64_t start, std::uint64_t end,
+                                        const core::RopeText& text, EditKind kind,
+                                        std::optional<qsizetype> caretInText)
 {
     const std::uint64_t caret =
         start +

@@ -31,11 +31,11 @@ public:
     [[nodiscard]] QString selectedText() const;
 
     // Replaces the selection and puts the caret after the text, or at caretInText within it.
-    void replaceSelection(const QString& text, EditKind kind,
+    void replaceSelection(const core::RopeText& text, EditKind kind,
                           std::optional<qsizetype> caretInText = std::nullopt);
     // Replaces a range and moves the caret after the inserted text.
-    void replaceRange(std::uint64_t start, std::uint64_t end, const QString& text, EditKind kind,
-                      std::optional<qsizetype> caretInText = std::nullopt);
+    void replaceRange(std::uint64_t start, std::uint64_t end, const core::RopeText& text,
+                      EditKind kind, std::optional<qsizetype> caretInText = std::nullopt);
     void undo();
     void redo();
 

@@ -37,8 +37,9 @@ void CodeEditorFindTarget::replaceRange(std::uint64_t start, std::uint64_t end, 
 
 void CodeEditorFindTarget::replaceWholeText(std::shared_ptr<core::RopeBridge> result)
 {
-    // The buffer's text is shared, not copied, into the edit.
-    m_controller.replaceRange(0, m_controller.document().length(), result->text(), EditKind::Other);
+    // The buffer's pieces are shared, not copied, into the edit.
+    m_controller.replaceRange(0, m_controller.document().length(),
+                              result->pieces(0, result->length()), EditKind::Other);
 }
 
 } // namespace widgets

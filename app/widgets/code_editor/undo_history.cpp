@@ -24,9 +24,9 @@ void UndoHistory::record(const TextEdit& edit, EditKind kind, EditSelection befo
         UndoStep& last = m_steps.back();
         TextEdit& previous = last.edits.back();
         if (kind == EditKind::Typing) {
-            previous.inserted += edit.inserted;
+            previous.inserted.append(edit.inserted);
         } else if (edit.offset == previous.offset) {
-            previous.removed += edit.removed;
+            previous.removed.append(edit.removed);
         } else {
             previous.offset = edit.offset;
             previous.removed.prepend(edit.removed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "app/core/native/rope_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,11 +8,12 @@
 
 namespace widgets {
 
-// One change of the text: at offset, the removed text gave way to the inserted one.
+// One change of the text: at offset, the removed text gave way to the inserted one. Both are
+// held as the buffer's shared pieces, so that keeping a large removal for undo copies nothing.
 struct TextEdit {
     std::uint64_t offset = 0;
-    QString removed;
-    QString inserted;
+    core::RopeText removed;
+    core::RopeText inserted;
     friend bool operator==(const TextEdit&, const TextEdit&) = default;
 
     // The edit that takes this one back.

@@ -98,6 +98,16 @@ TEST(RopeBridge, FindsFoldsGuidesBracketsAndWords)
     EXPECT_EQ(rope->pairedOffset(close + 1), open);
     EXPECT_FALSE(rope->pairedOffset(1));
 
+    // Brackets far apart, with nested pairs between them, pair across the buffer's pieces.
+    QString nested = QStringLiteral("{");
+    for (int i = 0; i < 5000; ++i)
+        nested += QStringLiteral("[a]{");
+    nested += QString(5000, u'}') + QStringLiteral("}");
+    const auto wide = RopeBridge::fromText(nested);
+    EXPECT_EQ(wide->pairedOffset(0), std::uint64_t(nested.size() - 1));
+    EXPECT_EQ(wide->pairedOffset(std::uint64_t(nested.size())), 0u);
+    EXPECT_EQ(wide->pairedOffset(std::uint64_t(nested.size() - 2)), 4u);
+
     EXPECT_EQ(resultOf(rope->collectTokens()),
               QStringList({"dns", "enable", "true", "nameserver", "rules"}));
 }

@@ -163,6 +163,41 @@ TEST(CodeDocument, KeepsAPastedBlockOfTenThousandLinesAsOneStep)
     EXPECT_FALSE(document.isModified());
 }
 
+TEST(CodeDocument, UndoesALargeDeletionByteForByte)
+{
+    // Emoji, CRLF line ends and a lone surrogate, so that a range cut between the two halves of
+    // a pair, or a piece put back in the wrong place, shows in the bytes.
+    QString text;
+    for (int i = 0; text.size() < 3 * 0x20000; ++i)
+        text += QStringLiteral("- name: \"n%1 \U0001F600\"\r\n  port: %1\n").arg(i);
+    text.insert(70001, QChar(0xD800));
+    CodeDocument document = documentOf(text);
+    const QByteArray loaded = text.toUtf8();
+    // From the middle of one emoji to the middle of another, over 0x20000 units.
+    const std::uint64_t start = std::uint64_t(text.indexOf(QChar(0xDE00), 1000));
+    const std::uint64_t end =
+        std::uint64_t(text.indexOf(QChar(0xDE00), qsizetype(start) + 0x28000));
+    ASSERT_GE(end - start, 0x20000u);
+
+    document.replace(start, end - start, QStringLiteral("x"), EditKind::Other, {start, end},
+                     {start + 1, start + 1});
+    const QByteArray edited = textOf(document).toUtf8();
+    EXPECT_EQ(document.length(), std::uint64_t(text.size()) - (end - start) + 1);
+    // Typing next to it, undone first, must not disturb the kept text either.
+    type(document, start + 1, "yz");
+
+    document.undo();
+    document.undo();
+    EXPECT_TRUE(textOf(document) == text);
+    EXPECT_EQ(textOf(document).toUtf8(), loaded);
+    EXPECT_EQ(document.lineCount(), std::uint64_t(text.count(u'\n')) + 1);
+    EXPECT_FALSE(document.isModified());
+    document.redo();
+    EXPECT_EQ(textOf(document).toUtf8(), edited);
+    document.undo();
+    EXPECT_EQ(textOf(document).toUtf8(), loaded);
+}
+
 TEST(CodeDocument, ToldListenersSeeTheLinesEachEditChanged)
 {
     CodeDocument document = documentOf("a\nb\nc\n");
