@@ -1,5 +1,7 @@
 #include "app/pages/editor/preview_profile_view.h"
 
+#include "app/core/native/rope_bridge.h"
+
 #include "lumiq_ui/text_field.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 
