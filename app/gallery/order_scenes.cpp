@@ -1,6 +1,7 @@
 #include "app/gallery/order_scenes.h"
 
 #include "app/xboard/pages/invite/commission_records_page.h"
+#include "app/xboard/pages/invite/invite_commission_page.h"
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/orders/order_payment_page.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
@@ -188,6 +189,25 @@ ComponentPtr recordsShareScene(QSizeF size)
                           std::make_shared<xbpanel::CommissionRecordsPage>(*world->container))),
              toolkit::ConstrainedBox::sized(half.width(), half.height(),
                                             onWindow(half, world, share))}));
+}
+
+ComponentPtr inviteScene(QSizeF size)
+{
+    auto world = std::make_shared<OrderSceneWorld>();
+    const bool wide = size.width() >= 840;
+    xbpanel::XbInviteInfo info;
+    info.inviteCode = wide ? std::optional<std::string>("PX8K2Q") : std::nullopt;
+    info.registeredUsers = 14;
+    info.pendingCommissionYuan = 18.6;
+    info.totalCommissionYuan = 326.4;
+    info.commissionRatePercent = 20;
+    info.commissionBalanceYuan = wide ? 236.8 : 199.99;
+    info.balanceYuan = 12.5;
+    world->service->inviteInfo.answer(info);
+    world->service->shareLink.answer(
+        xbpanel::XbShareLink{true, "https://dl.example.com/a", "https://dl.example.net/b"});
+    return onWindow(size, world,
+                    std::make_shared<xbpanel::InviteCommissionPage>(*world->container));
 }
 
 } // namespace ui::gallery

@@ -22,4 +22,7 @@ inline constexpr QSizeF kOrderNarrowSceneSize(600, 720);
 // The commission records beside the share page; on a narrow window the share page alone.
 [[nodiscard]] toolkit::ComponentPtr recordsShareScene(QSizeF size);
 
+// The invite page above the withdrawal threshold with its links (wide), and below it (narrow).
+[[nodiscard]] toolkit::ComponentPtr inviteScene(QSizeF size);
+
 } // namespace ui::gallery

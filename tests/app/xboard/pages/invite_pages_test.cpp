@@ -1,4 +1,5 @@
 #include "app/xboard/pages/invite/commission_records_page.h"
+#include "app/xboard/pages/invite/invite_commission_page.h"
 #include "app/xboard/pages/invite/share_links_card.h"
 
 #include "app/xboard/providers/auth_state.h"
@@ -73,10 +74,11 @@ protected:
         view.reset();
     }
 
-    void show(const std::function<toolkit::ComponentPtr(reactive::Container&)>& page)
+    void show(const std::function<toolkit::ComponentPtr(reactive::Container&)>& page,
+              double width = 600)
     {
         close();
-        const QSizeF size(600, 4000);
+        const QSizeF size(width, 4000);
         view = std::make_unique<toolkit::HeadlessView>(size);
         container = std::make_unique<reactive::Container>(
             std::vector<reactive::Override>{
@@ -111,6 +113,40 @@ protected:
         for (const test_support::ShownText& shown : test_support::shownTexts(*view))
             found += shown.text == text ? 1 : 0;
         return found;
+    }
+
+    [[nodiscard]] std::optional<test_support::ShownText> shown(const QString& text)
+    {
+        for (const test_support::ShownText& found : test_support::shownTexts(*view))
+            if (found.text == text)
+                return found;
+        return std::nullopt;
+    }
+    void tap(const QString& text)
+    {
+        const auto found = shown(text);
+        ASSERT_TRUE(found) << text.toStdString() << " is not shown";
+        view->tap(found->bounds.center());
+        settle();
+    }
+    void showInvite(XbInviteInfo info, XbShareLink link, double width = 600)
+    {
+        service->inviteInfo.answer(std::move(info));
+        service->shareLink.answer(std::move(link));
+        show(
+            [this](reactive::Container& c) {
+                return std::make_shared<InviteCommissionPage>(
+                    c, [this](const std::string& text) { copied.push_back(text); });
+            },
+            width);
+    }
+    static XbInviteInfo inviteWith(std::optional<std::string> code, double commission)
+    {
+        XbInviteInfo info;
+        info.inviteCode = std::move(code);
+        info.commissionBalanceYuan = commission;
+        info.balanceYuan = 12.5;
+        return info;
     }
 
     std::shared_ptr<ScriptedXboardService> service = std::make_shared<ScriptedXboardService>();
@@ -152,6 +188,49 @@ TEST_F(InvitePagesTest, TheSharePageOffersItsLinksWithoutACodeOrSaysNoneIsConfig
     show([](reactive::Container& c) { return std::make_shared<ShareFriendPage>(c); });
     EXPECT_EQ(count(QStringLiteral("暂无分享地址")), 1);
     EXPECT_EQ(count(QStringLiteral("主要地址")), 0);
+}
+
+TEST_F(InvitePagesTest, WithdrawalOpensAtTheThresholdOfTwoHundred)
+{
+    showInvite(inviteWith("AB12", 200.00), XbShareLink{});
+    EXPECT_TRUE(shown(QStringLiteral("佣金提现")));
+    EXPECT_FALSE(shown(QStringLiteral("满 ¥200 可提现")));
+    showInvite(inviteWith("AB12", 199.99), XbShareLink{});
+    EXPECT_FALSE(shown(QStringLiteral("佣金提现")));
+    EXPECT_TRUE(shown(QStringLiteral("满 ¥200 可提现")));
+    EXPECT_TRUE(shown(QStringLiteral("199.99")));
+}
+
+TEST_F(InvitePagesTest, TheCodeCardStandsInASecondColumnFrom760)
+{
+    for (const double width : {760.0, 759.0}) {
+        showInvite(inviteWith("AB12", 0), XbShareLink{}, width);
+        const auto label = shown(QStringLiteral("返佣流程"));
+        ASSERT_TRUE(label) << width;
+        EXPECT_EQ(label->bounds.left() > width / 2, width >= 760) << width;
+    }
+}
+
+TEST_F(InvitePagesTest, TheCodeIsCopiedAloneAndAMissingOneCannotBe)
+{
+    XbInviteInfo info = inviteWith("AB12", 0);
+    info.commissionRatePercent = 0;
+    showInvite(info, XbShareLink{true, "https://d.example", ""});
+    EXPECT_TRUE(shown(QStringLiteral("已生效")));
+    EXPECT_TRUE(shown(QStringLiteral("%")));
+    EXPECT_TRUE(shown(QStringLiteral("人")));
+    EXPECT_TRUE(shown(QStringLiteral("分享链接 · 复制下载各种平台的客户端")));
+    tap(QStringLiteral("复制"));
+    EXPECT_EQ(copied, std::vector<std::string>{"AB12"});
+    EXPECT_TRUE(shown(QStringLiteral("邀请码已复制")));
+
+    copied.clear();
+    showInvite(inviteWith("", 0), XbShareLink{false, "https://d.example", ""});
+    EXPECT_TRUE(shown(QStringLiteral("生成中…")));
+    EXPECT_FALSE(shown(QStringLiteral("已生效")));
+    EXPECT_FALSE(shown(QStringLiteral("分享链接 · 复制下载各种平台的客户端")));
+    tap(QStringLiteral("复制"));
+    EXPECT_TRUE(copied.empty());
 }
 
 } // namespace
