@@ -23,6 +23,8 @@
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/render_sliver_multi_box_adaptor.h"
 #include "toolkit/rendering/render_snapshot.h"
+#include "toolkit/widgets/editable_text.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
@@ -31,10 +33,12 @@
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
+#include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -77,12 +81,14 @@ int heldSnapshots(toolkit::RenderObject& at)
 }
 
 // What each section's stand-in view saw: how often its view was made, and whether it was
-// active and allowed to tick when it last built.
+// active and allowed to tick when it last built; and the text field it shows.
 struct SectionLog {
     int made = 0;
     bool active = false;
     bool ticking = false;
     toolkit::BuildContext* context = nullptr;
+    toolkit::TextEditingController text;
+    toolkit::FocusNode field{"section field"};
 };
 
 class SectionProbe final : public toolkit::StatefulComponent {
@@ -102,7 +108,15 @@ public:
         log.active = lumiq::PageActivityScope::isActiveOf(context);
         log.ticking = toolkit::TickerMode::isEnabled(context);
         log.context = &context;
-        return std::make_shared<toolkit::Text>("Section " + component().m_title);
+        toolkit::EditableTextOptions field;
+        field.controller = &log.text;
+        field.focusNode = &log.field;
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return toolkit::Flex::column({toolkit::Flexible::expanded(std::make_shared<toolkit::Text>(
+                                          "Section " + component().m_title)),
+                                      std::make_shared<toolkit::EditableText>(std::move(field))},
+                                     column);
     }
 
 protected:
@@ -267,6 +281,35 @@ protected:
         visit(view.root().focusManager().rootScope());
         return found;
     }
+    // Whether the node stands within the area: scopes that span the window do not.
+    [[nodiscard]] static bool within(const QRectF& area, const toolkit::FocusNode* node)
+    {
+        return node && !node->rect().isEmpty() && area.contains(node->rect());
+    }
+    // Where every node stood that took the primary focus while it lives.
+    class FocusTrail {
+    public:
+        explicit FocusTrail(toolkit::FocusManager& manager) : m_manager(manager)
+        {
+            m_listening = manager.addPrimaryFocusListener([this] {
+                if (toolkit::FocusNode* node = m_manager.primaryFocus())
+                    m_places.push_back(node->rect());
+            });
+        }
+        ~FocusTrail() { m_manager.removePrimaryFocusListener(m_listening); }
+        [[nodiscard]] bool anyWithin(const QRectF& area) const
+        {
+            return std::ranges::any_of(m_places, [&area](const QRectF& place) {
+                return !place.isEmpty() && area.contains(place);
+            });
+        }
+
+    private:
+        toolkit::FocusManager& m_manager;
+        toolkit::ListenerId m_listening{};
+        std::vector<QRectF> m_places;
+    };
+
     // Frames of 16 ms until `total` has passed, collecting what every frame painted.
     std::set<QString> runFor(std::chrono::milliseconds total)
     {
@@ -581,6 +624,53 @@ TEST_F(HomePageTest, ChoosingBySidebarKeyKeepsTheFocusOnTheEntry)
     tapAt(textCentre("Profiles", sidebar));
     EXPECT_EQ(container.read(providers::currentPageLabelProvider), PageLabel::Profiles);
     EXPECT_EQ(view.root().focusManager().primaryFocus(), before);
+}
+
+// A choice made while the focus is elsewhere, in a page's text field or nowhere, gives the
+// sidebar no focus.
+TEST_F(HomePageTest, ChoosingBySidebarLeavesAFocusOutsideItAlone)
+{
+    const QRectF sidebar(0, 0, 230, 720);
+    for (const bool inField : {true, false}) {
+        SCOPED_TRACE(inField ? "text field" : "nothing");
+        choose(PageLabel::Dashboard);
+        show(QSizeF(1280, 720));
+        if (inField) {
+            logs[PageLabel::Dashboard].field.requestFocus();
+            view.advance(100ms);
+            view.pressKey(Qt::Key_A, {}, "a");
+            ASSERT_EQ(logs[PageLabel::Dashboard].text.text(), "a");
+        }
+        const FocusTrail trail(view.root().focusManager());
+        tapAt(textCentre("Profiles", sidebar));
+        EXPECT_EQ(container.read(providers::currentPageLabelProvider), PageLabel::Profiles);
+        EXPECT_EQ(sectionsShown(), QStringList{"profiles"});
+        EXPECT_FALSE(trail.anyWithin(sidebar));
+        EXPECT_FALSE(within(sidebar, view.root().focusManager().primaryFocus()));
+        takeDown();
+    }
+}
+
+// The chosen entry goes with the switch (its section is no longer offered): the focus is not
+// handed to the entry that takes its place.
+TEST_F(HomePageTest, AnEntryGoneWithTheSwitchIsNotGivenTheFocusBack)
+{
+    show(QSizeF(1280, 720));
+    const QRectF sidebar(0, 0, 230, 720);
+    toolkit::FocusNode* entry = focusableAt(textCentre("Proxies", sidebar));
+    ASSERT_NE(entry, nullptr);
+    entry->requestFocus();
+    view.advance(100ms);
+    const FocusTrail trail(view.root().focusManager());
+    view.pressKey(Qt::Key_Return);
+    profiles.set({});
+    view.advance(1s);
+
+    EXPECT_EQ(container.read(providers::currentPageLabelProvider), PageLabel::Proxies);
+    EXPECT_FALSE(textsIn(sidebar).contains("Proxies"));
+    EXPECT_EQ(sectionsShown(), QStringList{"dashboard"});
+    EXPECT_FALSE(trail.anyWithin(sidebar));
+    EXPECT_FALSE(within(sidebar, view.root().focusManager().primaryFocus()));
 }
 
 } // namespace
