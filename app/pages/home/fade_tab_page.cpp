@@ -25,9 +25,12 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const FadeTabPage& page = component();
+        // The page keeps its own layers: taking its picture composes them instead of painting
+        // every one of its boxes again.
         toolkit::ComponentPtr drawn = std::make_shared<toolkit::Snapshot>(
-            m_snapshot, std::make_shared<lumiq::LiquidGlassHost>(
-                            lumiq::LiquidGlassScope::isEnabledOf(context), page.child()));
+            m_snapshot,
+            std::make_shared<toolkit::RepaintBoundary>(std::make_shared<lumiq::LiquidGlassHost>(
+                lumiq::LiquidGlassScope::isEnabledOf(context), page.child())));
         const double o = page.fade() ? m_offset : 0.0;
         // The same boxes at rest as while moving: a change of shape would build the page anew.
         // The keep-alive mark goes on the page's outermost box, the one the page view holds.
