@@ -52,4 +52,11 @@ std::string recordTimeText(const models::DateTime& time)
     return local.toString(QStringLiteral("HH:mm:ss")).toStdString();
 }
 
+std::string formatTimestamp(const models::DateTime& time)
+{
+    const QDateTime local =
+        QDateTime::fromMSecsSinceEpoch(time.millisecondsSinceEpoch(), Qt::LocalTime);
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
 } // namespace connection

@@ -16,5 +16,8 @@ namespace connection {
 [[nodiscard]] std::string durationText(std::int64_t microseconds);
 // The time of day of an instant in this machine's time zone: "09:03:07".
 [[nodiscard]] std::string recordTimeText(const models::DateTime& time);
+// The date and time of day of an instant in this machine's time zone, to the second:
+// "2026-03-01 09:03:07".
+[[nodiscard]] std::string formatTimestamp(const models::DateTime& time);
 
 } // namespace connection

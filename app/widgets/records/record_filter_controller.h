@@ -98,36 +98,62 @@ public:
     // keywords only when they changed.
     void syncOptions(const std::vector<Item>& records)
     {
-        Options next;
-        for (const Facet& facet : m_facets) {
-            if (!facet.listed)
-                continue;
-            std::vector<std::string> values = optionsFor(facet, records, selectedOf(facet.kind));
-            if (!values.empty())
-                next[facet.kind] = std::move(values);
-        }
+        setOptions(optionsOf(m_facets, state().value().filters, records));
+    }
+    // Publishes options counted elsewhere (on a worker, say), only when they changed.
+    void setOptions(Options next)
+    {
         if (next == m_options.value())
             return;
         m_options.replaceValue(std::move(next));
         rebuildKeywords();
+    }
+    // The options of the listed facets for the records, the active filters' values kept.
+    // Touches no controller, so a worker may count them.
+    [[nodiscard]] static Options optionsOf(const std::vector<Facet>& facets,
+                                           const std::vector<models::RecordFilter>& filters,
+                                           const std::vector<Item>& records)
+    {
+        Options next;
+        for (const Facet& facet : facets) {
+            if (!facet.listed)
+                continue;
+            std::vector<std::string> selected;
+            for (const models::RecordFilter& filter : filters) {
+                if (filter.kind == facet.kind)
+                    selected.push_back(filter.value);
+            }
+            std::vector<std::string> values = optionsFor(facet, records, selected);
+            if (!values.empty())
+                next[facet.kind] = std::move(values);
+        }
+        return next;
     }
 
     // The records that pass the filters, in their order; filters of kinds without a facet
     // here do not filter.
     [[nodiscard]] std::vector<Item> apply(const std::vector<Item>& records) const
     {
-        if (!hasFilters())
+        return applied(m_facets, filters(), records);
+    }
+    // The same over any facets and filters; touches no controller, so a worker may filter.
+    [[nodiscard]] static std::vector<Item> applied(const std::vector<Facet>& facets,
+                                                   const std::vector<models::RecordFilter>& active,
+                                                   const std::vector<Item>& records)
+    {
+        if (active.empty())
             return records;
         std::vector<std::pair<const Facet*, std::unordered_set<std::string>>> chosen;
-        for (const models::RecordFilter& filter : filters()) {
-            const Facet* facet = facetOf(filter.kind);
-            if (!facet)
+        for (const models::RecordFilter& filter : active) {
+            const auto facet = std::find_if(facets.begin(), facets.end(),
+                                            [&](const Facet& f) { return f.kind == filter.kind; });
+            if (facet == facets.end())
                 continue;
             const auto found = std::find_if(chosen.begin(), chosen.end(), [&](const auto& entry) {
-                return entry.first == facet;
+                return entry.first == &*facet;
             });
             if (found == chosen.end())
-                chosen.emplace_back(facet, std::unordered_set<std::string>{filter.value});
+                chosen.emplace_back(&*facet, std::unordered_set<std::string>{filter.value});
             else
                 found->second.insert(filter.value);
         }
@@ -205,16 +231,6 @@ private:
                                         [&](const Grouper& g) { return g.grouping == grouping; });
         return found == m_groupers.end() ? nullptr : &*found;
     }
-    [[nodiscard]] std::vector<std::string> selectedOf(models::RecordFacetKind kind) const
-    {
-        std::vector<std::string> selected;
-        for (const models::RecordFilter& filter : filters()) {
-            if (filter.kind == kind)
-                selected.push_back(filter.value);
-        }
-        return selected;
-    }
-
     void publishFilters(std::vector<models::RecordFilter> next)
     {
         m_state.replaceValue({std::move(next), m_state.value().grouping});

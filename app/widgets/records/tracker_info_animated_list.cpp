@@ -22,11 +22,9 @@ toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) con
             options.estimatedExtent = rowHeight.value_or(kRecordItemExtent);
             options.duration = std::chrono::milliseconds(300);
             options.cacheExtent = cacheExtent;
-            return std::make_shared<lumiq::KeyedAnimatedList<models::TrackerInfo>>(
+            return std::make_shared<lumiq::KeyedAnimatedList<Connection>>(
                 connections,
-                [](const models::TrackerInfo& connection) {
-                    return toolkit::Key::value(connection.id);
-                },
+                [](const Connection& connection) { return toolkit::Key::value(connection->id); },
                 builder, std::move(options));
         });
 }

@@ -21,9 +21,11 @@ namespace widgets {
 // 8 apart otherwise; only what is in view is built until the page has arrived.
 class TrackerInfoAnimatedList final : public toolkit::StatelessComponent {
 public:
-    using Connections = std::shared_ptr<const std::vector<models::TrackerInfo>>;
+    // Shared records, so that rows can tell a connection that did not change by its object.
+    using Connection = std::shared_ptr<const models::TrackerInfo>;
+    using Connections = std::shared_ptr<const std::vector<Connection>>;
     using ItemBuilder =
-        std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const models::TrackerInfo&)>;
+        std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const Connection&)>;
 
     // `tableRowHeight` is the record table's row height, none without a table; `controller` is
     // borrowed.

@@ -304,9 +304,9 @@ class ConnectionRowTops {
 public:
     [[nodiscard]] TrackerInfoAnimatedList::ItemBuilder builder()
     {
-        return [this](toolkit::BuildContext&, const models::TrackerInfo& info) {
+        return [this](toolkit::BuildContext&, const TrackerInfoAnimatedList::Connection& info) {
             return pelaxon::testing::probe(
-                [this, id = info.id](toolkit::BuildContext& context) { m_rows[id] = &context; });
+                [this, id = info->id](toolkit::BuildContext& context) { m_rows[id] = &context; });
         };
     }
     [[nodiscard]] double topOf(const std::string& id) const
@@ -321,10 +321,14 @@ private:
 
 TEST(TrackerInfoAnimatedList, TableRowsSitFlushAndItemsEightApart)
 {
-    std::vector<models::TrackerInfo> connections(3);
-    for (std::size_t i = 0; i < connections.size(); ++i)
-        connections[i].id = "c" + std::to_string(i);
-    const auto list = std::make_shared<const std::vector<models::TrackerInfo>>(connections);
+    std::vector<TrackerInfoAnimatedList::Connection> connections;
+    for (int i = 0; i < 3; ++i) {
+        models::TrackerInfo info;
+        info.id = "c" + std::to_string(i);
+        connections.push_back(std::make_shared<const models::TrackerInfo>(std::move(info)));
+    }
+    const auto list = std::make_shared<const TrackerInfoAnimatedList::Connections::element_type>(
+        std::move(connections));
     // The probes are 10 high: rows of a table sit one under the other, items 8 apart.
     for (const std::optional<double> rowHeight :
          {std::optional<double>(36), std::optional<double>()}) {

@@ -1,0 +1,212 @@
+#include "app/features/connection/views/tracker_info_detail_view.h"
+
+#include "app/features/connection/record_texts.h"
+#include "app/features/connection/views/record_text_styles.h"
+#include "app/l10n/app_localizations.h"
+#include "app/models/common/traffic_show.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/list_section.h"
+#include "app/widgets/records/detail_row.h"
+
+#include "lumiq_ui/chip.h"
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/segmented_control.h"
+#include "lumiq_ui/theme.h"
+
+#include "reactive/container.h"
+
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/wrap.h"
+
+namespace connection {
+
+namespace {
+
+std::string trafficShowText(std::int64_t bytes)
+{
+    return models::TrafficShow::fromBytes(static_cast<double>(bytes)).text();
+}
+
+std::string dnsModeName(const std::optional<models::DnsMode>& mode)
+{
+    if (!mode)
+        return {};
+    switch (*mode) {
+    case models::DnsMode::Normal:
+        return "normal";
+    case models::DnsMode::FakeIp:
+        return "fakeIp";
+    case models::DnsMode::RedirHost:
+        return "redirHost";
+    case models::DnsMode::Hosts:
+        return "hosts";
+    }
+    return {};
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+enum class DetailTab { Overview, HttpRequests };
+
+} // namespace
+
+std::vector<OverviewSection> trackerOverview(const l10n::AppLocalizations& messages,
+                                             const models::TrackerInfo& info)
+{
+    const models::Metadata& meta = info.metadata;
+    auto section = [](std::string title, std::vector<OverviewRow> rows) {
+        std::erase_if(rows, [](const OverviewRow& row) { return row.text.empty(); });
+        return OverviewSection{std::move(title), std::move(rows)};
+    };
+    return {
+        section(messages.basicInfo(), {{messages.creationTime(), formatTimestamp(info.start)},
+                                       {messages.networkType(), meta.network},
+                                       {messages.process(), info.processText()},
+                                       {messages.rule(), info.ruleText()},
+                                       {messages.upload(), trafficShowText(info.upload)},
+                                       {messages.download(), trafficShowText(info.download)}}),
+        section(messages.address(),
+                {{messages.host(), meta.host},
+                 {messages.source(), addressText(meta.sourceIP, meta.sourcePort)},
+                 {messages.destination(), addressText(meta.destinationIP, meta.destinationPort)},
+                 {messages.destinationGeoIP(), joined(meta.destinationGeoIP)},
+                 {messages.destinationIPASN(), meta.destinationIPASN},
+                 {messages.remoteDestination(), meta.remoteDestination}}),
+        section(messages.proxies(), {{messages.specialProxy(), meta.specialProxy},
+                                     {messages.specialRules(), meta.specialRules},
+                                     {messages.dnsMode(), dnsModeName(meta.dnsMode)}}),
+    };
+}
+
+bool showsInterceptionTab(const models::TrackerInfo& info, const models::Mitm& mitm)
+{
+    return info.metadata.mitm && mitm.enable && mitm.capture;
+}
+
+namespace {
+
+toolkit::ComponentPtr chainChips(const std::vector<std::string>& chains)
+{
+    std::vector<toolkit::ComponentPtr> steps;
+    for (auto step = chains.rbegin(); step != chains.rend(); ++step) {
+        if (!steps.empty())
+            steps.push_back(std::make_shared<RecordArrow>());
+        steps.push_back(std::make_shared<lumiq::MetaChip>(QString::fromStdString(*step)));
+    }
+    toolkit::WrapOptions wrap;
+    wrap.spacing = 6;
+    wrap.runSpacing = 4;
+    wrap.alignment = toolkit::WrapAlignment::End;
+    wrap.crossAxisAlignment = toolkit::WrapCrossAlignment::Center;
+    return std::make_shared<toolkit::Wrap>(wrap, std::move(steps));
+}
+
+class TrackerInfoDetailViewState final : public toolkit::StateOf<TrackerInfoDetailView> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
+        if (!m_withExchanges)
+            m_tab = DetailTab::Overview;
+        toolkit::ComponentPtr body =
+            m_tab == DetailTab::Overview
+                ? overview(context, messages)
+                : toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+        if (!m_withExchanges)
+            return body;
+        using Tabs = lumiq::SegmentedControl<DetailTab>;
+        auto tabs = std::make_shared<Tabs>(
+            std::vector<Tabs::Segment>{
+                {DetailTab::Overview, QString::fromStdString(messages.overview())},
+                {DetailTab::HttpRequests, QString::fromStdString(messages.httpRequests())}},
+            m_tab, [this](const DetailTab& tab) { setState([&] { m_tab = tab; }); });
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return std::make_shared<toolkit::Flex>(
+            column, std::vector<toolkit::ComponentPtr>{
+                        std::make_shared<toolkit::Padding>(
+                            toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16, 8},
+                            std::move(tabs)),
+                        toolkit::Flexible::expanded(std::move(body))});
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container* container = component().actions()->container;
+        if (!component().info()->metadata.mitm || !container)
+            return;
+        const auto rule = [info = component().info()](const models::PatchQueltConfig& config) {
+            return showsInterceptionTab(*info, config.mitm);
+        };
+        m_withExchanges = rule(container->read(providers::patchQueltConfigProvider));
+        m_watcher = container->listen(
+            providers::patchQueltConfigProvider.select(rule),
+            [this](const bool*, const bool& shown) { setState([&] { m_withExchanges = shown; }); });
+    }
+    void dispose() override { m_watcher = {}; }
+
+private:
+    toolkit::ComponentPtr overview(toolkit::BuildContext& context,
+                                   const l10n::AppLocalizations& messages) const
+    {
+        const models::TrackerInfo& info = *component().info();
+        reactive::Container* container = component().actions()->container;
+        presentation::Dialogs* dialogs = container ? &providers::dialogsOf(*container) : nullptr;
+        std::vector<OverviewSection> sections = trackerOverview(messages, info);
+        std::vector<toolkit::ComponentPtr> blocks;
+        for (std::size_t index = 0; index < sections.size(); ++index) {
+            std::vector<toolkit::ComponentPtr> rows;
+            for (const OverviewRow& row : sections[index].rows)
+                rows.push_back(std::make_shared<widgets::DetailRow>(
+                    QString::fromStdString(row.label),
+                    widgets::DetailRowOptions{
+                        .value = std::make_shared<toolkit::Text>(QString::fromStdString(row.text)),
+                        .copyText = row.text,
+                        .dialogs = dialogs,
+                        .write = component().actions()->write}));
+            if (index + 1 == sections.size())
+                rows.push_back(std::make_shared<widgets::DetailRow>(
+                    QString::fromStdString(messages.proxyChains()),
+                    widgets::DetailRowOptions{.value = chainChips(info.chains)}));
+            blocks.push_back(ui::buildListSection(std::move(rows),
+                                                  QString::fromStdString(sections[index].title)));
+        }
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        const double top = m_withExchanges ? 0 : lumiq::headerExtentOf(context);
+        return std::make_shared<toolkit::CustomScrollView>(
+            toolkit::ScrollViewOptions{},
+            std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
+                toolkit::EdgeInsets{16, top, 16, lumiq::bottomClearanceOf(context) + 16},
+                std::make_shared<toolkit::SliverToBoxAdapter>(
+                    std::make_shared<toolkit::Flex>(column, std::move(blocks))))});
+    }
+
+    reactive::Subscription m_watcher;
+    bool m_withExchanges = false;
+    DetailTab m_tab = DetailTab::Overview;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> TrackerInfoDetailView::createState() const
+{
+    return std::make_unique<TrackerInfoDetailViewState>();
+}
+
+} // namespace connection

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/features/connection/latest_record_index.h"
+#include "app/features/connection/views/tracker_item_parts.h"
+#include "app/models/record_filter/record_grouper.h"
+
+#include "toolkit/painting/edge_insets.h"
+#include "toolkit/widgets/scroll_physics.h"
+#include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QVariant>
+
+#include <vector>
+
+namespace toolkit {
+class ScrollController;
+}
+
+namespace connection {
+
+// When a row of each list is built again: the memo dependencies of one row. A live item
+// changes with its record and its compact age; a recent item only with what a request keeps
+// for life, so that byte counts alone do not rebuild it; a table row with its record, table
+// and stripe.
+[[nodiscard]] std::vector<QVariant> liveRowDependencies(const TrackerInfoPtr& info,
+                                                        const TrackerRowFeed& feed,
+                                                        const TrackerTable& table, bool odd,
+                                                        const QString& compactAge);
+[[nodiscard]] std::vector<QVariant> recentRowDependencies(const TrackerInfoPtr& info,
+                                                          const TrackerRowFeed& feed,
+                                                          const TrackerTable& table, bool odd);
+[[nodiscard]] std::vector<QVariant> groupedRowDependencies(const TrackerInfoPtr& info,
+                                                           const TrackerRowFeed& feed,
+                                                           const TrackerTable& table, bool odd,
+                                                           const QString& compactAge);
+
+struct TrackerListOptions {
+    // Borrowed.
+    toolkit::ScrollController* controller = nullptr;
+    toolkit::ScrollPhysics::Ptr physics;
+    toolkit::EdgeInsets padding;
+};
+
+// The live feed's connections as rows that move to their new places when the ranking changes.
+[[nodiscard]] toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items,
+                                                            TrackerRowFeed feed, TrackerTable table,
+                                                            TrackerListOptions options);
+
+// The recent requests, newest at the top, as a feed that holds each row with its request.
+[[nodiscard]] toolkit::ComponentPtr trackerInfoList(TrackerInfoList items, TrackerRowFeed feed,
+                                                    TrackerTable table, TrackerListOptions options);
+
+// Either feed's connections in collapsible groups. On the live feed a group's header sums its
+// rates. A row's detail opens on the newest record of its connection across the groups.
+class TrackerInfoGroupedList final : public toolkit::StatefulComponent {
+public:
+    TrackerInfoGroupedList(TrackerInfoGroups groups, models::RecordGrouping grouping,
+                           TrackerRowFeed feed, TrackerTable table, TrackerListOptions options,
+                           toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_groups(std::move(groups)), m_grouping(grouping),
+          m_feed(std::move(feed)), m_table(std::move(table)), m_options(std::move(options))
+    {}
+
+    [[nodiscard]] const TrackerInfoGroups& groups() const { return m_groups; }
+    [[nodiscard]] models::RecordGrouping grouping() const { return m_grouping; }
+    [[nodiscard]] const TrackerRowFeed& feed() const { return m_feed; }
+    [[nodiscard]] const TrackerTable& table() const { return m_table; }
+    [[nodiscard]] const TrackerListOptions& options() const { return m_options; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    TrackerInfoGroups m_groups;
+    models::RecordGrouping m_grouping;
+    TrackerRowFeed m_feed;
+    TrackerTable m_table;
+    TrackerListOptions m_options;
+};
+
+} // namespace connection

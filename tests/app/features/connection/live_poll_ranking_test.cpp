@@ -1,0 +1,80 @@
+#include "app/features/connection/live_poll_ranking.h"
+
+#include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
+
+#include <gtest/gtest.h>
+
+namespace connection {
+namespace {
+
+constexpr std::int64_t kRankingSecond = 1'000'000'000;
+
+models::TrackerInfo connectionOf(std::string id, std::string network, std::string rule,
+                                 std::string host, std::int64_t download)
+{
+    models::TrackerInfo info;
+    info.id = std::move(id);
+    info.metadata.network = std::move(network);
+    info.metadata.host = std::move(host);
+    info.rule = std::move(rule);
+    info.download = download;
+    info.chains = {"DIRECT"};
+    return info;
+}
+
+std::vector<models::TrackerInfo> answerAt(std::int64_t growth)
+{
+    return {connectionOf("a", "tcp", "Match", "video.example", 100 * growth),
+            connectionOf("b", "udp", "GeoIP", "dns.example", 0),
+            connectionOf("c", "tcp", "GeoIP", "mail.example", 5 * growth)};
+}
+
+std::string idsOf(const TrackerInfoList& list)
+{
+    std::string ids;
+    for (const TrackerInfoPtr& info : *list)
+        ids += info->id;
+    return ids;
+}
+
+TEST(LivePollRanking, RanksBusiestFirstAndFiltersWithoutNarrowingTheOptions)
+{
+    LivePollRanking ranking;
+    (void)ranking.rankNow({answerAt(0), {0, 0}, {}, {}});
+    const RankedPoll poll = ranking.rankNow({answerAt(1'000),
+                                             {kRankingSecond, 0},
+                                             {{models::RecordFacetKind::Network, "tcp"}},
+                                             "example"});
+    EXPECT_EQ(idsOf(poll.ranked), "acb");
+    EXPECT_EQ(idsOf(poll.shown), "ac");
+    // The options are counted over every connection, so the other network stays choosable.
+    EXPECT_EQ(poll.options.at(models::RecordFacetKind::Network),
+              (std::vector<std::string>{"tcp", "udp"}));
+    EXPECT_EQ(poll.options.at(models::RecordFacetKind::Rule),
+              (std::vector<std::string>{"GeoIP", "Match"}));
+    EXPECT_EQ(poll.query, "example");
+    ASSERT_EQ(poll.filters.size(), 1u);
+
+    const RankedPoll searched =
+        ranking.rankNow({answerAt(2'000), {2 * kRankingSecond, 0}, {}, "mail"});
+    EXPECT_EQ(idsOf(searched.shown), "c");
+    EXPECT_GT(searched.sequence, poll.sequence);
+}
+
+TEST(LivePollRanking, AWorkerRanksAndTheCallerResumesWithTheResult)
+{
+    LivePollRanking ranking;
+    const auto first = test_support::start(ranking.rank({answerAt(0), {0, 0}, {}, {}}));
+    const auto second =
+        test_support::start(ranking.rank({answerAt(1'000), {kRankingSecond, 0}, {}, {}}));
+    test_support::drainIdle();
+    ASSERT_TRUE(first->done && second->done);
+    EXPECT_LT(first->get().sequence, second->get().sequence);
+    EXPECT_EQ(idsOf(second->get().ranked).size(), 3u);
+    // Unfiltered, the shown list is the ranked one itself.
+    EXPECT_EQ(second->get().shown, second->get().ranked);
+}
+
+} // namespace
+} // namespace connection
