@@ -6,6 +6,7 @@
 #include "app/manager/window_header_container.h"
 #include "app/pages/home/home_page.h"
 #include "app/providers/navigation_state.h"
+#include "app/views/connection/requests_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
@@ -18,9 +19,12 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
     // One memory for the run, so the tools list opens where it was left.
     auto toolsScroll = std::make_shared<tools::ToolsScrollMemory>();
     std::map<models::PageLabel, navigation::SectionBuilder> views{
+        {models::PageLabel::Requests,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<connection::RequestsView>(container());
+         }},
         {models::PageLabel::Tools,
-         [container = std::move(container),
-          toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+         [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<tools::ToolsView>(container(), toolsScroll);
          }}};
     return providers::navigationBuilderProvider.overrideWithValue(

@@ -1,0 +1,157 @@
+#include "app/views/connection/recent_feed.h"
+
+#include "app/features/connection/live_poll_ranking.h"
+#include "app/features/connection/record_texts.h"
+#include "app/features/connection/views/tracker_info_lists.h"
+#include "app/l10n/app_localizations.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/views/connection/connection_feed_parts.h"
+#include "app/widgets/records/record_table_frame.h"
+
+#include "app/common/search_query.h"
+
+#include "lumiq_ui/floating_scrollbar.h"
+#include "lumiq_ui/follow_end_scroll_physics.h"
+#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/scroll_to_end_box.h"
+
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/state.h"
+
+#include <cmath>
+#include <limits>
+
+namespace connection {
+
+namespace {
+
+// The place of a scrollbar fraction among n items, 0 being the oldest at the bottom.
+std::size_t indexAtFraction(double fraction, std::size_t count)
+{
+    return std::size_t(std::lround(std::clamp(fraction, 0.0, 1.0) * double(count - 1)));
+}
+
+class RecentFeedState final : public toolkit::StateOf<RecentFeed> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
+        const TrackerInfoListState& state = component().list().state().value();
+        TrackerFilterController& filters = component().filters();
+        const TrackerInfoList shown = filteredConnections(
+            state.trackerInfos, filters.state().value().filters, state.query, m_haystacks);
+        const bool narrowed = filters.hasFilters() || !common::SearchQuery(state.query).isEmpty();
+        auto empty = std::make_shared<lumiq::NullStatus>(
+            ui::nullStatusIllustration(ui::NullStatusIllustration::Requests),
+            lumiq::NullStatusOptions{
+                .message = QString::fromStdString(messages.nullTip(messages.requests()))});
+        TrackerRowFeed feed{false, QString::fromStdString(messages.details(messages.request())),
+                            m_actions};
+        auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
+            component().container(), "requests", shown, widgets::Reverse::Yes,
+            feedColumns(context, Feed::Recent),
+            [this, feed](toolkit::BuildContext& context, const TrackerTable& table,
+                         const TrackerInfoList& records) {
+                return body(context, feed, table, records);
+            });
+        return std::make_shared<lumiq::NullStatusSwitcher>(
+            lumiq::NullStatusSwitcherOptions{
+                .isEmpty = shown->empty(), .filtered = narrowed, .emptyStatus = std::move(empty)},
+            std::move(table));
+    }
+
+protected:
+    void initState() override
+    {
+        m_actions = std::make_shared<const TrackerRowActions>(
+            TrackerRowActions{.container = &component().container()});
+        if (!component().scrollController())
+            m_ownScroll =
+                std::make_unique<toolkit::ScrollController>(std::numeric_limits<double>::max());
+        m_physics = std::make_shared<lumiq::FollowEndScrollPhysics>(
+            [list = &component().list()] { return list->state().value().autoScrollToEnd; });
+        m_listListener = component().list().state().addListener([this] { setState([] {}); });
+        m_filterListener = component().filters().state().addListener([this] { setState([] {}); });
+        // The list's rows are measured only once laid out, so the end is reached after the
+        // first frame, for a host's controller and for the feed's own.
+        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
+            const std::shared_ptr<bool> live = alive.lock();
+            toolkit::ScrollController* scroll = scrollController();
+            if (live && *live && scroll->hasClients())
+                scroll->jumpTo(scroll->position().maxScrollExtent());
+        });
+    }
+    void dispose() override
+    {
+        component().list().state().removeListener(m_listListener);
+        component().filters().state().removeListener(m_filterListener);
+        *m_alive = false;
+    }
+
+private:
+    toolkit::ScrollController* scrollController() const
+    {
+        return component().scrollController() ? component().scrollController() : m_ownScroll.get();
+    }
+
+    toolkit::ComponentPtr body(toolkit::BuildContext& context, const TrackerRowFeed& feed,
+                               const TrackerTable& table, const TrackerInfoList& records)
+    {
+        toolkit::ScrollController* scroll = scrollController();
+        TrackerFilterController& filters = component().filters();
+        if (auto groups = filters.group(*records, widgets::Reverse::Yes)) {
+            auto shared = std::make_shared<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>(
+                std::move(*groups));
+            lumiq::FloatingScrollbarOptions bar{
+                .controller = scroll, .labelBuilder = [shared](double fraction) {
+                    if (shared->empty())
+                        return std::optional<QString>();
+                    const auto& group = (*shared)[indexAtFraction(fraction, shared->size())];
+                    return std::optional<QString>(
+                        QString::fromStdString(formatTimestamp(group.items.front()->start)));
+                }};
+            return std::make_shared<lumiq::FloatingScrollbar>(
+                std::move(bar), std::make_shared<TrackerInfoGroupedList>(
+                                    shared, *filters.state().value().grouping, feed, table,
+                                    TrackerListOptions{scroll, nullptr, feedPadding(context)}));
+        }
+        TrackerInfoListController& list = component().list();
+        lumiq::ScrollToEndBoxOptions follow{
+            .controller = scroll,
+            .following = list.state().value().autoScrollToEnd,
+            .onEndLeft = [&list] { list.setAutoScrollToEnd(false); },
+            .onEndReached = component().onShowLatest()};
+        lumiq::FloatingScrollbarOptions bar{
+            .controller = scroll, .labelBuilder = [records](double fraction) {
+                if (records->empty())
+                    return std::optional<QString>();
+                return std::optional<QString>(QString::fromStdString(formatTimestamp(
+                    (*records)[indexAtFraction(fraction, records->size())]->start)));
+            }};
+        return std::make_shared<lumiq::FloatingScrollbar>(
+            std::move(bar),
+            std::make_shared<lumiq::ScrollToEndBox>(
+                std::move(follow),
+                trackerInfoList(records, feed, table,
+                                TrackerListOptions{scroll, m_physics, feedPadding(context)})));
+    }
+
+    std::shared_ptr<const TrackerRowActions> m_actions;
+    std::unique_ptr<toolkit::ScrollController> m_ownScroll;
+    toolkit::ScrollPhysics::Ptr m_physics;
+    common::SearchHaystackCache m_haystacks;
+    toolkit::ListenerId m_listListener = 0;
+    toolkit::ListenerId m_filterListener = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> RecentFeed::createState() const
+{
+    return std::make_unique<RecentFeedState>();
+}
+
+} // namespace connection
