@@ -2,6 +2,7 @@
 
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
+#include "app/gallery/editor_pieces_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
@@ -49,6 +50,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           {kHomeFadeHalfway},
           kHomeFadeFrom}},
         {"list-items", {listItemsScene, {720, 420}}},
+        // The loading header action keeps turning.
+        {"editor-pieces", {editorPiecesScene, kEditorPiecesSceneSize, {}, {}, 0, true}},
         // Once the pages have come in.
         {"issues", {issuesScene, kIssuesSceneSize, {}, {}, 1000}},
         // Once both sheets have come in.
