@@ -1,10 +1,7 @@
 #include "app/gallery/find_panel_scenes.h"
 
 #include "app/core/native/rope_bridge.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
-#include "app/ui/localizations_scope.h"
+#include "app/gallery/scene_window.h"
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
 
@@ -110,11 +107,7 @@ ComponentPtr findPanelScene()
     model->add(348, QStringLiteral("name"), false, 0);
     model->add(640, QStringLiteral("proxy-a"), true, 0);
     model->add(640, QStringLiteral("socks"), false, 0, true);
-    static const auto kWords = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", std::nullopt, std::nullopt});
-    return std::make_shared<l10n::LocalizationsScope>(
-        l10n::Locale{"en", std::nullopt, std::nullopt},
-        l10n::LocalizationsScope::Resources().add(kWords), std::make_shared<FindPanelScene>(model));
+    return inSceneWords(std::make_shared<FindPanelScene>(model));
 }
 
 } // namespace ui::gallery

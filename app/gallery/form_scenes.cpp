@@ -5,25 +5,16 @@
 #include "app/features/form/form_row_text_field.h"
 #include "app/features/form/nested_form_sheet.h"
 #include "app/features/form/selection_sheet.h"
+#include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/app_ui_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
-#include "app/ui/kit_ui_localizations.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
-#include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/context.h"
-#include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/l10n.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
@@ -32,9 +23,7 @@
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
-#include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
@@ -48,23 +37,10 @@ using toolkit::ComponentPtr;
 constexpr QSizeF kFormWideWindow(1280, 720);
 constexpr QSizeF kFormNarrowWindow(600, 720);
 
-const l10n::Locale& formSceneLocale()
-{
-    static const l10n::Locale kLocale{"en", std::nullopt, std::nullopt};
-    return kLocale;
-}
-
-std::shared_ptr<const l10n::AppLocalizations> formSceneWords()
-{
-    static const auto words =
-        l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(), formSceneLocale());
-    return words;
-}
-
 // The nested sheets ask nothing in the scenes: without a presenter every question goes unasked.
 presentation::Dialogs& formSceneDialogs()
 {
-    static presentation::Dialogs dialogs(*formSceneWords());
+    static presentation::Dialogs dialogs(*sceneWords());
     return dialogs;
 }
 
@@ -87,71 +63,13 @@ FormSceneHomes& formSceneHomes()
     return homes;
 }
 
-// One window: English words and the kit's, laid out as the window's width asks (a phone's
-// from 600 down), on a kit application showing `home`.
-class FormSceneWindow final : public toolkit::StatefulComponent {
-public:
-    FormSceneWindow(QSizeF size, ComponentPtr home) : m_size(size), m_home(std::move(home)) {}
-
-    [[nodiscard]] QSizeF size() const { return m_size; }
-    [[nodiscard]] const ComponentPtr& home() const { return m_home; }
-    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
-
-private:
-    QSizeF m_size;
-    ComponentPtr m_home;
-};
-
-class FormSceneWindowState final : public toolkit::StateOf<FormSceneWindow> {
-public:
-    ComponentPtr build(toolkit::BuildContext& context) override
-    {
-        const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
-        const lumiq::Brightness brightness =
-            dark ? lumiq::Brightness::Dark : lumiq::Brightness::Light;
-        const QSizeF size = component().size();
-        toolkit::MediaFacts facts;
-        facts.size = size;
-        return toolkit::ConstrainedBox::sized(
-            size.width(), size.height(),
-            std::make_shared<toolkit::MediaScope>(
-                facts,
-                std::make_shared<l10n::LocalizationsScope>(
-                    formSceneLocale(),
-                    l10n::LocalizationsScope::Resources().add(formSceneWords()).add(m_kitSource),
-                    std::make_shared<lumiq::UiLocalizationsScope>(
-                        m_kit, std::make_shared<lumiq::TextScaleMeasure>(
-                                   std::make_shared<lumiq::ViewScope>(
-                                       size, size.width() <= kFormNarrowWindow.width(), QSizeF(),
-                                       std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                                           .home = component().home(),
-                                           .theme = lumiq::gallery::galleryTheme(
-                                               brightness, lumiq::gallery::kDefaultSeed),
-                                           .themeMode = dark ? lumiq::ThemeMode::Dark
-                                                             : lumiq::ThemeMode::Light})))))));
-    }
-
-private:
-    std::shared_ptr<const l10n::AppUiLocalizations> m_kitSource =
-        std::make_shared<const l10n::AppUiLocalizations>(formSceneWords());
-    std::shared_ptr<const lumiq::UiLocalizations> m_kit =
-        std::make_shared<const l10n::KitUiLocalizations>(m_kitSource);
-};
-
-std::unique_ptr<toolkit::State> FormSceneWindow::createState() const
-{
-    return std::make_unique<FormSceneWindowState>();
-}
-
 ComponentPtr formSceneWindows(ComponentPtr wide, ComponentPtr narrow)
 {
-    toolkit::FlexOptions row;
-    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-    row.spacing = kFormSceneGap;
-    return toolkit::Flex::row(
-        {std::make_shared<FormSceneWindow>(kFormWideWindow, std::move(wide)),
-         std::make_shared<FormSceneWindow>(kFormNarrowWindow, std::move(narrow))},
-        row);
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kFormWideWindow, .home = std::move(wide)}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kFormNarrowWindow, .home = std::move(narrow)})},
+                          kFormSceneGap);
 }
 
 ComponentPtr formSceneText(const QString& text)
@@ -242,6 +160,22 @@ void openOnBothHomes(toolkit::HeadlessView& view,
     view.advance(std::chrono::milliseconds(kFormSheetsOpenBy) - view.timers().now());
 }
 
+// A selection sheet of `options` opened over both windows' homes; the scene never takes its
+// answer.
+void openSelectionSheetsOnBothHomes(toolkit::HeadlessView& view,
+                                    const form::SelectionSheetOptions<QString>& options,
+                                    const std::string& label)
+{
+    openOnBothHomes(view, [&options, &label](toolkit::BuildContext& home) {
+        reactive::spawn(lumiq::showSheet(
+                            [options](toolkit::BuildContext&) {
+                                return std::make_shared<form::SelectionSheet<QString>>(options);
+                            },
+                            home),
+                        label);
+    });
+}
+
 std::vector<form::SelectionSection<QString>> nodeSections()
 {
     std::vector<form::SelectionSection<QString>> sections;
@@ -290,16 +224,15 @@ void openTheNestedFormSheets(toolkit::HeadlessView& view)
 {
     openOnBothHomes(view, [](toolkit::BuildContext& home) {
         reactive::spawn(
-            [](QCoro::Task<toolkit::RouteResult> shown)
-                -> QCoro::Task<void> { (void)co_await std::move(shown); }(form::showNestedFormSheet(
-                    home,
-                    form::NestedFormSheetOptions{
-                        .container = &formSceneContainer(),
-                        .rootPage = [](toolkit::BuildContext&,
-                                       reactive::Container&) { return proxyForm(false, {}); },
-                        .changes = form::changesOf<int>([](reactive::Container&) { return 0; }),
-                        .profileId = 1,
-                        .dialogs = &formSceneDialogs()})),
+            form::showNestedFormSheet(
+                home,
+                form::NestedFormSheetOptions{
+                    .container = &formSceneContainer(),
+                    .rootPage = [](toolkit::BuildContext&,
+                                   reactive::Container&) { return proxyForm(false, {}); },
+                    .changes = form::changesOf<int>([](reactive::Container&) { return 0; }),
+                    .profileId = 1,
+                    .dialogs = &formSceneDialogs()}),
             "gallery nested form sheet");
     });
 }
@@ -311,22 +244,14 @@ ComponentPtr selectionSheetScene()
 
 void openTheSelectionSheets(toolkit::HeadlessView& view)
 {
-    openOnBothHomes(view, [](toolkit::BuildContext& home) {
-        reactive::spawn(
-            [](QCoro::Task<toolkit::RouteResult> shown)
-                -> QCoro::Task<void> { (void)co_await std::move(shown); }(lumiq::showSheet(
-                    [](toolkit::BuildContext&) {
-                        return std::make_shared<form::SelectionSheet<QString>>(
-                            form::SelectionSheetOptions<QString>{
-                                .title = "Proxy",
-                                .sections = nodeSections(),
-                                .labelOf = [](const QString& node) { return node; },
-                                .currentValueOf = [] { return std::optional<QString>("JP 07"); },
-                                .onSelect = [](const QString&) {}});
-                    },
-                    home)),
-            "gallery selection sheet");
-    });
+    openSelectionSheetsOnBothHomes(
+        view,
+        {.title = "Proxy",
+         .sections = nodeSections(),
+         .labelOf = [](const QString& node) { return node; },
+         .currentValueOf = [] { return std::optional<QString>("JP 07"); },
+         .onSelect = [](const QString&) {}},
+        "gallery selection sheet");
 }
 
 ComponentPtr consumingSelectionScene()
@@ -336,22 +261,13 @@ ComponentPtr consumingSelectionScene()
 
 void pickTheSectionsOnlyValue(toolkit::HeadlessView& view)
 {
-    openOnBothHomes(view, [](toolkit::BuildContext& home) {
-        reactive::spawn(
-            [](QCoro::Task<toolkit::RouteResult> shown)
-                -> QCoro::Task<void> { (void)co_await std::move(shown); }(lumiq::showSheet(
-                    [](toolkit::BuildContext&) {
-                        return std::make_shared<form::SelectionSheet<QString>>(
-                            form::SelectionSheetOptions<QString>{
-                                .title = "Rule type",
-                                .sections = ruleTypeSections(),
-                                .labelOf = [](const QString& type) { return type; },
-                                .onSelect = [](const QString&) {},
-                                .consuming = true});
-                    },
-                    home)),
-            "gallery consuming selection sheet");
-    });
+    openSelectionSheetsOnBothHomes(view,
+                                   {.title = "Rule type",
+                                    .sections = ruleTypeSections(),
+                                    .labelOf = [](const QString& type) { return type; },
+                                    .onSelect = [](const QString&) {},
+                                    .consuming = true},
+                                   "gallery consuming selection sheet");
     std::vector<QPointF> picks;
     visitFormSceneRenders(view.root().renderView(), [&picks](toolkit::RenderObject& object) {
         auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object);

@@ -1,5 +1,6 @@
 #include "app/gallery/frame_scenes.h"
 
+#include "app/gallery/scene_window.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
@@ -11,11 +12,9 @@
 #include "lumiq_ui/surface.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -47,16 +46,6 @@ public:
 private:
     int m_count;
 };
-
-ComponentPtr window(QSizeF size, bool mobile, ComponentPtr content)
-{
-    toolkit::MediaFacts facts;
-    facts.size = size;
-    return toolkit::ConstrainedBox::sized(
-        size.width(), size.height(),
-        std::make_shared<toolkit::MediaScope>(
-            facts, std::make_shared<lumiq::ViewScope>(size, mobile, QSizeF(), std::move(content))));
-}
 
 // A sheet's card in its window.
 class FrameSheet final : public toolkit::StatelessComponent {
@@ -133,11 +122,14 @@ ComponentPtr frameScene()
     row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
     row.spacing = 16;
     return toolkit::Flex::row(
-        {window(QSizeF(420, 488), false, page(true)), window(QSizeF(300, 488), true, page(false)),
-         window(QSizeF(200, 488), true,
-                std::make_shared<FrameSheet>(lumiq::SheetType::BottomSheet, std::move(bottom))),
-         window(QSizeF(320, 488), false,
-                std::make_shared<FrameSheet>(lumiq::SheetType::FormSheet, std::move(form)))},
+        {sizedSceneWindow(QSizeF(420, 488), false, page(true)),
+         sizedSceneWindow(QSizeF(300, 488), true, page(false)),
+         sizedSceneWindow(
+             QSizeF(200, 488), true,
+             std::make_shared<FrameSheet>(lumiq::SheetType::BottomSheet, std::move(bottom))),
+         sizedSceneWindow(
+             QSizeF(320, 488), false,
+             std::make_shared<FrameSheet>(lumiq::SheetType::FormSheet, std::move(form)))},
         row);
 }
 

@@ -2,30 +2,20 @@
 
 #include "app/application/root_dialog_presenter.h"
 #include "app/features/form/custom_issue_views.h"
+#include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/app_ui_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
 #include "app/models/common/stored_item.h"
 #include "app/presentation/dialogs.h"
-#include "app/ui/kit_ui_localizations.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
-#include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/context.h"
-#include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/l10n.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
@@ -51,92 +41,28 @@ constexpr QSizeF kIssueNarrowWindow(600, 720);
 // reaches further, so the offset stands as given.
 constexpr double kIssueListScroll = 180;
 
-const l10n::Locale& issueSceneLocale()
-{
-    static const l10n::Locale kLocale{"en", std::nullopt, std::nullopt};
-    return kLocale;
-}
-
-std::shared_ptr<const l10n::AppLocalizations> issueSceneWords()
-{
-    static const auto words =
-        l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(), issueSceneLocale());
-    return words;
-}
-
 // The dialogs the tip buttons ask; the scene opens none.
 presentation::Dialogs& issueSceneDialogs()
 {
-    static presentation::Dialogs dialogs(*issueSceneWords());
+    static presentation::Dialogs dialogs(*sceneWords());
     return dialogs;
 }
 
-// One window of the scene: English words and the kit's, laid out as the window's width asks
-// (a phone's layout from 600 down), on a kit application whose root navigator `navigator` names.
-class IssueWindow final : public toolkit::StatefulComponent {
-public:
-    IssueWindow(QSizeF size, ComponentPtr home, toolkit::GlobalKey navigator = {})
-        : m_size(size), m_home(std::move(home)), m_navigator(std::move(navigator))
-    {}
-
-    [[nodiscard]] QSizeF size() const { return m_size; }
-    [[nodiscard]] const ComponentPtr& home() const { return m_home; }
-    [[nodiscard]] const toolkit::GlobalKey& navigator() const { return m_navigator; }
-    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
-
-private:
-    QSizeF m_size;
-    ComponentPtr m_home;
-    toolkit::GlobalKey m_navigator;
-};
-
-class IssueWindowState final : public toolkit::StateOf<IssueWindow> {
-public:
-    ComponentPtr build(toolkit::BuildContext& context) override
-    {
-        const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
-        const lumiq::Brightness brightness =
-            dark ? lumiq::Brightness::Dark : lumiq::Brightness::Light;
-        const QSizeF size = component().size();
-        toolkit::MediaFacts facts;
-        facts.size = size;
-        return toolkit::ConstrainedBox::sized(
-            size.width(), size.height(),
-            std::make_shared<toolkit::MediaScope>(
-                facts,
-                std::make_shared<l10n::LocalizationsScope>(
-                    issueSceneLocale(),
-                    l10n::LocalizationsScope::Resources().add(issueSceneWords()).add(m_kitSource),
-                    std::make_shared<lumiq::UiLocalizationsScope>(
-                        m_kit, std::make_shared<lumiq::ViewScope>(
-                                   size, size.width() <= kIssueNarrowWindow.width(), QSizeF(),
-                                   std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                                       .navigatorKey = component().navigator(),
-                                       .home = component().home(),
-                                       .theme = lumiq::gallery::galleryTheme(
-                                           brightness, lumiq::gallery::kDefaultSeed),
-                                       .themeMode = dark ? lumiq::ThemeMode::Dark
-                                                         : lumiq::ThemeMode::Light}))))));
-    }
-
-private:
-    std::shared_ptr<const l10n::AppUiLocalizations> m_kitSource =
-        std::make_shared<const l10n::AppUiLocalizations>(issueSceneWords());
-    std::shared_ptr<const lumiq::UiLocalizations> m_kit =
-        std::make_shared<const l10n::KitUiLocalizations>(m_kitSource);
-};
-
-std::unique_ptr<toolkit::State> IssueWindow::createState() const
+// The wide and the narrow window of a scene, on kit applications whose root navigators the keys
+// name.
+ComponentPtr issueWindows(ComponentPtr wide, ComponentPtr narrow,
+                          toolkit::GlobalKey wideNavigator = {},
+                          toolkit::GlobalKey narrowNavigator = {})
 {
-    return std::make_unique<IssueWindowState>();
-}
-
-ComponentPtr issueWindows(ComponentPtr wide, ComponentPtr narrow)
-{
-    toolkit::FlexOptions row;
-    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-    row.spacing = kIssueSceneGap;
-    return toolkit::Flex::row({std::move(wide), std::move(narrow)}, row);
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(
+                               SceneAppWindowOptions{.size = kIssueWideWindow,
+                                                     .home = std::move(wide),
+                                                     .navigator = std::move(wideNavigator)}),
+                           std::make_shared<SceneAppWindow>(
+                               SceneAppWindowOptions{.size = kIssueNarrowWindow,
+                                                     .home = std::move(narrow),
+                                                     .navigator = std::move(narrowNavigator)})},
+                          kIssueSceneGap);
 }
 
 ComponentPtr issueText(const QString& text)
@@ -255,7 +181,7 @@ presentation::FailureDetails batchFailures()
         {"Office", "The download timed out after 30 s"},
         {"Travel", "The subscription server answered 404 Not Found"},
         {"Backup", "The download timed out after 30 s"}};
-    return {issueSceneWords()->errorDetails(), presentation::Dialogs::groupFailures(failures)};
+    return {sceneWords()->errorDetails(), presentation::Dialogs::groupFailures(failures)};
 }
 
 ComponentPtr failureHome()
@@ -269,17 +195,13 @@ ComponentPtr failureHome()
 
 ComponentPtr issuesScene()
 {
-    return issueWindows(
-        std::make_shared<IssueWindow>(kIssueWideWindow, std::make_shared<PinnedIssuesPage>()),
-        std::make_shared<IssueWindow>(kIssueNarrowWindow, std::make_shared<IssueFormPage>()));
+    return issueWindows(std::make_shared<PinnedIssuesPage>(), std::make_shared<IssueFormPage>());
 }
 
 ComponentPtr failureDetailsScene()
 {
     FailureWindows& windows = failureWindows();
-    return issueWindows(
-        std::make_shared<IssueWindow>(kIssueWideWindow, failureHome(), windows.wide),
-        std::make_shared<IssueWindow>(kIssueNarrowWindow, failureHome(), windows.narrow));
+    return issueWindows(failureHome(), failureHome(), windows.wide, windows.narrow);
 }
 
 void openTheFailureDetails(toolkit::HeadlessView& view)

@@ -1,17 +1,16 @@
 #include "app/gallery/morph_scenes.h"
 
+#include "app/gallery/scene_window.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
 #include "lumiq_ui/inherited.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/stateless_component.h"
@@ -26,16 +25,6 @@ using std::chrono::milliseconds;
 using toolkit::ComponentPtr;
 
 constexpr int kMorphPushSettle = 500;
-
-ComponentPtr sceneWindow(QSizeF size, bool mobile, ComponentPtr content)
-{
-    toolkit::MediaFacts facts;
-    facts.size = size;
-    return toolkit::ConstrainedBox::sized(
-        size.width(), size.height(),
-        std::make_shared<toolkit::MediaScope>(
-            facts, std::make_shared<lumiq::ViewScope>(size, mobile, QSizeF(), std::move(content))));
-}
 
 lumiq::IconButtonData sceneAction(const lumiq::GlyphPtr& glyph, const QString& tooltip)
 {
@@ -96,12 +85,13 @@ ComponentPtr searchMorphScene()
     row.spacing = 16;
     return toolkit::Flex::column(
         {toolkit::Flex::row(
-             {sceneWindow(compact, true, searchablePage(stage.frames[0], false)),
-              sceneWindow(compact, true, navigatorWith(sceneBody(), stage.pushedNavigator))},
+             {sizedSceneWindow(compact, true, searchablePage(stage.frames[0], false)),
+              sizedSceneWindow(compact, true, navigatorWith(sceneBody(), stage.pushedNavigator))},
              row),
-         toolkit::Flex::row({sceneWindow(wide, false, searchablePage(stage.frames[2], false)),
-                             sceneWindow(compact, false, searchablePage(stage.frames[3], true))},
-                            row)},
+         toolkit::Flex::row(
+             {sizedSceneWindow(wide, false, searchablePage(stage.frames[2], false)),
+              sizedSceneWindow(compact, false, searchablePage(stage.frames[3], true))},
+             row)},
         column);
 }
 
@@ -129,7 +119,7 @@ ComponentPtr actionsScene()
 {
     const QSizeF size(440, 84);
     const auto bar = [size](ScaffoldOptions options) {
-        return sceneWindow(size, false, std::make_shared<Scaffold>(std::move(options)));
+        return sizedSceneWindow(size, false, std::make_shared<Scaffold>(std::move(options)));
     };
     const auto plus = sceneAction(lumiq::gallery::plusGlyph(), "Add");
     const auto bin = sceneAction(lumiq::gallery::binGlyph(), "Clear");

@@ -1,5 +1,6 @@
 #include "app/gallery/panel_component_scenes.h"
 
+#include "app/gallery/scene_layout.h"
 #include "app/xboard/util/html_contrast.h"
 #include "app/xboard/widgets/panel_text.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
@@ -39,31 +40,6 @@ using namespace xbpanel;
 // A panel configuration's brand red.
 constexpr toolkit::Color kPanelSceneBrand{0xFFD92E1A};
 
-ComponentPtr panelColumn(std::vector<ComponentPtr> children, double spacing)
-{
-    toolkit::FlexOptions options;
-    options.mainAxisSize = toolkit::MainAxisSize::Min;
-    options.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-    options.spacing = spacing;
-    return toolkit::Flex::column(std::move(children), options);
-}
-
-ComponentPtr panelRow(std::vector<ComponentPtr> children, double spacing)
-{
-    toolkit::FlexOptions options;
-    options.mainAxisSize = toolkit::MainAxisSize::Min;
-    options.spacing = spacing;
-    return toolkit::Flex::row(std::move(children), options);
-}
-
-// A width of its own even in a column that stretches its children.
-ComponentPtr panelWidth(double width, ComponentPtr child)
-{
-    return std::make_shared<toolkit::Align>(
-        toolkit::ConstrainedBox::sized(width, std::nullopt, std::move(child)),
-        toolkit::Alignment::topLeft, std::nullopt, 1.0);
-}
-
 class PanelComponents final : public toolkit::StatelessComponent {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
@@ -92,21 +68,21 @@ public:
                                         XbListRowOptions{.onTap = nothing, .destructive = true}),
         });
 
-        auto left = panelColumn(
+        auto left = packedColumn(
             {
                 std::make_shared<XbGroupLabel>(QStringLiteral("账户")),
                 rows,
                 std::make_shared<XbSectionCard>(
                     QStringLiteral("订单详情"),
-                    panelColumn({std::make_shared<XbKeyValueRow>(QStringLiteral("套餐"),
-                                                                 QStringLiteral("高级版 🚀")),
-                                 std::make_shared<XbKeyValueRow>(
-                                     QStringLiteral("订单号"),
-                                     QStringLiteral("2026122006153800000000000000000001")),
-                                 std::make_shared<XbKeyValueRow>(QStringLiteral("应付"),
-                                                                 QStringLiteral("¥30.00"),
-                                                                 XbKeyValueWeight::Emphasized)},
-                                0)),
+                    packedColumn({std::make_shared<XbKeyValueRow>(QStringLiteral("套餐"),
+                                                                  QStringLiteral("高级版 🚀")),
+                                  std::make_shared<XbKeyValueRow>(
+                                      QStringLiteral("订单号"),
+                                      QStringLiteral("2026122006153800000000000000000001")),
+                                  std::make_shared<XbKeyValueRow>(QStringLiteral("应付"),
+                                                                  QStringLiteral("¥30.00"),
+                                                                  XbKeyValueWeight::Emphasized)},
+                                 0)),
                 std::make_shared<XbInfoCard>(
                     xbRefreshGlyph(),
                     QStringLiteral("流量每月 1 日重置 🔄，未用完的流量不累计到下月。")),
@@ -123,48 +99,48 @@ public:
             },
             10);
 
-        auto options = panelRow(
-            {panelWidth(150, std::make_shared<XbSelectableOption>(
+        auto options = packedRow(
+            {fixedWidth(150, std::make_shared<XbSelectableOption>(
                                  true, nothing,
                                  std::make_shared<toolkit::Text>(QStringLiteral("月付 ¥30.00"),
                                                                  xbTextStyle(14, 600, tokens.text)),
                                  QStringLiteral("推荐"))),
-             panelWidth(150,
+             fixedWidth(150,
                         std::make_shared<XbSelectableOption>(
                             false, nothing,
                             std::make_shared<toolkit::Text>(QStringLiteral("季付 ¥85.00"),
                                                             xbTextStyle(14, 600, tokens.text))))},
             12);
 
-        auto middle = panelColumn(
+        auto middle = packedColumn(
             {
                 label(QStringLiteral("Tags and badges")),
-                panelRow(
-                    {std::make_shared<XbTag>(QStringLiteral("默认")),
-                     std::make_shared<XbTag>(QStringLiteral("待支付"), kXbWarningAccent),
-                     std::make_shared<XbTag>(QStringLiteral("热销"), std::nullopt,
-                                             XbTagFill::Solid),
-                     std::make_shared<XbTag>(QStringLiteral("已取消"), kXbUrgentAccent,
-                                             XbTagFill::Solid),
-                     std::make_shared<XbIconBadge>(lumiq::gallery::plusGlyph(),
-                                                   XbIconBadgeLook{.size = 32,
-                                                                   .radius = 8,
-                                                                   .background = tokens.fill,
-                                                                   .iconColor = tokens.text,
-                                                                   .iconSize = 17}),
-                     std::make_shared<XbIconBadge>(
-                         xbRefreshGlyph(),
-                         XbIconBadgeLook{
-                             .size = 38,
-                             .radius = 11,
-                             .background = primary,
-                             .gradient = toolkit::LinearGradient{toolkit::Alignment::topLeft,
-                                                                 toolkit::Alignment::bottomRight,
-                                                                 {primary, kXbWarningAccent},
-                                                                 {}},
-                             .iconColor = toolkit::Color(0xFFFFFFFF),
-                             .iconSize = 19})},
-                    8),
+                packedRow({std::make_shared<XbTag>(QStringLiteral("默认")),
+                           std::make_shared<XbTag>(QStringLiteral("待支付"), kXbWarningAccent),
+                           std::make_shared<XbTag>(QStringLiteral("热销"), std::nullopt,
+                                                   XbTagFill::Solid),
+                           std::make_shared<XbTag>(QStringLiteral("已取消"), kXbUrgentAccent,
+                                                   XbTagFill::Solid),
+                           std::make_shared<XbIconBadge>(lumiq::gallery::plusGlyph(),
+                                                         XbIconBadgeLook{.size = 32,
+                                                                         .radius = 8,
+                                                                         .background = tokens.fill,
+                                                                         .iconColor = tokens.text,
+                                                                         .iconSize = 17}),
+                           std::make_shared<XbIconBadge>(
+                               xbRefreshGlyph(),
+                               XbIconBadgeLook{.size = 38,
+                                               .radius = 11,
+                                               .background = primary,
+                                               .gradient =
+                                                   toolkit::LinearGradient{
+                                                       toolkit::Alignment::topLeft,
+                                                       toolkit::Alignment::bottomRight,
+                                                       {primary, kXbWarningAccent},
+                                                       {}},
+                                               .iconColor = toolkit::Color(0xFFFFFFFF),
+                                               .iconSize = 19})},
+                          8),
                 label(QStringLiteral("Options")),
                 options,
                 label(QStringLiteral("Buttons")),
@@ -174,7 +150,7 @@ public:
                                                   lumiq::gallery::plusGlyph(), nothing,
                                                   XbButtonBusy::Yes),
                 label(QStringLiteral("Fitted and emoji text")),
-                panelWidth(160, std::make_shared<XbFitText>(
+                fixedWidth(160, std::make_shared<XbFitText>(
                                     QStringLiteral("¥1234567.89 每月流量"),
                                     XbFitTextOptions{.style = xbTextStyle(22, 700, tokens.text)})),
                 std::make_shared<XbEmojiText>(
@@ -187,7 +163,7 @@ public:
             },
             10);
 
-        auto right = panelColumn(
+        auto right = packedColumn(
             {
                 toolkit::ConstrainedBox::sized(
                     std::nullopt, 344,
@@ -216,7 +192,7 @@ public:
         columns.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         columns.spacing = 16;
         return toolkit::Flex::row(
-            {panelWidth(340, left), panelWidth(320, middle), toolkit::Flexible::expanded(right)},
+            {fixedWidth(340, left), fixedWidth(320, middle), toolkit::Flexible::expanded(right)},
             columns);
     }
 };
@@ -273,13 +249,13 @@ public:
         columns.spacing = 16;
         return toolkit::Flex::row(
             {toolkit::Flexible::expanded(
-                 panelColumn({caption(QStringLiteral("As written, readable-colour pass only")),
-                              view(wrapEmoji(asWritten), true)},
-                             8)),
+                 packedColumn({caption(QStringLiteral("As written, readable-colour pass only")),
+                               view(wrapEmoji(asWritten), true)},
+                              8)),
              toolkit::Flexible::expanded(
-                 panelColumn({caption(QStringLiteral("As shown: cleaned, emoji wrapped, pass")),
-                              view(shown, true)},
-                             8))},
+                 packedColumn({caption(QStringLiteral("As shown: cleaned, emoji wrapped, pass")),
+                               view(shown, true)},
+                              8))},
             columns);
     }
 };

@@ -1,18 +1,17 @@
 #include "app/gallery/search_glass_scenes.h"
 
+#include "app/gallery/scene_window.h"
 #include "app/ui/scaffold/scaffold.h"
 
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/sheet_provider.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stateless_component.h"
 
@@ -49,16 +48,11 @@ toolkit::GlobalKey& wideFrame()
 
 ComponentPtr glassWindow(QSizeF size, bool mobile, ComponentPtr content)
 {
-    toolkit::MediaFacts facts;
-    facts.size = size;
-    return toolkit::ConstrainedBox::sized(
-        size.width(), size.height(),
-        std::make_shared<toolkit::MediaScope>(
-            facts, std::make_shared<lumiq::LiquidGlassScope>(
-                       true, std::nullopt,
-                       std::make_shared<lumiq::ViewScope>(
-                           size, mobile, QSizeF(),
-                           std::make_shared<lumiq::LiquidGlassHost>(true, std::move(content))))));
+    return sizedSceneWindow(
+        size, mobile,
+        std::make_shared<lumiq::LiquidGlassScope>(
+            true, std::nullopt,
+            std::make_shared<lumiq::LiquidGlassHost>(true, std::move(content))));
 }
 
 AppBarSearchStatePtr anySearch()

@@ -3,14 +3,12 @@
 #include "app/features/form/config_options_item.h"
 #include "app/features/form/config_text_item.h"
 #include "app/features/form/entry_dialog.h"
+#include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
 #include "app/models/common/log.h"
 #include "app/models/record/wire_enum.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/list_section.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/config/hosts_item.h"
 #include "app/views/config/port_item.h"
 #include "app/views/config/ua_item.h"
@@ -56,13 +54,6 @@ reactive::Container& settingsRowsState()
     }();
     (void)seeded;
     return container;
-}
-
-std::shared_ptr<const l10n::AppLocalizations> settingsRowsWords()
-{
-    static const auto words = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
-    return words;
 }
 
 ComponentPtr settingsRowsText(const QString& text)
@@ -151,8 +142,7 @@ ComponentPtr settingsRowsScene()
         .field = {"Domain", "", {}},
         .maxLength = 253,
         .convert = [](const std::string& text) { return std::any(text); }});
-    return std::make_shared<l10n::LocalizationsScope>(
-        l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(settingsRowsWords()),
+    return inSceneWords(
         std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
             kSettingsRowsSize, false, QSizeF(),
             toolkit::Flex::row(

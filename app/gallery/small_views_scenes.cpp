@@ -1,12 +1,10 @@
 #include "app/gallery/small_views_scenes.h"
 
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
+#include "app/gallery/scene_layout.h"
+#include "app/gallery/scene_window.h"
 #include "app/ui/chip_title.h"
 #include "app/ui/expire_chip.h"
 #include "app/ui/list_item_styles.h"
-#include "app/ui/localizations_scope.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/setting_text_card.h"
 #include "app/ui/subscription_info_detail_view.h"
@@ -37,38 +35,6 @@ constexpr std::int64_t kSmallViewsAheadSeconds = 1'893'499'200;
 constexpr std::int64_t kSmallViewsPassedSeconds = 1'709'294'400;
 constexpr double kSmallViewsColumn = 340;
 
-std::shared_ptr<const l10n::AppLocalizations> smallViewsWords()
-{
-    static const auto kWords = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", std::nullopt, std::nullopt});
-    return kWords;
-}
-
-ComponentPtr smallViewsColumn(std::vector<ComponentPtr> children, double spacing)
-{
-    toolkit::FlexOptions options;
-    options.mainAxisSize = toolkit::MainAxisSize::Min;
-    options.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-    options.spacing = spacing;
-    return toolkit::Flex::column(std::move(children), options);
-}
-
-ComponentPtr smallViewsRow(std::vector<ComponentPtr> children, double spacing)
-{
-    toolkit::FlexOptions options;
-    options.mainAxisSize = toolkit::MainAxisSize::Min;
-    options.spacing = spacing;
-    return toolkit::Flex::row(std::move(children), options);
-}
-
-// A width of its own even in a column that stretches its children.
-ComponentPtr smallViewsWidth(double width, ComponentPtr child)
-{
-    return std::make_shared<toolkit::Align>(
-        toolkit::ConstrainedBox::sized(width, std::nullopt, std::move(child)),
-        toolkit::Alignment::topLeft);
-}
-
 models::DateTime smallViewsAgo(std::int64_t milliseconds)
 {
     return models::DateTime::fromMillisecondsSinceEpoch(kSmallViewsNowMs - milliseconds);
@@ -93,24 +59,24 @@ public:
         const models::SubscriptionInfo overQuota{kSmallViewsGigabyte * 12, kSmallViewsGigabyte,
                                                  kSmallViewsGigabyte * 10, 0};
 
-        auto left = smallViewsColumn(
+        auto left = packedColumn(
             {
                 caption("Usage"),
                 std::make_shared<SubscriptionInfoView>(halfUsed),
                 std::make_shared<SubscriptionInfoView>(overQuota),
-                smallViewsWidth(150, std::make_shared<SubscriptionInfoView>(halfUsed)),
+                fixedWidth(150, std::make_shared<SubscriptionInfoView>(halfUsed)),
                 caption("Titles and chips"),
                 std::make_shared<ChipTitle>(
                     "Work subscription",
                     ChipTitleOptions{.label = "URL", .expiry = ahead, .style = title}),
-                smallViewsWidth(
-                    170, std::make_shared<ChipTitle>(
-                             "Work subscription",
-                             ChipTitleOptions{.label = "URL", .expiry = ahead, .style = title})),
-                smallViewsRow(
+                fixedWidth(170,
+                           std::make_shared<ChipTitle>(
+                               "Work subscription",
+                               ChipTitleOptions{.label = "URL", .expiry = ahead, .style = title})),
+                packedRow(
                     {std::make_shared<ExpireChip>(ahead), std::make_shared<ExpireChip>(passed)}, 8),
                 caption("Update times"),
-                smallViewsRow(
+                packedRow(
                     {std::make_shared<widgets::LastUpdateTimeText>(smallViewsAgo(59'000), footnote),
                      std::make_shared<widgets::LastUpdateTimeText>(smallViewsAgo(5 * 60'000),
                                                                    footnote),
@@ -118,10 +84,10 @@ public:
                          smallViewsAgo(3 * 3'600'000), footnote, widgets::TimeTextForm::Compact)},
                     16),
                 caption("Text cards"),
-                smallViewsRow({std::make_shared<SettingTextCard>("Remote", true, [] {}),
-                               std::make_shared<SettingTextCard>("Local", false, [] {}),
-                               std::make_shared<SettingTextCard>("Emoji", false, [] {})},
-                              8),
+                packedRow({std::make_shared<SettingTextCard>("Remote", true, [] {}),
+                           std::make_shared<SettingTextCard>("Local", false, [] {}),
+                           std::make_shared<SettingTextCard>("Emoji", false, [] {})},
+                          8),
             },
             10);
 
@@ -134,20 +100,20 @@ public:
                 nullStatusIllustration(value),
                 lumiq::EmptyIllustrationOptions{.size = 76, .seed = seed++}));
         }
-        auto right = smallViewsColumn(
+        auto right = packedColumn(
             {
                 caption("Subscription details"),
                 std::make_shared<SubscriptionInfoDetailView>(halfUsed),
                 caption("Empty-state artwork"),
-                smallViewsRow(std::move(artwork), 8),
+                packedRow(std::move(artwork), 8),
             },
             10);
 
         toolkit::FlexOptions sideBySide;
         sideBySide.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         sideBySide.spacing = 32;
-        return toolkit::Flex::row({smallViewsWidth(kSmallViewsColumn, std::move(left)),
-                                   smallViewsWidth(kSmallViewsColumn, std::move(right))},
+        return toolkit::Flex::row({fixedWidth(kSmallViewsColumn, std::move(left)),
+                                   fixedWidth(kSmallViewsColumn, std::move(right))},
                                   sideBySide);
     }
 };
@@ -156,12 +122,9 @@ public:
 
 ComponentPtr smallViewsScene()
 {
-    return std::make_shared<l10n::LocalizationsScope>(
-        l10n::Locale{"en", std::nullopt, std::nullopt},
-        l10n::LocalizationsScope::Resources().add(smallViewsWords()),
-        std::make_shared<WallClockScope>(
-            [] { return kSmallViewsNowMs; },
-            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<SmallViews>())));
+    return inSceneWords(std::make_shared<WallClockScope>(
+        [] { return kSmallViewsNowMs; },
+        std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<SmallViews>())));
 }
 
 } // namespace ui::gallery

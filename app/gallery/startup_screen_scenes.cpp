@@ -1,32 +1,20 @@
 #include "app/gallery/startup_screen_scenes.h"
 
 #include "app/common/app_state.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/app_ui_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
+#include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
 #include "app/pages/init_error/init_error_screen.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/runtime_holders.h"
-#include "app/ui/kit_ui_localizations.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/gallery/gallery_scenes.h"
 #include "lumiq_ui/init_error_theme.h"
-#include "lumiq_ui/l10n.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
-#include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/stateless_component.h"
@@ -94,9 +82,8 @@ private:
 
 class ScreenWindowState final : public toolkit::StateOf<ScreenWindow> {
 public:
-    ComponentPtr build(toolkit::BuildContext& context) override
+    ComponentPtr build(toolkit::BuildContext&) override
     {
-        const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
         const QSizeF size = component().size();
         if (!m_container) {
             m_container = std::make_unique<reactive::Container>(
@@ -105,40 +92,13 @@ public:
             m_container->notifier(providers::viewSizeProvider)
                 ->setState({size.width(), size.height()});
         }
-        std::shared_ptr<const lumiq::ThemeData> theme =
-            component().failureTheme()
-                ? lumiq::initErrorThemeFor(dark ? lumiq::Brightness::Dark
-                                                : lumiq::Brightness::Light)
-                : lumiq::gallery::galleryTheme(dark ? lumiq::Brightness::Dark
-                                                    : lumiq::Brightness::Light,
-                                               lumiq::gallery::kDefaultSeed);
-        toolkit::MediaFacts facts;
-        facts.size = size;
-        return toolkit::ConstrainedBox::sized(
-            size.width(), size.height(),
-            std::make_shared<toolkit::MediaScope>(
-                facts,
-                std::make_shared<l10n::LocalizationsScope>(
-                    kLocale, l10n::LocalizationsScope::Resources().add(m_words).add(m_kitSource),
-                    std::make_shared<lumiq::UiLocalizationsScope>(
-                        m_kit, std::make_shared<lumiq::ViewScope>(
-                                   size, size.width() <= 600, QSizeF(),
-                                   std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                                       .home = component().content()(*m_container),
-                                       .theme = theme,
-                                       .themeMode = dark ? lumiq::ThemeMode::Dark
-                                                         : lumiq::ThemeMode::Light}))))));
+        SceneAppWindowOptions options{.size = size, .home = component().content()(*m_container)};
+        if (component().failureTheme())
+            options.theme = lumiq::initErrorThemeFor;
+        return std::make_shared<SceneAppWindow>(std::move(options));
     }
 
 private:
-    static inline const l10n::Locale kLocale{"en", std::nullopt, std::nullopt};
-    std::shared_ptr<l10n::MessageRegistry> m_messages = std::make_shared<l10n::MessageRegistry>();
-    std::shared_ptr<const l10n::AppLocalizations> m_words =
-        l10n::AppLocalizations::load(m_messages, kLocale);
-    std::shared_ptr<const l10n::AppUiLocalizations> m_kitSource =
-        std::make_shared<const l10n::AppUiLocalizations>(m_words);
-    std::shared_ptr<const lumiq::UiLocalizations> m_kit =
-        std::make_shared<const l10n::KitUiLocalizations>(m_kitSource);
     std::unique_ptr<reactive::Container> m_container;
 };
 
@@ -149,10 +109,7 @@ std::unique_ptr<toolkit::State> ScreenWindow::createState() const
 
 ComponentPtr screenRow(std::vector<ComponentPtr> windows)
 {
-    toolkit::FlexOptions row;
-    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-    row.spacing = kScreenSceneGap;
-    return toolkit::Flex::row(std::move(windows), row);
+    return sceneWindowRow(std::move(windows), kScreenSceneGap);
 }
 
 ComponentPtr failureWindow(QSizeF size)
