@@ -9,6 +9,7 @@ namespace xbpanel {
 namespace {
 
 constexpr char kOrderReadOperation[] = "getOrder";
+constexpr char kOrderUnreadMessage[] = "暂未获取到订单信息，请稍后重试。";
 
 XbDomainError unexpectedOrderRead(const char* message)
 {
@@ -127,17 +128,18 @@ reactive::SharedCompleter<XbOrderPaymentModel::OrderRead> XbOrderPaymentModel::f
 
 QCoro::Task<XbOrderPaymentModel::OrderRead> XbOrderPaymentModel::readOrder(OrderRead record)
 {
+    if (!record.service) {
+        record.result = XbOrderAnswer::failure(unexpectedOrderRead(kOrderUnreadMessage));
+        co_return record;
+    }
     try {
-        if (!record.service)
-            throw std::runtime_error("no panel service");
         XbOrderAnswer answer = co_await record.service->getOrder(record.tradeNo);
         if (answer.isSuccess() && answer.value() &&
             answer.value()->summary.tradeNo != record.tradeNo)
             answer = XbOrderAnswer::failure(unexpectedOrderRead("订单信息不匹配，请重新检测。"));
         record.result = std::move(answer);
     } catch (const std::exception&) {
-        record.result =
-            XbOrderAnswer::failure(unexpectedOrderRead("暂未获取到订单信息，请稍后重试。"));
+        record.result = XbOrderAnswer::failure(unexpectedOrderRead(kOrderUnreadMessage));
     }
     co_return record;
 }
