@@ -224,6 +224,8 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
     options.baseUrl = apiUrl;
     options.customStorage = m_tokenStorage;
     options.enableLogging = config.sdkLogging;
+    // The client's time-outs and endpoint cool-downs run on the module's clock like the rest.
+    options.ports.timers = &m_environment.timers;
     QCoro::Task<void> initialised = m_environment.sdk.initialize(std::move(options));
     co_await std::move(initialised);
 

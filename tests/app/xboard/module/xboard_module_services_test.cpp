@@ -18,6 +18,7 @@
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/panel/test_panel.h"
+#include "xboard_sdk/core/retry/api_recovery.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <QTemporaryDir>
@@ -247,6 +248,22 @@ TEST_F(FilledPortsTest, AManualCheckPublishesAnOfferClearsItWhenNoneIsNewerAndKe
     ASSERT_TRUE(failed.has_value());
     EXPECT_TRUE(std::holds_alternative<UpdateCheckFailed>(*failed));
     EXPECT_TRUE(container.read(availableUpdateProvider).has_value()) << "a failure keeps the offer";
+
+    // The client rests a route that failed on every endpoint for a minute: a retry within it
+    // fails without a request, and the first one after it reaches a panel again.
+    const int beforeRetry = panel.hits(kVersionRoute) + otherPanel.hits(kVersionRoute);
+    for (TestPanel* endpoint : {&panel, &otherPanel})
+        endpoint->script(kVersionRoute, Script::json(current));
+    const std::optional<UpdateCheckResult> resting = resultOf(checks.checkNow());
+    ASSERT_TRUE(resting.has_value());
+    EXPECT_TRUE(std::holds_alternative<UpdateCheckFailed>(*resting));
+    EXPECT_EQ(panel.hits(kVersionRoute) + otherPanel.hits(kVersionRoute), beforeRetry);
+    advance(xboard::ApiRecovery::kCoolDown);
+    const std::optional<UpdateCheckResult> retried = resultOf(checks.checkNow());
+    ASSERT_TRUE(retried.has_value());
+    EXPECT_EQ(panel.hits(kVersionRoute) + otherPanel.hits(kVersionRoute), beforeRetry + 1);
+    EXPECT_TRUE(std::holds_alternative<UpdateNotAvailable>(*retried));
+    EXPECT_FALSE(container.read(availableUpdateProvider).has_value());
 }
 
 TEST_F(FilledPortsTest, TheGeoRefreshStartsFortyFiveSecondsAfterTheVpnComesOn)
