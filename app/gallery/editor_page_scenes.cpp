@@ -196,7 +196,8 @@ void searchThePreview(toolkit::HeadlessView& view)
     view.pump();
     for (const QChar c : QStringLiteral("direct"))
         view.pressKey(Qt::Key_A + (c.unicode() - 'a'), {}, QString(c));
-    view.pump();
+    // The field's hint fades out once there is a query; shown after it has gone.
+    view.advance(std::chrono::milliseconds(100));
 }
 
 ComponentPtr editorPageLoadingScene()
