@@ -110,6 +110,7 @@ private:
     std::unique_ptr<widgets::CodeEditorFindTarget> m_findTarget;
     std::unique_ptr<code_editor::FindController> m_find;
     toolkit::ListenerId m_controllerListener = 0;
+    int m_editListener = 0;
     long long m_generation = 0;
     std::optional<QString> m_error;
 
@@ -270,6 +271,15 @@ void EditorPageState::makeControllers(const EditorDocument& document)
     ++m_generation;
     m_findTarget = std::make_unique<widgets::CodeEditorFindTarget>(*m_controller);
     m_find = std::make_unique<code_editor::FindController>(*m_findTarget, scheduler().timers());
+    m_editListener = m_controller->document().addEditListener(
+        [find = m_find.get()](const widgets::AppliedEdit& applied) {
+            // Closed or without a query, the search has nothing to move; the texts are not
+            // made then, as a whole-text edit would copy the document.
+            if (!find->visible() || find->query().isEmpty())
+                return;
+            find->documentEdited(applied.edit.offset, applied.edit.removed.toString(),
+                                 applied.edit.inserted.toString());
+        });
 }
 
 void EditorPageState::dropControllers()
@@ -277,6 +287,9 @@ void EditorPageState::dropControllers()
     if (m_controller && m_controllerListener)
         m_controller->removeListener(m_controllerListener);
     m_controllerListener = 0;
+    if (m_controller && m_editListener)
+        m_controller->document().removeEditListener(m_editListener);
+    m_editListener = 0;
     m_find.reset();
     m_findTarget.reset();
     m_controller.reset();

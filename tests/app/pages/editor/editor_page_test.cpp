@@ -343,6 +343,34 @@ TEST(EditorPageModes, AnEditStartsThePageChangedAndUndoesInOneStep)
     EXPECT_FALSE(stage.saveEnabled());
 }
 
+TEST(EditorPageFind, AnEditWhileFindIsOpenMovesTheMatchesAndCountsAgain)
+{
+    EditorStage stage;
+    stage.push([] {
+        EditorPageOptions options = withContent(QStringLiteral("a: direct\nb: direct\n"));
+        options.readOnly = false;
+        return options;
+    });
+    stage.control(Qt::Key_F);
+    stage.type(QStringLiteral("direct"));
+    const auto panels = stage.all<code_editor::FindPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    const code_editor::FindController& find = panels[0]->controller();
+    ASSERT_EQ(find.matchCount(), 2);
+    widgets::CodeEditorController& editing = *stage.editing();
+    EXPECT_EQ(editing.findMatches(), (std::vector<std::uint64_t>{3, 9, 13, 19}));
+
+    // Typed between the two matches: the second moves with its text at once.
+    editing.setSelection({10, 10});
+    editing.replaceSelection(QStringLiteral("direct "), widgets::EditKind::Typing);
+    EXPECT_EQ(editing.findMatches(), (std::vector<std::uint64_t>{3, 9, 20, 26}));
+
+    stage.settle();
+    EXPECT_EQ(find.matchCount(), 3) << "the search ran again over the edited text";
+    EXPECT_EQ(editing.findMatches(), (std::vector<std::uint64_t>{3, 9, 10, 16, 20, 26}));
+    EXPECT_TRUE(stage.shows(QStringLiteral("%1/3").arg(find.currentIndex() + 1)));
+}
+
 TEST(EditorPageIdle, AnInstalledPageWithoutFocusedFieldOrSaveRestsCompletely)
 {
     EditorStage stage;
