@@ -126,7 +126,7 @@ toolkit::ComponentPtr AnchoredPopupRoute::buildStack(toolkit::BuildContext& cont
                 std::make_shared<PopupMorph>(std::move(shown), animation, m_platter, m_surface,
                                              m_options.sourceImage, std::move(placed)));
         },
-        std::move(content));
+        std::move(content), m_options.sourceMoves);
     return std::make_shared<toolkit::Stack>(
         std::vector<toolkit::ComponentPtr>{buildDismissLayer(), std::move(tracker)},
         toolkit::Alignment::topLeft, toolkit::StackFit::Expand);

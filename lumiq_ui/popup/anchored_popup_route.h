@@ -33,6 +33,9 @@ struct AnchoredPopupOptions {
     // A picture of the source, captured after the first frame; its presence selects the long
     // motion that swallows the picture and folds back into it.
     std::shared_ptr<SourcePicture> sourceImage;
+    // Told when the source has moved, for sources the window's changes do not move: the popup
+    // measures it again after the next frame. It outlives the popup's content.
+    toolkit::Listenable* sourceMoves = nullptr;
 };
 
 // The route of every popup that grows out of a rectangle on screen: its content is placed next

@@ -26,9 +26,24 @@ public:
     }
 
 protected:
+    void initState() override { listenForMoves(); }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        if (static_cast<const PopupAnchorTracker&>(old).m_moves != component().m_moves)
+            listenForMoves();
+    }
     void didChangeDependencies() override { scheduleCheck(); }
+    void dispose() override { m_movesSubscription.reset(); }
 
 private:
+    void listenForMoves()
+    {
+        m_movesSubscription =
+            component().m_moves
+                ? toolkit::ListenerSubscription(*component().m_moves, [this] { scheduleCheck(); })
+                : toolkit::ListenerSubscription();
+    }
+
     // Measures after the frame, never during layout.
     void scheduleCheck()
     {
@@ -49,6 +64,7 @@ private:
 
     std::optional<QRectF> m_rect;
     bool m_checkScheduled = false;
+    toolkit::ListenerSubscription m_movesSubscription;
     // The post-frame callback may outlive the state.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -28,8 +28,12 @@ namespace {
 // What the open menu keeps: its live items, its anchor, the state it is measured against and
 // its route.
 struct OpenContextMenu {
+    // Replaced when Select all turns the menu into the actions on the new selection, which is
+    // also when its anchor moves.
     toolkit::ValueNotifier<lumiq::PopupMenuItems> items;
     QRectF anchor;
+    // From the view's coordinates into the navigator's, where the menu is placed.
+    QTransform toNavigator;
     widgets::EditSelection selection;
     std::uint64_t version = 0;
     QString composing;
@@ -92,6 +96,9 @@ lumiq::PopupMenuItems itemsFor(const std::shared_ptr<OpenContextMenu>& menu,
                 open->selection = editing->selection();
                 open->version = editing->version();
             }
+            if (request.selectionAnchor)
+                if (const QRectF now = request.selectionAnchor(); !now.isNull())
+                    open->anchor = open->toNavigator.mapRect(now);
             const auto shown = open->route.lock();
             if (shown && shown->isCurrent())
                 open->items.replaceValue(itemsFor(open, request, readOnly, words));
@@ -118,11 +125,11 @@ void EditorContextMenu::show(const Hosting& hosting, const widgets::CodeContextM
     if (menu->items.value().empty())
         return;
     const toolkit::RenderBox* frame = navigator->context().findRenderBox();
-    const QTransform toNavigator =
+    menu->toNavigator =
         frame && frame->isAttached() ? frame->transformTo(nullptr).inverted() : QTransform();
     menu->anchor = request.anchor.isNull()
-                       ? QRectF(toNavigator.map(request.pointer()), QSizeF(0, 0))
-                       : toNavigator.mapRect(request.anchor);
+                       ? QRectF(menu->toNavigator.map(request.pointer()), QSizeF(0, 0))
+                       : menu->toNavigator.mapRect(request.anchor);
     menu->selection = hosting.controller->selection();
     menu->version = hosting.controller->version();
     menu->composing = hosting.controller->composing();
@@ -131,6 +138,7 @@ void EditorContextMenu::show(const Hosting& hosting, const widgets::CodeContextM
 
     lumiq::AnchoredPopupOptions options;
     options.modality = lumiq::PopupModality::NonModal;
+    options.sourceMoves = &menu->items;
     auto route = std::make_shared<lumiq::AnchoredPopupRoute>(
         [weak = std::weak_ptr<OpenContextMenu>(menu)]() -> std::optional<QRectF> {
             const auto open = weak.lock();

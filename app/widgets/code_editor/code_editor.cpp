@@ -157,6 +157,8 @@ private:
     void paste();
     void selectAll();
     void showMenu(QPointF at);
+    // The caret's rectangle, or the selection's from its start to its end, in view coordinates.
+    [[nodiscard]] QRectF selectionRectInView() const;
 
     // TextInputClient: the input method sees the caret's line, never the whole text.
     [[nodiscard]] toolkit::TextEditingValue inputValue() const override;
@@ -792,10 +794,6 @@ void CodeEditorState::showMenu(QPointF at)
 {
     if (!options().contextMenuBuilder || !m_render)
         return;
-    const QTransform toView = m_render->transformTo(nullptr);
-    QRectF anchor = m_render->caretRect(controller().selectionStart());
-    if (controller().hasSelection())
-        anchor = anchor.united(m_render->caretRect(controller().selectionEnd()));
     const auto whileAlive = [this, alive = std::weak_ptr<bool>(m_alive)](
                                 void (CodeEditorState::*action)()) -> std::function<void()> {
         return [this, alive, action] {
@@ -813,7 +811,10 @@ void CodeEditorState::showMenu(QPointF at)
     request.textLength = [this, alive = std::weak_ptr<bool>(m_alive)] {
         return alive.expired() ? std::uint64_t(0) : buffer().length();
     };
-    request.anchor = toView.mapRect(anchor);
+    request.anchor = selectionRectInView();
+    request.selectionAnchor = [this, alive = std::weak_ptr<bool>(m_alive)] {
+        return alive.expired() ? QRectF() : selectionRectInView();
+    };
     request.copy = whileAlive(&CodeEditorState::copy);
     if (editable()) {
         request.cut = whileAlive(&CodeEditorState::cut);
@@ -838,6 +839,16 @@ toolkit::TextEditingValue CodeEditorState::inputValue() const
     };
     value.selection = toolkit::TextSelection{within(controller().selection().base), within(caret)};
     return value;
+}
+
+QRectF CodeEditorState::selectionRectInView() const
+{
+    if (!m_render || !m_render->hasSize())
+        return {};
+    QRectF rect = m_render->caretRect(controller().selectionStart());
+    if (controller().hasSelection())
+        rect = rect.united(m_render->caretRect(controller().selectionEnd()));
+    return m_render->transformTo(nullptr).mapRect(rect);
 }
 
 QRectF CodeEditorState::caretRectInView() const

@@ -36,8 +36,11 @@ struct CodeContextMenuRequest {
     std::function<QPointF()> pointer;
     std::function<EditSelection()> selection;
     std::function<std::uint64_t()> textLength;
-    // The caret's or the selection's rectangle in the view's logical pixels.
+    // The caret's or the selection's rectangle in the view's logical pixels, as the menu opened.
     QRectF anchor;
+    // The same rectangle now, for a menu that stays open while the selection changes; empty
+    // once the editor is gone.
+    std::function<QRectF()> selectionAnchor;
     std::function<void()> copy;
     std::function<void()> cut;
     std::function<void()> paste;

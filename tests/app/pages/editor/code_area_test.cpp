@@ -89,10 +89,13 @@ std::vector<QString> menuLabels(EditorStage& stage)
     return labels;
 }
 
-TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAndAnEditClosesIt)
+TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAtTheNewSelectionAndAnEditClosesIt)
 {
     EditorStage stage;
-    stage.push([] { return yamlPage(QStringLiteral("mode: rule\nport: 7890\n")); });
+    stage.push([] {
+        return yamlPage(QStringLiteral("mode: rule\nport: 7890\nipv6: false\nlog-level: info\n"
+                                       "allow-lan: false\nbind: \"*\"\nprofile: {}\n"));
+    });
     const auto editors = stage.all<widgets::CodeEditor>();
     ASSERT_EQ(editors.size(), 1u);
     const QRectF editor = stage.boxOf(editors[0]);
@@ -103,6 +106,7 @@ TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAndAnEditClosesIt)
     stage.view.pointerUp(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
     stage.settle();
     EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Paste", "Select all"}));
+    const QRectF atCaret = stage.boxOf(stage.all<lumiq::PopupMenu>().back());
 
     const auto selectAll = std::find_if(
         stage.all<lumiq::PopupMenu>().back()->items().begin(),
@@ -113,6 +117,10 @@ TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAndAnEditClosesIt)
     stage.settle();
     EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Cut", "Copy", "Paste"}));
     EXPECT_EQ(stage.editing()->selectionEnd(), stage.editing()->document().length());
+    // Below the selection, which ends seven lines further down, on the empty last line.
+    const QRectF atSelection = stage.boxOf(stage.all<lumiq::PopupMenu>().back());
+    EXPECT_GT(atSelection.top(), atCaret.top() + 7 * 14.0);
+    EXPECT_LT(atSelection.left(), atCaret.left()) << "from the text's start, not the click";
 
     stage.editing()->setSelection({2, 2});
     stage.settle();
