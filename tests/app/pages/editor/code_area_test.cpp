@@ -2,15 +2,28 @@
 #include "app/pages/editor/editor_context_menu.h"
 #include "app/pages/editor/highlight_themes.h"
 
+#include "app/common/debouncer.h"
+#include "app/common/file_step_hook.h"
 #include "app/core/native/rope_bridge.h"
+#include "app/providers/config_seeding.h"
+#include "app/providers/settings_autosave.h"
 #include "app/providers/settings_holders.h"
+#include "app/providers/store_action.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
 #include "app/widgets/code_editor/code_document.h"
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
+#include "tests/support/await_task.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace editor_page {
 namespace {
@@ -163,6 +176,83 @@ TEST(CodeAreaSettings, SizeAndWrapReachEveryOpenEditor)
     stage.settle();
     for (const auto& style : styles())
         EXPECT_EQ(style, std::pair(18.0, true));
+}
+
+// The settings file of one installation, read afresh as a restarted program does.
+class SettingsFile {
+public:
+    explicit SettingsFile(QString path) : m_store(std::move(path)), m_preferences(m_store) {}
+
+    [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
+    [[nodiscard]] std::vector<reactive::Override> seeded()
+    {
+        return providers::buildConfigOverrides(
+            models::Config::fromJsonOrDefault(test_support::resultOf(m_preferences.getConfigMap()),
+                                              settings::storedPasswordForm()),
+            true);
+    }
+
+private:
+    settings::AtomicFilePreferencesStore m_store;
+    settings::Preferences m_preferences;
+};
+
+// The overflow menu's item of that label, looked for in its submenus too.
+lumiq::PopupMenuItemPtr menuItem(const lumiq::PopupMenuItems& items, const QString& label)
+{
+    for (const lumiq::PopupMenuItemPtr& item : items) {
+        if (item->label == label)
+            return item;
+        if (lumiq::PopupMenuItemPtr inside = menuItem(item->children, label))
+            return inside;
+    }
+    return nullptr;
+}
+
+TEST(CodeAreaSettings, SizeAndWrapChosenInTheMenuAreThereAfterARestart)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("preferences.json");
+    {
+        SettingsFile file(path);
+        EditorStage stage(&testing::readyLibrary(), testing::kEditorStageSize, file.seeded());
+        common::Debouncer debouncer(stage.view.timers());
+        providers::StoreAction store(stage.container, debouncer, file.preferences(),
+                                     settings::storedPasswordForm());
+        providers::SettingsAutosave autosave(stage.container, store);
+        stage.push([] { return yamlPage(QStringLiteral("a: 1\n")); });
+        std::atomic<int> writes = 0;
+        // The folder is flushed after the rename, so by then the new file is in place.
+        const common::ScopedFileStepHook countWrites(
+            [&writes](common::FileStep step, const QString&) {
+                if (step == common::FileStep::SyncFolder)
+                    ++writes;
+                return std::error_code();
+            });
+
+        const lumiq::PopupMenuItems menu = stage.frame()->options().menuItems;
+        const lumiq::PopupMenuItemPtr extraLarge = menuItem(menu, QStringLiteral("Extra large"));
+        const lumiq::PopupMenuItemPtr wrap = menuItem(menu, QStringLiteral("Word wrap"));
+        ASSERT_TRUE(extraLarge && wrap);
+        EXPECT_EQ(menuItem(menu, QStringLiteral("Standard"))->checked, true);
+        EXPECT_EQ(wrap->checked, false);
+        extraLarge->onTap();
+        wrap->onTap();
+        stage.settle();
+        test_support::processUntil([&writes] { return writes > 0; });
+    }
+
+    SettingsFile file(path);
+    EditorStage stage(&testing::readyLibrary(), testing::kEditorStageSize, file.seeded());
+    stage.push([] { return yamlPage(QStringLiteral("a: 1\n")); });
+    const auto editors = stage.all<widgets::CodeEditor>();
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0]->options().style.effectiveFontSize(), 18.0);
+    EXPECT_TRUE(editors[0]->options().wordWrap);
+    const lumiq::PopupMenuItems menu = stage.frame()->options().menuItems;
+    EXPECT_EQ(menuItem(menu, QStringLiteral("Extra large"))->checked, true);
+    EXPECT_EQ(menuItem(menu, QStringLiteral("Word wrap"))->checked, true);
 }
 
 TEST(CodeAreaFeedback, AFailedCopyTellsTheUserAndTheFindPanelMovesTheText)

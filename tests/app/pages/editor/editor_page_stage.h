@@ -43,10 +43,10 @@ inline constexpr QSizeF kEditorStageSize(900, 640);
 // a test pushes editor pages; dialogs are recorded, the clock is the view's.
 class EditorStage final {
 public:
-    explicit EditorStage(core::NativeLib* library = &readyLibrary(), QSizeF size = kEditorStageSize)
-        : container({providers::dialogsProvider.overrideWithValue(&dialogs),
-                     providers::nativeLibProvider.overrideWithValue(library)}),
-          view(size)
+    // `state` adds to the dialogs and the support library (settings seeded from a file).
+    explicit EditorStage(core::NativeLib* library = &readyLibrary(), QSizeF size = kEditorStageSize,
+                         std::vector<reactive::Override> state = {})
+        : container(withPageServices(std::move(state), library)), view(size)
     {
         dialogs.setPresenter(presenter);
         toolkit::NavigatorOptions navigator;
@@ -203,6 +203,13 @@ public:
     toolkit::HeadlessView view;
 
 private:
+    std::vector<reactive::Override> withPageServices(std::vector<reactive::Override> state,
+                                                     core::NativeLib* library)
+    {
+        state.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+        state.push_back(providers::nativeLibProvider.overrideWithValue(library));
+        return state;
+    }
     static void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
     {
         at.visitChildren([&each](toolkit::Element& child) {
