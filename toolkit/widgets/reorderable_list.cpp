@@ -228,10 +228,27 @@ SliverReorderableListState::buildVariableExtentSliver(SliverChildBuilderDelegate
     return std::make_shared<SliverList>(std::move(delegate));
 }
 
+void SliverReorderableListState::didUpdateComponent(const Component&)
+{
+    // Built again after a drop that moved the item: the owner has its new order, so the item
+    // shows at its new place and the rest close up.
+    if (!m_drag || !m_drag->settling || m_drag->reordered || m_drag->target == m_drag->index)
+        return;
+    m_drag->reordered = true;
+    m_hidden = m_drag->target;
+    refreshItems(false);
+    if (m_drag->entry)
+        m_drag->entry->markNeedsBuild();
+}
+
 void SliverReorderableListState::dispose()
 {
     *m_alive = false;
     m_alive.reset();
+    if (m_lift) {
+        m_lift->stop();
+        m_settle->stop();
+    }
     if (m_drag && m_drag->entry)
         m_drag->entry->remove();
     m_drag.reset();
@@ -253,7 +270,7 @@ void SliverReorderableListState::unregisterItem(int index, const ReorderableItem
 
 double SliverReorderableListState::shiftOf(int index) const
 {
-    if (!m_drag || m_drag->settling || index == m_drag->index)
+    if (!m_drag || m_drag->reordered || index == m_drag->index)
         return 0.0;
     const int from = m_drag->index;
     const int to = m_drag->target;
@@ -354,8 +371,12 @@ std::shared_ptr<Drag> SliverReorderableListState::beginDrag(int index)
     }
     m_lift->forward(0.0);
 
-    m_drag->entry = std::make_shared<OverlayEntry>(
-        [this, alive = std::weak_ptr<bool>(m_alive)](BuildContext& context) -> ComponentPtr {
+    m_drag->entry =
+        std::make_shared<OverlayEntry>([this, alive = std::weak_ptr<bool>(m_alive),
+                                        lift = m_lift](BuildContext& context) -> ComponentPtr {
+            // Held only: the decoration may listen to the lift until the overlay drops this
+            // entry, after the list is gone.
+            (void)lift;
             if (alive.expired() || !m_drag)
                 return nullptr;
             return buildProxy(context);
@@ -368,9 +389,10 @@ std::shared_ptr<Drag> SliverReorderableListState::beginDrag(int index)
 ComponentPtr SliverReorderableListState::buildProxy(BuildContext& context) const
 {
     const ReorderableListOptions& options = component().options();
-    ComponentPtr child = options.itemBuilder(context, m_drag->index);
+    const int index = draggedIndex();
+    ComponentPtr child = options.itemBuilder(context, index);
     if (options.proxyDecorator)
-        child = options.proxyDecorator(std::move(child), m_drag->index, *m_lift);
+        child = options.proxyDecorator(std::move(child), index, *m_lift);
     child = m_drag->scopes->wrap(std::move(child));
     // The proxy only shows: presses and focus stay with the list below.
     FocusOptions unfocusable;
@@ -392,6 +414,11 @@ ComponentPtr SliverReorderableListState::buildProxy(BuildContext& context) const
     edges.height = isVertical ? m_drag->extent : m_drag->crossExtent;
     return std::make_shared<Stack>(
         std::vector<ComponentPtr>{std::make_shared<Positioned>(edges, std::move(child))});
+}
+
+int SliverReorderableListState::draggedIndex() const
+{
+    return m_drag->reordered ? m_drag->target : m_drag->index;
 }
 
 void SliverReorderableListState::placeProxy()
@@ -527,8 +554,10 @@ void SliverReorderableListState::endDrag(bool dropped)
     m_drag->settling = true;
     m_drag->settleFrom = m_drag->proxy;
     m_drag->settleTo = landing;
-    m_hidden = to;
-    refreshItems(false);
+    // The gap stays where the item lands (or closes where a cancelled drag started) until the
+    // owner builds the list in its new order; an owner that keeps its order sees its item back
+    // in place once the proxy has landed.
+    refreshItems(true);
     if (to != from)
         reorder(from, to);
     m_lift->reverse();

@@ -31,8 +31,9 @@ struct ReorderableListOptions {
     int itemCount = 0;
     std::function<ComponentPtr(BuildContext&, int index)> itemBuilder;
     // The item at `oldIndex` was dropped at `newIndex`, its index in the list once it has
-    // moved (counted without the item at its old place). Called once per drop that moved it;
-    // the owner reorders its items and builds the list again.
+    // moved (counted without the item at its old place). Called once per drop that moved it, as
+    // it is dropped; the owner reorders its items and builds the list again, at once or later.
+    // Until the list is built again the gap stays open where the item lands.
     std::function<void(int oldIndex, int newIndex)> onReorder;
     // Every item this long along the axis; of any extent without one.
     std::optional<double> itemExtent;
@@ -96,6 +97,7 @@ protected:
     // The sliver of items of any extent; the toolkit's list by default.
     [[nodiscard]] virtual ComponentPtr
     buildVariableExtentSliver(SliverChildBuilderDelegate delegate);
+    void didUpdateComponent(const Component& old) override;
     void dispose() override;
 
 private:
@@ -114,6 +116,9 @@ private:
         QPointF proxy;
         // Once dropped: where the proxy flies from and to.
         bool settling = false;
+        // Whether the owner has built the list again since a drop that moved the item: from
+        // then on its items stand in their new order, the dragged one at `target`.
+        bool reordered = false;
         QPointF settleFrom;
         QPointF settleTo;
         OverlayState* overlay = nullptr;
@@ -134,6 +139,8 @@ private:
     [[nodiscard]] double along(QPointF point) const;
     [[nodiscard]] QPointF withAlong(QPointF point, double value) const;
     [[nodiscard]] ComponentPtr buildProxy(BuildContext& context) const;
+    // The index the dragged item has in the list as built now.
+    [[nodiscard]] int draggedIndex() const;
     void refreshItems(bool animate);
 
     std::unique_ptr<MultiDragGestureRecognizer> m_recognizer;
@@ -142,7 +149,9 @@ private:
     std::optional<DragState> m_drag;
     // The index that shows its proxy instead of itself.
     std::optional<int> m_hidden;
-    std::unique_ptr<AnimationController> m_lift;
+    // Shared with the proxy's overlay entry: a decoration listens to it for as long as the proxy
+    // is built, and the overlay may drop the proxy only after this state is gone.
+    std::shared_ptr<AnimationController> m_lift;
     std::unique_ptr<AnimationController> m_settle;
     std::unique_ptr<Ticker> m_scrollTicker;
     std::optional<std::chrono::microseconds> m_lastScrollTick;

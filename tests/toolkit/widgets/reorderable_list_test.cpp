@@ -2,7 +2,9 @@
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/overlay.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/reorderable_list.h"
 #include "toolkit/widgets/scroll_controller.h"
@@ -29,10 +31,22 @@ using namespace std::chrono_literals;
 constexpr double kRow = 50.0;
 
 // Rows 50 high in a 400 × 400 view, each starting a drag when pressed: at once for a mouse,
-// after a hold for a finger. The view's overlay carries the proxy.
+// after a hold for a finger. The view's overlay carries the proxy. Each item paints a colour of
+// its own (colourOf), so that a picture shows where it is drawn and how often.
 struct ReorderScene {
+    // Rebuilds the list when the owner changes its order or takes the list away.
+    struct Owner final : ChangeNotifier {
+        void changed() const { notifyListeners(); }
+    };
+
     ScrollController controller;
     std::vector<std::pair<int, int>> reorders;
+    // The items in the order the owner keeps; it reorders them on a drop only when asked to.
+    std::vector<int> order;
+    bool ownerReorders = false;
+    bool showList = true;
+    Owner owner;
+    ReorderProxyDecorator decorate;
     // Where each row's content and the proxy last built, by index, while they live.
     struct Built {
         BuildContext* context = nullptr;
@@ -49,11 +63,24 @@ struct ReorderScene {
     explicit ReorderScene(int count, std::optional<double> itemExtent = std::nullopt,
                           double velocityScalar = 50.0)
     {
+        for (int item = 0; item < count; ++item)
+            order.push_back(item);
         ReorderableListOptions options;
         options.itemCount = count;
         options.itemExtent = itemExtent;
         options.autoScrollerVelocityScalar = velocityScalar;
-        options.onReorder = [this](int from, int to) { reorders.emplace_back(from, to); };
+        options.onReorder = [this](int from, int to) {
+            reorders.emplace_back(from, to);
+            if (!ownerReorders)
+                return;
+            const int moved = order[std::size_t(from)];
+            order.erase(order.begin() + from);
+            order.insert(order.begin() + to, moved);
+            owner.changed();
+        };
+        options.proxyDecorator = [this](ComponentPtr child, int index, Animation<double>& lift) {
+            return decorate ? decorate(std::move(child), index, lift) : child;
+        };
         options.itemBuilder = [this](BuildContext& context, int index) -> ComponentPtr {
             SliverReorderableListState* list = SliverReorderableListState::maybeOf(context);
             PointerListenerCallbacks callbacks;
@@ -72,18 +99,46 @@ struct ReorderScene {
                 std::nullopt, kRow,
                 std::make_shared<Listener>(
                     std::move(callbacks),
-                    std::make_shared<testing::BuildProbe>([&seen, index](BuildContext& at) {
-                        seen[index] = {&at, at.lifetime()};
-                    }),
+                    DecoratedBox::colored(
+                        colourOf(order[std::size_t(index)]),
+                        std::make_shared<testing::BuildProbe>([&seen, index](BuildContext& at) {
+                            seen[index] = {&at, at.lifetime()};
+                        })),
                     HitTestBehavior::Opaque));
         };
         ScrollViewOptions scroll;
         scroll.scrollable.controller = &controller;
         scroll.cacheExtent = 0.0;
-        auto list = std::make_shared<CustomScrollView>(
-            scroll, std::vector<ComponentPtr>{std::make_shared<SliverReorderableList>(options)});
+        auto content = std::make_shared<ListenableBuilder>(
+            owner, [this, scroll, options](BuildContext&) -> ComponentPtr {
+                if (!showList)
+                    return ConstrainedBox::sized(std::nullopt, std::nullopt);
+                return std::make_shared<CustomScrollView>(
+                    scroll,
+                    std::vector<ComponentPtr>{std::make_shared<SliverReorderableList>(options)});
+            });
         view = testing::viewOf(std::make_shared<Overlay>(std::vector<OverlayEntryPtr>{
-            std::make_shared<OverlayEntry>([list](BuildContext&) { return list; })}));
+            std::make_shared<OverlayEntry>([content](BuildContext&) { return content; })}));
+    }
+
+    [[nodiscard]] static Color colourOf(int item)
+    {
+        return Color(0xFF204060u + std::uint32_t(item) * 0x080000u);
+    }
+    // How many pixels of the picture show the item, and how many of them lie in the row at
+    // `index` when it rests.
+    [[nodiscard]] static int pixelsOf(const QImage& picture, int item,
+                                      std::optional<int> index = std::nullopt)
+    {
+        const QRgb colour = colourOf(item).toQColor().rgba();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (index && (y < *index * kRow || y >= (*index + 1) * kRow))
+                continue;
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixel(x, y) == colour ? 1 : 0;
+        }
+        return count;
     }
 
     // Where the row shows, in view coordinates (its slide included).
@@ -240,6 +295,97 @@ TEST(ReorderableList, AProxyBackInsideTheViewportStopsScrolling)
     scene.view->pointerUp(press + QPointF(0, 30));
     scene.view->advance(400ms);
     EXPECT_TRUE(scene.view->isIdle());
+}
+
+// Whatever the owner does with a drop, the dragged item is drawn once: by the proxy while it
+// settles, then by its row, which rests where the owner's order puts it.
+TEST(ReorderableList, TheDroppedItemIsDrawnOnceWhetherOrNotTheOwnerMovesIt)
+{
+    constexpr int kDragged = 1;
+    constexpr int kArea = 400 * int(kRow);
+    for (const bool ownerReorders : {false, true}) {
+        SCOPED_TRACE(ownerReorders ? "the owner reorders" : "the owner keeps its order");
+        ReorderScene scene(10);
+        scene.ownerReorders = ownerReorders;
+        const QPointF press(200, kDragged * kRow + 25);
+        scene.view->pointerDown(press);
+        scene.drag(press, 120.0, PointerDeviceKind::Mouse);
+        scene.view->advance(300ms);
+        EXPECT_EQ(ReorderScene::pixelsOf(scene.view->render(), kDragged), kArea);
+        scene.view->pointerUp(press + QPointF(0, 120));
+        ASSERT_EQ(scene.reorders, (std::vector<std::pair<int, int>>{{1, 4}}));
+
+        // The frames of the settling, the first one after the drop included; the proxy stands
+        // between pixel rows, so its edges blend with what lies below.
+        for (int frame = 0; frame < 12; ++frame) {
+            const int drawn = ReorderScene::pixelsOf(scene.view->render(), kDragged);
+            EXPECT_GE(drawn, kArea - 2 * 400) << "frame " << frame;
+            EXPECT_LE(drawn, kArea) << "frame " << frame;
+            scene.view->advance(16ms);
+        }
+        scene.view->advance(400ms);
+        const int rests = ownerReorders ? 4 : kDragged;
+        EXPECT_EQ(ReorderScene::pixelsOf(scene.view->render(), kDragged, rests), kArea);
+        EXPECT_FALSE(scene.proxyTop());
+        EXPECT_TRUE(scene.view->isIdle());
+    }
+}
+
+// The lifted item's decoration listens to the lift for as long as it shows, which can outlast
+// the list: a page popped mid-drag, or a window closed.
+TEST(ReorderableList, TheListCanGoWhileARowIsLiftedOrSettling)
+{
+    enum class Gone { View, List };
+    struct Case {
+        const char* name;
+        bool dropped;
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"the view closes while lifted", false, Gone::View},
+        {"the view closes while settling", true, Gone::View},
+        {"the list goes while lifted", false, Gone::List},
+        {"the list goes while settling", true, Gone::List},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReorderScene scene(10);
+        int decoratedBuilds = 0;
+        scene.decorate = [&decoratedBuilds](ComponentPtr child, int, Animation<double>& lift) {
+            return std::make_shared<ListenableBuilder>(lift,
+                                                       [&decoratedBuilds, child](BuildContext&) {
+                                                           ++decoratedBuilds;
+                                                           return child;
+                                                       });
+        };
+        const QPointF press(200, 75);
+        scene.view->pointerDown(press);
+        scene.drag(press, 120.0, PointerDeviceKind::Mouse);
+        scene.view->advance(100ms);
+        if (c.dropped) {
+            scene.view->pointerUp(press + QPointF(0, 120));
+            scene.view->advance(100ms);
+        }
+        EXPECT_GT(decoratedBuilds, 1) << "the decoration follows the lift";
+        ASSERT_TRUE(scene.proxyTop());
+        if (c.gone == Gone::View) {
+            scene.view.reset();
+            continue;
+        }
+        scene.showList = false;
+        scene.owner.changed();
+        scene.view->pump();
+        scene.view->pointerUp(press + QPointF(0, 120));
+        scene.view->advance(1000ms);
+        EXPECT_FALSE(scene.proxyTop());
+        EXPECT_TRUE(scene.view->isIdle());
+        // A drop is the owner's as soon as it is made, even when the list goes before the row
+        // has landed.
+        const std::vector<std::pair<int, int>> expected =
+            c.dropped ? std::vector<std::pair<int, int>>{{1, 4}}
+                      : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(scene.reorders, expected);
+    }
 }
 
 } // namespace
