@@ -104,9 +104,9 @@ std::unique_ptr<CoreService> createCoreService(CoreServicePaths paths, HelperCli
         [pipeName] {
             return std::make_unique<IpcCoreTransport>(pipeName, reactive::TimerService::system());
         });
-    auto client = std::make_unique<CoreRpcClient>(
-        lifecycle->binding(), reactive::TimerService::system(),
-        SpillFiles(QDir(paths.dataDirectory).filePath(QStringLiteral("responses"))), events);
+    auto client =
+        std::make_unique<CoreRpcClient>(lifecycle->binding(), reactive::TimerService::system(),
+                                        SpillFiles::inDataFolder(paths.dataDirectory), events);
     return std::make_unique<CoreService>(std::move(lifecycle), std::move(client), events);
 }
 

@@ -40,6 +40,11 @@ QString normalised(const QString& path)
 
 SpillFiles::SpillFiles(QString directory) : m_directory(normalised(directory)) {}
 
+SpillFiles SpillFiles::inDataFolder(const QString& dataDirectory)
+{
+    return SpillFiles(QDir(dataDirectory).filePath(QStringLiteral("responses")));
+}
+
 bool SpillFiles::isSpillFile(const QString& path) const
 {
     const QString parent = QFileInfo(normalised(path)).path();

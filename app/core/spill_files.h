@@ -15,6 +15,8 @@ namespace core {
 class SpillFiles final {
 public:
     explicit SpillFiles(QString directory);
+    // The spill folder of the core whose data folder (its home) this is.
+    [[nodiscard]] static SpillFiles inDataFolder(const QString& dataDirectory);
 
     [[nodiscard]] const QString& directory() const { return m_directory; }
     // Whether path lies directly in the spill folder, after resolving "." and "..".

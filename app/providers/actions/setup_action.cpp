@@ -7,6 +7,7 @@
 #include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
 #include "app/core/native/script_evaluator.h"
+#include "app/core/spill_files.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/coded_exception.h"
 #include "app/presentation/dialogs.h"
@@ -29,6 +30,7 @@
 #include "app/models/record/coded_failure.h"
 #include "app/providers/providers_codes.h"
 #include "reactive/container.h"
+#include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
 
 #include <QDir>
@@ -276,7 +278,9 @@ QCoro::Task<std::string> SetupAction::previewProfileYaml(std::int64_t profileId)
     co_return text.value_or(std::string());
 }
 
-// A profile with a base needs the core to lay the overlay over it.
+// A profile with a base needs the core to lay the overlay over it; the core writes what it built
+// to a spill file, which is read (and so deleted) on a worker. A file the core names anywhere but
+// its spill folder is never read.
 QCoro::Task<std::string> SetupAction::preview(std::int64_t profileId)
 {
     const auto alive = m_lifetime.watch();
@@ -289,7 +293,14 @@ QCoro::Task<std::string> SetupAction::preview(std::int64_t profileId)
     if (!built.base || !alive.isAlive())
         co_return std::move(built.yaml);
     auto merging = coreHandlerOf(m_container).profileBuild(std::move(*built.base));
-    co_return co_await std::move(merging);
+    const std::string path = co_await std::move(merging);
+    const QString spilled = QString::fromStdString(path);
+    if (!core::SpillFiles::inDataFolder(m_ports.paths.dataDirPath()).isSpillFile(spilled))
+        throw core::CoreMethodException(core::codes::kSpillError,
+                                        "Core wrote a file outside its spill directory: " +
+                                            spilled.toStdString());
+    auto readingSpill = reactive::runInBackground(&core::SpillFiles::readSpilledText, spilled);
+    co_return co_await std::move(readingSpill);
 }
 
 QCoro::Task<void> SetupAction::pushKeeping(Push push, std::shared_ptr<std::exception_ptr> failure)

@@ -90,8 +90,9 @@ public:
     // The core learns the mode from the configuration update that follows the change.
     void changeMode(models::Mode mode);
     // The configuration the core would run for the profile with the stored overlay as it is,
-    // without the safe-mode and TUN adjustments of a run. A failure shows as a banner and
-    // answers the empty text, as does a profile id that names no profile.
+    // without the safe-mode and TUN adjustments of a run: built here for a profile without a
+    // base, else read from the spill file the core builds it into. A failure shows as a banner
+    // and answers the empty text, as does a profile id that names no profile.
     QCoro::Task<std::string> previewProfileYaml(std::int64_t profileId);
 
 private:

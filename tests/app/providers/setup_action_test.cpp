@@ -328,8 +328,12 @@ TEST_F(SetupActionTest, APreviewBuildsFromTheStoredOverlayAndSendsNothing)
                                              {"proxies", 0},
                                              {"proxy-groups", 0},
                                              {"rules", 0}};
-    core.answers[CoreMethod::ProfileBuild] = "merged: true\n";
+    // The core answers with the spill file it built into, which the preview reads and removes.
+    const QString spilled = paths.dataDirPath() + "/responses/built.txt";
+    test_support::writeFile(spilled, "merged: true\n");
+    core.answers[CoreMethod::ProfileBuild] = spilled.toStdString();
     EXPECT_EQ(outcome(action->previewProfileYaml(2))->get(), "merged: true\n");
+    EXPECT_FALSE(QFileInfo::exists(spilled));
     const auto builds = core.argumentsOf(CoreMethod::ProfileBuild);
     ASSERT_EQ(builds.size(), 1u);
     EXPECT_EQ(builds[0]["path"], paths.profilePath(2).toStdString());
