@@ -6,17 +6,16 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
-#include "app/xboard/services/subscription/subscription_session_closer.h"
 #include "app/xboard/shell/sheets/xb_sheet_presenter.h"
 
 #include "reactive/container.h"
 
 #include "tests/app/xboard/shell/sheets/sheet_stage.h"
 #include "tests/support/await_task.h"
+#include "tests/support/panel/panel_session_fakes.h"
 #include "tests/support/panel/test_panel.h"
 
 #include "toolkit/widgets/route.h"
-#include "xboard_sdk/core/auth/token_storage.h"
 #include "xboard_sdk/xboard_sdk.h"
 
 #include <QTemporaryDir>
@@ -31,34 +30,6 @@
 #include <string>
 
 namespace xbpanel::testing {
-
-class MemoryTokenStorage final : public xboard::TokenStorage {
-public:
-    std::optional<std::string> token;
-
-    QCoro::Task<void> init() override { co_return; }
-    // A copy: GCC 12 moves from a data member named alone in co_return.
-    QCoro::Task<std::optional<std::string>> readToken() override
-    {
-        co_return std::optional<std::string>(token);
-    }
-    QCoro::Task<void> writeToken(std::string value) override
-    {
-        token = value;
-        co_return;
-    }
-    QCoro::Task<void> deleteToken() override
-    {
-        token.reset();
-        co_return;
-    }
-};
-
-class SilentSessionCloser final : public SubscriptionSessionCloser {
-public:
-    QCoro::Task<void> cleanupSession(std::string) override { co_return; }
-    QCoro::Task<void> endSession() override { co_return; }
-};
 
 // A window with an account sheet of the real sign-in state and panel service, on the test
 // panel over loopback. The container runs on the view's virtual clock.

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/services/subscription/subscription_session_closer.h"
+
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/panel/panel_session_fakes.h"
+#include "tests/support/panel/test_panel.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace xbpanel::testing {
+
+// A panel page on the root navigator of a headless window, over the real sign-in state and
+// panel service talking to the test panel on loopback. The user is signed in; the container
+// runs on the window's virtual clock.
+class PanelPageFixture : public ::testing::Test {
+protected:
+    explicit PanelPageFixture(QSizeF window = {600, 900})
+        : view(std::make_unique<toolkit::HeadlessView>(window)), m_window(window)
+    {}
+
+    void SetUp() override
+    {
+        xboard::InitializeOptions options;
+        options.baseUrl = panel.baseUrl();
+        options.customStorage = storage;
+        test_support::resultOf(sdk.initialize(std::move(options)));
+        container.notifier(panelPreferencesProvider)->set(&preferences);
+        container.notifier(injectedTokenStorageProvider)->set(storage);
+        container.notifier(xboardSdkProvider)->set(&sdk);
+        container.notifier(bootstrapReadyProvider)->markTrue();
+        auth()->bindSdkSessions(sdk);
+        ASSERT_TRUE(signIn("panel-token"));
+    }
+    // The pages go before the container they read.
+    void TearDown() override
+    {
+        view->setContent(nullptr);
+        view->pump();
+        auth()->unbindSdkSessions();
+    }
+
+    [[nodiscard]] std::shared_ptr<AuthStateNotifier> auth()
+    {
+        return container.notifier(authStateProvider);
+    }
+    // What the service's login does once the panel has accepted the password.
+    bool signIn(const std::string& token)
+    {
+        test_support::resultOf(sdk.setTokenIfCurrent(token, sdk.currentSession().revision));
+        return test_support::resultOf(auth()->establishSession(std::nullopt, token));
+    }
+    void signOut() { test_support::resultOf(auth()->logout()); }
+
+    // Shows the page that `page` builds as the only route of a new navigator.
+    void show(const std::function<toolkit::ComponentPtr(reactive::Container&)>& page,
+              lumiq::Brightness brightness = lumiq::Brightness::Light)
+    {
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view->pump();
+        toolkit::ComponentPtr home = page(container);
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([home](toolkit::BuildContext&) { return home; });
+        view->setContent(std::make_shared<lumiq::ViewScope>(
+            m_window, false, QSizeF(),
+            std::make_shared<lumiq::Theme>(
+                lumiq::testing::kitTheme(brightness),
+                std::make_shared<toolkit::Navigator>(std::move(options)))));
+        view->pump();
+    }
+
+    // Lets the motions run out and what they hand to the event loop run.
+    void settle()
+    {
+        view->advance(std::chrono::milliseconds(1200));
+        test_support::drainIdle({&view->timers()});
+        view->pump();
+    }
+    // Runs the event loop and the frames until `condition` holds.
+    [[nodiscard]] bool waitFor(const std::function<bool()>& condition)
+    {
+        return test_support::waitUntil(
+            [this, &condition] {
+                reactive::MicrotaskQueue::main().drain();
+                view->advance(std::chrono::milliseconds(16));
+                view->pump();
+                return condition();
+            },
+            std::chrono::seconds(10));
+    }
+    [[nodiscard]] bool waitForText(const QString& text)
+    {
+        return waitFor([this, &text] { return shows(text); });
+    }
+
+    [[nodiscard]] std::optional<test_support::ShownText> text(const QString& wanted)
+    {
+        return test_support::findShownText(*view, wanted, QRectF(QPointF(), m_window));
+    }
+    [[nodiscard]] bool shows(const QString& wanted) { return text(wanted).has_value(); }
+    [[nodiscard]] int count(const QString& wanted)
+    {
+        int found = 0;
+        for (const test_support::ShownText& shown : test_support::shownTexts(*view))
+            found += shown.text == wanted ? 1 : 0;
+        return found;
+    }
+    // Taps the middle of the last-painted text that reads `wanted`; false when none is shown.
+    bool tapText(const QString& wanted)
+    {
+        const std::optional<test_support::ShownText> shown = text(wanted);
+        if (!shown)
+            return false;
+        view->tap(shown->bounds.center());
+        view->pump();
+        return true;
+    }
+    // Replaces the text of the field at the shown text `at` (its placeholder or its content).
+    [[nodiscard]] bool replaceText(const QString& at, const QString& typed)
+    {
+        if (!tapText(at))
+            return false;
+        view->pressKey(Qt::Key_A, Qt::ControlModifier);
+        view->pump();
+        view->inputMethod({}, typed);
+        view->pump();
+        return true;
+    }
+
+    xboard::testing::TestPanel panel;
+    std::shared_ptr<MemoryTokenStorage> storage = std::make_shared<MemoryTokenStorage>();
+    xboard::XBoardSDK sdk;
+    QTemporaryDir folder;
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
+    std::unique_ptr<toolkit::HeadlessView> view;
+    reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(
+                                      std::make_shared<SilentSessionCloser>())},
+                                  view->timers()};
+
+private:
+    QSizeF m_window;
+};
+
+} // namespace xbpanel::testing
