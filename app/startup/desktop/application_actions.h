@@ -5,6 +5,7 @@
 #include "app/manager/core_container.h"
 #include "app/manager/setup_action_triggers.h"
 #include "app/presentation/picker.h"
+#include "app/providers/actions/backup_action.h"
 #include "app/providers/actions/clipboard_port.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/actions/core_action.h"
@@ -72,6 +73,8 @@ public:
     providers::StoreAction& store() { return m_store; }
     providers::ThemeAction& theme() { return m_theme; }
     providers::CommonAction& common() { return m_common; }
+    providers::BackupAction& backup() { return m_backup; }
+    presentation::Picker& picker() { return m_picker; }
     providers::ResourcesAction& resources() { return m_resources; }
     providers::MitmModulesAction& mitmModules() { return m_mitmModules; }
     providers::QueltProvidersAction& ruleProviders() { return m_ruleProviders; }
@@ -100,6 +103,7 @@ private:
     providers::MitmModulesAction m_mitmModules;
     providers::ResourcesAction m_resources;
     providers::ResourceActionsPort m_resourcePort;
+    providers::BackupAction m_backup;
     manager::SetupActionTriggers m_triggers;
     manager::CoreContainer m_coreContainer;
 };

@@ -46,6 +46,7 @@
 #include "app/plugins/window/window_service.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
+#include "app/providers/actions/backup_restore_task.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
@@ -70,6 +71,7 @@
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
 #include "app/ui/dialogs/system_file_dialogs.h"
+#include "app/views/backup_and_restore/backup_page_services.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
@@ -311,6 +313,7 @@ public:
             overrides.push_back(std::move(service));
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
+        overrides.push_back(views::backupPageServicesProvider.overrideWithValue(&m_backupPage));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -792,6 +795,27 @@ private:
     std::unique_ptr<xbpanel::ContainerProfileSyncHost> m_panelHost;
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;
     std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
+    // What the backup page runs its tasks with; it is shown only once the actions exist.
+    views::BackupPagePorts m_backupPage{
+        .askRestoreOption = {},
+        .pickFile = [this] { return m_actions->picker().pickerFile(); },
+        .saveFile =
+            [this](std::string name, std::string path) {
+                return m_actions->picker().saveFile(std::move(name), std::move(path));
+            },
+        .backup =
+            [this](providers::BackupDelivery deliver) {
+                return m_actions->backup().backup(std::move(deliver));
+            },
+        .restore =
+            [this](providers::RestoreOption option, providers::BackupFetch fetch) {
+                return m_actions->backup().restore(option, std::move(fetch));
+            },
+        .runTask =
+            [this](providers::BackupRestoreKind kind, QCoro::Task<bool> task) {
+                return providers::runBackupRestoreTask(kind, std::move(task), m_global);
+            },
+        .now = [] { return QDateTime::currentDateTime(); }};
     std::unique_ptr<reactive::Container> m_container;
 
     // Over the container: they watch it or write into it, so they end before it.

@@ -9,6 +9,7 @@
 #include "app/ui/navigation_item_parts.h"
 #include "app/ui/scaffold/base_scaffold.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/views/backup_and_restore/backup_and_restore_view.h"
 #include "app/views/developer/developer_view.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
@@ -160,7 +161,7 @@ private:
              pageRow(keyboardGlyph(), words.hotkeyManagement(),
                      titledPage(words.hotkeyManagement())),
              pageRow(cloudSyncGlyph(), words.backupAndRestore(),
-                     titledPage(words.backupAndRestore())),
+                     std::make_shared<views::BackupAndRestoreView>(component().container())),
              pageRow(wrenchGlyph(), words.advancedConfig(), titledPage(words.advancedConfig())),
              pageRow(gearGlyph(), words.general(), titledPage(words.general()))},
             QString::fromStdString(words.settings()));
