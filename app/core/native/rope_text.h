@@ -60,12 +60,10 @@ public:
         if (start >= end)
             return true;
         for (std::size_t piece = pieceAt(start); piece < m_pieces.size(); ++piece) {
-            const qsizetype from = std::max(start, m_starts[piece]);
-            const qsizetype to = std::min(end, m_starts[piece] + m_pieces[piece].size());
-            if (from >= to)
+            const SliceVisit step = visitSlice(piece, start, end, visit);
+            if (step == SliceVisit::Outside)
                 break;
-            if (!visit(QStringView(m_pieces[piece]).sliced(from - m_starts[piece], to - from),
-                       from))
+            if (step == SliceVisit::Stopped)
                 return false;
         }
         return true;
@@ -77,12 +75,10 @@ public:
         if (start >= end)
             return true;
         for (std::size_t piece = pieceAt(end - 1) + 1; piece-- > 0;) {
-            const qsizetype from = std::max(start, m_starts[piece]);
-            const qsizetype to = std::min(end, m_starts[piece] + m_pieces[piece].size());
-            if (from >= to)
+            const SliceVisit step = visitSlice(piece, start, end, visit);
+            if (step == SliceVisit::Outside)
                 break;
-            if (!visit(QStringView(m_pieces[piece]).sliced(from - m_starts[piece], to - from),
-                       from))
+            if (step == SliceVisit::Stopped)
                 return false;
         }
         return true;
@@ -96,6 +92,20 @@ public:
     }
 
 private:
+    enum class SliceVisit { Visited, Stopped, Outside };
+    // Visits the part of [start, end) inside one piece; outside when the piece holds none of it.
+    template <typename Visit>
+    SliceVisit visitSlice(std::size_t piece, qsizetype start, qsizetype end, Visit& visit) const
+    {
+        const qsizetype from = std::max(start, m_starts[piece]);
+        const qsizetype to = std::min(end, m_starts[piece] + m_pieces[piece].size());
+        if (from >= to)
+            return SliceVisit::Outside;
+        const QStringView slice =
+            QStringView(m_pieces[piece]).sliced(from - m_starts[piece], to - from);
+        return visit(slice, from) ? SliceVisit::Visited : SliceVisit::Stopped;
+    }
+
     // The piece holding unit index, or the last piece for the end of the text.
     [[nodiscard]] std::size_t pieceAt(qsizetype index) const;
     // Joins short neighbours from first to last (inclusive), then counts the starts afresh.
