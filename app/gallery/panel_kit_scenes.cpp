@@ -1,5 +1,7 @@
 #include "app/gallery/panel_kit_scenes.h"
 
+#include "app/gallery/panel_scene_cell.h"
+
 #include "app/xboard/widgets/xb_async_view.h"
 #include "app/xboard/widgets/xb_bottom_action_bar.h"
 #include "app/xboard/widgets/xb_brand_color.h"
@@ -14,10 +16,8 @@
 
 #include "lumiq_ui/view_scope.h"
 
-#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -27,9 +27,6 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-
-constexpr double kPanelCellWidth = 300;
-constexpr double kPanelCellHeight = 300;
 
 const toolkit::Color& panelBrand()
 {
@@ -42,45 +39,9 @@ ComponentPtr branded(ComponentPtr child)
     return std::make_shared<xbpanel::XbBrandTheme>(panelBrand(), std::move(child));
 }
 
-// A labelled, outlined cell on the panel's page background.
-class PanelCell final : public toolkit::StatelessComponent {
-public:
-    PanelCell(QString label, ComponentPtr child, double width = kPanelCellWidth,
-              double height = kPanelCellHeight)
-        : m_label(std::move(label)), m_child(std::move(child)), m_width(width), m_height(height)
-    {}
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const xbpanel::XbTokens& tokens = xbpanel::XbTokens::of(context);
-        toolkit::TextStyle caption;
-        caption.fontSize = 12;
-        caption.color = tokens.textMuted;
-        return toolkit::Flex::column(
-            {std::make_shared<toolkit::Text>(m_label, caption),
-             toolkit::ConstrainedBox::sized(std::nullopt, 6),
-             std::make_shared<toolkit::DecoratedBox>(
-                 toolkit::ShapeDecoration{tokens.background,
-                                          {},
-                                          std::make_shared<toolkit::RoundedRectangleBorder>(
-                                              toolkit::BorderRadius::circular(12),
-                                              toolkit::BorderSide{tokens.outline, 1}),
-                                          {}},
-                 toolkit::ConstrainedBox::sized(m_width, m_height, m_child))},
-            {.direction = toolkit::Axis::Vertical,
-             .mainAxisSize = toolkit::MainAxisSize::Min,
-             .crossAxisAlignment = toolkit::CrossAxisAlignment::Start});
-    }
-
-private:
-    QString m_label;
-    ComponentPtr m_child;
-    double m_width;
-    double m_height;
-};
-
 ComponentPtr cell(QString label, ComponentPtr child)
 {
-    return std::make_shared<PanelCell>(std::move(label), std::move(child));
+    return panelSceneCell(std::move(label), std::move(child));
 }
 
 xbpanel::XbAsyncViewOptions bodyOptions()

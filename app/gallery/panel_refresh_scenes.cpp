@@ -1,5 +1,7 @@
 #include "app/gallery/panel_refresh_scenes.h"
 
+#include "app/gallery/panel_scene_cell.h"
+
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_messenger.h"
@@ -8,8 +10,6 @@
 
 #include "reactive/shared_completer.h"
 
-#include "toolkit/painting/rounded_corner_border.h"
-#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -23,42 +23,17 @@ namespace {
 using std::chrono::milliseconds;
 using toolkit::ComponentPtr;
 
-constexpr double kPanelRefreshCell = 300;
 constexpr double kPanelRefreshSpacing = 12;
 // Where the lists start in the scene: below the scene's padding and a cell's caption.
 constexpr double kPanelRefreshListTop = 16 + 22;
 
-// A captioned, outlined cell on the panel's page background, clipped to its corners.
-class PanelRefreshCell final : public toolkit::StatelessComponent {
-public:
-    PanelRefreshCell(QString label, ComponentPtr child)
-        : m_label(std::move(label)), m_child(std::move(child))
-    {}
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const xbpanel::XbTokens& tokens = xbpanel::XbTokens::of(context);
-        toolkit::TextStyle caption;
-        caption.fontSize = 12;
-        caption.color = tokens.textMuted;
-        const auto shape = std::make_shared<toolkit::RoundedRectangleBorder>(
-            toolkit::BorderRadius::circular(12), toolkit::BorderSide{tokens.outline, 1});
-        return toolkit::Flex::column(
-            {toolkit::ConstrainedBox::sized(std::nullopt, 16,
-                                            std::make_shared<toolkit::Text>(m_label, caption)),
-             toolkit::ConstrainedBox::sized(std::nullopt, 6),
-             std::make_shared<toolkit::DecoratedBox>(
-                 toolkit::ShapeDecoration{tokens.background, {}, shape, {}},
-                 toolkit::ConstrainedBox::sized(kPanelRefreshCell, kPanelRefreshCell,
-                                                toolkit::ClipPath::shape(shape, m_child)))},
-            {.direction = toolkit::Axis::Vertical,
-             .mainAxisSize = toolkit::MainAxisSize::Min,
-             .crossAxisAlignment = toolkit::CrossAxisAlignment::Start});
-    }
-
-private:
-    QString m_label;
-    ComponentPtr m_child;
-};
+// Clipped because the lists scroll under the cell's corners; the fixed caption keeps the lists
+// where kPanelRefreshListTop says.
+ComponentPtr refreshCell(QString label, ComponentPtr child)
+{
+    return panelSceneCell(std::move(label), std::move(child),
+                          {.captionHeight = 16, .clipsChild = true});
+}
 
 // Rows of nodes in the tokens' text colour.
 class PanelRefreshRows final : public toolkit::StatelessComponent {
@@ -124,21 +99,20 @@ ComponentPtr panelRefreshScene()
 {
     return std::make_shared<xbpanel::XbBrandTheme>(
         xbpanel::xbBrandColorFromArgb(0xFFD92E1A),
-        toolkit::Flex::row(
-            {std::make_shared<PanelRefreshCell>(QStringLiteral("pulling"), refreshingList()),
-             std::make_shared<PanelRefreshCell>(QStringLiteral("refreshing"), refreshingList()),
-             std::make_shared<PanelRefreshCell>(QStringLiteral("snack bar"), snackBarCell())},
-            {.mainAxisSize = toolkit::MainAxisSize::Min,
-             .crossAxisAlignment = toolkit::CrossAxisAlignment::Start,
-             .spacing = kPanelRefreshSpacing}));
+        toolkit::Flex::row({refreshCell(QStringLiteral("pulling"), refreshingList()),
+                            refreshCell(QStringLiteral("refreshing"), refreshingList()),
+                            refreshCell(QStringLiteral("snack bar"), snackBarCell())},
+                           {.mainAxisSize = toolkit::MainAxisSize::Min,
+                            .crossAxisAlignment = toolkit::CrossAxisAlignment::Start,
+                            .spacing = kPanelRefreshSpacing}));
 }
 
 void pullThePanelLists(toolkit::HeadlessView& view)
 {
     view.pump();
-    const double middle = 16 + kPanelRefreshCell / 2;
-    const double second = middle + kPanelRefreshCell + kPanelRefreshSpacing;
-    const double arming = kPanelRefreshCell * xbpanel::XbRefreshIndicator::kArmingShare;
+    const double middle = 16 + kPanelSceneCellSide / 2;
+    const double second = middle + kPanelSceneCellSide + kPanelRefreshSpacing;
+    const double arming = kPanelSceneCellSide * xbpanel::XbRefreshIndicator::kArmingShare;
     pullDown(view, {second, kPanelRefreshListTop + 40}, arming * 2, 1, true);
     view.advance(milliseconds(400));
     // The pull counts from where the finger went down, the slop included.
