@@ -55,7 +55,8 @@ QCoro::Task<std::optional<std::string>> Picker::saveFile(std::string fileName, Q
         auto write = [](std::pair<QString, QByteArray> file) {
             common::writeFileSafely(file.first, file.second);
         };
-        co_await reactive::runInBackground(write, std::pair{url.toLocalFile(), std::move(bytes)});
+        std::pair<QString, QByteArray> file{url.toLocalFile(), std::move(bytes)};
+        co_await reactive::runInBackground(write, std::move(file));
     }
     co_return location;
 }

@@ -16,7 +16,8 @@ toolkit::ComponentPtr PreviewProfileView::build(toolkit::BuildContext&) const
     options.loader = [library, preview = m_preview,
                       id = m_profile.id]() -> QCoro::Task<std::optional<EditorDocument>> {
         const std::string text = co_await preview(id);
-        co_return co_await createEditorDocument(*library, QString::fromStdString(text));
+        const QString content = QString::fromStdString(text);
+        co_return co_await createEditorDocument(*library, content);
     };
     return std::make_shared<EditorPage>(m_container, std::move(options));
 }

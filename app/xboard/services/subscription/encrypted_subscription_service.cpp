@@ -196,9 +196,10 @@ QCoro::Task<EncryptedSubscriptionResult> fetchCandidate(std::shared_ptr<Race> ra
 {
     network::HttpResponse response;
     try {
-        response = co_await race->client.get(QUrl(QString::fromStdString(url)), token,
-                                             EncryptedSubscriptionService::kClientTimeout,
-                                             EncryptedSubscriptionService::kMaxBytes);
+        const QUrl address(QString::fromStdString(url));
+        response =
+            co_await race->client.get(address, token, EncryptedSubscriptionService::kClientTimeout,
+                                      EncryptedSubscriptionService::kMaxBytes);
     } catch (...) {
         co_return failedWith(failureOfRequestError(std::current_exception()));
     }

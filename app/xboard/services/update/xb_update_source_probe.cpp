@@ -86,8 +86,8 @@ QCoro::Task<bool> tryCandidate(std::shared_ptr<State> state, std::string url)
     const std::shared_ptr<UpdateSampleClient> client = state->client;
     bool passed = false;
     try {
-        const UpdateSample sample =
-            co_await client->sample(QUrl(QString::fromStdString(url)), token);
+        const QUrl address(QString::fromStdString(url));
+        const UpdateSample sample = co_await client->sample(address, token);
         passed = state->isOpen() && deliversFile(sample);
     } catch (const std::exception&) {
         // A mirror that fails is simply tried last.
