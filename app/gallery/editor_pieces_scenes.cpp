@@ -26,6 +26,7 @@
 #include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
+#include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/overlay.h"
@@ -231,6 +232,21 @@ ComponentPtr editorPiecesScene()
         std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
             kEditorPiecesSceneSize, false, QSizeF(),
             std::make_shared<toolkit::Overlay>(std::vector<toolkit::OverlayEntryPtr>{page}))));
+}
+
+void dragAnEditorPiecesRow(toolkit::HeadlessView& view)
+{
+    view.pump();
+    // "Frankfurt" lifted and carried past "Seoul", short of the gap it opens, and held there
+    // while the rows settle.
+    QPointF at = kEditorPiecesFirstRow;
+    view.pointerDown(at);
+    for (int step = 0; step < 11; ++step) {
+        at.ry() += 10;
+        view.advance(std::chrono::milliseconds(16));
+        view.pointerMove(at);
+    }
+    view.advance(std::chrono::milliseconds(400));
 }
 
 } // namespace ui::gallery

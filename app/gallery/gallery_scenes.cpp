@@ -50,8 +50,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           {kHomeFadeHalfway},
           kHomeFadeFrom}},
         {"list-items", {listItemsScene, {720, 420}}},
-        // The loading header action keeps turning.
-        {"editor-pieces", {editorPiecesScene, kEditorPiecesSceneSize, {}, {}, 0, true}},
+        // The loading header action keeps turning; a row of the list is held mid-drag.
+        {"editor-pieces",
+         {editorPiecesScene, kEditorPiecesSceneSize, dragAnEditorPiecesRow, {}, 0, true}},
         // Once the pages have come in.
         {"issues", {issuesScene, kIssuesSceneSize, {}, {}, 1000}},
         // Once both sheets have come in.
