@@ -15,6 +15,7 @@
 #include "app/widgets/code_editor/highlighted_line_styler.h"
 
 #include "lumiq_ui/inherited.h"
+#include "lumiq_ui/text_loupe.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
@@ -95,6 +96,7 @@ public:
         editor.caretColor = toolkit::Color(scheme.primary);
         editor.selectionColor = toolkit::Color(scheme.selectionTint());
         editor.completion = options.readOnly ? nullptr : completion(code);
+        editor.magnifier = &m_loupe;
         editor.writeClipboard = options.writeClipboard;
         code_editor::FindController* find = options.find;
         const bool readOnly = options.readOnly;
@@ -225,6 +227,8 @@ private:
     bool m_findActive = false;
     toolkit::ListenerId m_findListener = 0;
     toolkit::FocusNode m_editorFocus{"code area"};
+    // Shown while a finger drags through the text, on touch platforms.
+    lumiq::TextLoupeMagnifier m_loupe;
     reactive::Subscription m_settings;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -16,6 +16,7 @@
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
 #include "lumiq_ui/popup/popup_menu.h"
+#include "lumiq_ui/text_loupe.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 #include "tests/support/await_task.h"
 
@@ -275,6 +276,23 @@ TEST(CodeAreaFeedback, AFailedCopyTellsTheUserAndTheFindPanelMovesTheText)
     const QRectF panel = stage.boxOf(panels[0]);
     const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
     EXPECT_DOUBLE_EQ(editor.top() - panel.bottom(), kCodeAreaFindTopInset);
+}
+
+TEST(CodeAreaLoupe, AFingerDraggingThroughTheTextMagnifiesItOnATouchPlatform)
+{
+    EditorStage stage;
+    stage.setPlatform(lumiq::TargetPlatform::Android);
+    stage.push([] { return yamlPage(QStringLiteral("mixed-port: 7890\nmode: rule\n")); });
+    const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
+    const QPointF from = editor.topLeft() + QPointF(60, 10);
+    stage.view.pointerDown(from, toolkit::PointerDeviceKind::Touch);
+    stage.view.pointerMove(from + QPointF(40, 0), toolkit::PointerDeviceKind::Touch);
+    stage.settle();
+    EXPECT_EQ(stage.all<lumiq::TextLoupe>().size(), 1u);
+
+    stage.view.pointerUp(from + QPointF(40, 0), toolkit::PointerDeviceKind::Touch);
+    stage.settle();
+    EXPECT_TRUE(stage.all<lumiq::TextLoupe>().empty()) << "gone once the finger lifts";
 }
 
 TEST(CodeAreaTheme, SwitchingBrightnessRestylesOnce)

@@ -60,10 +60,11 @@ public:
                 size, false, QSizeF(),
                 std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key()))));
         view.setContent(std::make_shared<toolkit::ListenableBuilder>(
-            m_dark, [this, pages](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+            m_look, [this, pages](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                const auto [dark, platform] = m_look.value();
                 return std::make_shared<lumiq::Theme>(
-                    lumiq::testing::kitTheme(m_dark.value() ? lumiq::Brightness::Dark
-                                                            : lumiq::Brightness::Light),
+                    lumiq::testing::kitTheme(
+                        dark ? lumiq::Brightness::Dark : lumiq::Brightness::Light, platform),
                     pages);
             }));
         settle();
@@ -92,7 +93,13 @@ public:
     void rebuild() { m_rebuilds.replaceValue(m_rebuilds.value() + 1); }
     void setDark(bool dark)
     {
-        m_dark.setValue(dark);
+        m_look.setValue({dark, m_look.value().second});
+        settle();
+    }
+    // The platform of the kit's theme; a desktop one at first.
+    void setPlatform(lumiq::TargetPlatform platform)
+    {
+        m_look.setValue({m_look.value().first, platform});
         settle();
     }
 
@@ -193,7 +200,9 @@ public:
 private:
     // Outlive the view, whose pages listen to them.
     toolkit::ValueNotifier<int> m_rebuilds{0};
-    toolkit::ValueNotifier<bool> m_dark{false};
+    // Whether the theme is dark, and its platform.
+    toolkit::ValueNotifier<std::pair<bool, lumiq::TargetPlatform>> m_look{
+        {false, lumiq::TargetPlatform::Windows}};
     std::function<toolkit::ComponentPtr()> m_page;
 
 public:
