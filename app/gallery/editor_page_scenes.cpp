@@ -17,6 +17,7 @@
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
@@ -198,6 +199,44 @@ void searchThePreview(toolkit::HeadlessView& view)
         view.pressKey(Qt::Key_A + (c.unicode() - 'a'), {}, QString(c));
     // The field's hint fades out once there is a query; shown after it has gone.
     view.advance(std::chrono::milliseconds(100));
+}
+
+ComponentPtr editorPageMenuScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Home.yaml");
+    options.content = kEditorPageYaml;
+    options.language = editor_page::Language::Yaml;
+    options.onSave = [](toolkit::BuildContext&, QString, auto) -> std::optional<QCoro::Task<void>> {
+        return std::nullopt;
+    };
+    return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize,
+                                              editorWith(std::move(options)));
+}
+
+void openTheEditorSizeMenu(toolkit::HeadlessView& view)
+{
+    // An edit, so that Undo is offered beside Redo, which is not.
+    view.advance(std::chrono::milliseconds(500));
+    view.pressKey(Qt::Key_End, Qt::ControlModifier);
+    view.pressKey(Qt::Key_Return, {}, QStringLiteral("\n"));
+    view.advance(std::chrono::milliseconds(500));
+    // The bar's last button, the overflow menu, 58 from the window's right edge.
+    view.tap(QPointF(kEditorPageNarrowSize.width() - 58, 52));
+    view.advance(std::chrono::milliseconds(500));
+    std::optional<QPointF> size;
+    const std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& object) {
+        if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object);
+            paragraph && paragraph->text().toPlainText() == QStringLiteral("Size"))
+            size = paragraph->transformTo(nullptr)
+                       .mapRect(QRectF(QPointF(), paragraph->size()))
+                       .center();
+        object.visitChildren(visit);
+    };
+    visit(view.root().renderView());
+    if (size)
+        view.tap(*size);
+    view.advance(std::chrono::milliseconds(500));
 }
 
 ComponentPtr editorPageLoadingScene()

@@ -23,6 +23,10 @@ void typeAKeyIntoTheConfiguration(toolkit::HeadlessView& view);
 [[nodiscard]] toolkit::ComponentPtr editorPagePreviewScene();
 // Opens the find panel and searches the preview.
 void searchThePreview(toolkit::HeadlessView& view);
+// An edited configuration in a narrow window, for its overflow menu.
+[[nodiscard]] toolkit::ComponentPtr editorPageMenuScene();
+// Opens the overflow menu and its Size submenu.
+void openTheEditorSizeMenu(toolkit::HeadlessView& view);
 // A page whose document has not come yet.
 [[nodiscard]] toolkit::ComponentPtr editorPageLoadingScene();
 // A page without the support library.

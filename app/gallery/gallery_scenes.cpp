@@ -96,6 +96,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"editor-page-script", {editorPageScriptScene, kEditorPageNarrowSize, {}, {}, 0, true}},
         {"editor-page-preview",
          {editorPagePreviewScene, kEditorPageWideSize, searchThePreview, {}, 0, true}},
+        {"editor-page-menu",
+         {editorPageMenuScene, kEditorPageNarrowSize, openTheEditorSizeMenu, {}, 0, true}},
         {"editor-page-loading", {editorPageLoadingScene, kEditorPageNarrowSize, {}, {}, 0, true}},
         {"editor-page-unavailable", {editorPageUnavailableScene, kEditorPageNarrowSize}},
         // The panel's spinners and skeleton bars keep turning and sweeping.
