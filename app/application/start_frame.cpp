@@ -7,6 +7,7 @@
 #include "app/pages/home/home_page.h"
 #include "app/providers/navigation_state.h"
 #include "app/views/connection/requests_view.h"
+#include "app/views/dashboard/dashboard_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
@@ -19,6 +20,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
     // One memory for the run, so the tools list opens where it was left.
     auto toolsScroll = std::make_shared<tools::ToolsScrollMemory>();
     std::map<models::PageLabel, navigation::SectionBuilder> views{
+        {models::PageLabel::Dashboard,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<dashboard::DashboardView>(container());
+         }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<connection::RequestsView>(container());

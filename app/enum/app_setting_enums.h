@@ -35,6 +35,32 @@ constexpr auto wireTable(DashboardWidget)
                                             {MemoryInfo, "memoryInfo"}});
 }
 
+// Where a dashboard card can be shown.
+enum class SupportPlatform { Windows, Linux, MacOS, Android };
+
+// The platform this build runs on.
+constexpr SupportPlatform runningSupportPlatform()
+{
+#if defined(_WIN32)
+    return SupportPlatform::Windows;
+#elif defined(__APPLE__)
+    return SupportPlatform::MacOS;
+#elif defined(__ANDROID__)
+    return SupportPlatform::Android;
+#else
+    return SupportPlatform::Linux;
+#endif
+}
+
+// The VPN card needs the system's VPN service, which only Android offers; every other card
+// shows on every platform.
+constexpr bool isShownOn(DashboardWidget widget, SupportPlatform platform)
+{
+    if (widget == DashboardWidget::VpnButton)
+        return platform == SupportPlatform::Android;
+    return true;
+}
+
 enum class RequestFeed { Recent, Live };
 
 constexpr auto wireTable(RequestFeed)

@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scenes.h"
 
 #include "app/gallery/code_editor_scenes.h"
+#include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/editor_pieces_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
@@ -43,6 +44,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // Once the first frame has reported the window's size and the theme has settled.
         {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
         {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
+        {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000}},
+        {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
+        {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
         {"home-fade",
          {homeFadeScene,
           kHomeFadeSceneSize,

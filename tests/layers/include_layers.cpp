@@ -69,6 +69,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/views",
          {{"backup_and_restore", "config", "connection", "dashboard", "developer", "disclaimer",
            "general", "hotkey", "navigation", "network", "profiles", "proxies", "theme", "tools"}}},
+        {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",

@@ -1,0 +1,127 @@
+#include "app/gallery/dashboard_scenes.h"
+
+#include "app/gallery/scene_layout.h"
+#include "app/gallery/start_frame_scenes.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/dashboard_chip.h"
+#include "app/views/dashboard/widgets/dashboard_icon_button.h"
+
+#include "lumiq_ui/dashboard_connected_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+using namespace dashboard;
+
+ComponentPtr headerCard(DashboardDensity density, const QString& title)
+{
+    ComponentPtr card = std::make_shared<DashboardCard>(
+        DashboardCardOptions{.semanticLabel = title},
+        std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
+            .icon = speedGaugeGlyph(),
+            .title = title,
+            .trailing = {std::make_shared<DashboardChip>("v1.19")},
+            .actions = {std::make_shared<DashboardIconButton>(pencilGlyph(), "Edit", [] {})},
+            .showChevron = true}));
+    return fixedWidth(300, std::make_shared<DashboardDensityScope>(density, 1.0, std::move(card)));
+}
+
+// Three segments with the middle one chosen, as the outbound mode card draws them.
+class SegmentRow final : public toolkit::StatelessComponent {
+public:
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const DashboardColors colors = DashboardColors::of(context);
+        std::vector<ComponentPtr> segments;
+        const std::array<QString, 3> labels{"Rule", "Global", "Direct"};
+        for (int index = 0; index < 3; ++index) {
+            const QString label = labels.at(std::size_t(index));
+            segments.push_back(
+                toolkit::Flexible::expanded(std::make_shared<lumiq::DashboardConnectedButton>(
+                    lumiq::DashboardConnectedButtonOptions{
+                        .selected = index == 1,
+                        .isFirst = index == 0,
+                        .isLast = index == 2,
+                        .outerRadius = 26,
+                        .innerRadius = 12,
+                        .restColor = colors.block,
+                        .onPressed = [] {},
+                        .label = label,
+                        .contentBuilder = [label](toolkit::Color color) -> ComponentPtr {
+                            toolkit::TextStyle style;
+                            style.color = color;
+                            return toolkit::ConstrainedBox::sized(
+                                std::nullopt, 52,
+                                std::make_shared<toolkit::Align>(
+                                    std::make_shared<toolkit::Text>(label, style)));
+                        }})));
+        }
+        toolkit::FlexOptions row;
+        row.spacing = 3;
+        return fixedWidth(420, std::make_shared<DashboardCard>(DashboardCardOptions{},
+                                                               toolkit::Flex::row(segments, row)));
+    }
+};
+
+class ChromeBoard final : public toolkit::StatelessComponent {
+public:
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const DashboardColors colors = DashboardColors::of(context);
+        ComponentPtr cards = packedRow({headerCard(DashboardDensity::Mobile, "Network speed"),
+                                        headerCard(DashboardDensity::Compact, "Network speed"),
+                                        headerCard(DashboardDensity::Standard, "Network speed")},
+                                       16);
+        ComponentPtr chips = packedRow(
+            {std::make_shared<DashboardChip>("Idle"),
+             std::make_shared<DashboardChip>("Running", DashboardChipTone::Ok, true),
+             std::make_shared<DashboardChip>("Slow", DashboardChipTone::Warn, true),
+             std::make_shared<DashboardChip>("Large", DashboardChipTone::Ok, false, true)},
+            12);
+        ComponentPtr block = fixedWidth(
+            300, std::make_shared<DashboardCard>(
+                     DashboardCardOptions{},
+                     std::make_shared<DashboardBlock>(
+                         DashboardBlockOptions{.padding = toolkit::EdgeInsets::all(14)},
+                         std::make_shared<toolkit::Text>(
+                             "192.168.1.20",
+                             dashboardFigureStyle(context, lumiq::AppTextStyle::Title2)))));
+        return toolkit::DecoratedBox::colored(
+            colors.page,
+            std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets::all(24),
+                packedColumn({cards, chips, packedRow({std::make_shared<SegmentRow>(), block}, 16)},
+                             24)));
+    }
+};
+
+} // namespace
+
+ComponentPtr dashboardWideScene()
+{
+    return startFrame(kStartFrameWide);
+}
+
+ComponentPtr dashboardNarrowScene()
+{
+    return startFrame(kStartFrameNarrow);
+}
+
+ComponentPtr dashboardChromeScene()
+{
+    return std::make_shared<ChromeBoard>();
+}
+
+} // namespace ui::gallery

@@ -1,0 +1,128 @@
+#include "app/views/dashboard/dashboard_cards.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/widgets/dashboard_card.h"
+
+#include "toolkit/widgets/flex_components.h"
+
+#include <array>
+#include <functional>
+
+namespace dashboard {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+struct CardRow {
+    const lumiq::GlyphPtr& (*glyph)();
+    std::string (Words::*name)() const;
+    // None: the card is not built yet and shows its glyph and name.
+    ComponentPtr (*build)(reactive::Container&) = nullptr;
+};
+
+std::string vpnName(const Words&)
+{
+    return "VPN";
+}
+
+// The rows follow DashboardCardKind. VPN names are not translated; its row names the card
+// through vpnName.
+const std::array<CardRow, 20>& cardTable()
+{
+    static const std::array<CardRow, 20> table{{
+        {statusGlyph, &Words::status},
+        {speedGaugeGlyph, &Words::networkSpeed},
+        {outboundModeGlyph, &Words::outboundMode},
+        {shieldGlyph, nullptr},
+        {takeoverGlyph, &Words::networkTakeover},
+        {serviceStatusGlyph, &Words::serviceStatus},
+        {profileGlyph, &Words::profile},
+        {proxyGroupGlyph, &Words::proxyGroup},
+        {linkedNodesGlyph, &Words::connectionStats},
+        {intranetGlyph, &Words::intranetIP},
+        {memoryGlyph, &Words::memoryInfo},
+        {uploadGlyph, &Words::upload},
+        {downloadGlyph, &Words::download},
+        {outboundModeGlyph, &Words::outboundMode},
+        {takeoverGlyph, &Words::systemProxy},
+        {takeoverGlyph, &Words::tun},
+        {shieldGlyph, nullptr},
+        {serviceStatusGlyph, &Words::serviceStatus},
+        {proxyGroupGlyph, &Words::proxyGroup},
+        {tableGlyph, &Words::connections},
+    }};
+    return table;
+}
+
+QString rowName(const Words& words, const CardRow& row)
+{
+    return QString::fromStdString(row.name ? (words.*row.name)() : vpnName(words));
+}
+
+// A card whose own view is not there yet: its frame with its header.
+class PlaceholderCard final : public toolkit::StatelessComponent {
+public:
+    explicit PlaceholderCard(DashboardCardKind kind) : m_kind(kind) {}
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const CardRow& row = cardTable().at(std::size_t(m_kind));
+        const QString name = rowName(Words::of(context), row);
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return std::make_shared<DashboardCard>(
+            DashboardCardOptions{.semanticLabel = name},
+            toolkit::Flex::column({std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
+                                      .icon = row.glyph(), .title = name})},
+                                  column));
+    }
+
+private:
+    DashboardCardKind m_kind;
+};
+
+} // namespace
+
+DashboardCardKind cardKindOf(models::DashboardWidget widget)
+{
+    return DashboardCardKind(int(widget));
+}
+
+QString dashboardWidgetName(const Words& words, models::DashboardWidget widget)
+{
+    return rowName(words, cardTable().at(std::size_t(cardKindOf(widget))));
+}
+
+std::optional<QString> dashboardWidgetDescription(const Words& words,
+                                                  models::DashboardWidget widget)
+{
+    switch (widget) {
+    case models::DashboardWidget::CurrentOutbound:
+        return QString::fromStdString(words.currentOutboundDesc());
+    case models::DashboardWidget::ConnectionStats:
+        return QString::fromStdString(words.connectionStatsDesc());
+    case models::DashboardWidget::MemoryInfo:
+        return QString::fromStdString(words.memoryInfoDesc());
+    default:
+        return std::nullopt;
+    }
+}
+
+const lumiq::GlyphPtr& dashboardCardGlyph(DashboardCardKind kind)
+{
+    return cardTable().at(std::size_t(kind)).glyph();
+}
+
+ComponentPtr buildDashboardCard(reactive::Container& container, DashboardCardKind kind)
+{
+    const CardRow& row = cardTable().at(std::size_t(kind));
+    if (row.build)
+        return row.build(container);
+    return std::make_shared<PlaceholderCard>(kind);
+}
+
+} // namespace dashboard

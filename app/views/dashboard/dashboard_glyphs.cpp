@@ -1,0 +1,148 @@
+#include "app/views/dashboard/dashboard_glyphs.h"
+
+#include "lumiq_ui/icons/glyph_shapes.h"
+
+namespace dashboard {
+namespace {
+
+using namespace lumiq::glyph_shapes;
+
+using lumiq::GlyphClosure;
+using lumiq::GlyphFill;
+using lumiq::GlyphPtr;
+using lumiq::GlyphRole;
+
+constexpr GlyphRole kDashBody = GlyphRole::Body;
+constexpr GlyphRole kDashDetail = GlyphRole::Detail;
+
+} // namespace
+
+const GlyphPtr& pencilGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {polyline(
+             kDashBody,
+             {{4, 20, 0}, {4.6, 15.6, 0.6}, {15.6, 4.6, 1.2}, {19.4, 8.4, 1.2}, {8.4, 19.4, 0.6}},
+             GlyphClosure::Closed),
+         line(kDashDetail, 13, 7.2, 16.8, 11)});
+    return glyph;
+}
+
+const GlyphPtr& statusGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {path(kDashBody, "M7.4 6.6A7.6 7.6 0 1 0 16.6 6.6"), line(kDashDetail, 12, 3.5, 12, 11)});
+    return glyph;
+}
+
+const GlyphPtr& speedGaugeGlyph()
+{
+    static const GlyphPtr glyph = glyphOf({path(kDashBody, "M4.2 17.5A8.8 8.8 0 1 1 19.8 17.5"),
+                                           line(kDashDetail, 12, 14, 15.6, 9.4),
+                                           circle(kDashDetail, 12, 14, 1.4, GlyphFill::Solid)});
+    return glyph;
+}
+
+const GlyphPtr& outboundModeGlyph()
+{
+    // Two strokes from the top corners meeting and running down, with the corner marks.
+    static const GlyphPtr glyph =
+        glyphOf({polyline(kDashBody, {{4.5, 4, 0}, {12, 11.5, 2.5}, {12, 20.5, 0}}),
+                 line(kDashBody, 19.5, 4, 13.6, 9.9),
+                 polyline(kDashDetail, {{4.5, 9.5, 0}, {4.5, 4, 0.5}, {10, 4, 0}}),
+                 polyline(kDashDetail, {{14, 4, 0}, {19.5, 4, 0.5}, {19.5, 9.5, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& shieldGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {polyline(kDashBody,
+                  {{12, 3, 1}, {19.5, 6, 1.5}, {19, 13, 4}, {12, 21, 1}, {5, 13, 4}, {4.5, 6, 1.5}},
+                  GlyphClosure::Closed)});
+    return glyph;
+}
+
+const GlyphPtr& takeoverGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 12, 12, 8.8), line(kDashDetail, 7.5, 12, 16.5, 12),
+                 polyline(kDashDetail, {{13.5, 9, 0}, {16.5, 12, 0.4}, {13.5, 15, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& serviceStatusGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 12, 12, 8.8),
+                 polyline(kDashDetail, {{8, 12.4, 0}, {10.8, 15, 0.4}, {16, 9.2, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& profileGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {box(kDashBody, 5, 3, 19, 21, 2.5), line(kDashDetail, 8.5, 8.5, 15.5, 8.5),
+         line(kDashDetail, 8.5, 12.5, 15.5, 12.5), line(kDashDetail, 8.5, 16.5, 12.5, 16.5)});
+    return glyph;
+}
+
+const GlyphPtr& proxyGroupGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {box(kDashBody, 3.5, 3.5, 10.5, 10.5, 2), box(kDashBody, 13.5, 3.5, 20.5, 10.5, 2),
+         box(kDashBody, 3.5, 13.5, 10.5, 20.5, 2), box(kDashBody, 13.5, 13.5, 20.5, 20.5, 2)});
+    return glyph;
+}
+
+const GlyphPtr& linkedNodesGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 6, 12, 2.6), circle(kDashBody, 18, 5.5, 2.6),
+                 circle(kDashBody, 18, 18.5, 2.6), line(kDashDetail, 8.3, 10.8, 15.7, 6.8),
+                 line(kDashDetail, 8.3, 13.2, 15.7, 17.2)});
+    return glyph;
+}
+
+const GlyphPtr& intranetGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({box(kDashBody, 3, 4, 21, 15, 2.5), line(kDashDetail, 12, 15, 12, 19),
+                 line(kDashDetail, 7.5, 19.5, 16.5, 19.5)});
+    return glyph;
+}
+
+const GlyphPtr& memoryGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({box(kDashBody, 6, 6, 18, 18, 2.5), box(kDashDetail, 9.5, 9.5, 14.5, 14.5, 1),
+                 line(kDashDetail, 9.5, 3, 9.5, 6), line(kDashDetail, 14.5, 3, 14.5, 6),
+                 line(kDashDetail, 9.5, 18, 9.5, 21), line(kDashDetail, 14.5, 18, 14.5, 21)});
+    return glyph;
+}
+
+const GlyphPtr& uploadGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 12, 20, 12, 4.5),
+                 polyline(kDashBody, {{6, 10.5, 0}, {12, 4.5, 0.6}, {18, 10.5, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& downloadGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 12, 4, 12, 19.5),
+                 polyline(kDashBody, {{6, 13.5, 0}, {12, 19.5, 0.6}, {18, 13.5, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& tableGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({box(kDashBody, 3, 4, 21, 20, 2.5), line(kDashDetail, 3.2, 9.5, 20.8, 9.5),
+                 line(kDashDetail, 3.2, 14.8, 20.8, 14.8), line(kDashDetail, 9.5, 9.5, 9.5, 19.8)});
+    return glyph;
+}
+
+} // namespace dashboard

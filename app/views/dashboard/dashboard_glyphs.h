@@ -1,0 +1,25 @@
+#pragma once
+
+#include "lumiq_ui/icons/glyph.h"
+
+namespace dashboard {
+
+// The dashboard's own glyphs on the kit's 24-unit square; each is made once.
+[[nodiscard]] const lumiq::GlyphPtr& pencilGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& statusGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& speedGaugeGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& outboundModeGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& shieldGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& takeoverGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& serviceStatusGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& profileGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& proxyGroupGlyph();
+// Three linked nodes.
+[[nodiscard]] const lumiq::GlyphPtr& linkedNodesGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& intranetGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& memoryGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& uploadGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& downloadGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& tableGlyph();
+
+} // namespace dashboard

@@ -1,0 +1,36 @@
+#include "app/views/dashboard/widgets/dashboard_icon_button.h"
+
+#include "lumiq_ui/button_style.h"
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/tap_target_size.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/overflow_box.h"
+
+namespace dashboard {
+
+toolkit::ComponentPtr DashboardIconButton::build(toolkit::BuildContext& context) const
+{
+    constexpr double kGlyphSize = 18;
+    auto style = std::make_shared<lumiq::ButtonStyle>();
+    style->padding = lumiq::DirectionalInsets{};
+    style->minimumSize = QSizeF(kExtent, kExtent);
+    style->fixedSize = QSizeF(kExtent, kExtent);
+    style->tapTargetSize = lumiq::TapTargetSize::ShrinkWrap;
+    const toolkit::Color secondary(lumiq::colorSchemeOf(context).onSurfaceVariant);
+    auto button = std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+        .onPressed = m_onPressed,
+        .icon = std::make_shared<lumiq::GlyphIcon>(
+            m_icon, lumiq::GlyphIconOptions{.size = kGlyphSize, .color = secondary}),
+        .tooltip = m_tooltip,
+        .iconSize = kGlyphSize,
+        .style = std::move(style)});
+    return toolkit::ConstrainedBox::sized(
+        kExtent, std::nullopt,
+        std::make_shared<toolkit::OverflowBox>(
+            toolkit::ConstrainedBox::sized(kExtent, kExtent, button)));
+}
+
+} // namespace dashboard

@@ -1,0 +1,378 @@
+#include "app/views/dashboard/dashboard_view.h"
+
+#include "app/common/app_state.h"
+#include "app/common/compact_number.h"
+#include "app/models/settings/config.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/localizations_scope.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_layout.h"
+#include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/dashboard_card.h"
+#include "tests/support/loaded_messages.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace dashboard {
+namespace {
+
+using namespace std::chrono_literals;
+using models::DashboardWidget;
+
+void visitBelow(toolkit::Element& element, const std::function<void(toolkit::Element&)>& visit)
+{
+    element.visitChildren([&visit](toolkit::Element& child) {
+        visit(child);
+        visitBelow(child, visit);
+    });
+}
+
+TEST(DashboardDensityTest, TheRoomChoosesTheDensity)
+{
+    struct Case {
+        double width;
+        double height;
+        DashboardDensity density;
+    };
+    const Case cases[] = {
+        {639, 2000, DashboardDensity::Mobile},   {640, 823, DashboardDensity::Compact},
+        {640, 824, DashboardDensity::Standard},  {859, 900, DashboardDensity::Standard},
+        {860, 2000, DashboardDensity::Compact},  {1039, 2000, DashboardDensity::Compact},
+        {1040, 824, DashboardDensity::Standard}, {1040, 823, DashboardDensity::Compact},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dashboardDensityFor(c.width, c.height), c.density)
+            << c.width << " × " << c.height;
+}
+
+TEST(DashboardDensityTest, TheTableCardNeedsItsHeaderAndThreeRows)
+{
+    // Segment top, segment, gap of 12, then three rows and the header row of 32.
+    EXPECT_DOUBLE_EQ(connectionsTableMinHeight(DashboardDensity::Mobile, 1), 16 + 36 + 12 + 134);
+    EXPECT_DOUBLE_EQ(connectionsTableMinHeight(DashboardDensity::Compact, 1), 16 + 32 + 12 + 128);
+    EXPECT_DOUBLE_EQ(connectionsTableMinHeight(DashboardDensity::Standard, 2),
+                     14 + 72 + 12 + 2 * 134);
+}
+
+TEST(DashboardGridPlanTest, ColumnsAreCappedAndCentred)
+{
+    const DashboardGridPadding padding{.top = 84, .bottom = 24};
+    const DashboardGridPlan roomy =
+        planDashboardGrid({3000, 900}, 4, 16, DashboardDensity::Standard, 1, padding);
+    EXPECT_DOUBLE_EQ(roomy.columnWidth, 440);
+    EXPECT_DOUBLE_EQ(roomy.startPadding - 16, roomy.endPadding - 24) << "centred";
+    EXPECT_DOUBLE_EQ(roomy.startPadding + roomy.endPadding + 4 * 440 + 3 * 16, 3000);
+
+    const DashboardGridPlan doubled =
+        planDashboardGrid({4000, 900}, 4, 16, DashboardDensity::Standard, 2, padding);
+    EXPECT_DOUBLE_EQ(doubled.columnWidth, 880);
+    EXPECT_DOUBLE_EQ(doubled.rows.status, 2 * roomy.rows.status);
+    EXPECT_DOUBLE_EQ(doubled.rows.summary, 240);
+
+    const DashboardGridPlan squeezed =
+        planDashboardGrid({1000, 900}, 4, 12, DashboardDensity::Compact, 1, padding);
+    EXPECT_DOUBLE_EQ(squeezed.columnWidth, (1000 - 40 - 36) / 4.0);
+    EXPECT_DOUBLE_EQ(squeezed.startPadding, 16);
+}
+
+TEST(DashboardGridPlanTest, TheFourColumnGridEndsByTheHeightLeft)
+{
+    const DashboardGridPadding padding{.top = 84, .bottom = 24};
+    const auto endAt = [&](double height) {
+        return planDashboardGrid({1200, height}, 4, 12, DashboardDensity::Compact, 1, padding).end;
+    };
+    const DashboardGridPlan plan =
+        planDashboardGrid({1200, 700}, 4, 12, DashboardDensity::Compact, 1, padding);
+    EXPECT_DOUBLE_EQ(plan.fixedHeight, 84 + 24 + 176 + 56 + 152 + 36);
+    const double table = plan.fixedHeight + connectionsTableMinHeight(DashboardDensity::Compact, 1);
+    const double summary = plan.fixedHeight + plan.rows.summary;
+    EXPECT_EQ(endAt(table), DashboardGridEnd::Table);
+    EXPECT_EQ(endAt(table - 1), DashboardGridEnd::Summary);
+    EXPECT_EQ(endAt(summary), DashboardGridEnd::Summary);
+    EXPECT_EQ(endAt(summary - 1), DashboardGridEnd::ScrollingSummary);
+    EXPECT_EQ(planDashboardGrid({700, 5000}, 2, 12, DashboardDensity::Standard, 1, padding).end,
+              DashboardGridEnd::ScrollingSummary)
+        << "two columns always scroll at their natural height";
+}
+
+TEST(DashboardGridPlanTest, OnlyShownKindsAreListed)
+{
+    using enum DashboardWidget;
+    EXPECT_TRUE(shownDashboardWidgets({VpnButton}, models::SupportPlatform::Linux).empty());
+    EXPECT_EQ(shownDashboardWidgets({NetworkSpeed, VpnButton, Profiles},
+                                    models::SupportPlatform::Windows),
+              (std::vector{NetworkSpeed, Profiles}));
+    EXPECT_EQ(shownDashboardWidgets({VpnButton}, models::SupportPlatform::Android),
+              std::vector{VpnButton});
+}
+
+TEST(DashboardStyleTest, CountsGroupUpTo99999ThenGoCompact)
+{
+    const std::pair<std::int64_t, std::string> cases[] = {{0, "0"},          {999, "999"},
+                                                          {1000, "1,000"},   {12345, "12,345"},
+                                                          {99999, "99,999"}, {-4200, "-4,200"}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(formatDashboardCount(count), text);
+    EXPECT_EQ(formatDashboardCount(100000), common::formatCompactNumber(100000));
+    EXPECT_NE(formatDashboardCount(100000), "100,000");
+}
+
+TEST(DashboardStyleTest, ShadowsBlurAsTheirDesignSaysAndFollowTheBrightness)
+{
+    EXPECT_DOUBLE_EQ(DashboardShadows::shadow(10, 2, 6, 0).blurSigma(), 3);
+    EXPECT_DOUBLE_EQ(DashboardShadows::shadow(10, 2, 1, 0).blurRadius, 0);
+    EXPECT_EQ(DashboardShadows::e1(false).size(), 3u);
+    EXPECT_EQ(DashboardShadows::e1(true).size(), 2u);
+    EXPECT_EQ(DashboardShadows::e2(true).back().color.alpha(), 179);
+}
+
+// A card of a known content size, in a scope or outside any.
+class DashboardCardTest : public ::testing::Test {
+protected:
+    QSizeF cardSize(std::optional<DashboardDensity> density)
+    {
+        toolkit::ComponentPtr card = std::make_shared<DashboardCard>(
+            DashboardCardOptions{}, toolkit::ConstrainedBox::sized(100, 50));
+        if (density)
+            card = std::make_shared<DashboardDensityScope>(*density, 1.0, card);
+        view.setContent(std::make_shared<lumiq::Theme>(
+            lumiq::testing::kitTheme(),
+            std::make_shared<toolkit::Align>(
+                std::make_shared<toolkit::Align>(card, toolkit::Alignment::center, 1.0, 1.0,
+                                                 m_key.key()),
+                toolkit::Alignment::topLeft)));
+        view.advance(16ms);
+        return m_key.currentRenderBox()->size();
+    }
+
+    toolkit::HeadlessView view{{400, 300}};
+
+private:
+    toolkit::GlobalKey m_key;
+};
+
+TEST_F(DashboardCardTest, PaddingFollowsTheDensityAndIsMobileOutsideAnyScope)
+{
+    EXPECT_EQ(cardSize(std::nullopt), QSizeF(100 + 44, 50 + 40));
+    EXPECT_EQ(cardSize(DashboardDensity::Mobile), QSizeF(144, 90));
+    EXPECT_EQ(cardSize(DashboardDensity::Compact), QSizeF(140, 82));
+    EXPECT_EQ(cardSize(DashboardDensity::Standard), QSizeF(140, 86));
+}
+
+TEST(DashboardCappedRowTest, TheTrailingPartGetsItsShareOfWhatTheSpacingLeaves)
+{
+    EXPECT_DOUBLE_EQ(cappedTrailingWidth(208, 8, 0.5), 100);
+    EXPECT_DOUBLE_EQ(cappedTrailingWidth(5, 8, 0.5), 0) << "narrower than its spacing";
+}
+
+// The page in a window of its own, over a fresh state container.
+class DashboardViewTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view.advance(1s);
+    }
+
+    // The page gets `page`; the window is `window` wide with a sidebar of `side`.
+    void show(QSizeF page, double textScale = 1, double window = 0, double side = 0)
+    {
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        facts.size = page;
+        facts.textScale = textScale;
+        view.setMediaFacts(facts);
+        container.notifier(providers::viewSizeProvider)
+            ->setState({window > 0 ? window : page.width(), page.height()});
+        container.notifier(providers::sideWidthProvider)->setState(side);
+        if (!m_shown) {
+            m_shown = true;
+            view.setContent(std::make_shared<l10n::LocalizationsScope>(
+                l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+                std::make_shared<lumiq::ViewScope>(
+                    page, false, QSizeF(),
+                    std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                        .home = std::make_shared<DashboardView>(container, pageKey.key()),
+                        .theme = lumiq::testing::kitTheme()}))));
+        }
+        view.advance(500ms);
+    }
+
+    template <typename T>
+    const T* found()
+    {
+        const T* result = nullptr;
+        if (auto* element = dynamic_cast<toolkit::Element*>(pageKey.currentContext()))
+            visitBelow(*element, [&result](toolkit::Element& child) {
+                if (const auto* component = dynamic_cast<const T*>(&child.component());
+                    component && !result)
+                    result = component;
+            });
+        return result;
+    }
+    std::optional<DashboardDensity> density()
+    {
+        const auto* scope = found<DashboardDensityScope>();
+        return scope ? std::optional(scope->density()) : std::nullopt;
+    }
+    int columns()
+    {
+        const auto* grid = found<DesktopDashboard>();
+        return grid ? grid->columns() : 0;
+    }
+    std::vector<QString> texts()
+    {
+        std::vector<QString> shown;
+        if (auto* element = dynamic_cast<toolkit::Element*>(pageKey.currentContext()))
+            visitBelow(*element, [&shown](toolkit::Element& child) {
+                if (const auto* text = dynamic_cast<const toolkit::Text*>(&child.component()))
+                    shown.push_back(text->span().toPlainText());
+            });
+        return shown;
+    }
+    bool showsText(const QString& text) { return std::ranges::count(texts(), text) > 0; }
+    // The bar's icon button with the tooltip, pressed at its centre.
+    bool pressAction(const QString& tooltip)
+    {
+        toolkit::RenderBox* box = nullptr;
+        if (auto* element = dynamic_cast<toolkit::Element*>(pageKey.currentContext()))
+            visitBelow(*element, [&](toolkit::Element& child) {
+                if (const auto* button = dynamic_cast<const lumiq::IconButton*>(&child.component());
+                    button && button->options().tooltip == tooltip)
+                    box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject());
+            });
+        if (!box)
+            return false;
+        view.tap(box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
+        view.advance(500ms);
+        return true;
+    }
+    bool hasAction(const QString& tooltip)
+    {
+        bool has = false;
+        if (auto* element = dynamic_cast<toolkit::Element*>(pageKey.currentContext()))
+            visitBelow(*element, [&](toolkit::Element& child) {
+                if (const auto* button = dynamic_cast<const lumiq::IconButton*>(&child.component()))
+                    has = has || button->options().tooltip == tooltip;
+            });
+        return has;
+    }
+
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    toolkit::HeadlessView view{{1280, 720}};
+    reactive::Container container{
+        providers::buildStartupOverrides(common::AppState{}, models::Config{}, false),
+        view.timers()};
+    toolkit::GlobalKey pageKey;
+
+private:
+    bool m_shown = false;
+};
+
+TEST_F(DashboardViewTest, ThePageSizeChoosesLayoutDensityAndColumns)
+{
+    struct Case {
+        QSizeF page;
+        DashboardDensity density;
+        int columns;
+    };
+    const Case cases[] = {
+        {{639, 900}, DashboardDensity::Mobile, 0},   {{640, 823}, DashboardDensity::Compact, 2},
+        {{640, 824}, DashboardDensity::Standard, 2}, {{859, 900}, DashboardDensity::Standard, 2},
+        {{860, 900}, DashboardDensity::Compact, 4},  {{1040, 824}, DashboardDensity::Standard, 4},
+    };
+    for (const Case& c : cases) {
+        show(c.page);
+        EXPECT_EQ(density(), c.density) << c.page.width() << " × " << c.page.height();
+        EXPECT_EQ(columns(), c.columns) << c.page.width() << " × " << c.page.height();
+        EXPECT_EQ(found<MobileDashboard>() != nullptr, c.density == DashboardDensity::Mobile);
+    }
+}
+
+TEST_F(DashboardViewTest, ASidebarAndTheTextScaleShrinkTheRoom)
+{
+    // A 900-wide window with a 240 sidebar leaves 660 for the page.
+    show({660, 900}, 1, 900, 240);
+    EXPECT_EQ(density(), DashboardDensity::Standard);
+    EXPECT_FALSE(hasAction("Edit dashboard"));
+    show({660, 700}, 1, 900, 240);
+    EXPECT_EQ(density(), DashboardDensity::Compact);
+
+    show({660, 900}, 1.5, 900, 240);
+    EXPECT_EQ(density(), DashboardDensity::Mobile) << "660 / 1.5 is 440";
+    EXPECT_TRUE(hasAction("Edit dashboard"));
+    EXPECT_EQ(found<DashboardDensityScope>()->scale(), 1.5);
+
+    show({1280, 1700}, 2);
+    EXPECT_EQ(density(), DashboardDensity::Standard) << "640 × 850 once halved";
+    EXPECT_EQ(columns(), 2);
+}
+
+TEST_F(DashboardViewTest, ATextScaleBelowOneKeepsTheScaleButShrinksTheSpacing)
+{
+    show({800, 700}, 0.8);
+    EXPECT_EQ(found<DashboardDensityScope>()->scale(), 1);
+    EXPECT_EQ(density(), DashboardDensity::Compact) << "the room is not grown either";
+    EXPECT_DOUBLE_EQ(found<DesktopDashboard>()->spacing(), 12 * 0.9) << "the laptop's 12";
+}
+
+TEST_F(DashboardViewTest, TheNarrowListShowsTheStoredShownKindsInOrder)
+{
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
+        props.dashboardWidgets = {DashboardWidget::Profiles, DashboardWidget::VpnButton,
+                                  DashboardWidget::NetworkSpeed};
+        return props;
+    });
+    show({600, 720});
+    std::vector<QString> shown = texts();
+    std::erase_if(shown, [](const QString& text) { return text == "Dashboard"; });
+    EXPECT_EQ(shown, (std::vector<QString>{"Profile", "Network speed"}));
+
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
+        props.dashboardWidgets = {DashboardWidget::VpnButton};
+        return props;
+    });
+    view.advance(100ms);
+    EXPECT_FALSE(showsText("Profile"));
+    EXPECT_FALSE(showsText("VPN")) << "a kind only another platform shows";
+}
+
+TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
+{
+    show({600, 720});
+    ASSERT_TRUE(pressAction("Edit dashboard"));
+    EXPECT_TRUE(showsText("Edit dashboard"));
+    EXPECT_FALSE(hasAction("Edit dashboard"));
+
+    show({1000, 720});
+    EXPECT_TRUE(showsText("Dashboard")) << "widening leaves edit mode";
+    EXPECT_FALSE(showsText("Edit dashboard"));
+    show({600, 720});
+    EXPECT_TRUE(showsText("Dashboard"));
+    EXPECT_TRUE(hasAction("Edit dashboard")) << "narrowing again shows the plain list";
+
+    ASSERT_TRUE(pressAction("Edit dashboard"));
+    ASSERT_TRUE(pressAction("Done"));
+    EXPECT_TRUE(showsText("Dashboard"));
+    EXPECT_TRUE(hasAction("Edit dashboard"));
+}
+
+} // namespace
+} // namespace dashboard
