@@ -22,6 +22,7 @@
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 #include "app/gallery/startup_screen_scenes.h"
+#include "app/gallery/update_dialog_scenes.h"
 #include "app/gallery/widget_scenes.h"
 
 namespace ui::gallery {
@@ -142,6 +143,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {[] { return pendingBannerScene(kOrderWideSceneSize); }, kOrderWideSceneSize}},
         {"pending-banner-narrow",
          {[] { return pendingBannerScene(kOrderNarrowSceneSize); }, kOrderNarrowSceneSize}},
+        // The mirror choice's spinner keeps turning.
+        {"update-dialog", {updateDialogScene, kUpdateDialogWideSize, {}, {}, 0, true}},
+        {"update-dialog-progress", {updateDialogProgressScene, kUpdateDialogWideSize}},
+        {"update-dialog-narrow", {updateDialogNarrowScene, kUpdateDialogNarrowSize}},
     };
     return kScenes;
 }

@@ -33,6 +33,8 @@ XboardModuleServices::XboardModuleServices(XboardModuleServicesSetup setup)
         .preferences = [preferences] { return preferences; },
         .wallClockMs = std::move(wallClockMs)});
 
+    setup.container.notifier(manualUpdateChecksProvider)->set(m_updateChecks);
+
     XbGeoUpdateService* geo = m_geoRefresh.get();
     m_coreStatus = setup.container.listen(
         providers::coreStatusProvider,

@@ -1,14 +1,20 @@
 #include "app/xboard/providers/xb_update_providers.h"
 
+#include "app/providers/app_path_provider.h"
+#include "app/settings/app_path.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/endpoints/endpoint_race_controller.h"
 #include "app/xboard/services/release_http_client.h"
+#include "app/xboard/services/update/installer_launcher.h"
 #include "app/xboard/services/update/update_sample_client.h"
+#include "app/xboard/services/update/xb_update_gate.h"
 #include "app/xboard/services/update/xb_update_region_lookup.h"
 #include "app/xboard/services/update/xb_update_service.h"
 #include "app/xboard/services/update/xb_update_source_probe.h"
 #include "reactive/container.h"
 #include "xboard_sdk/xboard_sdk.h"
+
+#include <QDir>
 
 #include <map>
 
@@ -32,6 +38,44 @@ const reactive::Provider<std::shared_ptr<const XbUpdateSourceProbeFactory>>
             return std::make_unique<XbUpdateSourceProbe>(createUpdateSampleClient(), timers);
         });
     }};
+
+namespace update_download {
+
+// What the one downloader of the process works with; the gate keeps a second update out.
+struct Parts {
+    XbUpdateGate gate;
+    std::unique_ptr<InstallerDownloadClient> client;
+    std::unique_ptr<InstallerLauncher> launcher;
+    std::unique_ptr<XbApkDownloader> downloader;
+};
+
+QCoro::Task<DownloadResult> run(std::shared_ptr<Parts> parts, XbInstallerDownload request)
+{
+    QCoro::Task<DownloadResult> running = parts->downloader->downloadAndInstall(std::move(request));
+    co_return co_await std::move(running);
+}
+
+} // namespace update_download
+
+const reactive::Provider<std::shared_ptr<const XbUpdateDownload>> xbUpdateDownloadProvider(
+    [](reactive::Ref& ref) {
+        auto parts = std::make_shared<update_download::Parts>();
+        parts->client = createInstallerDownloadClient(ref.container().timers());
+        parts->launcher = createPlatformInstallerLauncher();
+        const QString root =
+            QDir(ref.read(providers::appPathProvider)->tempDirPath()).filePath("update");
+        parts->downloader =
+            std::make_unique<XbApkDownloader>(parts->gate, *parts->client, *parts->launcher, root);
+        return std::make_shared<const XbUpdateDownload>([parts](XbInstallerDownload request) {
+            return update_download::run(parts, std::move(request));
+        });
+    },
+    reactive::Lifetime::Kept);
+
+const reactive::Provider<bool> xbInAppUpdateSupportedProvider([](reactive::Ref&) { return true; });
+
+const reactive::NotifierProvider<PanelHolder<std::shared_ptr<ContainerUpdateChecks>>>
+    manualUpdateChecksProvider(reactive::Lifetime::Kept);
 
 namespace update_adapters {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/xboard/config/xboard_module_ports.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/services/update/xb_apk_downloader.h"
 #include "app/xboard/services/update/xb_update_service.h"
 #include "app/xboard/services/update/xb_update_source_ranking.h"
 #include "reactive/notifier.h"
@@ -10,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 namespace reactive {
@@ -37,6 +40,14 @@ extern const reactive::Provider<std::shared_ptr<const XbUpdateRegionLookupFactor
 extern const reactive::Provider<std::shared_ptr<const XbUpdateSourceProbeFactory>>
     xbUpdateSourceProbeFactoryProvider;
 
+// Fetches an offered installer from the first source that delivers it and starts it.
+using XbUpdateDownload = std::function<QCoro::Task<DownloadResult>(XbInstallerDownload)>;
+// The process's one downloader (one update at a time), fetching into "update" under the
+// application's temporary folder.
+extern const reactive::Provider<std::shared_ptr<const XbUpdateDownload>> xbUpdateDownloadProvider;
+// Whether this build installs an update itself; without, the dialog hands a link to the browser.
+extern const reactive::Provider<bool> xbInAppUpdateSupportedProvider;
+
 // The process's update checks, against the client and race controller start-up published.
 // Nothing happens while either is missing. timers measures the once-a-day start-up runs.
 class ContainerUpdateChecks final : public UpdateCheckPort {
@@ -58,5 +69,9 @@ private:
     std::unique_ptr<Adapters> m_adapters;
     std::unique_ptr<XbUpdateService> m_service;
 };
+
+// The checks the user asks for, once the module's services exist; none before.
+extern const reactive::NotifierProvider<PanelHolder<std::shared_ptr<ContainerUpdateChecks>>>
+    manualUpdateChecksProvider;
 
 } // namespace xbpanel
