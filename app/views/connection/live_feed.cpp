@@ -156,12 +156,14 @@ private:
         reactive::Container& container = component().container();
         if (container.read(providers::coreStatusProvider) != models::CoreStatus::Connected)
             co_return std::vector<models::TrackerInfo>{};
+        // The feed may be gone when the answer comes: nothing of it is read after the call.
+        common::CommonPrint* const logger = component().logger();
         try {
             auto call = providers::coreHandlerOf(container).connectionList();
             co_return co_await std::move(call);
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            if (common::CommonPrint* logger = component().logger())
+            if (logger)
                 logger->log("updateConnections error: " + presentation::describeError(error),
                             core::coreFailureLogLevel(error));
         }

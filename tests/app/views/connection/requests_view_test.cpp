@@ -1,111 +1,11 @@
-#include "app/views/connection/requests_view.h"
-
-#include "app/presentation/dialogs.h"
-#include "app/providers/app_state_overrides.h"
-#include "app/providers/core_handler_provider.h"
-#include "app/providers/dialogs_provider.h"
-#include "app/providers/runtime_holders.h"
-#include "app/providers/settings_holders.h"
-#include "app/ui/localizations_scope.h"
-#include "tests/support/app/shown_texts.h"
-#include "tests/support/core/standin_core_fixture.h"
-#include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
-#include "tests/support/providers/recording_presenter.h"
-
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/view_scope.h"
-
-#include "reactive/microtask_queue.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
+#include "tests/app/views/connection/requests_page_fixture.h"
 
 namespace connection {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The stand-in's handler, counting the calls of each method.
-class CountingHandler final : public core::CoreHandlerInterface {
-public:
-    explicit CountingHandler(core::CoreHandlerInterface& inner) : m_inner(inner) {}
-
-    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
-                                      std::optional<reactive::Milliseconds> timeout) override
-    {
-        ++calls[method];
-        return m_inner.invoke(method, std::move(arguments), timeout);
-    }
-    QCoro::Task<core::CoreLifecycleResult> start() override { return m_inner.start(); }
-    QCoro::Task<core::CoreLifecycleResult> restart() override { return m_inner.restart(); }
-
-    std::map<core::CoreMethod, int> calls;
-
-private:
-    core::CoreHandlerInterface& m_inner;
-};
-
-class RequestsViewTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
-    }
-
-    void show(std::optional<models::RequestFeed> feed = std::nullopt, bool active = true)
-    {
-        toolkit::MediaFacts facts = view.root().mediaFacts();
-        facts.size = size;
-        view.setMediaFacts(facts);
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::PageActivityScope>(
-                    active, std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                                .home = std::make_shared<RequestsView>(container, feed),
-                                .theme = lumiq::testing::kitTheme()})))));
-        view.advance(500ms);
-    }
-    // Lets the core answer and the worker rank, a frame of virtual time at a time.
-    void waitFor(const std::function<bool()>& condition)
-    {
-        test_support::processUntil([&] {
-            reactive::MicrotaskQueue::main().drain();
-            view.advance(16ms);
-            return condition();
-        });
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    [[nodiscard]] int listCalls() { return counting.calls[core::CoreMethod::ConnectionList]; }
-
-    QSizeF size{1280, 720};
-    std::shared_ptr<const l10n::AppLocalizations> words =
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
-    core_test::StandinCore standin{{QStringLiteral("OMBREL_STANDIN_SYNTHETIC_CONNECTIONS=3")}};
-    CountingHandler counting{standin.handler};
-    presentation::Dialogs dialogs{*words};
-    std::shared_ptr<providers_test::RecordingPresenter> presenter =
-        std::make_shared<providers_test::RecordingPresenter>();
-    toolkit::HeadlessView view{size};
-    reactive::Container container{
-        [this] {
-            dialogs.setPresenter(presenter);
-            auto overrides =
-                providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
-            overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&counting));
-            overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
-            return overrides;
-        }(),
-        view.timers()};
-};
+using RequestsViewTest = connection_test::RequestsPage;
 
 TEST_F(RequestsViewTest, TheLiveFeedPollsWhileSeenAndClosesEveryConnection)
 {
