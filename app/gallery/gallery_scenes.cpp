@@ -22,6 +22,7 @@
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 #include "app/gallery/startup_screen_scenes.h"
+#include "app/gallery/theme_scenes.h"
 #include "app/gallery/update_dialog_scenes.h"
 #include "app/gallery/widget_scenes.h"
 
@@ -48,6 +49,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000}},
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
+        // Once the pages have come in.
+        {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
+        {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
         {"home-fade",
          {homeFadeScene,
           kHomeFadeSceneSize,

@@ -13,6 +13,7 @@
 #include "app/views/developer/developer_view.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/theme/theme_view.h"
 #include "app/views/tools/locale_item.h"
 #include "app/views/tools/tool_glyphs.h"
 
@@ -157,7 +158,8 @@ private:
     {
         return ui::buildListSection(
             {std::make_shared<LocaleItem>(component().container()),
-             pageRow(paintbrushGlyph(), words.theme(), titledPage(words.theme())),
+             pageRow(paintbrushGlyph(), words.theme(),
+                     std::make_shared<views::ThemeView>(component().container())),
              pageRow(keyboardGlyph(), words.hotkeyManagement(),
                      titledPage(words.hotkeyManagement())),
              pageRow(cloudSyncGlyph(), words.backupAndRestore(),
