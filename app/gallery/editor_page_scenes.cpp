@@ -1,26 +1,22 @@
 #include "app/gallery/editor_page_scenes.h"
 
+#include "app/gallery/scene_window.h"
+
 #include "app/core/native/native_lib.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/intl/message_registry.h"
-#include "app/l10n/locale.h"
 #include "app/models/profile/profile.h"
 #include "app/pages/editor/editor_page.h"
 #include "app/pages/editor/preview_profile_view.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/native_lib_provider.h"
-#include "app/ui/localizations_scope.h"
 
 #include "lumiq_ui/measure.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 
@@ -93,20 +89,12 @@ class EditorPageWindowState final : public toolkit::StateOf<EditorPageWindow> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        const QSizeF size = component().size();
-        toolkit::MediaFacts facts;
-        facts.size = size;
         toolkit::NavigatorOptions navigator;
         navigator.initialRouteObject = std::make_shared<toolkit::PageRoute>(
             [this](toolkit::BuildContext&) { return component().page()(*m_container); });
-        return toolkit::ConstrainedBox::sized(
-            size.width(), size.height(),
-            std::make_shared<toolkit::MediaScope>(
-                facts,
-                std::make_shared<l10n::LocalizationsScope>(
-                    l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(m_words),
-                    std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                        size, false, QSizeF(), std::make_shared<toolkit::Navigator>(navigator))))));
+        return sizedSceneWindow(component().size(), false,
+                                inSceneWords(std::make_shared<lumiq::TextScaleMeasure>(
+                                    std::make_shared<toolkit::Navigator>(navigator))));
     }
 
 protected:
@@ -122,10 +110,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<l10n::MessageRegistry> m_messages = std::make_shared<l10n::MessageRegistry>();
-    std::shared_ptr<const l10n::AppLocalizations> m_words =
-        l10n::AppLocalizations::load(m_messages, l10n::Locale{"en", std::nullopt, std::nullopt});
-    presentation::Dialogs m_dialogs{*m_words};
+    presentation::Dialogs m_dialogs{*sceneWords()};
     core::NativeLib m_library{[] { return std::make_unique<GalleryNativeLibrary>(); }};
     std::unique_ptr<reactive::Container> m_container;
 };

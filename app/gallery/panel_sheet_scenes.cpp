@@ -1,5 +1,6 @@
 #include "app/gallery/panel_sheet_scenes.h"
 
+#include "app/gallery/scene_window.h"
 #include "app/xboard/shell/sheets/account_code_sheet_view.h"
 #include "app/xboard/shell/sheets/login_sheet_view.h"
 #include "app/xboard/shell/sheets/xb_sheet_presenter.h"
@@ -11,7 +12,6 @@
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/gallery/gallery_scenes.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
@@ -19,7 +19,6 @@
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_components.h"
@@ -194,18 +193,15 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         const bool dark = lumiq::Theme::of(context).colorScheme().isDark();
-        toolkit::MediaFacts facts;
-        facts.size = m_size;
-        return std::make_shared<toolkit::MediaScope>(
-            facts, std::make_shared<lumiq::ViewScope>(
-                       m_size, false, QSizeF(),
-                       std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                           .home = std::make_shared<xbpanel::XbBrandTheme>(
-                               panelSheetBrand(), std::make_shared<PanelSheetPage>()),
-                           .theme = lumiq::gallery::galleryTheme(dark ? lumiq::Brightness::Dark
-                                                                      : lumiq::Brightness::Light,
-                                                                 lumiq::gallery::kDefaultSeed),
-                           .themeMode = dark ? lumiq::ThemeMode::Dark : lumiq::ThemeMode::Light})));
+        return sizedSceneWindow(
+            m_size, false,
+            std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                .home = std::make_shared<xbpanel::XbBrandTheme>(panelSheetBrand(),
+                                                                std::make_shared<PanelSheetPage>()),
+                .theme = lumiq::gallery::galleryTheme(dark ? lumiq::Brightness::Dark
+                                                           : lumiq::Brightness::Light,
+                                                      lumiq::gallery::kDefaultSeed),
+                .themeMode = dark ? lumiq::ThemeMode::Dark : lumiq::ThemeMode::Light}));
     }
 
 private:
