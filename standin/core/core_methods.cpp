@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <set>
@@ -369,12 +370,19 @@ Json CoreMethods::dispatch(const std::string& method, const Json& arguments)
             throw CoreError("rule_set_error", "unable to read " + file.fileName().toStdString());
         return file.readAll().toStdString();
     }
-    if (method == "traffic.current")
-        return traffic(0, 0);
+    if (method == "traffic.current") {
+        const std::int64_t up = m_proxy.totalUpload() - m_uploadAtLastSample;
+        const std::int64_t down = m_proxy.totalDownload() - m_downloadAtLastSample;
+        m_uploadAtLastSample = m_proxy.totalUpload();
+        m_downloadAtLastSample = m_proxy.totalDownload();
+        return traffic(std::max<std::int64_t>(up, 0), std::max<std::int64_t>(down, 0));
+    }
     if (method == "traffic.total")
         return traffic(m_proxy.totalUpload(), m_proxy.totalDownload());
     if (method == "traffic.reset") {
         m_proxy.resetTotals();
+        m_uploadAtLastSample = 0;
+        m_downloadAtLastSample = 0;
         return nullptr;
     }
     if (method == "connection.list") {

@@ -71,6 +71,9 @@ private:
     std::int64_t m_coreEpoch = 1;
     std::int64_t m_routeVersion = 1;
     std::map<std::string, Json> m_sideLoaded;
+    // The totals at the previous "traffic.current", which answers what moved since.
+    std::int64_t m_uploadAtLastSample = 0;
+    std::int64_t m_downloadAtLastSample = 0;
     RouteProbes m_probes;
     // Declared before the proxy, whose connections record into it until they are gone.
     MitmRecorder m_recorder;

@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/speed_cards.h"
 
 #include "toolkit/widgets/flex_components.h"
 
@@ -22,6 +23,21 @@ struct CardRow {
     ComponentPtr (*build)(reactive::Container&) = nullptr;
 };
 
+ComponentPtr networkSpeedCard(reactive::Container& container)
+{
+    return std::make_shared<NetworkSpeedCard>(container);
+}
+
+ComponentPtr uploadSpeedCard(reactive::Container& container)
+{
+    return std::make_shared<SpeedCard>(container, TrafficDirection::Upload);
+}
+
+ComponentPtr downloadSpeedCard(reactive::Container& container)
+{
+    return std::make_shared<SpeedCard>(container, TrafficDirection::Download);
+}
+
 std::string vpnName(const Words&)
 {
     return "VPN";
@@ -33,7 +49,7 @@ const std::array<CardRow, 20>& cardTable()
 {
     static const std::array<CardRow, 20> table{{
         {statusGlyph, &Words::status},
-        {speedGaugeGlyph, &Words::networkSpeed},
+        {speedGaugeGlyph, &Words::networkSpeed, networkSpeedCard},
         {outboundModeGlyph, &Words::outboundMode},
         {shieldGlyph, nullptr},
         {takeoverGlyph, &Words::networkTakeover},
@@ -43,8 +59,8 @@ const std::array<CardRow, 20>& cardTable()
         {linkedNodesGlyph, &Words::connectionStats},
         {intranetGlyph, &Words::intranetIP},
         {memoryGlyph, &Words::memoryInfo},
-        {uploadGlyph, &Words::upload},
-        {downloadGlyph, &Words::download},
+        {uploadGlyph, &Words::upload, uploadSpeedCard},
+        {downloadGlyph, &Words::download, downloadSpeedCard},
         {outboundModeGlyph, &Words::outboundMode},
         {takeoverGlyph, &Words::systemProxy},
         {takeoverGlyph, &Words::tun},

@@ -341,9 +341,13 @@ TEST_F(DashboardViewTest, TheNarrowListShowsTheStoredShownKindsInOrder)
         return props;
     });
     show({600, 720});
-    std::vector<QString> shown = texts();
-    std::erase_if(shown, [](const QString& text) { return text == "Dashboard"; });
-    EXPECT_EQ(shown, (std::vector<QString>{"Profile", "Network speed"}));
+    const std::vector<QString> shown = texts();
+    const auto profile = std::ranges::find(shown, QString("Profile"));
+    const auto speed = std::ranges::find(shown, QString("Network speed"));
+    ASSERT_NE(profile, shown.end());
+    ASSERT_NE(speed, shown.end());
+    EXPECT_LT(profile, speed) << "in the stored order";
+    EXPECT_FALSE(showsText("VPN"));
 
     container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
         props.dashboardWidgets = {DashboardWidget::VpnButton};
@@ -372,6 +376,15 @@ TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
     ASSERT_TRUE(pressAction("Done"));
     EXPECT_TRUE(showsText("Dashboard"));
     EXPECT_TRUE(hasAction("Edit dashboard"));
+}
+
+TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
+{
+    for (const QSizeF page : {QSizeF(1280, 720), QSizeF(600, 720), QSizeF(1280, 1000)}) {
+        show(page);
+        view.advance(2s);
+        EXPECT_TRUE(view.isIdle()) << page.width() << " × " << page.height();
+    }
 }
 
 } // namespace
