@@ -150,7 +150,12 @@ const reactive::AsyncProvider<XbNoticeState>
             co_return XbNoticeState{};
         std::string owner = kAnonymousOwner;
         try {
-            owner = userIdHashOf(sdk ? co_await sdk->getToken() : std::nullopt);
+            std::optional<std::string> token;
+            if (sdk) {
+                QCoro::Task<std::optional<std::string>> reading = sdk->getToken();
+                token = co_await std::move(reading);
+            }
+            owner = userIdHashOf(token);
         } catch (const std::exception&) {
             owner = kAnonymousOwner;
         }
