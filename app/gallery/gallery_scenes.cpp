@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scenes.h"
 
+#include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
@@ -32,6 +33,15 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        // The bound page's indicator spins: its server check never answers in a scene.
+        {"backup", {backupScene, kBackupScenesSize, {}, {}, 0, true}},
+        {"backup-options", {backupOptionsScene, kBackupScenesSize, openTheRestoreOptions}},
+        // The checking indicator spins.
+        {"dav-indicator", {davIndicatorScene, kDavIndicatorSceneSize, {}, {}, 0, true}},
+        {"webdav-form", {webdavFormScene, kBackupScenesSize, openTheEmptyWebdavForms}},
+        // The bound page behind the form checks its server.
+        {"webdav-form-editing",
+         {webdavFormEditingScene, kBackupScenesSize, openTheWebdavFormsToEdit, {}, 0, true}},
         {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
         {"nested-form-sheet", {nestedFormSheetScene, kFormScenesSize, openTheNestedFormSheets}},
         {"selection-sheet", {selectionSheetScene, kFormScenesSize, openTheSelectionSheets}},

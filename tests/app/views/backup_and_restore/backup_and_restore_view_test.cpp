@@ -337,6 +337,8 @@ TEST_F(BackupViewTest, TheIndicatorShowsWhetherTheServerAnswers)
     bind({server.url().toStdString(), "alice", "pw", "backup.zip"});
     EXPECT_EQ(indicator(), kIndicatorChecking) << "spins while the check runs";
     settleUntil([&] { return indicator() == kIndicatorReachable; });
+    settle();
+    EXPECT_TRUE(view.isIdle()) << "the spinner stops once the check ended";
 
     // The file row renames the archive; the server is the same, so nothing is checked again.
     tap("File");
