@@ -12,6 +12,7 @@
 #include "app/views/backup_and_restore/backup_and_restore_view.h"
 #include "app/views/developer/developer_view.h"
 #include "app/views/disclaimer/disclaimer_view.h"
+#include "app/views/hotkey/hotkey_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/theme/theme_view.h"
 #include "app/views/tools/locale_item.h"
@@ -161,7 +162,7 @@ private:
              pageRow(paintbrushGlyph(), words.theme(),
                      std::make_shared<views::ThemeView>(component().container())),
              pageRow(keyboardGlyph(), words.hotkeyManagement(),
-                     titledPage(words.hotkeyManagement())),
+                     std::make_shared<views::HotKeyView>(component().container())),
              pageRow(cloudSyncGlyph(), words.backupAndRestore(),
                      std::make_shared<views::BackupAndRestoreView>(component().container())),
              pageRow(wrenchGlyph(), words.advancedConfig(), titledPage(words.advancedConfig())),
