@@ -3,6 +3,9 @@
 #include "app/xboard/pages/invite/commission_records_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/invite/share_links_card.h"
+#include "app/xboard/pages/invite/transfer_dialog.h"
+#include "app/xboard/pages/invite/withdraw_dialog.h"
+#include "app/xboard/pages/invite/withdraw_rule_dialog.h"
 #include "app/xboard/pages/orders/order_glyphs.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/view_models/commission_checks.h"
@@ -24,12 +27,14 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
@@ -258,14 +263,20 @@ private:
         const toolkit::Color light = toolkit::Color::lerp(primary, kInviteWhite, 0.18);
         const toolkit::Color dark = toolkit::Color::lerp(primary, toolkit::Color(0xFF000000), 0.22);
         const bool canWithdraw = canWithdrawCommission(info.commissionBalanceYuan);
+        reactive::Container& container = component().container();
         ComponentPtr withdraw =
-            canWithdraw ? balanceButton(xbRedeemGlyph(), QStringLiteral("佣金提现"),
-                                        kInviteWhite.withAlpha(0.14), kInviteWhite,
-                                        kInviteWhite.withAlpha(0.5), [] {})
-                        : balanceButton(xbOrderGlyph(XbOrderGlyph::Clock),
-                                        QStringLiteral("满 ¥%1 可提现").arg(kWithdrawThresholdYuan),
-                                        kInviteWhite.withAlpha(0.10), kInviteWhite.withAlpha(0.55),
-                                        kInviteWhite.withAlpha(0.22), nullptr);
+            canWithdraw
+                ? balanceButton(
+                      xbRedeemGlyph(), QStringLiteral("佣金提现"), kInviteWhite.withAlpha(0.14),
+                      kInviteWhite, kInviteWhite.withAlpha(0.5),
+                      [this, &container, info] {
+                          reactive::spawn(showWithdrawDialog(this->context(), container, info),
+                                          "InviteCommissionPage::withdraw");
+                      })
+                : balanceButton(xbLockGlyph(),
+                                QStringLiteral("满 ¥%1 可提现").arg(kWithdrawThresholdYuan),
+                                kInviteWhite.withAlpha(0.10), kInviteWhite.withAlpha(0.55),
+                                kInviteWhite.withAlpha(0.22), nullptr);
         toolkit::FlexOptions top;
         top.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         toolkit::FlexOptions buttons;
@@ -279,29 +290,59 @@ private:
              .radius = 22,
              .shadows = {toolkit::BoxShadow{primary.withAlpha(0.45), QPointF(0, 16), 30, -14}}},
             toolkit::EdgeInsets::symmetric(20, 18),
-            toolkit::Flex::column(
-                {toolkit::Flex::row(
-                     {toolkit::Flexible::expanded(
-                          balanceColumn(xbRedeemGlyph(), QStringLiteral("佣金余额"),
-                                        info.commissionBalanceYuan, 17, 30, std::nullopt),
-                          57),
-                      inviteGap(16),
-                      xbSurface({.fill = kInviteWhite.withAlpha(0.22)}, {},
-                                toolkit::ConstrainedBox::sized(1, 56)),
-                      inviteGap(16),
-                      toolkit::Flexible::expanded(
-                          balanceColumn(xbPaymentGlyph(), QStringLiteral("账户余额"),
-                                        info.balanceYuan, 14, 25, QStringLiteral("购买套餐可抵扣")),
-                          43)},
-                     top),
-                 inviteGap(26),
-                 toolkit::Flex::row(
-                     {toolkit::Flexible::expanded(balanceButton(
-                          xbLinkGlyph(), QStringLiteral("划转到余额"), kInviteWhite.withAlpha(0.94),
-                          primary, std::nullopt, [] {})),
-                      toolkit::Flexible::expanded(std::move(withdraw))},
-                     buttons)},
-                inviteColumn()));
+            std::make_shared<toolkit::Stack>(std::vector<ComponentPtr>{
+                toolkit::Flex::column(
+                    {toolkit::Flex::row(
+                         {toolkit::Flexible::expanded(
+                              balanceColumn(xbRedeemGlyph(), QStringLiteral("佣金余额"),
+                                            info.commissionBalanceYuan, 17, 30, std::nullopt),
+                              57),
+                          inviteGap(16),
+                          xbSurface({.fill = kInviteWhite.withAlpha(0.22)}, {},
+                                    toolkit::ConstrainedBox::sized(1, 56)),
+                          inviteGap(16),
+                          toolkit::Flexible::expanded(
+                              balanceColumn(xbPaymentGlyph(), QStringLiteral("账户余额"),
+                                            info.balanceYuan, 14, 25,
+                                            QStringLiteral("购买套餐可抵扣")),
+                              43)},
+                         top),
+                     inviteGap(26),
+                     toolkit::Flex::row({toolkit::Flexible::expanded(balanceButton(
+                                             xbSwapGlyph(), QStringLiteral("划转到余额"),
+                                             kInviteWhite.withAlpha(0.94), primary, std::nullopt,
+                                             [this, &container, info] {
+                                                 reactive::spawn(showTransferDialog(this->context(),
+                                                                                    container,
+                                                                                    info),
+                                                                 "InviteCommissionPage::transfer");
+                                             })),
+                                         toolkit::Flexible::expanded(std::move(withdraw))},
+                                        buttons)},
+                    inviteColumn()),
+                helpBadge()}));
+    }
+
+    // The badge at the card's top right corner that explains when a withdrawal is possible.
+    ComponentPtr helpBadge()
+    {
+        lumiq::PressRegionOptions press;
+        press.onTap = [this] {
+            reactive::spawn(showWithdrawRuleDialog(context()), "InviteCommissionPage::rules");
+        };
+        press.shape =
+            std::make_shared<toolkit::RoundedRectangleBorder>(toolkit::BorderRadius::circular(12));
+        toolkit::Positioned::Edges corner;
+        corner.top = 0;
+        corner.right = 0;
+        return std::make_shared<toolkit::Positioned>(
+            corner, std::make_shared<lumiq::PressRegion>(
+                        std::move(press),
+                        xbSurface({.fill = kInviteWhite.withAlpha(0.28), .radius = 12}, {},
+                                  toolkit::ConstrainedBox::sized(
+                                      24, 24,
+                                      std::make_shared<toolkit::Align>(
+                                          inviteIcon(xbHelpGlyph(), 15, kInviteWhite))))));
     }
 
     ComponentPtr statsGrid(toolkit::BuildContext& context, const XbInviteInfo& info)

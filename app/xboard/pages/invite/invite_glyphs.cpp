@@ -62,4 +62,47 @@ lumiq::GlyphPtr xbLinkOffGlyph()
     return kGlyph;
 }
 
+lumiq::GlyphPtr xbArrowForwardGlyph()
+{
+    static const lumiq::GlyphPtr kGlyph = inviteShapes::glyphOf(
+        {
+            inviteShapes::line(GlyphRole::Line, 4, 12, 20, 12),
+            inviteShapes::polyline(GlyphRole::Line, {{13, 5}, {20, 12}, {13, 19}}),
+        },
+        true);
+    return kGlyph;
+}
+
+lumiq::GlyphPtr xbSwapGlyph()
+{
+    static const lumiq::GlyphPtr kGlyph = inviteShapes::glyphOf({
+        inviteShapes::line(GlyphRole::Line, 4, 8.5, 19, 8.5),
+        inviteShapes::polyline(GlyphRole::Line, {{15.5, 5}, {19, 8.5}, {15.5, 12}}),
+        inviteShapes::line(GlyphRole::Line, 5, 15.5, 20, 15.5),
+        inviteShapes::polyline(GlyphRole::Line, {{8.5, 12}, {5, 15.5}, {8.5, 19}}),
+    });
+    return kGlyph;
+}
+
+lumiq::GlyphPtr xbLockGlyph()
+{
+    static const lumiq::GlyphPtr kGlyph = inviteShapes::glyphOf({
+        inviteShapes::box(GlyphRole::Body, 5, 10.5, 19, 20.5, 2),
+        inviteShapes::polyline(GlyphRole::Line, {{8, 10.5}, {8, 7.5, 4}, {16, 7.5, 4}, {16, 10.5}}),
+        inviteShapes::circle(GlyphRole::Detail, 12, 15.5, 1.3, lumiq::GlyphFill::Solid),
+    });
+    return kGlyph;
+}
+
+lumiq::GlyphPtr xbHelpGlyph()
+{
+    static const lumiq::GlyphPtr kGlyph = inviteShapes::glyphOf({
+        inviteShapes::circle(GlyphRole::Body, 12, 12, 9),
+        inviteShapes::path(GlyphRole::Line,
+                           "M9.5 9.5a2.5 2.5 0 1 1 3.6 2.2c-.7.4-1.1 1-1.1 1.8v.5"),
+        inviteShapes::circle(GlyphRole::Detail, 12, 17, 1.1, lumiq::GlyphFill::Solid),
+    });
+    return kGlyph;
+}
+
 } // namespace xbpanel

@@ -9,5 +9,9 @@ namespace xbpanel {
 [[nodiscard]] lumiq::GlyphPtr xbRedeemGlyph();
 [[nodiscard]] lumiq::GlyphPtr xbLinkGlyph();
 [[nodiscard]] lumiq::GlyphPtr xbLinkOffGlyph();
+[[nodiscard]] lumiq::GlyphPtr xbArrowForwardGlyph();
+[[nodiscard]] lumiq::GlyphPtr xbSwapGlyph();
+[[nodiscard]] lumiq::GlyphPtr xbLockGlyph();
+[[nodiscard]] lumiq::GlyphPtr xbHelpGlyph();
 
 } // namespace xbpanel

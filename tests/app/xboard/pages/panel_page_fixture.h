@@ -7,6 +7,7 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/services/subscription/subscription_session_closer.h"
 
+#include "lumiq_ui/text_field.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 
@@ -21,9 +22,12 @@
 #include "tests/support/panel/test_panel.h"
 
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/text_editing_controller.h"
 
 #include "xboard_sdk/xboard_sdk.h"
 
@@ -95,8 +99,27 @@ protected:
             m_window, false, QSizeF(),
             std::make_shared<lumiq::Theme>(
                 lumiq::testing::kitTheme(brightness),
-                std::make_shared<toolkit::Navigator>(std::move(options)))));
+                std::make_shared<toolkit::ConstrainedBox>(
+                    toolkit::BoxConstraints{},
+                    std::make_shared<toolkit::Navigator>(std::move(options)), m_root.key()))));
         view->pump();
+    }
+
+    // Where the first component of type T that `accept` takes is laid out, in view coordinates.
+    template <typename T>
+    [[nodiscard]] std::optional<QRectF> boxOf(const std::function<bool(const T&)>& accept)
+    {
+        std::optional<QRectF> found;
+        auto* root = dynamic_cast<toolkit::Element*>(m_root.currentContext());
+        if (!root)
+            return found;
+        visit(*root, [&](toolkit::Element& element) {
+            const auto* component = dynamic_cast<const T*>(&element.component());
+            auto* box = dynamic_cast<toolkit::RenderBox*>(element.findRenderObject());
+            if (!found && component && box && accept(*component))
+                found = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+        });
+        return found;
     }
 
     // Lets the motions run out and what they hand to the event loop run.
@@ -145,11 +168,24 @@ protected:
         view->pump();
         return true;
     }
-    // Replaces the text of the field at the shown text `at` (its placeholder or its content).
-    [[nodiscard]] bool replaceText(const QString& at, const QString& typed)
+    // The text of the first text field on screen.
+    [[nodiscard]] QString fieldText()
     {
-        if (!tapText(at))
+        QString text;
+        (void)boxOf<lumiq::TextField>([&text](const lumiq::TextField& field) {
+            text = field.options().controller->text();
+            return true;
+        });
+        return text;
+    }
+    // Replaces the text of the first text field on screen, as typed after selecting all of it.
+    [[nodiscard]] bool replaceFieldText(const QString& typed)
+    {
+        const auto box = boxOf<lumiq::TextField>([](const lumiq::TextField&) { return true; });
+        if (!box)
             return false;
+        view->tap(box->center());
+        view->pump();
         view->pressKey(Qt::Key_A, Qt::ControlModifier);
         view->pump();
         view->inputMethod({}, typed);
@@ -169,6 +205,14 @@ protected:
                                   view->timers()};
 
 private:
+    static void visit(toolkit::Element& element,
+                      const std::function<void(toolkit::Element&)>& onElement)
+    {
+        onElement(element);
+        element.visitChildren([&onElement](toolkit::Element& child) { visit(child, onElement); });
+    }
+
+    toolkit::GlobalKey m_root;
     QSizeF m_window;
 };
 

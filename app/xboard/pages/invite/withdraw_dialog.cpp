@@ -1,0 +1,254 @@
+#include "app/xboard/pages/invite/withdraw_dialog.h"
+
+#include "app/xboard/pages/invite/commission_dialog_parts.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/view_models/commission_checks.h"
+#include "app/xboard/view_models/order_texts.h"
+#include "app/xboard/widgets/xb_brand_color.h"
+#include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_dialog.h"
+#include "app/xboard/widgets/xb_feedback_glyphs.h"
+#include "app/xboard/widgets/xb_surface.h"
+#include "app/xboard/widgets/xb_tokens.h"
+
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/input_border.h"
+#include "lumiq_ui/input_decoration.h"
+#include "lumiq_ui/popup/popup_anchor.h"
+#include "lumiq_ui/popup/popup_menu.h"
+#include "lumiq_ui/popup/popup_menu_item.h"
+#include "lumiq_ui/popup/popup_placement.h"
+#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/text_field.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/modal_route.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/text_components.h"
+#include "toolkit/widgets/text_editing_controller.h"
+
+namespace xbpanel {
+
+using toolkit::ComponentPtr;
+
+namespace {
+
+toolkit::ComponentPtr withdrawGap(double size)
+{
+    return toolkit::ConstrainedBox::sized(size, size);
+}
+
+class WithdrawDialogState final : public toolkit::StateOf<WithdrawDialog> {
+public:
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const XbTokens& tokens = XbTokens::of(context);
+        const XbInviteInfo& info = component().info();
+        toolkit::TextOptions centred;
+        centred.align = toolkit::TextAlign::Center;
+        toolkit::FlexOptions column;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        toolkit::FlexOptions line;
+        line.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+
+        const ComponentPtr amount = toolkit::ConstrainedBox::sized(
+            std::nullopt, 48,
+            xbSurface({.fill = tokens.fill, .border = tokens.outline, .radius = 16},
+                      toolkit::EdgeInsets::symmetric(15, 0),
+                      toolkit::Flex::row(
+                          {toolkit::Flexible::expanded(std::make_shared<toolkit::Text>(
+                               QStringLiteral("提现金额（整笔佣金）"),
+                               xbTextStyle(14, 400, tokens.textMuted))),
+                           std::make_shared<toolkit::Text>(
+                               QString::fromStdString(xbMoneyText(info.commissionBalanceYuan)),
+                               xbTextStyle(15, 700, tokens.text))},
+                          line)));
+
+        lumiq::InputDecoration decoration;
+        decoration.hint = std::make_shared<toolkit::Text>(QStringLiteral("收款账户"),
+                                                          xbTextStyle(14.5, 400, tokens.textMuted));
+        decoration.border = lumiq::NoInputBorder::instance();
+        decoration.isCollapsed = true;
+        lumiq::TextFieldOptions field;
+        field.controller = &m_account;
+        field.decoration = std::move(decoration);
+        field.style = xbTextStyle(14.5, 400, tokens.text);
+
+        toolkit::FlexOptions infoRow;
+        infoRow.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+        const ComponentPtr note = toolkit::Flex::row(
+            {std::make_shared<lumiq::GlyphIcon>(
+                 xbInfoGlyph(), lumiq::GlyphIconOptions{.size = 14, .color = tokens.textMuted}),
+             withdrawGap(5),
+             toolkit::Flexible::expanded(std::make_shared<toolkit::Text>(
+                 QStringLiteral("提现为整笔佣金，金额不可拆分；门槛 ¥%1，到账时间以后台审核为准")
+                     .arg(kWithdrawThresholdYuan),
+                 xbTextStyle(11, 400, tokens.textMuted, 1.5)))},
+            infoRow);
+
+        return commissionDialogFrame(
+            context, QStringLiteral("佣金提现"),
+            toolkit::Flex::column(
+                {std::make_shared<toolkit::Text>(
+                     QStringLiteral("提现须符合提现条件，否则不予受理。经后台审核后 3 "
+                                    "个工作日将佣金打款到你的收款账户，如果是支付宝提现，"
+                                    "请联系在线客服提供收款码。"),
+                     xbTextStyle(12.5, 400, tokens.textMuted, 1.5), centred),
+                 withdrawGap(16), amount, withdrawGap(10), methodField(context), withdrawGap(11),
+                 compactFieldShell(context, std::make_shared<lumiq::TextField>(std::move(field))),
+                 withdrawGap(8), note},
+                column),
+            commissionDialogActions(context, QStringLiteral("提交申请"), m_submitting, [this] {
+                reactive::spawn(submit(), "WithdrawDialog::submit");
+            }));
+    }
+
+protected:
+    void initState() override
+    {
+        m_methods = component().container().listen(withdrawMethodsProvider,
+                                                   [this](const auto*, const auto&) {
+                                                       if (isMounted())
+                                                           setState();
+                                                   });
+    }
+    void dispose() override { m_methods = {}; }
+
+private:
+    [[nodiscard]] std::vector<std::string> offeredMethods() const
+    {
+        return withdrawMethodsOrDefault(component().container().read(withdrawMethodsProvider));
+    }
+
+    // The kit's menu of the offered methods under a face that shows the one in force.
+    ComponentPtr methodField(toolkit::BuildContext& context)
+    {
+        const XbTokens& tokens = XbTokens::of(context);
+        const std::vector<std::string> offered = offeredMethods();
+        const std::string inForce = pickWithdrawMethod(offered, m_method);
+        lumiq::PopupMenuItems items;
+        std::string key;
+        for (const std::string& method : offered) {
+            items.push_back(std::make_shared<const lumiq::PopupMenuItem>(
+                lumiq::PopupMenuItem{.label = QString::fromStdString(method),
+                                     .onTap =
+                                         [this, method] {
+                                             if (isMounted())
+                                                 setState([this, &method] { m_method = method; });
+                                         },
+                                     .checked = method == inForce}));
+            key += method + "\n";
+        }
+        key += "|" + inForce;
+        const toolkit::TextStyle faceStyle = xbTextStyle(14.5, 400, tokens.text);
+        const toolkit::Color muted = tokens.textMuted;
+        auto anchor = std::make_shared<lumiq::PopupAnchor>(
+            [shown = QString::fromStdString(inForce), faceStyle,
+             muted](std::function<void()> open) {
+                lumiq::PressRegionOptions press;
+                press.onTap = std::move(open);
+                toolkit::FlexOptions row;
+                row.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+                return ComponentPtr(std::make_shared<lumiq::PressRegion>(
+                    std::move(press),
+                    toolkit::ConstrainedBox::sized(
+                        std::nullopt, 48,
+                        toolkit::Flex::row(
+                            {toolkit::Flexible::expanded(
+                                 std::make_shared<toolkit::Text>(shown, faceStyle)),
+                             std::make_shared<lumiq::GlyphIcon>(
+                                 lumiq::chevronDownGlyph(),
+                                 lumiq::GlyphIconOptions{.size = 20, .color = muted})},
+                            row))));
+            },
+            [items = std::move(items)](toolkit::BuildContext&) -> ComponentPtr {
+                return std::make_shared<lumiq::PopupMenu>(items);
+            },
+            lumiq::PopupPlacement::OverAnchorEnd, lumiq::PopupSource::Bare,
+            toolkit::Key::value(std::move(key)));
+        return compactFieldShell(context, anchor);
+    }
+
+    [[nodiscard]] bool isOpen()
+    {
+        if (!isMounted())
+            return false;
+        toolkit::ModalRoute* route = toolkit::ModalRoute::of(context());
+        return route && route->isActive();
+    }
+
+    QCoro::Task<void> submit()
+    {
+        if (m_submitting)
+            co_return;
+        const std::optional<std::string> account =
+            withdrawAccountOf(m_account.text().toStdString());
+        if (!account) {
+            XbCenterToast::showShort(context(), QStringLiteral("请输入收款账户"));
+            co_return;
+        }
+        const std::string method = pickWithdrawMethod(offeredMethods(), m_method);
+        setState([this] { m_submitting = true; });
+        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        reactive::Container& container = component().container();
+        const std::shared_ptr<client::XboardService> service =
+            container.read(xboardServiceProvider);
+        QCoro::Task<XbResult<bool>> request = service->withdrawCommission(*account, method);
+        const XbResult<bool> result = co_await std::move(request);
+        if (!watch.isAlive() || !isOpen())
+            co_return;
+        if (result.isSuccess() && result.value()) {
+            XbCenterToast::showShort(context(), QStringLiteral("提现申请已提交，请等待后台审核"));
+            toolkit::Navigator::of(context())->pop();
+            co_return;
+        }
+        setState([this] { m_submitting = false; });
+        if (result.isSuccess()) {
+            XbCenterToast::showShort(
+                context(), QStringLiteral("操作结果尚未确认，请先核对余额和记录。如问题持续，"
+                                          "请向客服反馈此问题。"));
+            co_return;
+        }
+        const XbDomainError& error = result.error();
+        if (error.is<XbUnconfirmed>()) {
+            container.invalidate(inviteInfoProvider);
+            container.invalidate(commissionRecordsProvider);
+        }
+        XbCenterToast::showShort(context(),
+                                 QString::fromStdString(error.userMessage("提现失败，请重试")));
+    }
+
+    toolkit::TextEditingController m_account;
+    std::string m_method = "支付宝";
+    bool m_submitting = false;
+    reactive::Subscription m_methods;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> WithdrawDialog::createState() const
+{
+    return std::make_unique<WithdrawDialogState>();
+}
+
+QCoro::Task<void> showWithdrawDialog(toolkit::BuildContext& context, reactive::Container& container,
+                                     XbInviteInfo info)
+{
+    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
+    XbDialogBuilder builder = [&container, info](toolkit::BuildContext&) -> ComponentPtr {
+        return std::make_shared<WithdrawDialog>(container, info);
+    };
+    QCoro::Task<toolkit::RouteResult> shown =
+        showXbDialog(context, xbBrandColor(context), std::move(builder));
+    (void)co_await std::move(shown);
+}
+
+} // namespace xbpanel
