@@ -150,6 +150,7 @@ TEST_F(HotKeyViewTest, AKeyWithoutAModifierCannotBeSaved)
     tap("Exit");
     press(Qt::Key_K);
     EXPECT_TRUE(shows("Include at least one of Ctrl, Alt, Shift, Win"));
+    EXPECT_TRUE(view.isIdle()) << "the message line has grown to its size and rests";
     tap("Save");
     EXPECT_TRUE(shows("Include at least one of Ctrl, Alt, Shift, Win")) << "Save is off";
     EXPECT_TRUE(stored().empty());
