@@ -62,6 +62,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
+        {"theme-sections", {themeSectionsScene, kThemeSectionsSceneSize, {}, {}, 1000}},
         {"home-fade",
          {homeFadeScene,
           kHomeFadeSceneSize,

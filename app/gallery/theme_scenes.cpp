@@ -2,14 +2,19 @@
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/theme/text_scale_view.h"
+#include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_view.h"
 #include "app/views/theme_preview/mini_screen.h"
 
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
+
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/stateless_component.h"
+#include <map>
+#include <memory>
 
 namespace ui::gallery {
 namespace {
@@ -126,6 +131,53 @@ ComponentPtr themePageScene()
          std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
              .size = kThemePageNarrow, .home = std::make_shared<SceneThemePage>()})},
         kThemeSceneGap);
+}
+
+ComponentPtr themeSectionsScene()
+{
+    const auto sections = [](bool custom) -> ComponentPtr {
+        class Sections final : public toolkit::StatelessComponent {
+        public:
+            explicit Sections(bool custom) : m_custom(custom) {}
+            [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+            {
+                const bool dark = lumiq::colorSchemeOf(context).isDark();
+                static std::map<std::pair<bool, bool>, std::unique_ptr<reactive::Container>> kept;
+                std::unique_ptr<reactive::Container>& state = kept[{dark, m_custom}];
+                if (!state) {
+                    state = std::make_unique<reactive::Container>();
+                    const bool custom = m_custom;
+                    state->notifier(providers::themeSettingProvider)->update([=](auto props) {
+                        props.themeMode = dark ? models::ThemeMode::Dark : models::ThemeMode::Light;
+                        if (custom) {
+                            props.textScale = {true, 1.2};
+                            props.colorStyle = models::ColorStyle::Tinted;
+                            props.primaryColor = std::nullopt;
+                        }
+                        return props;
+                    });
+                }
+                toolkit::FlexOptions column;
+                column.mainAxisSize = toolkit::MainAxisSize::Min;
+                column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+                column.spacing = 16;
+                return std::make_shared<toolkit::Padding>(
+                    toolkit::EdgeInsets{0, 24, 0, 0},
+                    toolkit::Flex::column({std::make_shared<views::ThemeColorView>(*state),
+                                           std::make_shared<views::TextScaleView>(*state)},
+                                          column));
+            }
+
+        private:
+            bool m_custom;
+        };
+        return std::make_shared<Sections>(custom);
+    };
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kThemeSectionsWindow, .home = sections(false)}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kThemeSectionsWindow, .home = sections(true)})},
+                          kThemeSceneGap);
 }
 
 ComponentPtr miniaturesScene()

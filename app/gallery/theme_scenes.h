@@ -18,4 +18,9 @@ inline constexpr QSizeF kThemePageSceneSize{32 + 1280 + 16 + 600, 32 + 720};
 [[nodiscard]] toolkit::ComponentPtr miniaturesScene();
 inline constexpr QSizeF kMiniaturesSceneSize{32 + 6 * 168 + 5 * 16, 32 + 318 + 24 + 30};
 
+// The theme colour section and the text scaling section, following the system and custom.
+[[nodiscard]] toolkit::ComponentPtr themeSectionsScene();
+inline constexpr QSizeF kThemeSectionsWindow{600, 720};
+inline constexpr QSizeF kThemeSectionsSceneSize{32 + 600 + 16 + 600, 32 + 720};
+
 } // namespace ui::gallery

@@ -55,7 +55,8 @@ std::function<void(models::ArgbColor)> ThemeColorSection::editOnConfirm(models::
 QCoro::Task<void> ThemeColorSection::remove(models::ArgbColor color, AskConfirmation ask)
 {
     const auto watch = m_lifetime.watch();
-    const bool confirmed = co_await ask();
+    QCoro::Task<bool> asked = ask();
+    const bool confirmed = co_await asked;
     if (!confirmed || !watch.isAlive())
         co_return;
     write([color](models::ThemeProps theme) { return withoutColor(std::move(theme), color); });
@@ -64,7 +65,8 @@ QCoro::Task<void> ThemeColorSection::remove(models::ArgbColor color, AskConfirma
 QCoro::Task<void> ThemeColorSection::reset(AskConfirmation ask)
 {
     const auto watch = m_lifetime.watch();
-    const bool confirmed = co_await ask();
+    QCoro::Task<bool> asked = ask();
+    const bool confirmed = co_await asked;
     if (!confirmed || !watch.isAlive())
         co_return;
     write([](models::ThemeProps theme) { return withDefaultColors(std::move(theme)); });

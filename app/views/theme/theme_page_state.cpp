@@ -12,4 +12,6 @@ const reactive::Provider<bool> liquidGlassProvider{[](reactive::Ref& ref) {
     }));
 }};
 
+const reactive::Provider<double> systemTextScaleProvider{[](reactive::Ref&) { return 1.0; }};
+
 } // namespace views

@@ -6,6 +6,8 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/views/theme/text_scale_view.h"
+#include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_page_state.h"
 #include "app/views/theme/watched_section.h"
@@ -301,10 +303,12 @@ ComponentPtr ThemeView::build(toolkit::BuildContext& context) const
         [&container] { return std::make_shared<theme_preview::ThemeLivePreview>(container); },
         [&container] { return themeModeSection(container); },
         [&container] { return pureBlackSection(container); },
+        [&container] { return std::make_shared<ThemeColorView>(container); },
         [&container] { return navigationBarSection(container); },
         [&container] { return tabAnimationSection(container); },
         [&container] { return liquidGlassSection(container); },
-        [&container] { return sidebarBlurSection(container); }};
+        [&container] { return sidebarBlurSection(container); },
+        [&container] { return std::make_shared<TextScaleView>(container); }};
     const toolkit::EdgeInsets padding{0, lumiq::toolbarExtentOf(context), 0,
                                       lumiq::bottomClearanceOf(context) + 32};
     const int count = static_cast<int>(sections.size());

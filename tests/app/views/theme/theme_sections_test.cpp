@@ -1,0 +1,294 @@
+#include "app/views/theme/text_scale_section.h"
+#include "app/views/theme/theme_page_state.h"
+#include "app/views/theme/theme_view.h"
+
+#include "app/common/debouncer.h"
+#include "app/providers/config_provider.h"
+#include "app/providers/config_seeding.h"
+#include "app/providers/settings_autosave.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/store_action.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
+#include "app/ui/localizations_scope.h"
+#include "app/views/theme_preview/mini_screen.h"
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
+#include "tests/support/loaded_messages.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_custom_paint.h"
+#include "toolkit/rendering/render_semantics.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace views {
+namespace {
+
+using namespace std::chrono_literals;
+using theme_preview::MiniScreenLook;
+using theme_preview::MiniScreenPainter;
+
+// The preferences file of one installation, read as start-up reads it.
+class SectionsPreferencesFile {
+public:
+    explicit SectionsPreferencesFile(QString path)
+        : m_store(std::move(path)), m_preferences(m_store)
+    {}
+
+    [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
+    [[nodiscard]] models::Config load()
+    {
+        return models::Config::fromJsonOrDefault(
+            test_support::resultOf(m_preferences.getConfigMap()), settings::storedPasswordForm());
+    }
+
+private:
+    settings::AtomicFilePreferencesStore m_store;
+    settings::Preferences m_preferences;
+};
+
+// The theme page in English over holders seeded from a preferences file and saving back to it.
+class ThemeSectionsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+
+    void show()
+    {
+        toolkit::MediaFacts facts = view.root().mediaFacts();
+        facts.size = size;
+        view.setMediaFacts(facts);
+        view.setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                size, size.width() <= 600, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(
+                    lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(container),
+                                           .theme = lumiq::testing::kitTheme()}))));
+        settle();
+    }
+    void settle()
+    {
+        view.advance(1s);
+        reactive::MicrotaskQueue::main().drain();
+        view.advance(1s);
+    }
+    // The settings as a restarted program reads them from the file.
+    models::Config saved()
+    {
+        view.advance(5s);
+        reactive::MicrotaskQueue::main().drain();
+        return file.load();
+    }
+    void tapText(const QString& text)
+    {
+        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
+        ASSERT_TRUE(found) << "no " << text.toStdString();
+        view.tap(found->bounds.center());
+        settle();
+    }
+    void scrollTo(const QString& text)
+    {
+        for (int turn = 0; turn < 40; ++turn) {
+            const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
+            if (found && found->bounds.bottom() < size.height() - 120 && found->bounds.top() > 100)
+                return;
+            view.wheel(QPointF(size.width() / 2, size.height() / 2), QPoint(0, -120));
+            view.advance(300ms);
+        }
+    }
+    // The look of every miniature on screen, top to bottom.
+    std::vector<MiniScreenLook> miniatures()
+    {
+        view.pump();
+        std::vector<std::pair<double, MiniScreenLook>> found;
+        collect(view.root().renderView(), found);
+        std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+        std::vector<MiniScreenLook> looks;
+        for (auto& [top, look] : found)
+            looks.push_back(std::move(look));
+        return looks;
+    }
+
+    QSizeF size{600, 4000};
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    toolkit::HeadlessView view{size};
+    QTemporaryDir folder;
+    SectionsPreferencesFile file{folder.filePath("preferences.json")};
+    double systemFactor = 1.0;
+    reactive::Container container{
+        [this] {
+            auto overrides = providers::buildConfigOverrides(file.load(), true);
+            overrides.push_back(systemTextScaleProvider.overrideWithValue(systemFactor));
+            return overrides;
+        }(),
+        view.timers()};
+    common::Debouncer debouncer{view.timers()};
+    providers::StoreAction store{container, debouncer, file.preferences(),
+                                 settings::storedPasswordForm()};
+    providers::SettingsAutosave autosave{container, store};
+
+    // Where the semantics node with this label lies.
+    [[nodiscard]] std::optional<QRectF> boundsOfSemantics(const QString& label)
+    {
+        view.pump();
+        std::optional<QRectF> found;
+        findSemantics(view.root().renderView(), label, found);
+        return found;
+    }
+    static void findSemantics(toolkit::RenderObject& at, const QString& label,
+                              std::optional<QRectF>& found)
+    {
+        if (found)
+            return;
+        if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
+            node && node->semantics()->label == label) {
+            found = node->transformTo(nullptr).mapRect(QRectF(QPointF(), node->size()));
+            return;
+        }
+        at.visitChildren([&](toolkit::RenderObject& child) { findSemantics(child, label, found); });
+    }
+
+private:
+    static void collect(toolkit::RenderObject& at,
+                        std::vector<std::pair<double, MiniScreenLook>>& found)
+    {
+        if (auto* paint = dynamic_cast<toolkit::RenderCustomPaint*>(&at))
+            if (const auto* mini = dynamic_cast<const MiniScreenPainter*>(paint->painter()))
+                found.emplace_back(paint->transformTo(nullptr).map(QPointF()).y(), mini->look());
+        at.visitChildren([&found](toolkit::RenderObject& child) { collect(child, found); });
+    }
+
+public:
+    [[nodiscard]] std::optional<QRectF> boundsOf(const QString& text)
+    {
+        view.pump();
+        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
+        if (!found)
+            return std::nullopt;
+        return found->bounds;
+    }
+};
+
+TEST_F(ThemeSectionsTest, FollowingTheSystemShowsItsFactorWithinTheBounds)
+{
+    struct Case {
+        double factor;
+        QString shown;
+    };
+    for (const Case& c : {Case{2.0, "140%"}, Case{0.5, "80%"}, Case{1.0, "100%"}}) {
+        systemFactor = c.factor;
+        reactive::Container own{
+            [this] {
+                auto overrides = providers::buildConfigOverrides(file.load(), true);
+                overrides.push_back(systemTextScaleProvider.overrideWithValue(systemFactor));
+                return overrides;
+            }(),
+            view.timers()};
+        view.setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                size, true, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(
+                    lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(own),
+                                           .theme = lumiq::testing::kitTheme()}))));
+        settle();
+        EXPECT_TRUE(boundsOf(c.shown)) << c.factor;
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+}
+
+TEST_F(ThemeSectionsTest, ADragMovesOnlyTheSampleAndTheReleaseStoresTheFactorOnce)
+{
+    show();
+    tapText("Custom");
+    ASSERT_TRUE(boundsOf("100%")) << "the first custom factor is the stored 1.0";
+    EXPECT_TRUE(saved().themeProps.textScale.enable);
+
+    const auto small = boundsOf("Aa");
+    ASSERT_TRUE(small);
+    // The slider row's letters: the small one ends where the track begins.
+    std::vector<test_support::ShownText> letters;
+    for (const auto& text : test_support::shownTexts(view))
+        if (text.text == "A")
+            letters.push_back(text);
+    ASSERT_EQ(letters.size(), 2u);
+    const double left = letters[0].bounds.right() + 8;
+    const double right = letters[1].bounds.left() - 8;
+    const double y = letters[0].bounds.center().y();
+    const double rowHeight = letters[1].bounds.height();
+
+    int writes = 0;
+    const auto watch = container.listen(providers::themeSettingProvider,
+                                        [&writes](const auto*, const auto&) { ++writes; });
+    view.pointerDown(QPointF(left + (right - left) / 3, y));
+    for (int step = 1; step <= 10; ++step) {
+        view.pointerMove(QPointF(left + (right - left) * (1.0 / 3 + step / 30.0), y));
+        view.advance(16ms);
+    }
+    view.advance(100ms);
+    EXPECT_EQ(writes, 0) << "nothing is written while dragging";
+    EXPECT_FALSE(boundsOf("100%")) << "the percentage follows the drag";
+    const auto grown = boundsOf("Aa");
+    ASSERT_TRUE(grown);
+    EXPECT_GT(grown->height(), small->height()) << "the sample follows the drag";
+    EXPECT_NEAR(letters[1].bounds.height(), rowHeight, 0.01);
+
+    view.pointerUp(QPointF(left + (right - left) * (2.0 / 3), y));
+    settle();
+    EXPECT_EQ(writes, 1);
+    const double stored = saved().themeProps.textScale.scale;
+    EXPECT_GT(stored, 1.0);
+    EXPECT_TRUE(boundsOf(QString::fromStdString(textScalePercent(stored))));
+    // The slider's own row keeps its size at the new factor while the sample grows.
+    std::size_t letter = 0;
+    for (const auto& text : test_support::shownTexts(view)) {
+        if (text.text == "A" && letter < letters.size()) {
+            EXPECT_NEAR(text.bounds.height(), letters[letter].bounds.height(), 0.01);
+            ++letter;
+        }
+    }
+
+    // Back to the system keeps the stored factor for the next custom choice.
+    tapText("Follow system");
+    EXPECT_EQ(saved().themeProps.textScale.scale, stored);
+    EXPECT_TRUE(boundsOf("100%"));
+    tapText("Custom");
+    EXPECT_TRUE(boundsOf(QString::fromStdString(textScalePercent(stored))));
+}
+
+TEST_F(ThemeSectionsTest, SwatchesSelectTheirColourAndTheSystemDiscSelectsNone)
+{
+    show();
+    const std::vector<models::ArgbColor> presets = saved().themeProps.primaryColors;
+    // Tapping the follow-system disc follows the system.
+    const auto follow = boundsOfSemantics("Follow system");
+    ASSERT_TRUE(follow);
+    view.tap(follow->center());
+    settle();
+    EXPECT_EQ(saved().themeProps.primaryColor, std::nullopt);
+    const auto pink = boundsOfSemantics("#FF2D55");
+    ASSERT_TRUE(pink);
+    view.tap(pink->center());
+    settle();
+    EXPECT_EQ(saved().themeProps.primaryColor, std::optional<models::ArgbColor>(0xFFFF2D55));
+    EXPECT_EQ(saved().themeProps.primaryColors, presets);
+}
+
+} // namespace
+} // namespace views
