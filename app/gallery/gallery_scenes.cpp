@@ -18,6 +18,7 @@
 #include "app/gallery/panel_refresh_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/record_scenes.h"
+#include "app/gallery/requests_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
@@ -79,6 +80,13 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"failure-details", {failureDetailsScene, kIssuesSceneSize, openTheFailureDetails}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},
+        // The running feeds keep polling once their first answers are in.
+        {"requests-table",
+         {requestsTableScene, kRequestsTableSceneSize, takeTheFirstPolls, {}, 0, true}},
+        {"requests-grouped",
+         {requestsGroupedScene, kRequestsGroupedSceneSize, takeTheFirstPolls, {}, 0, true}},
+        {"connection-detail", {connectionDetailScene, kConnectionDetailSceneSize}},
+        {"record-menus", {recordMenusScene, kRecordMenusSceneSize, openTheRecordMenus}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},
         // The notice after a copy, whose hide is still due when the picture is taken; the consent
