@@ -23,7 +23,6 @@
 namespace xbpanel {
 namespace {
 
-
 constexpr char kUpdateNoLink[] = "无法打开下载链接，请重试";
 constexpr char kUpdateNotPrepared[] = "无法准备更新，请重试";
 constexpr char kUpdateOpening[] = "正在打开浏览器…";
