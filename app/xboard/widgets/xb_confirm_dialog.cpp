@@ -31,8 +31,10 @@ QCoro::Task<bool> confirmedBy(QCoro::Task<toolkit::RouteResult> shown)
     co_return confirmed&&* confirmed;
 }
 
-std::shared_ptr<const lumiq::ButtonStyle> confirmButtonStyle(std::optional<toolkit::Color> fill,
-                                                             std::optional<toolkit::Color> label)
+} // namespace
+
+std::shared_ptr<const lumiq::ButtonStyle> xbDialogButtonStyle(std::optional<toolkit::Color> fill,
+                                                              std::optional<toolkit::Color> label)
 {
     lumiq::ButtonStyle style;
     style.fixedSize = QSizeF(toolkit::kInfinity, kXbConfirmButtonHeight);
@@ -45,8 +47,6 @@ std::shared_ptr<const lumiq::ButtonStyle> confirmButtonStyle(std::optional<toolk
         style.foregroundColor = lumiq::StateValue<toolkit::Color>::all(*label);
     return std::make_shared<const lumiq::ButtonStyle>(std::move(style));
 }
-
-} // namespace
 
 toolkit::ComponentPtr XbConfirmDialogContent::build(toolkit::BuildContext& context) const
 {
@@ -91,13 +91,13 @@ toolkit::ComponentPtr XbConfirmDialogContent::build(toolkit::BuildContext& conte
     const toolkit::ComponentPtr actions = toolkit::Flex::row({
         toolkit::Flexible::expanded(std::make_shared<lumiq::FilledButton>(
             lumiq::LabelButtonOptions{.onPressed = closeWith(false),
-                                      .style = confirmButtonStyle(tokens.fill, tokens.text)},
+                                      .style = xbDialogButtonStyle(tokens.fill, tokens.text)},
             std::make_shared<toolkit::Text>(m_options.cancelLabel))),
         toolkit::ConstrainedBox::sized(11, std::nullopt),
         toolkit::Flexible::expanded(std::make_shared<lumiq::FilledButton>(
             lumiq::LabelButtonOptions{
                 .onPressed = closeWith(true),
-                .style = confirmButtonStyle(
+                .style = xbDialogButtonStyle(
                     m_options.destructive ? std::optional(kXbUrgentAccent) : std::nullopt,
                     m_options.destructive ? std::optional(toolkit::Color(0xFFFFFFFF))
                                           : std::nullopt)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumiq_ui/button_style.h"
 #include "lumiq_ui/icons/glyph.h"
 
 #include "toolkit/widgets/stateless_component.h"
@@ -7,11 +8,18 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace toolkit {
 class BuildContext;
 }
 
 namespace xbpanel {
+
+// A full-width 46-high dialog button; no fill or label colour keeps the button's own.
+[[nodiscard]] std::shared_ptr<const lumiq::ButtonStyle>
+xbDialogButtonStyle(std::optional<toolkit::Color> fill, std::optional<toolkit::Color> label);
 
 struct XbConfirmDialogOptions {
     QString confirmLabel;

@@ -2,6 +2,7 @@
 
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/view_models/order_texts.h"
+#include "app/xboard/widgets/xb_confirm_dialog.h"
 #include "app/xboard/widgets/xb_spinner.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
@@ -23,23 +24,6 @@ namespace xbpanel {
 using toolkit::ComponentPtr;
 
 namespace {
-
-constexpr double kCommissionActionHeight = 46;
-
-std::shared_ptr<const lumiq::ButtonStyle> commissionActionStyle(std::optional<toolkit::Color> fill,
-                                                                std::optional<toolkit::Color> label)
-{
-    lumiq::ButtonStyle style;
-    style.fixedSize = QSizeF(toolkit::kInfinity, kCommissionActionHeight);
-    style.minimumSize = QSizeF(0, kCommissionActionHeight);
-    style.shape =
-        std::make_shared<toolkit::RoundedRectangleBorder>(toolkit::BorderRadius::circular(16));
-    if (fill)
-        style.backgroundColor = lumiq::StateValue<toolkit::Color>::all(*fill);
-    if (label)
-        style.foregroundColor = lumiq::StateValue<toolkit::Color>::all(*label);
-    return std::make_shared<const lumiq::ButtonStyle>(std::move(style));
-}
 
 toolkit::FlexOptions commissionColumn()
 {
@@ -92,8 +76,8 @@ ComponentPtr commissionDialogActions(toolkit::BuildContext& context, const QStri
 {
     const XbTokens& tokens = XbTokens::of(context);
     toolkit::NavigatorState* navigator = toolkit::Navigator::of(context);
-    lumiq::LabelButtonOptions cancel{.style = commissionActionStyle(tokens.fill, tokens.text)};
-    lumiq::LabelButtonOptions confirm{.style = commissionActionStyle(std::nullopt, std::nullopt)};
+    lumiq::LabelButtonOptions cancel{.style = xbDialogButtonStyle(tokens.fill, tokens.text)};
+    lumiq::LabelButtonOptions confirm{.style = xbDialogButtonStyle(std::nullopt, std::nullopt)};
     if (!busy) {
         cancel.onPressed = [navigator] {
             if (navigator)
