@@ -18,6 +18,7 @@
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -187,8 +188,10 @@ private:
         const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
         std::exception_ptr failure;
         try {
-            if (onRefresh)
-                co_await onRefresh();
+            if (onRefresh) {
+                QCoro::Task<void> refresh = onRefresh();
+                co_await std::move(refresh);
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -245,6 +248,13 @@ bool XbRefreshIndicator::accepts(const toolkit::ScrollNotification& notification
 std::unique_ptr<toolkit::State> XbRefreshIndicator::createState() const
 {
     return std::make_unique<XbRefreshIndicatorState>();
+}
+
+toolkit::ScrollableOptions xbPullableScrolling()
+{
+    toolkit::ScrollableOptions options;
+    options.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+    return options;
 }
 
 } // namespace xbpanel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <QCoroTask>
@@ -52,5 +53,9 @@ private:
     toolkit::ComponentPtr m_child;
     Predicate m_accepts;
 };
+
+// The scrolling of a view inside an indicator: content shorter than the viewport still takes a
+// pull, so that an empty or short page refreshes too.
+[[nodiscard]] toolkit::ScrollableOptions xbPullableScrolling();
 
 } // namespace xbpanel

@@ -1,6 +1,7 @@
 #include "app/xboard/pages/invite/commission_records_page.h"
 
 #include "app/xboard/pages/invite/invite_glyphs.h"
+#include "app/xboard/pages/invite/quiet_reload.h"
 #include "app/xboard/pages/invite/share_links_card.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/view_models/order_texts.h"
@@ -10,6 +11,7 @@
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_empty_state.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
+#include "app/xboard/widgets/xb_refresh_indicator.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -80,8 +82,8 @@ ComponentPtr recordRow(toolkit::BuildContext& context, const XbCommissionRecord&
 
 ComponentPtr paddedList(ComponentPtr child)
 {
-    return std::make_shared<toolkit::SingleChildScrollView>(
-        toolkit::ScrollableOptions{}, std::move(child), toolkit::EdgeInsets{16, 16, 16, 28});
+    return std::make_shared<toolkit::SingleChildScrollView>(xbPullableScrolling(), std::move(child),
+                                                            toolkit::EdgeInsets{16, 16, 16, 28});
 }
 
 class CommissionRecordsState final : public toolkit::StateOf<CommissionRecordsPage> {
@@ -121,9 +123,11 @@ public:
                 std::make_shared<XbCard>(toolkit::Flex::column(std::move(rows), column),
                                          toolkit::EdgeInsets::symmetric(16, 4)));
         };
-        return std::make_shared<XbBrandScaffold>(
-            XbBrandScaffoldOptions{.title = QStringLiteral("返佣记录"),
-                                   .body = std::make_shared<XbAsyncView>(std::move(body))});
+        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
+            .title = QStringLiteral("返佣记录"),
+            .body = std::make_shared<XbRefreshIndicator>(
+                [&container] { return reloadQuietly(container, commissionRecordsProvider); },
+                std::make_shared<XbAsyncView>(std::move(body)))});
     }
 
 protected:
@@ -196,9 +200,11 @@ public:
                     toolkit::BoxConstraints{.maxWidth = XbShareLinksCard::kMaxWidth}, content),
                 toolkit::Alignment::topCenter, std::nullopt, 1.0));
         };
-        return std::make_shared<XbBrandScaffold>(
-            XbBrandScaffoldOptions{.title = QStringLiteral("分享好友"),
-                                   .body = std::make_shared<XbAsyncView>(std::move(body))});
+        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
+            .title = QStringLiteral("分享好友"),
+            .body = std::make_shared<XbRefreshIndicator>(
+                [&container] { return reloadQuietly(container, shareLinkProvider); },
+                std::make_shared<XbAsyncView>(std::move(body)))});
     }
 
 protected:

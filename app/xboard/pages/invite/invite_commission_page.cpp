@@ -2,6 +2,7 @@
 
 #include "app/xboard/pages/invite/commission_records_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
+#include "app/xboard/pages/invite/quiet_reload.h"
 #include "app/xboard/pages/invite/share_links_card.h"
 #include "app/xboard/pages/invite/transfer_dialog.h"
 #include "app/xboard/pages/invite/withdraw_dialog.h"
@@ -18,6 +19,7 @@
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_list_row.h"
 #include "app/xboard/widgets/xb_page_push.h"
+#include "app/xboard/widgets/xb_refresh_indicator.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -184,10 +186,14 @@ public:
                                    constraints.maxWidth >= InviteCommissionPage::kTwoColumnsFrom);
                 }));
         };
-        return std::make_shared<XbBrandScaffold>(
-            XbBrandScaffoldOptions{.title = QStringLiteral("邀请返佣"),
-                                   .body = std::make_shared<XbAsyncView>(std::move(body)),
-                                   .maxWidth = 1000});
+        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
+            .title = QStringLiteral("邀请返佣"),
+            .body = std::make_shared<XbRefreshIndicator>(
+                [&container] {
+                    return reloadQuietly(container, inviteInfoProvider, shareLinkProvider);
+                },
+                std::make_shared<XbAsyncView>(std::move(body))),
+            .maxWidth = 1000});
     }
 
 protected:
@@ -253,7 +259,7 @@ private:
                 parts.push_back(std::move(part));
         }
         return std::make_shared<toolkit::SingleChildScrollView>(
-            toolkit::ScrollableOptions{}, toolkit::Flex::column(std::move(parts), inviteColumn()),
+            xbPullableScrolling(), toolkit::Flex::column(std::move(parts), inviteColumn()),
             toolkit::EdgeInsets{16, twoColumns ? 16.0 : 12.0, 16, 28});
     }
 

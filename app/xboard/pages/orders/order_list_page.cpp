@@ -27,7 +27,6 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
-#include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
@@ -89,14 +88,6 @@ ComponentPtr XbOrderTile::build(toolkit::BuildContext& context) const
 namespace {
 
 using OrderList = std::vector<OrderSummary>;
-
-// Short content still takes a pull, so that an empty list refreshes too.
-toolkit::ScrollableOptions pullableScroll()
-{
-    toolkit::ScrollableOptions options;
-    options.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
-    return options;
-}
 
 class OrderListState final : public toolkit::StateOf<OrderListPage> {
 public:
@@ -167,7 +158,7 @@ private:
             toolkit::FlexOptions column;
             column.mainAxisSize = toolkit::MainAxisSize::Min;
             return std::make_shared<toolkit::SingleChildScrollView>(
-                pullableScroll(),
+                xbPullableScrolling(),
                 toolkit::Flex::column(
                     {toolkit::ConstrainedBox::sized(std::nullopt, 120),
                      std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(
@@ -203,7 +194,7 @@ private:
                         pair));
                 }
                 return ComponentPtr(std::make_shared<toolkit::SingleChildScrollView>(
-                    pullableScroll(), toolkit::Flex::column(std::move(rows), column),
+                    xbPullableScrolling(), toolkit::Flex::column(std::move(rows), column),
                     toolkit::EdgeInsets::all(16)));
             });
     }

@@ -5,11 +5,13 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/widgets/xb_refresh_disc.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
+#include "reactive/failure_report.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/drain_idle.h"
@@ -17,6 +19,8 @@
 #include "tests/support/panel/scripted_xboard_service.h"
 
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
@@ -63,7 +67,16 @@ TEST(ShareCopy, TheInviteCodeLineIsAddedOnlyForACode)
 
 class InvitePagesTest : public ::testing::Test {
 protected:
-    void TearDown() override { close(); }
+    void SetUp() override
+    {
+        reactive::setFailureSink(
+            [this](const reactive::Failure& failure) { failures.push_back(failure.error); });
+    }
+    void TearDown() override
+    {
+        close();
+        reactive::setFailureSink({});
+    }
     void close()
     {
         if (view) {
@@ -90,7 +103,10 @@ protected:
         toolkit::ComponentPtr home = page(*container);
         toolkit::NavigatorOptions options;
         options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([home](toolkit::BuildContext&) { return home; });
+            std::make_shared<toolkit::PageRoute>([this, home](toolkit::BuildContext&) {
+                return std::make_shared<toolkit::Align>(home, toolkit::Alignment::topLeft,
+                                                        std::nullopt, std::nullopt, m_page.key());
+            });
         view->setContent(std::make_shared<lumiq::ViewScope>(
             size, false, QSizeF(),
             std::make_shared<lumiq::Theme>(
@@ -129,6 +145,39 @@ protected:
         view->tap(found->bounds.center());
         settle();
     }
+    // Drags down from near the top of the page well past the arming distance and lets go.
+    void pullToRefresh()
+    {
+        const QSizeF size = view->root().renderView().size();
+        const QPointF start(size.width() / 2, 140);
+        const double distance = size.height() / 3;
+        view->pointerDown(start, toolkit::PointerDeviceKind::Touch);
+        for (int step = 1; step <= 20; ++step) {
+            view->advance(std::chrono::milliseconds(10));
+            view->pointerMove(start + QPointF(0, distance * step / 20),
+                              toolkit::PointerDeviceKind::Touch);
+        }
+        view->pointerUp(start + QPointF(0, distance), toolkit::PointerDeviceKind::Touch);
+        settle();
+    }
+    // Whether the page's refresh disc is still up: it leaves once the refresh has ended.
+    [[nodiscard]] bool refreshing()
+    {
+        bool found = false;
+        visitElements(*dynamic_cast<toolkit::Element*>(m_page.currentContext()),
+                      [&found](toolkit::Element& element) {
+                          found = found || dynamic_cast<const XbRefreshDisc*>(
+                                               &element.component()) != nullptr;
+                      });
+        return found;
+    }
+    static void visitElements(toolkit::Element& element,
+                              const std::function<void(toolkit::Element&)>& visit)
+    {
+        visit(element);
+        element.visitChildren([&visit](toolkit::Element& child) { visitElements(child, visit); });
+    }
+
     void showInvite(XbInviteInfo info, XbShareLink link, double width = 600)
     {
         service->inviteInfo.answer(std::move(info));
@@ -153,6 +202,10 @@ protected:
     std::unique_ptr<toolkit::HeadlessView> view;
     std::unique_ptr<reactive::Container> container;
     std::vector<std::string> copied;
+    std::vector<std::string> failures;
+
+private:
+    toolkit::GlobalKey m_page;
 };
 
 TEST_F(InvitePagesTest, RecordsShowEveryRowWithItsMinuteAndAmountOrTheEmptyState)
@@ -231,6 +284,76 @@ TEST_F(InvitePagesTest, TheCodeIsCopiedAloneAndAMissingOneCannotBe)
     EXPECT_FALSE(shown(QStringLiteral("分享链接 · 复制下载各种平台的客户端")));
     tap(QStringLiteral("复制"));
     EXPECT_TRUE(copied.empty());
+}
+
+TEST_F(InvitePagesTest, EveryPageLoadsItsHoldersAgainWhenPulledEvenWithShortContent)
+{
+    service->inviteInfo.answer(inviteWith("AB12", 0));
+    service->shareLink.answer(XbShareLink{true, "https://d.example", ""});
+    service->commissionRecords.answer(std::vector<XbCommissionRecord>{});
+    struct Case {
+        const char* name;
+        std::function<toolkit::ComponentPtr(reactive::Container&)> page;
+        int invites;
+        int links;
+        int records;
+    };
+    const std::vector<Case> cases{
+        {"invite", [](reactive::Container& c) { return std::make_shared<InviteCommissionPage>(c); },
+         1, 1, 0},
+        {"records (empty)",
+         [](reactive::Container& c) { return std::make_shared<CommissionRecordsPage>(c); }, 0, 0,
+         1},
+        {"share", [](reactive::Container& c) { return std::make_shared<ShareFriendPage>(c); }, 0, 1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.page);
+        const int invites = service->inviteInfo.calls();
+        const int links = service->shareLink.calls();
+        const int records = service->commissionRecords.calls();
+        pullToRefresh();
+        EXPECT_EQ(service->inviteInfo.calls() - invites, c.invites);
+        EXPECT_EQ(service->shareLink.calls() - links, c.links);
+        EXPECT_EQ(service->commissionRecords.calls() - records, c.records);
+        EXPECT_FALSE(refreshing());
+    }
+}
+
+TEST_F(InvitePagesTest, AnInvitePullShowsTheSkeletonUntilBothHoldersHaveLoadedAgain)
+{
+    showInvite(inviteWith("AB12", 12.5), XbShareLink{true, "https://d.example", ""});
+    ASSERT_TRUE(shown(QStringLiteral("佣金余额")));
+    auto link = service->shareLink.hold();
+    pullToRefresh();
+    // The invite figures are back, but the link is not: the old content stays replaced.
+    EXPECT_FALSE(shown(QStringLiteral("佣金余额")));
+    EXPECT_TRUE(refreshing());
+    // A pull meanwhile starts nothing.
+    pullToRefresh();
+    EXPECT_EQ(service->shareLink.calls(), 2);
+
+    link.complete(XbResult<XbShareLink>::success(XbShareLink{true, "https://e.example", ""}));
+    settle();
+    EXPECT_TRUE(shown(QStringLiteral("佣金余额")));
+    EXPECT_FALSE(refreshing());
+    pullToRefresh();
+    EXPECT_EQ(service->shareLink.calls(), 3);
+}
+
+TEST_F(InvitePagesTest, AFailedReloadShowsOnThePageAndEndsTheRefreshQuietly)
+{
+    service->commissionRecords.answer(
+        std::vector<XbCommissionRecord>{{1, 3, QDateTime(QDate(2026, 1, 1), QTime(0, 5))}});
+    show([](reactive::Container& c) { return std::make_shared<CommissionRecordsPage>(c); });
+    ASSERT_EQ(count(QStringLiteral("+¥3.00")), 1);
+    service->commissionRecords.fail(xboard::UnexpectedError{"offline", std::nullopt});
+    pullToRefresh();
+    EXPECT_EQ(count(QStringLiteral("+¥3.00")), 0);
+    EXPECT_EQ(count(QStringLiteral("重试")), 1);
+    EXPECT_FALSE(refreshing());
+    EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
 } // namespace
