@@ -12,6 +12,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/notice_scenes.h"
 #include "app/gallery/order_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
@@ -170,6 +171,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"update-dialog", {updateDialogScene, kUpdateDialogWideSize, {}, {}, 0, true}},
         {"update-dialog-progress", {updateDialogProgressScene, kUpdateDialogWideSize}},
         {"update-dialog-narrow", {updateDialogNarrowScene, kUpdateDialogNarrowSize}},
+        {"notices", {noticesScene, kNoticesSceneSize}},
     };
     return kScenes;
 }
