@@ -187,7 +187,13 @@ void XbHtmlDocument::paint(toolkit::Canvas& canvas, QPointF origin, toolkit::Col
                                      font.ascent() + font.descent());
                     canvas.fillRect(box.translated(at), toolkit::Color(background->rgba()));
                 }
-                canvas.drawGlyphRun(at, run, toolkit::Color(color.rgba()));
+                // The lines are drawn below from the run's own place; a run that keeps its
+                // flags has the painter draw them again, placed without the canvas transform.
+                QGlyphRun glyphs = run;
+                glyphs.setUnderline(false);
+                glyphs.setOverline(false);
+                glyphs.setStrikeOut(false);
+                canvas.drawGlyphRun(at, glyphs, toolkit::Color(color.rgba()));
                 const QList<QPointF> positions = run.positions();
                 if (positions.isEmpty())
                     continue;

@@ -2,6 +2,8 @@
 
 #include "app/xboard/widgets/xb_tokens.h"
 
+#include "lumiq_ui/theme.h"
+
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/gesture_detector.h"
@@ -23,9 +25,13 @@ public:
         : m_document(std::move(document)), m_text(text)
     {}
 
-    void paint(toolkit::Canvas& canvas, QSizeF) const override
+    // Nothing a document holds is drawn outside the view, whatever a run's extent says.
+    void paint(toolkit::Canvas& canvas, QSizeF size) const override
     {
+        canvas.save();
+        canvas.clipRect(QRectF(QPointF(), size));
         m_document->paint(canvas, QPointF(), m_text);
+        canvas.restore();
     }
     [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
     {
@@ -62,6 +68,13 @@ ComponentPtr XbHtmlView::build(toolkit::BuildContext& context) const
         toolkit::DefaultTextStyle::of(context).style.merge(m_options.style);
     const QFont font = style.font(toolkit::MediaScope::textScaleOf(context));
     const toolkit::Color text = m_options.style.color.value_or(XbTokens::of(context).text);
+    // Ahead of the caller's rules, so that theirs and the HTML's own colours win; without it the
+    // importer takes the application palette's link colour, which knows nothing of the theme.
+    XbHtmlViewOptions options = m_options;
+    const QColor link = toolkit::Color(lumiq::Theme::of(context).colorScheme().primary).toQColor();
+    options.rules.insert(
+        options.rules.begin(),
+        {QStringLiteral("a"), QStringLiteral("color: ") + link.name() + QLatin1Char(';')});
 
     QStringList tags;
     for (const auto& [tag, builder] : m_options.tagBuilders)
@@ -76,7 +89,7 @@ ComponentPtr XbHtmlView::build(toolkit::BuildContext& context) const
     const QString html = cut.joined(sizes);
 
     return std::make_shared<toolkit::LayoutBuilder>(
-        [html, built, font, text, options = m_options](
+        [html, built, font, text, options = std::move(options)](
             toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) -> ComponentPtr {
             const double width = layoutWidth(constraints, html, options, font);
             auto document = std::make_shared<XbHtmlDocument>(html, options.rules,

@@ -24,7 +24,8 @@ struct XbHtmlSlot {
 using XbHtmlTagBuilder = std::function<XbHtmlSlot(const XbHtmlElement& element)>;
 
 struct XbHtmlViewOptions {
-    // The style sheet, one rule per selector.
+    // The style sheet, one rule per selector. Links that set no colour take the theme scheme's
+    // primary.
     std::vector<XbHtmlRule> rules = {};
     // Run in order on the styled tree before it is laid out.
     std::vector<XbHtmlExtension> extensions = {};

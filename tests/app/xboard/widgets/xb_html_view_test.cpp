@@ -22,18 +22,22 @@ using toolkit::ComponentPtr;
 const toolkit::Color kHtmlLightCard = XbTokens::light().card;
 const toolkit::Color kHtmlLightText = XbTokens::light().text;
 
-// An HTML view 320 wide at the top left of a headless view under a light theme, and what it
-// drew.
+// An HTML view 320 wide on a page in a headless view (at the top left, under a light theme,
+// unless told otherwise), and what it drew.
 class HtmlStage {
 public:
     HtmlStage() : view({400, 600}) {}
 
-    void show(const QString& html, XbHtmlViewOptions options)
+    void show(const QString& html, XbHtmlViewOptions options,
+              std::shared_ptr<const lumiq::ThemeData> theme = lumiq::testing::kitTheme(),
+              QPointF at = {})
     {
         view.setContent(lumiq::testing::onPage(
-            {0, 0}, toolkit::ConstrainedBox::sized(
-                        320, std::nullopt,
-                        std::make_shared<XbHtmlView>(html, std::move(options), m_key.key()))));
+            at,
+            toolkit::ConstrainedBox::sized(
+                320, std::nullopt,
+                std::make_shared<XbHtmlView>(html, std::move(options), m_key.key())),
+            std::move(theme)));
         view.pump();
     }
 
@@ -143,6 +147,37 @@ TEST(XbHtmlView, ATappedRelativeLinkOpensResolvedAgainstTheApiAddress)
     stage.view.tap(runs.back().glyphs.boundingRect().center());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://api.panel.example/plans?id=3"));
+}
+
+TEST(XbHtmlView, LinksTakeTheSchemesPrimaryAndDrawNothingOutsideTheView)
+{
+    for (const lumiq::Brightness brightness : {lumiq::Brightness::Light, lumiq::Brightness::Dark}) {
+        SCOPED_TRACE(brightness == lumiq::Brightness::Light ? "light" : "dark");
+        const auto theme = lumiq::testing::kitTheme(brightness);
+        const QPointF at(30, 200);
+        HtmlStage stage;
+        stage.show(QStringLiteral("<p>See <a href=\"/plan\">plans</a> or "
+                                  "<a href=\"/faq\" style=\"color:#00aa00\">help</a></p>"),
+                   {}, theme, at);
+        const auto runs = stage.glyphRuns();
+        ASSERT_EQ(runs.size(), 4u);
+        EXPECT_EQ(runs[1].color, toolkit::Color(theme->colorScheme().primary).toQColor());
+        EXPECT_EQ(runs[3].color, QColor(0x00, 0xaa, 0x00));
+        // The view draws each link's line itself; a run that asked the painter for one as well
+        // got it drawn a second time somewhere else on the page.
+        for (const auto& run : runs)
+            EXPECT_FALSE(run.glyphs.underline() || run.glyphs.overline() || run.glyphs.strikeOut());
+
+        const QRectF drawn(at, stage.box()->document().size());
+        const QImage image = stage.view.render();
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!drawn.contains(QPointF(x + 0.5, y + 0.5)) &&
+                    image.pixel(x, y) != lumiq::testing::kPage.toQColor().rgba())
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 TEST(XbHtmlView, SlottedTagsAreShownByTheirBuildersInTheText)
