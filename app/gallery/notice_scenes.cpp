@@ -37,6 +37,20 @@ private:
     ComponentPtr m_sheet;
 };
 
+// The page background of the tokens in force, with the child centred on it.
+class NoticeScenePage final : public toolkit::StatelessComponent {
+public:
+    explicit NoticeScenePage(ComponentPtr child) : m_child(std::move(child)) {}
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        return xbpanel::xbSurface({.fill = xbpanel::XbTokens::of(context).background},
+                                  toolkit::EdgeInsets{}, std::make_shared<toolkit::Align>(m_child));
+    }
+
+private:
+    ComponentPtr m_child;
+};
+
 xbpanel::XbNotice noticeSceneNotice(long long id, const char* title, const char* content,
                                     QDateTime createdAt)
 {
@@ -64,28 +78,27 @@ std::vector<xbpanel::XbNotice> noticeSceneNotices()
 
 } // namespace
 
+// The pills on the page they sit on, beside the sheet over its scrim.
 ComponentPtr noticesScene()
 {
     toolkit::FlexOptions pills;
     pills.direction = toolkit::Axis::Vertical;
     pills.mainAxisAlignment = toolkit::MainAxisAlignment::Center;
     pills.spacing = 20;
-    toolkit::FlexOptions row;
-    row.mainAxisAlignment = toolkit::MainAxisAlignment::Center;
-    row.spacing = 48;
-    const ComponentPtr content = toolkit::Flex::row(
-        {toolkit::Flex::column(
-             {std::make_shared<xbpanel::XbNoticePillFace>(xbpanel::XbNoticePillForm::Large, [] {}),
-              std::make_shared<xbpanel::XbNoticePillFace>(xbpanel::XbNoticePillForm::Compact,
-                                                          [] {})},
-             pills),
-         std::make_shared<NoticeSceneCard>(std::make_shared<xbpanel::XbNoticeSheetContent>(
-             noticeSceneNotices(), QStringLiteral("https://panel.example")))},
-        row);
+    const ComponentPtr pillColumn = toolkit::Flex::column(
+        {std::make_shared<xbpanel::XbNoticePillFace>(xbpanel::XbNoticePillForm::Large, [] {}),
+         std::make_shared<xbpanel::XbNoticePillFace>(xbpanel::XbNoticePillForm::Compact, [] {})},
+        pills);
+    const ComponentPtr sheet =
+        std::make_shared<NoticeSceneCard>(std::make_shared<xbpanel::XbNoticeSheetContent>(
+            noticeSceneNotices(), QStringLiteral("https://panel.example")));
     return std::make_shared<xbpanel::XbBrandTheme>(
         xbpanel::xbBrandColorFromArgb(0xFF2563EB),
-        xbpanel::xbSurface({.fill = toolkit::Color(0x8A000000)}, toolkit::EdgeInsets{},
-                           std::make_shared<toolkit::Align>(content)));
+        toolkit::Flex::row({toolkit::ConstrainedBox::sized(
+                                360, std::nullopt, std::make_shared<NoticeScenePage>(pillColumn)),
+                            toolkit::Flexible::expanded(xbpanel::xbSurface(
+                                {.fill = toolkit::Color(0x8A000000)}, toolkit::EdgeInsets{},
+                                std::make_shared<toolkit::Align>(sheet)))}));
 }
 
 } // namespace ui::gallery
