@@ -149,17 +149,25 @@ public:
     {
         const QString& address = component().address();
         if (!m_bytes || !*m_bytes) {
-            if (!m_failed && !address.isEmpty())
+            // A load that ended without bytes leaves the place empty rather than the
+            // placeholder, which stands for an icon still coming or never given.
+            if (m_failed && !address.isEmpty())
                 return iconSquare(iconSizeOf(context));
-            return component().placeholder();
+            return placeholderOrGlyph();
         }
         IconStore& store = IconStoreScope::of(context);
         return std::make_shared<IconBytesView>(
-            *m_bytes, isSvgSource(address), component().placeholder(),
+            *m_bytes, isSvgSource(address), placeholderOrGlyph(),
             [&store, address] { store.remoteIcons().remove(address); });
     }
 
 private:
+    [[nodiscard]] toolkit::ComponentPtr placeholderOrGlyph() const
+    {
+        const toolkit::ComponentPtr& given = component().placeholder();
+        return given ? given : std::make_shared<ImagePlaceholder>();
+    }
+
     void subscribe()
     {
         const int generation = ++m_generation;

@@ -60,8 +60,10 @@ private:
     std::function<void()> m_onError;
 };
 
-// The icon at an address, from the caches or downloaded. While it loads it keeps an empty
-// icon-sized square; when there is none it shows the placeholder.
+// The icon at an address, from the caches or downloaded. While it loads, and for an empty
+// address, it shows the placeholder (the picture glyph when none is given); once the load has
+// ended without bytes, an empty icon-sized square. Bytes that fail to draw are dropped from the
+// cache, so that the next view of the address loads them again.
 class ImageCacheWidget final : public toolkit::StatefulComponent {
 public:
     ImageCacheWidget(QString address, toolkit::ComponentPtr placeholder, toolkit::Key key = {})

@@ -138,6 +138,9 @@ protected:
                                         const httplib::Request&, httplib::Response& response) {
             response.set_content(png, "image/png");
         });
+        server.server.Get("/A.SVG", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(kRedSvg.toStdString(), "image/svg+xml");
+        });
         server.server.Get("/broken.png", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("not a picture", "image/png");
         });
@@ -177,21 +180,27 @@ protected:
     IconStore remoteStore{{.cacheDirectory = std::nullopt, .request = &request}};
 };
 
-TEST_F(RemoteIconViews, ADownloadShowsItsImageAndAFailedOneThePlaceholder)
+TEST_F(RemoteIconViews, ADownloadShowsItsImageAnEmptySquareWithoutBytesAndBrokenOnesThePlaceholder)
 {
     const QImage placeholder = show(std::make_shared<ImagePlaceholder>());
+    const QImage blank = show(toolkit::ConstrainedBox::sized(1, 1));
     const QImage blue = show(std::make_shared<CommonTargetIcon>("data:image/png;base64," +
                                                                 pngBytes(Qt::blue).toBase64()));
+    const QImage red =
+        show(std::make_shared<CommonTargetIcon>("data:image/svg+xml;base64," + kRedSvg.toBase64()));
     const struct Case {
         const char* name;
         std::string path;
         const QImage* expected;
     } cases[] = {
         {"image", "/a.png", &blue},
+        // The type comes from the path: a vector in capitals, a raster whose query says svg.
+        {"vector by its path", "/A.SVG", &red},
+        {"raster despite its query", "/a.png?x.svg", &blue},
         {"not an image", "/broken.png", &placeholder},
-        {"not found", "/missing.png", &placeholder},
+        {"not found", "/missing.png", &blank},
         // Refused as it arrives: the held-back end is never asked for.
-        {"past 16 MiB", "/huge.png", &placeholder},
+        {"past 16 MiB", "/huge.png", &blank},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,24 +209,41 @@ TEST_F(RemoteIconViews, ADownloadShowsItsImageAndAFailedOneThePlaceholder)
         EXPECT_TRUE(showsEventually(view, *c.expected));
     }
     EXPECT_TRUE(store->remoteIcons().contains(url("/a.png")));
-    EXPECT_FALSE(store->remoteIcons().contains(url("/broken.png")))
-        << "bytes that do not decode are not offered to the next view";
     EXPECT_FALSE(store->remoteIcons().contains(url("/huge.png")));
 }
 
-TEST_F(RemoteIconViews, KeepsItsSquareWhileLoadingAndStartsFromHeldBytes)
+TEST_F(RemoteIconViews, ShowsThePlaceholderWhileLoadingAndStartsFromHeldBytes)
 {
-    const QImage blank = show(toolkit::ConstrainedBox::sized(1, 1));
+    const QImage placeholder = show(std::make_shared<ImagePlaceholder>());
     toolkit::HeadlessView view({100, 100});
     view.setContent(scene(std::make_shared<ImageCacheWidget>(url("/a.png"), nullptr)));
-    EXPECT_EQ(view.render(), blank) << "an empty square until the bytes arrive";
-    ASSERT_TRUE(test_support::waitUntil([&] { return view.render() != blank; }));
+    EXPECT_TRUE(looksAlike(view.render(), placeholder)) << "the placeholder until bytes arrive";
+    ASSERT_TRUE(test_support::waitUntil([&] { return !looksAlike(view.render(), placeholder); }));
     const QImage loaded = view.render();
 
     // The next view of the address starts with the held bytes.
     toolkit::HeadlessView next({100, 100});
     next.setContent(scene(std::make_shared<ImageCacheWidget>(url("/a.png"), nullptr)));
     EXPECT_EQ(next.render(), loaded);
+
+    // No address never loads, so it never turns into the empty square.
+    toolkit::HeadlessView none({100, 100});
+    none.setContent(scene(std::make_shared<ImageCacheWidget>("", nullptr)));
+    EXPECT_TRUE(looksAlike(none.render(), placeholder));
+    none.advance(std::chrono::milliseconds(100));
+    EXPECT_TRUE(looksAlike(none.render(), placeholder));
+}
+
+TEST_F(IconViews, ABrokenImageIsDroppedFromTheCacheAsItFailsToDraw)
+{
+    const QImage placeholder = show(std::make_shared<ImagePlaceholder>());
+    const QString address = "https://icons.example/broken.png";
+    store->remoteIcons().write(address, std::make_shared<const QByteArray>("not a picture"));
+    toolkit::HeadlessView shown({100, 100});
+    shown.setContent(scene(std::make_shared<ImageCacheWidget>(address, nullptr)));
+    EXPECT_TRUE(looksAlike(shown.render(), placeholder));
+    EXPECT_FALSE(store->remoteIcons().contains(address))
+        << "the next view of the address starts a new load instead of these bytes";
 }
 
 } // namespace
