@@ -15,10 +15,12 @@
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/scrollbar_painter.h"
 
 #include <chrono>
 
@@ -125,6 +127,37 @@ PageFactory editorWith(editor_page::EditorPageOptions options)
     return [options](reactive::Container& container) -> ComponentPtr {
         return std::make_shared<editor_page::EditorPage>(container, options);
     };
+}
+
+// A configuration of 3,400 lines, the sample's head and then its rules: short enough to be
+// built at once rather than on a worker.
+QString longEditorPageYaml()
+{
+    QString text = kEditorPageYaml;
+    const qsizetype headLines = text.count(QLatin1Char('\n'));
+    for (qsizetype line = headLines + 1; line <= 3400; ++line)
+        text += QStringLiteral("  - DOMAIN,s%1.example,tokyo%2")
+                    .arg(line)
+                    .arg(line < 3400 ? QStringLiteral("\n") : QString());
+    return text;
+}
+
+// The centre of the scrollbar's thumb in the view, or of its track while the thumb is hidden.
+std::optional<QPointF> editorScrollbarPoint(toolkit::HeadlessView& view, bool thumb)
+{
+    std::optional<QPointF> found;
+    const std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& object) {
+        if (auto* paint = dynamic_cast<toolkit::RenderCustomPaint*>(&object)) {
+            if (auto* bar = dynamic_cast<const toolkit::ScrollbarPainter*>(paint->painter())) {
+                const std::optional<QRectF> rect = thumb ? bar->thumbRect() : bar->trackRect();
+                if (rect)
+                    found = paint->transformTo(nullptr).map(rect->center());
+            }
+        }
+        object.visitChildren(visit);
+    };
+    visit(view.root().renderView());
+    return found;
 }
 
 } // namespace
@@ -239,6 +272,41 @@ ComponentPtr editorPageUnavailableScene()
     options.content = kEditorPageYaml;
     return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize, editorWith(std::move(options)),
                                               false);
+}
+
+ComponentPtr editorPageScrollbarScene()
+{
+    editor_page::EditorPageOptions options;
+    options.title = QStringLiteral("Rules.yaml");
+    options.content = longEditorPageYaml();
+    options.language = editor_page::Language::Yaml;
+    options.onSave = [](toolkit::BuildContext&, QString, auto) -> std::optional<QCoro::Task<void>> {
+        return std::nullopt;
+    };
+    return std::make_shared<EditorPageWindow>(kEditorPageNarrowSize,
+                                              editorWith(std::move(options)));
+}
+
+void dragTheEditorScrollbar(toolkit::HeadlessView& view)
+{
+    view.advance(std::chrono::milliseconds(500));
+    // The mouse over the track shows the thumb.
+    if (const auto track = editorScrollbarPoint(view, false))
+        view.hover(*track);
+    view.advance(std::chrono::milliseconds(300));
+    const std::optional<QPointF> thumb = editorScrollbarPoint(view, true);
+    if (!thumb)
+        return;
+    QPointF at = *thumb;
+    view.pointerDown(at);
+    view.advance(std::chrono::milliseconds(16));
+    for (int step = 0; step < 4; ++step) {
+        at.ry() += 60;
+        view.pointerMove(at);
+        view.advance(std::chrono::milliseconds(16));
+    }
+    // Still held: the pill has faded in beside the thumb.
+    view.advance(std::chrono::milliseconds(300));
 }
 
 } // namespace ui::gallery

@@ -31,5 +31,9 @@ void openTheEditorSizeMenu(toolkit::HeadlessView& view);
 [[nodiscard]] toolkit::ComponentPtr editorPageLoadingScene();
 // A page without the support library.
 [[nodiscard]] toolkit::ComponentPtr editorPageUnavailableScene();
+// A configuration of 3,400 lines in a narrow window, for its scrollbar.
+[[nodiscard]] toolkit::ComponentPtr editorPageScrollbarScene();
+// Drags the scrollbar's thumb down and holds it there, so that the pill names the top line.
+void dragTheEditorScrollbar(toolkit::HeadlessView& view);
 
 } // namespace ui::gallery

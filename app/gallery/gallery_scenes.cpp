@@ -129,6 +129,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {editorPageMenuScene, kEditorPageNarrowSize, openTheEditorSizeMenu, {}, 0, true}},
         {"editor-page-loading", {editorPageLoadingScene, kEditorPageNarrowSize, {}, {}, 0, true}},
         {"editor-page-unavailable", {editorPageUnavailableScene, kEditorPageNarrowSize}},
+        // The thumb is held down; the text's caret blinks.
+        {"editor-page-scrollbar",
+         {editorPageScrollbarScene, kEditorPageNarrowSize, dragTheEditorScrollbar, {}, 0, true}},
         // The panel's spinners and skeleton bars keep turning and sweeping.
         {"panel-kit", {panelKitScene, kPanelKitSceneSize, {}, {}, 0, true}},
         {"panel-kit-frame-wide", {panelFrameWideScene, kPanelFrameWideSceneSize, {}, {}, 600}},

@@ -10,10 +10,12 @@
 #include "app/providers/settings_holders.h"
 #include "app/widgets/code_editor/code_editor.h"
 #include "app/widgets/code_editor/code_editor_controller.h"
+#include "app/widgets/code_editor/code_scroll_bridge.h"
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
 #include "app/widgets/code_editor/highlighted_line_styler.h"
 
+#include "lumiq_ui/floating_scrollbar.h"
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/text_loupe.h"
 #include "lumiq_ui/theme.h"
@@ -24,7 +26,9 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace editor_page {
@@ -40,6 +44,13 @@ double editorFontPointSize(models::EditorFontSize size)
         return 18;
     }
     return 14;
+}
+
+QString codeScrollLabel(std::int64_t topLine, std::int64_t lineCount)
+{
+    const std::int64_t shown =
+        std::clamp<std::int64_t>(topLine + 1, 1, std::max<std::int64_t>(1, lineCount));
+    return QStringLiteral("%1 / %2").arg(shown).arg(lineCount);
 }
 
 namespace {
@@ -97,6 +108,7 @@ public:
         editor.selectionColor = toolkit::Color(scheme.selectionTint());
         editor.completion = options.readOnly ? nullptr : completion(code);
         editor.magnifier = &m_loupe;
+        editor.scroll = &m_codeScroll;
         editor.writeClipboard = options.writeClipboard;
         code_editor::FindController* find = options.find;
         const bool readOnly = options.readOnly;
@@ -113,14 +125,25 @@ public:
         const double bottom = lumiq::BottomInsetScope::insetOf(context);
         toolkit::ComponentPtr area = std::make_shared<toolkit::Padding>(
             toolkit::EdgeInsets{0, top, kCodeAreaRightInset, bottom},
-            std::make_shared<widgets::CodeEditor>(std::move(editor)));
+            std::make_shared<widgets::CodeScrollBridge>(
+                m_codeScroll, m_scroll, std::make_shared<widgets::CodeEditor>(std::move(editor))));
+        lumiq::FloatingScrollbarOptions bar;
+        bar.controller = &m_scroll;
+        bar.labelBuilder = [this](double) -> std::optional<QString> {
+            return codeScrollLabel(
+                m_codeScroll.lineAt(m_scroll.hasClients() ? m_scroll.offset() : 0.0),
+                std::int64_t(component().options().controller->document().lineCount()));
+        };
+        area = std::make_shared<lumiq::FloatingScrollbar>(std::move(bar), std::move(area));
         if (!m_findActive)
             return area;
         toolkit::FlexOptions column;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        // Below the find panel the page's bar is no longer over the text, nor over its track.
         return toolkit::Flex::column(
             {std::make_shared<code_editor::FindPanel>(*find, readOnly, barExtent),
-             toolkit::Flexible::expanded(std::move(area))},
+             toolkit::Flexible::expanded(
+                 std::make_shared<lumiq::FloatingBarScope>(0.0, std::move(area)))},
             column);
     }
 
@@ -229,6 +252,9 @@ private:
     toolkit::FocusNode m_editorFocus{"code area"};
     // Shown while a finger drags through the text, on touch platforms.
     lumiq::TextLoupeMagnifier m_loupe;
+    // Where the editor is scrolled, and the scrollbar's view of it.
+    widgets::CodeScrollPosition m_codeScroll;
+    toolkit::ScrollController m_scroll;
     reactive::Subscription m_settings;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -7,6 +7,9 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <memory>
 
 namespace reactive {
@@ -29,6 +32,9 @@ inline constexpr double kCodeAreaRightInset = 16;
 
 // The point size each editor size setting stands for.
 [[nodiscard]] double editorFontPointSize(models::EditorFontSize size);
+// What the scrollbar's pill says while its thumb is dragged: the 1-based line at the top of the
+// view, held within the document, and the document's line count ("120 / 3400").
+[[nodiscard]] QString codeScrollLabel(std::int64_t topLine, std::int64_t lineCount);
 
 struct CodeAreaOptions {
     reactive::Container* container = nullptr;

@@ -148,6 +148,7 @@ private:
     void pointerMove(const toolkit::PointerEvent& event);
     void pointerUp();
     void wheel(const toolkit::PointerEvent& event);
+    void scrollRequested();
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> unitAt(std::uint64_t offset,
                                                                  CodeDragUnit unit) const;
 
@@ -211,6 +212,8 @@ void CodeEditorState::listen()
         m_listenedController->document().removeEditListener(m_editListener);
     m_listenedController = &controller();
     m_listenedCompletion = options().completion;
+    if (m_listenedScroll && m_listenedScroll != options().scroll)
+        m_listenedScroll->setLineLookup({});
     m_listenedScroll = options().scroll;
     m_controllerSubscription =
         toolkit::ListenerSubscription(controller(), [this] { controllerChanged(); });
@@ -223,13 +226,14 @@ void CodeEditorState::listen()
                                                                        afterFrame();
                                                                    })
                                    : toolkit::ListenerSubscription();
-    m_scrollSubscription = options().scroll
-                               ? toolkit::ListenerSubscription(*options().scroll,
-                                                               [this] {
-                                                                   if (m_render)
-                                                                       m_render->markNeedsLayout();
-                                                               })
-                               : toolkit::ListenerSubscription();
+    m_scrollSubscription =
+        options().scroll
+            ? toolkit::ListenerSubscription(*options().scroll, [this] { scrollRequested(); })
+            : toolkit::ListenerSubscription();
+    if (CodeScrollPosition* scroll = options().scroll)
+        scroll->setLineLookup([this](double offset) {
+            return m_render ? m_render->viewport().lineAt(offset) : std::int64_t(0);
+        });
 }
 
 void CodeEditorState::didChangeDependencies()
@@ -267,6 +271,8 @@ void CodeEditorState::dispose()
     m_focusSubscription.reset();
     m_completionSubscription.reset();
     m_scrollSubscription.reset();
+    if (m_listenedScroll)
+        m_listenedScroll->setLineLookup({});
     m_render = nullptr;
 }
 
@@ -292,7 +298,14 @@ toolkit::ComponentPtr CodeEditorState::build(toolkit::BuildContext& context)
     pointer.onScroll = [this](const toolkit::PointerEvent& event) { wheel(event); };
     toolkit::ComponentPtr body =
         std::make_shared<CodeBody>(controller(), styler, look, [this](RenderCodeView* box) {
-            if (std::exchange(m_render, box) != box && options().onRenderBox)
+            if (std::exchange(m_render, box) == box)
+                return;
+            // A scrollbar beside the editor hears of every layout's offset and extent.
+            box->setOnLaidOut([this, alive = std::weak_ptr<bool>(m_alive)] {
+                if (!alive.expired() && options().scroll)
+                    afterFrame();
+            });
+            if (options().onRenderBox)
                 options().onRenderBox(box);
         });
     body = std::make_shared<toolkit::Listener>(std::move(pointer), std::move(body),
@@ -730,6 +743,20 @@ void CodeEditorState::pointerUp()
     m_dragAnchor.reset();
     if (std::exchange(m_magnifierShown, false) && options().magnifier)
         options().magnifier->hide();
+}
+
+// A scrollbar moved the view: it goes there now, so the scrollbar's next look finds it there.
+void CodeEditorState::scrollRequested()
+{
+    if (!m_render || !m_render->hasSize())
+        return;
+    const std::optional<double> request = options().scroll->takeRequest();
+    if (!request)
+        return;
+    m_render->viewport().jumpTo(*request, m_render->viewHeight());
+    m_render->markNeedsLayout();
+    if (options().completion)
+        options().completion->dismiss();
 }
 
 void CodeEditorState::wheel(const toolkit::PointerEvent& event)

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace widgets {
 
@@ -55,11 +57,17 @@ public:
     [[nodiscard]] double offset() const { return m_offset; }
     [[nodiscard]] double extent() const { return m_extent; }
     [[nodiscard]] double viewHeight() const { return m_viewHeight; }
-    // Asks the editor to scroll there; it moves at its next layout.
+    // Asks the editor to scroll there; it moves at once and lays out in the next frame.
     void jumpTo(double offset)
     {
         m_requested = offset;
         notifyListeners();
+    }
+    // The line at a distance from the top of the document, by the heights the editor has
+    // measured (lines not yet seen count as one line each); 0 while no editor is laid out.
+    [[nodiscard]] std::int64_t lineAt(double offset) const
+    {
+        return m_lineAt ? m_lineAt(offset) : 0;
     }
 
     // The editor's side.
@@ -73,12 +81,14 @@ public:
         notifyListeners();
     }
     [[nodiscard]] std::optional<double> takeRequest() { return std::exchange(m_requested, {}); }
+    void setLineLookup(std::function<std::int64_t(double)> lineAt) { m_lineAt = std::move(lineAt); }
 
 private:
     double m_offset = 0.0;
     double m_extent = 0.0;
     double m_viewHeight = 0.0;
     std::optional<double> m_requested;
+    std::function<std::int64_t(double)> m_lineAt;
 };
 
 // Writes text to the clipboard; returns whether it took it. The system's clipboard by default.

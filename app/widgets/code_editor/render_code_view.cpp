@@ -166,6 +166,8 @@ void RenderCodeView::performLayout()
     for (const ShownLine& shown : m_shown)
         m_widestShown = std::max(m_widestShown, shown.layout->longestLine());
     clampHorizontal();
+    if (m_onLaidOut)
+        m_onLaidOut();
 }
 
 void RenderCodeView::clampHorizontal()

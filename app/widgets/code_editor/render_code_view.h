@@ -6,6 +6,7 @@
 #include "toolkit/rendering/render_box.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     // Scrolls the least that shows the offset's caret.
     void reveal(std::uint64_t offset);
 
+    // Told at the end of every layout.
+    void setOnLaidOut(std::function<void()> onLaidOut) { m_onLaidOut = std::move(onLaidOut); }
+
     // Every line layout asked for so far, for tests and benchmarks to count.
     [[nodiscard]] std::uint64_t lineLayoutCount() const { return m_lineLayouts; }
     // The lines laid out by the last layout, first to last.
@@ -116,6 +120,7 @@ private:
     double m_widestShown = 0.0;
     double m_laidOutWidth = -1.0;
     std::uint64_t m_lineLayouts = 0;
+    std::function<void()> m_onLaidOut;
 };
 
 } // namespace widgets

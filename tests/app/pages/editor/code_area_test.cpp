@@ -15,10 +15,14 @@
 #include "app/widgets/code_editor/code_document.h"
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
+#include "app/widgets/code_editor/render_code_view.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "lumiq_ui/text_loupe.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 #include "tests/support/await_task.h"
+
+#include "toolkit/rendering/render_custom_paint.h"
+#include "toolkit/widgets/scrollbar_painter.h"
 
 #include <QTemporaryDir>
 
@@ -293,6 +297,129 @@ TEST(CodeAreaLoupe, AFingerDraggingThroughTheTextMagnifiesItOnATouchPlatform)
     stage.view.pointerUp(from + QPointF(40, 0), toolkit::PointerDeviceKind::Touch);
     stage.settle();
     EXPECT_TRUE(stage.all<lumiq::TextLoupe>().empty()) << "gone once the finger lifts";
+}
+
+TEST(CodeScrollLabel, NamesTheTopLineWithinTheDocument)
+{
+    const struct Case {
+        std::int64_t topLine;
+        std::int64_t lineCount;
+        const char* label;
+    } cases[] = {
+        {119, 3400, "120 / 3400"}, {0, 3400, "1 / 3400"}, {5000, 3400, "3400 / 3400"},
+        {-3, 12, "1 / 12"},        {0, 0, "1 / 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codeScrollLabel(c.topLine, c.lineCount), QString::fromLatin1(c.label));
+}
+
+// The code view and its scrollbar in a stage, found in the render tree.
+struct CodeScrollParts {
+    widgets::RenderCodeView* code = nullptr;
+    const toolkit::ScrollbarPainter* bar = nullptr;
+    toolkit::RenderCustomPaint* barBox = nullptr;
+
+    explicit CodeScrollParts(EditorStage& stage) { find(stage.view.root().renderView()); }
+
+    [[nodiscard]] QPointF thumbCentre() const
+    {
+        return barBox->transformTo(nullptr).map(bar->thumbRect()->center());
+    }
+    [[nodiscard]] double barPixels() const { return bar->metrics() ? bar->metrics()->pixels : -1; }
+
+private:
+    void find(toolkit::RenderObject& node)
+    {
+        if (auto* view = dynamic_cast<widgets::RenderCodeView*>(&node))
+            code = view;
+        if (auto* paint = dynamic_cast<toolkit::RenderCustomPaint*>(&node)) {
+            if (auto* painter = dynamic_cast<const toolkit::ScrollbarPainter*>(paint->painter())) {
+                bar = painter;
+                barBox = paint;
+            }
+        }
+        node.visitChildren([this](toolkit::RenderObject& child) { find(child); });
+    }
+};
+
+EditorPageOptions longYamlPage(int lines)
+{
+    QString text;
+    for (int line = 1; line <= lines; ++line)
+        text += QStringLiteral("key-%1: value\n").arg(line);
+    text.chop(1);
+    return yamlPage(std::move(text));
+}
+
+TEST(CodeAreaScrollbar, DraggingTheThumbMovesTheTextWhileThePillNamesItsTopLine)
+{
+    EditorStage stage;
+    stage.push([] { return longYamlPage(3400); });
+    CodeScrollParts parts(stage);
+    ASSERT_TRUE(parts.code && parts.bar);
+    ASSERT_TRUE(parts.bar->metrics()) << "the bar knows the extents before anything scrolls";
+    EXPECT_GT(parts.bar->metrics()->maxScrollExtent, 3000 * parts.code->lineHeight());
+
+    // The thumb shows once the mouse is over its track.
+    const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
+    stage.view.hover(QPointF(editor.right() + 8, editor.center().y()));
+    stage.advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(parts.bar->thumbRect());
+    QPointF at = parts.thumbCentre();
+    stage.view.pointerDown(at);
+    stage.advance(std::chrono::milliseconds(16));
+    for (int step = 0; step < 4; ++step) {
+        at.ry() += 60;
+        stage.view.pointerMove(at);
+        stage.advance(std::chrono::milliseconds(16));
+    }
+    stage.advance(std::chrono::milliseconds(200));
+    const std::int64_t top = parts.code->viewport().topLine();
+    // The drag's slop aside, the text moves as far as the thumb, times the track's scale.
+    EXPECT_NEAR(parts.code->viewport().offset(), 240 * parts.bar->scrollPerThumbPixel(),
+                parts.bar->scrollPerThumbPixel());
+    EXPECT_EQ(parts.code->firstShownLine(), std::max<std::int64_t>(0, top - 2))
+        << "the text is laid out where it was moved";
+    EXPECT_TRUE(stage.shows(QStringLiteral("%1 / 3400").arg(top + 1)));
+
+    stage.view.pointerUp(at);
+    stage.settle();
+    EXPECT_FALSE(stage.shows(QStringLiteral("%1 / 3400").arg(top + 1))) << "the pill fades";
+    EXPECT_EQ(parts.barPixels(), parts.code->viewport().offset());
+
+    // A mouse dragged through the text selects it and leaves the view where it is.
+    const double offset = parts.code->viewport().offset();
+    const QPointF from = editor.topLeft() + QPointF(80, 40);
+    stage.view.pointerDown(from);
+    stage.advance(std::chrono::milliseconds(16));
+    stage.view.pointerMove(from + QPointF(0, 300));
+    stage.advance(std::chrono::milliseconds(16));
+    stage.view.pointerUp(from + QPointF(0, 300));
+    stage.settle();
+    EXPECT_TRUE(stage.editing()->hasSelection());
+    EXPECT_EQ(parts.code->viewport().offset(), offset);
+    EXPECT_EQ(parts.barPixels(), offset);
+}
+
+TEST(CodeAreaScrollbar, TheBarFollowsTheTextMovedByTheWheelAndTheCaret)
+{
+    EditorStage stage;
+    stage.push([] { return longYamlPage(3400); });
+    CodeScrollParts parts(stage);
+    ASSERT_TRUE(parts.code && parts.bar);
+    const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
+
+    stage.view.wheel(editor.center(), QPoint(0, -240));
+    stage.settle();
+    const double wheeled = parts.code->viewport().offset();
+    EXPECT_GT(wheeled, 0.0);
+    EXPECT_EQ(parts.barPixels(), wheeled);
+
+    stage.control(Qt::Key_End);
+    ASSERT_TRUE(parts.bar->metrics());
+    EXPECT_GT(parts.barPixels(), 0.99 * parts.bar->metrics()->maxScrollExtent)
+        << "the caret at the end takes the view, and the bar, to the end";
+    EXPECT_EQ(parts.code->viewport().offset(), parts.barPixels());
 }
 
 TEST(CodeAreaTheme, SwitchingBrightnessRestylesOnce)
