@@ -2,30 +2,46 @@
 
 #include "app/xboard/pages/invite/commission_records_page.h"
 #include "app/xboard/pages/invite/invite_commission_page.h"
+#include "app/xboard/pages/invite/transfer_dialog.h"
+#include "app/xboard/pages/invite/withdraw_dialog.h"
+#include "app/xboard/pages/invite/withdraw_rule_dialog.h"
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/orders/order_payment_page.h"
+#include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
+#include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "reactive/spawn.h"
 #include "reactive/timer_service.h"
 
 #include "tests/support/panel/scripted_xboard_service.h"
 
+#include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/stateless_component.h"
 
 namespace ui::gallery {
 namespace {
+
+// The width the brand dialog gives its content.
+constexpr double kCommissionDialogWidth = 380;
 
 using toolkit::ComponentPtr;
 using xbpanel::OrderDetail;
@@ -109,6 +125,68 @@ OrderDetail detailOf(const OrderSummary& summary)
     OrderDetail detail;
     detail.summary = summary;
     return detail;
+}
+
+// A page on a navigator of its own, and what is shown over it once the first frame is drawn.
+class OpenedOverPage final : public toolkit::StatefulComponent {
+public:
+    using Open = std::function<QCoro::Task<void>(toolkit::BuildContext&)>;
+
+    OpenedOverPage(ComponentPtr page, Open open) : m_page(std::move(page)), m_open(std::move(open))
+    {}
+
+    [[nodiscard]] const ComponentPtr& page() const { return m_page; }
+    [[nodiscard]] const Open& open() const { return m_open; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    ComponentPtr m_page;
+    Open m_open;
+};
+
+class OpenedOverPageState final : public toolkit::StateOf<OpenedOverPage> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        toolkit::NavigatorOptions options;
+        options.initialRouteObject = std::make_shared<toolkit::PageRoute>(
+            [this, page = component().page()](toolkit::BuildContext&) {
+                return std::make_shared<toolkit::Align>(page, toolkit::Alignment::topLeft,
+                                                        std::nullopt, std::nullopt, m_page.key());
+            });
+        return std::make_shared<toolkit::Navigator>(options);
+    }
+
+protected:
+    void initState() override
+    {
+        scheduler().addPostFrameCallback([this](toolkit::FrameTime) {
+            // Opened from inside the page, below the navigator that shows it.
+            if (toolkit::BuildContext* page = m_page.currentContext())
+                reactive::spawn(component().open()(*page), "gallery dialog");
+        });
+    }
+
+private:
+    toolkit::GlobalKey m_page;
+};
+
+std::unique_ptr<toolkit::State> OpenedOverPage::createState() const
+{
+    return std::make_unique<OpenedOverPageState>();
+}
+
+xbpanel::XbInviteInfo sampleInvite(bool aboveThreshold)
+{
+    xbpanel::XbInviteInfo info;
+    info.inviteCode = "PX8K2Q";
+    info.registeredUsers = 14;
+    info.pendingCommissionYuan = 18.6;
+    info.totalCommissionYuan = 326.4;
+    info.commissionRatePercent = 20;
+    info.commissionBalanceYuan = aboveThreshold ? 236.8 : 199.99;
+    info.balanceYuan = 12.5;
+    return info;
 }
 
 } // namespace
@@ -195,19 +273,64 @@ ComponentPtr inviteScene(QSizeF size)
 {
     auto world = std::make_shared<OrderSceneWorld>();
     const bool wide = size.width() >= 840;
-    xbpanel::XbInviteInfo info;
-    info.inviteCode = wide ? std::optional<std::string>("PX8K2Q") : std::nullopt;
-    info.registeredUsers = 14;
-    info.pendingCommissionYuan = 18.6;
-    info.totalCommissionYuan = 326.4;
-    info.commissionRatePercent = 20;
-    info.commissionBalanceYuan = wide ? 236.8 : 199.99;
-    info.balanceYuan = 12.5;
+    xbpanel::XbInviteInfo info = sampleInvite(wide);
+    if (!wide)
+        info.inviteCode.reset();
     world->service->inviteInfo.answer(info);
     world->service->shareLink.answer(
         xbpanel::XbShareLink{true, "https://dl.example.com/a", "https://dl.example.net/b"});
     return onWindow(size, world,
                     std::make_shared<xbpanel::InviteCommissionPage>(*world->container));
+}
+
+ComponentPtr commissionDialogsScene(QSizeF size)
+{
+    auto world = std::make_shared<OrderSceneWorld>();
+    world->service->withdrawMethods.answer(std::vector<std::string>{"支付宝", "USDT"});
+    const xbpanel::XbInviteInfo info = sampleInvite(true);
+    std::vector<ComponentPtr> dialogs;
+    if (size.width() >= 840)
+        dialogs.push_back(std::make_shared<xbpanel::TransferDialog>(*world->container, info));
+    dialogs.push_back(std::make_shared<xbpanel::WithdrawDialog>(*world->container, info));
+    if (size.width() >= 840)
+        dialogs.push_back(std::make_shared<xbpanel::WithdrawRuleDialog>());
+    std::vector<ComponentPtr> cards;
+    for (ComponentPtr& dialog : dialogs)
+        cards.push_back(toolkit::ConstrainedBox::sized(kCommissionDialogWidth, std::nullopt,
+                                                       std::move(dialog)));
+    toolkit::FlexOptions row;
+    row.mainAxisAlignment = toolkit::MainAxisAlignment::Center;
+    row.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+    row.spacing = 24;
+    // The cards over the dialog barrier's dimming, as each one shows on its own.
+    return onWindow(size, world,
+                    xbpanel::xbSurface({.fill = toolkit::Color(0x8A000000)}, {},
+                                       std::make_shared<toolkit::Align>(
+                                           toolkit::Flex::row(std::move(cards), row))));
+}
+
+ComponentPtr paymentQrScene(QSizeF size)
+{
+    auto world = std::make_shared<OrderSceneWorld>();
+    OrderDetail detail = detailOf(sampleOrders()[0]);
+    world->service->order.answer(std::optional(detail));
+    world->service->paymentMethods.answer(std::vector<xbpanel::PaymentMethodItem>{
+        {"1", "支付宝", "", 0, 1.5}, {"2", "微信支付", "", 0, 0}});
+    return onWindow(
+        size, world,
+        std::make_shared<OpenedOverPage>(
+            std::make_shared<xbpanel::OrderPaymentPage>(*world->container, detail.summary.tradeNo),
+            [](toolkit::BuildContext& context) {
+                return xbpanel::showPaymentQrDialog(
+                    context, QStringLiteral("https://pay.example.com/qr/202603070905031"));
+            }));
+}
+
+void letTheQrDialogOpen(toolkit::HeadlessView& view)
+{
+    view.pump();
+    reactive::MicrotaskQueue::main().drain();
+    view.advance(std::chrono::seconds(1));
 }
 
 } // namespace ui::gallery

@@ -4,6 +4,10 @@
 
 #include <QSizeF>
 
+namespace toolkit {
+class HeadlessView;
+}
+
 namespace ui::gallery {
 
 inline constexpr QSizeF kOrderWideSceneSize(1280, 720);
@@ -24,5 +28,14 @@ inline constexpr QSizeF kOrderNarrowSceneSize(600, 720);
 
 // The invite page above the withdrawal threshold with its links (wide), and below it (narrow).
 [[nodiscard]] toolkit::ComponentPtr inviteScene(QSizeF size);
+
+// The transfer, withdrawal and rules dialogs side by side over the dimming (the withdrawal alone
+// on a narrow window).
+[[nodiscard]] toolkit::ComponentPtr commissionDialogsScene(QSizeF size);
+
+// The QR code of a checkout in its dialog over the payment page, once letTheQrDialogOpen has
+// let the dialog come in.
+[[nodiscard]] toolkit::ComponentPtr paymentQrScene(QSizeF size);
+void letTheQrDialogOpen(toolkit::HeadlessView& view);
 
 } // namespace ui::gallery

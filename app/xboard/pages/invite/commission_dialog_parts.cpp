@@ -10,6 +10,9 @@
 #include "lumiq_ui/button_style.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/input_border.h"
+#include "lumiq_ui/input_decoration.h"
+#include "lumiq_ui/text_field.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
@@ -69,6 +72,27 @@ ComponentPtr compactFieldShell(toolkit::BuildContext& context, ComponentPtr chil
             {.fill = tokens.fill, .border = tokens.outline, .borderWidth = 1.5, .radius = 16},
             toolkit::EdgeInsets::symmetric(15, 0),
             std::make_shared<toolkit::Align>(std::move(child), toolkit::Alignment::centerLeft)));
+}
+
+ComponentPtr compactTextField(toolkit::BuildContext& context,
+                              toolkit::TextEditingController& controller, const QString& hint,
+                              Qt::InputMethodHints inputHints)
+{
+    const XbTokens& tokens = XbTokens::of(context);
+    lumiq::InputDecoration decoration;
+    decoration.hint =
+        std::make_shared<toolkit::Text>(hint, xbTextStyle(14.5, 400, tokens.textMuted));
+    decoration.border = lumiq::NoInputBorder::instance();
+    decoration.isCollapsed = true;
+    // The brand theme's inputs are filled and padded; inside the shell that would show twice.
+    decoration.filled = false;
+    decoration.contentPadding = toolkit::EdgeInsets{};
+    lumiq::TextFieldOptions field;
+    field.controller = &controller;
+    field.decoration = std::move(decoration);
+    field.style = xbTextStyle(14.5, 400, tokens.text);
+    field.inputHints = inputHints;
+    return std::make_shared<lumiq::TextField>(std::move(field));
 }
 
 ComponentPtr commissionDialogActions(toolkit::BuildContext& context, const QString& confirmLabel,

@@ -8,7 +8,8 @@
 
 namespace toolkit {
 class BuildContext;
-}
+class TextEditingController;
+} // namespace toolkit
 
 namespace xbpanel {
 
@@ -24,6 +25,13 @@ namespace xbpanel {
 // A box 50 high, filled and outlined like a field, its child centred on its left.
 [[nodiscard]] toolkit::ComponentPtr compactFieldShell(toolkit::BuildContext& context,
                                                       toolkit::ComponentPtr child);
+
+// A bare text field for a compact field shell: the shell is its fill and outline, so it adds no
+// padding, fill or border of its own.
+[[nodiscard]] toolkit::ComponentPtr compactTextField(toolkit::BuildContext& context,
+                                                     toolkit::TextEditingController& controller,
+                                                     const QString& hint,
+                                                     Qt::InputMethodHints inputHints = Qt::ImhNone);
 
 // "取消", which closes the dialog, beside the confirm button; while busy both are disabled and
 // the confirm button shows a white ring instead of its label.

@@ -10,10 +10,7 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/input_border.h"
-#include "lumiq_ui/input_decoration.h"
 #include "lumiq_ui/press_region.h"
-#include "lumiq_ui/text_field.h"
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
@@ -48,17 +45,6 @@ public:
         toolkit::TextOptions centred;
         centred.align = toolkit::TextAlign::Center;
 
-        lumiq::InputDecoration decoration;
-        decoration.hint = std::make_shared<toolkit::Text>(QStringLiteral("划转金额"),
-                                                          xbTextStyle(14.5, 400, tokens.textMuted));
-        decoration.border = lumiq::NoInputBorder::instance();
-        decoration.isCollapsed = true;
-        lumiq::TextFieldOptions field;
-        field.controller = &m_amount;
-        field.decoration = std::move(decoration);
-        field.style = xbTextStyle(14.5, 400, tokens.text);
-        field.inputHints = Qt::ImhFormattedNumbersOnly;
-
         lumiq::PressRegionOptions whole;
         whole.onTap = [this] { m_amount.setText(wholeCommissionText(component().info())); };
         toolkit::FlexOptions fieldRow;
@@ -69,7 +55,8 @@ public:
                 {std::make_shared<toolkit::Text>(QStringLiteral("¥"),
                                                  xbTextStyle(14.5, 400, tokens.textMuted)),
                  toolkit::ConstrainedBox::sized(4, std::nullopt),
-                 toolkit::Flexible::expanded(std::make_shared<lumiq::TextField>(std::move(field))),
+                 toolkit::Flexible::expanded(compactTextField(
+                     context, m_amount, QStringLiteral("划转金额"), Qt::ImhFormattedNumbersOnly)),
                  toolkit::ConstrainedBox::sized(8, std::nullopt),
                  std::make_shared<lumiq::PressRegion>(
                      std::move(whole), std::make_shared<toolkit::Text>(

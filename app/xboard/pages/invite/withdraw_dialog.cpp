@@ -13,14 +13,11 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/input_border.h"
-#include "lumiq_ui/input_decoration.h"
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
 #include "lumiq_ui/popup/popup_placement.h"
 #include "lumiq_ui/press_region.h"
-#include "lumiq_ui/text_field.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
@@ -71,16 +68,6 @@ public:
                                xbTextStyle(15, 700, tokens.text))},
                           line)));
 
-        lumiq::InputDecoration decoration;
-        decoration.hint = std::make_shared<toolkit::Text>(QStringLiteral("收款账户"),
-                                                          xbTextStyle(14.5, 400, tokens.textMuted));
-        decoration.border = lumiq::NoInputBorder::instance();
-        decoration.isCollapsed = true;
-        lumiq::TextFieldOptions field;
-        field.controller = &m_account;
-        field.decoration = std::move(decoration);
-        field.style = xbTextStyle(14.5, 400, tokens.text);
-
         toolkit::FlexOptions infoRow;
         infoRow.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         const ComponentPtr note = toolkit::Flex::row(
@@ -102,7 +89,8 @@ public:
                                     "请联系在线客服提供收款码。"),
                      xbTextStyle(12.5, 400, tokens.textMuted, 1.5), centred),
                  withdrawGap(16), amount, withdrawGap(10), methodField(context), withdrawGap(11),
-                 compactFieldShell(context, std::make_shared<lumiq::TextField>(std::move(field))),
+                 compactFieldShell(
+                     context, compactTextField(context, m_account, QStringLiteral("收款账户"))),
                  withdrawGap(8), note},
                 column),
             commissionDialogActions(context, QStringLiteral("提交申请"), m_submitting, [this] {

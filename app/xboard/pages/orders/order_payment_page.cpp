@@ -1,8 +1,8 @@
 #include "app/xboard/pages/orders/order_payment_page.h"
 
-#include "app/widgets/qr/qr_code_view.h"
 #include "app/xboard/pages/orders/order_glyphs.h"
 #include "app/xboard/pages/orders/order_views.h"
+#include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -16,7 +16,6 @@
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 #include "app/xboard/widgets/xb_confirm_dialog.h"
-#include "app/xboard/widgets/xb_dialog.h"
 #include "app/xboard/widgets/xb_primary_button.h"
 #include "app/xboard/widgets/xb_selectable_option.h"
 #include "app/xboard/widgets/xb_spinner.h"
@@ -34,7 +33,6 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/view_scope.h"
@@ -216,32 +214,8 @@ private:
 
     QCoro::Task<void> showQrDialog(std::string content)
     {
-        const QString data = QString::fromStdString(content);
-        // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-        XbDialogBuilder builder = [data](toolkit::BuildContext& dialog) {
-            const XbTokens& tokens = XbTokens::of(dialog);
-            toolkit::FlexOptions column;
-            column.mainAxisSize = toolkit::MainAxisSize::Min;
-            lumiq::LabelButtonOptions close;
-            close.onPressed = [&dialog] { toolkit::Navigator::of(dialog)->pop(); };
-            return ComponentPtr(std::make_shared<toolkit::Padding>(
-                toolkit::EdgeInsets::all(20),
-                toolkit::Flex::column(
-                    {std::make_shared<toolkit::Text>(QStringLiteral("扫码支付"),
-                                                     xbTextStyle(17, 700, tokens.text)),
-                     paymentGap(16),
-                     std::make_shared<widgets::QrCodeView>(data, OrderPaymentPage::kQrSize),
-                     paymentGap(12),
-                     std::make_shared<toolkit::Text>(
-                         QStringLiteral("请用支付宝 / 微信扫描二维码完成支付"),
-                         xbTextStyle(13, 400, tokens.textMuted), xbCentred()),
-                     paymentGap(16),
-                     std::make_shared<lumiq::TextButton>(
-                         std::move(close),
-                         std::make_shared<toolkit::Text>(QStringLiteral("关闭")))},
-                    column)));
-        };
-        (void)co_await showXbDialog(context(), xbBrandColor(context()), std::move(builder));
+        QCoro::Task<void> shown = showPaymentQrDialog(context(), QString::fromStdString(content));
+        co_await std::move(shown);
     }
 
     ComponentPtr content(toolkit::BuildContext& context, bool wide)

@@ -25,7 +25,6 @@ struct XbOrderPageHooks {
 class OrderPaymentPage final : public toolkit::StatefulComponent {
 public:
     static constexpr double kWideFrom = 840;
-    static constexpr double kQrSize = 220;
 
     OrderPaymentPage(reactive::Container& container, std::string tradeNo,
                      XbOrderPageHooks hooks = {})

@@ -1,5 +1,6 @@
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/orders/order_payment_page.h"
+#include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
 
 #include "app/xboard/providers/auth_state.h"
@@ -254,6 +255,41 @@ TEST_F(OrderPagesTest, APendingOrderPageOffersItsMethodsAndFailedMethodsCanBeRel
     EXPECT_TRUE(texts().contains("手续费: 1.50%"));
     EXPECT_TRUE(texts().contains("立即支付"));
     EXPECT_TRUE(texts().contains("付款后返回此页，可检测订单状态。"));
+}
+
+TEST_F(OrderPagesTest, AQrCheckoutShowsTheCodeInADialogThatClosesOnItsButton)
+{
+    OrderDetail detail;
+    detail.summary = summaryOf("T3", XbOrderStatus::Pending);
+    service->order.answer(std::optional(detail));
+    service->paymentMethods.answer(std::vector<PaymentMethodItem>{{"7", "支付宝", "", 0, 0}});
+    service->checkoutCall.answer(CheckoutOutcomeUi(CheckoutQrCode{"https://pay.example/qr"}));
+    show([this](reactive::Container& c) {
+        return std::make_shared<OrderPaymentPage>(c, "T3", hooks);
+    });
+    tap("立即支付");
+    runOut();
+    EXPECT_EQ(service->checkoutCall.arguments, std::vector<std::string>{"T3 7"});
+    ASSERT_TRUE(texts().contains("扫码支付"));
+    const auto heading = all("扫码支付");
+    // The code stands square under the heading, at its full side.
+    std::optional<QRectF> code;
+    std::function<void(toolkit::RenderObject&)> find = [&](toolkit::RenderObject& at) {
+        if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at); box && box->hasSize()) {
+            const QRectF bounds = box->transformTo(nullptr).mapRect(QRectF({}, box->size()));
+            if (bounds.size() == QSizeF(PaymentQrDialog::kQrSize, PaymentQrDialog::kQrSize) &&
+                bounds.top() > heading.back().bounds.bottom())
+                code = bounds;
+        }
+        at.visitChildren(find);
+    };
+    find(view->root().renderView());
+    EXPECT_TRUE(code);
+
+    tap("关闭");
+    runOut();
+    EXPECT_FALSE(texts().contains("扫码支付"));
+    EXPECT_TRUE(texts().contains("立即支付"));
 }
 
 TEST_F(OrderPagesTest, ThePendingSectionTakesNoRoomWithoutAnUnpaidOrder)
