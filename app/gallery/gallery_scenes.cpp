@@ -2,6 +2,7 @@
 
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
+#include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/editor_pieces_scenes.h"
@@ -61,6 +62,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000}},
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
+        {"speed-mode", {speedModeScene, kSpeedModeSceneSize}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},

@@ -53,6 +53,7 @@
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 #include "app/settings/app_path.h"
@@ -582,6 +583,8 @@ private:
             *m_container, m_services, m_global, *m_feeds,
             DesktopPorts{*window, m_clipboard, m_processExit, manager::paletteBrightness,
                          m_fileDialogs, m_appTray.get(), m_proxyQueue.get()});
+        m_container->notifier(providers::screenActionsProvider)
+            ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),

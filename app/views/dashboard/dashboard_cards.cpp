@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 
 #include "toolkit/widgets/flex_components.h"
@@ -38,6 +39,16 @@ ComponentPtr downloadSpeedCard(reactive::Container& container)
     return std::make_shared<SpeedCard>(container, TrafficDirection::Download);
 }
 
+ComponentPtr outboundModeCard(reactive::Container& container)
+{
+    return std::make_shared<OutboundModeCard>(container);
+}
+
+ComponentPtr outboundModeBar(reactive::Container& container)
+{
+    return std::make_shared<OutboundModeBar>(container);
+}
+
 std::string vpnName(const Words&)
 {
     return "VPN";
@@ -50,7 +61,7 @@ const std::array<CardRow, 20>& cardTable()
     static const std::array<CardRow, 20> table{{
         {statusGlyph, &Words::status},
         {speedGaugeGlyph, &Words::networkSpeed, networkSpeedCard},
-        {outboundModeGlyph, &Words::outboundMode},
+        {outboundModeGlyph, &Words::outboundMode, outboundModeCard},
         {shieldGlyph, nullptr},
         {takeoverGlyph, &Words::networkTakeover},
         {serviceStatusGlyph, &Words::serviceStatus},
@@ -61,7 +72,7 @@ const std::array<CardRow, 20>& cardTable()
         {memoryGlyph, &Words::memoryInfo},
         {uploadGlyph, &Words::upload, uploadSpeedCard},
         {downloadGlyph, &Words::download, downloadSpeedCard},
-        {outboundModeGlyph, &Words::outboundMode},
+        {outboundModeGlyph, &Words::outboundMode, outboundModeBar},
         {takeoverGlyph, &Words::systemProxy},
         {takeoverGlyph, &Words::tun},
         {shieldGlyph, nullptr},

@@ -145,4 +145,33 @@ const GlyphPtr& tableGlyph()
     return glyph;
 }
 
+const GlyphPtr& ruleModeGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {box(kDashBody, 3, 4, 21, 20, 3), circle(kDashDetail, 7, 8, 1.1, GlyphFill::Solid),
+         circle(kDashDetail, 7, 12, 1.1, GlyphFill::Solid),
+         circle(kDashDetail, 7, 16, 1.1, GlyphFill::Solid), line(kDashDetail, 10.8, 8, 17.2, 8),
+         line(kDashDetail, 10.8, 12, 17.2, 12), line(kDashDetail, 10.8, 16, 17.2, 16)});
+    return glyph;
+}
+
+const GlyphPtr& globalModeGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 12, 12, 8.8),
+                 path(kDashDetail, "M12 3.2A3.8 8.8 0 1 0 12 20.8A3.8 8.8 0 1 0 12 3.2"),
+                 line(kDashDetail, 3.2, 12, 20.8, 12)});
+    return glyph;
+}
+
+const GlyphPtr& directModeGlyph()
+{
+    // Two arcs of 2.7018 rad each, leaving a gap on either side of the centre dot.
+    static const GlyphPtr glyph =
+        glyphOf({path(kDashBody, "M3.412 10.081A8.8 8.8 0 0 1 20.588 10.08"),
+                 path(kDashBody, "M20.588 13.92A8.8 8.8 0 0 1 3.412 13.919"),
+                 circle(kDashDetail, 12, 12, 2, GlyphFill::Solid)});
+    return glyph;
+}
+
 } // namespace dashboard

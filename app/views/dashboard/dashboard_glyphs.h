@@ -21,5 +21,9 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& uploadGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& downloadGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& tableGlyph();
+// The outbound modes.
+[[nodiscard]] const lumiq::GlyphPtr& ruleModeGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& globalModeGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& directModeGlyph();
 
 } // namespace dashboard

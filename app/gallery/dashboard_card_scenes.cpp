@@ -1,0 +1,160 @@
+#include "app/gallery/dashboard_card_scenes.h"
+
+#include "app/common/app_state.h"
+#include "app/gallery/scene_layout.h"
+#include "app/gallery/scene_window.h"
+#include "app/models/settings/config.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/outbound_mode.h"
+#include "app/views/dashboard/widgets/speed_cards.h"
+
+#include "reactive/container.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/state.h"
+
+#include <cmath>
+#include <functional>
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+using namespace dashboard;
+
+using CardsOver = std::function<ComponentPtr(reactive::Container&)>;
+using Seed = std::function<void(reactive::Container&)>;
+
+// Cards over a state container of the board's own, seeded before the first build.
+class DashboardCardBoard final : public toolkit::StatefulComponent {
+public:
+    DashboardCardBoard(Seed seed, CardsOver cards)
+        : m_seed(std::move(seed)), m_cards(std::move(cards))
+    {}
+
+    [[nodiscard]] const Seed& seed() const { return m_seed; }
+    [[nodiscard]] const CardsOver& cards() const { return m_cards; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    Seed m_seed;
+    CardsOver m_cards;
+};
+
+class DashboardCardBoardState final : public toolkit::StateOf<DashboardCardBoard> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        return toolkit::DecoratedBox::colored(
+            DashboardColors::of(context).page,
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(24),
+                                               component().cards()(*m_container)));
+    }
+
+protected:
+    void initState() override
+    {
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        m_container = std::make_unique<reactive::Container>(std::move(overrides));
+        component().seed()(*m_container);
+    }
+
+private:
+    presentation::Dialogs m_dialogs{*sceneWords()};
+    std::unique_ptr<reactive::Container> m_container;
+};
+
+std::unique_ptr<toolkit::State> DashboardCardBoard::createState() const
+{
+    return std::make_unique<DashboardCardBoardState>();
+}
+
+ComponentPtr inDensity(DashboardDensity density, double width, ComponentPtr card)
+{
+    return fixedWidth(width,
+                      std::make_shared<DashboardDensityScope>(density, 1.0, std::move(card)));
+}
+
+ComponentPtr sized(DashboardDensity density, QSizeF size, ComponentPtr card)
+{
+    return std::make_shared<DashboardDensityScope>(
+        density, 1.0, toolkit::ConstrainedBox::sized(size.width(), size.height(), std::move(card)));
+}
+
+// A minute of a download that swells and fades over a steady trickle up.
+void seedTraffic(reactive::Container& container)
+{
+    auto samples = container.notifier(providers::trafficsProvider);
+    double up = 0;
+    double down = 0;
+    for (int second = 0; second < 60; ++second) {
+        const double swell = std::sin(second / 9.0) * 0.5 + 0.5;
+        const models::Traffic sample{18'000 + 6'000 * std::cos(second / 4.0),
+                                     1'572'864 * swell + 40'000};
+        up += sample.up;
+        down += sample.down;
+        samples->add(sample);
+    }
+    container.notifier(providers::totalTrafficProvider)->setState({up, down});
+}
+
+void chooseGlobal(reactive::Container& container)
+{
+    container.notifier(providers::patchQueltConfigProvider)
+        ->updatePatchQueltConfig([](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mode = models::Mode::Global;
+            return overlay;
+        });
+}
+
+} // namespace
+
+// A window of the scene's size around a board.
+ComponentPtr boardWindow(QSizeF size, Seed seed, CardsOver cards)
+{
+    return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+        .size = size - QSizeF(32, 32),
+        .home = std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards))});
+}
+
+ComponentPtr speedModeScene()
+{
+    return boardWindow(
+        kSpeedModeSceneSize,
+        [](reactive::Container& container) {
+            seedTraffic(container);
+            chooseGlobal(container);
+        },
+        [](reactive::Container& container) -> ComponentPtr {
+            ComponentPtr wide = packedColumn(
+                {packedRow(
+                     {sized(DashboardDensity::Standard, {300, 208},
+                            std::make_shared<SpeedCard>(container, TrafficDirection::Upload)),
+                      sized(DashboardDensity::Standard, {300, 208},
+                            std::make_shared<SpeedCard>(container, TrafficDirection::Download))},
+                     16),
+                 sized(DashboardDensity::Compact, {616, 56},
+                       std::make_shared<OutboundModeBar>(container)),
+                 sized(DashboardDensity::Standard, {616, 64},
+                       std::make_shared<OutboundModeBar>(container))},
+                16);
+            ComponentPtr narrow =
+                packedColumn({inDensity(DashboardDensity::Mobile, 320,
+                                        std::make_shared<NetworkSpeedCard>(container)),
+                              inDensity(DashboardDensity::Mobile, 320,
+                                        std::make_shared<OutboundModeCard>(container))},
+                             16);
+            return packedRow({wide, narrow}, 16);
+        });
+}
+
+} // namespace ui::gallery

@@ -1,0 +1,35 @@
+#include "app/providers/screen_actions.h"
+
+#include "reactive/container.h"
+
+#include <stdexcept>
+
+namespace providers {
+namespace {
+
+template <typename Action>
+Action& presentAction(Action* action, const char* name)
+{
+    if (action == nullptr)
+        throw std::logic_error(std::string("the state container has no ") + name + " action yet");
+    return *action;
+}
+
+} // namespace
+
+SetupAction& setupActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).setup, "setup");
+}
+
+CoreAction& coreActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).core, "core");
+}
+
+CommonAction& commonActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).common, "common");
+}
+
+} // namespace providers

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/providers/runtime_value.h"
+
+#include "reactive/provider.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace providers {
+
+class CommonAction;
+class CoreAction;
+class SetupAction;
+
+// The actions screens call, as start-up made them. Start-up sets them once its actions exist;
+// until then, and in a container that never got them, they are absent.
+struct ScreenActions {
+    SetupAction* setup = nullptr;
+    CoreAction* core = nullptr;
+    CommonAction* common = nullptr;
+
+    friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
+};
+
+class ScreenActionsHolder final : public RuntimeValue<ScreenActions> {};
+
+inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvider{
+    reactive::Lifetime::Kept};
+
+// How a screen reaches an action when the user asks for it: read then, never watched. Asking
+// before start-up set the actions is a set-up fault: std::logic_error.
+[[nodiscard]] SetupAction& setupActionOf(reactive::Container& container);
+[[nodiscard]] CoreAction& coreActionOf(reactive::Container& container);
+[[nodiscard]] CommonAction& commonActionOf(reactive::Container& container);
+
+} // namespace providers
