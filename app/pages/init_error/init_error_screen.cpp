@@ -2,9 +2,8 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/pages/init_error/init_error_glyphs.h"
+#include "app/ui/dialogs/destructive_question.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -22,7 +21,6 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/safe_area.h"
@@ -32,7 +30,6 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
-#include <any>
 #include <chrono>
 
 namespace init_error {
@@ -127,32 +124,6 @@ ComponentPtr noticePill(toolkit::BuildContext& context, const std::optional<Erro
                                                      false, scheme.inverseOnSurface)))),
                 toolkit::Alignment::center, std::nullopt, 1.0)));
 }
-
-// Asks before the data goes: Cancel closes with false, Confirm with true.
-class ClearDataQuestion final : public toolkit::StatelessComponent {
-public:
-    ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        auto answer = [&context](bool confirmed) {
-            return [&context, confirmed] {
-                if (toolkit::NavigatorState* navigator = toolkit::Navigator::of(context))
-                    navigator->pop(std::any(confirmed));
-            };
-        };
-        auto button = [&answer](const std::string& text, bool confirmed) {
-            return std::make_shared<lumiq::TextButton>(
-                lumiq::LabelButtonOptions{.onPressed = answer(confirmed)},
-                std::make_shared<toolkit::Text>(QString::fromStdString(text)));
-        };
-        return std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
-            .title = QString::fromStdString(words.clearData()),
-            .content = std::make_shared<toolkit::Text>(
-                QString::fromStdString(words.clearDataAndExitTip())),
-            .actions = {button(words.cancel(), false), button(words.confirm(), true)},
-            .destructive = true});
-    }
-};
 
 class InitErrorScreenState final : public toolkit::StateOf<InitErrorScreen> {
 public:
@@ -325,10 +296,13 @@ private:
     QCoro::Task<void> clearData()
     {
         const std::weak_ptr<bool> alive = m_alive;
-        const toolkit::RouteResult answer =
-            co_await lumiq::showAlert(context(), std::make_shared<ClearDataQuestion>(), true);
-        const bool* confirmed = answer ? std::any_cast<bool>(&*answer) : nullptr;
-        if (!confirmed || !*confirmed || alive.expired())
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
+        auto asking = ui::askDestructiveQuestion(
+            context(), {.title = QString::fromStdString(words.clearData()),
+                        .message = QString::fromStdString(words.clearDataAndExitTip()),
+                        .confirm = QString::fromStdString(words.confirm())});
+        const bool confirmed = co_await std::move(asking);
+        if (!confirmed || alive.expired())
             co_return;
         m_busy = true;
         setState();

@@ -4,13 +4,11 @@
 #include "app/features/form/form_row.h"
 #include "app/features/form/form_row_text_field.h"
 #include "app/l10n/app_localizations.h"
+#include "app/ui/dialogs/destructive_question.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/views/backup_and_restore/webdav_form.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/destructive_color.h"
 #include "lumiq_ui/sheet_presentation.h"
 #include "lumiq_ui/theme.h"
@@ -22,8 +20,6 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_formatter.h"
-
-#include <any>
 
 namespace views {
 namespace {
@@ -38,32 +34,6 @@ toolkit::TextInputFormatters davLimit(int characters)
 {
     return {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(characters)};
 }
-
-// Removing the settings takes the stored password with them, so it is asked first.
-class DeleteDavQuestion final : public toolkit::StatelessComponent {
-public:
-    ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        auto answer = [&context](bool confirmed) {
-            return [&context, confirmed] {
-                if (toolkit::NavigatorState* navigator = toolkit::Navigator::of(context))
-                    navigator->pop(std::any(confirmed));
-            };
-        };
-        auto button = [&answer](const std::string& text, bool confirmed) {
-            return std::make_shared<lumiq::TextButton>(
-                lumiq::LabelButtonOptions{.onPressed = answer(confirmed)},
-                std::make_shared<toolkit::Text>(QString::fromStdString(text)));
-        };
-        return std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
-            .title = QString::fromStdString(words.delete_()),
-            .content = std::make_shared<toolkit::Text>(
-                QString::fromStdString(words.deleteTip(words.webDAVConfiguration()))),
-            .actions = {button(words.cancel(), false), button(words.delete_(), true)},
-            .destructive = true});
-    }
-};
 
 class WebDAVFormViewState final : public toolkit::StateOf<WebDAVFormView> {
 public:
@@ -185,13 +155,18 @@ private:
 
     void askToDelete() { reactive::spawn(deleteAfterConfirmation(), "webdav delete"); }
 
+    // Removing the settings takes the stored password with them, so it is asked first.
     QCoro::Task<void> deleteAfterConfirmation()
     {
         const auto watch = m_lifetime.watch();
-        auto asking = lumiq::showAlert(context(), std::make_shared<DeleteDavQuestion>(), true);
-        const toolkit::RouteResult answer = co_await std::move(asking);
-        const bool* confirmed = answer ? std::any_cast<bool>(&*answer) : nullptr;
-        if (!confirmed || !*confirmed || !watch.isAlive() || !m_form)
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
+        auto asking = ui::askDestructiveQuestion(
+            context(),
+            {.title = QString::fromStdString(words.delete_()),
+             .message = QString::fromStdString(words.deleteTip(words.webDAVConfiguration())),
+             .confirm = QString::fromStdString(words.delete_())});
+        const bool confirmed = co_await std::move(asking);
+        if (!confirmed || !watch.isAlive() || !m_form)
             co_return;
         m_form->remove();
         close();
