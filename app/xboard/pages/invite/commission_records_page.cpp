@@ -1,17 +1,15 @@
 #include "app/xboard/pages/invite/commission_records_page.h"
 
+#include "app/xboard/pages/invite/holder_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/invite/quiet_reload.h"
 #include "app/xboard/pages/invite/share_links_card.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/view_models/order_texts.h"
 #include "app/xboard/widgets/panel_text.h"
-#include "app/xboard/widgets/xb_async_view.h"
-#include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_empty_state.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
-#include "app/xboard/widgets/xb_refresh_indicator.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -34,19 +32,6 @@ using toolkit::ComponentPtr;
 namespace {
 
 constexpr unsigned kRecordGreen = 0xFF16A34A;
-
-std::shared_ptr<const std::exception> storedFailure(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const XbDomainError& domain) {
-        return std::make_shared<XbDomainError>(domain);
-    } catch (const std::exception& other) {
-        return std::make_shared<std::runtime_error>(other.what());
-    } catch (...) {
-        return std::make_shared<std::runtime_error>("unknown failure");
-    }
-}
 
 ComponentPtr recordRow(toolkit::BuildContext& context, const XbCommissionRecord& record)
 {
@@ -97,7 +82,7 @@ public:
         body.loading = value.isLoading();
         body.skeleton = XbSkeletonKind::List;
         if (!value.isLoading() && value.hasError())
-            body.loadError = storedFailure(value.error());
+            body.loadError = heldFailureOf(value.error());
         body.errorText = QStringLiteral("加载返佣记录失败");
         body.onRetry = [&container] { container.invalidate(commissionRecordsProvider); };
         const std::vector<XbCommissionRecord> records =
@@ -123,11 +108,10 @@ public:
                 std::make_shared<XbCard>(toolkit::Flex::column(std::move(rows), column),
                                          toolkit::EdgeInsets::symmetric(16, 4)));
         };
-        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
-            .title = QStringLiteral("返佣记录"),
-            .body = std::make_shared<XbRefreshIndicator>(
-                [&container] { return reloadQuietly(container, commissionRecordsProvider); },
-                std::make_shared<XbAsyncView>(std::move(body)))});
+        return holderPage(
+            QStringLiteral("返佣记录"),
+            [&container] { return reloadQuietly(container, commissionRecordsProvider); },
+            std::move(body));
     }
 
 protected:
@@ -156,7 +140,7 @@ public:
         body.loading = value.isLoading();
         body.skeleton = XbSkeletonKind::List;
         if (!value.isLoading() && value.hasError())
-            body.loadError = storedFailure(value.error());
+            body.loadError = heldFailureOf(value.error());
         body.errorText = QStringLiteral("加载分享地址失败");
         body.onRetry = [&container] { container.invalidate(shareLinkProvider); };
         const XbShareLink link = value.data() ? *value.data() : XbShareLink{};
@@ -200,11 +184,9 @@ public:
                     toolkit::BoxConstraints{.maxWidth = XbShareLinksCard::kMaxWidth}, content),
                 toolkit::Alignment::topCenter, std::nullopt, 1.0));
         };
-        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
-            .title = QStringLiteral("分享好友"),
-            .body = std::make_shared<XbRefreshIndicator>(
-                [&container] { return reloadQuietly(container, shareLinkProvider); },
-                std::make_shared<XbAsyncView>(std::move(body)))});
+        return holderPage(
+            QStringLiteral("分享好友"),
+            [&container] { return reloadQuietly(container, shareLinkProvider); }, std::move(body));
     }
 
 protected:

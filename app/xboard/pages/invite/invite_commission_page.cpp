@@ -1,6 +1,8 @@
 #include "app/xboard/pages/invite/invite_commission_page.h"
 
+#include "app/xboard/pages/invite/commission_dialog_state.h"
 #include "app/xboard/pages/invite/commission_records_page.h"
+#include "app/xboard/pages/invite/holder_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/invite/quiet_reload.h"
 #include "app/xboard/pages/invite/share_links_card.h"
@@ -11,15 +13,12 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/view_models/commission_checks.h"
 #include "app/xboard/view_models/order_texts.h"
-#include "app/xboard/widgets/xb_async_view.h"
 #include "app/xboard/widgets/xb_brand_color.h"
-#include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_list_row.h"
 #include "app/xboard/widgets/xb_page_push.h"
-#include "app/xboard/widgets/xb_refresh_indicator.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -160,15 +159,8 @@ public:
         XbAsyncViewOptions body;
         body.loading = invite.isLoading() || share.isLoading();
         body.skeleton = XbSkeletonKind::Invite;
-        if (!invite.isLoading() && invite.hasError()) {
-            try {
-                std::rethrow_exception(invite.error());
-            } catch (const XbDomainError& error) {
-                body.loadError = std::make_shared<XbDomainError>(error);
-            } catch (const std::exception& error) {
-                body.loadError = std::make_shared<std::runtime_error>(error.what());
-            }
-        }
+        if (!invite.isLoading() && invite.hasError())
+            body.loadError = heldFailureOf(invite.error());
         body.errorText = QStringLiteral("加载邀请信息失败");
         body.onRetry = [&container] {
             container.invalidate(inviteInfoProvider);
@@ -186,14 +178,12 @@ public:
                                    constraints.maxWidth >= InviteCommissionPage::kTwoColumnsFrom);
                 }));
         };
-        return std::make_shared<XbBrandScaffold>(XbBrandScaffoldOptions{
-            .title = QStringLiteral("邀请返佣"),
-            .body = std::make_shared<XbRefreshIndicator>(
-                [&container] {
-                    return reloadQuietly(container, inviteInfoProvider, shareLinkProvider);
-                },
-                std::make_shared<XbAsyncView>(std::move(body))),
-            .maxWidth = 1000});
+        return holderPage(
+            QStringLiteral("邀请返佣"),
+            [&container] {
+                return reloadQuietly(container, inviteInfoProvider, shareLinkProvider);
+            },
+            std::move(body), 1000);
     }
 
 protected:
@@ -271,18 +261,18 @@ private:
         const bool canWithdraw = canWithdrawCommission(info.commissionBalanceYuan);
         reactive::Container& container = component().container();
         ComponentPtr withdraw =
-            canWithdraw
-                ? balanceButton(
-                      xbRedeemGlyph(), QStringLiteral("佣金提现"), kInviteWhite.withAlpha(0.14),
-                      kInviteWhite, kInviteWhite.withAlpha(0.5),
-                      [this, &container, info] {
-                          reactive::spawn(showWithdrawDialog(this->context(), container, info),
-                                          "InviteCommissionPage::withdraw");
-                      })
-                : balanceButton(xbLockGlyph(),
-                                QStringLiteral("满 ¥%1 可提现").arg(kWithdrawThresholdYuan),
-                                kInviteWhite.withAlpha(0.10), kInviteWhite.withAlpha(0.55),
-                                kInviteWhite.withAlpha(0.22), nullptr);
+            canWithdraw ? balanceButton(xbRedeemGlyph(), QStringLiteral("佣金提现"),
+                                        kInviteWhite.withAlpha(0.14), kInviteWhite,
+                                        kInviteWhite.withAlpha(0.5),
+                                        [this, &container, info] {
+                                            reactive::spawn(showCommissionDialog<WithdrawDialog>(
+                                                                this->context(), container, info),
+                                                            "InviteCommissionPage::withdraw");
+                                        })
+                        : balanceButton(xbLockGlyph(),
+                                        QStringLiteral("满 ¥%1 可提现").arg(kWithdrawThresholdYuan),
+                                        kInviteWhite.withAlpha(0.10), kInviteWhite.withAlpha(0.55),
+                                        kInviteWhite.withAlpha(0.22), nullptr);
         toolkit::FlexOptions top;
         top.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         toolkit::FlexOptions buttons;
@@ -318,10 +308,10 @@ private:
                                              xbSwapGlyph(), QStringLiteral("划转到余额"),
                                              kInviteWhite.withAlpha(0.94), primary, std::nullopt,
                                              [this, &container, info] {
-                                                 reactive::spawn(showTransferDialog(this->context(),
-                                                                                    container,
-                                                                                    info),
-                                                                 "InviteCommissionPage::transfer");
+                                                 reactive::spawn(
+                                                     showCommissionDialog<TransferDialog>(
+                                                         this->context(), container, info),
+                                                     "InviteCommissionPage::transfer");
                                              })),
                                          toolkit::Flexible::expanded(std::move(withdraw))},
                                         buttons)},

@@ -4,8 +4,6 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
-#include <QCoroTask>
-
 namespace reactive {
 class Container;
 }
@@ -30,9 +28,5 @@ private:
     reactive::Container& m_container;
     XbInviteInfo m_info;
 };
-
-// Shows the dialog in the brand dialog, closed by a tap outside; completes once it has closed.
-QCoro::Task<void> showTransferDialog(toolkit::BuildContext& context, reactive::Container& container,
-                                     XbInviteInfo info);
 
 } // namespace xbpanel

@@ -1,13 +1,11 @@
 #include "app/xboard/pages/invite/withdraw_dialog.h"
 
 #include "app/xboard/pages/invite/commission_dialog_parts.h"
+#include "app/xboard/pages/invite/commission_dialog_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
-#include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/view_models/commission_checks.h"
 #include "app/xboard/view_models/order_texts.h"
-#include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_center_toast.h"
-#include "app/xboard/widgets/xb_dialog.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
@@ -20,13 +18,10 @@
 #include "lumiq_ui/press_region.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/modal_route.h"
-#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
@@ -41,7 +36,7 @@ toolkit::ComponentPtr withdrawGap(double size)
     return toolkit::ConstrainedBox::sized(size, size);
 }
 
-class WithdrawDialogState final : public toolkit::StateOf<WithdrawDialog> {
+class WithdrawDialogState final : public CommissionDialogState<WithdrawDialog> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -93,7 +88,7 @@ public:
                      context, compactTextField(context, m_account, QStringLiteral("收款账户"))),
                  withdrawGap(8), note},
                 column),
-            commissionDialogActions(context, QStringLiteral("提交申请"), m_submitting, [this] {
+            commissionDialogActions(context, QStringLiteral("提交申请"), submitting(), [this] {
                 reactive::spawn(submit(), "WithdrawDialog::submit");
             }));
     }
@@ -164,17 +159,9 @@ private:
         return compactFieldShell(context, anchor);
     }
 
-    [[nodiscard]] bool isOpen()
-    {
-        if (!isMounted())
-            return false;
-        toolkit::ModalRoute* route = toolkit::ModalRoute::of(context());
-        return route && route->isActive();
-    }
-
     QCoro::Task<void> submit()
     {
-        if (m_submitting)
+        if (submitting())
             co_return;
         const std::optional<std::string> account =
             withdrawAccountOf(m_account.text().toStdString());
@@ -183,41 +170,19 @@ private:
             co_return;
         }
         const std::string method = pickWithdrawMethod(offeredMethods(), m_method);
-        setState([this] { m_submitting = true; });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
-        reactive::Container& container = component().container();
-        const std::shared_ptr<client::XboardService> service =
-            container.read(xboardServiceProvider);
-        QCoro::Task<XbResult<bool>> request = service->withdrawCommission(*account, method);
-        const XbResult<bool> result = co_await std::move(request);
-        if (!watch.isAlive() || !isOpen())
-            co_return;
-        if (result.isSuccess() && result.value()) {
-            XbCenterToast::showShort(context(), QStringLiteral("提现申请已提交，请等待后台审核"));
-            toolkit::Navigator::of(context())->pop();
-            co_return;
-        }
-        setState([this] { m_submitting = false; });
-        if (result.isSuccess()) {
-            XbCenterToast::showShort(
-                context(), QStringLiteral("操作结果尚未确认，请先核对余额和记录。如问题持续，"
-                                          "请向客服反馈此问题。"));
-            co_return;
-        }
-        const XbDomainError& error = result.error();
-        if (error.is<XbUnconfirmed>()) {
-            container.invalidate(inviteInfoProvider);
-            container.invalidate(commissionRecordsProvider);
-        }
-        XbCenterToast::showShort(context(),
-                                 QString::fromStdString(error.userMessage("提现失败，请重试")));
+        // No balance moves until the panel's staff pay out, so nothing loads again on success.
+        QCoro::Task<void> sent = send(
+            [account = *account, method](client::XboardService& service) {
+                return service.withdrawCommission(account, method);
+            },
+            {.done = QStringLiteral("提现申请已提交，请等待后台审核"),
+             .fallback = "提现失败，请重试"});
+        co_await std::move(sent);
     }
 
     toolkit::TextEditingController m_account;
     std::string m_method = "支付宝";
-    bool m_submitting = false;
     reactive::Subscription m_methods;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
@@ -225,18 +190,6 @@ private:
 std::unique_ptr<toolkit::State> WithdrawDialog::createState() const
 {
     return std::make_unique<WithdrawDialogState>();
-}
-
-QCoro::Task<void> showWithdrawDialog(toolkit::BuildContext& context, reactive::Container& container,
-                                     XbInviteInfo info)
-{
-    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-    XbDialogBuilder builder = [&container, info](toolkit::BuildContext&) -> ComponentPtr {
-        return std::make_shared<WithdrawDialog>(container, info);
-    };
-    QCoro::Task<toolkit::RouteResult> shown =
-        showXbDialog(context, xbBrandColor(context), std::move(builder));
-    (void)co_await std::move(shown);
 }
 
 } // namespace xbpanel
