@@ -2,6 +2,7 @@
 
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
+#include "app/gallery/collection_editor_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
@@ -46,6 +47,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"webdav-form-editing",
          {webdavFormEditingScene, kBackupScenesSize, openTheWebdavFormsToEdit, {}, 0, true}},
         {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
+        {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
+        // The focused value field's caret blinks.
+        {"map-entry-form",
+         {mapEntryFormScene, kMapEntryFormSceneSize, openTheMapEntryForms, {}, 0, true}},
         {"nested-form-sheet", {nestedFormSheetScene, kFormScenesSize, openTheNestedFormSheets}},
         {"selection-sheet", {selectionSheetScene, kFormScenesSize, openTheSelectionSheets}},
         {"selection-consuming",

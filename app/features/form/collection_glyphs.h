@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumiq_ui/icons/glyph.h"
+
+namespace form {
+
+// The glyphs of the collection editors' bars and menus.
+[[nodiscard]] const lumiq::GlyphPtr& addEntryGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& addMenuGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& quickEditGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& deleteSelectedGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& selectAllGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& resetChangesGlyph();
+
+} // namespace form
