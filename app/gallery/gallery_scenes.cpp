@@ -8,6 +8,7 @@
 #include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/editor_pieces_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
+#include "app/gallery/font_family_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
@@ -72,6 +73,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
         {"theme-sections", {themeSectionsScene, kThemeSectionsSceneSize, {}, {}, 1000}},
+        {"color-sheet",
+         {colorSheetScene, kThemePageSceneSize, openTheColorSheets, {}, kColorSheetsOpenBy}},
+        // Once the list has come in and shows its first families in their fonts.
+        {"font-family", {fontFamilyScene, kFontFamilySceneSize, {}, {}, kFontFamilyRevealing}},
         {"home-fade",
          {homeFadeScene,
           kHomeFadeSceneSize,

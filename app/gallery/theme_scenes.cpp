@@ -2,6 +2,8 @@
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/theme/custom_color_sheet_view.h"
+#include "app/views/theme/font_family_card.h"
 #include "app/views/theme/text_scale_view.h"
 #include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_view.h"
@@ -9,6 +11,8 @@
 
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -49,6 +53,33 @@ public:
         return std::make_shared<views::ThemeView>(
             themeSceneState(lumiq::colorSchemeOf(context).isDark()));
     }
+};
+
+// Where each window's theme page was built, for the colour sheets the scene opens over them.
+struct ColorSheetHomes {
+    toolkit::BuildContext* wide = nullptr;
+    toolkit::BuildContext* narrow = nullptr;
+};
+
+ColorSheetHomes& colorSheetHomes()
+{
+    static ColorSheetHomes homes;
+    return homes;
+}
+
+// The theme page, noting where it was built.
+class ColorSheetHome final : public toolkit::StatelessComponent {
+public:
+    explicit ColorSheetHome(toolkit::BuildContext** slot) : m_slot(slot) {}
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        *m_slot = &context;
+        return std::make_shared<SceneThemePage>();
+    }
+
+private:
+    toolkit::BuildContext** m_slot;
 };
 
 constexpr double kMiniWidth = 168;
@@ -150,6 +181,7 @@ ComponentPtr themeSectionsScene()
                     state->notifier(providers::themeSettingProvider)->update([=](auto props) {
                         props.themeMode = dark ? models::ThemeMode::Dark : models::ThemeMode::Light;
                         if (custom) {
+                            props.fontFamily = "DejaVu Serif";
                             props.textScale = {true, 1.2};
                             props.colorStyle = models::ColorStyle::Tinted;
                             props.primaryColor = std::nullopt;
@@ -164,6 +196,7 @@ ComponentPtr themeSectionsScene()
                 return std::make_shared<toolkit::Padding>(
                     toolkit::EdgeInsets{0, 24, 0, 0},
                     toolkit::Flex::column({std::make_shared<views::ThemeColorView>(*state),
+                                           views::fontFamilySection(*state),
                                            std::make_shared<views::TextScaleView>(*state)},
                                           column));
             }
@@ -178,6 +211,29 @@ ComponentPtr themeSectionsScene()
                            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = kThemeSectionsWindow, .home = sections(true)})},
                           kThemeSceneGap);
+}
+
+ComponentPtr colorSheetScene()
+{
+    ColorSheetHomes& homes = colorSheetHomes();
+    homes = {};
+    return sceneWindowRow(
+        {std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+             .size = kThemePageWide, .home = std::make_shared<ColorSheetHome>(&homes.wide)}),
+         std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+             .size = kThemePageNarrow, .home = std::make_shared<ColorSheetHome>(&homes.narrow)})},
+        kThemeSceneGap);
+}
+
+void openTheColorSheets(toolkit::HeadlessView& view)
+{
+    view.advance(std::chrono::milliseconds(kColorSheetsOpenAt));
+    for (toolkit::BuildContext* home : {colorSheetHomes().wide, colorSheetHomes().narrow})
+        if (home)
+            views::showCustomColorSheet(*home,
+                                        themeSceneState(lumiq::colorSchemeOf(*home).isDark()),
+                                        0xFFFF2D55, [](models::ArgbColor) {});
+    reactive::MicrotaskQueue::main().drain();
 }
 
 ComponentPtr miniaturesScene()

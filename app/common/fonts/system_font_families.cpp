@@ -1,5 +1,7 @@
 #include "app/common/fonts/system_font_families.h"
 
+#include "app/common/common_print.h"
+
 #include "reactive/run_in_background.h"
 
 #include <QFontDatabase>
@@ -7,6 +9,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace fonts {
 
@@ -65,6 +69,19 @@ QCoro::Task<FontFamilies> systemFontFamilies()
     // A copy, so that a reader replaced while this one runs stays alive.
     const SystemFontFamiliesReader reader = installedReader();
     co_return co_await reader();
+}
+
+QCoro::Task<FontFamilies> loadSystemFontFamilies(SystemFontFamiliesReader reader)
+{
+    try {
+        QCoro::Task<FontFamilies> reading = reader();
+        FontFamilies names = co_await reading;
+        co_return names;
+    } catch (const std::exception& error) {
+        common::commonPrint().log(std::string("loadSystemFontFamilies: ") + error.what(),
+                                  models::LogLevel::Warning);
+    }
+    co_return FontFamilies{};
 }
 
 SystemFontFamiliesReader setSystemFontFamiliesReader(SystemFontFamiliesReader reader)

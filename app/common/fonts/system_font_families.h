@@ -23,6 +23,10 @@ using SystemFontFamiliesReader = std::function<QCoro::Task<FontFamilies>()>;
 // the UI thread never waits for the font database.
 [[nodiscard]] QCoro::Task<FontFamilies> systemFontFamilies();
 
+// Runs `reader`; a failure is logged as a warning, "loadSystemFontFamilies: " and the error, and
+// gives no families, so that a page offering them only loses the installed ones.
+[[nodiscard]] QCoro::Task<FontFamilies> loadSystemFontFamilies(SystemFontFamiliesReader reader);
+
 // Replaces the reader (tests, other platforms) and returns the one it replaced.
 SystemFontFamiliesReader setSystemFontFamiliesReader(SystemFontFamiliesReader reader);
 

@@ -26,6 +26,7 @@
 #include "toolkit/widgets/overflow_box.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <optional>
 
@@ -75,6 +76,25 @@ ComponentPtr colorPreviewCard(reactive::Container& container, lumiq::Argb color,
         toolkit::Flex::row(std::move(row), options));
 }
 
+using WorkingColor = toolkit::ValueNotifier<lumiq::Argb>;
+
+// The palette over the sheet's working colour, which it keeps: a lazy list's rows are let go of
+// after the page that built them, and the palette listens to the colour until then.
+class WorkingColorPalette final : public toolkit::StatelessComponent {
+public:
+    explicit WorkingColorPalette(std::shared_ptr<WorkingColor> working)
+        : m_working(std::move(working))
+    {}
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext&) const override
+    {
+        return std::make_shared<widgets::Palette>(*m_working);
+    }
+
+private:
+    std::shared_ptr<WorkingColor> m_working;
+};
+
 class CustomColorSheetView final : public toolkit::StatefulComponent {
 public:
     CustomColorSheetView(reactive::Container& container, lumiq::Argb initial,
@@ -100,7 +120,7 @@ public:
                 m_working->setValue(picked | 0xFF000000u);
             });
         std::vector<ComponentPtr> items{preview, toolkit::ConstrainedBox::sized(std::nullopt, 16),
-                                        std::make_shared<widgets::Palette>(*m_working)};
+                                        std::make_shared<WorkingColorPalette>(m_working)};
         const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
                                           lumiq::bottomClearanceOf(context) + 20};
         const int count = static_cast<int>(items.size());
@@ -122,9 +142,9 @@ public:
 protected:
     void initState() override
     {
-        m_working = std::make_unique<toolkit::ValueNotifier<lumiq::Argb>>(component().m_initial);
+        m_working = std::make_shared<WorkingColor>(component().m_initial);
         m_sheet.emplace(component().m_initial, component().m_onConfirmed);
-        (void)m_working->addListener([this] { setState(); });
+        m_rebuildOnColor = toolkit::ListenerSubscription(*m_working, [this] { setState(); });
     }
     // The sheet's page has left the screen: only now may a confirmed colour go on.
     void dispose() override
@@ -132,7 +152,7 @@ protected:
         if (m_sheet)
             m_sheet->closed();
         m_sheet.reset();
-        m_working.reset();
+        m_rebuildOnColor.reset();
     }
 
 private:
@@ -144,7 +164,8 @@ private:
             navigator->pop();
     }
 
-    std::unique_ptr<toolkit::ValueNotifier<lumiq::Argb>> m_working;
+    std::shared_ptr<WorkingColor> m_working;
+    toolkit::ListenerSubscription m_rebuildOnColor;
     std::optional<CustomColorSheet> m_sheet;
 };
 

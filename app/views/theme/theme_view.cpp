@@ -6,10 +6,12 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/views/theme/font_family_card.h"
 #include "app/views/theme/text_scale_view.h"
 #include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_page_state.h"
+#include "app/views/theme/theme_section.h"
 #include "app/views/theme/watched_section.h"
 #include "app/views/theme_preview/mini_screen.h"
 #include "app/views/theme_preview/preview_choice_group.h"
@@ -261,19 +263,6 @@ ComponentPtr liquidGlassSection(reactive::Container& container)
         });
 }
 
-// A section's header above its content, inset as the page's sections are.
-ComponentPtr headedSection(lumiq::Info info, ComponentPtr content,
-                           std::vector<ComponentPtr> actions = {})
-{
-    toolkit::FlexOptions stretched;
-    stretched.mainAxisSize = toolkit::MainAxisSize::Min;
-    stretched.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-    return toolkit::Flex::column(
-        {std::make_shared<lumiq::InfoHeader>(std::move(info), std::move(actions)),
-         std::make_shared<toolkit::Padding>(toolkit::EdgeInsets{16, 8, 16, 0}, std::move(content))},
-        stretched);
-}
-
 ComponentPtr sidebarBlurSection(reactive::Container& container)
 {
     return std::make_shared<WatchedSection<bool>>(
@@ -285,11 +274,11 @@ ComponentPtr sidebarBlurSection(reactive::Container& container)
             auto store = [&container](bool on) {
                 writeTheme(container, [on](models::ThemeProps& props) { props.sidebarBlur = on; });
             };
-            return headedSection(
+            return themeSection(
                 lumiq::Info{text(words.sidebar()), sidebarGlyph()},
-                ui::buildListSection({ui::ListItem::toggle(
+                {ui::buildListSection({ui::ListItem::toggle(
                     std::move(store), std::make_shared<toolkit::Text>(text(words.backgroundBlur())),
-                    blur)}));
+                    blur)})});
         });
 }
 
@@ -308,6 +297,7 @@ ComponentPtr ThemeView::build(toolkit::BuildContext& context) const
         [&container] { return tabAnimationSection(container); },
         [&container] { return liquidGlassSection(container); },
         [&container] { return sidebarBlurSection(container); },
+        [&container] { return fontFamilySection(container); },
         [&container] { return std::make_shared<TextScaleView>(container); }};
     const toolkit::EdgeInsets padding{0, lumiq::toolbarExtentOf(context), 0,
                                       lumiq::bottomClearanceOf(context) + 32};

@@ -1,28 +1,32 @@
 #include "app/views/theme/theme_view.h"
 
 #include "app/common/debouncer.h"
+#include "app/common/fonts/system_font_families.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
-#include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/theme_preview/mini_screen.h"
+#include "tests/app/views/theme/theme_preferences_file.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "lumiq_ui/app.h"
+#include "lumiq_ui/open_container_route.h"
+#include "lumiq_ui/side_sheet.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
 
 #include <QTemporaryDir>
 
@@ -34,24 +38,6 @@ namespace {
 using namespace std::chrono_literals;
 using theme_preview::MiniScreenLook;
 using theme_preview::MiniScreenPainter;
-
-// The preferences file of one installation, read as start-up reads it.
-class ThemePreferencesFile {
-public:
-    explicit ThemePreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store)
-    {}
-
-    [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
-    [[nodiscard]] models::Config load()
-    {
-        return models::Config::fromJsonOrDefault(
-            test_support::resultOf(m_preferences.getConfigMap()), settings::storedPasswordForm());
-    }
-
-private:
-    settings::AtomicFilePreferencesStore m_store;
-    settings::Preferences m_preferences;
-};
 
 // The theme page in English over holders seeded from a preferences file and saving back to it.
 class ThemeViewTest : public ::testing::Test {
@@ -125,7 +111,7 @@ protected:
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
     QTemporaryDir folder;
-    ThemePreferencesFile file{folder.filePath("preferences.json")};
+    testing::ThemePreferencesFile file{folder.filePath("preferences.json")};
     reactive::Container container{providers::buildConfigOverrides(file.load(), true),
                                   view.timers()};
     common::Debouncer debouncer{view.timers()};
@@ -245,6 +231,64 @@ TEST_F(ThemeViewTest, ANewThemeColourRecoloursTheModeAndBlackMiniaturesAndANewMo
     const std::vector<MiniScreenLook> afterColour = miniatures();
     for (std::size_t i = 1; i <= 6; ++i)
         EXPECT_NE(afterColour[i].scheme.primary, before[i].scheme.primary) << i;
+}
+
+TEST(ThemePageFontCard, OpensTheFontPageOutOfItselfWhenNarrowAndInASideSheetWhenWide)
+{
+    const fonts::SystemFontFamiliesReader previous = fonts::setSystemFontFamiliesReader(
+        []() -> QCoro::Task<fonts::FontFamilies> { co_return fonts::FontFamilies{"Alpha Sans"}; });
+    const auto words = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const struct {
+        const char* name;
+        QSizeF size;
+        bool transform;
+    } cases[] = {{"narrow", {600, 3000}, true}, {"wide", {1280, 3000}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::HeadlessView view{c.size};
+        reactive::Container container{{}, view.timers()};
+        toolkit::GlobalKey navigatorKey;
+        const auto settle = [&view] {
+            view.advance(1s);
+            reactive::MicrotaskQueue::main().drain();
+            view.advance(1s);
+        };
+        const auto tapText = [&](const QString& text) {
+            const auto found = test_support::findShownText(view, text, QRectF(QPointF(), c.size));
+            ASSERT_TRUE(found) << "no " << text.toStdString();
+            view.tap(found->bounds.center());
+            settle();
+        };
+        view.setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                c.size, c.size.width() <= 600, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(
+                    lumiq::LumiqAppOptions{.navigatorKey = navigatorKey,
+                                           .home = std::make_shared<ThemeView>(container),
+                                           .theme = lumiq::testing::kitTheme()}))));
+        settle();
+
+        tapText("Default");
+        auto* navigator = navigatorKey.currentState<toolkit::NavigatorState>();
+        ASSERT_EQ(navigator->history().size(), 2u);
+        const toolkit::Route* opened = navigator->history().back().get();
+        EXPECT_EQ(dynamic_cast<const lumiq::OpenContainerRoute*>(opened) != nullptr, c.transform);
+        EXPECT_EQ(dynamic_cast<const lumiq::ModalSideSheetRoute*>(opened) != nullptr, !c.transform);
+        EXPECT_TRUE(
+            test_support::findShownText(view, "Installed fonts", QRectF(QPointF(), c.size)));
+
+        tapText("Alpha Sans");
+        EXPECT_EQ(container.read(providers::themeSettingProvider).fontFamily,
+                  std::optional<std::string>("Alpha Sans"));
+        navigator->pop();
+        settle();
+        EXPECT_TRUE(test_support::findShownText(view, "Alpha Sans", QRectF(QPointF(), c.size)))
+            << "the card names the chosen family";
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+    fonts::setSystemFontFamiliesReader(previous);
 }
 
 } // namespace

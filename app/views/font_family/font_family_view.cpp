@@ -1,0 +1,122 @@
+#include "app/views/font_family/font_family_view.h"
+
+#include "app/features/form/selection_sheet.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/widgets/fonts/font_preview_label.h"
+
+#include "lumiq_ui/null_status.h"
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/state.h"
+
+#include <memory>
+#include <vector>
+
+namespace views {
+namespace {
+
+using toolkit::ComponentPtr;
+
+class FontFamilyViewState final : public toolkit::StateOf<FontFamilyView> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const QString title = QString::fromStdString(words.fontFamily());
+        if (!m_families)
+            return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
+                .body = std::make_shared<lumiq::NullStatus>(
+                    ui::nullStatusIllustration(ui::NullStatusIllustration::Fonts),
+                    lumiq::NullStatusOptions{.illustrationSeed =
+                                                 component().sources().illustrationSeed}),
+                .title = title});
+
+        std::vector<form::SelectionSection<FontChoice>> sections{{std::nullopt, {FontChoice{}}}};
+        if (!m_families->empty())
+            sections.emplace_back(QString::fromStdString(words.installedFonts()), *m_families);
+        reactive::Container& container = component().container();
+        widgets::FontPreviewQueue* queue = component().sources().queue;
+        return std::make_shared<form::SelectionSheet<FontChoice, FontChoiceHash>>(
+            form::SelectionSheetOptions<FontChoice>{
+                .title = title,
+                .sections = std::move(sections),
+                .labelOf =
+                    [defaultText = QString::fromStdString(words.defaultText())](
+                        const FontChoice& choice) { return choice.family.value_or(defaultText); },
+                .titleViewOf = [queue](const FontChoice& choice,
+                                       ComponentPtr label) -> ComponentPtr {
+                    if (!choice.family)
+                        return label;
+                    return std::make_shared<widgets::FontPreviewLabel>(*choice.family,
+                                                                       std::move(label), queue);
+                },
+                .currentValueOf = [&container]() -> std::optional<FontChoice> {
+                    const std::optional<std::string>& family =
+                        container.read(providers::themeSettingProvider).fontFamily;
+                    if (!family)
+                        return FontChoice{};
+                    return FontChoice{QString::fromStdString(*family)};
+                },
+                .onSelect =
+                    [&container](const FontChoice& choice) {
+                        container.notifier(providers::themeSettingProvider)
+                            ->update([&choice](models::ThemeProps props) {
+                                props.fontFamily = choice.family
+                                                       ? std::optional(choice.family->toStdString())
+                                                       : std::nullopt;
+                                return props;
+                            });
+                    }});
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        m_watcher =
+            container.listen(providers::themeSettingProvider.select(
+                                 [](const models::ThemeProps& theme) { return theme.fontFamily; }),
+                             [this](const auto*, const auto&) { setState(); });
+        fonts::SystemFontFamiliesReader reader = component().sources().reader;
+        if (!reader)
+            reader = fonts::systemFontFamilies;
+        reactive::spawn(load(std::move(reader), m_alive), "font family page");
+    }
+    void dispose() override
+    {
+        m_watcher = {};
+        m_alive.reset();
+    }
+
+private:
+    // A failing reader is logged and gives no families: the page offers "Default" alone.
+    QCoro::Task<void> load(fonts::SystemFontFamiliesReader reader, std::weak_ptr<bool> alive)
+    {
+        QCoro::Task<fonts::FontFamilies> reading = fonts::loadSystemFontFamilies(std::move(reader));
+        const fonts::FontFamilies names = co_await reading;
+        if (alive.expired() || !isMounted())
+            co_return;
+        std::vector<FontChoice> families;
+        families.reserve(names.size());
+        for (const std::string& name : names)
+            families.push_back(FontChoice{QString::fromStdString(name)});
+        setState([this, &families] { m_families = std::move(families); });
+    }
+
+    std::optional<std::vector<FontChoice>> m_families;
+    reactive::Subscription m_watcher;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> FontFamilyView::createState() const
+{
+    return std::make_unique<FontFamilyViewState>();
+}
+
+} // namespace views
