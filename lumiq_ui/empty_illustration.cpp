@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/entrance_gate.h"
 #include "lumiq_ui/icons/glyph_painter.h"
+#include "lumiq_ui/illustration_seed_scope.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/shapes/morph.h"
 #include "lumiq_ui/shapes/rounded_polygon.h"
@@ -207,7 +208,9 @@ protected:
     {
         std::mt19937 seeded;
         std::mt19937* generator = &processGenerator();
-        if (const auto seed = component().options().seed) {
+        if (const auto seed = component().options().seed
+                                  ? component().options().seed
+                                  : IllustrationSeedScope::maybeSeedOf(context())) {
             seeded.seed(*seed);
             generator = &seeded;
         }

@@ -96,6 +96,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The running feeds keep polling once their first answers are in.
         {"requests-table",
          {requestsTableScene, kRequestsTableSceneSize, takeTheFirstPolls, {}, 0, true}},
+        // The loading indicator turns while the first poll is still out.
+        {"requests-items",
+         {requestsItemsScene, kRequestsItemsSceneSize, takeTheFirstPollsAndSettle, {}, 0, true}},
         {"requests-grouped",
          {requestsGroupedScene, kRequestsGroupedSceneSize, takeTheFirstPolls, {}, 0, true}},
         {"connection-detail", {connectionDetailScene, kConnectionDetailSceneSize}},

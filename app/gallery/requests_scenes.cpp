@@ -1,7 +1,9 @@
 #include "app/gallery/requests_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/core_method_exception.h"
 #include "app/features/connection/views/tracker_info_detail_view.h"
 #include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
@@ -17,6 +19,9 @@
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
+#include "reactive/shared_completer.h"
+
+#include "lumiq_ui/illustration_seed_scope.h"
 
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -82,13 +87,16 @@ enum class SceneCore {
     // The core is stopped: the feed is not asked.
     Stopped,
     Answering,
+    // The first answer is still out when the picture is taken.
+    Silent,
+    Failing,
 };
 
 // A core that answers the connection calls of a scene from a list made when it is, its
 // connections opened over the last hour before then.
 class SceneConnectionsCore final : public core::CoreHandlerInterface {
 public:
-    explicit SceneConnectionsCore(int connections)
+    SceneConnectionsCore(SceneCore mode, int connections) : m_mode(mode)
     {
         const models::DateTime now = models::DateTime::now();
         m_list = records::Json::array();
@@ -106,6 +114,13 @@ public:
     {
         if (method != core::CoreMethod::ConnectionList)
             co_return records::Json();
+        if (m_mode == SceneCore::Failing)
+            throw core::CoreMethodException(core::codes::kNoResponse, "the scene's core is down");
+        if (m_mode == SceneCore::Silent) {
+            // Never completed: the scene ends with the call still out.
+            const reactive::SharedCompleter<records::Json> never = m_never;
+            co_return co_await never;
+        }
         co_return m_list;
     }
     QCoro::Task<core::CoreLifecycleResult> start() override
@@ -118,7 +133,9 @@ public:
     }
 
 private:
+    SceneCore m_mode;
     records::Json m_list;
+    reactive::SharedCompleter<records::Json> m_never;
 };
 
 struct RequestsWindowLook {
@@ -129,6 +146,9 @@ struct RequestsWindowLook {
     int requests = 0;
     std::optional<std::string> grouping = std::nullopt;
 };
+
+// Every window's empty-state artwork looks the same on every run.
+constexpr std::uint32_t kRequestsSceneIllustrationSeed = 11;
 
 // One window of the requests page over a state container of its own: the scene's core and
 // the recent requests it has reported.
@@ -147,17 +167,18 @@ class RequestsWindowState final : public toolkit::StateOf<RequestsWindow> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-            .size = component().look().size,
-            .home =
-                std::make_shared<connection::RequestsView>(*m_container, component().look().feed)});
+        return std::make_shared<lumiq::IllustrationSeedScope>(
+            kRequestsSceneIllustrationSeed, std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                                                .size = component().look().size,
+                                                .home = std::make_shared<connection::RequestsView>(
+                                                    *m_container, component().look().feed)}));
     }
 
 protected:
     void initState() override
     {
         const RequestsWindowLook& look = component().look();
-        m_core.emplace(look.connections);
+        m_core.emplace(look.core, look.connections);
         auto overrides =
             providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&*m_core));
@@ -242,6 +263,23 @@ ComponentPtr requestsTableScene()
         {window({.size = {1280, 720}, .connections = 2'000}),
          window({.size = {1280, 720}, .feed = models::RequestFeed::Recent, .requests = 2'000})},
         16);
+}
+
+ComponentPtr requestsItemsScene()
+{
+    return sceneWindowRow({window({.size = {600, 720}, .connections = 40}),
+                           window({.size = {600, 720}, .core = SceneCore::Silent}),
+                           window({.size = {600, 720}, .core = SceneCore::Failing}),
+                           window({.size = {600, 720}, .feed = models::RequestFeed::Recent})},
+                          16);
+}
+
+void takeTheFirstPollsAndSettle(toolkit::HeadlessView& view)
+{
+    takeTheFirstPolls(view);
+    // The first rows and the empty states enter at whichever frame their answer came in; every
+    // entrance is over by now. Later polls wait for the event loop, which is not run again.
+    view.advance(2000ms);
 }
 
 ComponentPtr requestsGroupedScene()

@@ -12,6 +12,12 @@ namespace ui::gallery {
 [[nodiscard]] toolkit::ComponentPtr requestsTableScene();
 inline constexpr QSizeF kRequestsTableSceneSize{32 + 1280 + 16 + 1280, 32 + 720};
 
+// The requests page in narrow windows: running connections as items, the first poll still
+// out, a failed first poll and no recent requests.
+[[nodiscard]] toolkit::ComponentPtr requestsItemsScene();
+void takeTheFirstPollsAndSettle(toolkit::HeadlessView& view);
+inline constexpr QSizeF kRequestsItemsSceneSize{32 + 4 * 600 + 3 * 16, 32 + 720};
+
 // Recent requests grouped by host in a wide window, running connections by app in a narrow one.
 [[nodiscard]] toolkit::ComponentPtr requestsGroupedScene();
 inline constexpr QSizeF kRequestsGroupedSceneSize{32 + 1280 + 16 + 600, 32 + 720};

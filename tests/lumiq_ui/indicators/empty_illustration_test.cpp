@@ -1,4 +1,5 @@
 #include "lumiq_ui/empty_illustration.h"
+#include "lumiq_ui/illustration_seed_scope.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
@@ -144,6 +145,33 @@ TEST(EmptyIllustrationTest, ASettledPagePlaysTheEntranceOnceAndThenRests)
     view.setContent(testing::onPage({20, 20}, art));
     view.pump();
     EXPECT_TRUE(view.isIdle());
+}
+
+// At rest at once, so that only the look it picked shows.
+QImage restingArt(toolkit::ComponentPtr art)
+{
+    toolkit::HeadlessView view({200, 200});
+    toolkit::MediaFacts facts = view.root().mediaFacts();
+    facts.disableAnimations = true;
+    view.setMediaFacts(facts);
+    view.setContent(testing::onPage({20, 20}, std::move(art)));
+    view.pump();
+    return view.render();
+}
+
+TEST(EmptyIllustrationTest, AScopeSeedsTheArtworkThatSetsNoSeedOfItsOwn)
+{
+    const auto art = [](std::optional<std::uint32_t> seed) {
+        return std::make_shared<EmptyIllustration>(
+            std::shared_ptr<const Illustration>(&searchIllustration(), [](const Illustration*) {}),
+            EmptyIllustrationOptions{.seed = seed});
+    };
+    const QImage seven = restingArt(art(7));
+    const QImage nine = restingArt(art(9));
+    ASSERT_NE(seven, nine) << "the two seeds pick different looks";
+    EXPECT_EQ(restingArt(std::make_shared<IllustrationSeedScope>(7, art(std::nullopt))), seven);
+    EXPECT_EQ(restingArt(std::make_shared<IllustrationSeedScope>(7, art(9))), nine)
+        << "its own seed wins";
 }
 
 } // namespace
