@@ -9,6 +9,7 @@
 #include "app/xboard/pages/orders/order_payment_page.h"
 #include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
+#include "app/xboard/pages/plans/plan_list_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -324,6 +325,38 @@ ComponentPtr paymentQrScene(QSizeF size)
                 return xbpanel::showPaymentQrDialog(
                     context, QStringLiteral("https://pay.example.com/qr/202603070905031"));
             }));
+}
+
+ComponentPtr planListScene(QSizeF size, bool loading)
+{
+    using P = xboard::PlanPeriod;
+    auto world = std::make_shared<OrderSceneWorld>();
+    const auto plan = [](long long id, const char* name, const char* content,
+                         std::vector<xbpanel::PricePlan> prices) {
+        xbpanel::PlanItem item;
+        item.id = id;
+        item.name = name;
+        item.description = content;
+        item.prices = std::move(prices);
+        return item;
+    };
+    if (loading) {
+        // Never answered: the skeleton is what the scene shows.
+        (void)world->service->plans.hold();
+    } else {
+        world->service->plans.answer(std::vector<xbpanel::PlanItem>{
+            plan(1, "🚀 标准版", "<p>每月 200 GB 流量</p><p>全球 30+ 节点，不限速</p>",
+                 {{P::Monthly, 15}, {P::Yearly, 150}, {P::ResetTraffic, 5}}),
+            plan(2, "🇭🇰 香港高级版",
+                 "<ul><li>专线直连</li><li>解锁流媒体</li><li>5 台设备</li></ul>",
+                 {{P::Quarterly, 88}, {P::Yearly, 299.9}}),
+            plan(3, "流量重置包", "<div><br/></div>", {{P::ResetTraffic, 5}}),
+            plan(4, "体验版", "七天体验 &amp; 无需续费", {{P::Onetime, 9.99}})});
+    }
+    xbpanel::XbPagedList<OrderSummary> orders;
+    orders.items = {sampleOrders()[0]};
+    world->service->orders.answer(orders);
+    return onWindow(size, world, std::make_shared<xbpanel::PlanListPage>(*world->container));
 }
 
 void letTheQrDialogOpen(toolkit::HeadlessView& view)

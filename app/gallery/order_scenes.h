@@ -38,4 +38,8 @@ inline constexpr QSizeF kOrderNarrowSceneSize(600, 720);
 [[nodiscard]] toolkit::ComponentPtr paymentQrScene(QSizeF size);
 void letTheQrDialogOpen(toolkit::HeadlessView& view);
 
+// The plans on sale under an unpaid order, two cards a row from 700 wide; or the skeleton while
+// they load.
+[[nodiscard]] toolkit::ComponentPtr planListScene(QSizeF size, bool loading);
+
 } // namespace ui::gallery

@@ -97,7 +97,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"recovery"},
           {"update"},
           {"support_chat"}}},
-        {"app/xboard/pages", {{"orders"}, {"invite"}}},
+        {"app/xboard/pages", {{"orders"}, {"invite"}, {"plans"}}},
         {"app/xboard/shell", {{"adapters"}, {"sheets"}, {"notices"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},

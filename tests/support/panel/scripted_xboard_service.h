@@ -71,6 +71,7 @@ public:
     ScriptedCall<bool> withdraw;
     ScriptedCall<std::vector<std::string>> withdrawMethods;
     ScriptedCall<XbShareLink> shareLink;
+    ScriptedCall<std::vector<PlanItem>> plans;
 
     QCoro::Task<XbResult<std::optional<OrderDetail>>> getOrder(std::string tradeNo) override
     {
@@ -137,10 +138,7 @@ public:
     {
         return unscripted<std::string>();
     }
-    QCoro::Task<XbResult<std::vector<PlanItem>>> getPlans() override
-    {
-        return unscripted<std::vector<PlanItem>>();
-    }
+    QCoro::Task<XbResult<std::vector<PlanItem>>> getPlans() override { return plans.call(); }
     QCoro::Task<XbResult<std::string>> createOrder(long long, xboard::PlanPeriod,
                                                    std::optional<std::string>) override
     {
