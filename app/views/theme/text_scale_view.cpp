@@ -6,6 +6,7 @@
 #include "app/views/theme/text_scale_section.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_page_state.h"
+#include "app/views/theme/theme_section.h"
 
 #include "lumiq_ui/card.h"
 #include "lumiq_ui/segmented_control.h"
@@ -151,21 +152,9 @@ public:
                 setState();
             });
 
-        toolkit::FlexOptions content;
-        content.mainAxisSize = toolkit::MainAxisSize::Min;
-        content.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        content.spacing = 8;
-        toolkit::FlexOptions stretched;
-        stretched.mainAxisSize = toolkit::MainAxisSize::Min;
-        stretched.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return toolkit::Flex::column(
-            {std::make_shared<lumiq::InfoHeader>(
-                 lumiq::Info{QString::fromStdString(words.textScale()), textScaleGlyph()},
-                 std::move(actions)),
-             std::make_shared<toolkit::Padding>(
-                 toolkit::EdgeInsets{16, 8, 16, 0},
-                 toolkit::Flex::column({std::move(segments), std::move(card)}, content))},
-            stretched);
+        return themeSection(
+            lumiq::Info{QString::fromStdString(words.textScale()), textScaleGlyph()},
+            {std::move(segments), std::move(card)}, std::move(actions));
     }
 
 protected:

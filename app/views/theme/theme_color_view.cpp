@@ -12,14 +12,13 @@
 #include "app/views/theme/theme_color_section.h"
 #include "app/views/theme/theme_colors.h"
 #include "app/views/theme/theme_glyphs.h"
+#include "app/views/theme/theme_section.h"
 
 #include "lumiq_ui/card.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
-#include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -114,21 +113,9 @@ public:
         if (!state.isDefault)
             actions.push_back(std::make_shared<ResetButton>([this] { reset(); }));
 
-        toolkit::FlexOptions content;
-        content.mainAxisSize = toolkit::MainAxisSize::Min;
-        content.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        content.spacing = 8;
-        toolkit::FlexOptions stretched;
-        stretched.mainAxisSize = toolkit::MainAxisSize::Min;
-        stretched.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return toolkit::Flex::column(
-            {std::make_shared<lumiq::InfoHeader>(
-                 lumiq::Info{QString::fromStdString(words.themeColor()), themeColorGlyph()},
-                 std::move(actions)),
-             std::make_shared<toolkit::Padding>(
-                 toolkit::EdgeInsets{16, 8, 16, 0},
-                 toolkit::Flex::column({std::move(card), std::move(styleRow)}, content))},
-            stretched);
+        return themeSection(
+            lumiq::Info{QString::fromStdString(words.themeColor()), themeColorGlyph()},
+            {std::move(card), std::move(styleRow)}, std::move(actions));
     }
 
 protected:
