@@ -24,6 +24,7 @@
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_custom_paint.h"
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_semantics.h"
 #include "toolkit/widgets/layout_components.h"
 
@@ -156,7 +157,7 @@ protected:
         if (found)
             return;
         if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
-            node && node->semantics()->label == label) {
+            node && (node->semantics()->label == label || node->semantics()->tooltip == label)) {
             found = node->transformTo(nullptr).mapRect(QRectF(QPointF(), node->size()));
             return;
         }
@@ -174,6 +175,21 @@ private:
     }
 
 public:
+    [[nodiscard]] int countSemantics(const QString& label)
+    {
+        view.pump();
+        int count = 0;
+        countSemanticsBelow(view.root().renderView(), label, count);
+        return count;
+    }
+    static void countSemanticsBelow(toolkit::RenderObject& at, const QString& label, int& count)
+    {
+        if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
+            node && (node->semantics()->label == label || node->semantics()->tooltip == label))
+            ++count;
+        at.visitChildren(
+            [&](toolkit::RenderObject& child) { countSemanticsBelow(child, label, count); });
+    }
     [[nodiscard]] std::optional<QRectF> boundsOf(const QString& text)
     {
         view.pump();
@@ -288,6 +304,125 @@ TEST_F(ThemeSectionsTest, SwatchesSelectTheirColourAndTheSystemDiscSelectsNone)
     settle();
     EXPECT_EQ(saved().themeProps.primaryColor, std::optional<models::ArgbColor>(0xFFFF2D55));
     EXPECT_EQ(saved().themeProps.primaryColors, presets);
+}
+
+// The custom colour sheet opened from the add button, its working colour typed into its hex
+// field.
+class ColorSheetTest : public ThemeSectionsTest {
+protected:
+    void openAndType(const QString& hex)
+    {
+        const auto add = boundsOfSemantics("Add");
+        ASSERT_TRUE(add);
+        view.tap(add->center());
+        settle();
+        ASSERT_TRUE(sheetShown());
+        view.pump();
+        auto* field = lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView());
+        ASSERT_TRUE(field);
+        view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
+        view.pressKey(Qt::Key_End);
+        for (int i = 0; i < 9; ++i)
+            view.pressKey(Qt::Key_Backspace);
+        for (const QChar digit : hex)
+            view.pressKey(0, {}, QString(digit));
+        view.advance(100ms);
+    }
+    [[nodiscard]] bool sheetShown() { return boundsOf("Custom color").has_value(); }
+};
+
+TEST_F(ColorSheetTest, ClosingTheSheetWithoutItsConfirmWritesNothing)
+{
+    show();
+    const models::ThemeProps before = saved().themeProps;
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"barrier tap", [this] { view.tap(QPointF(size.width() / 2, 40)); }},
+        {"drag down",
+         [this] {
+             const auto title = boundsOf("Custom color");
+             ASSERT_TRUE(title);
+             QPointF at = title->center();
+             view.pointerDown(at);
+             for (int step = 0; step < 30; ++step) {
+                 at.ry() += 60;
+                 view.pointerMove(at);
+                 view.advance(16ms);
+             }
+             view.pointerUp(at);
+         }},
+        {"back", [this] { view.pressKey(Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        openAndType("123456");
+        way.close();
+        settle();
+        EXPECT_FALSE(sheetShown());
+        EXPECT_EQ(saved().themeProps, before);
+    }
+}
+
+TEST_F(ColorSheetTest, AConfirmedColourJoinsTheSwatchesOnlyOnceTheSheetHasGone)
+{
+    show();
+    const std::vector<models::ArgbColor> before = saved().themeProps.primaryColors;
+    openAndType("123456");
+    const auto confirm = boundsOfSemantics("Confirm");
+    ASSERT_TRUE(confirm);
+    view.tap(confirm->center());
+    view.advance(16ms);
+    EXPECT_EQ(container.read(providers::themeSettingProvider).primaryColors, before)
+        << "the sheet is still leaving";
+    settle();
+    EXPECT_FALSE(sheetShown());
+    const models::ThemeProps after = saved().themeProps;
+    EXPECT_NE(std::ranges::find(after.primaryColors, 0xFF123456u), after.primaryColors.end());
+    EXPECT_EQ(after.primaryColors.size(), before.size() + 1);
+    EXPECT_TRUE(boundsOfSemantics("#123456"));
+}
+
+TEST_F(ThemeSectionsTest, TheResetButtonsShowOnlyAwayFromTheirDefaults)
+{
+    const struct {
+        const char* name;
+        std::function<void(models::ThemeProps&)> change;
+        int resets;
+    } cases[] = {
+        {"defaults", [](models::ThemeProps&) {}, 0},
+        {"a colour style alone",
+         [](models::ThemeProps& p) { p.colorStyle = models::ColorStyle::Tinted; }, 1},
+        {"a custom scale of 1.0",
+         [](models::ThemeProps& p) {
+             p.textScale = {true, 1.0};
+         },
+         0},
+        {"a system scale beside a stored 1.3",
+         [](models::ThemeProps& p) {
+             p.textScale = {false, 1.3};
+         },
+         0},
+        {"a custom scale of 1.3",
+         [](models::ThemeProps& p) {
+             p.textScale = {true, 1.3};
+         },
+         1},
+    };
+    show();
+    const models::ThemeProps defaults = container.read(providers::themeSettingProvider);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        container.notifier(providers::themeSettingProvider)->update([&](models::ThemeProps) {
+            models::ThemeProps changed = defaults;
+            c.change(changed);
+            return changed;
+        });
+        // The text scale section reads its mode when it is built.
+        show();
+        EXPECT_EQ(countSemantics("Reset"), c.resets);
+    }
 }
 
 } // namespace
