@@ -30,6 +30,7 @@
 #include "app/gallery/startup_screen_scenes.h"
 #include "app/gallery/theme_scenes.h"
 #include "app/gallery/update_dialog_scenes.h"
+#include "app/gallery/welcome_scenes.h"
 #include "app/gallery/widget_scenes.h"
 
 namespace ui::gallery {
@@ -211,6 +212,12 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"update-dialog-progress", {updateDialogProgressScene, kUpdateDialogWideSize}},
         {"update-dialog-narrow", {updateDialogNarrowScene, kUpdateDialogNarrowSize}},
         {"notices", {noticesScene, kNoticesSceneSize}},
+        {"welcome", {[] { return welcomeScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
+        {"welcome-narrow",
+         {[] { return welcomeScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},
+        {"legal", {[] { return legalScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
+        {"legal-narrow",
+         {[] { return legalScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},
     };
     return kScenes;
 }
