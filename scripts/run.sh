@@ -9,7 +9,7 @@ run_home="$PWD/build/run"
 data_folder="$run_home/data/Ombrel/Pelaxon"
 mkdir -p "$data_folder" "$run_home/config" "$run_home/cache"
 # A fresh data folder's settings record the disclaimer as accepted, so that a run here opens the
-# home at once (and the panel's welcome dialog, not drawn yet, is never needed).
+# home at once rather than the panel's welcome dialog.
 if [ ! -e "$data_folder/shared_preferences.json" ]; then
   printf '%s\n' '{"pelaxon.version":1,"pelaxon.upgradeVersion":4,"pelaxon.config":"{\"appSettingProps\":{\"acceptedDisclaimerVersion\":1}}"}' \
     > "$data_folder/shared_preferences.json"

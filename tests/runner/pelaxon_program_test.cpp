@@ -69,8 +69,9 @@ TEST_F(PelaxonProgramTest, DamagedSettingsAreSetAsideAndTheUserIsToldWhere)
                                    {"pelaxon.config", R"({"currentProfileId":7,"davProps":{)"}};
     test_support::writeFile(dataFolder() + "/shared_preferences.json",
                             QByteArray::fromStdString(stored.dump()));
-    // With the settings gone the disclaimer counts as not accepted, and a start that would
-    // have to ask about it ends.
+    // With the settings gone the disclaimer counts as not accepted: the start asks again, and
+    // is refused.
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 欢迎使用\ntap 退出");
     EXPECT_NE(run({}), -1) << output.toStdString();
     const QStringList copies =
         QDir(dataFolder()).entryList({"shared_preferences.json.damaged-*"}, QDir::Files);
@@ -131,13 +132,37 @@ TEST_F(PelaxonProgramTest, AFailedStartShowsTheErrorScreenWhoseExitEndsWithZero)
         << "the newer version's settings are left for it";
 }
 
-// The shipped program asks for consent in the panel's welcome dialog, which is not drawn yet: a
-// first start ends as a refusal does, before any core.
-TEST_F(PelaxonProgramTest, AFirstStartWithoutConsentEndsWithNoCoreLeft)
+// The shipped program asks for consent in the panel's welcome dialog. A refusal ends the start
+// before any core and records nothing; an acceptance is stored in the settings file, and the
+// next start goes straight to the home.
+TEST_F(PelaxonProgramTest, AFirstStartAsksInTheWelcomeDialogAndRemembersTheAnswer)
 {
-    EXPECT_EQ(run({}), 0) << output.toStdString();
+    const QString preferences = dataFolder() + "/shared_preferences.json";
+    const auto accepted = [&preferences]() -> int {
+        const nlohmann::json stored =
+            nlohmann::json::parse(readFile(preferences).toStdString(), nullptr, false);
+        if (!stored.is_object() || !stored.contains("pelaxon.config"))
+            return 0;
+        const nlohmann::json config =
+            nlohmann::json::parse(stored["pelaxon.config"].get<std::string>(), nullptr, false);
+        return config.value("appSettingProps", nlohmann::json::object())
+            .value("acceptedDisclaimerVersion", 0);
+    };
+
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 欢迎使用\ntap 退出");
+    ASSERT_EQ(run({}), 0) << output.toStdString();
     EXPECT_FALSE(output.contains("IPC Ready")) << output.toStdString();
     EXPECT_EQ(coresOfThisRun(), 0);
+    EXPECT_EQ(accepted(), 0);
+
+    // The smoke exit waits for the start to finish, which the dialog holds up until answered.
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 欢迎使用\ntap 同意并开始");
+    ASSERT_EQ(run({}), 0) << output.toStdString();
+    EXPECT_EQ(accepted(), 1);
+
+    environment.remove("PELAXON_SMOKE_INPUT");
+    EXPECT_EQ(run({}), 0) << "no dialog holds the second start up: " << output.toStdString();
 }
 
 // In the panel edition's Chinese: Dashboard, Tools, Disclaimer and the statement's first term.
@@ -237,7 +262,7 @@ TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)
 
 TEST_F(PelaxonProgramTest, MakesTheDataFolderAndItsSecretsTheUsersAlone)
 {
-    environment.insert("PELAXON_ACCEPT_DISCLAIMER", "1");
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 欢迎使用\ntap 同意并开始");
     environment.insert("PELAXON_SMOKE_EXIT", "1");
     ASSERT_EQ(run({}), 0) << output.toStdString();
     expectOnlyTheUserReadsTheSecrets();

@@ -86,6 +86,7 @@
 #include "app/xboard/services/endpoints/endpoint_probe.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
+#include "app/xboard/shell/welcome/xb_welcome_dialog.h"
 #include "reactive/run_in_background.h"
 
 #include "app/common/common_codes.h"
@@ -99,6 +100,8 @@
 #include "reactive/spawn.h"
 #include "reactive/stack_trace.h"
 #include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/overlay.h"
 #include "xboard_sdk/core/logging/log_redaction.h"
 
 #include <QCoreApplication>
@@ -613,11 +616,13 @@ private:
         m_bootSteps = std::make_unique<DesktopBootstrapSteps>(DesktopBootstrapSteps::Parts{
             *m_container, *m_actions, m_services.preferences(), m_services.dialogs(),
             m_services.bootGuard(), m_services.appPath().updateDirPath(), m_autoLaunch.get(),
-            m_window.get(), [this] {
+            m_window.get(),
+            [this] {
                 return lumiq::showDisclaimer(m_rootKey, [this]() -> toolkit::ComponentPtr {
                     return std::make_shared<disclaimer::DisclaimerView>(*m_container, true);
                 });
-            }});
+            },
+            [this] { return askWelcome(); }});
         m_bootstrapRunner = std::make_unique<first_frame::Bootstrap>(*m_bootSteps, m_global);
         m_bootstrapRunner->setBootDecision(m_bootDecision);
         if (qEnvironmentVariable(desktop::kSmokeExitVariable) == QStringLiteral("1"))
@@ -636,6 +641,17 @@ private:
                 {"updateDueResources",
                  [this] { return m_actions->resources().updateDueResources(); }},
                 {"syncMitmModules", [this] { return m_actions->mitmModules().refreshModules(); }}});
+    }
+
+    // Over the root navigator's overlay, whose context lies inside the navigator it publishes.
+    QCoro::Task<bool> askWelcome()
+    {
+        auto* navigator = m_rootKey.currentState<toolkit::NavigatorState>();
+        toolkit::OverlayState* overlay = navigator ? navigator->overlay() : nullptr;
+        if (!overlay)
+            co_return false;
+        QCoro::Task<bool> answered = xbpanel::showXbWelcomeDialog(overlay->context());
+        co_return co_await std::move(answered);
     }
 
     plugins::TrayMenuCommands trayCommands()

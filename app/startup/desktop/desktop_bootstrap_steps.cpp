@@ -97,10 +97,12 @@ QCoro::Task<void> DesktopBootstrapSteps::requestExit(providers::SaveSettings sav
 
 QCoro::Task<std::optional<bool>> DesktopBootstrapSteps::askDisclaimer(bool panelEnabled)
 {
-    // The panel's welcome dialog does not exist yet: no answer there.
-    if (panelEnabled || !m_parts.askConsent)
+    const std::function<QCoro::Task<bool>()>& ask =
+        panelEnabled ? m_parts.askPanelConsent : m_parts.askConsent;
+    if (!ask)
         co_return std::nullopt;
-    co_return co_await m_parts.askConsent();
+    QCoro::Task<bool> asked = ask();
+    co_return co_await std::move(asked);
 }
 
 void DesktopBootstrapSteps::recordDisclaimerAccepted()

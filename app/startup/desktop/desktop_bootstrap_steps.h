@@ -43,6 +43,8 @@ public:
         // Shows the disclaimer for consent; true only when the user agreed. None: nobody can
         // be asked, which counts as a refusal.
         std::function<QCoro::Task<bool>()> askConsent = {};
+        // The same question in panel mode, asked in the panel's welcome dialog.
+        std::function<QCoro::Task<bool>()> askPanelConsent = {};
     };
 
     explicit DesktopBootstrapSteps(Parts parts) : m_parts(parts) {}
