@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scenes.h"
 
+#include "app/gallery/about_scenes.h"
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/collection_editor_scenes.h"
@@ -215,6 +216,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"welcome", {[] { return welcomeScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
         {"welcome-narrow",
          {[] { return welcomeScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},
+        {"about", {[] { return aboutScene(kAboutWideSceneSize); }, kAboutWideSceneSize}},
+        {"about-narrow", {[] { return aboutScene(kAboutNarrowSceneSize); }, kAboutNarrowSceneSize}},
         {"legal", {[] { return legalScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
         {"legal-narrow",
          {[] { return legalScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},

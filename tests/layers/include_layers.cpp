@@ -97,7 +97,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"recovery"},
           {"update"},
           {"support_chat"}}},
-        {"app/xboard/pages", {{"legal"}, {"orders"}, {"invite"}, {"plans"}}},
+        {"app/xboard/pages", {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}}},
         {"app/xboard/shell", {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},

@@ -167,7 +167,8 @@ QCoro::Task<std::optional<UpdateCheckResult>> ContainerUpdateChecks::checkNow()
     UpdateEndpointSource* race = m_adapters->race(m_container.read(injectedRaceControllerProvider));
     if (client == nullptr || race == nullptr)
         co_return std::nullopt;
-    UpdateCheckResult result = co_await m_service->checkForUpdate(*client, race);
+    QCoro::Task<UpdateCheckResult> checking = m_service->checkForUpdate(*client, race);
+    UpdateCheckResult result = co_await std::move(checking);
     if (const auto* available = std::get_if<UpdateAvailable>(&result))
         m_container.notifier(availableUpdateProvider)->set(available->update);
     else if (std::holds_alternative<UpdateNotAvailable>(result))
