@@ -24,6 +24,7 @@
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
+#include "app/gallery/rule_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
@@ -51,6 +52,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {webdavFormEditingScene, kBackupScenesSize, openTheWebdavFormsToEdit, {}, 0, true}},
         {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
         {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
+        {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
+        {"rule-row", {ruleRowScene, kRuleScenesSize}},
+        {"rule-presets", {rulePresetsScene, kRuleScenesSize, tickTwoPresets}},
         // The focused value field's caret blinks.
         {"map-entry-form",
          {mapEntryFormScene, kMapEntryFormSceneSize, openTheMapEntryForms, {}, 0, true}},
