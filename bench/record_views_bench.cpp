@@ -1,3 +1,4 @@
+#include "app/features/connection/live_poll_ranking.h"
 #include "app/features/connection/tracker_info_columns.h"
 #include "app/features/connection/tracker_speed_ranker.h"
 #include "app/l10n/app_localizations.h"
@@ -81,6 +82,26 @@ void pollThroughRankerFilterAndSorter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kConnections);
 }
 
+// What the live feed's worker does with one poll: the answer's copy ranked, filtered by a
+// facet and a search, and the facet options counted.
+void rankOneLivePollAsTheWorkerDoes(benchmark::State& state)
+{
+    std::vector<models::TrackerInfo> connections = openConnections();
+    connection::LivePollRanking ranking;
+    const std::vector<models::RecordFilter> tcp{{models::RecordFacetKind::Network, "tcp"}};
+    (void)ranking.rankNow({connections, {0, 0}, tcp, "example"});
+    int poll = 0;
+    for (auto _ : state) {
+        ++poll;
+        state.PauseTiming();
+        advance(connections, poll);
+        connection::LivePoll input{connections, {poll * kSecond, 0}, tcp, "example"};
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ranking.rankNow(std::move(input)));
+    }
+    state.SetItemsProcessed(state.iterations() * kConnections);
+}
+
 // The yardstick: copy the answer and sort it by total bytes once.
 void copyAndSortByTotalBytes(benchmark::State& state)
 {
@@ -98,6 +119,7 @@ void copyAndSortByTotalBytes(benchmark::State& state)
 }
 
 BENCHMARK(pollThroughRankerFilterAndSorter)->Unit(benchmark::kMillisecond);
+BENCHMARK(rankOneLivePollAsTheWorkerDoes)->Unit(benchmark::kMillisecond);
 BENCHMARK(copyAndSortByTotalBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
