@@ -13,6 +13,7 @@
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
+#include "app/gallery/icon_grid_scenes.h"
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
@@ -41,6 +42,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
     static const std::map<QString, lumiq::gallery::Scene> kScenes{
         {"frame", {frameScene, {1320, 520}}},
+        {"icon-grid", {iconGridScene, kIconGridSceneSize}},
+        {"remote-icon", {remoteIconScene, kRemoteIconSceneSize}},
         // The bound page's indicator spins: its server check never answers in a scene.
         {"backup", {backupScene, kBackupScenesSize, {}, {}, 0, true}},
         {"backup-options", {backupOptionsScene, kBackupScenesSize, openTheRestoreOptions}},
