@@ -17,6 +17,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/morph_scenes.h"
+#include "app/gallery/named_url_scenes.h"
 #include "app/gallery/notice_scenes.h"
 #include "app/gallery/order_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
@@ -56,6 +57,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
         {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
+        // The focused fields' carets blink.
+        {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},
         {"rule-row", {ruleRowScene, kRuleScenesSize}},
         {"rule-presets", {rulePresetsScene, kRuleScenesSize, tickTwoPresets}},
         // The focused value field's caret blinks.
