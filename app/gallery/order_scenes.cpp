@@ -10,6 +10,7 @@
 #include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
 #include "app/xboard/pages/plans/plan_list_page.h"
+#include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -57,13 +58,13 @@ struct OrderSceneWorld {
     reactive::VirtualTimerService timers;
     std::unique_ptr<reactive::Container> container;
 
-    OrderSceneWorld()
+    explicit OrderSceneWorld(xbpanel::AuthState auth = xbpanel::AuthState::Authenticated)
     {
         container = std::make_unique<reactive::Container>(
             std::vector<reactive::Override>{
                 xbpanel::xboardServiceProvider.overrideWithValue(
                     std::shared_ptr<xbpanel::client::XboardService>(service)),
-                xbpanel::authStateProvider.overrideWithValue(xbpanel::AuthState::Authenticated),
+                xbpanel::authStateProvider.overrideWithValue(auth),
                 xbpanel::bootstrapReadyProvider.overrideWithValue(false)},
             timers);
     }
@@ -357,6 +358,41 @@ ComponentPtr planListScene(QSizeF size, bool loading)
     orders.items = {sampleOrders()[0]};
     world->service->orders.answer(orders);
     return onWindow(size, world, std::make_shared<xbpanel::PlanListPage>(*world->container));
+}
+
+ComponentPtr trafficResetScene(QSizeF size, bool states)
+{
+    const auto planWith = [](std::vector<xbpanel::PricePlan> prices) {
+        xbpanel::PlanItem plan;
+        plan.id = 1;
+        plan.name = "🚀 标准版";
+        plan.transferEnableGb = 200;
+        plan.prices = std::move(prices);
+        return std::vector<xbpanel::PlanItem>{plan};
+    };
+    using P = xboard::PlanPeriod;
+    if (!states) {
+        auto world = std::make_shared<OrderSceneWorld>();
+        world->service->plans.answer(planWith({{P::Monthly, 15}, {P::ResetTraffic, 5}}));
+        world->service->orders.answer(xbpanel::XbPagedList<OrderSummary>{});
+        return onWindow(size, world,
+                        std::make_shared<xbpanel::ResetTrafficPage>(*world->container, 1));
+    }
+    // Beside each other: a plan sold without a reset, and a page whose sign-in has ended.
+    auto unsupported = std::make_shared<OrderSceneWorld>();
+    unsupported->service->plans.answer(planWith({{P::Monthly, 15}}));
+    auto signedOut = std::make_shared<OrderSceneWorld>(xbpanel::AuthState::Unauthenticated);
+    // Inside the gallery's 16-pixel margin.
+    const QSizeF half((size.width() - 32) / 2, size.height() - 32);
+    return toolkit::Flex::row(
+        {toolkit::ConstrainedBox::sized(
+             half.width(), half.height(),
+             onWindow(half, unsupported,
+                      std::make_shared<xbpanel::ResetTrafficPage>(*unsupported->container, 1))),
+         toolkit::ConstrainedBox::sized(
+             half.width(), half.height(),
+             onWindow(half, signedOut,
+                      std::make_shared<xbpanel::ResetTrafficPage>(*signedOut->container, 1)))});
 }
 
 void letTheQrDialogOpen(toolkit::HeadlessView& view)

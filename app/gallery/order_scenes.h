@@ -42,4 +42,8 @@ void letTheQrDialogOpen(toolkit::HeadlessView& view);
 // they load.
 [[nodiscard]] toolkit::ComponentPtr planListScene(QSizeF size, bool loading);
 
+// The traffic reset offer (its button inside from 840 wide, in the bottom bar below); with
+// `states`, a plan without a reset beside a page whose sign-in has ended.
+[[nodiscard]] toolkit::ComponentPtr trafficResetScene(QSizeF size, bool states);
+
 } // namespace ui::gallery
