@@ -65,10 +65,11 @@ protected:
         auth()->bindSdkSessions(sdk);
         ASSERT_TRUE(signIn("panel-token"));
     }
-    // The pages go before the container they read.
+    // The pages go before the container they read (an empty content would be ignored, and the
+    // pages would only go with the window, after the container).
     void TearDown() override
     {
-        view->setContent(nullptr);
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
         view->pump();
         auth()->unbindSdkSessions();
     }
