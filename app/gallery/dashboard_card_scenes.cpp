@@ -11,9 +11,11 @@
 #include "app/providers/settings_holders.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/core_status_button.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 
+#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -49,12 +51,9 @@ private:
 
 class DashboardCardBoardState final : public toolkit::StateOf<DashboardCardBoard> {
 public:
-    ComponentPtr build(toolkit::BuildContext& context) override
+    ComponentPtr build(toolkit::BuildContext&) override
     {
-        return toolkit::DecoratedBox::colored(
-            DashboardColors::of(context).page,
-            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(24),
-                                               component().cards()(*m_container)));
+        return component().cards()(*m_container);
     }
 
 protected:
@@ -76,6 +75,27 @@ std::unique_ptr<toolkit::State> DashboardCardBoard::createState() const
 {
     return std::make_unique<DashboardCardBoardState>();
 }
+
+ComponentPtr board(Seed seed, CardsOver cards)
+{
+    return std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards));
+}
+
+// The dashboard's page colour around the boards.
+class DashboardScenePage final : public toolkit::StatelessComponent {
+public:
+    explicit DashboardScenePage(ComponentPtr child) : m_child(std::move(child)) {}
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        return toolkit::DecoratedBox::colored(
+            DashboardColors::of(context).page,
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(24), m_child));
+    }
+
+private:
+    ComponentPtr m_child;
+};
 
 ComponentPtr inDensity(DashboardDensity density, double width, ComponentPtr card)
 {
@@ -118,43 +138,77 @@ void chooseGlobal(reactive::Container& container)
 
 } // namespace
 
-// A window of the scene's size around a board.
-ComponentPtr boardWindow(QSizeF size, Seed seed, CardsOver cards)
+// A window of the scene's size around the boards.
+ComponentPtr sceneWindow(QSizeF size, ComponentPtr boards)
 {
-    return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-        .size = size - QSizeF(32, 32),
-        .home = std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards))});
+    return std::make_shared<SceneAppWindow>(
+        SceneAppWindowOptions{.size = size - QSizeF(32, 32),
+                              .home = std::make_shared<DashboardScenePage>(std::move(boards))});
+}
+
+void setCoreStatus(reactive::Container& container, models::CoreStatus status)
+{
+    container.notifier(providers::coreStatusProvider)->setState(status);
+}
+
+// The button in each status, as the wide page's actions show it or as the narrow layout does.
+ComponentPtr coreStatusRow(bool narrow)
+{
+    std::vector<ComponentPtr> buttons;
+    for (const models::CoreStatus status :
+         {models::CoreStatus::Disconnected, models::CoreStatus::Connecting,
+          models::CoreStatus::Connected})
+        buttons.push_back(toolkit::ConstrainedBox::sized(
+            200, 48,
+            board([status](reactive::Container& container) { setCoreStatus(container, status); },
+                  [](reactive::Container& container) -> ComponentPtr {
+                      return std::make_shared<toolkit::Align>(
+                          std::make_shared<CoreStatusButton>(container),
+                          toolkit::Alignment::centerRight);
+                  })));
+    ComponentPtr row = packedRow(std::move(buttons), 16);
+    if (!narrow)
+        return row;
+    return std::make_shared<lumiq::ViewScope>(QSizeF(400, 720), true, QSizeF(), std::move(row));
 }
 
 ComponentPtr speedModeScene()
 {
-    return boardWindow(
+    return sceneWindow(
         kSpeedModeSceneSize,
-        [](reactive::Container& container) {
-            seedTraffic(container);
-            chooseGlobal(container);
-        },
-        [](reactive::Container& container) -> ComponentPtr {
-            ComponentPtr wide = packedColumn(
-                {packedRow(
-                     {sized(DashboardDensity::Standard, {300, 208},
-                            std::make_shared<SpeedCard>(container, TrafficDirection::Upload)),
-                      sized(DashboardDensity::Standard, {300, 208},
-                            std::make_shared<SpeedCard>(container, TrafficDirection::Download))},
-                     16),
-                 sized(DashboardDensity::Compact, {616, 56},
-                       std::make_shared<OutboundModeBar>(container)),
-                 sized(DashboardDensity::Standard, {616, 64},
-                       std::make_shared<OutboundModeBar>(container))},
-                16);
-            ComponentPtr narrow =
-                packedColumn({inDensity(DashboardDensity::Mobile, 320,
-                                        std::make_shared<NetworkSpeedCard>(container)),
-                              inDensity(DashboardDensity::Mobile, 320,
-                                        std::make_shared<OutboundModeCard>(container))},
-                             16);
-            return packedRow({wide, narrow}, 16);
-        });
+        board(
+            [](reactive::Container& container) {
+                seedTraffic(container);
+                chooseGlobal(container);
+            },
+            [](reactive::Container& container) -> ComponentPtr {
+                ComponentPtr wide = packedColumn(
+                    {packedRow(
+                         {sized(DashboardDensity::Standard, {300, 208},
+                                std::make_shared<SpeedCard>(container, TrafficDirection::Upload)),
+                          sized(
+                              DashboardDensity::Standard, {300, 208},
+                              std::make_shared<SpeedCard>(container, TrafficDirection::Download))},
+                         16),
+                     sized(DashboardDensity::Compact, {616, 56},
+                           std::make_shared<OutboundModeBar>(container)),
+                     sized(DashboardDensity::Standard, {616, 64},
+                           std::make_shared<OutboundModeBar>(container))},
+                    16);
+                ComponentPtr narrow =
+                    packedColumn({inDensity(DashboardDensity::Mobile, 320,
+                                            std::make_shared<NetworkSpeedCard>(container)),
+                                  inDensity(DashboardDensity::Mobile, 320,
+                                            std::make_shared<OutboundModeCard>(container))},
+                                 16);
+                return packedRow({wide, narrow}, 16);
+            }));
+}
+
+ComponentPtr coreStatusScene()
+{
+    return sceneWindow(kCoreStatusSceneSize,
+                       packedColumn({coreStatusRow(false), coreStatusRow(true)}, 16));
 }
 
 } // namespace ui::gallery

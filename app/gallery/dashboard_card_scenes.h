@@ -11,4 +11,9 @@ namespace ui::gallery {
 [[nodiscard]] toolkit::ComponentPtr speedModeScene();
 inline constexpr QSizeF kSpeedModeSceneSize{32 + 1000, 32 + 520};
 
+// The core status button disconnected, connecting and connected, with its label and as the
+// narrow layout's icons.
+[[nodiscard]] toolkit::ComponentPtr coreStatusScene();
+inline constexpr QSizeF kCoreStatusSceneSize{32 + 680, 32 + 160};
+
 } // namespace ui::gallery

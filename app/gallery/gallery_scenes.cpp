@@ -81,6 +81,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
         {"speed-mode", {speedModeScene, kSpeedModeSceneSize}},
+        // The connecting button's indicator turns.
+        {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},

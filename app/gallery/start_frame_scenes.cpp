@@ -13,6 +13,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/store_feed.h"
 
@@ -99,6 +100,9 @@ protected:
             [this]() -> reactive::Container& { return *m_container; }));
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
+        // No core runs here: the frame shows the program as it rests once its core connected.
+        m_container->notifier(providers::coreStatusProvider)
+            ->setState(models::CoreStatus::Connected);
         m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {
             return component().dark() ? models::Brightness::Dark : models::Brightness::Light;
         });

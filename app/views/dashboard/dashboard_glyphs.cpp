@@ -174,4 +174,13 @@ const GlyphPtr& directModeGlyph()
     return glyph;
 }
 
+const GlyphPtr& restartGlyph()
+{
+    // A circle open at the top right, its arrowhead pointing on round.
+    static const GlyphPtr glyph =
+        glyphOf({path(kDashBody, "M19.2 8.2A8 8 0 1 0 20 12"),
+                 polyline(kDashBody, {{19.6, 3.6, 0}, {19.4, 8.4, 0.5}, {14.8, 8, 0}})});
+    return glyph;
+}
+
 } // namespace dashboard

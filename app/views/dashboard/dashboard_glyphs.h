@@ -25,5 +25,7 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& ruleModeGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& globalModeGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& directModeGlyph();
+// A circular arrow: restarting.
+[[nodiscard]] const lumiq::GlyphPtr& restartGlyph();
 
 } // namespace dashboard

@@ -7,9 +7,11 @@
 #include "app/manager/core_container.h"
 #include "app/manager/setup_action_triggers.h"
 #include "app/profile_build/subscription_downloader.h"
+#include "app/providers/actions/core_action.h"
 #include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/actions/rule_sets_port.h"
+#include "app/providers/actions/running_switch.h"
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
@@ -26,7 +28,11 @@
 #include "tests/support/providers/recording_container_ports.h"
 #include "tests/support/providers/recording_ports.h"
 
+#include "app/core/core_codes.h"
+#include "app/models/record/coded_failure.h"
+
 #include "lumiq_ui/app.h"
+#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
@@ -52,6 +58,44 @@ inline void visitStageElements(toolkit::Element& element,
         visitStageElements(child, visit);
     });
 }
+
+// The stand-in core as the core service shows it: a restart ends its process and starts a new
+// one, or fails once when told to.
+class RestartableStandin final : public core::CoreHandlerInterface {
+public:
+    explicit RestartableStandin(QStringList faults) : m_faults(std::move(faults))
+    {
+        m_core.emplace(m_faults);
+    }
+
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds> timeout) override
+    {
+        return m_core->handler.invoke(method, std::move(arguments), timeout);
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        if (std::exchange(failNextRestart, false))
+            throw records::CodedFailure(core::codes::kProcessLaunchFailed,
+                                        "the core did not start");
+        m_core.reset();
+        m_core.emplace(m_faults);
+        co_return core::CoreLifecycleResult{};
+    }
+
+    [[nodiscard]] core_test::ProxiedCore& current() { return *m_core; }
+    [[nodiscard]] qint64 pid() const { return m_core->process.processId(); }
+
+    bool failNextRestart = false;
+
+private:
+    QStringList m_faults;
+    std::optional<core_test::ProxiedCore> m_core;
+};
 
 // Passes every call to the stand-in core and keeps what went out.
 class RecordingCore final : public core::CoreHandlerInterface {
@@ -99,7 +143,8 @@ protected:
         : standin(faults), container(overrides(panelEnabled), timers)
     {
         global.setContainer(container);
-        container.notifier(providers::screenActionsProvider)->setState({.setup = &setup});
+        container.notifier(providers::screenActionsProvider)
+            ->setState({.setup = &setup, .core = &coreAction});
     }
     void TearDown() override
     {
@@ -113,14 +158,16 @@ protected:
     {
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                .home = std::make_shared<dashboard::DashboardDensityScope>(
-                    density, 1.0,
-                    std::make_shared<toolkit::Align>(
-                        toolkit::ConstrainedBox::sized(size.width(), size.height(),
-                                                       std::move(card)),
-                        toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key())),
-                .theme = lumiq::testing::kitTheme()})));
+            std::make_shared<lumiq::ViewScope>(
+                QSizeF(400, 400), narrowWindow, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                    .home = std::make_shared<dashboard::DashboardDensityScope>(
+                        density, 1.0,
+                        std::make_shared<toolkit::Align>(
+                            toolkit::ConstrainedBox::sized(size.width(), size.height(),
+                                                           std::move(card)),
+                            toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key())),
+                    .theme = lumiq::testing::kitTheme()}))));
         view.advance(100ms);
     }
     toolkit::Element& element() { return *dynamic_cast<toolkit::Element*>(key.currentContext()); }
@@ -157,8 +204,8 @@ protected:
         view.advance(300ms);
     }
 
-    core_test::ProxiedCore standin;
-    RecordingCore recorded{standin.handler};
+    RestartableStandin standin;
+    RecordingCore recorded{standin};
     QTemporaryDir dir;
     settings::AppPath paths{stageFoldersIn(dir)};
     database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
@@ -187,6 +234,15 @@ protected:
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
             [this](const models::Profile& profile) { feeds.profiles().put(profile); }}};
+    providers_test::RecordingTraffic traffic;
+    providers::RunningSwitch running{
+        container, debouncer, global,
+        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
+                                          co_return models::VpnOptions{};
+                                      }}};
+    providers::CoreAction coreAction{
+        container,
+        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
     core::CoreEventManager events;
     common::Throttler throttler{timers};
     manager::SetupActionTriggers triggers{setup};
@@ -198,6 +254,8 @@ protected:
                                     resources, routes, [] { return true; }}};
     toolkit::HeadlessView view{{400, 400}};
     toolkit::GlobalKey key;
+    // Whether show() lays the card out as in the narrow layout.
+    bool narrowWindow = false;
 
 private:
     std::vector<reactive::Override> overrides(bool panelEnabled)

@@ -380,6 +380,8 @@ TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
 
 TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
 {
+    // While the core connects the status button's indicator turns; at rest it has connected.
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
     for (const QSizeF page : {QSizeF(1280, 720), QSizeF(600, 720), QSizeF(1280, 1000)}) {
         show(page);
         view.advance(2s);
