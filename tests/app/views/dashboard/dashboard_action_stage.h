@@ -22,7 +22,9 @@
 #include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "tests/support/await_task.h"
 #include "tests/support/core/standin_proxy_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_container_ports.h"
@@ -106,7 +108,10 @@ public:
                                       std::optional<reactive::Milliseconds> timeout) override
     {
         sent.emplace_back(method, arguments);
-        return m_inner.invoke(method, std::move(arguments), timeout);
+        ++inFlight;
+        const InFlightCall call{inFlight};
+        QCoro::Task<records::Json> answer = m_inner.invoke(method, std::move(arguments), timeout);
+        co_return co_await answer;
     }
     QCoro::Task<core::CoreLifecycleResult> start() override { return m_inner.start(); }
     QCoro::Task<core::CoreLifecycleResult> restart() override { return m_inner.restart(); }
@@ -121,8 +126,14 @@ public:
     }
 
     std::vector<std::pair<core::CoreMethod, records::Json>> sent;
+    int inFlight = 0;
 
 private:
+    struct InFlightCall {
+        int& count;
+        ~InFlightCall() { --count; }
+    };
+
     core::CoreHandlerInterface& m_inner;
 };
 
@@ -146,10 +157,17 @@ protected:
         container.notifier(providers::screenActionsProvider)
             ->setState({.setup = &setup, .core = &coreAction});
     }
+    // Lets the calls the actions still have out to the core (a restart goes on to refresh the
+    // groups) come back while the core and the state they resume into are still there.
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.advance(1s);
+        test_support::processUntil([&] {
+            timers.advance(100ms);
+            test_support::drainIdle();
+            return recorded.inFlight == 0;
+        });
     }
 
     void show(toolkit::ComponentPtr card,
