@@ -29,15 +29,11 @@ toolkit::TextSpan updateNotesSpan(toolkit::BuildContext& context, const QString&
     toolkit::TextSpan root{
         tag + QStringLiteral(" \n"), resolveTextStyle(AppTextStyle::Title2, context), {}};
     const toolkit::TextStyle& line = resolveTextStyle(AppTextStyle::Subheadline, context);
-    std::optional<std::vector<UpdateNoteLine>> log;
+    std::optional<std::vector<toolkit::TextSpan>> log;
     if (body && readNotes)
         log = readNotes(*body);
     if (log) {
-        const toolkit::TextStyle& heading =
-            resolveTextStyle(AppTextStyle::Subheadline, context, true);
-        for (const UpdateNoteLine& note : *log)
-            root.children.push_back(
-                {note.text, note.kind == UpdateNoteKind::Heading ? heading : line, {}});
+        root.children = std::move(*log);
         return root;
     }
     root.children.push_back({QStringLiteral("\n"), line, {}});

@@ -3,6 +3,7 @@
 #include "app/common/qr/fits_qr_code.h"
 #include "app/ui/dialogs/failure_details_sheet.h"
 #include "app/widgets/qr/qr_code_view.h"
+#include "app/widgets/update/release_notes_view.h"
 #include "lumiq_ui/alert_dialog.h"
 #include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/banner.h"
@@ -110,7 +111,10 @@ QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::Al
     }
     auto alert = std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
         .title = QString::fromStdString(dialog.title),
-        .content = std::make_shared<toolkit::Text>(QString::fromStdString(dialog.message)),
+        .content = dialog.release
+                       ? toolkit::ComponentPtr(
+                             std::make_shared<widgets::ReleaseNotesView>(*dialog.release))
+                       : std::make_shared<toolkit::Text>(QString::fromStdString(dialog.message)),
         .actions = std::move(actions),
         .destructive = dialog.destructive});
     const toolkit::RouteResult result =

@@ -18,7 +18,15 @@ struct DialogButton {
     friend bool operator==(const DialogButton&, const DialogButton&) = default;
 };
 
-// The common alert: a title, a selectable rich-text message and its buttons in order.
+// A found release as the update offer shows it: its tag and the body it was published with.
+struct ReleaseNotes {
+    std::string tag;
+    std::optional<std::string> body;
+    friend bool operator==(const ReleaseNotes&, const ReleaseNotes&) = default;
+};
+
+// The common alert: a title, a selectable rich-text message (or a release's notes, drawn in
+// their place) and its buttons in order.
 struct AlertDialog {
     std::string title;
     std::string message;
@@ -26,6 +34,7 @@ struct AlertDialog {
     bool destructive = false;
     // Closing by tapping outside, which answers none.
     bool dismissible = true;
+    std::optional<ReleaseNotes> release = std::nullopt;
     friend bool operator==(const AlertDialog&, const AlertDialog&) = default;
 };
 

@@ -29,6 +29,7 @@ QCoro::Task<std::optional<bool>> Dialogs::confirm(Confirmation confirmation)
     AlertDialog dialog;
     dialog.title = confirmation.title.value_or(m_words.tip());
     dialog.message = std::move(confirmation.message);
+    dialog.release = std::move(confirmation.release);
     dialog.buttons = {{confirmation.cancelText.value_or(m_words.cancel()), false},
                       {confirmation.confirmText.value_or(m_words.confirm()), true}};
     dialog.destructive = confirmation.destructive;

@@ -18,6 +18,8 @@ struct Confirmation {
     std::optional<std::string> cancelText;
     std::optional<std::string> confirmText;
     bool destructive = false;
+    // Shown instead of the message.
+    std::optional<ReleaseNotes> release = std::nullopt;
 };
 
 // The common message and confirmation dialogs, banners, the failure summary and the QR-code

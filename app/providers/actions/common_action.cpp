@@ -6,8 +6,6 @@
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/changelog_lines.h"
-#include "app/models/changelog/changelog.h"
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
@@ -52,24 +50,6 @@ std::optional<std::string> releaseNotes(const records::Json& release)
     if (body == release.end() || !body->is_string())
         return std::nullopt;
     return body->get<std::string>();
-}
-
-// The embedded changelog's newest version when it is usable, else the hyphen list of the notes.
-std::string notesText(const std::optional<std::string>& notes,
-                      const l10n::AppLocalizations& messages)
-{
-    const auto warn = [](const std::string& warning) {
-        common::commonPrint().log(warning, models::LogLevel::Warning);
-    };
-    std::string text;
-    if (const auto version = models::parseReleaseChangelog(notes, warn)) {
-        for (const l10n::ChangelogLine& line : l10n::changelogLines(messages, *version))
-            text += line.text;
-        return text;
-    }
-    for (const std::string& bullet : models::changelogBullets(notes))
-        text += "- " + bullet + " \n";
-    return text;
 }
 
 } // namespace
@@ -183,7 +163,7 @@ QCoro::Task<void> CommonAction::offerUpdate(std::optional<records::Json> release
     const std::optional<std::string> suffix = network::resolveSelfUpdateSuffix();
     presentation::Confirmation offer;
     offer.title = messages.discoverNewVersion();
-    offer.message = tag + " \n" + notesText(releaseNotes(*release), messages);
+    offer.release = presentation::ReleaseNotes{tag, releaseNotes(*release)};
     offer.confirmText = suffix ? messages.update() : messages.goDownload();
     if (isUser == UserCheck::No)
         offer.cancelText = messages.noLongerRemind();

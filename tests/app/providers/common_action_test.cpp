@@ -364,7 +364,9 @@ TEST_F(CommonActionTest, DeclinedOffersTurnAutomaticChecksOffOnlyWhenAutomatic)
 
     outcome(action.offerUpdate(found, UserCheck::Yes))->get();
     EXPECT_TRUE(container.read(appSettingProvider).autoCheckUpdate);
-    EXPECT_EQ(presenter->alerts.back().message, "v2.0.1 \n- faster \n");
+    EXPECT_EQ(presenter->alerts.back().release,
+              (presentation::ReleaseNotes{"v2.0.1", found.at("body").get<std::string>()}))
+        << "the dialog draws the release's own notes";
     EXPECT_EQ(presenter->alerts.back().buttons.front().text, "Cancel");
 
     outcome(action.offerUpdate(found, UserCheck::No))->get();

@@ -202,12 +202,14 @@ TEST(WindowHeaderLayoutTest, TheContentFillsTheWindowBelowTheHeaderWhichHasAnOve
 
 TEST(UpdateNotes, TheTagTitlesTheBodysChangeLogOrItsHyphenList)
 {
+    toolkit::TextStyle red;
+    red.color = toolkit::Color(0xFFFF0000);
     const UpdateNotesReader noLog = [](const QString&) {
-        return std::optional<std::vector<UpdateNoteLine>>();
+        return std::optional<std::vector<toolkit::TextSpan>>();
     };
-    const UpdateNotesReader log = [](const QString&) {
-        return std::optional<std::vector<UpdateNoteLine>>(
-            {{UpdateNoteKind::Heading, "\nFixes\n"}, {UpdateNoteKind::Item, "• Faster start\n"}});
+    const UpdateNotesReader log = [&red](const QString&) {
+        return std::optional<std::vector<toolkit::TextSpan>>(
+            {{"\nFixes\n", red, {}}, {"• Faster start\n", {}, {}}});
     };
     struct Case {
         const char* name;
@@ -223,7 +225,6 @@ TEST(UpdateNotes, TheTagTitlesTheBodysChangeLogOrItsHyphenList)
          {},
          "v2.1 \n\n- first \n- second \n- third \n"},
         {"reader finds nothing", "- only item", noLog, "v2.1 \n\n- only item \n"},
-        {"reader's change log", "- ignored", log, "v2.1 \n\nFixes\n• Faster start\n"},
     };
     toolkit::HeadlessView view({100, 100});
     toolkit::BuildContext* context = nullptr;
@@ -242,9 +243,10 @@ TEST(UpdateNotes, TheTagTitlesTheBodysChangeLogOrItsHyphenList)
         ASSERT_FALSE(span.children.empty());
         EXPECT_EQ(span.children.back().style.fontSize, line.fontSize);
     }
-    const toolkit::TextSpan fromLog = updateNotesSpan(*context, "v2.1", "", log);
+    const toolkit::TextSpan fromLog = updateNotesSpan(*context, "v2.1", "- ignored", log);
+    EXPECT_EQ(fromLog.toPlainText(), "v2.1 \n\nFixes\n• Faster start\n");
     ASSERT_EQ(fromLog.children.size(), 2u);
-    EXPECT_GT(fromLog.children[0].style.fontWeight, fromLog.children[1].style.fontWeight);
+    EXPECT_EQ(fromLog.children[0].style, red) << "the reader's runs keep their own styles";
 }
 
 TEST(Disclaimer, CompletesWithTrueOnlyWhenThePageAnswersTrue)
