@@ -1,5 +1,6 @@
 #include "app/application/root_dialog_presenter.h"
 
+#include "app/common/common_print.h"
 #include "app/common/qr/fits_qr_code.h"
 #include "app/ui/dialogs/failure_details_sheet.h"
 #include "app/widgets/qr/qr_code_view.h"
@@ -112,8 +113,11 @@ QCoro::Task<std::optional<bool>> RootDialogPresenter::showAlert(presentation::Al
     auto alert = std::make_shared<lumiq::AlertDialog>(lumiq::AlertDialogOptions{
         .title = QString::fromStdString(dialog.title),
         .content = dialog.release
-                       ? toolkit::ComponentPtr(
-                             std::make_shared<widgets::ReleaseNotesView>(*dialog.release))
+                       ? toolkit::ComponentPtr(std::make_shared<widgets::ReleaseNotesView>(
+                             *dialog.release,
+                             [](const std::string& warning) {
+                                 common::commonPrint().log(warning, models::LogLevel::Warning);
+                             }))
                        : std::make_shared<toolkit::Text>(QString::fromStdString(dialog.message)),
         .actions = std::move(actions),
         .destructive = dialog.destructive});

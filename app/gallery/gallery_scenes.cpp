@@ -16,6 +16,7 @@
 #include "app/gallery/icon_grid_scenes.h"
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_scenes.h"
+#include "app/gallery/maintenance_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/named_url_scenes.h"
 #include "app/gallery/notice_scenes.h"
@@ -45,6 +46,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"frame", {frameScene, {1320, 520}}},
         {"icon-grid", {iconGridScene, kIconGridSceneSize}},
         {"remote-icon", {remoteIconScene, kRemoteIconSceneSize}},
+        // The narrow page's check runs: its loading bar keeps moving.
+        {"about-tools", {aboutToolsScene, kMaintenanceScenesSize, {}, {}, 0, true}},
+        {"update-offer", {updateOfferScene, kMaintenanceScenesSize, offerTheUpdates}},
+        {"developer", {developerScene, kMaintenanceScenesSize}},
+        {"hotkeys", {hotkeysScene, kMaintenanceScenesSize, recordAHotKey}},
         // The bound page's indicator spins: its server check never answers in a scene.
         {"backup", {backupScene, kBackupScenesSize, {}, {}, 0, true}},
         {"backup-options", {backupOptionsScene, kBackupScenesSize, openTheRestoreOptions}},

@@ -73,6 +73,7 @@ public:
     providers::StoreAction& store() { return m_store; }
     providers::ThemeAction& theme() { return m_theme; }
     providers::CommonAction& common() { return m_common; }
+    network::ReleaseUpdater& releases() { return m_releases; }
     providers::BackupAction& backup() { return m_backup; }
     presentation::Picker& picker() { return m_picker; }
     providers::ResourcesAction& resources() { return m_resources; }

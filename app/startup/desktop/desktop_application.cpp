@@ -15,6 +15,7 @@
 #include "app/common/build_identity.h"
 #include "app/common/common_print.h"
 #include "app/common/network/http_overrides.h"
+#include "app/common/network/self_update.h"
 #include "app/common/rotating_log_file.h"
 #include "app/common/system/auto_launch.h"
 #include "app/common/system/link_manager.h"
@@ -72,7 +73,9 @@
 #include "app/startup/single_instance_lock.h"
 #include "app/startup/startup_steps.h"
 #include "app/ui/dialogs/system_file_dialogs.h"
+#include "app/views/about/about_page_services.h"
 #include "app/views/backup_and_restore/backup_page_services.h"
+#include "app/views/developer/developer_page_services.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
@@ -318,6 +321,9 @@ public:
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         overrides.push_back(views::backupPageServicesProvider.overrideWithValue(&m_backupPage));
+        overrides.push_back(views::aboutPageServicesProvider.overrideWithValue(&m_aboutPage));
+        overrides.push_back(
+            developer::developerPageServicesProvider.overrideWithValue(&m_developerPage));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -835,6 +841,24 @@ private:
                 return providers::runBackupRestoreTask(kind, std::move(task), m_global);
             },
         .now = [] { return QDateTime::currentDateTime(); }};
+    // What the about page checks for updates with; shown only once the actions exist too.
+    views::AboutPagePorts m_aboutPage{
+        .global = m_global,
+        .checkForUpdate = [this] { return m_actions->releases().checkForUpdate(); },
+        .handleUpdateResult =
+            [this](std::optional<records::Json> release) {
+                return m_actions->common().offerUpdate(std::move(release),
+                                                       providers::UserCheck::Yes);
+            },
+        .openLink = presentation::openInBrowser};
+    // What the developer page's rows run; shown only once the actions exist too.
+    developer::DeveloperPagePorts m_developerPage{
+        .global = m_global,
+        .updatesItself = [] { return network::resolveSelfUpdateSuffix().has_value(); },
+        .crashCore = [this] { reactive::spawn(m_actions->core().crashCore(), "crash core"); },
+        .updateDownloadTest = [this] { return m_actions->common().updateDownloadTest(); },
+        .clearData = [this] { return m_actions->store().clearData(); },
+        .pruneCache = [this] { return m_actions->store().shakeFiles(); }};
     std::unique_ptr<reactive::Container> m_container;
 
     // Over the container: they watch it or write into it, so they end before it.

@@ -9,6 +9,7 @@
 #include "app/ui/navigation_item_parts.h"
 #include "app/ui/scaffold/base_scaffold.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/views/about/about_view.h"
 #include "app/views/backup_and_restore/backup_and_restore_view.h"
 #include "app/views/developer/developer_view.h"
 #include "app/views/disclaimer/disclaimer_view.h"
@@ -179,7 +180,8 @@ private:
         if (container.read(providers::appSettingProvider).developerMode)
             rows.push_back(pageRow(microchipGlyph(), words.developerMode(),
                                    std::make_shared<developer::DeveloperView>(container)));
-        rows.push_back(pageRow(informationGlyph(), words.about(), titledPage(words.about())));
+        rows.push_back(pageRow(informationGlyph(), words.about(),
+                               std::make_shared<views::AboutView>(container)));
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.other()));
     }
 

@@ -1,6 +1,5 @@
 #include "app/widgets/update/changelog_spans.h"
 
-#include "app/common/common_print.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/changelog_lines.h"
 
@@ -32,13 +31,13 @@ std::vector<toolkit::TextSpan> buildChangelogSpans(toolkit::BuildContext& contex
 }
 
 lumiq::UpdateNotesReader changelogNotesReader(toolkit::BuildContext& context,
-                                              std::optional<std::string> notes)
+                                              std::optional<std::string> notes,
+                                              models::ChangelogWarning warn)
 {
-    return [&context, notes = std::move(notes)](
+    if (!warn)
+        warn = [](const std::string&) {};
+    return [&context, notes = std::move(notes), warn = std::move(warn)](
                const QString&) -> std::optional<std::vector<toolkit::TextSpan>> {
-        const auto warn = [](const std::string& warning) {
-            common::commonPrint().log(warning, models::LogLevel::Warning);
-        };
         const std::optional<models::ChangelogVersion> version =
             models::parseReleaseChangelog(notes, warn);
         if (!version)

@@ -23,9 +23,10 @@ namespace widgets {
 buildChangelogSpans(toolkit::BuildContext& context, const models::ChangelogVersion& version);
 
 // The update notes' change-log hook for a release whose body is `notes`: the changelog embedded
-// there built into runs, or none when it carries no usable one (an unusable one is logged as a
-// warning). It reads the whole body, whatever part of it the dialog lists when it finds none.
+// there built into runs, or none when it carries no usable one (which goes to `warn`). It reads
+// the whole body, whatever part of it the dialog lists when it finds none.
 [[nodiscard]] lumiq::UpdateNotesReader changelogNotesReader(toolkit::BuildContext& context,
-                                                            std::optional<std::string> notes);
+                                                            std::optional<std::string> notes,
+                                                            models::ChangelogWarning warn);
 
 } // namespace widgets

@@ -1,6 +1,5 @@
 #include "app/widgets/update/release_notes_view.h"
 
-#include "app/models/changelog/changelog.h"
 #include "app/widgets/update/changelog_spans.h"
 
 #include "lumiq_ui/update_notes_span.h"
@@ -17,7 +16,7 @@ toolkit::ComponentPtr ReleaseNotesView::build(toolkit::BuildContext& context) co
     }
     toolkit::TextSpan text =
         lumiq::updateNotesSpan(context, QString::fromStdString(m_release.tag), listed,
-                               changelogNotesReader(context, m_release.body));
+                               changelogNotesReader(context, m_release.body, m_warn));
     return std::make_shared<toolkit::Text>(std::move(text), toolkit::TextOptions{});
 }
 

@@ -20,9 +20,11 @@ std::string releaseBody(const std::string& groups)
 }
 
 const toolkit::RenderParagraph* shownNotes(SmallViewStage& stage,
-                                           const std::optional<std::string>& body)
+                                           const std::optional<std::string>& body,
+                                           models::ChangelogWarning warn = {})
 {
-    stage.show(std::make_shared<ReleaseNotesView>(presentation::ReleaseNotes{"v2.1.0", body}));
+    stage.show(std::make_shared<ReleaseNotesView>(presentation::ReleaseNotes{"v2.1.0", body},
+                                                  std::move(warn)));
     const std::vector<QString> texts = stage.texts();
     return texts.size() == 1 ? stage.paragraph(texts.front()) : nullptr;
 }
@@ -33,6 +35,7 @@ TEST(ReleaseNotesView, ShowsTheEmbeddedChangelogStyledByKindOrElseTheListedItems
         const char* name;
         std::optional<std::string> body;
         QString text;
+        std::size_t warnings = 0;
     };
     const Case cases[] = {
         {"breaking and fix groups; empty and unknown groups are left out",
@@ -45,16 +48,19 @@ TEST(ReleaseNotesView, ShowsTheEmbeddedChangelogStyledByKindOrElseTheListedItems
         {"no usable changelog: the section's items",
          "- outside\n<!-- pelaxon:changelog:begin -->\n- listed\n  - nested\n"
          "<!-- pelaxon:changelog:end -->\n<!-- pelaxon:changelog:json {\"schemaVersion\": 1} -->",
-         "v2.1.0 \n\n- listed \n- nested \n"},
+         "v2.1.0 \n\n- listed \n- nested \n", 1},
         {"no hyphen lines", "Only prose.", "v2.1.0 \n\n"},
         {"no body", std::nullopt, "v2.1.0 \n\n"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         SmallViewStage stage;
-        const toolkit::RenderParagraph* notes = shownNotes(stage, row.body);
+        std::vector<std::string> warnings;
+        const toolkit::RenderParagraph* notes = shownNotes(
+            stage, row.body, [&warnings](const std::string& line) { warnings.push_back(line); });
         ASSERT_NE(notes, nullptr);
         EXPECT_EQ(notes->text().toPlainText(), row.text);
+        EXPECT_EQ(warnings.size(), row.warnings) << "an unusable changelog is reported";
     }
 }
 

@@ -1,0 +1,280 @@
+#include "app/views/developer/developer_view.h"
+
+#include "app/common/app_state.h"
+#include "app/common/debouncer.h"
+#include "app/models/settings/config.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/actions/exit_port.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/loading.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/store_action.h"
+#include "app/settings/app_path.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preferences.h"
+#include "app/settings/stored_password.h"
+#include "app/ui/localizations_scope.h"
+#include "app/views/developer/developer_page_services.h"
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
+#include "tests/support/core/fake_core_handler.h"
+#include "tests/support/loaded_messages.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/providers/recording_presenter.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace developer {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DeveloperPageExit final : public providers::ExitPort {
+public:
+    QCoro::Task<void> requestExit(providers::SaveSettings save) override
+    {
+        requests.push_back(save);
+        co_return;
+    }
+    std::vector<providers::SaveSettings> requests;
+};
+
+// The developer page of an English run with the run's settings, log list, loading flags and
+// store action over a data folder of its own with a fake core; dialogs and the other actions
+// are recorded.
+class DeveloperViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        global.setAppEnv("stable");
+        global.setContainer(container);
+        dialogs.setPresenter(presenter);
+        container.notifier(providers::appSettingProvider)
+            ->update([](models::AppSettingProps props) {
+                props.developerMode = true;
+                return props;
+            });
+        show();
+    }
+    void TearDown() override
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+    void show()
+    {
+        view.setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                size, false, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(
+                    lumiq::LumiqAppOptions{.navigatorKey = {},
+                                           .home = std::make_shared<DeveloperView>(container),
+                                           .theme = lumiq::testing::kitTheme()}))));
+        settle();
+    }
+    void settle()
+    {
+        view.advance(1s);
+        reactive::MicrotaskQueue::main().drain();
+        view.advance(1s);
+    }
+    [[nodiscard]] bool shows(const QString& text)
+    {
+        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
+    }
+    void tap(const QString& text)
+    {
+        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
+        ASSERT_TRUE(found) << "no " << text.toStdString();
+        view.tap(found->bounds.center());
+        settle();
+    }
+    // The switch row: the page's title reads the same and lies above it.
+    void tapTheSwitch()
+    {
+        std::vector<test_support::ShownText> found = test_support::shownTexts(view);
+        std::erase_if(found, [](const auto& shown) { return shown.text != "Developer mode"; });
+        std::ranges::stable_sort(found, {}, [](const auto& shown) { return shown.bounds.top(); });
+        ASSERT_EQ(found.size(), 2u);
+        view.tap(found.back().bounds.center());
+        settle();
+    }
+    static void touch(const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    [[nodiscard]] std::set<std::int64_t> clearedIds() const
+    {
+        std::set<std::int64_t> ids;
+        for (const records::Json& arguments :
+             core.argumentsOf(core::CoreMethod::ProfileClearEffect))
+            ids.insert(arguments.at("profile-id").get<std::int64_t>());
+        return ids;
+    }
+
+    QSizeF size{1280, 720};
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    toolkit::HeadlessView view{size};
+    QTemporaryDir dir;
+    settings::AppPath paths{[this] {
+        settings::PlatformFolders folders;
+        folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
+        folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
+        return folders;
+    }()};
+    settings::AtomicFilePreferencesStore store{dir.path() + "/data/preferences.json"};
+    settings::Preferences preferences{store};
+    providers_test::FakeCoreHandler core;
+    DeveloperPageExit exit;
+    presentation::Dialogs dialogs{*words};
+    providers::GlobalState global{dialogs};
+    std::shared_ptr<providers_test::RecordingPresenter> presenter =
+        std::make_shared<providers_test::RecordingPresenter>();
+    bool updatesItself = false;
+    int crashes = 0;
+    int downloadTests = 0;
+    int prunes = 0;
+    reactive::Container container{
+        [this] {
+            auto overrides =
+                providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+            overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+            overrides.push_back(providers::profilesProvider.overrideWithValue(
+                {models::Profile::create(1), models::Profile::create(2)}));
+            overrides.push_back(developerPageServicesProvider.overrideWithValue(&services));
+            return overrides;
+        }(),
+        view.timers()};
+    common::Debouncer debouncer{view.timers()};
+    providers::StoreAction storeAction{container,
+                                       debouncer,
+                                       preferences,
+                                       settings::storedPasswordForm(),
+                                       {.paths = &paths, .closeDatabase = [] {}, .exit = &exit}};
+    DeveloperPagePorts services{.global = global,
+                                .updatesItself = [this] { return updatesItself; },
+                                .crashCore = [this] { ++crashes; },
+                                .updateDownloadTest = [this]() -> QCoro::Task<void> {
+                                    ++downloadTests;
+                                    co_return;
+                                },
+                                .clearData = [this] { return storeAction.clearData(); },
+                                .pruneCache = [this]() -> QCoro::Task<void> {
+                                    ++prunes;
+                                    co_return;
+                                }};
+};
+
+TEST_F(DeveloperViewTest, TheLogsTestAddsAThousandNumberedLines)
+{
+    tap("Logs test");
+    const common::FixedList<models::Log>& logs = container.read(providers::logsProvider);
+    ASSERT_EQ(logs.size(), 1000u);
+    std::size_t index = 0;
+    for (const models::Log& log : logs) {
+        const std::string number = "[" + std::to_string(index++) + "]";
+        ASSERT_TRUE(log.payload.starts_with(number)) << log.payload;
+        const std::size_t filler = QString::fromStdString(log.payload.substr(number.size())).size();
+        EXPECT_GE(filler, 20u);
+        EXPECT_LE(filler, 200u);
+        EXPECT_EQ(log.logLevel, models::LogLevel::Info);
+    }
+}
+
+TEST_F(DeveloperViewTest, TheMessageTestShowsOneBannerPerLevel)
+{
+    tap("Message test");
+    EXPECT_EQ(
+        presenter->bannerTexts(),
+        (std::vector<std::string>{"info: This is a message.", "success: This is a message.",
+                                  "warning: This is a message.", "error: This is a message."}));
+}
+
+TEST_F(DeveloperViewTest, RowsThatNeedAPreReleaseOrASelfUpdatingInstallationShowOnlyThen)
+{
+    EXPECT_FALSE(shows("Crash test")) << "stable";
+    EXPECT_FALSE(shows("Update download test"));
+    global.setAppEnv("beta");
+    updatesItself = true;
+    // A new application: its navigator keeps the first page it was given.
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    settle();
+    show();
+    ASSERT_TRUE(shows("Crash test"));
+    ASSERT_TRUE(shows("Update download test"));
+
+    presenter->alertAnswer = false;
+    tap("Crash test");
+    EXPECT_EQ(crashes, 0) << "cancelled";
+    presenter->alertAnswer = true;
+    tap("Crash test");
+    EXPECT_EQ(crashes, 1);
+    EXPECT_EQ(presenter->alerts.back().message, "Are you sure you want to force crash the core?");
+    EXPECT_TRUE(presenter->alerts.back().destructive);
+
+    container.notifier(providers::loadingProvider(models::LoadingTag::CheckUpdate))->start();
+    tap("Update download test");
+    EXPECT_EQ(downloadTests, 0) << "ignored while a check runs";
+    container.notifier(providers::loadingProvider(models::LoadingTag::CheckUpdate))->stop();
+    settle();
+    tap("Update download test");
+    EXPECT_EQ(downloadTests, 1);
+    tap("Prune cache");
+    EXPECT_EQ(prunes, 1);
+}
+
+TEST_F(DeveloperViewTest, ClearingDataAsksFirstAndClearsOnlyProfilesWithIdsFromOne)
+{
+    QDir().mkpath(paths.providersPath() + "/0");
+    QDir().mkpath(paths.providersPath() + "/abc");
+    QDir().mkpath(paths.providersPath() + "/7");
+    touch(paths.profilePath(1));
+
+    presenter->alertAnswer = std::nullopt;
+    tap("Clear data");
+    EXPECT_TRUE(core.calls.empty()) << "dismissed";
+    presenter->alertAnswer = true;
+    tap("Clear data");
+    test_support::processUntil([this] {
+        settle();
+        return !exit.requests.empty();
+    });
+    const presentation::AlertDialog& question = presenter->alerts.back();
+    EXPECT_EQ(question.message, "Are you sure you want to clear all data?");
+    EXPECT_EQ(question.buttons.back().text, "Clear data");
+    EXPECT_TRUE(question.destructive);
+    EXPECT_EQ(clearedIds(), (std::set<std::int64_t>{1, 2, 7}));
+    EXPECT_FALSE(QFileInfo::exists(paths.profilesPath()));
+}
+
+TEST_F(DeveloperViewTest, SwitchingDeveloperModeOffKeepsThePageOpen)
+{
+    tapTheSwitch();
+    EXPECT_FALSE(container.read(providers::appSettingProvider).developerMode);
+    EXPECT_TRUE(shows("Message test"));
+}
+
+} // namespace
+} // namespace developer
