@@ -13,8 +13,8 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
-#include "app/providers/runtime_holders.h"
 #include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/store_feed.h"
 
 #include "lumiq_ui/theme.h"
