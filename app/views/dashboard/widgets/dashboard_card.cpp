@@ -135,6 +135,23 @@ double cappedTrailingWidth(double available, double spacing, double share)
     return std::max(available - spacing, 0.0) * share;
 }
 
+ComponentPtr dashboardTitledCard(const lumiq::GlyphPtr& icon, const QString& title,
+                                 ComponentPtr body)
+{
+    toolkit::FlexOptions column;
+    column.direction = toolkit::Axis::Vertical;
+    column.mainAxisSize = toolkit::MainAxisSize::Min;
+    column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    column.spacing = 12;
+    return std::make_shared<DashboardCard>(
+        DashboardCardOptions{.semanticLabel = title},
+        std::make_shared<toolkit::Flex>(
+            column,
+            std::vector<ComponentPtr>{std::make_shared<DashboardCardHeader>(
+                                          DashboardCardHeaderOptions{.icon = icon, .title = title}),
+                                      std::move(body)}));
+}
+
 ComponentPtr dashboardCappedRow(DashboardCappedRowOptions options)
 {
     return std::make_shared<toolkit::LayoutBuilder>(

@@ -84,6 +84,11 @@ private:
     toolkit::ComponentPtr m_child;
 };
 
+// A card of a header with the glyph and title over a body that takes the card's width, the
+// card's accessible label being its title.
+[[nodiscard]] toolkit::ComponentPtr
+dashboardTitledCard(const lumiq::GlyphPtr& icon, const QString& title, toolkit::ComponentPtr body);
+
 // A row of an expanded leading part and a trailing part held to a share of the width, scaled
 // down (never up) when it needs more.
 struct DashboardCappedRowOptions {

@@ -169,22 +169,12 @@ class OutboundModeCardState final : public OutboundModeState<OutboundModeCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        const QString title = QString::fromStdString(Words::of(context).outboundMode());
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.mainAxisSize = toolkit::MainAxisSize::Min;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        column.spacing = 12;
-        return std::make_shared<DashboardCard>(
-            DashboardCardOptions{.semanticLabel = title},
-            std::make_shared<toolkit::Flex>(
-                column, std::vector<ComponentPtr>{
-                            std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
-                                .icon = outboundModeGlyph(), .title = title}),
-                            std::make_shared<DashboardConnectedGroup>(
-                                modeSegments(context, component().container(), shownMode(),
-                                             {.outerRadius = 26, .innerRadius = 12, .wide = false}),
-                                kTallSegmentHeight)}));
+        return dashboardTitledCard(
+            outboundModeGlyph(), QString::fromStdString(Words::of(context).outboundMode()),
+            std::make_shared<DashboardConnectedGroup>(
+                modeSegments(context, component().container(), shownMode(),
+                             {.outerRadius = 26, .innerRadius = 12, .wide = false}),
+                kTallSegmentHeight));
     }
 };
 

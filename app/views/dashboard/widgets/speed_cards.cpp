@@ -318,25 +318,15 @@ public:
         toolkit::FlexOptions tiles;
         tiles.spacing = 10;
         tiles.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.mainAxisSize = toolkit::MainAxisSize::Min;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        column.spacing = 12;
-        return std::make_shared<DashboardCard>(
-            DashboardCardOptions{.semanticLabel = title},
-            std::make_shared<toolkit::Flex>(
-                column,
-                std::vector<ComponentPtr>{
-                    std::make_shared<DashboardCardHeader>(
-                        DashboardCardHeaderOptions{.icon = speedGaugeGlyph(), .title = title}),
-                    toolkit::Flex::row({toolkit::Flexible::expanded(speedTile(
-                                            context, TrafficDirection::Upload,
-                                            speedFactsOf(container, TrafficDirection::Upload))),
-                                        toolkit::Flexible::expanded(speedTile(
-                                            context, TrafficDirection::Download,
-                                            speedFactsOf(container, TrafficDirection::Download)))},
-                                       tiles)}));
+        return dashboardTitledCard(
+            speedGaugeGlyph(), title,
+            toolkit::Flex::row({toolkit::Flexible::expanded(
+                                    speedTile(context, TrafficDirection::Upload,
+                                              speedFactsOf(container, TrafficDirection::Upload))),
+                                toolkit::Flexible::expanded(speedTile(
+                                    context, TrafficDirection::Download,
+                                    speedFactsOf(container, TrafficDirection::Download)))},
+                               tiles));
     }
 
 protected:
