@@ -23,13 +23,6 @@ using toolkit::ComponentPtr;
 constexpr QSizeF kCollectionWideWindow(1280, 720);
 constexpr QSizeF kCollectionNarrowWindow(600, 720);
 
-// The editors ask nothing in the scenes: without a presenter every question goes unasked.
-presentation::Dialogs& collectionSceneDialogs()
-{
-    static presentation::Dialogs dialogs(*sceneWords());
-    return dialogs;
-}
-
 std::optional<std::string> refuseSpaces(const std::string& entry)
 {
     if (entry.find(' ') == std::string::npos)
@@ -45,7 +38,7 @@ ComponentPtr bypassList(std::vector<std::string> items)
         .items = std::move(items),
         .itemMaxLength = 512,
         .itemValidator = refuseSpaces,
-        .dialogs = &collectionSceneDialogs(),
+        .dialogs = &sceneDialogs(),
         .illustrationSeed = 7});
 }
 
@@ -80,7 +73,7 @@ public:
                                      .entries = {{"router.lan", "192.168.1.1"},
                                                  {"nas.lan", "192.168.1.20"},
                                                  {"printer.lan", "192.168.1.31"}},
-                                     .dialogs = &collectionSceneDialogs()});
+                                     .dialogs = &sceneDialogs()});
     }
 
 private:

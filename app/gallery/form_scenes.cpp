@@ -37,13 +37,6 @@ using toolkit::ComponentPtr;
 constexpr QSizeF kFormWideWindow(1280, 720);
 constexpr QSizeF kFormNarrowWindow(600, 720);
 
-// The nested sheets ask nothing in the scenes: without a presenter every question goes unasked.
-presentation::Dialogs& formSceneDialogs()
-{
-    static presentation::Dialogs dialogs(*sceneWords());
-    return dialogs;
-}
-
 reactive::Container& formSceneContainer()
 {
     static reactive::Container container;
@@ -232,7 +225,7 @@ void openTheNestedFormSheets(toolkit::HeadlessView& view)
                                    reactive::Container&) { return proxyForm(false, {}); },
                     .changes = form::changesOf<int>([](reactive::Container&) { return 0; }),
                     .profileId = 1,
-                    .dialogs = &formSceneDialogs()}),
+                    .dialogs = &sceneDialogs()}),
             "gallery nested form sheet");
     });
 }

@@ -59,10 +59,10 @@ public:
 
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
-        return std::make_shared<toolkit::Text>(
-            m_text, toolkit::TextStyle{
-                        .color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant),
-                        .fontSize = 12});
+        toolkit::TextStyle style;
+        style.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
+        style.fontSize = 12;
+        return std::make_shared<toolkit::Text>(m_text, style);
     }
 
 private:

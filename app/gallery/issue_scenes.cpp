@@ -41,13 +41,6 @@ constexpr QSizeF kIssueNarrowWindow(600, 720);
 // reaches further, so the offset stands as given.
 constexpr double kIssueListScroll = 180;
 
-// The dialogs the tip buttons ask; the scene opens none.
-presentation::Dialogs& issueSceneDialogs()
-{
-    static presentation::Dialogs dialogs(*sceneWords());
-    return dialogs;
-}
-
 // The wide and the narrow window of a scene, on kit applications whose root navigators the keys
 // name.
 ComponentPtr issueWindows(ComponentPtr wide, ComponentPtr narrow,
@@ -76,7 +69,7 @@ ComponentPtr groupRow(const QString& name, std::vector<CustomIssue> issues = {})
     ui::ListItemOptions options;
     if (!issues.empty())
         options.trailing =
-            std::make_shared<form::CustomIssueButton>(std::move(issues), issueSceneDialogs());
+            std::make_shared<form::CustomIssueButton>(std::move(issues), sceneDialogs());
     return std::make_shared<ui::ListItem>(issueText(name), std::move(options));
 }
 

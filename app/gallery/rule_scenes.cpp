@@ -28,12 +28,6 @@ constexpr QSizeF kRuleWideWindow(1280, 720);
 constexpr QSizeF kRuleNarrowWindow(600, 720);
 constexpr double kRuleNarrowLeft = 16 + 1280 + kRuleSceneGap;
 
-presentation::Dialogs& ruleSceneDialogs()
-{
-    static presentation::Dialogs dialogs(*sceneWords());
-    return dialogs;
-}
-
 ComponentPtr ruleWindows(ComponentPtr wide, ComponentPtr narrow)
 {
     return sceneWindowRow({std::make_shared<SceneAppWindow>(
@@ -70,7 +64,7 @@ public:
         std::vector<ComponentPtr> items;
         for (form::RuleItemOptions& options : rows) {
             options.selectionMode = true;
-            options.dialogs = &ruleSceneDialogs();
+            options.dialogs = &sceneDialogs();
             items.push_back(std::make_shared<form::RuleItem>(std::move(options)));
         }
         return std::make_shared<BaseScaffold>(

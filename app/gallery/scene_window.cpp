@@ -4,6 +4,7 @@
 #include "app/l10n/app_ui_localizations.h"
 #include "app/l10n/intl/message_registry.h"
 #include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
 #include "app/ui/kit_ui_localizations.h"
 #include "app/ui/localizations_scope.h"
 
@@ -75,6 +76,12 @@ std::shared_ptr<const l10n::AppLocalizations> sceneWords()
     static const auto kWords =
         l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(), sceneLocale());
     return kWords;
+}
+
+presentation::Dialogs& sceneDialogs()
+{
+    static presentation::Dialogs dialogs(*sceneWords());
+    return dialogs;
 }
 
 toolkit::ComponentPtr inSceneWords(toolkit::ComponentPtr content)

@@ -20,11 +20,18 @@ namespace lumiq {
 class ThemeData;
 } // namespace lumiq
 
+namespace presentation {
+class Dialogs;
+} // namespace presentation
+
 namespace ui::gallery {
 
 // The locale the application's scenes speak, and its words.
 [[nodiscard]] const l10n::Locale& sceneLocale();
 [[nodiscard]] std::shared_ptr<const l10n::AppLocalizations> sceneWords();
+// The dialogs the scenes hand to what asks questions: without a presenter every question goes
+// unasked, so a scene opens none.
+[[nodiscard]] presentation::Dialogs& sceneDialogs();
 // `content` in those words.
 [[nodiscard]] toolkit::ComponentPtr inSceneWords(toolkit::ComponentPtr content);
 
