@@ -1,11 +1,16 @@
 #include "toolkit/widgets/element.h"
 
+#include "toolkit/foundation/error_reporter.h"
 #include "toolkit/rendering/render_object.h"
 #include "toolkit/widgets/build_owner.h"
+#include "toolkit/widgets/error_placeholder.h"
 #include "toolkit/widgets/inherited_element.h"
+
+#include "reactive/failure_report.h"
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 
 namespace toolkit {
 
@@ -24,6 +29,32 @@ void leaveRenderParent(RenderObject& node)
     });
     parent->setChildren(others);
 }
+
+// How many placeholders are being built: a placeholder whose own build fails gets the plain
+// box instead, rather than another placeholder of the same kind without end.
+int placeholderDepth = 0;
+
+enum class Building { Content, Placeholder };
+
+// Counts a placeholder while its subtree is built below the element that failed.
+class PlaceholderLevel final {
+public:
+    explicit PlaceholderLevel(Building building) : m_entered(building == Building::Placeholder)
+    {
+        if (m_entered)
+            ++placeholderDepth;
+    }
+    ~PlaceholderLevel()
+    {
+        if (m_entered)
+            --placeholderDepth;
+    }
+    PlaceholderLevel(const PlaceholderLevel&) = delete;
+    PlaceholderLevel& operator=(const PlaceholderLevel&) = delete;
+
+private:
+    bool m_entered;
+};
 
 } // namespace
 
@@ -308,7 +339,19 @@ void ComponentElement::update(ComponentPtr component)
 void ComponentElement::performRebuild()
 {
     m_dirty = false;
-    ComponentPtr next = build();
+    ComponentPtr next;
+    Building building = Building::Content;
+    try {
+        next = build();
+    } catch (const std::exception&) {
+        const std::exception_ptr error = std::current_exception();
+        reportError("toolkit build", error);
+        next = placeholderDepth > 0
+                   ? ErrorPlaceholder::plain()
+                   : ErrorPlaceholder::build({error, reactive::describeError(error)});
+        building = Building::Placeholder;
+    }
+    const PlaceholderLevel level(building);
     // A child updated in place stays reachable while it updates, so any change of the render
     // node below it reaches the render parent as it happens; only a new child is compared.
     if (m_child && next && Component::canUpdate(m_child->component(), *next)) {
