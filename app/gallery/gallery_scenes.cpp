@@ -15,6 +15,7 @@
 #include "app/gallery/home_scenes.h"
 #include "app/gallery/icon_grid_scenes.h"
 #include "app/gallery/issue_scenes.h"
+#include "app/gallery/list_editor_page_scenes.h"
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/maintenance_scenes.h"
 #include "app/gallery/morph_scenes.h"
@@ -62,6 +63,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {webdavFormEditingScene, kBackupScenesSize, openTheWebdavFormsToEdit, {}, 0, true}},
         {"form", {formScene, kFormScenesSize, {}, {}, 0, true}},
         {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
+        {"list-editor-page",
+         {listEditorPageScene, kListEditorPageSceneSize, sortSearchAndOpenAMenu}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.
         {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},

@@ -1,0 +1,249 @@
+#include "app/features/form/list_editor_page.h"
+
+#include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/popup/context_menu_region.h"
+#include "lumiq_ui/sortable.h"
+
+#include "reactive/container.h"
+#include "reactive/notifier.h"
+#include "tests/app/features/form/collection_editor_stage.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace form {
+namespace {
+
+using testing::CollectionEditorStage;
+
+const QString kRules = QStringLiteral("Rules");
+
+struct Rule {
+    int id = 0;
+    std::string text;
+    bool operator==(const Rule&) const = default;
+};
+
+class RulesHolder final : public reactive::Notifier<std::vector<Rule>> {
+protected:
+    std::vector<Rule> build(reactive::Ref&) override
+    {
+        return {{1, "apple"}, {2, "apricot"}, {3, "banana"}};
+    }
+};
+const reactive::NotifierProvider<RulesHolder> rulesProvider(reactive::Lifetime::Kept);
+
+struct PageStage {
+    explicit PageStage(bool withMenus = false)
+    {
+        ListEditorPageOptions<Rule, int> options{
+            .title = kRules,
+            .items = rulesProvider.select(
+                [](const std::vector<Rule>& rules) { return std::optional(rules); }),
+            .itemBuilder = [this](toolkit::BuildContext&, reactive::Container&,
+                                  const ListEditorRow<Rule>& row) -> toolkit::ComponentPtr {
+                ++builds[row.item.text];
+                lumiq::SelectedDecorationListItemOptions look;
+                look.selected = row.selected;
+                look.tapToggles = row.selecting;
+                look.onToggle = row.toggle;
+                return std::make_shared<lumiq::SelectedDecorationListItem>(
+                    std::make_shared<toolkit::Text>(QString::fromStdString(row.item.text)),
+                    std::move(look));
+            },
+            .onReorder = [this](int from, int to) { reorders.emplace_back(from, to); },
+            .onAdd = [] {},
+            .emptyText = QStringLiteral("No rules"),
+            .keyOf = [](const Rule& rule) { return rule.id; },
+            .onDelete =
+                [this](const std::set<int>& ids) {
+                    container.notifier(rulesProvider)->update([&](std::vector<Rule> rules) {
+                        std::erase_if(rules, [&](const Rule& r) { return ids.contains(r.id); });
+                        return rules;
+                    });
+                },
+            .searchTexts = [](const Rule& rule) -> std::vector<std::optional<std::string>> {
+                return {rule.text};
+            },
+            .dialogs = &editor.dialogs};
+        if (withMenus)
+            options.menuItems = [](const Rule& rule) {
+                return lumiq::PopupMenuItems{
+                    std::make_shared<const lumiq::PopupMenuItem>(lumiq::PopupMenuItem{
+                        .label = QString::fromStdString("Copy " + rule.text), .onTap = [] {}})};
+            };
+        editor.open(std::make_shared<ListEditorPage<Rule, int>>(container, std::move(options)));
+    }
+
+    void search(const QString& text)
+    {
+        const ui::ScaffoldOptions* frame = editor.frame(kRules);
+        ASSERT_TRUE(frame && frame->searchState);
+        frame->searchState->onSearch(text);
+        editor.settle();
+    }
+    [[nodiscard]] std::vector<std::string> texts()
+    {
+        std::vector<std::string> all;
+        for (const Rule& rule : container.read(rulesProvider))
+            all.push_back(rule.text);
+        return all;
+    }
+    [[nodiscard]] std::set<int> selected()
+    {
+        toolkit::Element* page = editor.stage.find<ListEditorPage<Rule, int>>();
+        auto* state = dynamic_cast<toolkit::StatefulElement*>(page);
+        return static_cast<ListEditorPageState<Rule, int>&>(state->state()).selectedKeys();
+    }
+    [[nodiscard]] bool offersDelete()
+    {
+        const std::optional<lumiq::IconButtonData> button = editor.action(kRules, "Delete");
+        return button && button->onPressed;
+    }
+
+    // Before the page, which watches its holder.
+    reactive::Container container;
+    CollectionEditorStage editor;
+    std::map<std::string, int> builds;
+    std::vector<std::pair<int, int>> reorders;
+};
+
+TEST(ListEditorPage, DeleteDuringASearchRemovesTheSelectedVisibleRowsAndKeepsTheHiddenSelected)
+{
+    PageStage page;
+    page.editor.toggle("apple");
+    page.editor.toggle("banana");
+    page.search("ap");
+    ASSERT_FALSE(page.editor.shows("banana"));
+
+    page.editor.press(kRules, "Delete");
+    EXPECT_TRUE(page.editor.shows("Are you sure you want to delete the selected Rules?"));
+    page.editor.tap("Cancel");
+    EXPECT_EQ(page.texts(), (std::vector<std::string>{"apple", "apricot", "banana"}));
+
+    page.editor.press(kRules, "Delete");
+    page.editor.tap("Delete");
+    EXPECT_EQ(page.texts(), (std::vector<std::string>{"apricot", "banana"}));
+    EXPECT_EQ(page.selected(), std::set<int>{3});
+    // Still selecting, with nothing selected in sight.
+    ASSERT_TRUE(page.editor.action(kRules, "Delete"));
+    EXPECT_FALSE(page.offersDelete());
+
+    page.search("");
+    EXPECT_TRUE(page.offersDelete());
+}
+
+TEST(ListEditorPage, SelectAllTwiceSelectsTheVisibleRowsThenClears)
+{
+    PageStage page;
+    page.editor.toggle("banana");
+    page.search("ap");
+    page.editor.press(kRules, "Select all");
+    EXPECT_EQ(page.selected(), (std::set<int>{1, 2}));
+    page.editor.press(kRules, "Select all");
+    EXPECT_EQ(page.selected(), std::set<int>{});
+    EXPECT_FALSE(page.editor.action(kRules, "Select all"));
+}
+
+TEST(ListEditorPage, SortModeIsOfferedWithMenusOutsideSelectionForMoreThanOneItem)
+{
+    const struct {
+        const char* name;
+        bool menus;
+        bool selecting;
+        std::size_t items;
+        bool sortable;
+    } cases[] = {
+        {"menus", true, false, 3, true},
+        {"no menus", false, false, 3, false},
+        {"selecting", true, true, 3, false},
+        {"one item", true, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageStage page(c.menus);
+        page.container.notifier(rulesProvider)->update([&](std::vector<Rule> rules) {
+            rules.resize(c.items);
+            return rules;
+        });
+        page.editor.settle();
+        if (c.selecting)
+            page.editor.toggle("apple");
+        ASSERT_TRUE(page.editor.frame(kRules));
+        EXPECT_EQ(page.editor.frame(kRules)->sortable, c.sortable);
+    }
+}
+
+TEST(ListEditorPage, RowsAreBuiltAgainOnlyWhenWhatTheyShowChanges)
+{
+    PageStage page;
+    ASSERT_EQ(page.builds,
+              (std::map<std::string, int>{{"apple", 1}, {"apricot", 1}, {"banana", 1}}));
+
+    // Entering selection mode changes every row.
+    page.editor.toggle("apple");
+    EXPECT_EQ(page.builds,
+              (std::map<std::string, int>{{"apple", 2}, {"apricot", 2}, {"banana", 2}}));
+    page.editor.toggle("banana");
+    EXPECT_EQ(page.builds,
+              (std::map<std::string, int>{{"apple", 2}, {"apricot", 2}, {"banana", 3}}));
+
+    page.container.notifier(rulesProvider)->update([](std::vector<Rule> rules) {
+        rules[1].text = "avocado";
+        return rules;
+    });
+    page.editor.settle();
+    EXPECT_EQ(page.builds, (std::map<std::string, int>{
+                               {"apple", 2}, {"apricot", 2}, {"avocado", 1}, {"banana", 3}}));
+}
+
+TEST(ListEditorPage, NothingReordersWhileASearchIsActive)
+{
+    PageStage page;
+    const auto dragAppleBelowBanana = [&page] {
+        const QRectF apple = page.editor.textBoxes("apple").front();
+        const QRectF banana = page.editor.textBoxes("banana").front();
+        toolkit::HeadlessView& view = page.editor.stage.view;
+        view.pointerDown(apple.center());
+        for (double y = apple.center().y(); y <= banana.center().y() + 40; y += 8) {
+            view.pointerMove(QPointF(apple.center().x(), y));
+            page.editor.stage.advance(std::chrono::milliseconds(16));
+        }
+        view.pointerUp(QPointF(apple.center().x(), banana.center().y() + 40));
+        page.editor.settle();
+    };
+    page.search("a");
+    EXPECT_FALSE(page.editor.stage.find<lumiq::LumiqReorderableListView>());
+    dragAppleBelowBanana();
+    EXPECT_TRUE(page.reorders.empty());
+
+    page.search("");
+    dragAppleBelowBanana();
+    EXPECT_EQ(page.reorders, (std::vector<std::pair<int, int>>{{0, 2}}));
+}
+
+TEST(ListEditorPage, RowsWithMenusSortInSortModeAndHaveNoMenuWhileSelecting)
+{
+    PageStage page(true);
+    const auto menuOf = [&page](const std::string& text) -> std::optional<std::size_t> {
+        toolkit::Element* region = page.editor.stage.find<lumiq::ContextMenuRegion>(
+            [&text](const lumiq::ContextMenuRegion& region) {
+                return region.items().empty() ||
+                       region.items().front()->label == QString::fromStdString("Copy " + text);
+            });
+        if (!region)
+            return std::nullopt;
+        return static_cast<const lumiq::ContextMenuRegion&>(region->component()).items().size();
+    };
+    EXPECT_EQ(menuOf("apple"), 1u);
+    EXPECT_TRUE(page.editor.stage.find<lumiq::SortableItem>());
+
+    page.editor.toggle("apple");
+    EXPECT_EQ(menuOf("apple"), 0u);
+}
+
+} // namespace
+} // namespace form
