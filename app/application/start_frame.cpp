@@ -4,6 +4,7 @@
 #include "app/manager/locale_manager.h"
 #include "app/manager/theme_manager.h"
 #include "app/manager/window_header_container.h"
+#include "app/pages/editor/quick_editor_page.h"
 #include "app/pages/home/home_page.h"
 #include "app/providers/navigation_state.h"
 #include "app/views/connection/requests_view.h"
@@ -30,7 +31,8 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<tools::ToolsView>(container(), toolsScroll);
+             return std::make_shared<tools::ToolsView>(container(), toolsScroll,
+                                                       editor_page::quickEditorPage(container()));
          }}};
     return providers::navigationBuilderProvider.overrideWithValue(
         std::make_shared<const navigation::SectionNavigationBuilder>(std::move(views)));

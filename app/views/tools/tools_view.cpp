@@ -7,12 +7,13 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/navigation_item_parts.h"
-#include "app/ui/scaffold/base_scaffold.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/about/about_view.h"
 #include "app/views/backup_and_restore/backup_and_restore_view.h"
+#include "app/views/config/advanced_config_view.h"
 #include "app/views/developer/developer_view.h"
 #include "app/views/disclaimer/disclaimer_view.h"
+#include "app/views/general/general_view.h"
 #include "app/views/hotkey/hotkey_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/theme/theme_view.h"
@@ -42,13 +43,6 @@ using toolkit::ComponentPtr;
 ComponentPtr toolText(const std::string& text)
 {
     return std::make_shared<toolkit::Text>(QString::fromStdString(text));
-}
-
-// A page whose own view is not there yet: its frame with its title.
-ComponentPtr titledPage(const std::string& title)
-{
-    return std::make_shared<ui::BaseScaffold>(
-        QString::fromStdString(title), toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
 }
 
 ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const std::string& title, ComponentPtr page)
@@ -166,8 +160,12 @@ private:
                      std::make_shared<views::HotKeyView>(component().container())),
              pageRow(cloudSyncGlyph(), words.backupAndRestore(),
                      std::make_shared<views::BackupAndRestoreView>(component().container())),
-             pageRow(wrenchGlyph(), words.advancedConfig(), titledPage(words.advancedConfig())),
-             pageRow(gearGlyph(), words.general(), titledPage(words.general()))},
+             pageRow(wrenchGlyph(), words.advancedConfig(),
+                     std::make_shared<views::AdvancedConfigView>(component().container(),
+                                                                 component().quickEditor())),
+             pageRow(gearGlyph(), words.general(),
+                     std::make_shared<views::GeneralView>(component().container(),
+                                                          component().quickEditor()))},
             QString::fromStdString(words.settings()));
     }
 
@@ -193,8 +191,10 @@ private:
 } // namespace
 
 ToolsView::ToolsView(reactive::Container& container,
-                     std::shared_ptr<ToolsScrollMemory> scrollMemory)
-    : m_container(container), m_scrollMemory(std::move(scrollMemory))
+                     std::shared_ptr<ToolsScrollMemory> scrollMemory,
+                     form::QuickEditorPage quickEditor)
+    : m_container(container), m_scrollMemory(std::move(scrollMemory)),
+      m_quickEditor(std::move(quickEditor))
 {}
 
 std::unique_ptr<toolkit::State> ToolsView::createState() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/features/form/show_quick_edit.h"
+
 #include "toolkit/widgets/stateful_component.h"
 
 #include <memory>
@@ -20,18 +22,22 @@ struct ToolsScrollMemory {
 // settings pages with the language choice, and the pages about the program.
 class ToolsView final : public toolkit::StatefulComponent {
 public:
-    ToolsView(reactive::Container& container, std::shared_ptr<ToolsScrollMemory> scrollMemory);
+    // The settings pages' list and map editors open `quickEditor` for their quick edit.
+    ToolsView(reactive::Container& container, std::shared_ptr<ToolsScrollMemory> scrollMemory,
+              form::QuickEditorPage quickEditor = {});
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] const std::shared_ptr<ToolsScrollMemory>& scrollMemory() const
     {
         return m_scrollMemory;
     }
+    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::shared_ptr<ToolsScrollMemory> m_scrollMemory;
+    form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace tools

@@ -3,7 +3,9 @@
 #include "app/common/app_state.h"
 #include "app/models/settings/config.h"
 #include "app/pages/home/home_page.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/app_state_overrides.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/navigation_state.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
@@ -119,12 +121,14 @@ protected:
     toolkit::HeadlessView view{size};
     providers::FakeStoreFeed<providers::Profiles> profiles;
     std::shared_ptr<ToolsScrollMemory> scrollMemory = std::make_shared<ToolsScrollMemory>();
+    presentation::Dialogs dialogs{*words};
     reactive::Container container{
         [this] {
             models::Config config;
             config.appSettingProps.openLogs = true;
             auto overrides = providers::buildStartupOverrides(common::AppState{}, config, false);
             overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&profiles));
+            overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
                 std::make_shared<const navigation::SectionNavigationBuilder>(
                     std::map<PageLabel, navigation::SectionBuilder>{
@@ -218,6 +222,27 @@ TEST_F(ToolsViewTest, TheDisclaimerRowOpensTheStatementWithoutConsentButtons)
     EXPECT_FALSE(test_support::findShownText(view, "Agree", QRectF(QPointF(), size)))
         << "the statement's own text names the buttons, but there are none";
     EXPECT_FALSE(test_support::findShownText(view, "Exit", QRectF(QPointF(), size)));
+}
+
+TEST_F(ToolsViewTest, TheNetworkPageOpensTheBypassDomainsEditor)
+{
+    container.notifier(providers::networkSettingProvider)->update([](models::NetworkProps props) {
+        props.bypassDomain = {"localhost", "*.lan"};
+        return props;
+    });
+    tap("Advanced configuration");
+    tap("Network");
+    ASSERT_TRUE(test_support::findShownText(view, "2 items", QRectF(QPointF(), size)));
+    tap("Bypass domains");
+    EXPECT_TRUE(test_support::findShownText(view, "*.lan", QRectF(QPointF(), size)));
+}
+
+TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
+{
+    tap("General");
+    ASSERT_TRUE(test_support::findShownText(view, "Append system DNS", QRectF(QPointF(), size)));
+    tap("Hosts");
+    EXPECT_TRUE(test_support::findShownText(view, "No data", QRectF(QPointF(), size)));
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#include "app/views/config/advanced_config_view.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/ui/list_item.h"
+#include "app/ui/list_section.h"
+#include "app/ui/scaffold/base_scaffold.h"
+#include "app/views/config/advanced_config_glyphs.h"
+#include "app/views/config/settings_list_page.h"
+#include "app/views/network/network_list_view.h"
+
+#include "lumiq_ui/icons/glyph_icon.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace views {
+namespace {
+
+using toolkit::ComponentPtr;
+
+// Not a message: the name of the protocol in every language.
+const QString kDnsTitle = QStringLiteral("DNS");
+
+ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const QString& title, ComponentPtr page)
+{
+    return ui::ListItem::open(std::make_shared<toolkit::Text>(title), std::move(page),
+                              {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)});
+}
+
+// A page whose own view is not there yet: its frame with its title.
+ComponentPtr titledPage(const QString& title)
+{
+    return std::make_shared<ui::BaseScaffold>(
+        title, toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
+}
+
+ComponentPtr comingRow(const lumiq::GlyphPtr& glyph, const std::string& title)
+{
+    const QString text = QString::fromStdString(title);
+    return pageRow(glyph, text, titledPage(text));
+}
+
+} // namespace
+
+ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
+{
+    const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+    return settingsListPage(
+        context, QString::fromStdString(words.advancedConfig()),
+        {ui::buildListSection(
+             {pageRow(networkGlyph(), QString::fromStdString(words.network()),
+                      std::make_shared<NetworkListView>(m_container, m_quickEditor)),
+              pageRow(dnsGlyph(), kDnsTitle, titledPage(kDnsTitle)),
+              comingRow(addedRulesGlyph(), words.addedRules()),
+              comingRow(scriptGlyph(), words.script())}),
+         ui::buildListSection({comingRow(customProxiesGlyph(), words.proxies()),
+                               comingRow(ruleProvidersGlyph(), words.ruleProviders()),
+                               comingRow(filtersGlyph(), words.filters()),
+                               comingRow(iconSetsGlyph(), words.iconSets())},
+                              QString::fromStdString(words.customResources()))});
+}
+
+} // namespace views

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace toolkit {
+class BuildContext;
+}
+
+namespace views {
+
+// A settings page: its sections one under the other in one scrolling list, inset by 16 at the
+// sides and kept clear of the bar and the bottom.
+[[nodiscard]] toolkit::ComponentPtr settingsListPage(toolkit::BuildContext& context, QString title,
+                                                     std::vector<toolkit::ComponentPtr> sections);
+
+} // namespace views

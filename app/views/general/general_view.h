@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/features/form/show_quick_edit.h"
+
+#include "toolkit/widgets/stateless_component.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace views {
+
+// The general settings page: the start-up switches and the core settings every profile shares
+// (the hosts map, whether the system's DNS servers are appended). Every row writes its change
+// at once.
+class GeneralView final : public toolkit::StatelessComponent {
+public:
+    // The quick edit of the list and map editors opens `quickEditor`.
+    GeneralView(reactive::Container& container, form::QuickEditorPage quickEditor)
+        : m_container(container), m_quickEditor(std::move(quickEditor))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    reactive::Container& m_container;
+    form::QuickEditorPage m_quickEditor;
+};
+
+} // namespace views

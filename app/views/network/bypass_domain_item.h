@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/features/form/config_list_edit_item.h"
+#include "app/views/config/collection_editors.h"
+
+namespace views {
+
+// The domains the system proxy leaves alone, edited in the list editor; entries of at most 512
+// characters.
+class BypassDomainItem final : public form::ConfigListEditItem {
+public:
+    BypassDomainItem(reactive::Container& container, const CollectionEditors& editors);
+};
+
+} // namespace views

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/features/form/show_quick_edit.h"
+
+#include "toolkit/widgets/stateless_component.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace views {
+
+// The network settings page: the system proxy with the domains it bypasses, and whether it
+// leaves private addresses alone. Every row writes its change at once.
+class NetworkListView final : public toolkit::StatelessComponent {
+public:
+    // The quick edit of the list and map editors opens `quickEditor`.
+    NetworkListView(reactive::Container& container, form::QuickEditorPage quickEditor)
+        : m_container(container), m_quickEditor(std::move(quickEditor))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    reactive::Container& m_container;
+    form::QuickEditorPage m_quickEditor;
+};
+
+} // namespace views
