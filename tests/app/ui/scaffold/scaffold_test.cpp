@@ -515,7 +515,7 @@ TEST(ScaffoldSearch, TheDockedCancelClearsReportsAndUnfocuses)
 
 TEST(ScaffoldSearch, BothSearchBodiesAreGlassWithGlassOnAndOnlyTheDockedOneCastsShadowsWithout)
 {
-    const lumiq::ColorScheme& scheme = lumiq::testing::kitTheme()->colorScheme();
+    const lumiq::ColorScheme scheme = lumiq::testing::kitTheme()->colorScheme();
     const struct {
         const char* name;
         bool docked;

@@ -71,7 +71,7 @@ TEST(ReleaseNotesView, HeadingsStandOutBreakingOnesInTheErrorColour)
         stage, releaseBody(R"([{"type": "breaking", "entries": [{"id": "1", "text": "a"}]},
                                {"type": "fix", "entries": [{"id": "2", "text": "b"}]}])"));
     ASSERT_NE(notes, nullptr);
-    const lumiq::ColorScheme& scheme = lumiq::testing::kitTheme()->colorScheme();
+    const lumiq::ColorScheme scheme = lumiq::testing::kitTheme()->colorScheme();
     std::map<QString, toolkit::TextStyle> styles;
     for (const toolkit::TextSpan::Run& run : notes->text().runs())
         styles[run.text] = run.style;
