@@ -26,6 +26,7 @@
 #include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
+#include "app/gallery/panel_shell_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/rule_scenes.h"
@@ -176,6 +177,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-kit-frame-narrow",
          {panelFrameNarrowScene, kPanelFrameNarrowSceneSize, {}, {}, 600, true}},
         {"panel-feedback", {panelFeedbackScene, kPanelFeedbackSceneSize}},
+        {"panel-shell", {panelShellScene, kPanelShellSceneSize}},
+        {"panel-shell-account", {panelShellAccountScene, kPanelShellAccountSceneSize}},
+        {"panel-error", {panelErrorScene, kPanelErrorSceneSize}},
         // The login button's ring turns while it submits.
         {"panel-sheets", {panelSheetsScene, kPanelSheetsWideSize, {}, {}, 0, true}},
         // The line check's ring turns.

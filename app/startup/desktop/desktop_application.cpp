@@ -90,6 +90,8 @@
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "app/xboard/shell/welcome/xb_welcome_dialog.h"
+#include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
+#include "app/xboard/shell/xboard_app_shell.h"
 #include "reactive/run_in_background.h"
 
 #include "app/common/common_codes.h"
@@ -383,6 +385,11 @@ public:
             {container, m_actions->theme(), m_desktopWindow.get(),
              [this] { reactive::spawn(m_actions->system().handleClose(), "handleClose"); }},
             m_services.messages(), m_rootKey, desktopManagers(container, m_rootKey));
+        // Panel mode's root screen is the panel shell, in place of the core client's home.
+        if (container.read(providers::panelEnabledProvider))
+            setup->home = std::make_shared<xbpanel::XbUiCompatibilityHost>(
+                std::make_shared<xbpanel::XboardAppShell>(xbpanel::XboardAppShellParts{
+                    container, &m_actions->proxies(), &m_actions->running()}));
         setup->afterFirstFrame = [this]() -> QCoro::Task<void> { co_await afterFirstFrame(); };
         setup->onDisposed = [this] {
             m_refresh.reset();
