@@ -31,6 +31,7 @@
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/rule_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
+#include "app/gallery/settings_pages_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
@@ -152,6 +153,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The artwork's entrance has played; the update times tick each minute for good.
         {"small-views", {smallViewsScene, kSmallViewsSceneSize, {}, {}, 1000, true}},
         // Shown once Confirm has refused the empty entry.
+        {"settings-pages", {settingsPagesScene, kSettingsPagesSceneSize}},
         {"settings-rows", {settingsRowsScene, {760, 540}, confirmEmptyEntry, {kSettingsRowsShown}}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},
