@@ -196,8 +196,7 @@ private:
                 index == kXbSettingsTab && !m_settingsVisited
                     ? nullptr
                     : std::make_shared<XbErrorBoundary>(tabs(index, inputs),
-                                                        items[std::size_t(index)].label,
-                                                        m_tabKeys[std::size_t(index)].key());
+                                                        items[std::size_t(index)].label);
         }
         // The desktop stack's page is built once by its route; it follows the shell through this.
         m_stackRevision.setValue(m_stackRevision.value() + 1);
@@ -392,7 +391,6 @@ private:
     toolkit::GlobalKey m_navigatorKey;
     toolkit::ValueNotifier<int> m_indexNotifier{kXbHomeTab};
     toolkit::ValueNotifier<int> m_stackRevision{0};
-    std::array<toolkit::GlobalKey, kTabCount> m_tabKeys;
     std::array<ComponentPtr, kTabCount> m_tabs;
     std::optional<std::string> m_targetGroup;
     std::optional<std::string> m_targetNode;

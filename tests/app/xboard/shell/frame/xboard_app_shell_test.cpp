@@ -139,6 +139,11 @@ TEST_F(XboardAppShellTest, ANarrowWindowShowsTheBottomBarAndAWiderOneTheRail)
         static_cast<toolkit::RenderBox*>(all<XbBottomBar>().front().second->findRenderObject());
     EXPECT_EQ(bar->size().height(), XbBottomBar::kHeight + 1);
     EXPECT_EQ(selectedBarSlot(), 0);
+
+    // Widening again, as a window does once it reports its size, brings the rail back.
+    resize(kDesktop);
+    EXPECT_EQ(all<XbRailItem>().size(), 4u);
+    EXPECT_TRUE(shows(QStringLiteral("tab 0")));
 }
 
 TEST_F(XboardAppShellTest, TappingTheCurrentTabPopsTheContentAreaOnlyOnTheDesktop)
