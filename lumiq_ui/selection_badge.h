@@ -15,6 +15,8 @@ public:
           m_tonal(tonal)
     {}
 
+    [[nodiscard]] const GlyphPtr& glyph() const { return m_glyph; }
+    [[nodiscard]] bool tonal() const { return m_tonal; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

@@ -32,4 +32,9 @@ CommonAction& commonActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).common, "common");
 }
 
+ProxiesAction& proxiesActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).proxies, "proxies");
+}
+
 } // namespace providers

@@ -12,6 +12,7 @@ namespace providers {
 
 class CommonAction;
 class CoreAction;
+class ProxiesAction;
 class SetupAction;
 
 // The actions screens call, as start-up made them. Start-up sets them once its actions exist;
@@ -20,6 +21,7 @@ struct ScreenActions {
     SetupAction* setup = nullptr;
     CoreAction* core = nullptr;
     CommonAction* common = nullptr;
+    ProxiesAction* proxies = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -34,5 +36,6 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] SetupAction& setupActionOf(reactive::Container& container);
 [[nodiscard]] CoreAction& coreActionOf(reactive::Container& container);
 [[nodiscard]] CommonAction& commonActionOf(reactive::Container& container);
+[[nodiscard]] ProxiesAction& proxiesActionOf(reactive::Container& container);
 
 } // namespace providers

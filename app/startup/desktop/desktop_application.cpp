@@ -600,7 +600,8 @@ private:
             DesktopPorts{*window, m_clipboard, m_processExit, manager::paletteBrightness,
                          m_fileDialogs, m_appTray.get(), m_proxyQueue.get()});
         m_container->notifier(providers::screenActionsProvider)
-            ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common()});
+            ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common(),
+                        &m_actions->proxies()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),

@@ -1,5 +1,7 @@
 #include "app/widgets/proxy/delay_label.h"
 
+#include "app/l10n/app_localizations.h"
+
 #include "lumiq_ui/hct/color_scheme.h"
 
 namespace widgets {
@@ -9,18 +11,18 @@ constexpr std::int64_t kSlowFrom = 600;
 
 } // namespace
 
-std::string delayText(std::int64_t delay)
+std::string delayText(std::int64_t delay, const l10n::AppLocalizations& messages)
 {
     if (delay == -1)
-        return "Timeout";
+        return messages.timeout();
     if (delay < 1)
-        return "Failed";
+        return messages.delayFailed();
     return std::to_string(delay) + " ms";
 }
 
 lumiq::Argb delayColor(const lumiq::ColorScheme& scheme, std::int64_t delay)
 {
-    if (delay < 0)
+    if (delay < 1)
         return scheme.error;
     return delay >= kSlowFrom ? scheme.warning() : scheme.success();
 }

@@ -1,5 +1,9 @@
 #include "app/widgets/proxy/delay_label.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale.h"
+#include "tests/support/loaded_messages.h"
+
 #include "lumiq_ui/hct/color_scheme.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +11,7 @@
 namespace widgets {
 namespace {
 
-TEST(DelayLabel, SlowFromSixHundredFailedBelowZero)
+TEST(DelayLabel, SlowFromSixHundredFailedBelowOne)
 {
     enum class Role { Success, Warning, Error };
     struct Case {
@@ -17,10 +21,11 @@ TEST(DelayLabel, SlowFromSixHundredFailedBelowZero)
         const char* text;
     };
     const Case cases[] = {
-        {"instant", 0, Role::Success, "Failed"},     {"good", 1, Role::Success, "1 ms"},
+        {"zero", 0, Role::Error, "Failed"},          {"good", 1, Role::Success, "1 ms"},
         {"last good", 599, Role::Success, "599 ms"}, {"first slow", 600, Role::Warning, "600 ms"},
         {"timeout", -1, Role::Error, "Timeout"},     {"other failure", -2, Role::Error, "Failed"},
     };
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     for (const lumiq::Brightness brightness : {lumiq::Brightness::Light, lumiq::Brightness::Dark}) {
         const lumiq::ColorScheme& scheme = lumiq::defaultSchemeFor(brightness);
         for (const Case& c : cases) {
@@ -29,7 +34,7 @@ TEST(DelayLabel, SlowFromSixHundredFailedBelowZero)
                                          : c.role == Role::Warning ? scheme.warning()
                                                                    : scheme.error;
             EXPECT_EQ(delayColor(scheme, c.delay), expected);
-            EXPECT_EQ(delayText(c.delay), c.text);
+            EXPECT_EQ(delayText(c.delay, *messages), c.text);
         }
     }
 }

@@ -12,6 +12,16 @@ namespace {
 
 using models::GroupType;
 
+models::Proxy proxyOf(std::string name, std::string type,
+                      std::optional<std::string> providerName = std::nullopt)
+{
+    models::Proxy proxy;
+    proxy.name = std::move(name);
+    proxy.type = std::move(type);
+    proxy.providerName = std::move(providerName);
+    return proxy;
+}
+
 std::shared_ptr<const l10n::AppLocalizations> english()
 {
     return test_support::loadMessages(l10n::Locale{"en", {}, {}});
@@ -20,6 +30,8 @@ std::shared_ptr<const l10n::AppLocalizations> english()
 TEST(ProxyCardMenu, OffersTheChoiceTheGroupTypeTakes)
 {
     using Items = std::vector<ProxyCardMenuItem>;
+    const models::Proxy hk = proxyOf("hk", "Shadowsocks", "sub");
+    const ProxyCardMenuItem add{ProxyCardAction::AddToLocalProxies, "Add to local proxies", false};
     struct Case {
         const char* name;
         ProxyCardMenuContext context;
@@ -27,31 +39,44 @@ TEST(ProxyCardMenu, OffersTheChoiceTheGroupTypeTakes)
     };
     const Case cases[] = {
         {"selected in a selector",
-         {GroupType::Selector, "hk", "hk", "jp", false},
-         {{ProxyCardAction::Select, "Select", true}}},
-        {"current, not selected, in a selector",
-         {GroupType::Selector, "jp", "hk", "jp", false},
-         {{ProxyCardAction::Select, "Select", false}}},
-        {"current in a URL test",
-         {GroupType::URLTest, "jp", "hk", "jp", false},
-         {{ProxyCardAction::Preferred, "Preferred", true}}},
-        {"other member of a fallback",
-         {GroupType::Fallback, "hk", "hk", "jp", false},
-         {{ProxyCardAction::Preferred, "Preferred", false}}},
-        {"load balancer", {GroupType::LoadBalance, "hk", "hk", "hk", false}, {}},
-        {"relay of a custom profile",
-         {GroupType::Relay, "hk", "", "", true},
-         {{ProxyCardAction::AddToLocalProxies, "Add to local proxies", false}}},
-        {"selector of a custom profile",
-         {GroupType::Selector, "hk", "", "", true},
-         {{ProxyCardAction::Select, "Select", false},
-          {ProxyCardAction::AddToLocalProxies, "Add to local proxies", false}}},
+         {GroupType::Selector, hk, true, false, false},
+         {{ProxyCardAction::Select, "Select", true}, add}},
+        {"other member of a selector",
+         {GroupType::Selector, hk, false, false, false},
+         {{ProxyCardAction::Select, "Select", false}, add}},
+        {"pinned in a URL test, used or not",
+         {GroupType::URLTest, hk, false, true, false},
+         {{ProxyCardAction::Preferred, "Preferred", true}, add}},
+        {"used by a fallback but not pinned",
+         {GroupType::Fallback, hk, true, false, false},
+         {{ProxyCardAction::Preferred, "Preferred", false}, add}},
+        {"load balancer", {GroupType::LoadBalance, hk, true, false, false}, {add}},
+        {"a subscription's proxy in a custom profile",
+         {GroupType::Relay, hk, false, false, true},
+         {add}},
+        {"a custom profile's own proxy",
+         {GroupType::Relay, proxyOf("mine", "Vmess"), false, false, true},
+         {}},
+        {"a reserved name", {GroupType::Relay, proxyOf("DIRECT", "Direct")}, {}},
+        {"a group", {GroupType::Relay, proxyOf("Auto", "Selector")}, {}},
+        {"another profile's own proxy",
+         {GroupType::Relay, proxyOf("mine", "Vmess"), false, false, false},
+         {add}},
     };
     const auto messages = english();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(proxyCardMenu(c.context, *messages), c.expected);
     }
+}
+
+TEST(ProxyCardMenu, OnlyAnAutomaticGroupsStoredChoicePins)
+{
+    EXPECT_TRUE(isPreferredProxy(GroupType::URLTest, "hk", "hk"));
+    EXPECT_TRUE(isPreferredProxy(GroupType::Fallback, "hk", "hk"));
+    EXPECT_FALSE(isPreferredProxy(GroupType::URLTest, "hk", "jp"));
+    EXPECT_FALSE(isPreferredProxy(GroupType::URLTest, "", ""));
+    EXPECT_FALSE(isPreferredProxy(GroupType::Selector, "hk", "hk"));
 }
 
 TEST(ProviderItem, OffersWhatTheProviderAllowsAndNothingWhileUpdating)
