@@ -183,4 +183,30 @@ const GlyphPtr& restartGlyph()
     return glyph;
 }
 
+const GlyphPtr& cloudDownloadGlyph()
+{
+    // A cloud open at its foot, where the arrow comes down through it.
+    static const GlyphPtr glyph = glyphOf(
+        {path(kDashBody,
+              "M8.5 17.5H7A4.5 4.5 0 0 1 6.4 8.54A6 6 0 0 1 17.9 9.6A4 4 0 0 1 17 17.5H15.5"),
+         line(kDashDetail, 12, 11, 12, 20.5),
+         polyline(kDashDetail, {{9, 17.6, 0}, {12, 20.6, 0.4}, {15, 17.6, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& checkCircleGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 12, 12, 8.8),
+                 polyline(kDashDetail, {{7.8, 12.2, 0}, {10.6, 15, 0.4}, {16.2, 9.2, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& crossGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 6.5, 6.5, 17.5, 17.5), line(kDashBody, 17.5, 6.5, 6.5, 17.5)});
+    return glyph;
+}
+
 } // namespace dashboard

@@ -27,5 +27,10 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& directModeGlyph();
 // A circular arrow: restarting.
 [[nodiscard]] const lumiq::GlyphPtr& restartGlyph();
+// The program's own update: on its way, then ready to install.
+[[nodiscard]] const lumiq::GlyphPtr& cloudDownloadGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& checkCircleGlyph();
+// The cross of a card's dismiss button.
+[[nodiscard]] const lumiq::GlyphPtr& crossGlyph();
 
 } // namespace dashboard

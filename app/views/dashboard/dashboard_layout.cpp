@@ -2,6 +2,7 @@
 
 #include "app/providers/dashboard_state.h"
 #include "app/views/dashboard/dashboard_cards.h"
+#include "app/views/dashboard/widgets/update_status_slot.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/inherited.h"
@@ -266,7 +267,10 @@ public:
             cards.push_back(std::make_shared<toolkit::RepaintBoundary>(
                 buildDashboardCard(page.container(), cardKindOf(kind)),
                 page.cardKeyOf()(kind).key()));
-        ComponentPtr list = verticalStretch(std::move(cards), page.spacing());
+        ComponentPtr list =
+            verticalStretch({std::make_shared<UpdateStatusSlot>(page.container(), page.spacing()),
+                             verticalStretch(std::move(cards), page.spacing())},
+                            0);
         return std::make_shared<toolkit::LayoutBuilder>(
             [list, top, bottom](toolkit::BuildContext&,
                                 const toolkit::BoxConstraints& constraints) -> ComponentPtr {

@@ -10,6 +10,7 @@
 #include "app/views/dashboard/dashboard_layout.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/core_status_button.h"
+#include "app/views/dashboard/widgets/update_status_button.h"
 
 #include "reactive/container.h"
 #include "reactive/subscription.h"
@@ -57,6 +58,8 @@ public:
         ui::ScaffoldOptions frame;
         frame.backgroundColor = DashboardColors::of(context).page;
         frame.title = QString::fromStdString(m_editing ? words.editDashboard() : words.dashboard());
+        if (!narrow)
+            frame.actionViews.push_back(std::make_shared<UpdateStatusButton>(container));
         if (!m_editing)
             frame.actionViews.push_back(std::make_shared<CoreStatusButton>(container));
         if (narrow && !m_editing)

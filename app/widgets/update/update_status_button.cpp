@@ -15,6 +15,11 @@ std::string progressLabel(const models::UpdateDownloading& downloading)
 
 } // namespace
 
+std::string readyText(const l10n::AppLocalizations& messages)
+{
+    return messages.updateReadyTip() + "\n" + messages.updateRestartTip();
+}
+
 std::optional<UpdateStatusButtonModel> updateStatusButton(const models::UpdateDownload& download,
                                                           const l10n::AppLocalizations& messages)
 {
@@ -24,7 +29,7 @@ std::optional<UpdateStatusButtonModel> updateStatusButton(const models::UpdateDo
             messages.updateReady(),
             messages.updateReady(),
             true,
-            {messages.updateReady(), messages.updateReadyTip(), messages.update(), false},
+            {messages.updateReady(), readyText(messages), messages.update(), false},
             UpdateStatusPress::Install};
     }
     if (const auto* downloading = std::get_if<models::UpdateDownloading>(&download)) {

@@ -29,13 +29,16 @@ struct UpdateStatusButtonModel {
     UpdateStatusIcon icon = UpdateStatusIcon::Cloud;
     std::string label;
     std::string tooltip;
-    // Filled with the accent colour, as glass where the glass style is on.
+    // Filled with the success container colour, as tinted glass where the glass style is on.
     bool filled = false;
     UpdateStatusConfirmation confirmation;
     UpdateStatusPress press = UpdateStatusPress::CancelDownload;
     friend bool operator==(const UpdateStatusButtonModel&,
                            const UpdateStatusButtonModel&) = default;
 };
+
+// What a ready update says of itself: installing it restarts the program.
+[[nodiscard]] std::string readyText(const l10n::AppLocalizations& messages);
 
 // The button beside the window's title while an update is fetched or ready; none otherwise.
 // A download of unknown size shows the bytes received instead of a percentage.

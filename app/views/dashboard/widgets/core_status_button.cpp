@@ -10,18 +10,16 @@
 #include "app/providers/screen_actions.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/status_button_style.h"
 
 #include "lumiq_ui/button_style.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/fade_box.h"
-#include "lumiq_ui/glass/glass_presets.h"
-#include "lumiq_ui/glass/liquid_glass.h"
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/tonal/tonal_button_theme.h"
 #include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -68,27 +66,6 @@ CoreStatusLook lookOf(toolkit::BuildContext& context, CoreStatus status)
     return {std::nullopt, std::nullopt, QString::fromStdString(words.connecting())};
 }
 
-// The status's colours without a press look; inside a glass group a tinted glass pane instead
-// of the flat fill.
-std::shared_ptr<const lumiq::ButtonStyle> styleOf(toolkit::BuildContext& context,
-                                                  const CoreStatusLook& look)
-{
-    lumiq::ButtonStyleValues values;
-    values.pressLook = lumiq::PressLook::None;
-    values.foregroundColor = look.foreground;
-    if (look.background) {
-        if (lumiq::GlassButtons::isGlassOf(context)) {
-            values.backgroundColor = toolkit::Color(0);
-            values.backgroundBuilder = lumiq::LiquidGlass::backgroundBuilder(
-                [glass = lumiq::tintedGlassStyle(lumiq::colorSchemeOf(context), *look.background)](
-                    const lumiq::InteractionStateSet&) { return glass; });
-        } else {
-            values.backgroundColor = look.background;
-        }
-    }
-    return std::make_shared<const lumiq::ButtonStyle>(lumiq::styleFrom(std::move(values)));
-}
-
 // The filled form draws the indicator on the primary fill; the icon form in its own colour.
 ComponentPtr statusIcon(toolkit::BuildContext& context, CoreStatus status,
                         std::optional<toolkit::Color> color, bool filled)
@@ -115,7 +92,8 @@ public:
     {
         const CoreStatus shown = displayedStatus();
         const CoreStatusLook look = lookOf(context, shown);
-        const std::shared_ptr<const lumiq::ButtonStyle> style = styleOf(context, look);
+        const std::shared_ptr<const lumiq::ButtonStyle> style =
+            statusButtonStyle(context, look.background, look.foreground);
         const toolkit::Key key = toolkit::Key::value((long long)(shown));
         ComponentPtr button;
         if (shown == CoreStatus::Connected || lumiq::ViewScope::isMobileOf(context)) {

@@ -27,8 +27,10 @@ toolkit::ComponentPtr DashboardIconButton::build(toolkit::BuildContext& context)
         .tooltip = m_tooltip,
         .iconSize = kGlyphSize,
         .style = std::move(style)});
+    // The slot asks for the button's own height, so that within a lower row it takes the whole
+    // row (and is hit there) rather than collapsing under the overflowing button.
     return toolkit::ConstrainedBox::sized(
-        kExtent, std::nullopt,
+        kExtent, kExtent,
         std::make_shared<toolkit::OverflowBox>(
             toolkit::ConstrainedBox::sized(kExtent, kExtent, button)));
 }

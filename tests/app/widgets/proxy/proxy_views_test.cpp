@@ -125,7 +125,9 @@ TEST(UpdateStatusButton, ShowsProgressOrReadinessAndAsksBeforeActing)
     EXPECT_TRUE(ready->filled);
     EXPECT_EQ(
         ready->confirmation,
-        (UpdateStatusConfirmation{"Update ready", "The update has downloaded. Tap to install it.",
+        (UpdateStatusConfirmation{"Update ready",
+                                  "The update has downloaded. Tap to install it.\nPelaxon closes "
+                                  "to install the update and opens again when it is done.",
                                   "Update", false}));
     EXPECT_EQ(ready->press, UpdateStatusPress::Install);
 
