@@ -25,6 +25,7 @@
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
+#include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/panel_shell_scenes.h"
 #include "app/gallery/record_scenes.h"
@@ -251,6 +252,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {[] { return welcomeScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},
         {"about", {[] { return aboutScene(kAboutWideSceneSize); }, kAboutWideSceneSize}},
         {"about-narrow", {[] { return aboutScene(kAboutNarrowSceneSize); }, kAboutNarrowSceneSize}},
+        {"panel-settings", {panelSettingsScene, kPanelSettingsSceneSize}},
         {"legal", {[] { return legalScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
         {"legal-narrow",
          {[] { return legalScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},

@@ -110,6 +110,9 @@ void SentryReportingPreferenceNotifier::publish(SentryReportingPreference state)
         m_listener(state);
 }
 
+const reactive::Provider<SentryBootstrap*> installedSentryBootstrapProvider{
+    [](reactive::Ref&) { return common::Installation<SentryBootstrap>::current(); }};
+
 const reactive::AsyncProvider<SentryReportingPreference> sentryReportingPreferenceProvider(
     [](reactive::Ref ref) -> QCoro::Task<SentryReportingPreference> {
         settings::PreferenceCache* preferences = ref.watch(panelPreferencesProvider);

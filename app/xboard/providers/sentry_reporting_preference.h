@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/async_provider.h"
+#include "reactive/provider.h"
 
 #include <QCoroTask>
 
@@ -83,6 +84,10 @@ private:
     std::optional<SentryReportingPreference> m_state;
     std::function<void(const SentryReportingPreference&)> m_listener;
 };
+
+// The crash reporting the composition root installed, none before it is; the screens that change
+// the switch reach it here.
+extern const reactive::Provider<SentryBootstrap*> installedSentryBootstrapProvider;
 
 // The switch state for the screens, kept for the run: its first build takes the consent read
 // crash reporting kept at start-up. Fails while the panel preferences are not published or no
