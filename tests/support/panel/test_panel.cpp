@@ -289,7 +289,8 @@ struct TestPanel::Shared {
     std::optional<std::string> token;
 };
 
-TestPanel::TestPanel(Scheme scheme) : m_shared(std::make_shared<Shared>()), m_scheme(scheme)
+TestPanel::TestPanel(Scheme scheme, int port)
+    : m_shared(std::make_shared<Shared>()), m_scheme(scheme)
 {
     if (scheme == Scheme::Https) {
         m_certificateDir = QDir::tempPath().toStdString() + "/xboard-panel-" +
@@ -306,7 +307,8 @@ TestPanel::TestPanel(Scheme scheme) : m_shared(std::make_shared<Shared>()), m_sc
     };
     m_server->Get(".*", handler);
     m_server->Post(".*", handler);
-    m_port = m_server->bind_to_any_port("127.0.0.1");
+    m_port = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                       : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (m_port <= 0)
         throw std::runtime_error("test panel cannot bind");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });

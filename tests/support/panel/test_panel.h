@@ -59,7 +59,8 @@ class TestPanel final {
 public:
     enum class Scheme { Http, Https };
 
-    explicit TestPanel(Scheme scheme = Scheme::Http);
+    // Port 0 takes any free port.
+    explicit TestPanel(Scheme scheme = Scheme::Http, int port = 0);
     ~TestPanel();
     TestPanel(const TestPanel&) = delete;
     TestPanel& operator=(const TestPanel&) = delete;
