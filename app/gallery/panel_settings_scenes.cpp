@@ -4,6 +4,7 @@
 #include "app/xboard/pages/settings/xb_crash_report_row.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
+#include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_cards.h"
@@ -57,7 +58,10 @@ ComponentPtr settingsWindow(QSizeF size, PanelSettingsWorld& world, xbpanel::XbS
         .size = size,
         .home = std::make_shared<xbpanel::XbBrandTheme>(
             kPanelSettingsBrand,
-            std::make_shared<xbpanel::XbSettingsPage>(*world.container, form))});
+            std::make_shared<xbpanel::XbSettingsPage>(
+                *world.container, form,
+                std::make_shared<xbpanel::XbContentHeader>(
+                    xbpanel::XbContentHeaderOptions{.title = QStringLiteral("设置")})))});
 }
 
 // The row in every state, the first match of its subtitle rule each.

@@ -3,6 +3,7 @@
 #include "app/providers/view_mode.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
+#include "app/xboard/pages/settings/xb_settings_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/adapters/xb_connect_adapter.h"
@@ -76,21 +77,6 @@ public:
 
 private:
     ComponentPtr m_child;
-};
-
-// The settings slot until the settings page is built into it: its header over nothing.
-class XbSettingsSlot final : public toolkit::StatelessComponent {
-public:
-    ComponentPtr build(toolkit::BuildContext&) const override
-    {
-        toolkit::FlexOptions column;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return toolkit::Flex::column(
-            {std::make_shared<XbContentHeader>(
-                 XbContentHeaderOptions{.title = QStringLiteral("设置")}),
-             toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0))},
-            column);
-    }
 };
 
 // Shows one child of several and keeps the others built, still and out of sight.
@@ -410,10 +396,13 @@ private:
 
 } // namespace
 
-ComponentPtr xbShellTab(int index, const XbTabInputs&)
+ComponentPtr xbShellTab(int index, const XbTabInputs& inputs)
 {
     if (index == kXbSettingsTab)
-        return std::make_shared<XbSettingsSlot>();
+        return std::make_shared<XbSettingsPage>(
+            inputs.scope, XbSettingsForm::Embedded,
+            std::make_shared<XbContentHeader>(
+                XbContentHeaderOptions{.title = QStringLiteral("设置")}));
     return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
 }
 

@@ -17,17 +17,13 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
-#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
-#include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
 namespace {
 
 using toolkit::ComponentPtr;
 
-constexpr double kHeaderHeight = 58;
-constexpr double kHeaderPadding = 28;
 constexpr double kGroupGap = 12;
 
 struct NativeRow {
@@ -53,26 +49,6 @@ const NativeRow kSettingRows[] = {
 QCoro::Task<void> nativePageClosed(QCoro::Task<toolkit::RouteResult> closed)
 {
     (void)co_await closed;
-}
-
-// FIXME: the shell's content header takes this one's place once it lands; the embedded page
-// needs its title bar before then.
-ComponentPtr settingsHeader(toolkit::BuildContext& context)
-{
-    const XbTokens& tokens = XbTokens::of(context);
-    ComponentPtr title =
-        std::make_shared<toolkit::Text>(QStringLiteral("设置"), xbTextStyle(20, 700, tokens.text));
-    return xbSurface(
-        {.fill = tokens.background}, toolkit::EdgeInsets::symmetric(kHeaderPadding, 0),
-        toolkit::ConstrainedBox::sized(
-            std::nullopt, kHeaderHeight - 1,
-            std::make_shared<toolkit::Align>(std::move(title), toolkit::Alignment::centerLeft)));
-}
-
-ComponentPtr headerRule(toolkit::BuildContext& context)
-{
-    return toolkit::ConstrainedBox::sized(
-        std::nullopt, 1, toolkit::DecoratedBox::colored(XbTokens::of(context).divider));
 }
 
 } // namespace
@@ -133,15 +109,12 @@ ComponentPtr XbSettingsPage::build(toolkit::BuildContext& context) const
     toolkit::FlexOptions frame;
     frame.direction = toolkit::Axis::Vertical;
     frame.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    std::vector<ComponentPtr> parts;
+    if (m_header)
+        parts.push_back(m_header);
+    parts.push_back(toolkit::Flexible::expanded(std::move(content)));
     return xbSurface({.fill = XbTokens::of(context).background}, toolkit::EdgeInsets{},
-                     toolkit::Flex::column({settingsHeader(context), headerRule(context),
-                                            toolkit::Flexible::expanded(std::move(content))},
-                                           frame));
-}
-
-ComponentPtr xbEmbeddedSettingsPage(reactive::Container& container)
-{
-    return std::make_shared<XbSettingsPage>(container, XbSettingsForm::Embedded);
+                     toolkit::Flex::column(std::move(parts), frame));
 }
 
 } // namespace xbpanel

@@ -8,8 +8,8 @@ class Container;
 
 namespace xbpanel {
 
-// Embedded: the content of the wide shell's settings item, under its content header. Pushed:
-// a page of its own, opened from the Mine tab.
+// Embedded: the content of the wide shell's settings item, under the header the shell gives.
+// Pushed: a page of its own, opened from the Mine tab.
 enum class XbSettingsForm { Pushed, Embedded };
 
 // The panel's settings: rows into the core client's own pages (requests, connections,
@@ -20,8 +20,10 @@ public:
     static constexpr double kMaxWidth = 720;
     static constexpr double kSpaciousFrom = 600;
 
-    XbSettingsPage(reactive::Container& container, XbSettingsForm form)
-        : m_container(container), m_form(form)
+    // `header` heads the embedded form; the pushed one has its page frame's title bar.
+    XbSettingsPage(reactive::Container& container, XbSettingsForm form,
+                   toolkit::ComponentPtr header = {})
+        : m_container(container), m_form(form), m_header(std::move(header))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
@@ -31,9 +33,7 @@ public:
 private:
     reactive::Container& m_container;
     XbSettingsForm m_form;
+    toolkit::ComponentPtr m_header;
 };
-
-// What the wide shell puts in its settings slot.
-[[nodiscard]] toolkit::ComponentPtr xbEmbeddedSettingsPage(reactive::Container& container);
 
 } // namespace xbpanel

@@ -37,6 +37,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <QTemporaryDir>
 
@@ -88,7 +89,8 @@ protected:
         const std::function<toolkit::ComponentPtr(toolkit::ComponentPtr)>& around =
             [](toolkit::ComponentPtr navigator) { return navigator; })
     {
-        toolkit::ComponentPtr home = std::make_shared<XbSettingsPage>(*m_container, form);
+        toolkit::ComponentPtr home = std::make_shared<XbSettingsPage>(
+            *m_container, form, std::make_shared<toolkit::Text>(QStringLiteral("设置")));
         toolkit::NavigatorOptions options;
         options.initialRouteObject =
             std::make_shared<toolkit::PageRoute>([home](toolkit::BuildContext&) { return home; });
