@@ -14,6 +14,7 @@
 #include "app/gallery/frame_scenes.h"
 #include "app/gallery/home_scenes.h"
 #include "app/gallery/icon_grid_scenes.h"
+#include "app/gallery/icon_picker_scenes.h"
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_editor_page_scenes.h"
 #include "app/gallery/list_scenes.h"
@@ -50,6 +51,43 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"frame", {frameScene, {1320, 520}}},
         {"icon-grid", {iconGridScene, kIconGridSceneSize}},
         {"remote-icon", {remoteIconScene, kRemoteIconSceneSize}},
+        {"icon-picker-loading",
+         {iconPickerScene, kIconPickerSceneSize, openTheIconPickers, {}, kIconPickersShownAt}},
+        {"icon-picker",
+         {iconPickerScene,
+          kIconPickerSceneSize,
+          openAndLoadTheIconPickers,
+          {},
+          kIconPickersShownAt}},
+        // The search fields' carets blink.
+        {"icon-picker-search",
+         {iconPickerSearchScene,
+          kIconPickerSceneSize,
+          searchTheIconPickers,
+          {},
+          kIconPickersShownAt,
+          true}},
+        {"icon-picker-empty",
+         {iconPickerEmptyScene,
+          kIconPickerSceneSize,
+          searchTheIconPickers,
+          {},
+          kIconPickersShownAt,
+          true}},
+        // The dialogs' fields are focused: their carets blink.
+        {"icon-picker-link",
+         {iconPickerLinkScene,
+          kIconPickerSceneSize,
+          askForIconLinks,
+          {},
+          kIconPickersShownAt,
+          true}},
+        {"icon-picker-thousands",
+         {iconPickerThousandsScene,
+          kIconPickerSceneSize,
+          openAndLoadTheIconPickers,
+          {},
+          kIconPickersShownAt}},
         // The narrow page's check runs: its loading bar keeps moving.
         {"about-tools", {aboutToolsScene, kMaintenanceScenesSize, {}, {}, 0, true}},
         {"update-offer", {updateOfferScene, kMaintenanceScenesSize, offerTheUpdates}},

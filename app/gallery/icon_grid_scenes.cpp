@@ -23,17 +23,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-// A round badge of one colour with a letter-like bar, as an SVG data address.
-QString gridSceneSvg(const char* fill)
-{
-    const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' "
-                                      "height='40'><circle cx='20' cy='20' r='18' fill='") +
-                           fill +
-                           "'/><rect x='12' y='17' width='16' height='6' rx='3' "
-                           "fill='#ffffff'/></svg>";
-    return "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64());
-}
-
 QByteArray remoteScenePng()
 {
     QImage image(QSize(48, 48), QImage::Format_ARGB32);
@@ -82,16 +71,33 @@ ComponentPtr captioned(const QString& caption, ComponentPtr shown)
 
 } // namespace
 
+QByteArray sceneIconSvg(const char* fill, int mark)
+{
+    // The mark turns the bar, so that neighbouring icons of one colour differ.
+    const QByteArray angle = QByteArray::number((mark * 37) % 180);
+    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><circle "
+                      "cx='20' cy='20' r='18' fill='") +
+           fill +
+           "'/><rect x='12' y='17' width='16' height='6' rx='3' fill='#ffffff' "
+           "transform='rotate(" +
+           angle + " 20 20)'/><!-- " + QByteArray::number(mark) + " --></svg>";
+}
+
+std::string sceneIconAddress(const char* fill, int mark)
+{
+    return "data:image/svg+xml;base64," + sceneIconSvg(fill, mark).toBase64().toStdString();
+}
+
 ComponentPtr iconGridScene()
 {
     std::vector<models::IconSetIcon> icons{
-        {"Netflix.png", gridSceneSvg("#E50914").toStdString()},
-        {"hong_kong.svg", gridSceneSvg("#D32F2F").toStdString()},
-        {"united_states_of_america.png", gridSceneSvg("#1565C0").toStdString()},
-        {"", gridSceneSvg("#6A1B9A").toStdString()},
-        {".hidden", gridSceneSvg("#00897B").toStdString()},
-        {"a_very_long_icon_file_name_that_is_cut.svg", gridSceneSvg("#F9A825").toStdString()},
-        {"japan.png", gridSceneSvg("#455A64").toStdString()},
+        {"Netflix.png", sceneIconAddress("#E50914")},
+        {"hong_kong.svg", sceneIconAddress("#D32F2F")},
+        {"united_states_of_america.png", sceneIconAddress("#1565C0")},
+        {"", sceneIconAddress("#6A1B9A")},
+        {".hidden", sceneIconAddress("#00897B")},
+        {"a_very_long_icon_file_name_that_is_cut.svg", sceneIconAddress("#F9A825")},
+        {"japan.png", sceneIconAddress("#455A64")},
     };
     const std::string selected = icons[1].url;
     static widgets::IconStore store{widgets::IconStore::Options{}};
