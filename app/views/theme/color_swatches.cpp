@@ -15,6 +15,7 @@
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
@@ -181,6 +182,14 @@ ComponentPtr swatchGrid(std::vector<ComponentPtr> targets)
         [targets = std::move(targets)](toolkit::BuildContext&,
                                        const toolkit::BoxConstraints& constraints) -> ComponentPtr {
             const SwatchGrid grid = swatchGridFor(constraints.maxWidth);
+            // A row of one has no gap, and a wrap without one would fit a second target into a
+            // width that holds only one with the least gap: one to a row is a column.
+            if (grid.perRow == 1) {
+                toolkit::FlexOptions column;
+                column.mainAxisSize = toolkit::MainAxisSize::Min;
+                column.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+                return toolkit::Flex::column(targets, column);
+            }
             toolkit::WrapOptions options;
             options.spacing = grid.spacing;
             options.runSpacing = grid.spacing;

@@ -3,8 +3,11 @@
 #include "app/views/theme/theme_view.h"
 
 #include "app/common/debouncer.h"
+#include "app/presentation/dialog_presenter.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/config_provider.h"
 #include "app/providers/config_seeding.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
@@ -22,6 +25,7 @@
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
+#include "reactive/shared_completer.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/rendering/render_editable.h"
@@ -58,6 +62,27 @@ private:
     settings::Preferences m_preferences;
 };
 
+// Keeps every question open until the test answers it.
+class HeldQuestions final : public presentation::DialogPresenter {
+public:
+    QCoro::Task<std::optional<bool>> showAlert(presentation::AlertDialog dialog) override
+    {
+        asked.push_back(dialog.message);
+        QCoro::Task<std::optional<bool>> answering = answer.future();
+        co_return co_await std::move(answering);
+    }
+    QCoro::Task<void> showQrCode(presentation::QrCodeDialog) override { co_return; }
+    QCoro::Task<std::optional<std::string>> showTextInput(presentation::TextInputDialog) override
+    {
+        co_return std::nullopt;
+    }
+    bool showBanner(presentation::Banner) override { return true; }
+    void showFailureDetails(presentation::FailureDetails) override {}
+
+    std::vector<std::string> asked;
+    reactive::SharedCompleter<std::optional<bool>> answer;
+};
+
 // The theme page in English over holders seeded from a preferences file and saving back to it.
 class ThemeSectionsTest : public ::testing::Test {
 protected:
@@ -67,18 +92,24 @@ protected:
         settle();
     }
 
-    void show()
+    // The page across the view, or across `width` at the view's left.
+    void show(std::optional<double> width = std::nullopt)
     {
+        const QSizeF shown(width.value_or(size.width()), size.height());
         toolkit::MediaFacts facts = view.root().mediaFacts();
-        facts.size = size;
+        facts.size = shown;
         view.setMediaFacts(facts);
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
+        view.setContent(std::make_shared<toolkit::Align>(
+            toolkit::ConstrainedBox::sized(
+                shown.width(), shown.height(),
+                std::make_shared<l10n::LocalizationsScope>(
+                    l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+                    std::make_shared<lumiq::ViewScope>(
+                        shown, shown.width() <= 600, QSizeF(),
+                        std::make_shared<lumiq::LumiqApp>(
+                            lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(container),
+                                                   .theme = lumiq::testing::kitTheme()})))),
+            toolkit::Alignment::topLeft));
         settle();
     }
     void settle()
@@ -131,10 +162,14 @@ protected:
     QTemporaryDir folder;
     SectionsPreferencesFile file{folder.filePath("preferences.json")};
     double systemFactor = 1.0;
+    std::shared_ptr<HeldQuestions> questions = std::make_shared<HeldQuestions>();
+    presentation::Dialogs dialogs{*words};
     reactive::Container container{
         [this] {
+            dialogs.setPresenter(questions);
             auto overrides = providers::buildConfigOverrides(file.load(), true);
             overrides.push_back(systemTextScaleProvider.overrideWithValue(systemFactor));
+            overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
             return overrides;
         }(),
         view.timers()};
@@ -175,6 +210,33 @@ private:
     }
 
 public:
+    // The bounds of the colour card's targets: the swatches, named by colour or "Follow system",
+    // and the add button.
+    static void collectSwatches(toolkit::RenderObject& at, std::vector<QRectF>& found)
+    {
+        if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at)) {
+            const QString& label = node->semantics()->label;
+            if (label.startsWith('#') || label == "Follow system" || label == "Add") {
+                found.push_back(
+                    node->transformTo(nullptr).mapRect(QRectF(QPointF(), node->size())));
+                return;
+            }
+        }
+        at.visitChildren([&found](toolkit::RenderObject& child) { collectSwatches(child, found); });
+    }
+    // The follow-system swatch, the card's first target.
+    static toolkit::RenderObject* firstSwatch(toolkit::RenderObject& at)
+    {
+        if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
+            node && node->semantics()->label == "Follow system")
+            return node;
+        toolkit::RenderObject* found = nullptr;
+        at.visitChildren([&found](toolkit::RenderObject& child) {
+            if (!found)
+                found = firstSwatch(child);
+        });
+        return found;
+    }
     [[nodiscard]] int countSemantics(const QString& label)
     {
         view.pump();
@@ -382,6 +444,89 @@ TEST_F(ColorSheetTest, AConfirmedColourJoinsTheSwatchesOnlyOnceTheSheetHasGone)
     EXPECT_NE(std::ranges::find(after.primaryColors, 0xFF123456u), after.primaryColors.end());
     EXPECT_EQ(after.primaryColors.size(), before.size() + 1);
     EXPECT_TRUE(boundsOfSemantics("#123456"));
+}
+
+TEST_F(ThemeSectionsTest, ClosingThePageWhileTheDeleteQuestionIsOpenWritesNothing)
+{
+    show();
+    const models::ThemeProps before = saved().themeProps;
+    const auto pink = boundsOfSemantics("#FF2D55");
+    ASSERT_TRUE(pink);
+    view.pointerDown(pink->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    view.pointerUp(pink->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    settle();
+    const auto remove = boundsOf("Delete");
+    ASSERT_TRUE(remove) << "the swatch's menu offers Delete";
+    view.tap(remove->center());
+    settle();
+    ASSERT_EQ(questions->asked.size(), 1u) << "the delete question is open";
+
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    settle();
+    questions->answer.complete(true);
+    settle();
+    EXPECT_EQ(saved().themeProps, before);
+}
+
+TEST_F(ThemeSectionsTest, TheColourCardFillsItsRowsWithAsManySwatchesAsFitSevenApart)
+{
+    // The swatch targets in reading order, the add button last.
+    const auto targets = [this] {
+        std::vector<QRectF> found;
+        view.pump();
+        collectSwatches(view.root().renderView(), found);
+        std::ranges::sort(found, [](const QRectF& a, const QRectF& b) {
+            return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+        });
+        return found;
+    };
+    show();
+    const std::vector<QRectF> wide = targets();
+    ASSERT_GE(wide.size(), 7u) << "more targets than one row of six holds";
+    // The width the swatches' rows are given, the card's inside: that of the nearest box around
+    // both the first target and the add button.
+    const auto rowsWidth = [this, &targets] {
+        const std::vector<QRectF> placed = targets();
+        toolkit::RenderObject* at = firstSwatch(view.root().renderView());
+        for (; at; at = at->parent()) {
+            auto* box = dynamic_cast<toolkit::RenderBox*>(at);
+            if (box && box->transformTo(nullptr)
+                           .mapRect(QRectF(QPointF(), box->size()))
+                           .contains(placed.back()))
+                return box->constraints().maxWidth;
+        }
+        return 0.0;
+    };
+
+    struct Case {
+        double cardWidth;
+        std::size_t perRow;
+        double gap;
+    };
+    for (const Case& c : {Case{300, 6, 7}, Case{90, 1, 0}}) {
+        SCOPED_TRACE(c.cardWidth);
+        // The page's insets narrow with the page: widen it until the card is as wide as asked.
+        double width = c.cardWidth;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            show(width);
+            if (rowsWidth() == c.cardWidth)
+                break;
+            width += c.cardWidth - rowsWidth();
+        }
+        ASSERT_EQ(rowsWidth(), c.cardWidth);
+        const std::vector<QRectF> placed = targets();
+        ASSERT_EQ(placed.size(), wide.size());
+        std::size_t firstRow = 0;
+        while (firstRow < placed.size() && placed[firstRow].top() == placed.front().top())
+            ++firstRow;
+        EXPECT_EQ(firstRow, c.perRow);
+        for (std::size_t i = 1; i < firstRow; ++i)
+            EXPECT_NEAR(placed[i].left() - placed[i - 1].right(), c.gap, 0.01) << i;
+        if (placed.size() > c.perRow) {
+            EXPECT_NEAR(placed[c.perRow].top() - placed.front().bottom(), c.gap, 0.01)
+                << "rows are as far apart as swatches";
+        }
+    }
 }
 
 TEST_F(ThemeSectionsTest, TheResetButtonsShowOnlyAwayFromTheirDefaults)
