@@ -1,13 +1,16 @@
 #include "app/xboard/pages/plans/plan_list_page.h"
 
 #include "app/xboard/pages/orders/pending_order_section.h"
-#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/pages/plans/plan_detail_page.h"
+#include "app/xboard/pages/plans/plan_list_load.h"
 #include "app/xboard/view_models/plan_texts.h"
 #include "app/xboard/widgets/panel_text.h"
 #include "app/xboard/widgets/xb_async_view.h"
+#include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_emoji_text.h"
+#include "app/xboard/widgets/xb_page_push.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -15,7 +18,6 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
@@ -94,17 +96,15 @@ ComponentPtr XbPlanCard::build(toolkit::BuildContext& context) const
 
 namespace {
 
-using PlanList = std::vector<PlanItem>;
-
-class PlanListState final : public toolkit::StateOf<PlanListPage> {
+class PlanListState final : public PlanListLoadState<PlanListPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
         (void)context;
         XbAsyncViewOptions body;
-        body.loading = !m_plans && !m_error && !m_refreshing;
-        body.retrying = m_refreshing;
-        body.loadError = m_error;
+        body.loading = isLoading();
+        body.retrying = isRefreshing();
+        body.loadError = loadError();
         body.errorText = QStringLiteral("加载套餐失败");
         body.skeleton = XbSkeletonKind::List;
         body.onRetry = [this] { reactive::spawn(reload(), "PlanListPage::retry"); };
@@ -115,67 +115,30 @@ public:
                                    .maxWidth = 1000});
     }
 
-protected:
-    void initState() override { reactive::spawn(load(++m_generation), "PlanListPage::load"); }
-
 private:
-    // The user's retry: the refresh banner shows until this load ends, unless a newer one has
-    // started meanwhile, which then clears it.
-    QCoro::Task<void> reload()
-    {
-        if (!isMounted())
-            co_return;
-        const long long generation = ++m_generation;
-        setState([this] { m_refreshing = true; });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
-        QCoro::Task<void> loading = load(generation);
-        co_await std::move(loading);
-        if (watch.isAlive() && isMounted() && generation == m_generation)
-            setState([this] { m_refreshing = false; });
-    }
-
-    // Only the newest load is shown.
-    QCoro::Task<void> load(long long generation)
-    {
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
-        const std::shared_ptr<client::XboardService> service =
-            component().container().read(xboardServiceProvider);
-        QCoro::Task<XbResult<PlanList>> request = service->getPlans();
-        const XbResult<PlanList> answer = co_await std::move(request);
-        if (!watch.isAlive() || !isMounted() || generation != m_generation)
-            co_return;
-        setState([&] {
-            if (answer.isSuccess()) {
-                m_plans = answer.value();
-                m_error.reset();
-            } else {
-                m_plans.reset();
-                m_error = std::make_shared<XbDomainError>(answer.error());
-            }
-        });
-    }
-
     ComponentPtr card(const PlanItem& plan)
     {
-        std::function<void()> onTap;
-        if (component().openPlan())
-            onTap = [this, plan] {
-                if (isMounted())
-                    component().openPlan()(context(), plan);
-            };
-        return std::make_shared<XbPlanCard>(plan, std::move(onTap));
+        // The push guard lets one page through a double tap.
+        return std::make_shared<XbPlanCard>(plan, [this, plan] {
+            if (isMounted())
+                (void)pushXbPage(context(),
+                                 std::make_shared<PlanDetailPage>(component().container(), plan,
+                                                                  XbPlanPurpose::Buy),
+                                 xbBrandColor(context()));
+        });
     }
 
     ComponentPtr content(toolkit::BuildContext& context)
     {
-        if (!m_plans || m_plans->empty()) {
+        if (!plans() || plans()->empty()) {
             return std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(
                 QStringLiteral("暂无可购买套餐"),
                 xbTextStyle(14, 400, XbTokens::of(context).textMuted)));
         }
-        const PlanList plans = *m_plans;
+        const PlanList shown = *plans();
         return std::make_shared<toolkit::LayoutBuilder>(
-            [this, plans](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+            [this, plans = shown](toolkit::BuildContext&,
+                                  const toolkit::BoxConstraints& constraints) {
                 reactive::Container& container = component().container();
                 if (constraints.maxWidth >= PlanListPage::kTwoColumnsFrom) {
                     const double width = (constraints.maxWidth - 32 - 12) / 2;
@@ -214,12 +177,6 @@ private:
                     kPlanListPadding));
             });
     }
-
-    std::optional<PlanList> m_plans;
-    std::shared_ptr<const std::exception> m_error;
-    bool m_refreshing = false;
-    long long m_generation = 0;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -13,27 +13,21 @@ class Container;
 
 namespace xbpanel {
 
-// What a tapped plan card opens, from the card's context.
-using XbPlanOpener = std::function<void(toolkit::BuildContext&, const PlanItem&)>;
-
-// The plans the panel sells, under any unpaid order, each card opening the plan's detail. The
-// list loads each time the page opens; a retry shows the refresh banner until it has loaded.
+// The plans the panel sells, under any unpaid order, each card opening the plan's page to buy
+// it. The list loads each time the page opens; a retry shows the refresh banner until it has
+// loaded.
 class PlanListPage final : public toolkit::StatefulComponent {
 public:
     // From this content width two cards share a row.
     static constexpr double kTwoColumnsFrom = 700;
 
-    explicit PlanListPage(reactive::Container& container, XbPlanOpener openPlan = {})
-        : m_container(container), m_openPlan(std::move(openPlan))
-    {}
+    explicit PlanListPage(reactive::Container& container) : m_container(container) {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const XbPlanOpener& openPlan() const { return m_openPlan; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
-    XbPlanOpener m_openPlan;
 };
 
 // One plan: its name and the first lines of its description, and its lead price.

@@ -6,6 +6,7 @@
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/services/subscription/subscription_session_closer.h"
+#include "app/xboard/widgets/xb_page_push.h"
 
 #include "lumiq_ui/text_field.h"
 #include "lumiq_ui/theme.h"
@@ -54,6 +55,8 @@ protected:
 
     void SetUp() override
     {
+        // Each test's clock starts anew; a push of an earlier test must not hold this one's up.
+        XbPushWindow::shared().forget();
         xboard::InitializeOptions options;
         options.baseUrl = panel.baseUrl();
         options.customStorage = storage;
@@ -120,6 +123,18 @@ protected:
             if (!found && component && box && accept(*component))
                 found = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
         });
+        return found;
+    }
+
+    // How many components of type T are mounted, on every route of the navigator.
+    template <typename T>
+    [[nodiscard]] int mounted()
+    {
+        int found = 0;
+        if (auto* root = dynamic_cast<toolkit::Element*>(m_root.currentContext()))
+            visit(*root, [&found](toolkit::Element& element) {
+                found += dynamic_cast<const T*>(&element.component()) ? 1 : 0;
+            });
         return found;
     }
 

@@ -1,5 +1,7 @@
 #include "app/xboard/pages/plans/plan_list_page.h"
 
+#include "app/xboard/pages/plans/plan_detail_page.h"
+
 #include "tests/app/xboard/pages/panel_page_fixture.h"
 #include "tests/support/panel/scripted_xboard_service.h"
 
@@ -171,6 +173,21 @@ TEST(PlanListRetries, OnlyTheLatestRetryShowsItsPlansAndEndsTheBanner)
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.pump();
     }
+}
+
+TEST_F(PlanListPageTest, ADoubleTapOnACardOpensOnePlanPage)
+{
+    panel.script(kPlanFetchRoute,
+                 plansAnswer(Json::array({planJson(1, "标准版", "", {{"month_price", 1500}})})));
+    showAt(600);
+    ASSERT_TRUE(waitForText(QStringLiteral("标准版")));
+    const auto card = text(QStringLiteral("标准版"));
+    ASSERT_TRUE(card);
+    view->tap(card->bounds.center());
+    view->tap(card->bounds.center());
+    ASSERT_TRUE(waitForText(QStringLiteral("选择计费周期")));
+    settle();
+    EXPECT_EQ(mounted<PlanDetailPage>(), 1);
 }
 
 TEST_F(PlanListPageTest, NoPlansOnSaleSaysSo)
