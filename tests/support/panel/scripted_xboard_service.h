@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void answer(Answer value) { m_standing = std::move(value); }
     void answer(T value) { m_standing = Answer::success(std::move(value)); }
     void fail(XbDomainError error) { m_standing = Answer::failure(std::move(error)); }
+    // Every call throws instead of answering, as a service broken past its own error handling.
+    void raise(std::string message) { m_raise = std::move(message); }
     // The next call waits until the returned gate is completed; its waiter resumes inside
     // complete(), so the test sees the effect at once.
     Gate hold()
@@ -35,6 +38,8 @@ public:
     QCoro::Task<Answer> call(std::string argument = {})
     {
         arguments.push_back(std::move(argument));
+        if (m_raise)
+            throw std::runtime_error(*m_raise);
         if (!m_held.empty()) {
             const Gate gate = m_held.front();
             m_held.pop_front();
@@ -53,6 +58,7 @@ public:
 
 private:
     std::optional<Answer> m_standing;
+    std::optional<std::string> m_raise;
     std::deque<Gate> m_held;
 };
 
@@ -72,6 +78,8 @@ public:
     ScriptedCall<std::vector<std::string>> withdrawMethods;
     ScriptedCall<XbShareLink> shareLink;
     ScriptedCall<std::vector<PlanItem>> plans;
+    ScriptedCall<std::string> orderCreation;
+    ScriptedCall<std::optional<CouponInfo>> coupon;
 
     QCoro::Task<XbResult<std::optional<OrderDetail>>> getOrder(std::string tradeNo) override
     {
@@ -139,15 +147,15 @@ public:
         return unscripted<std::string>();
     }
     QCoro::Task<XbResult<std::vector<PlanItem>>> getPlans() override { return plans.call(); }
-    QCoro::Task<XbResult<std::string>> createOrder(long long, xboard::PlanPeriod,
+    QCoro::Task<XbResult<std::string>> createOrder(long long planId, xboard::PlanPeriod,
                                                    std::optional<std::string>) override
     {
-        return unscripted<std::string>();
+        return orderCreation.call(std::to_string(planId));
     }
-    QCoro::Task<XbResult<std::optional<CouponInfo>>> checkCoupon(std::string, long long,
+    QCoro::Task<XbResult<std::optional<CouponInfo>>> checkCoupon(std::string code, long long,
                                                                  xboard::PlanPeriod) override
     {
-        return unscripted<std::optional<CouponInfo>>();
+        return coupon.call(std::move(code));
     }
     QCoro::Task<XbResult<std::vector<XbNotice>>> getNotices() override
     {

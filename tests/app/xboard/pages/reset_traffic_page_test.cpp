@@ -1,6 +1,7 @@
 #include "app/xboard/pages/plans/reset_traffic_page.h"
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"
+#include "tests/support/panel/scripted_xboard_service.h"
 
 namespace xbpanel {
 namespace {
@@ -84,6 +85,63 @@ TEST_F(ResetTrafficPageTest, AnOrderWhoseAnswerWasLostLeadsToTheOrderListOnce)
     EXPECT_EQ(panel.hits(kResetOrderRoute), 1);
     settle();
     EXPECT_FALSE(shows(QStringLiteral("购买流量重置包")));
+}
+
+// A service that throws needs a fake: the real one turns every failure into an answer.
+TEST(ResetTrafficThrowingService, AnOrderCallThatThrowsLeadsToTheOrderListWithAWarning)
+{
+    auto service = std::make_shared<xbpanel::testing::ScriptedXboardService>();
+    PlanItem plan;
+    plan.id = 1;
+    plan.name = "基础套餐";
+    plan.prices = {{xboard::PlanPeriod::ResetTraffic, 5}};
+    service->plans.answer(std::vector<PlanItem>{plan});
+    service->orderCreation.raise("connection reset after the request was sent");
+    const QSizeF size(600, 900);
+    toolkit::HeadlessView view(size);
+    {
+        reactive::Container container(
+            {xboardServiceProvider.overrideWithValue(
+                 std::shared_ptr<client::XboardService>(service)),
+             authStateProvider.overrideWithValue(AuthState::Authenticated),
+             bootstrapReadyProvider.overrideWithValue(false)},
+            view.timers());
+        toolkit::NavigatorOptions options;
+        const toolkit::ComponentPtr page = std::make_shared<ResetTrafficPage>(container, 1);
+        options.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
+        view.setContent(std::make_shared<lumiq::ViewScope>(
+            size, false, QSizeF(),
+            std::make_shared<lumiq::Theme>(
+                lumiq::testing::kitTheme(),
+                std::make_shared<toolkit::Navigator>(std::move(options)))));
+        const auto settle = [&view] {
+            for (int i = 0; i < 3; ++i) {
+                test_support::drainIdle({&view.timers()});
+                view.advance(std::chrono::milliseconds(400));
+            }
+        };
+        const auto find = [&view](const QString& wanted) -> std::optional<QPointF> {
+            for (const test_support::ShownText& shown : test_support::shownTexts(view))
+                if (shown.text == wanted)
+                    return shown.bounds.center();
+            return std::nullopt;
+        };
+        settle();
+        const std::optional<QPointF> submit = find(QStringLiteral("提交订单"));
+        ASSERT_TRUE(submit);
+        view.tap(*submit);
+        view.pump();
+        reactive::MicrotaskQueue::main().drain();
+        view.pump();
+        EXPECT_TRUE(find(QStringLiteral("订单结果暂未确认，请前往订单记录核对，勿重复提交。")));
+        settle();
+        EXPECT_TRUE(find(QStringLiteral("我的订单")));
+        EXPECT_FALSE(find(QStringLiteral("购买流量重置包")));
+        EXPECT_EQ(service->orderCreation.calls(), 1);
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view.pump();
+    }
 }
 
 class ResetTrafficWideTest : public testing::PanelPageFixture {
