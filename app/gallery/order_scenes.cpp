@@ -9,8 +9,10 @@
 #include "app/xboard/pages/orders/order_payment_page.h"
 #include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
+#include "app/xboard/pages/plans/plan_detail_page.h"
 #include "app/xboard/pages/plans/plan_list_page.h"
 #include "app/xboard/pages/plans/reset_traffic_page.h"
+#include "app/xboard/pages/plans/switch_plan_dialog.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -26,6 +28,7 @@
 #include "reactive/spawn.h"
 #include "reactive/timer_service.h"
 
+#include "tests/support/app/shown_texts.h"
 #include "tests/support/panel/scripted_xboard_service.h"
 
 #include "toolkit/host/headless_view.h"
@@ -393,6 +396,110 @@ ComponentPtr trafficResetScene(QSizeF size, bool states)
              half.width(), half.height(),
              onWindow(half, signedOut,
                       std::make_shared<xbpanel::ResetTrafficPage>(*signedOut->container, 1)))});
+}
+
+namespace {
+
+// A plan described the way operators write: emoji, a coloured line meant for a white page, a
+// link into the panel.
+xbpanel::PlanItem samplePlan()
+{
+    using P = xboard::PlanPeriod;
+    xbpanel::PlanItem plan;
+    plan.id = 2;
+    plan.name = "🇭🇰 香港高级版";
+    plan.transferEnableGb = 300;
+    plan.description =
+        "<h3>🚀 专线直连</h3><p style=\"color: #f5f5f5\">高峰时段不限速，解锁流媒体。</p>"
+        "<ul><li>🇭🇰 香港 IPLC 线路</li><li>5 台设备同时在线</li></ul>"
+        "<p>详见 <a href=\"/#/knowledge\">使用文档</a>。</p>";
+    plan.prices = {{P::Monthly, 30}, {P::Quarterly, 88},  {P::HalfYearly, 168},
+                   {P::Yearly, 288}, {P::TwoYearly, 520}, {P::ResetTraffic, 10}};
+    return plan;
+}
+
+ComponentPtr planDetailOn(QSizeF size, xbpanel::XbPlanPurpose purpose,
+                          const std::shared_ptr<OrderSceneWorld>& world,
+                          xbpanel::PlanItem plan = samplePlan())
+{
+    world->service->orders.answer(xbpanel::XbPagedList<OrderSummary>{});
+    return onWindow(
+        size, world,
+        std::make_shared<xbpanel::PlanDetailPage>(*world->container, std::move(plan), purpose));
+}
+
+} // namespace
+
+ComponentPtr planDetailScene(QSizeF size)
+{
+    return planDetailOn(size, xbpanel::XbPlanPurpose::Buy, std::make_shared<OrderSceneWorld>());
+}
+
+ComponentPtr planRenewalScene(QSizeF size)
+{
+    return planDetailOn(size, xbpanel::XbPlanPurpose::Renew, std::make_shared<OrderSceneWorld>());
+}
+
+ComponentPtr planCouponsScene(QSizeF size)
+{
+    auto accepted = std::make_shared<OrderSceneWorld>();
+    accepted->service->coupon.answer(
+        std::optional(xbpanel::CouponInfo{"SPRING20", 2, 20, std::nullopt, std::nullopt}));
+    auto refused = std::make_shared<OrderSceneWorld>();
+    refused->service->coupon.answer(std::optional<xbpanel::CouponInfo>());
+    // Short enough that the summary shows under the coupon.
+    xbpanel::PlanItem plan = samplePlan();
+    plan.description.clear();
+    plan.prices = {{xboard::PlanPeriod::Monthly, 30}, {xboard::PlanPeriod::Yearly, 288}};
+    // Inside the gallery's 16-pixel margin.
+    const QSizeF half((size.width() - 32 - 16) / 2, size.height() - 32);
+    toolkit::FlexOptions row;
+    row.spacing = 16;
+    return toolkit::Flex::row({toolkit::ConstrainedBox::sized(
+                                   half.width(), half.height(),
+                                   planDetailOn(half, xbpanel::XbPlanPurpose::Buy, accepted, plan)),
+                               toolkit::ConstrainedBox::sized(
+                                   half.width(), half.height(),
+                                   planDetailOn(half, xbpanel::XbPlanPurpose::Buy, refused, plan))},
+                              row);
+}
+
+void checkBothCoupons(toolkit::HeadlessView& view)
+{
+    view.pump();
+    const auto centresOf = [&view](const QString& wanted) {
+        std::vector<QPointF> found;
+        for (const test_support::ShownText& shown : test_support::shownTexts(view))
+            if (shown.text == wanted)
+                found.push_back(shown.bounds.center());
+        return found;
+    };
+    const std::vector<QPointF> fields = centresOf(QStringLiteral("输入优惠码（如有）"));
+    const std::vector<QString> codes{QStringLiteral("SPRING20"), QStringLiteral("EXPIRED")};
+    for (std::size_t index = 0; index < fields.size() && index < codes.size(); ++index) {
+        view.tap(fields[index]);
+        view.pump();
+        view.inputMethod({}, codes[index]);
+        view.pump();
+    }
+    for (const QPointF& check : centresOf(QStringLiteral("验证"))) {
+        view.tap(check);
+        view.pump();
+    }
+    reactive::MicrotaskQueue::main().drain();
+    view.advance(std::chrono::seconds(1));
+}
+
+ComponentPtr planSwitchScene(QSizeF size)
+{
+    auto world = std::make_shared<OrderSceneWorld>();
+    return onWindow(
+        size, world,
+        xbpanel::xbSurface({.fill = toolkit::Color(0x8A000000)}, {},
+                           std::make_shared<toolkit::Align>(toolkit::ConstrainedBox::sized(
+                               kCommissionDialogWidth, std::nullopt,
+                               std::make_shared<xbpanel::SwitchPlanDialog>(
+                                   QStringLiteral("🚀 标准版"), QStringLiteral("🇭🇰 香港高级版"))))));
 }
 
 void letTheQrDialogOpen(toolkit::HeadlessView& view)

@@ -46,4 +46,16 @@ void letTheQrDialogOpen(toolkit::HeadlessView& view);
 // `states`, a plan without a reset beside a page whose sign-in has ended.
 [[nodiscard]] toolkit::ComponentPtr trafficResetScene(QSizeF size, bool states);
 
+// A plan's page with its description and savings: two columns from 840 wide, one over the
+// bottom bar below.
+[[nodiscard]] toolkit::ComponentPtr planDetailScene(QSizeF size);
+// The current plan's page to renew it, with the note and three periods a row.
+[[nodiscard]] toolkit::ComponentPtr planRenewalScene(QSizeF size);
+// Two plan pages side by side, once checkBothCoupons has checked a code on each: accepted (its
+// discount in the summary) and refused.
+[[nodiscard]] toolkit::ComponentPtr planCouponsScene(QSizeF size);
+void checkBothCoupons(toolkit::HeadlessView& view);
+// The question before buying a plan replaces the one that still runs.
+[[nodiscard]] toolkit::ComponentPtr planSwitchScene(QSizeF size);
+
 } // namespace ui::gallery

@@ -198,8 +198,14 @@ ComponentPtr XbCouponSection::build(toolkit::BuildContext& context) const
     lumiq::InputDecoration decoration;
     decoration.hintText = QStringLiteral("输入优惠码（如有）");
     decoration.errorText = m_options.error;
-    decoration.border = std::make_shared<lumiq::AppInputBorder>(
-        toolkit::BorderSide{tokens.outline, 1}, toolkit::BorderRadius::circular(10));
+    // Outlined on the card, not filled as the brand theme's inputs are.
+    const toolkit::BorderRadius corners = toolkit::BorderRadius::circular(10);
+    decoration.filled = false;
+    decoration.border =
+        std::make_shared<lumiq::AppInputBorder>(toolkit::BorderSide{tokens.outline, 1}, corners);
+    decoration.enabledBorder =
+        lumiq::AppInputBorder(toolkit::BorderSide{tokens.outline, 1}, corners);
+    decoration.focusedBorder = lumiq::AppInputBorder(toolkit::BorderSide{primary, 1.5}, corners);
     lumiq::TextFieldOptions field;
     field.controller = m_options.controller;
     field.decoration = std::move(decoration);
