@@ -13,9 +13,9 @@ using xboard::testing::Json;
 using xboard::testing::Script;
 using xboard::testing::TestPanel;
 
-constexpr char kCouponRoute[] = "POST /api/v1/user/coupon/check";
-constexpr char kOrderRoute[] = "POST /api/v1/user/order/save";
-constexpr char kSubscriptionRoute[] = "GET /api/v1/user/getSubscribe";
+constexpr char kDetailCouponRoute[] = "POST /api/v1/user/coupon/check";
+constexpr char kDetailOrderRoute[] = "POST /api/v1/user/order/save";
+constexpr char kDetailProfileRoute[] = "GET /api/v1/user/getSubscribe";
 
 PlanItem planOf(long long id, std::vector<PricePlan> prices, std::string content = {})
 {
@@ -55,9 +55,9 @@ protected:
     // The current plan as the panel reports it.
     void runningPlan(const std::function<void(Json&)>& change)
     {
-        Json body = TestPanel::defaultBody(kSubscriptionRoute);
+        Json body = TestPanel::defaultBody(kDetailProfileRoute);
         change(body["data"]);
-        panel.script(kSubscriptionRoute, Script::json(body));
+        panel.script(kDetailProfileRoute, Script::json(body));
     }
     bool typeCoupon(const QString& code)
     {
@@ -98,7 +98,7 @@ TEST_F(PlanDetailPageTest, ABlankCouponIsRefusedWithoutAskingThePanel)
     ASSERT_TRUE(tapText(QStringLiteral("验证")));
     settle();
     EXPECT_TRUE(shows(QStringLiteral("请输入优惠码")));
-    EXPECT_EQ(panel.hits(kCouponRoute), 0);
+    EXPECT_EQ(panel.hits(kDetailCouponRoute), 0);
 }
 
 TEST_F(PlanDetailPageTest, AnAppliedCouponShowsItsDiscountUntilTheCodeOrThePeriodChanges)
@@ -121,14 +121,14 @@ TEST_F(PlanDetailPageTest, AnAppliedCouponShowsItsDiscountUntilTheCodeOrThePerio
         EXPECT_FALSE(shows(QStringLiteral("优惠券已应用")));
         EXPECT_FALSE(shows(QStringLiteral("优惠（预估）")));
     }
-    const std::vector<xboard::testing::RecordedRequest> sent = panel.requests(kCouponRoute);
+    const std::vector<xboard::testing::RecordedRequest> sent = panel.requests(kDetailCouponRoute);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_NE(sent[0].body.find("WELCOME"), std::string::npos) << sent[0].body;
 }
 
 TEST_F(PlanDetailPageTest, ACouponThePanelRefusesReadsInvalid)
 {
-    panel.script(kCouponRoute, Script::refusal(422, "优惠券不存在"));
+    panel.script(kDetailCouponRoute, Script::refusal(422, "优惠券不存在"));
     open(premiumPlan());
     ASSERT_TRUE(typeCoupon(QStringLiteral("NOPE")));
     ASSERT_TRUE(tapText(QStringLiteral("验证")));
@@ -137,9 +137,9 @@ TEST_F(PlanDetailPageTest, ACouponThePanelRefusesReadsInvalid)
 
 TEST_F(PlanDetailPageTest, APeriodChangeDuringACheckStopsItsSpinnerAndDropsItsAnswer)
 {
-    Script held = Script::json(TestPanel::defaultBody(kCouponRoute));
+    Script held = Script::json(TestPanel::defaultBody(kDetailCouponRoute));
     held.hang = true;
-    panel.queue(kCouponRoute, held);
+    panel.queue(kDetailCouponRoute, held);
     open(premiumPlan());
     ASSERT_TRUE(typeCoupon(QStringLiteral("WELCOME")));
     ASSERT_TRUE(tapText(QStringLiteral("验证")));
@@ -180,14 +180,14 @@ TEST_F(PlanDetailPageTest, ADifferentPlanWhileTheCurrentRunsAsksFirstAndADismiss
     view->tap(QPointF(8, 8));
     settle();
     EXPECT_FALSE(shows(QStringLiteral("确认更换套餐？")));
-    EXPECT_EQ(panel.hits(kOrderRoute), 0);
+    EXPECT_EQ(panel.hits(kDetailOrderRoute), 0);
 
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("确认更换")));
     ASSERT_TRUE(tapText(QStringLiteral("确认更换")));
     ASSERT_TRUE(waitForText(QStringLiteral("订单详情")));
     settle();
-    EXPECT_EQ(panel.hits(kOrderRoute), 1);
+    EXPECT_EQ(panel.hits(kDetailOrderRoute), 1);
     // The payment page took the detail's place.
     EXPECT_FALSE(shows(QStringLiteral("选择计费周期")));
 }
@@ -211,19 +211,19 @@ TEST_F(PlanDetailPageTest, AnOrderThatReplacesNothingGoesStraightToPayment)
         SCOPED_TRACE(c.name);
         runningPlan(c.running);
         container.invalidate(userProfileProvider);
-        const int before = panel.hits(kOrderRoute);
+        const int before = panel.hits(kDetailOrderRoute);
         open(planOf(c.planId, {{P::Monthly, 10}}), c.purpose);
         ASSERT_TRUE(tapText(c.purpose == XbPlanPurpose::Renew ? QStringLiteral("确认续费")
                                                               : QStringLiteral("提交订单")));
         ASSERT_TRUE(waitForText(QStringLiteral("订单详情")));
         EXPECT_FALSE(shows(QStringLiteral("确认更换套餐？")));
-        EXPECT_EQ(panel.hits(kOrderRoute), before + 1);
+        EXPECT_EQ(panel.hits(kDetailOrderRoute), before + 1);
     }
 }
 
 TEST_F(PlanDetailPageTest, ARefusedOrderToastsItsReasonAndStays)
 {
-    panel.script(kOrderRoute, Script::refusal(400, "存在未付款订单"));
+    panel.script(kDetailOrderRoute, Script::refusal(400, "存在未付款订单"));
     open(planOf(1, {{P::Monthly, 10}}));
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("提交订单失败：存在未付款订单")));
@@ -232,12 +232,12 @@ TEST_F(PlanDetailPageTest, ARefusedOrderToastsItsReasonAndStays)
 
 TEST_F(PlanDetailPageTest, AnUnconfirmedOrderToastsAndLeadsToTheOrderList)
 {
-    panel.script(kOrderRoute, Script::dropped());
+    panel.script(kDetailOrderRoute, Script::dropped());
     open(planOf(1, {{P::Monthly, 10}}));
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("我的订单")));
     settle();
-    EXPECT_EQ(panel.hits(kOrderRoute), 1);
+    EXPECT_EQ(panel.hits(kDetailOrderRoute), 1);
     EXPECT_FALSE(shows(QStringLiteral("选择计费周期")));
 }
 
@@ -247,9 +247,9 @@ class PlanOrderDroppedTest : public PlanDetailPageTest {
 protected:
     void expectDroppedAfter(const std::function<void()>& change)
     {
-        Script held = Script::json(TestPanel::defaultBody(kOrderRoute));
+        Script held = Script::json(TestPanel::defaultBody(kDetailOrderRoute));
         held.hang = true;
-        panel.queue(kOrderRoute, held);
+        panel.queue(kDetailOrderRoute, held);
         open(planOf(1, {{P::Monthly, 10}}));
         ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
         ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 1; }));

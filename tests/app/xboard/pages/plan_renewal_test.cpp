@@ -15,8 +15,8 @@ using xboard::testing::Json;
 using xboard::testing::Script;
 using xboard::testing::TestPanel;
 
-constexpr char kSubscriptionRoute[] = "GET /api/v1/user/getSubscribe";
-constexpr char kPlansRoute[] = "GET /api/v1/user/plan/fetch";
+constexpr char kRenewalProfileRoute[] = "GET /api/v1/user/getSubscribe";
+constexpr char kRenewalPlansRoute[] = "GET /api/v1/user/plan/fetch";
 
 // The Mine tab's renewal action, reduced to its button.
 class RenewButton final : public toolkit::StatelessComponent {
@@ -41,9 +41,9 @@ class PlanRenewalTest : public testing::PanelPageFixture {
 protected:
     void runningPlan(const Json& planId)
     {
-        Json body = TestPanel::defaultBody(kSubscriptionRoute);
+        Json body = TestPanel::defaultBody(kRenewalProfileRoute);
         body["data"]["plan_id"] = planId;
-        panel.script(kSubscriptionRoute, Script::json(body));
+        panel.script(kRenewalProfileRoute, Script::json(body));
     }
     // Shows the button while the profile loads, as the Mine tab keeps it loaded.
     void showButton()
@@ -104,31 +104,31 @@ TEST_F(PlanRenewalTest, APlanNoLongerSoldOrNoPlanAtAllShowsThePlanList)
 
 TEST_F(PlanRenewalTest, NothingOpensWhileTheProfileLoadsOrAfterItFailed)
 {
-    Script held = Script::json(TestPanel::defaultBody(kSubscriptionRoute));
+    Script held = Script::json(TestPanel::defaultBody(kRenewalProfileRoute));
     held.hang = true;
-    panel.queue(kSubscriptionRoute, held);
+    panel.queue(kRenewalProfileRoute, held);
     container.invalidate(userProfileProvider);
     showButton();
     ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 1; }));
     ASSERT_TRUE(renew());
     EXPECT_TRUE(shows(QStringLiteral("续费套餐")));
-    EXPECT_EQ(panel.hits(kPlansRoute), 0);
+    EXPECT_EQ(panel.hits(kRenewalPlansRoute), 0);
     panel.releaseHangs();
     ASSERT_TRUE(profileSettled());
 
     // A refresh that failed keeps the earlier plan, which may no longer be the user's.
-    panel.script(kSubscriptionRoute, Script::refusal(500, "服务繁忙"));
+    panel.script(kRenewalProfileRoute, Script::refusal(500, "服务繁忙"));
     container.invalidate(userProfileProvider);
     ASSERT_TRUE(profileSettled());
     ASSERT_TRUE(container.read(userProfileProvider).hasError());
     ASSERT_TRUE(renew());
     EXPECT_TRUE(shows(QStringLiteral("续费套餐")));
-    EXPECT_EQ(panel.hits(kPlansRoute), 0);
+    EXPECT_EQ(panel.hits(kRenewalPlansRoute), 0);
 }
 
 TEST_F(PlanRenewalTest, AFailedLoadOffersARetryInsideTheLoader)
 {
-    panel.queue(kPlansRoute, Script::refusal(400, "套餐暂不可用"));
+    panel.queue(kRenewalPlansRoute, Script::refusal(400, "套餐暂不可用"));
     showButton();
     ASSERT_TRUE(profileSettled());
     ASSERT_TRUE(renew());
