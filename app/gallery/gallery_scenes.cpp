@@ -29,6 +29,7 @@
 #include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/panel_shell_scenes.h"
+#include "app/gallery/proxies_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/rule_scenes.h"
@@ -131,6 +132,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
         {"speed-mode", {speedModeScene, kSpeedModeSceneSize}},
+        // The running test's indicator turns.
+        {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
         // The connecting button's indicator turns.
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         // Once the pages have come in.
