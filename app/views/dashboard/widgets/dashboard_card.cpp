@@ -65,6 +65,13 @@ ComponentPtr DashboardCard::build(toolkit::BuildContext& context) const
                             std::move(content));
     if (m_options.clipBehavior != toolkit::ClipBehavior::None)
         content = toolkit::ClipPath::shape(shape, std::move(content), m_options.clipBehavior);
+    if (m_options.side)
+        content = std::make_shared<toolkit::DecoratedBox>(
+            toolkit::ShapeDecoration{.color = toolkit::Color(0),
+                                     .gradient = {},
+                                     .shape = shape->withSide(*m_options.side),
+                                     .shadows = {}},
+            std::move(content), toolkit::DecorationPosition::Foreground);
     ComponentPtr card = std::make_shared<toolkit::DecoratedBox>(
         toolkit::ShapeDecoration{.color = colors.card,
                                  .gradient = {},

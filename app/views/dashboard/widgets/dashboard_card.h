@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
+#include "toolkit/painting/border_side.h"
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color.h"
 #include "toolkit/painting/edge_insets.h"
@@ -21,6 +22,8 @@ struct DashboardCardOptions {
     // With a tap the whole card presses; without, it is one container for assistive technology.
     std::function<void()> onTap = {};
     QString semanticLabel = {};
+    // An outline of the card's shape drawn over its content: a card that marks a state.
+    std::optional<toolkit::BorderSide> side = {};
     toolkit::ClipBehavior clipBehavior = toolkit::ClipBehavior::None;
 };
 

@@ -8,6 +8,7 @@
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/dashboard_fit_text.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/line_chart.h"
@@ -115,11 +116,7 @@ ComponentPtr speedFigure(toolkit::BuildContext& context, double speed, lumiq::Ap
         QString::fromStdString(show.value),
         dashboardFigureStyle(context, style),
         {toolkit::TextSpan{" " + QString::fromStdString(show.rateUnit()), unit, {}}}};
-    toolkit::TextOptions options;
-    options.maxLines = 1;
-    options.overflow = toolkit::TextOverflow::Clip;
-    options.softWrap = false;
-    return std::make_shared<toolkit::Text>(std::move(span), options);
+    return std::make_shared<DashboardFitText>(std::move(span));
 }
 
 QString peakText(const l10n::AppLocalizations& words, double peak)

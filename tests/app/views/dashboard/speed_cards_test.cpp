@@ -167,6 +167,30 @@ TEST_F(SpeedCardsTest, ACompactRowGivesTheChartLessRoomAndTheFigureASmallerStyle
     EXPECT_DOUBLE_EQ(charts().front().second.height(), 88);
 }
 
+// At 320 wide a tile is narrower than "1013.7 KB/s" in the figure style: the figure is drawn
+// smaller, whole, rather than cut at the tile's edge.
+TEST_F(SpeedCardsTest, TheNarrowCardShrinksAFourDigitSpeedToFitItsTile)
+{
+    show(std::make_shared<NetworkSpeedCard>(container), DashboardDensity::Mobile, {320, 400});
+    sample(1'038'029, 1'038'029);
+    ASSERT_EQ(std::ranges::count(texts(), QString("1013.7 KB/s")), 2);
+    // The card fills the 320 wide box at the view's left edge.
+    const QRectF card(0, 0, 320, 400);
+    int figures = 0;
+    visitSpeedElements(element(), [&](toolkit::Element& child) {
+        const auto* text = dynamic_cast<const toolkit::Text*>(&child.component());
+        if (!text || text->span().toPlainText() != "1013.7 KB/s")
+            return;
+        ++figures;
+        const toolkit::RenderBox& box = *child.findRenderBox();
+        const QRectF shown = box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size()));
+        EXPECT_GT(box.size().width(), shown.width() + 1) << "laid out whole, drawn smaller";
+        const double tileEnd = shown.left() < card.center().x() ? card.center().x() : card.right();
+        EXPECT_LE(shown.right(), tileEnd);
+    });
+    EXPECT_EQ(figures, 2);
+}
+
 TEST_F(SpeedCardsTest, ADownloadThroughTheMixedPortShowsItsSpeedAndTotal)
 {
     const QByteArray body(3 * 1024 * 1024, 'x');

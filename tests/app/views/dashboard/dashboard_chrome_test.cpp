@@ -1,0 +1,156 @@
+#include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/dashboard_fit_text.h"
+#include "app/views/dashboard/widgets/dashboard_switch_row.h"
+
+#include "app/views/dashboard/dashboard_glyphs.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/shape_badge.h"
+#include "lumiq_ui/switch.h"
+#include "lumiq_ui/tooltip_text.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace dashboard::chrome_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+QRectF boundsInView(const toolkit::RenderBox& box)
+{
+    return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size()));
+}
+
+// Chrome pieces alone on a kit page, at the top left of a box of the given width.
+class DashboardChromeTest : public ::testing::Test {
+protected:
+    void show(double width, toolkit::ComponentPtr piece)
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view.advance(16ms);
+        view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+            .home = std::make_shared<toolkit::Align>(
+                std::make_shared<toolkit::Padding>(
+                    toolkit::EdgeInsets::all(20),
+                    toolkit::ConstrainedBox::sized(
+                        width, std::nullopt,
+                        std::make_shared<toolkit::Align>(piece, toolkit::Alignment::topLeft,
+                                                         std::nullopt, std::nullopt, slot.key()))),
+                toolkit::Alignment::topLeft),
+            .theme = lumiq::testing::kitTheme()}));
+        view.advance(400ms);
+    }
+    template <typename T>
+    toolkit::Element* find()
+    {
+        toolkit::Element* found = nullptr;
+        std::function<void(toolkit::Element&)> walk = [&](toolkit::Element& element) {
+            if (!found && dynamic_cast<const T*>(&element.component()))
+                found = &element;
+            element.visitChildren(walk);
+        };
+        walk(static_cast<toolkit::Element&>(*slot.currentContext()));
+        return found;
+    }
+    // The natural width of a text in the style the tests fit.
+    double naturalWidth(const QString& text)
+    {
+        double width = 0;
+        show(1000, std::make_shared<toolkit::Text>(text, style));
+        width = find<toolkit::Text>()->findRenderBox()->size().width();
+        return width;
+    }
+
+    toolkit::TextStyle style = [] {
+        toolkit::TextStyle big;
+        big.fontSize = 28;
+        return big;
+    }();
+    toolkit::HeadlessView view{{800, 300}};
+    toolkit::GlobalKey slot;
+};
+
+TEST_F(DashboardChromeTest, FitTextShrinksUpToFourThirdsAndEllipsizesBeyondWithATooltip)
+{
+    const QString text = "1013.7 KB/s";
+    const double natural = naturalWidth(text);
+    ASSERT_GT(natural, 100);
+    struct Case {
+        const char* name;
+        double width;
+        bool tooltip;
+        // None: whatever an ellipsized line takes.
+        double shownWidth;
+    };
+    const Case cases[] = {
+        {"room to spare", natural + 20, false, natural},
+        {"a little short: shrunk", natural * 0.8, false, natural * 0.8},
+        {"four thirds: still shrunk", natural * 0.75 + 0.5, false, natural * 0.75 + 0.5},
+        {"beyond: cut", natural * 0.7, true, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        show(row.width, std::make_shared<DashboardFitText>(text, style));
+        EXPECT_EQ(find<lumiq::TooltipText>() != nullptr, row.tooltip);
+        const toolkit::RenderBox& box = *find<DashboardFitText>()->findRenderBox();
+        if (row.shownWidth > 0) {
+            EXPECT_NEAR(box.size().width(), row.shownWidth, 0.5);
+        }
+        EXPECT_LE(boundsInView(box).right(), 20 + row.width + 0.5) << "never past its width";
+    }
+}
+
+TEST_F(DashboardChromeTest, ASwitchRowShowsItsBadgeOnlyWhenAskedAndSwitchesFromAnywhere)
+{
+    std::vector<bool> changes;
+    for (const bool badge : {true, false}) {
+        SCOPED_TRACE(badge ? "badge" : "no badge");
+        show(360, std::make_shared<DashboardSwitchRow>(DashboardSwitchRowOptions{
+                      .icon = shieldGlyph(),
+                      .title = "System proxy",
+                      .subtitle = "127.0.0.1:7890",
+                      .value = false,
+                      .onChanged = [&](bool on) { changes.push_back(on); },
+                      .showBadge = badge}));
+        EXPECT_EQ(find<lumiq::ShapeBadge>() != nullptr, badge);
+        const QRectF row = boundsInView(*find<DashboardSwitchRow>()->findRenderBox());
+        const QRectF knob = boundsInView(*find<lumiq::Switch>()->findRenderBox());
+        EXPECT_EQ(knob.center(), QPointF(row.right() - 12 - 26, row.center().y()))
+            << "the switch's slot at the row's end";
+        view.tap(knob.center());
+        view.advance(400ms);
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{true, true}));
+}
+
+TEST_F(DashboardChromeTest, ACardsOutlineIsDrawnOverItsContent)
+{
+    const toolkit::Color red(0xFFFF0000);
+    show(200, toolkit::ConstrainedBox::sized(
+                  200, 120,
+                  std::make_shared<DashboardCard>(
+                      DashboardCardOptions{.padding = toolkit::EdgeInsets{},
+                                           .side = toolkit::BorderSide{red, 3}},
+                      toolkit::DecoratedBox::colored(toolkit::Color(0xFF0000FF)))));
+    const QImage image = view.render();
+    const double dpr = image.devicePixelRatio();
+    const auto at = [&](double x, double y) {
+        return image.pixelColor(QPoint(int(x * dpr), int(y * dpr)));
+    };
+    EXPECT_GT(at(20 + 1.5, 20 + 60).red(), 200) << "the outline over the content's edge";
+    EXPECT_LT(at(20 + 1.5, 20 + 60).blue(), 60);
+    EXPECT_GT(at(20 + 100, 20 + 60).blue(), 200) << "the content inside it";
+}
+
+} // namespace
+} // namespace dashboard::chrome_test
