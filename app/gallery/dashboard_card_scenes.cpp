@@ -14,6 +14,8 @@
 #include "app/views/dashboard/widgets/core_status_button.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
+#include "app/views/dashboard/widgets/update_status_button.h"
+#include "app/views/dashboard/widgets/update_status_slot.h"
 
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -209,6 +211,36 @@ ComponentPtr coreStatusScene()
 {
     return sceneWindow(kCoreStatusSceneSize,
                        packedColumn({coreStatusRow(false), coreStatusRow(true)}, 16));
+}
+
+// One phase of the update: its card as the narrow list shows it beside its button as the wide
+// page's actions do.
+ComponentPtr updateStatusRow(models::UpdateDownload download)
+{
+    return board(
+        [download](reactive::Container& container) {
+            container.notifier(providers::updateDownloadStateProvider)->setState(download);
+        },
+        [](reactive::Container& container) -> ComponentPtr {
+            return packedRow(
+                {inDensity(DashboardDensity::Mobile, 360,
+                           std::make_shared<UpdateStatusSlot>(container, 0)),
+                 toolkit::ConstrainedBox::sized(200, 48,
+                                                std::make_shared<toolkit::Align>(
+                                                    std::make_shared<UpdateStatusButton>(container),
+                                                    toolkit::Alignment::centerRight))},
+                24);
+        });
+}
+
+ComponentPtr updateStatusScene()
+{
+    constexpr std::int64_t kMiB = 1024 * 1024;
+    return sceneWindow(
+        kUpdateStatusSceneSize,
+        packedColumn({updateStatusRow(models::UpdateDownloading{"v2.0.1", 3 * kMiB, 10 * kMiB}),
+                      updateStatusRow(models::UpdateReady{"v2.0.1", "/tmp/update/setup.bin"})},
+                     24));
 }
 
 } // namespace ui::gallery

@@ -16,4 +16,9 @@ inline constexpr QSizeF kSpeedModeSceneSize{32 + 1000, 32 + 520};
 [[nodiscard]] toolkit::ComponentPtr coreStatusScene();
 inline constexpr QSizeF kCoreStatusSceneSize{32 + 680, 32 + 160};
 
+// The update's narrow card and wide button while a download is a third done, and once it is
+// ready to install.
+[[nodiscard]] toolkit::ComponentPtr updateStatusScene();
+inline constexpr QSizeF kUpdateStatusSceneSize{32 + 800, 32 + 420};
+
 } // namespace ui::gallery

@@ -8,6 +8,7 @@
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/dashboard_chip.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
+#include "app/views/dashboard/widgets/dashboard_switch_row.h"
 
 #include "lumiq_ui/dashboard_connected_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -98,11 +99,28 @@ public:
                          std::make_shared<toolkit::Text>(
                              "192.168.1.20",
                              dashboardFigureStyle(context, lumiq::AppTextStyle::Title2)))));
+        ComponentPtr switches = fixedWidth(
+            300, std::make_shared<DashboardCard>(
+                     DashboardCardOptions{.side = toolkit::BorderSide{colors.mutedAccent, 2}},
+                     packedColumn({std::make_shared<DashboardSwitchRow>(
+                                       DashboardSwitchRowOptions{.icon = takeoverGlyph(),
+                                                                 .title = "System proxy",
+                                                                 .subtitle = "127.0.0.1:7890",
+                                                                 .value = true,
+                                                                 .onChanged = [](bool) {}}),
+                                   std::make_shared<DashboardSwitchRow>(DashboardSwitchRowOptions{
+                                       .icon = shieldGlyph(),
+                                       .title = "Virtual network interface",
+                                       .value = false,
+                                       .onChanged = [](bool) {},
+                                       .showBadge = false})},
+                                  8)));
         return toolkit::DecoratedBox::colored(
             colors.page,
             std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets::all(24),
-                packedColumn({cards, chips, packedRow({std::make_shared<SegmentRow>(), block}, 16)},
+                packedColumn({cards, chips,
+                              packedRow({std::make_shared<SegmentRow>(), block, switches}, 16)},
                              24)));
     }
 };

@@ -12,8 +12,9 @@ namespace ui::gallery {
 inline constexpr QSizeF kDashboardWideSceneSize{32 + 1280, 32 + 720};
 inline constexpr QSizeF kDashboardNarrowSceneSize{32 + 600, 32 + 720};
 
-// The cards' chrome: headers in each density, chips of each tone, a segmented row and blocks.
+// The cards' chrome: headers in each density, chips of each tone, a segmented row, blocks,
+// and switch rows with and without their badge in an outlined card.
 [[nodiscard]] toolkit::ComponentPtr dashboardChromeScene();
-inline constexpr QSizeF kDashboardChromeSceneSize{32 + 1000, 32 + 400};
+inline constexpr QSizeF kDashboardChromeSceneSize{32 + 1100, 32 + 460};
 
 } // namespace ui::gallery

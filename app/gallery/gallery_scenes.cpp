@@ -136,6 +136,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
         // The connecting button's indicator turns.
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
+        {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
