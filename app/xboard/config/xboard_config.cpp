@@ -21,7 +21,7 @@ std::string trimmed(const std::string& text)
 XboardConfig XboardConfig::shipped(std::optional<std::string> keyText)
 {
     XboardConfig config;
-    config.enabled = true;
+    config.enabled = build::kPanelEnabled;
     config.brandName = "Ombrel加速";
     config.userAgent = "Ombrel/0.1.0 pelaxon";
     config.apiBaseUrl = build::kPanelOrigin;
