@@ -4,17 +4,38 @@
 #include "app/manager/locale_manager.h"
 #include "app/manager/theme_manager.h"
 #include "app/manager/window_header_container.h"
+#include "app/pages/editor/preview_profile_view.h"
 #include "app/pages/editor/quick_editor_page.h"
 #include "app/pages/home/home_page.h"
+#include "app/providers/actions/setup_action.h"
 #include "app/providers/navigation_state.h"
+#include "app/providers/screen_actions.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/dashboard/dashboard_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/profiles/profiles_view.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/shell/sheets/xb_window_header_brand.h"
 
 namespace application {
+namespace {
+
+// The pages the profile screens open that live outside their folder, as far as they are built.
+std::shared_ptr<const profiles_view::ProfilePages> profilePages()
+{
+    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    pages->runtimeConfig = [](reactive::Container& container,
+                              models::Profile profile) -> toolkit::ComponentPtr {
+        return std::make_shared<editor_page::PreviewProfileView>(
+            container, std::move(profile), [&container](std::int64_t id) {
+                return providers::setupActionOf(container).previewProfileYaml(id);
+            });
+    };
+    return pages;
+}
+
+} // namespace
 
 reactive::Override startFrameSections(std::function<reactive::Container&()> container)
 {
@@ -24,6 +45,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
         {models::PageLabel::Dashboard,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<dashboard::DashboardView>(container());
+         }},
+        {models::PageLabel::Profiles,
+         [container, pages = profilePages()](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<profiles_view::ProfilesView>(container(), pages);
          }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {

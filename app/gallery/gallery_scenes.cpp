@@ -29,6 +29,7 @@
 #include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/panel_shell_scenes.h"
+#include "app/gallery/profiles_scenes.h"
 #include "app/gallery/proxies_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
@@ -159,6 +160,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"issues", {issuesScene, kIssuesSceneSize, {}, {}, 1000}},
         // Once both sheets have come in.
         {"failure-details", {failureDetailsScene, kIssuesSceneSize, openTheFailureDetails}},
+        // Once the custom profile's group count is read; the updating card's indicator turns.
+        {"profiles", {profilesScene, kProfilesSceneSize, settleProfiles, {}, 0, true}},
+        {"profile-menu", {profileMenuScene, kProfilesSceneSize, openAProfileMenu, {}, 0, true}},
+        {"add-menu", {addMenuScene, kProfilesSceneSize, openTheAddMenu, {}, 0, true}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},
         // The running feeds keep polling once their first answers are in.

@@ -37,4 +37,14 @@ ProxiesAction& proxiesActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).proxies, "proxies");
 }
 
+ProfilesAction& profilesActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).profiles, "profiles");
+}
+
+presentation::Picker& pickerOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).picker, "picker");
+}
+
 } // namespace providers

@@ -4,6 +4,9 @@
 
 #include "reactive/provider.h"
 
+namespace presentation {
+class Picker;
+}
 namespace reactive {
 class Container;
 }
@@ -12,6 +15,7 @@ namespace providers {
 
 class CommonAction;
 class CoreAction;
+class ProfilesAction;
 class ProxiesAction;
 class SetupAction;
 
@@ -22,6 +26,8 @@ struct ScreenActions {
     CoreAction* core = nullptr;
     CommonAction* common = nullptr;
     ProxiesAction* proxies = nullptr;
+    ProfilesAction* profiles = nullptr;
+    presentation::Picker* picker = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -37,5 +43,7 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] CoreAction& coreActionOf(reactive::Container& container);
 [[nodiscard]] CommonAction& commonActionOf(reactive::Container& container);
 [[nodiscard]] ProxiesAction& proxiesActionOf(reactive::Container& container);
+[[nodiscard]] ProfilesAction& profilesActionOf(reactive::Container& container);
+[[nodiscard]] presentation::Picker& pickerOf(reactive::Container& container);
 
 } // namespace providers

@@ -1,0 +1,227 @@
+#include "app/gallery/profiles_scenes.h"
+
+#include "app/common/app_state.h"
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/gallery/scene_layout.h"
+#include "app/gallery/scene_window.h"
+#include "app/models/settings/config.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/profile_lists_provider.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/store_feed.h"
+#include "app/providers/updating_keys.h"
+#include "app/views/profiles/profiles_view.h"
+
+#include "reactive/container.h"
+#include "reactive/timer_service.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+
+constexpr std::int64_t kCustomProfile = 5;
+
+// A fixed list of profiles, as a store that has read them.
+class FixedProfiles final : public providers::StoreFeed<providers::Profiles> {
+public:
+    explicit FixedProfiles(providers::Profiles profiles) : m_profiles(std::move(profiles)) {}
+    std::optional<providers::Profiles> current() const override { return m_profiles; }
+    std::exception_ptr error() const override { return nullptr; }
+    void subscribe(QObject*, std::function<void()>) override {}
+
+private:
+    providers::Profiles m_profiles;
+};
+
+models::DateTime minutesAgo(int minutes)
+{
+    return models::DateTime::fromMillisecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
+                                                        std::int64_t(minutes) * 60'000);
+}
+
+providers::Profiles sceneProfiles()
+{
+    models::Profile office = models::Profile::create(1, "Office", "https://sub.example.com/office");
+    office.subscriptionInfo = models::SubscriptionInfo{
+        .upload = 536870912, .download = 1073741824, .total = 10737418240, .expire = 4102444800};
+    office.lastUpdateDate = minutesAgo(5);
+    models::Profile travel = models::Profile::create(2, "Travel", "https://sub.example.com/travel");
+    travel.subscriptionInfo = models::SubscriptionInfo{.total = 0};
+    travel.lastUpdateDate = minutesAgo(180);
+    models::Profile old = models::Profile::create(3, "Old plan", "https://sub.example.com/old");
+    old.subscriptionInfo = models::SubscriptionInfo{
+        .upload = 0, .download = 21474836480, .total = 21474836480, .expire = 946684800};
+    old.lastUpdateDate = minutesAgo(60 * 24 * 40);
+    models::Profile laptop = models::Profile::create(4, "Laptop");
+    laptop.lastUpdateDate = minutesAgo(60 * 24 * 2);
+    models::Profile mine = models::Profile::create(kCustomProfile, "Hand-made");
+    mine.type = models::ProfileType::Custom;
+    return {office, travel, old, laptop, mine};
+}
+
+// One window's run: a container over a fixed profile list and a database holding the custom
+// profile's one group, with the second card updating.
+struct ProfilesSceneWorld {
+    explicit ProfilesSceneWorld(providers::Profiles list) : profiles(std::move(list))
+    {
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&profiles));
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        overrides.push_back(providers::globalStateProvider.overrideWithValue(&global));
+        overrides.push_back(providers::databaseAccessProvider.overrideWithValue(
+            providers::DatabaseAccess{.executor = &executor}));
+        container = std::make_unique<reactive::Container>(std::move(overrides), timers);
+        global.setContainer(*container);
+        container->notifier(providers::currentProfileIdProvider)->setState(1);
+        (void)container->notifier(providers::updatingKeysProvider)->acquire("profile_2");
+    }
+
+    [[nodiscard]] bool hasSettled() const
+    {
+        return container->read(providers::profileGroupsCountProvider(kCustomProfile)).has_value();
+    }
+
+    QTemporaryDir dir;
+    database::Executor executor{[path = dir.filePath("scene.sqlite").toStdString()] {
+        auto connection = database::Connection::open(path);
+        database::createSchema(*connection);
+        // The group belongs to a stored profile.
+        database::ProfilesDao::upsert(*connection, sceneProfiles().back());
+        models::ProxyGroup group;
+        group.name = "Proxy";
+        database::ProxyGroupsDao::addGroup(*connection, kCustomProfile, std::nullopt, group);
+        return connection;
+    }};
+    FixedProfiles profiles;
+    reactive::VirtualTimerService timers;
+    providers::GlobalState global{sceneDialogs()};
+    std::unique_ptr<reactive::Container> container;
+};
+
+// The worlds of the scene last built, for the acts that wait for them.
+std::vector<std::weak_ptr<ProfilesSceneWorld>>& profilesSceneWorlds()
+{
+    static std::vector<std::weak_ptr<ProfilesSceneWorld>> worlds;
+    return worlds;
+}
+
+// Keeps the worlds alive as long as the scene is shown.
+class ProfilesSceneRoot final : public toolkit::StatelessComponent {
+public:
+    ProfilesSceneRoot(std::vector<std::shared_ptr<ProfilesSceneWorld>> worlds, ComponentPtr child)
+        : m_worlds(std::move(worlds)), m_child(std::move(child))
+    {}
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext&) const override { return m_child; }
+
+private:
+    std::vector<std::shared_ptr<ProfilesSceneWorld>> m_worlds;
+    ComponentPtr m_child;
+};
+
+ComponentPtr profilesWindows()
+{
+    std::vector<std::shared_ptr<ProfilesSceneWorld>> worlds{
+        std::make_shared<ProfilesSceneWorld>(sceneProfiles()),
+        std::make_shared<ProfilesSceneWorld>(sceneProfiles())};
+    profilesSceneWorlds() = {worlds[0], worlds[1]};
+    // Every page the cards open is there, so that the menus show every entry built.
+    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    pages->runtimeConfig = [](reactive::Container&, models::Profile) -> ComponentPtr {
+        return nullptr;
+    };
+    std::vector<ComponentPtr> windows;
+    const QSizeF sizes[] = {{1280, 720}, {600, 720}};
+    for (std::size_t i = 0; i < worlds.size(); ++i)
+        windows.push_back(std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = sizes[i],
+            .home = std::make_shared<profiles_view::ProfilesView>(*worlds[i]->container, pages)}));
+    return std::make_shared<ProfilesSceneRoot>(std::move(worlds), sceneWindowRow(windows, 16));
+}
+
+// Where the view lays out `text`, the first time it does.
+std::optional<QPointF> centreOfText(toolkit::RenderObject& at, const QString& text)
+{
+    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at);
+        paragraph && paragraph->text().toPlainText() == text)
+        return paragraph->transformTo(nullptr)
+            .mapRect(QRectF(QPointF(), paragraph->size()))
+            .center();
+    std::optional<QPointF> found;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = centreOfText(child, text);
+    });
+    return found;
+}
+
+} // namespace
+
+ComponentPtr profilesScene()
+{
+    return profilesWindows();
+}
+
+ComponentPtr profileMenuScene()
+{
+    return profilesWindows();
+}
+
+ComponentPtr addMenuScene()
+{
+    return profilesWindows();
+}
+
+void settleProfiles(toolkit::HeadlessView& view)
+{
+    // The group count comes from the database worker; the clock stands still meanwhile.
+    for (int turn = 0; turn < 2000; ++turn) {
+        bool settled = true;
+        for (const auto& world : profilesSceneWorlds())
+            if (const auto shown = world.lock(); shown && !shown->hasSettled())
+                settled = false;
+        if (settled)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    view.advance(std::chrono::milliseconds(600));
+}
+
+void openAProfileMenu(toolkit::HeadlessView& view)
+{
+    settleProfiles(view);
+    if (const auto office = centreOfText(view.root().renderView(), "Office")) {
+        view.pointerDown(*office, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+        view.pointerUp(*office, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    }
+    view.advance(std::chrono::milliseconds(500));
+    if (const auto more = centreOfText(view.root().renderView(), "More"))
+        view.tap(*more);
+    view.advance(std::chrono::milliseconds(500));
+}
+
+void openTheAddMenu(toolkit::HeadlessView& view)
+{
+    settleProfiles(view);
+    // The narrow window's floating button, 16 in from its corner.
+    view.tap({16 + 1280 + 16 + 600 - 16 - 20, 16 + 720 - 16 - 20});
+    view.advance(std::chrono::milliseconds(500));
+}
+
+} // namespace ui::gallery

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace profiles_view {
+
+// The file name the save dialog proposes for a profile's configuration: its label, with
+// ".yaml" added unless it already ends in ".yaml" or ".yml" in any case. A label is the
+// user's free text, so the characters a Windows file name cannot hold become "_": a "/" or
+// "\" would otherwise point the dialog at another folder.
+[[nodiscard]] std::string profileExportName(const std::string& label);
+
+} // namespace profiles_view

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/models/profile/profile.h"
+
+#include <QCoroTask>
+
+namespace reactive {
+class Container;
+}
+namespace toolkit {
+class BuildContext;
+}
+
+namespace profiles_view {
+
+// Asks for a new name of the profile, at most 64 characters and never empty, and stores a
+// name that differs from its label; the rest of the profile stays as it is stored by then.
+// The context is used only to open the dialog.
+[[nodiscard]] QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
+                                                        reactive::Container& container,
+                                                        models::Profile profile);
+
+} // namespace profiles_view

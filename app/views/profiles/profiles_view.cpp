@@ -1,0 +1,327 @@
+#include "app/views/profiles/profiles_view.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
+#include "app/providers/actions/profiles_action.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/loading.h"
+#include "app/providers/screen_actions.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/view_mode.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/ui/scaled_length.h"
+#include "app/views/profiles/add_profile_menu.h"
+#include "app/views/profiles/profile_item.h"
+#include "app/views/profiles/profiles_glyphs.h"
+#include "app/views/profiles/profiles_grid_layout.h"
+
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/sheet_scopes.h"
+#include "lumiq_ui/tonal/tonal_button.h"
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/sliver_list.h"
+#include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
+#include "toolkit/widgets/state.h"
+
+#include <QCoroTask>
+
+namespace profiles_view {
+namespace {
+
+using toolkit::ComponentPtr;
+
+double spacingForViewMode(models::ViewMode mode)
+{
+    switch (mode) {
+    case models::ViewMode::Mobile:
+        return 8;
+    case models::ViewMode::Laptop:
+        return 12;
+    case models::ViewMode::Desktop:
+        break;
+    }
+    return 16;
+}
+
+class ProfilesViewState final : public toolkit::StateOf<ProfilesView> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        reactive::Container& container = component().container();
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const models::ProfilesState state = container.read(providers::profilesStateProvider);
+        const bool empty = state.profiles.empty();
+        const bool onItsOwn = !component().inSheet();
+
+        ui::ScaffoldOptions frame;
+        frame.title = QString::fromStdString(words.profiles());
+        frame.isLoading = container.read(providers::loadingProvider(models::LoadingTag::Profiles));
+        if (onItsOwn && !empty)
+            frame.actions.push_back({.glyph = updateAllGlyph(),
+                                     .onPressed = m_updateAll,
+                                     .tooltip = QString::fromStdString(words.update())});
+
+        m_spacing = ui::scaledLength(
+            spacingForViewMode(container.read(providers::viewModeProvider)), context);
+        lumiq::Measure& measure = lumiq::Measure::of(context);
+        m_cardHeight =
+            ProfilesGridLayout::cardHeight(measure.lineHeight(lumiq::AppTextStyle::Headline),
+                                           measure.lineHeight(lumiq::AppTextStyle::Footnote));
+        m_halfTextScale = lumiq::halfTextScaleOf(context);
+        m_insets = toolkit::EdgeInsets{
+            ProfilesGridLayout::kSideInset, lumiq::headerExtentOf(context),
+            ProfilesGridLayout::kSideInset, lumiq::bottomClearanceOf(context) + 16};
+
+        lumiq::NullStatusSwitcherOptions status;
+        status.isEmpty = empty;
+        status.emptyStatus = std::make_shared<lumiq::NullStatus>(
+            ui::nullStatusIllustration(ui::NullStatusIllustration::Profile),
+            lumiq::NullStatusOptions{
+                .label = QString::fromStdString(words.nullTip(words.profiles())),
+                .message = QString::fromStdString(words.nullProfileDesc()),
+                .action = addMenu([label = QString::fromStdString(words.addProfile())](
+                                      std::function<void()> open) -> ComponentPtr {
+                    return std::make_shared<lumiq::TonalButton>(lumiq::TonalButtonSize::Bar,
+                                                                addGlyph(), label, std::move(open));
+                })});
+        std::vector<ComponentPtr> layers{std::make_shared<lumiq::NullStatusSwitcher>(
+            std::move(status), empty ? nullptr : grid(state))};
+        if (onItsOwn && !empty) {
+            toolkit::Positioned::Edges corner;
+            corner.right = 16;
+            corner.bottom = lumiq::bottomClearanceOf(context) + 16;
+            layers.push_back(std::make_shared<toolkit::Positioned>(
+                corner, addMenu([tooltip = QString::fromStdString(words.addProfile())](
+                                    std::function<void()> open) -> ComponentPtr {
+                    return std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+                        .onPressed = std::move(open),
+                        .icon = std::make_shared<lumiq::GlyphIcon>(addCircleGlyph()),
+                        .tooltip = tooltip,
+                        .filled = true});
+                })));
+        }
+        frame.body = std::make_shared<toolkit::Stack>(
+            std::move(layers), toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
+        scheduleScrollToCurrent(context);
+        return std::make_shared<ui::Scaffold>(std::move(frame));
+    }
+
+    // The column count the grid was last laid out with.
+    [[nodiscard]] int columns() const { return m_columns; }
+    [[nodiscard]] bool isUpdatingAll() const { return m_updatingAll; }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_profiles = container.listen(providers::profilesStateProvider, rebuild);
+        m_loading =
+            container.listen(providers::loadingProvider(models::LoadingTag::Profiles), rebuild);
+        m_mode = container.listen(providers::viewModeProvider, rebuild);
+        m_updateAll = lumiq::sharedCallback([this] {
+            if (!m_updatingAll)
+                reactive::spawn(updateAll(), "update all profiles");
+        });
+        m_scroll = lumiq::createPageScrollController(context());
+    }
+    void dispose() override
+    {
+        m_profiles = {};
+        m_loading = {};
+        m_mode = {};
+    }
+
+private:
+    ComponentPtr addMenu(lumiq::PopupAnchor::ControlBuilder trigger) const
+    {
+        return std::make_shared<AddProfileMenu>(component().container(), component().pages(),
+                                                std::move(trigger));
+    }
+
+    ComponentPtr grid(const models::ProfilesState& state)
+    {
+        auto profiles = std::make_shared<const std::vector<models::Profile>>(state.profiles);
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [this, profiles, current = state.currentProfileId](
+                toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                m_columns = ProfilesGridLayout::columnsFor(constraints.maxWidth, m_spacing,
+                                                           m_halfTextScale);
+                return gridOf(profiles, current);
+            });
+    }
+
+    ComponentPtr gridOf(const std::shared_ptr<const std::vector<models::Profile>>& profiles,
+                        std::optional<std::int64_t> current)
+    {
+        reactive::Container& container = component().container();
+        const int columns = m_columns;
+        const double spacing = m_spacing;
+        const double height = m_cardHeight;
+        auto select = [&container](std::int64_t id) {
+            container.notifier(providers::currentProfileIdProvider)->setState(id);
+        };
+        toolkit::SliverChildBuilderDelegate delegate;
+        delegate.childCount = (int(profiles->size()) + columns - 1) / columns;
+        delegate.builder = [&container, pages = component().pages(), profiles, current, columns,
+                            spacing, height,
+                            select](toolkit::BuildContext&, int row) -> ComponentPtr {
+            std::vector<ComponentPtr> cells;
+            for (int column = 0; column < columns; ++column) {
+                const std::size_t index = std::size_t(row * columns + column);
+                ComponentPtr cell;
+                if (index < profiles->size()) {
+                    const models::Profile& profile = (*profiles)[index];
+                    cell = std::make_shared<ProfileItem>(container, pages, profile, current, height,
+                                                         select, toolkit::Key::value(profile.id));
+                } else {
+                    cell = toolkit::ConstrainedBox::sized(std::nullopt, height);
+                }
+                cells.push_back(toolkit::Flexible::expanded(std::move(cell)));
+            }
+            toolkit::FlexOptions line;
+            line.spacing = spacing;
+            line.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+            // The gap to the next row lies below each row, inside its fixed extent.
+            return std::make_shared<toolkit::Align>(toolkit::Flex::row(std::move(cells), line),
+                                                    toolkit::Alignment::topLeft);
+        };
+        toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.controller = m_scroll.get();
+        scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+        return std::make_shared<toolkit::CustomScrollView>(
+            scrolling, std::vector<ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
+                           m_insets, std::make_shared<toolkit::SliverFixedExtentList>(
+                                         height + spacing, std::move(delegate)))});
+    }
+
+    // Once per page, the first time it is built while active: the current profile is brought
+    // into view after the frame that lays the grid out.
+    void scheduleScrollToCurrent(toolkit::BuildContext& context)
+    {
+        if (component().inSheet() || m_scrolledToCurrent ||
+            !lumiq::PageActivityScope::isActiveOf(context))
+            return;
+        m_scrolledToCurrent = true;
+        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
+            if (!alive.expired() && isMounted())
+                scrollToCurrent();
+        });
+    }
+
+    void scrollToCurrent()
+    {
+        if (!m_scroll->hasClients())
+            return;
+        const models::ProfilesState state =
+            component().container().read(providers::profilesStateProvider);
+        const auto found = std::ranges::find_if(state.profiles, [&](const models::Profile& p) {
+            return p.id == state.currentProfileId;
+        });
+        if (!state.currentProfileId || found == state.profiles.end())
+            return;
+        toolkit::ScrollPosition& position = m_scroll->position();
+        const ScrollToCard placing{.index = int(found - state.profiles.begin()),
+                                   .columns = m_columns,
+                                   .cardHeight = m_cardHeight,
+                                   .spacing = m_spacing,
+                                   .verticalInsets = m_insets.top + m_insets.bottom,
+                                   .viewportHeight = position.viewportDimension(),
+                                   .offset = position.pixels(),
+                                   .minOffset = position.minScrollExtent(),
+                                   .maxOffset = position.maxScrollExtent()};
+        if (const std::optional<double> target = placing.target())
+            m_scroll->jumpTo(*target);
+    }
+
+    // Every subscription at once; the failures are reported together once all have ended.
+    QCoro::Task<void> updateAll()
+    {
+        m_updatingAll = true;
+        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        reactive::Container& container = component().container();
+        presentation::Dialogs& dialogs = *container.read(providers::dialogsProvider);
+        providers::ProfilesAction& action = providers::profilesActionOf(container);
+        auto failures = std::make_shared<std::vector<std::optional<models::UpdatingMessage>>>();
+        std::vector<QCoro::Task<void>> updates;
+        for (const models::Profile& profile :
+             container.read(providers::profilesStateProvider).profiles) {
+            if (profile.type != models::ProfileType::Url)
+                continue;
+            failures->emplace_back();
+            updates.push_back(updateOne(action, dialogs, profile, failures, failures->size() - 1));
+        }
+        for (QCoro::Task<void>& update : updates)
+            co_await std::move(update);
+        std::vector<models::UpdatingMessage> failed;
+        for (const auto& failure : *failures)
+            if (failure)
+                failed.push_back(*failure);
+        dialogs.showFailures(failed);
+        if (alive.isAlive())
+            m_updatingAll = false;
+    }
+
+    // Started at once, so that every update runs while the first is awaited.
+    static QCoro::Task<void>
+    updateOne(providers::ProfilesAction& action, presentation::Dialogs& dialogs,
+              models::Profile profile,
+              std::shared_ptr<std::vector<std::optional<models::UpdatingMessage>>> failures,
+              std::size_t slot)
+    {
+        std::exception_ptr error;
+        try {
+            auto updating = action.updateProfile(profile, providers::ShowLoading::Yes);
+            co_await std::move(updating);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (error)
+            (*failures)[slot] = models::UpdatingMessage{
+                profile.displayLabel(),
+                presentation::localizedErrorText(error, dialogs.words(), dialogs.coreStart())};
+    }
+
+    lumiq::SharedCallback m_updateAll;
+    bool m_updatingAll = false;
+    bool m_scrolledToCurrent = false;
+    int m_columns = 1;
+    double m_spacing = 16;
+    double m_cardHeight = 0;
+    double m_halfTextScale = 1;
+    toolkit::EdgeInsets m_insets;
+    std::unique_ptr<toolkit::ScrollController> m_scroll;
+    reactive::Subscription m_profiles;
+    reactive::Subscription m_loading;
+    reactive::Subscription m_mode;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ProfilesView::createState() const
+{
+    return std::make_unique<ProfilesViewState>();
+}
+
+} // namespace profiles_view

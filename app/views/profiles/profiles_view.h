@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/views/profiles/profile_pages.h"
+
+#include "toolkit/widgets/stateful_component.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace profiles_view {
+
+// Whether the page stands on its own or lies in a sheet, where it only lists the profiles to
+// choose from: no actions, no add button and no scrolling to the current one.
+enum class InSheet { No, Yes };
+
+// The profiles section: every profile as a card in a grid, the current one marked; a tap makes
+// a profile current. Its actions update every subscription at once and open the order sheet;
+// its add button opens the add-profile menu. Everything it shows comes from the state.
+class ProfilesView final : public toolkit::StatefulComponent {
+public:
+    ProfilesView(reactive::Container& container, ProfilePagesPtr pages,
+                 InSheet inSheet = InSheet::No, toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_container(container), m_pages(std::move(pages)),
+          m_inSheet(inSheet)
+    {}
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] const ProfilePagesPtr& pages() const { return m_pages; }
+    [[nodiscard]] bool inSheet() const { return m_inSheet == InSheet::Yes; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    ProfilePagesPtr m_pages;
+    InSheet m_inSheet;
+};
+
+} // namespace profiles_view

@@ -1,0 +1,279 @@
+#pragma once
+
+#include "app/database/stores/profiles_dao.h"
+#include "app/presentation/picker.h"
+#include "app/providers/actions/profiles_action.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/profiles/profiles_view.h"
+#include "tests/app/views/dashboard/dashboard_action_stage.h"
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/http/local_http_server.h"
+
+#include "lumiq_ui/popup/popup_menu.h"
+
+#include <atomic>
+
+namespace profiles_test {
+
+using namespace std::chrono_literals;
+using dashboard_test::RecordingCore;
+using dashboard_test::RestartableStandin;
+using dashboard_test::visitStageElements;
+using test_support::processUntil;
+
+// Remembers the name each save proposed and saves nothing.
+class ProposingDialogs final : public presentation::FileDialogs {
+public:
+    QCoro::Task<std::optional<std::string>> pickFile(std::string) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<std::string>> pickImage() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<std::string>> saveFile(std::string fileName, QByteArray,
+                                                     std::string) override
+    {
+        proposed.push_back(fileName);
+        co_return std::nullopt;
+    }
+
+    std::vector<std::string> proposed;
+};
+
+// Subscriptions on loopback: "/office" and "/home" serve a configuration with the usage header
+// and count their requests; "/gone" answers 404.
+class ServedSubscriptions {
+public:
+    ServedSubscriptions()
+    {
+        for (const char* path : {"/office", "/home"})
+            m_server.server.Get(path, [this](const httplib::Request&, httplib::Response& response) {
+                ++requests;
+                response.set_header("subscription-userinfo",
+                                    "upload=536870912; download=1073741824; total=10737418240; "
+                                    "expire=4102444800");
+                response.set_content("proxies: []\nrules:\n  - MATCH,DIRECT\n", "text/yaml");
+            });
+        m_server.server.Get("/gone", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+        });
+        m_server.start();
+    }
+    [[nodiscard]] std::string url(const std::string& path) const { return m_server.url(path); }
+
+    std::atomic<int> requests = 0;
+
+private:
+    network_test::LocalHttpServer m_server;
+};
+
+// The profiles page over the real state layer: profiles in SQLite, the profiles action wired as
+// the program wires it over the setup action, the stand-in core behind a recording handler, and
+// a window of the width a test asks for.
+class ProfilesStage : public ::testing::Test, protected providers_test::ActionTestServices {
+protected:
+    ProfilesStage() : container(overrides(), timers)
+    {
+        global.setContainer(container);
+        global.setPackageInfo({.version = "1.4.0"});
+        // Past start-up: a change of the current profile is applied.
+        container.notifier(providers::initProvider)->setState(true);
+        container.notifier(providers::screenActionsProvider)
+            ->setState(
+                {.setup = &setup, .core = &coreAction, .profiles = &profiles, .picker = &picker});
+    }
+    void TearDown() override
+    {
+        if (m_view) {
+            m_view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+            m_view->advance(1s);
+        }
+        processUntil([&] {
+            timers.advance(100ms);
+            test_support::drainIdle();
+            return recorded.inFlight == 0;
+        });
+    }
+
+    void store(const models::Profile& profile)
+    {
+        test_support::resultOf(executor.run([profile](database::Connection& connection) {
+            database::ProfilesDao::upsert(connection, profile);
+        }));
+        processUntil([&] {
+            return database::findProfileById(container.read(providers::profilesProvider),
+                                             profile.id) != nullptr;
+        });
+    }
+
+    void show(double width, profiles_view::InSheet inSheet = profiles_view::InSheet::No,
+              double height = 720)
+    {
+        m_view = std::make_unique<toolkit::HeadlessView>(QSizeF(width, height));
+        m_view->setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                QSizeF(width, height), width < 640, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                    .home = std::make_shared<toolkit::Align>(
+                        toolkit::ConstrainedBox::sized(
+                            width, height,
+                            std::make_shared<profiles_view::ProfilesView>(
+                                container, std::make_shared<profiles_view::ProfilePages>(),
+                                inSheet)),
+                        toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key()),
+                    .theme = lumiq::testing::kitTheme()}))));
+        settle();
+    }
+    void settle(std::chrono::milliseconds time = 600ms)
+    {
+        for (auto left = time; left > 0ms; left -= 100ms) {
+            timers.advance(100ms);
+            m_view->advance(100ms);
+            test_support::drainIdle();
+        }
+    }
+    toolkit::HeadlessView& view() { return *m_view; }
+    toolkit::Element& root() { return *dynamic_cast<toolkit::Element*>(key.currentContext()); }
+
+    template <typename T>
+    std::vector<toolkit::Element*> all(const std::function<bool(const T&)>& test = {})
+    {
+        std::vector<toolkit::Element*> found;
+        visitStageElements(root(), [&](toolkit::Element& child) {
+            const auto* shown = dynamic_cast<const T*>(&child.component());
+            if (shown && (!test || test(*shown)))
+                found.push_back(&child);
+        });
+        return found;
+    }
+    // Every laid-out text of the view: the page and the overlay above it.
+    QStringList texts()
+    {
+        QStringList shown;
+        for (const test_support::ShownText& text : test_support::shownTexts(*m_view))
+            shown << text.text;
+        return shown;
+    }
+    bool shows(const QString& text) { return texts().contains(text); }
+    std::optional<QRectF> boundsOfText(const QString& text)
+    {
+        std::optional<QRectF> found;
+        for (const test_support::ShownText& shown : test_support::shownTexts(*m_view))
+            if (shown.text == text)
+                found = shown.bounds;
+        return found;
+    }
+    static QRectF boundsOf(toolkit::Element& shown)
+    {
+        auto* box = dynamic_cast<toolkit::RenderBox*>(shown.findRenderObject());
+        return box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+    }
+    // Taps the topmost text, as a menu row over the page.
+    void tapText(const QString& text)
+    {
+        const std::optional<QRectF> bounds = boundsOfText(text);
+        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
+        m_view->tap(bounds->center());
+        settle(400ms);
+    }
+    // Opens the card's menu with a secondary click on its label.
+    void openMenuOf(const QString& label)
+    {
+        const std::optional<QRectF> bounds = boundsOfText(label);
+        ASSERT_TRUE(bounds.has_value()) << label.toStdString();
+        m_view->pointerDown(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0,
+                            Qt::RightButton);
+        m_view->pointerUp(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+        settle(400ms);
+    }
+
+    RestartableStandin standin{{}};
+    RecordingCore recorded{standin};
+    QTemporaryDir dir;
+    settings::AppPath paths{dashboard_test::stageFoldersIn(dir)};
+    database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
+        auto connection = database::Connection::open(path);
+        database::createSchema(*connection);
+        return connection;
+    }};
+    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
+    reactive::Container container;
+    providers::GlobalState global{dialogs};
+    network::Request request{{[] { return std::optional<network::ProxyState>(); },
+                              [] { return std::string("Pelaxon/1.0"); }}};
+    providers_test::RecordingProviderActions providerActions;
+    providers::ProxiesAction proxies{
+        container, debouncer,
+        providers::ProxiesActionPorts{
+            paths.dataDirPath(),
+            [this](const models::Profile& profile) { feeds.profiles().put(profile); },
+            providerActions}};
+    providers::ProfileFileResolver files{container};
+    providers::UnpreparedRuleSets ruleSets;
+    providers::SetupAction setup{
+        container, debouncer, global,
+        providers::SetupActionPorts{
+            paths, proxies, files, ruleSets,
+            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
+            []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
+            [this](const models::Profile& profile) { feeds.profiles().put(profile); }}};
+    providers_test::RecordingTraffic traffic;
+    providers::RunningSwitch running{
+        container, debouncer, global,
+        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
+                                          co_return models::VpnOptions{};
+                                      }}};
+    providers::CoreAction coreAction{
+        container,
+        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
+    core::CoreEventManager events;
+    common::Throttler throttler{timers};
+    manager::SetupActionTriggers triggers{setup};
+    manager_test::RecordingResources resources;
+    manager_test::RecordingRoutes routes;
+    manager::CoreContainer coreContainer{
+        container, debouncer, throttler,
+        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
+                                    resources, routes, [] { return true; }}};
+    std::shared_ptr<ProposingDialogs> fileDialogs = std::make_shared<ProposingDialogs>();
+    presentation::Picker picker{
+        {fileDialogs, [this] { return dir.filePath("downloads").toStdString(); }, "ombrel", {}},
+        *words};
+    int stopped = 0;
+    providers::ProfilesAction profiles{
+        container, global,
+        providers::ProfilesActionPorts{
+            paths,
+            feeds.profiles(),
+            setup,
+            files,
+            providerActions,
+            picker,
+            network::subscriptionDownloader(request),
+            [this]() -> QCoro::Task<void> {
+                ++stopped;
+                co_return;
+            },
+            {},
+            {executor, feeds.customProxies(), feeds.queltProviders(), {}, {}}}};
+    ServedSubscriptions served;
+    toolkit::GlobalKey key;
+
+private:
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
+        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
+        all.push_back(providers::globalStateProvider.overrideWithValue(&global));
+        all.push_back(dialogsOverride());
+        return all;
+    }
+
+    std::unique_ptr<toolkit::HeadlessView> m_view;
+};
+
+} // namespace profiles_test

@@ -1,0 +1,303 @@
+#include "app/views/profiles/profiles_view.h"
+
+#include "app/providers/loading.h"
+#include "app/providers/updating_keys.h"
+#include "app/views/profiles/profile_item.h"
+#include "tests/app/views/profiles/profiles_stage.h"
+
+#include "lumiq_ui/popup/context_menu_region.h"
+#include "lumiq_ui/tooltip.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace profiles_test {
+namespace {
+
+using core::CoreMethod;
+using models::Profile;
+using models::ProfileType;
+
+Profile urlProfile(std::int64_t id, const std::string& label, const std::string& url,
+                   std::int64_t order)
+{
+    Profile profile = Profile::create(id, label, url);
+    profile.order = order;
+    return profile;
+}
+
+class ProfilesViewTest : public ProfilesStage {
+protected:
+    // The horizontal places of the cards, left to right, one per column.
+    std::set<double> cardColumns()
+    {
+        std::set<double> lefts;
+        for (toolkit::Element* card : all<profiles_view::ProfileItem>())
+            lefts.insert(std::round(boundsOf(*card).left()));
+        return lefts;
+    }
+    const lumiq::ContextMenuRegion* menuOf(std::int64_t id)
+    {
+        for (toolkit::Element* card : all<profiles_view::ProfileItem>(
+                 [id](const profiles_view::ProfileItem& item) { return item.profile().id == id; }))
+            for (toolkit::Element* region : [&] {
+                     std::vector<toolkit::Element*> found;
+                     visitStageElements(*card, [&](toolkit::Element& child) {
+                         if (dynamic_cast<const lumiq::ContextMenuRegion*>(&child.component()))
+                             found.push_back(&child);
+                     });
+                     return found;
+                 }())
+                return static_cast<const lumiq::ContextMenuRegion*>(&region->component());
+        return nullptr;
+    }
+    std::vector<toolkit::Element*> withTooltip(const QString& message)
+    {
+        return all<lumiq::Tooltip>(
+            [&](const lumiq::Tooltip& tooltip) { return tooltip.message() == message; });
+    }
+    std::size_t setups() const { return recorded.argumentsOf(CoreMethod::ConfigSetup).size(); }
+};
+
+TEST_F(ProfilesViewTest, AnEmptyListOffersToAddAProfileAndNothingElse)
+{
+    for (const auto inSheet : {profiles_view::InSheet::No, profiles_view::InSheet::Yes}) {
+        SCOPED_TRACE(inSheet == profiles_view::InSheet::Yes ? "in a sheet" : "on its own");
+        show(1000, inSheet);
+        EXPECT_TRUE(shows("No Profiles yet"));
+        EXPECT_TRUE(shows("Add a profile to get started"));
+        EXPECT_TRUE(shows("Add profile"));
+        EXPECT_TRUE(withTooltip("Update").empty()) << "no update action";
+        EXPECT_TRUE(withTooltip("Add profile").empty()) << "no floating button";
+    }
+}
+
+TEST_F(ProfilesViewTest, CardsReadTheirUsageOrTheirKind)
+{
+    Profile used = urlProfile(1, "Office", served.url("/office"), 0);
+    used.subscriptionInfo = models::SubscriptionInfo{
+        .upload = 536870912, .download = 1073741824, .total = 10737418240, .expire = 4102444800};
+    Profile remote = urlProfile(2, "Spare", served.url("/home"), 1);
+    remote.subscriptionInfo = models::SubscriptionInfo{};
+    Profile local = Profile::create(3, "Laptop");
+    local.order = 2;
+    local.subscriptionInfo = used.subscriptionInfo;
+    Profile expired = urlProfile(4, "Old", served.url("/home"), 3);
+    expired.subscriptionInfo = models::SubscriptionInfo{.expire = 946684800};
+    for (const Profile& profile : {used, remote, local, expired})
+        store(profile);
+    show(1280);
+
+    EXPECT_TRUE(shows("1.5GB / 10GB"));
+    EXPECT_TRUE(shows("2100-01-01")) << "the expiry chip";
+    EXPECT_EQ(texts().count("Remote"), 2) << "without a total a subscription reads as remote";
+    EXPECT_TRUE(shows("Local")) << "a file profile never shows usage";
+    EXPECT_EQ(texts().count("1.5GB / 10GB"), 1);
+    EXPECT_TRUE(shows("2000-01-01")) << "a past expiry still shows, in the error colour";
+    EXPECT_FALSE(shows("1970-01-01")) << "no chip without an expiry";
+}
+
+TEST_F(ProfilesViewTest, TheWidthChoosesUpToThreeColumns)
+{
+    for (std::int64_t id = 1; id <= 4; ++id)
+        store(urlProfile(id, "P" + std::to_string(id), served.url("/home"), id));
+    for (const auto& [width, columns] :
+         std::vector<std::pair<double, std::size_t>>{{1000, 3}, {700, 2}, {600, 1}, {2400, 3}}) {
+        SCOPED_TRACE(width);
+        show(width);
+        EXPECT_EQ(cardColumns().size(), columns);
+    }
+}
+
+TEST_F(ProfilesViewTest, ATapMakesACardCurrentAndTheCoreRunsIt)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    store(urlProfile(2, "Home", served.url("/home"), 1));
+    for (const auto inSheet : {profiles_view::InSheet::No, profiles_view::InSheet::Yes}) {
+        container.notifier(providers::currentProfileIdProvider)->setState(std::nullopt);
+        show(1000, inSheet);
+        const std::size_t before = setups();
+        tapText("Home");
+        EXPECT_EQ(container.read(providers::currentProfileIdProvider), 2);
+        processUntil([&] {
+            settle(100ms);
+            return setups() > before;
+        });
+        EXPECT_GT(setups(), before) << "the stand-in core received its configuration";
+    }
+}
+
+TEST_F(ProfilesViewTest, SyncDownloadsAgainWithoutAMenuMeanwhile)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    show(1000);
+    ASSERT_NE(menuOf(1), nullptr);
+    EXPECT_FALSE(menuOf(1)->items().empty());
+    openMenuOf("Office");
+    tapText("Sync");
+    EXPECT_TRUE(container.read(providers::isUpdatingProvider("profile_1")) ||
+                served.requests.load() == 1);
+    processUntil([&] {
+        settle(100ms);
+        return served.requests.load() == 1 &&
+               !container.read(providers::isUpdatingProvider("profile_1")) && shows("1.5GB / 10GB");
+    });
+    EXPECT_EQ(served.requests.load(), 1);
+    EXPECT_TRUE(shows("1.5GB / 10GB")) << "the downloaded usage";
+    EXPECT_TRUE(presenter->alerts.empty());
+    EXPECT_FALSE(menuOf(1)->items().empty()) << "the menu is back";
+}
+
+TEST_F(ProfilesViewTest, AnUpdatingCardHasNoMenu)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    show(1000);
+    auto& keys = *container.notifier(providers::updatingKeysProvider);
+    const std::int64_t token = keys.acquire("profile_1");
+    settle(400ms);
+    EXPECT_TRUE(menuOf(1)->items().empty());
+    keys.release("profile_1", token);
+    settle(400ms);
+    EXPECT_FALSE(menuOf(1)->items().empty());
+}
+
+TEST_F(ProfilesViewTest, UpdateAllReportsTheFailuresTogether)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> paths;
+        std::vector<std::string> banners;
+        std::size_t listed;
+    };
+    const Case cases[] = {
+        {"no subscription", {}, {}, 0},
+        {"one failure", {"/gone", "/office"}, {"P1: "}, 0},
+        {"two failures", {"/gone", "/gone", "/home"}, {"2 items failed. Tap to view"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Profile& stored : container.read(providers::profilesProvider))
+            (void)outcome(feeds.profiles().remove(stored.id));
+        processUntil([&] { return container.read(providers::profilesProvider).empty(); });
+        Profile file = Profile::create(100, "Laptop");
+        store(file);
+        for (std::size_t i = 0; i < c.paths.size(); ++i)
+            store(urlProfile(std::int64_t(i + 1), "P" + std::to_string(i + 1),
+                             served.url(c.paths[i]), std::int64_t(i + 1)));
+        presenter->banners.clear();
+        show(1000);
+        const int requestsBefore = served.requests.load();
+        const auto update = withTooltip("Update");
+        ASSERT_EQ(update.size(), 1u);
+        view().tap(boundsOf(*update.front()).center());
+        view().tap(boundsOf(*update.front()).center());
+        processUntil([&] {
+            settle(100ms);
+            return container.read(providers::updatingKeysProvider).empty();
+        });
+        settle(1200ms);
+        const std::vector<std::string> banners = presenter->bannerTexts();
+        ASSERT_EQ(banners.size(), c.banners.size()) << testing::PrintToString(banners);
+        for (std::size_t i = 0; i < banners.size(); ++i)
+            EXPECT_TRUE(banners[i].starts_with(c.banners[i])) << banners[i];
+        const int good = int(std::ranges::count_if(
+            c.paths, [](const std::string& path) { return path != "/gone"; }));
+        EXPECT_EQ(served.requests.load() - requestsBefore, good) << "the second press is ignored";
+        if (c.listed > 0) {
+            ASSERT_FALSE(presenter->banners.empty());
+            ASSERT_TRUE(presenter->banners.back().onTap);
+            presenter->banners.back().onTap();
+            ASSERT_EQ(presenter->details.size(), 1u);
+        }
+    }
+}
+
+TEST_F(ProfilesViewTest, DeleteAsksThenTheNextProfileBecomesCurrent)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    store(urlProfile(2, "Home", served.url("/home"), 1));
+    QFile file(paths.profilePath(1));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("proxies: []\n");
+    file.close();
+    container.notifier(providers::currentProfileIdProvider)->setState(1);
+    show(1000);
+
+    presenter->alertAnswer = false;
+    openMenuOf("Office");
+    tapText("Delete");
+    ASSERT_EQ(presenter->alerts.size(), 1u);
+    EXPECT_EQ(presenter->alerts.back().message, "Are you sure you want to delete this Profile?");
+    EXPECT_EQ(container.read(providers::profilesProvider).size(), 2u) << "no is no";
+
+    presenter->alertAnswer = true;
+    openMenuOf("Office");
+    tapText("Delete");
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profilesProvider).size() == 1u;
+    });
+    EXPECT_FALSE(QFile::exists(paths.profilePath(1)));
+    EXPECT_EQ(container.read(providers::currentProfileIdProvider), 2);
+    EXPECT_FALSE(shows("Office"));
+    EXPECT_FALSE(recorded.argumentsOf(CoreMethod::ProfileClearEffect).empty());
+
+    openMenuOf("Home");
+    tapText("Delete");
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profilesProvider).empty() && stopped == 1;
+    });
+    EXPECT_EQ(container.read(providers::currentProfileIdProvider), std::nullopt);
+    EXPECT_EQ(stopped, 1) << "with none left the core stops";
+}
+
+TEST_F(ProfilesViewTest, ExportProposesTheLabelAsAFileName)
+{
+    store(urlProfile(1, "home.YML", served.url("/home"), 0));
+    store(urlProfile(2, "home", served.url("/office"), 1));
+    show(1000);
+    for (const QString label : {"home.YML", "home"}) {
+        openMenuOf(label);
+        tapText("More");
+        tapText("Export file");
+        processUntil([&] { return fileDialogs->proposed.size() == (label == "home" ? 2u : 1u); });
+    }
+    EXPECT_EQ(fileDialogs->proposed, (std::vector<std::string>{"home.YML", "home.yaml"}));
+    EXPECT_TRUE(presenter->bannerTexts().empty()) << "a cancelled save says nothing";
+}
+
+TEST_F(ProfilesViewTest, TheCurrentProfileFarDownIsBroughtToTheMiddleOnce)
+{
+    for (std::int64_t id = 1; id <= 40; ++id)
+        store(urlProfile(id, "P" + std::to_string(id), served.url("/home"), id));
+    container.notifier(providers::currentProfileIdProvider)->setState(31);
+    show(600);
+    const std::optional<QRectF> card = boundsOfText("P31");
+    ASSERT_TRUE(card.has_value());
+    EXPECT_NEAR(card->center().y(), 360, 60) << "row 30 sits in the middle";
+
+    container.notifier(providers::currentProfileIdProvider)->setState(2);
+    show(600);
+    EXPECT_TRUE(boundsOfText("P1").has_value()) << "a card in view moves nothing";
+
+    container.notifier(providers::currentProfileIdProvider)->setState(99);
+    show(600);
+    EXPECT_TRUE(boundsOfText("P1").has_value()) << "an unknown current id scrolls nothing";
+}
+
+TEST_F(ProfilesViewTest, APageAtRestHasOnlyTheMinuteTickPending)
+{
+    Profile updated = urlProfile(1, "Office", served.url("/office"), 0);
+    updated.lastUpdateDate = models::DateTime::now();
+    store(updated);
+    show(1000);
+    settle(2000ms);
+    EXPECT_FALSE(view().scheduler().hasScheduledFrame());
+    EXPECT_LE(view().timers().pendingCount(), 1u) << "the update time's minute tick";
+}
+
+} // namespace
+} // namespace profiles_test
