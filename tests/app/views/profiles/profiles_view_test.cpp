@@ -248,8 +248,10 @@ TEST_F(ProfilesViewTest, DeleteAsksThenTheNextProfileBecomesCurrent)
     tapText("Delete");
     processUntil([&] {
         settle(100ms);
-        return container.read(providers::profilesProvider).empty() && stopped == 1;
+        return container.read(providers::profilesProvider).empty();
     });
+    for (int turn = 0; turn < 50 && stopped == 0; ++turn)
+        settle(100ms);
     EXPECT_EQ(container.read(providers::currentProfileIdProvider), std::nullopt);
     EXPECT_EQ(stopped, 1) << "with none left the core stops";
 }
