@@ -165,18 +165,18 @@ TEST_F(PelaxonProgramTest, AFirstStartAsksInTheWelcomeDialogAndRemembersTheAnswe
     EXPECT_EQ(run({}), 0) << "no dialog holds the second start up: " << output.toStdString();
 }
 
-// In the panel edition's Chinese: Dashboard, Tools, Disclaimer and the statement's first term.
-TEST_F(PelaxonProgramTest, OpensTheHomeWhoseToolsOfferTheDisclaimerToRead)
+// The shipped panel edition's home is the panel shell, signed out; its Settings open a core
+// page beside the rail.
+TEST_F(PelaxonProgramTest, OpensThePanelShellWhoseSettingsOpenTheThemePage)
 {
     acceptDisclaimer();
-    const QString dashboard = home.filePath("dashboard.png");
-    const QString statement = home.filePath("statement.png");
-    environment.insert("PELAXON_SMOKE_INPUT", "wait 仪表盘\nshot " + dashboard +
-                                                  "\ntap 工具\ntap 免责声明\nwait 软件性质\nshot " +
-                                                  statement);
+    const QString shell = home.filePath("shell.png");
+    const QString theme = home.filePath("theme.png");
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 点击登录 / 注册\nshot " + shell +
+                                                  "\ntap 设置\nwait 主题\ntap 主题\nshot " + theme);
     auto program = start({});
     EXPECT_TRUE(test_support::waitUntil(
-        [&] { return QFileInfo::exists(dashboard) && QFileInfo::exists(statement); },
+        [&] { return QFileInfo::exists(shell) && QFileInfo::exists(theme); },
         std::chrono::seconds(60)));
     program->terminate();
     ASSERT_TRUE(program->waitForFinished(30000));
