@@ -5,6 +5,7 @@
 #include "app/providers/view_mode.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaled_length.h"
+#include "app/ui/view_mode_spacing.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_layout.h"
@@ -26,19 +27,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-double spacingForViewMode(models::ViewMode mode)
-{
-    switch (mode) {
-    case models::ViewMode::Mobile:
-        return 8;
-    case models::ViewMode::Laptop:
-        return 12;
-    case models::ViewMode::Desktop:
-        break;
-    }
-    return 16;
-}
-
 class DashboardViewState final : public toolkit::StateOf<DashboardView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
@@ -47,7 +35,7 @@ public:
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const double scale = std::max(toolkit::MediaScope::textScaleOf(context), 1.0);
         const double spacing = ui::scaledLength(
-            spacingForViewMode(container.read(providers::viewModeProvider)), context);
+            ui::viewModeSpacing(container.read(providers::viewModeProvider)), context);
         const common::ViewSize view = container.read(providers::viewSizeProvider);
         const double side = container.read(providers::sideWidthProvider);
         const bool narrow = dashboardDensityFor((view.width - side) / scale, view.height / scale) ==

@@ -13,6 +13,7 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaled_length.h"
+#include "app/ui/view_mode_spacing.h"
 #include "app/views/profiles/add_profile_menu.h"
 #include "app/views/profiles/profile_item.h"
 #include "app/views/profiles/profiles_glyphs.h"
@@ -49,19 +50,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-double spacingForViewMode(models::ViewMode mode)
-{
-    switch (mode) {
-    case models::ViewMode::Mobile:
-        return 8;
-    case models::ViewMode::Laptop:
-        return 12;
-    case models::ViewMode::Desktop:
-        break;
-    }
-    return 16;
-}
-
 class ProfilesViewState final : public toolkit::StateOf<ProfilesView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
@@ -81,7 +69,7 @@ public:
                                      .tooltip = QString::fromStdString(words.update())});
 
         m_spacing = ui::scaledLength(
-            spacingForViewMode(container.read(providers::viewModeProvider)), context);
+            ui::viewModeSpacing(container.read(providers::viewModeProvider)), context);
         lumiq::Measure& measure = lumiq::Measure::of(context);
         m_cardHeight =
             ProfilesGridLayout::cardHeight(measure.lineHeight(lumiq::AppTextStyle::Headline),
