@@ -14,6 +14,7 @@
 #include "app/views/dashboard/dashboard_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/profiles/profiles_view.h"
+#include "app/views/proxies/proxies_view.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/shell/sheets/xb_window_header_brand.h"
@@ -45,6 +46,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
         {models::PageLabel::Dashboard,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<dashboard::DashboardView>(container());
+         }},
+        {models::PageLabel::Proxies,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<proxies::ProxiesView>(container());
          }},
         {models::PageLabel::Profiles,
          [container, pages = profilePages()](toolkit::BuildContext&) -> toolkit::ComponentPtr {

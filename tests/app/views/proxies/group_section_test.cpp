@@ -5,6 +5,8 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/proxies/proxies_list_view.h"
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
@@ -158,6 +160,36 @@ TEST_F(GroupSectionTest, WhileTheGroupIsTestedItsButtonSpinsAndIsGone)
     view.advance(100ms);
     EXPECT_NE(find<lumiq::ActivityIndicator>(), nullptr);
     EXPECT_FALSE(shows("Delay test")) << "nothing left to tap";
+}
+
+TEST_F(GroupSectionTest, TheListShowsEachGroupAndStoresAToggledOne)
+{
+    // The stand-in does not say whether a group is hidden, which the rule mode reads as hidden.
+    models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+    overlay.mode = models::Mode::Global;
+    container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+    show(std::make_shared<ProxiesListView>(container), dashboard::DashboardDensity::Mobile,
+         {640, 600});
+    ASSERT_NE(find<GroupSection>(), nullptr);
+    tapOn(*header());
+    view.advance(100ms);
+    EXPECT_TRUE(storedProfile()->unfoldSet.contains("Seven"));
+    EXPECT_EQ(cards().size(), 7u);
+    tapOn(*header());
+    view.advance(100ms);
+    EXPECT_FALSE(storedProfile()->unfoldSet.contains("Seven"));
+    EXPECT_TRUE(cards().empty());
+}
+
+TEST_F(GroupSectionTest, TheListInDirectModeHasNoGroupsAndSaysSo)
+{
+    models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+    overlay.mode = models::Mode::Direct;
+    container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+    show(std::make_shared<ProxiesListView>(container), dashboard::DashboardDensity::Mobile,
+         {640, 600});
+    EXPECT_TRUE(shows("No Proxies yet"));
+    EXPECT_EQ(find<GroupSection>(), nullptr);
 }
 
 } // namespace
