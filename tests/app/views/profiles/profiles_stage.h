@@ -80,6 +80,15 @@ protected:
         global.setPackageInfo({.version = "1.4.0"});
         // Past start-up: a change of the current profile is applied.
         container.notifier(providers::initProvider)->setState(true);
+        // The default mixed port is shared by every test that runs beside this one; a core
+        // that cannot listen fails its setups and the deletes never settle.
+        const int mixedPort = core_test::freePort();
+        container.notifier(providers::patchQueltConfigProvider)
+            ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
+                models::PatchQueltConfig overlay = current;
+                overlay.mixedPort = mixedPort;
+                return overlay;
+            });
         container.notifier(providers::screenActionsProvider)
             ->setState(
                 {.setup = &setup, .core = &coreAction, .profiles = &profiles, .picker = &picker});
