@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/quelt_config/override_entries.h"
 #include "app/models/quelt_config/patch_quelt_config.h"
 #include "app/models/quelt_config/profile_overrides.h"
 #include "app/providers/derived_config.h"
@@ -24,55 +25,47 @@ struct ProfileOverrideTarget {
 };
 using OverrideTarget = std::variant<PatchOverrideTarget, ProfileOverrideTarget>;
 
-// A section read as its overridden keys and its value.
-template <typename Key, typename Model>
-struct OverrideSection {
-    models::OverrideKeySet<Key> keys;
-    Model model;
-    friend bool operator==(const OverrideSection&, const OverrideSection&) = default;
-};
-
 // How each section is read. NTP and the sniffer exist only in a profile's overrides.
 struct GeneralSection {
-    static OverrideSection<models::GeneralOverrideKey, models::PatchQueltConfig>
+    static models::OverrideEntries<models::GeneralOverrideKey, models::PatchQueltConfig>
     of(const models::PatchQueltConfig& patch)
     {
         return {patch.generalOverrideKeys, patch};
     }
 };
 struct DnsSection {
-    static OverrideSection<models::DnsOverrideKey, models::Dns>
+    static models::OverrideEntries<models::DnsOverrideKey, models::Dns>
     of(const models::PatchQueltConfig& patch)
     {
         return {patch.dnsOverrideKeys, patch.dns};
     }
-    static OverrideSection<models::DnsOverrideKey, models::Dns>
+    static models::OverrideEntries<models::DnsOverrideKey, models::Dns>
     of(const models::ProfileOverrides& overrides)
     {
         return {overrides.dnsOverrideKeys, overrides.dns};
     }
 };
 struct NtpSection {
-    static OverrideSection<models::NtpOverrideKey, models::Ntp>
+    static models::OverrideEntries<models::NtpOverrideKey, models::Ntp>
     of(const models::ProfileOverrides& overrides)
     {
         return {overrides.ntpOverrideKeys, overrides.ntp};
     }
 };
 struct SnifferSection {
-    static OverrideSection<models::SnifferOverrideKey, models::Sniffer>
+    static models::OverrideEntries<models::SnifferOverrideKey, models::Sniffer>
     of(const models::ProfileOverrides& overrides)
     {
         return {overrides.snifferOverrideKeys, overrides.sniffer};
     }
 };
 struct TunSection {
-    static OverrideSection<models::TunOverrideKey, models::ProfileTun>
+    static models::OverrideEntries<models::TunOverrideKey, models::ProfileTun>
     of(const models::PatchQueltConfig& patch)
     {
         return {patch.tunOverrideKeys, patch.tunOverride};
     }
-    static OverrideSection<models::TunOverrideKey, models::ProfileTun>
+    static models::OverrideEntries<models::TunOverrideKey, models::ProfileTun>
     of(const models::ProfileOverrides& overrides)
     {
         return {overrides.tunOverrideKeys, overrides.tun};

@@ -36,16 +36,6 @@ std::vector<models::DnsOverrideKey> DnsOverrideSpec::keys()
     return everyKey<Key>();
 }
 
-std::string NtpOverrideSpec::title(const l10n::AppLocalizations&)
-{
-    return "NTP";
-}
-
-std::vector<models::NtpOverrideKey> NtpOverrideSpec::keys()
-{
-    return everyKey<Key>();
-}
-
 std::string SnifferOverrideSpec::title(const l10n::AppLocalizations& messages)
 {
     return messages.sniffer();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/features/editor/quelt_schema.h"
+#include "app/features/form/ntp_override_spec.h"
 #include "app/models/quelt_config/dns_override_key.h"
 #include "app/models/quelt_config/general_override_key.h"
-#include "app/models/quelt_config/ntp_override_key.h"
 #include "app/models/quelt_config/sniffer_override_key.h"
 #include "app/models/quelt_config/tun_override_key.h"
 
@@ -24,17 +24,10 @@ struct GeneralOverrideSpec {
     [[nodiscard]] static std::vector<Key> keys();
 };
 
-// "DNS" and "NTP" read the same in every language.
+// "DNS" reads the same in every language.
 struct DnsOverrideSpec {
     using Key = models::DnsOverrideKey;
     static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Dns;
-    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
-    [[nodiscard]] static std::vector<Key> keys();
-};
-
-struct NtpOverrideSpec {
-    using Key = models::NtpOverrideKey;
-    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Ntp;
     [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
     [[nodiscard]] static std::vector<Key> keys();
 };

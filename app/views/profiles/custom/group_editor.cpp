@@ -1,7 +1,7 @@
 #include "app/views/profiles/custom/group_editor.h"
 
 #include "app/common/snowflake.h"
-#include "app/features/editor/relaxed_yaml.h"
+#include "app/features/editor/parse_with_repair.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/custom_profile_data_provider.h"
@@ -12,7 +12,7 @@
 #include "reactive/spawn.h"
 
 #include <algorithm>
-#include <exception>
+#include <string_view>
 
 namespace custom_editor {
 namespace {
@@ -228,21 +228,9 @@ std::string ProxyGroupEditor::quickEditText() const
 void ProxyGroupEditor::applyQuickEdit(const std::string& text)
 {
     const models::ProxyGroup current = edited();
-    models::ProxyGroup parsed;
-    try {
-        parsed = current.applyYaml(text);
-    } catch (const std::exception&) {
-        const std::exception_ptr first = std::current_exception();
-        const std::optional<std::string> repaired =
-            editor::relaxYaml(text, editor::EditorSchema::ProxyGroup);
-        if (!repaired || *repaired == text)
-            throw;
-        try {
-            parsed = current.applyYaml(*repaired);
-        } catch (const std::exception&) {
-            std::rethrow_exception(first);
-        }
-    }
+    const models::ProxyGroup parsed = editor::parseWithRepair(
+        text, editor::EditorSchema::ProxyGroup,
+        [&current](std::string_view written) { return current.applyYaml(written); });
     m_scope.notifier(providers::proxyGroupProvider)->setState(parsed);
     m_options.reshow(parsed);
     ++m_viewGeneration;
