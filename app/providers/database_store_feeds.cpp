@@ -17,6 +17,7 @@ std::vector<reactive::Override> DatabaseStoreFeeds::overrides()
 {
     return {iconSetsFeedProvider.overrideWithValue(&m_iconSetsFeed),
             profilesFeedProvider.overrideWithValue(&m_profilesFeed),
+            profilesStoreProvider.overrideWithValue(&m_profiles),
             scriptsFeedProvider.overrideWithValue(&m_scriptsFeed),
             queltProvidersFeedProvider.overrideWithValue(&m_queltProvidersFeed),
             mitmModulesFeedProvider.overrideWithValue(&m_mitmModulesFeed),

@@ -5,6 +5,9 @@ namespace providers {
 const reactive::Provider<StoreFeed<Profiles>*> profilesFeedProvider =
     reactive::slot<StoreFeed<Profiles>*>("profilesFeedProvider");
 
+const reactive::Provider<database::Profiles*> profilesStoreProvider =
+    reactive::slot<database::Profiles*>("profilesStoreProvider");
+
 const reactive::Provider<Profiles> profilesProvider{
     [](reactive::Ref& ref) {
         StoreFeed<Profiles>& store = *ref.watch(profilesFeedProvider);
