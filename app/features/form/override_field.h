@@ -1,12 +1,18 @@
 #pragma once
 
 #include "app/features/form/text_row_entry.h"
+#include "app/models/record/ordered_map.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
+
+namespace l10n {
+class AppLocalizations;
+}
 
 namespace form {
 
@@ -55,10 +61,63 @@ struct NumberOverrideField {
     int maxLength = 0;
 };
 
-// The editor of one override key; a section's own kinds join the variant as they are needed.
+// Options are named by fixed texts, which are also what the access reads and writes.
+template <typename Model>
+struct OptionsOverrideField {
+    ValueAccess<Model, std::string> access;
+    std::vector<std::string> options;
+};
+
+// Options over an enumeration field, each with its name.
+template <typename Model, typename E>
+[[nodiscard]] OptionsOverrideField<Model> enumOptions(E Model::*member,
+                                                      std::vector<std::pair<E, std::string>> named)
+{
+    OptionsOverrideField<Model> field;
+    for (const auto& option : named)
+        field.options.push_back(option.second);
+    field.access.get = [member, named](const Model& model) {
+        for (const auto& [value, name] : named) {
+            if (model.*member == value)
+                return name;
+        }
+        return std::string();
+    };
+    field.access.set = [member, named](Model model, const std::string& name) {
+        for (const auto& [value, optionName] : named) {
+            if (optionName == name)
+                model.*member = value;
+        }
+        return model;
+    };
+    return field;
+}
+
+using TextList = std::vector<std::string>;
+using TextMap = records::OrderedMap<std::string, std::string>;
+// The text shown in a collection's editor above its items.
+using EditorDescription = std::function<std::string(const l10n::AppLocalizations&)>;
+
+template <typename Model>
+struct ListOverrideField {
+    ValueAccess<Model, TextList> access;
+    int itemMaxLength = 0;
+    decltype(TextRowEntry::validator) itemValidator;
+    EditorDescription description;
+};
+
+// A map from a domain pattern to a server; keys and values are limited at the input.
+template <typename Model>
+struct MapOverrideField {
+    ValueAccess<Model, TextMap> access;
+    EditorDescription description;
+};
+
+// The editor of one override key.
 template <typename Model>
 using OverrideField =
-    std::variant<ToggleOverrideField<Model>, TextOverrideField<Model>, NumberOverrideField<Model>>;
+    std::variant<ToggleOverrideField<Model>, TextOverrideField<Model>, NumberOverrideField<Model>,
+                 OptionsOverrideField<Model>, ListOverrideField<Model>, MapOverrideField<Model>>;
 
 // into with the field's key value taken from source.
 template <typename Model>

@@ -26,16 +26,6 @@ std::vector<models::GeneralOverrideKey> GeneralOverrideSpec::keys()
     return everyKey<Key>();
 }
 
-std::string DnsOverrideSpec::title(const l10n::AppLocalizations&)
-{
-    return "DNS";
-}
-
-std::vector<models::DnsOverrideKey> DnsOverrideSpec::keys()
-{
-    return everyKey<Key>();
-}
-
 std::string SnifferOverrideSpec::title(const l10n::AppLocalizations& messages)
 {
     return messages.sniffer();

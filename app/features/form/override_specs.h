@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/features/editor/quelt_schema.h"
+#include "app/features/form/dns_override_spec.h"
 #include "app/features/form/ntp_override_spec.h"
-#include "app/models/quelt_config/dns_override_key.h"
 #include "app/models/quelt_config/general_override_key.h"
 #include "app/models/quelt_config/sniffer_override_key.h"
 #include "app/models/quelt_config/tun_override_key.h"
@@ -20,14 +20,6 @@ namespace form {
 
 struct GeneralOverrideSpec {
     using Key = models::GeneralOverrideKey;
-    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
-    [[nodiscard]] static std::vector<Key> keys();
-};
-
-// "DNS" reads the same in every language.
-struct DnsOverrideSpec {
-    using Key = models::DnsOverrideKey;
-    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Dns;
     [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
     [[nodiscard]] static std::vector<Key> keys();
 };

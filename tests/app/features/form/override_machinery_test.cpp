@@ -1,3 +1,4 @@
+#include "app/features/form/dns_override_spec.h"
 #include "app/features/form/ntp_override_spec.h"
 #include "app/features/form/number_row_entry.h"
 #include "app/features/form/override_key_edits.h"
@@ -16,7 +17,7 @@ using enum models::NtpOverrideKey;
 using Keys = models::OverrideKeySet<models::NtpOverrideKey>;
 using Entries = EntriesOf<NtpOverrideSpec>;
 
-const l10n::AppLocalizations& english()
+const l10n::AppLocalizations& overrideMessages()
 {
     static const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
     return *messages;
@@ -98,15 +99,16 @@ TEST(OverrideMachinery, KeysOnButNotOfferedCountForNeitherFlag)
 
 TEST(OverrideMachinery, GroupsFollowTheirFirstKeyAndFootersJoinDescriptions)
 {
-    const auto groups =
-        groupOverrideKeys<SplitNtpSpec>({Enable, Port, Server, Interval, WriteToSystem}, english());
+    const auto groups = groupOverrideKeys<SplitNtpSpec>(
+        {Enable, Port, Server, Interval, WriteToSystem}, overrideMessages());
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0], (OverrideKeyGroup<models::NtpOverrideKey>{
                              "Options", {Enable, Server, WriteToSystem}}));
     EXPECT_EQ(groups[1], (OverrideKeyGroup<models::NtpOverrideKey>{"Timing", {Port, Interval}}));
 
-    EXPECT_EQ(overrideKeysFooter<NtpOverrideSpec>({Port, Server}, english()), std::nullopt);
-    EXPECT_EQ(overrideKeysFooter<NtpOverrideSpec>({Enable, WriteToSystem}, english()),
+    EXPECT_EQ(overrideKeysFooter<NtpOverrideSpec>({Port, Server}, overrideMessages()),
+              std::nullopt);
+    EXPECT_EQ(overrideKeysFooter<NtpOverrideSpec>({Enable, WriteToSystem}, overrideMessages()),
               "Write to system also sets the system clock; Android ignores it.");
 }
 
@@ -188,7 +190,7 @@ TEST(OverrideMachinery, NumberEntriesAreCheckedForFormThenRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(c.row->issue(c.entry, english()), c.issue);
+        EXPECT_EQ(c.row->issue(c.entry, overrideMessages()), c.issue);
     }
     EXPECT_EQ(parseRowInteger("0x10"), 16);
     EXPECT_EQ(parseRowInteger("-0X1f"), -31);
@@ -197,20 +199,100 @@ TEST(OverrideMachinery, NumberEntriesAreCheckedForFormThenRange)
 TEST(OverrideMachinery, NtpFieldsCheckServerPortAndInterval)
 {
     const auto server = std::get<TextOverrideField<Ntp>>(NtpOverrideSpec::fieldOf(Server));
-    EXPECT_EQ(server.validator("::1", english()), std::nullopt);
-    EXPECT_EQ(server.validator(std::string(64, 'a') + ".org", english()),
+    EXPECT_EQ(server.validator("::1", overrideMessages()), std::nullopt);
+    EXPECT_EQ(server.validator(std::string(64, 'a') + ".org", overrideMessages()),
               "Enter a domain or an IP address");
     EXPECT_EQ(server.allowEmpty, AllowEmpty::Yes);
 
     const auto port = std::get<NumberOverrideField<Ntp>>(NtpOverrideSpec::fieldOf(Port));
     const NumberRowEntry portEntry{"Port", port.min, port.max, Clearable::No};
-    EXPECT_NE(portEntry.issue("0", english()), std::nullopt);
-    EXPECT_NE(portEntry.issue("65536", english()), std::nullopt);
+    EXPECT_NE(portEntry.issue("0", overrideMessages()), std::nullopt);
+    EXPECT_NE(portEntry.issue("65536", overrideMessages()), std::nullopt);
     EXPECT_EQ(port.maxLength, 5);
     const auto interval = std::get<NumberOverrideField<Ntp>>(NtpOverrideSpec::fieldOf(Interval));
     const NumberRowEntry intervalEntry{"Interval", interval.min, interval.max, Clearable::No};
-    EXPECT_NE(intervalEntry.issue("0", english()), std::nullopt);
-    EXPECT_EQ(intervalEntry.issue("2147483647", english()), std::nullopt);
+    EXPECT_NE(intervalEntry.issue("0", overrideMessages()), std::nullopt);
+    EXPECT_EQ(intervalEntry.issue("2147483647", overrideMessages()), std::nullopt);
+}
+
+using models::Dns;
+using DnsKey = models::DnsOverrideKey;
+using DnsKeys = models::OverrideKeySet<DnsKey>;
+
+TEST(OverrideMachinery, TheOverlayDnsPageIgnoresKeysItDoesNotOffer)
+{
+    const std::vector<DnsKey> offered = DnsOverrideSpec::overlayKeys();
+    EXPECT_EQ(offered.size(), 11u);
+    EXPECT_EQ(DnsOverrideSpec::keys().size(), 31u);
+    EXPECT_EQ(overrideFlags(offered, DnsKeys{DnsKey::UseHosts}), (OverrideFlags{true, true}));
+    DnsKeys all{DnsKey::UseHosts};
+    for (const DnsKey key : offered)
+        all.insert(key);
+    EXPECT_EQ(overrideFlags(offered, all), (OverrideFlags{false, false}));
+}
+
+TEST(OverrideMachinery, DnsEntriesStartAtTheirDefaults)
+{
+    Dns changed;
+    changed.enable = true;
+    changed.enhancedMode = models::DnsMode::FakeIp;
+    changed.fakeIpRange = "10.0.0.0/8";
+    EntriesOf<DnsOverrideSpec> entries{{}, changed};
+    for (const DnsKey key : {DnsKey::Enable, DnsKey::EnhancedMode, DnsKey::FakeIpRange})
+        entries = addOverrideKey<DnsOverrideSpec>(entries, key);
+    EXPECT_FALSE(entries.model.enable);
+    EXPECT_EQ(entries.model.fakeIpRange, "198.18.0.1/16");
+    const auto mode =
+        std::get<OptionsOverrideField<Dns>>(DnsOverrideSpec::fieldOf(DnsKey::EnhancedMode));
+    EXPECT_EQ(mode.access.get(entries.model), "redir-host");
+    EXPECT_EQ(mode.options, (std::vector<std::string>{"normal", "fake-ip", "redir-host"}));
+    EXPECT_EQ(mode.access.set(entries.model, "fake-ip").enhancedMode, models::DnsMode::FakeIp);
+}
+
+TEST(OverrideMachinery, DnsTextFieldsCheckListenAddressesAndRanges)
+{
+    const auto check = [](DnsKey key, const std::string& value) {
+        const auto field = std::get<TextOverrideField<Dns>>(DnsOverrideSpec::fieldOf(key));
+        return !field.validator(value, overrideMessages()).has_value();
+    };
+    struct Case {
+        DnsKey key;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {DnsKey::Listen, ":1053", true},
+        {DnsKey::Listen, "[::1]:53", true},
+        {DnsKey::Listen, "::1:53", false},
+        {DnsKey::Listen, "0.0.0.0:0", false},
+        {DnsKey::Listen, "0.0.0.0:65536", false},
+        {DnsKey::FakeIpRange, "198.18.0.1/33", false},
+        {DnsKey::FakeIpRange, "198.018.0.1/16", false},
+        {DnsKey::FakeIpRange6, "fd00::/8", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(check(c.key, c.value), c.accepted);
+    }
+    const auto cache =
+        std::get<NumberOverrideField<Dns>>(DnsOverrideSpec::fieldOf(DnsKey::CacheMaxSize));
+    EXPECT_EQ((NumberRowEntry{"Cache size", cache.min, cache.max, Clearable::No}.issue(
+                  "4294967296", overrideMessages())),
+              "Cache size must be between 0 and 2147483647");
+}
+
+TEST(OverrideMachinery, DnsQuickEditNamesItsSectionInAFormatError)
+{
+    const EntriesOf<DnsOverrideSpec> stored{{DnsKey::Nameserver}, Dns{}};
+    const std::vector offered = DnsOverrideSpec::keys();
+    const std::string opening = overrideOpeningText<DnsOverrideSpec>(stored, offered);
+    EXPECT_EQ(opening.rfind("nameserver:", 0), 0u) << opening;
+    try {
+        (void)mergeOverrideQuickEdit<DnsOverrideSpec>(stored, opening, "- 1.1.1.1\n", offered);
+        FAIL() << "a list at the top was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()), "The override must be a map of DNS keys");
+    }
 }
 
 } // namespace

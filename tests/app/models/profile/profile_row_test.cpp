@@ -80,6 +80,32 @@ TEST_F(ProfileRowTest, DamagedJsonColumnsTakeTheirDefaultsWithOneWarningEach)
         << m_warnings[3];
 }
 
+TEST_F(ProfileRowTest, AStoredTextSetKeepsFirstPlacesAndReadsDamageAsEmpty)
+{
+    struct Case {
+        const char* stored;
+        std::vector<std::string> read;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"(["a","b","a"])", {"a", "b"}, false},
+        {R"({"a":"b"})", {}, true},
+        {"[1]", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        m_warnings.clear();
+        ProfileRow row = models::toRow(Profile::create(9, "Home"));
+        row.unfoldSet = c.stored;
+        EXPECT_EQ(models::fromRow(row).unfoldSet.values(), c.read);
+        ASSERT_EQ(m_warnings.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(
+                m_warnings[0].rfind("Discarded damaged string set and restored defaults: ", 0), 0u);
+        }
+    }
+}
+
 TEST_F(ProfileRowTest, UnknownEnumerationNamesLeaveTheRowUnreadable)
 {
     ProfileRow row = models::toRow(Profile::create(9));

@@ -267,5 +267,29 @@ TEST(SectionRoundTrip, EqualityIgnoresMapAndSetOrderButNotListOrder)
     EXPECT_EQ(records::hashValue(c), records::hashValue(d));
 }
 
+TEST(SectionRoundTrip, EqualSectionsHashAlikeWhereverTheirValuesCameFrom)
+{
+    Sniffer a;
+    a.sniff = {{"HTTP", SnifferConfig{{"80", "8080"}, std::nullopt}},
+               {"TLS", SnifferConfig{{"443"}, true}}};
+    const Sniffer b = Sniffer::fromJson(records::parseJson(a.toJson().dump()));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(records::hashValue(a), records::hashValue(b));
+
+    Ntp built;
+    built.server = "pool.example.org";
+    built.port = 4123;
+    const Ntp read = Ntp::fromJson(records::parseJson(built.toJson().dump()));
+    EXPECT_EQ(read, built);
+    EXPECT_EQ(records::hashValue(read), records::hashValue(built));
+
+    Dns first;
+    Dns second;
+    second.nameserver = std::vector<std::string>(first.nameserver);
+    EXPECT_EQ(records::hashValue(first), records::hashValue(second));
+    second.nameserver = {first.nameserver[1], first.nameserver[0]};
+    EXPECT_NE(records::hashValue(first), records::hashValue(second));
+}
+
 } // namespace
 } // namespace models
