@@ -98,6 +98,7 @@ public:
           m_child(std::move(child))
     {}
 
+    [[nodiscard]] bool enabled() const { return m_enabled; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

@@ -22,6 +22,7 @@ std::vector<reactive::Override> DatabaseStoreFeeds::overrides()
             queltProvidersFeedProvider.overrideWithValue(&m_queltProvidersFeed),
             mitmModulesFeedProvider.overrideWithValue(&m_mitmModulesFeed),
             customProxiesFeedProvider.overrideWithValue(&m_customProxiesFeed),
+            customProxiesStoreProvider.overrideWithValue(&m_customProxies),
             databaseAccessProvider.overrideWithValue(m_access)};
 }
 

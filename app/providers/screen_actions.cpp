@@ -47,4 +47,9 @@ presentation::Picker& pickerOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).picker, "picker");
 }
 
+QueltProvidersAction& queltProvidersActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).queltProviders, "rule providers");
+}
+
 } // namespace providers

@@ -17,6 +17,7 @@ class CommonAction;
 class CoreAction;
 class ProfilesAction;
 class ProxiesAction;
+class QueltProvidersAction;
 class SetupAction;
 
 // The actions screens call, as start-up made them. Start-up sets them once its actions exist;
@@ -28,6 +29,7 @@ struct ScreenActions {
     ProxiesAction* proxies = nullptr;
     ProfilesAction* profiles = nullptr;
     presentation::Picker* picker = nullptr;
+    QueltProvidersAction* queltProviders = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -45,5 +47,6 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] ProxiesAction& proxiesActionOf(reactive::Container& container);
 [[nodiscard]] ProfilesAction& profilesActionOf(reactive::Container& container);
 [[nodiscard]] presentation::Picker& pickerOf(reactive::Container& container);
+[[nodiscard]] QueltProvidersAction& queltProvidersActionOf(reactive::Container& container);
 
 } // namespace providers

@@ -50,6 +50,9 @@ const reactive::Provider<StoreFeed<MitmModules>*> mitmModulesFeedProvider =
 const reactive::Provider<StoreFeed<CustomProxies>*> customProxiesFeedProvider =
     reactive::slot<StoreFeed<CustomProxies>*>("customProxiesFeedProvider");
 
+const reactive::Provider<database::CustomProxies*> customProxiesStoreProvider =
+    reactive::slot<database::CustomProxies*>("customProxiesStoreProvider");
+
 const reactive::StreamProvider<Scripts> scriptsProvider = storedListProvider(scriptsFeedProvider);
 const reactive::StreamProvider<QueltProviders> queltProvidersProvider =
     storedListProvider(queltProvidersFeedProvider);

@@ -13,6 +13,10 @@
 // and custom proxies. Each is loading until its store's first read, then the store's latest
 // list; each is released when nothing watches it. Reading one in a container that was not
 // given its store fails.
+namespace database {
+class CustomProxies;
+}
+
 namespace providers {
 
 using Scripts = std::vector<models::Script>;
@@ -29,5 +33,8 @@ extern const reactive::StreamProvider<Scripts> scriptsProvider;
 extern const reactive::StreamProvider<QueltProviders> queltProvidersProvider;
 extern const reactive::StreamProvider<MitmModules> mitmModulesProvider;
 extern const reactive::StreamProvider<CustomProxies> customProxiesProvider;
+
+// Where screens write the custom proxies: the store customProxiesProvider follows.
+extern const reactive::Provider<database::CustomProxies*> customProxiesStoreProvider;
 
 } // namespace providers

@@ -72,7 +72,7 @@ const std::vector<FolderOrder>& folderOrders()
            "proxies", "theme", "theme_preview", "tools"}}},
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom"}}},
-        {"app/views/profiles/custom", {{"."}, {"icon"}}},
+        {"app/views/profiles/custom", {{"."}, {"icon", "proxies"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",
          {{"config"},

@@ -28,6 +28,13 @@ QCoro::Task<bool> confirmDeleteSelected(presentation::Dialogs& dialogs,
                                           messages->delete_());
 }
 
+QCoro::Task<bool> confirmDeletion(presentation::Dialogs& dialogs,
+                                  std::shared_ptr<const l10n::AppLocalizations> messages,
+                                  std::string question)
+{
+    co_return co_await confirmDestructive(dialogs, std::move(question), messages->delete_());
+}
+
 QCoro::Task<bool> confirmResetChanges(presentation::Dialogs& dialogs,
                                       std::shared_ptr<const l10n::AppLocalizations> messages)
 {

@@ -22,6 +22,10 @@ namespace form {
 [[nodiscard]] QCoro::Task<bool>
 confirmDeleteSelected(presentation::Dialogs& dialogs,
                       std::shared_ptr<const l10n::AppLocalizations> messages, std::string kind);
+// The caller's question, with Delete as its destructive answer; true only when confirmed.
+[[nodiscard]] QCoro::Task<bool>
+confirmDeletion(presentation::Dialogs& dialogs,
+                std::shared_ptr<const l10n::AppLocalizations> messages, std::string question);
 // Whether to drop the page's changes; true only when confirmed.
 [[nodiscard]] QCoro::Task<bool>
 confirmResetChanges(presentation::Dialogs& dialogs,

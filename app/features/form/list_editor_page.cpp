@@ -17,6 +17,9 @@
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/modal_route.h"
+
+#include <utility>
 
 namespace form::list_editor_detail {
 namespace {
@@ -108,6 +111,53 @@ QCoro::Task<bool> confirmDelete(presentation::Dialogs& dialogs, QString title)
         dialogs, std::make_shared<const l10n::AppLocalizations>(dialogs.words()),
         title.toStdString());
     co_return co_await asked;
+}
+
+QCoro::Task<bool> confirmDeleteWith(presentation::Dialogs& dialogs, std::string question)
+{
+    QCoro::Task<bool> asked =
+        confirmDeletion(dialogs, std::make_shared<const l10n::AppLocalizations>(dialogs.words()),
+                        std::move(question));
+    co_return co_await asked;
+}
+
+SelectionBackEntry::~SelectionBackEntry()
+{
+    release();
+}
+
+void SelectionBackEntry::sync(toolkit::BuildContext& context, bool selecting,
+                              std::function<void()> onBack)
+{
+    if (selecting == (m_entry != nullptr))
+        return;
+    if (!selecting) {
+        release();
+        return;
+    }
+    m_route = toolkit::ModalRoute::enclosing(context);
+    if (!m_route)
+        return;
+    m_entry = std::make_shared<toolkit::LocalHistoryEntry>([this, onBack = std::move(onBack)] {
+        // Released by the page itself: the selection ended on its own.
+        if (!m_entry)
+            return;
+        // The route has let the entry go already.
+        m_entry.reset();
+        m_route = nullptr;
+        onBack();
+    });
+    m_route->addLocalHistoryEntry(m_entry);
+}
+
+void SelectionBackEntry::release()
+{
+    if (!m_entry)
+        return;
+    const std::shared_ptr<toolkit::LocalHistoryEntry> entry = std::move(m_entry);
+    toolkit::ModalRoute* route = std::exchange(m_route, nullptr);
+    if (route)
+        route->removeLocalHistoryEntry(*entry);
 }
 
 void runPageTask(QCoro::Task<void> task)

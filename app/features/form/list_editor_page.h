@@ -16,6 +16,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +31,10 @@
 namespace presentation {
 class Dialogs;
 }
+namespace toolkit {
+class LocalHistoryEntry;
+class ModalRoute;
+} // namespace toolkit
 
 namespace form {
 
@@ -70,6 +76,8 @@ struct ListEditorPageOptions {
     std::function<lumiq::PopupMenuItems(const T&)> menuItems = {};
     // Asks the delete question; it outlives the page.
     presentation::Dialogs* dialogs = nullptr;
+    // The delete question for the keys about to go; none asks the title's default question.
+    std::function<QCoro::Task<std::string>(std::set<K>)> deleteQuestion = {};
     // Fixes the empty state's random look.
     std::optional<std::uint32_t> illustrationSeed = {};
 };
@@ -122,6 +130,23 @@ struct RowParts {
 
 // Asks the delete question for the page's title; true only when confirmed.
 [[nodiscard]] QCoro::Task<bool> confirmDelete(presentation::Dialogs& dialogs, QString title);
+// Asks the caller's delete question; true only when confirmed.
+[[nodiscard]] QCoro::Task<bool> confirmDeleteWith(presentation::Dialogs& dialogs,
+                                                  std::string question);
+
+// While held, a back action on the page's route ends the selection instead of leaving.
+class SelectionBackEntry final {
+public:
+    ~SelectionBackEntry();
+
+    // Held while selecting; onBack runs when a back action took the entry.
+    void sync(toolkit::BuildContext& context, bool selecting, std::function<void()> onBack);
+    void release();
+
+private:
+    std::shared_ptr<toolkit::LocalHistoryEntry> m_entry;
+    toolkit::ModalRoute* m_route = nullptr;
+};
 // Starts a page's task, which nobody awaits, logging its failure.
 void runPageTask(QCoro::Task<void> task);
 
@@ -199,6 +224,7 @@ public:
         frame.onDelete = [this] { handleDelete(); };
         frame.onSelectAll = [this] {
             this->setState([this] { m_selection.toggleSelectAll(m_visibleKeys); });
+            syncBackEntry();
         };
         frame.onAdd = options.onAdd;
         frame.onQuickEdit = options.onQuickEdit;
@@ -234,7 +260,11 @@ protected:
         m_rows.clear();
         watch();
     }
-    void dispose() override { m_watch.close(); }
+    void dispose() override
+    {
+        m_watch.close();
+        m_back.release();
+    }
 
 private:
     // A row as it was last built, with what it was built from.
@@ -256,7 +286,29 @@ private:
     void watch()
     {
         const ListEditorPage<T, K>& page = this->component();
-        m_watch = page.options().items.listen(page.container(), [this] { this->setState(); });
+        m_watch = page.options().items.listen(page.container(), [this] {
+            this->setState();
+            syncBackEntry();
+        });
+    }
+
+    // Whether some current item is selected, as the holder has the items now.
+    [[nodiscard]] bool selectingNow() const
+    {
+        const ListEditorPage<T, K>& page = this->component();
+        const std::optional<std::vector<T>> items = page.options().items.read(page.container());
+        if (!items)
+            return false;
+        return std::ranges::any_of(*items, [&](const T& item) {
+            return m_selection.isSelected(page.options().keyOf(item));
+        });
+    }
+    void syncBackEntry()
+    {
+        if (!this->isMounted())
+            return;
+        m_back.sync(this->context(), selectingNow(),
+                    [this] { this->setState([this] { m_selection.clear(); }); });
     }
 
     [[nodiscard]] bool searching() const
@@ -315,12 +367,14 @@ private:
                 row.canReorder == m_canReorder)
                 return row.row;
         }
-        const ListEditorRow<T> parts{
-            .item = item,
-            .index = index,
-            .selecting = m_selecting,
-            .selected = selected,
-            .toggle = [this, key] { this->setState([&] { m_selection.toggle(key); }); }};
+        const ListEditorRow<T> parts{.item = item,
+                                     .index = index,
+                                     .selecting = m_selecting,
+                                     .selected = selected,
+                                     .toggle = [this, key] {
+                                         this->setState([&] { m_selection.toggle(key); });
+                                         syncBackEntry();
+                                     }};
         std::optional<lumiq::PopupMenuItems> menu;
         if (options.menuItems)
             menu = m_selecting ? lumiq::PopupMenuItems{} : options.menuItems(item);
@@ -356,13 +410,26 @@ private:
     QCoro::Task<void> deleteSelected(presentation::Dialogs& dialogs)
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        QCoro::Task<bool> asked =
-            list_editor_detail::confirmDelete(dialogs, this->component().options().title);
-        const bool confirmed = co_await asked;
+        const ListEditorPageOptions<T, K>& options = this->component().options();
+        bool confirmed = false;
+        if (options.deleteQuestion) {
+            QCoro::Task<std::string> questioning =
+                options.deleteQuestion(m_selection.selectedAmong(m_visibleKeys));
+            std::string question = co_await questioning;
+            if (!alive.isAlive() || !this->isMounted())
+                co_return;
+            QCoro::Task<bool> asked =
+                list_editor_detail::confirmDeleteWith(dialogs, std::move(question));
+            confirmed = co_await asked;
+        } else {
+            QCoro::Task<bool> asked = list_editor_detail::confirmDelete(dialogs, options.title);
+            confirmed = co_await asked;
+        }
         if (!confirmed || !alive.isAlive() || !this->isMounted())
             co_return;
         const std::set<K> doomed = m_selection.takeForDelete(m_visibleKeys, m_allKeys);
         this->setState();
+        syncBackEntry();
         if (!doomed.empty())
             this->component().options().onDelete(doomed);
     }
@@ -379,6 +446,7 @@ private:
     std::vector<K> m_allKeys;
     bool m_selecting = false;
     bool m_canReorder = true;
+    list_editor_detail::SelectionBackEntry m_back;
     reactive::Subscription m_watch;
     reactive::LifetimeToken m_lifetime;
 };

@@ -53,6 +53,19 @@ public:
 
     void setSaveHandler(SaveHandler handler) { m_saveHandler = std::move(handler); }
 
+    void closeSheet()
+    {
+        toolkit::ModalRoute* route = toolkit::ModalRoute::enclosing(context());
+        toolkit::NavigatorState* navigator = route ? route->navigator() : nullptr;
+        if (!navigator)
+            return;
+        // A dialog may still be leaving above the sheet.
+        if (route->isCurrent())
+            navigator->pop();
+        else
+            navigator->removeRoute(*route);
+    }
+
 protected:
     void initState() override
     {
@@ -114,19 +127,6 @@ private:
         return route && route->isActive();
     }
 
-    void closeSheet()
-    {
-        toolkit::ModalRoute* route = toolkit::ModalRoute::enclosing(context());
-        toolkit::NavigatorState* navigator = route ? route->navigator() : nullptr;
-        if (!navigator)
-            return;
-        // A dialog may still be leaving above the sheet.
-        if (route->isCurrent())
-            navigator->pop();
-        else
-            navigator->removeRoute(*route);
-    }
-
     std::unique_ptr<reactive::Container> m_container;
     ChangeWatch m_changed;
     SaveHandler m_saveHandler;
@@ -154,6 +154,12 @@ void setSaveHandler(toolkit::BuildContext& context, SaveHandler handler)
 {
     if (const auto* scope = context.findInherited<NestedFormSheetScope>())
         scope->state().setSaveHandler(std::move(handler));
+}
+
+void closeNestedFormSheet(toolkit::BuildContext& context)
+{
+    if (const auto* scope = context.findInherited<NestedFormSheetScope>())
+        scope->state().closeSheet();
 }
 
 } // namespace form

@@ -75,4 +75,8 @@ QCoro::Task<toolkit::RouteResult> showNestedFormSheet(toolkit::BuildContext& con
 // happens. A later registration replaces an earlier one.
 void setSaveHandler(toolkit::BuildContext& context, SaveHandler handler);
 
+// Closes the nearest nested form sheet above without asking: its editor stored or dropped the
+// edits itself. Outside one nothing happens.
+void closeNestedFormSheet(toolkit::BuildContext& context);
+
 } // namespace form

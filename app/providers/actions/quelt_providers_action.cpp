@@ -148,15 +148,16 @@ QCoro::Task<void> QueltProvidersAction::refreshProviders(models::ProviderKind ki
         m_ports.applier.scheduleApplyProfile(force);
 }
 
-QCoro::Task<void> QueltProvidersAction::refreshIfProxiesUsed(std::set<std::string> names)
+QCoro::Task<void> QueltProvidersAction::reapplyCurrentCustomIf(GroupsTest test)
 {
     const std::optional<models::Profile> profile = currentCustomProfile();
     if (!profile)
         co_return;
     const auto alive = m_lifetime.watch();
-    auto testing = listsProxies(*profile, std::move(names));
-    const bool lists = co_await std::move(testing);
-    if (alive.isAlive() && lists)
+    auto reading =
+        database::get(databaseOf(m_container), database::ProxyGroupsDao::byProfileId(profile->id));
+    const std::vector<models::ProxyGroup> groups = co_await std::move(reading);
+    if (alive.isAlive() && test(groups))
         m_ports.applier.scheduleApplyProfile(Force::No);
 }
 
@@ -376,16 +377,6 @@ QCoro::Task<bool> QueltProvidersAction::usesProviders(models::Profile profile,
     co_return std::ranges::any_of(rules, [&](const models::Rule& rule) {
         return namesAny(rule.referencedRuleSets(), names);
     });
-}
-
-QCoro::Task<bool> QueltProvidersAction::listsProxies(models::Profile profile,
-                                                     std::set<std::string> names)
-{
-    auto reading =
-        database::get(databaseOf(m_container), database::ProxyGroupsDao::byProfileId(profile.id));
-    const std::vector<models::ProxyGroup> groups = co_await std::move(reading);
-    co_return std::ranges::any_of(
-        groups, [&](const models::ProxyGroup& group) { return listsAny(group.proxies, names); });
 }
 
 void QueltProvidersAction::deleteFiles(const models::QueltProvider& provider) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/common/stored_item.h"
+#include "app/models/quelt_config/proxy_group.h"
 #include "app/providers/actions/provider_action_port.h"
 #include "app/providers/actions/rule_sets_port.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +38,9 @@ struct QueltProvidersActionPorts {
     // The core's home: rule sets live in its "providers/rules" folder.
     QString dataDir;
 };
+
+// A question about the proxy groups of a custom profile.
+using GroupsTest = std::function<bool(const std::vector<models::ProxyGroup>&)>;
 
 // Downloads the rule set again even when the provider's URL did not change.
 enum class Refresh { No, Yes };
@@ -70,9 +75,9 @@ public:
 
     QCoro::Task<void> refreshProviders(models::ProviderKind kind, std::set<std::string> names,
                                        Force force) override;
-    // Applies the current custom profile again (not forced) when one of its groups lists any of
-    // the proxies by name.
-    QCoro::Task<void> refreshIfProxiesUsed(std::set<std::string> names);
+    // Applies the current custom profile again (not forced) when test holds for its proxy
+    // groups; nothing when the current profile is not a custom one.
+    QCoro::Task<void> reapplyCurrentCustomIf(GroupsTest test);
     QCoro::Task<std::vector<models::Profile>> profilesUsing(models::ProviderKind kind,
                                                             std::string name) override;
     // Never fails: a failure is logged as a warning and the provider comes back unchanged.
@@ -96,7 +101,6 @@ private:
     [[nodiscard]] std::optional<models::Profile> currentCustomProfile() const;
     QCoro::Task<bool> usesProviders(models::Profile profile, models::ProviderKind kind,
                                     std::set<std::string> names);
-    QCoro::Task<bool> listsProxies(models::Profile profile, std::set<std::string> names);
     void deleteFiles(const models::QueltProvider& provider) const;
     [[nodiscard]] QString underData(const std::string& relative) const;
 

@@ -601,7 +601,8 @@ private:
                          m_fileDialogs, m_appTray.get(), m_proxyQueue.get()});
         m_container->notifier(providers::screenActionsProvider)
             ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common(),
-                        &m_actions->proxies(), &m_actions->profiles(), &m_actions->picker()});
+                        &m_actions->proxies(), &m_actions->profiles(), &m_actions->picker(),
+                        &m_actions->ruleProviders()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),

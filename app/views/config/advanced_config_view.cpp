@@ -7,6 +7,7 @@
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/network_list_view.h"
+#include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 
@@ -53,11 +54,14 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
               pageRow(dnsGlyph(), kDnsTitle, titledPage(kDnsTitle)),
               comingRow(addedRulesGlyph(), words.addedRules()),
               comingRow(scriptGlyph(), words.script())}),
-         ui::buildListSection({comingRow(customProxiesGlyph(), words.proxies()),
-                               comingRow(ruleProvidersGlyph(), words.ruleProviders()),
-                               comingRow(filtersGlyph(), words.filters()),
-                               comingRow(iconSetsGlyph(), words.iconSets())},
-                              QString::fromStdString(words.customResources()))});
+         ui::buildListSection(
+             {pageRow(
+                  customProxiesGlyph(), QString::fromStdString(words.proxies()),
+                  std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
+              comingRow(ruleProvidersGlyph(), words.ruleProviders()),
+              comingRow(filtersGlyph(), words.filters()),
+              comingRow(iconSetsGlyph(), words.iconSets())},
+             QString::fromStdString(words.customResources()))});
 }
 
 } // namespace views
