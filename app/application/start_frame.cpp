@@ -12,6 +12,7 @@
 #include "app/providers/screen_actions.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/dashboard/dashboard_view.h"
+#include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/profiles/profiles_view.h"
 #include "app/views/proxies/proxies_view.h"
@@ -58,6 +59,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<connection::RequestsView>(container());
+         }},
+        {models::PageLabel::Logs,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<logs_view::LogsView>(container());
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {

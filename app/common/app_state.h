@@ -60,7 +60,7 @@ struct AppState {
     std::optional<std::string> localIp;
     FixedList<std::shared_ptr<const models::TrackerInfo>> requests{kMaxRequests};
     std::int64_t version = 0;
-    FixedList<models::Log> logs{kMaxLogs};
+    FixedList<models::LogPtr> logs{kMaxLogs};
     FixedList<models::Traffic> traffics{kMaxTraffics};
     models::Traffic totalTraffic;
     models::TunAuthorizationState authorizedTunEnable = models::TunAuthorizationState::None;

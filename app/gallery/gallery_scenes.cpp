@@ -18,6 +18,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_editor_page_scenes.h"
 #include "app/gallery/list_scenes.h"
+#include "app/gallery/logs_scenes.h"
 #include "app/gallery/maintenance_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/named_url_scenes.h"
@@ -175,6 +176,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"requests-grouped",
          {requestsGroupedScene, kRequestsGroupedSceneSize, takeTheFirstPolls, {}, 0, true}},
         {"connection-detail", {connectionDetailScene, kConnectionDetailSceneSize}},
+        {"logs", {logsScene, kLogsSceneSize, {}, {}, 1000}},
         {"record-menus", {recordMenusScene, kRecordMenusSceneSize, openTheRecordMenus}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},

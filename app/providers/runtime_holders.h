@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,7 +35,19 @@ class CoreStatusState final : public RuntimeValue<models::CoreStatus> {
     // Before start-up seeds "connecting", no core has been asked for.
     models::CoreStatus initial() const override { return models::CoreStatus::Disconnected; }
 };
-class Logs final : public BoundedList<models::Log, common::AppState::kMaxLogs> {};
+// The log lines, oldest first. Each line is shared, so a page holds its window for a pointer a
+// line, and numbered as it is appended.
+class Logs final : public BoundedList<models::LogPtr, common::AppState::kMaxLogs> {
+public:
+    void add(models::Log log)
+    {
+        log.sequence = ++m_appended;
+        BoundedList::add(std::make_shared<const models::Log>(std::move(log)));
+    }
+
+private:
+    std::uint64_t m_appended = 0;
+};
 class DnsQueries final : public BoundedList<models::DnsQuery, kMaxDnsQueries> {};
 class Traffics final : public BoundedList<models::Traffic, common::AppState::kMaxTraffics> {};
 class RequestCount final : public RuntimeValue<std::int64_t> {};

@@ -3,6 +3,8 @@
 #include "app/models/record/json_codec.h"
 #include "app/models/record/wire_enum.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace models {
@@ -25,6 +27,9 @@ struct Log {
     std::string payload;
     // Local time of the line, "2024-05-01 09:03:07".
     std::string dateTime;
+    // Given by the log holder as the line is appended and never handed out twice in a run, so
+    // that two equal lines stay two entries. Not part of the line's text or JSON.
+    std::uint64_t sequence = 0;
 
     // A line at level info stamped with the current local time.
     [[nodiscard]] static Log now(std::string payload);
@@ -37,6 +42,9 @@ struct Log {
 
     bool operator==(const Log&) const = default;
 };
+
+// Held lines are shared and never changed.
+using LogPtr = std::shared_ptr<const Log>;
 
 // The current local time as "yyyy-MM-dd HH:mm:ss".
 [[nodiscard]] std::string localTimeStamp();

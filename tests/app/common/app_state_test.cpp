@@ -46,7 +46,7 @@ TEST(AppState, ComparesMapsByContentAndBoundedListsAsHandles)
     // Lists made the same way but separately are different handles.
     AppState fresh = AppState::initial(models::Brightness::Light, 1);
     EXPECT_NE(fresh, state);
-    copy.logs.add(models::Log{});
+    copy.logs.add(std::make_shared<const models::Log>());
     EXPECT_NE(copy, state);
 }
 

@@ -63,8 +63,9 @@ TEST(RuntimeState, TheFiveThousandAndFirstLogDropsTheOldest)
     const auto after = container.read(logsProvider);
 
     EXPECT_EQ(after.size(), 5000u);
-    EXPECT_EQ(after[0].payload, "2");
-    EXPECT_EQ(after[4999].payload, "last");
+    EXPECT_EQ(after[0]->payload, "2");
+    EXPECT_EQ(after[4999]->payload, "last");
+    EXPECT_EQ(after[4999]->sequence, after[4998]->sequence + 1);
     EXPECT_EQ(after.version(), before.version() + 1);
 }
 

@@ -3,11 +3,13 @@
 #include "app/views/connection/requests_view.h"
 
 #include "app/presentation/dialogs.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
@@ -20,6 +22,8 @@
 #include "lumiq_ui/view_scope.h"
 
 #include "reactive/microtask_queue.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,11 @@ protected:
         std::make_shared<providers_test::RecordingPresenter>();
     toolkit::HeadlessView view{size};
     std::unique_ptr<toolkit::GlobalKey> navigatorKey;
+    // The data, temporary and downloads folders.
+    QTemporaryDir dir;
+    settings::AppPath paths{settings::PlatformFolders{[this] { return dir.path(); },
+                                                      [this] { return dir.path(); },
+                                                      [this] { return dir.path(); }}};
     reactive::Container container{
         [this] {
             dialogs.setPresenter(presenter);
@@ -219,6 +228,7 @@ protected:
                 providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
             overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&counting));
             overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+            overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
             return overrides;
         }(),
         view.timers()};

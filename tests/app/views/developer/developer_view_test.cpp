@@ -190,10 +190,11 @@ protected:
 TEST_F(DeveloperViewTest, TheLogsTestAddsAThousandNumberedLines)
 {
     tap("Logs test");
-    const common::FixedList<models::Log>& logs = container.read(providers::logsProvider);
+    const common::FixedList<models::LogPtr>& logs = container.read(providers::logsProvider);
     ASSERT_EQ(logs.size(), 1000u);
     std::size_t index = 0;
-    for (const models::Log& log : logs) {
+    for (const models::LogPtr& line : logs) {
+        const models::Log& log = *line;
         const std::string number = "[" + std::to_string(index++) + "]";
         ASSERT_TRUE(log.payload.starts_with(number)) << log.payload;
         const std::size_t filler = QString::fromStdString(log.payload.substr(number.size())).size();

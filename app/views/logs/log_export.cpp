@@ -1,0 +1,42 @@
+#include "app/views/logs/log_export.h"
+
+#include "app/common/safe_file_write.h"
+#include "app/models/record/wire_enum.h"
+
+#include "reactive/run_in_background.h"
+
+namespace logs_view {
+
+std::string logsExportText(const std::vector<models::LogPtr>& logs)
+{
+    std::string text;
+    bool first = true;
+    for (const models::LogPtr& log : logs) {
+        if (!first)
+            text += '\n';
+        first = false;
+        text += "Log(logLevel: LogLevel.";
+        text += records::toWire(log->logLevel);
+        text += ", payload: " + log->payload + ", dateTime: " + log->dateTime + ")";
+    }
+    return text;
+}
+
+std::string logsExportFileName(const QDate& day)
+{
+    return "Ombrel_" + day.toString(Qt::ISODate).toStdString() + ".log";
+}
+
+QCoro::Task<void> writeLogsExport(LogList logs, QString path)
+{
+    // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
+    QCoro::Task<void> writing = reactive::runInBackground(
+        [path](const LogList& lines) {
+            common::writeFileSafely(path, QByteArray::fromStdString(logsExportText(*lines)),
+                                    common::FileAccess::OwnerOnly);
+        },
+        std::move(logs));
+    co_await std::move(writing);
+}
+
+} // namespace logs_view
