@@ -147,6 +147,15 @@ public:
                 }};
     }
 
+    // Loads with `build` in place of the holder's own, so that a scene can show a holder that
+    // is still loading or has failed. The build's captures must outlive every load it starts.
+    [[nodiscard]] Override overrideWithBuild(Build build) const
+    {
+        return {this, [this, build = std::move(build)](Container& owner) {
+                    return std::make_unique<detail::AsyncElement<T>>(owner, *this, build);
+                }};
+    }
+
     detail::AsyncElement<T>& asyncElementIn(Container& container) const
     {
         // The element calls through the definition: a coroutine lambda's captures live in its

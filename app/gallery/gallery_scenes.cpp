@@ -26,6 +26,7 @@
 #include "app/gallery/order_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
+#include "app/gallery/panel_mine_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
 #include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
@@ -312,6 +313,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"about", {[] { return aboutScene(kAboutWideSceneSize); }, kAboutWideSceneSize}},
         {"about-narrow", {[] { return aboutScene(kAboutNarrowSceneSize); }, kAboutNarrowSceneSize}},
         {"panel-settings", {panelSettingsScene, kPanelSettingsSceneSize}},
+        {"panel-mine", {panelMineGuestScene, kPanelMineSceneSize}},
+        {"panel-mine-account", {panelMineAccountScene, kPanelMineSceneSize}},
+        {"panel-mine-error", {panelMineErrorScene, kPanelMineSceneSize}},
+        // The skeleton keeps sweeping.
+        {"panel-mine-loading", {panelMineLoadingScene, kPanelMineSceneSize, {}, {}, 0, true}},
         {"legal", {[] { return legalScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
         {"legal-narrow",
          {[] { return legalScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},

@@ -131,6 +131,31 @@ const reactive::AsyncProvider<int> parityProvider{[](Ref ref) -> QCoro::Task<int
     co_return slow % 200;
 }};
 
+QCoro::Task<int> slowerTenfold(Ref ref)
+{
+    const int source = ref.watch(sourceProvider);
+    co_await ref.timers().sleep(source * 100ms);
+    co_return source * 1000;
+}
+
+TEST(AsyncOverride, LoadsThroughTheGivenBuildAndFollowsWhatItWatches)
+{
+    reactive::VirtualTimerService clock;
+    Container container({slowProvider.overrideWithBuild(&slowerTenfold)}, clock);
+    std::vector<std::string> seen;
+    auto subscription = container.listen(
+        slowProvider,
+        [&seen](const AsyncValue<int>*, const AsyncValue<int>& next) {
+            seen.push_back(describe(next));
+        },
+        reactive::Fire::Immediately);
+    clock.advance(100ms);
+    container.notifier(sourceProvider)->setState(2);
+    clock.advance(200ms);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"loading", "data 1000", "loading 1000", "data 2000"}));
+}
+
 TEST_F(AsyncFixture, WatchingAnotherAsyncHolderFollowsItsFinishedValue)
 {
     dependentLoads = 0;

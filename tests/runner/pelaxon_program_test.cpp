@@ -183,6 +183,22 @@ TEST_F(PelaxonProgramTest, OpensThePanelShellWhoseSettingsOpenTheThemePage)
     EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
 }
 
+// The rail's 我的 shows the Mine tab, with the guest card while nobody is signed in.
+TEST_F(PelaxonProgramTest, OpensTheMineTabFromTheRailAsAGuest)
+{
+    acceptDisclaimer();
+    const QString mine = home.filePath("mine.png");
+    environment.insert("PELAXON_SMOKE_INPUT",
+                       "wait 点击登录 / 注册\ntap 我的\nwait 登录后同步专属节点与套餐\nshot " +
+                           mine);
+    auto program = start({});
+    EXPECT_TRUE(
+        test_support::waitUntil([&] { return QFileInfo::exists(mine); }, std::chrono::seconds(60)));
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
+}
+
 TEST_F(PelaxonProgramTest, StartsInitialisesAndExitsCleanlyWhenAskedTo)
 {
     acceptDisclaimer();

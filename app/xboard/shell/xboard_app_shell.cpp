@@ -11,6 +11,7 @@
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/sheets/login_sheet.h"
 #include "app/xboard/shell/sheets/xb_sheet_presenter.h"
+#include "app/xboard/shell/tabs/mine/mine_tab.h"
 #include "app/xboard/shell/widgets/xb_bottom_bar.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_error_boundary.h"
@@ -403,6 +404,9 @@ ComponentPtr xbShellTab(int index, const XbTabInputs& inputs)
             inputs.scope, XbSettingsForm::Embedded,
             std::make_shared<XbContentHeader>(
                 XbContentHeaderOptions{.title = QStringLiteral("设置")}));
+    if (index == kXbMineTab)
+        return std::make_shared<MineTab>(
+            inputs.scope, MineTabOptions{.onLogin = inputs.onLogin, .active = inputs.mineActive});
     return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
 }
 

@@ -54,8 +54,8 @@ struct XbTabInputs {
 // Builds the content of a tab by index (0 Home, 1 Nodes, 2 Mine, 3 the embedded settings).
 using XbTabBuilder = std::function<toolkit::ComponentPtr(int index, const XbTabInputs& inputs)>;
 
-// The tabs as they stand: an empty view for Home, Nodes and Mine, and the embedded settings page
-// under the content header.
+// The shell's own tabs by index; a tab not built yet is an empty view, and the embedded
+// settings page stands under the content header.
 [[nodiscard]] toolkit::ComponentPtr xbShellTab(int index, const XbTabInputs& inputs);
 
 // The core client's actions the shell's adapters work through. Both are there in the running
