@@ -12,10 +12,13 @@
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/core_status_button.h"
+#include "app/views/dashboard/widgets/intranet_ip.h"
+#include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 #include "app/views/dashboard/widgets/update_status_button.h"
 #include "app/views/dashboard/widgets/update_status_slot.h"
+#include "app/views/dashboard/widgets/vpn_card.h"
 
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -241,6 +244,96 @@ ComponentPtr updateStatusScene()
         packedColumn({updateStatusRow(models::UpdateDownloading{"v2.0.1", 3 * kMiB, 10 * kMiB}),
                       updateStatusRow(models::UpdateReady{"v2.0.1", "/tmp/update/setup.bin"})},
                      24));
+}
+
+void seedTakeover(reactive::Container& container)
+{
+    container.notifier(providers::patchQueltConfigProvider)
+        ->updatePatchQueltConfig([](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mixedPort = 7890;
+            overlay.tun.enable = false;
+            return overlay;
+        });
+    container.notifier(providers::networkSettingProvider)->update([](models::NetworkProps props) {
+        props.systemProxy = true;
+        return props;
+    });
+}
+
+ComponentPtr takeoverScene()
+{
+    return sceneWindow(
+        kTakeoverSceneSize, board(seedTakeover, [](reactive::Container& container) -> ComponentPtr {
+            const auto tile = [&container](DashboardDensity density, double width,
+                                           TakeoverSwitch which) {
+                return sized(density, {width, density == DashboardDensity::Compact ? 64.0 : 72.0},
+                             std::make_shared<NetworkTakeoverTile>(container, which));
+            };
+            ComponentPtr tiles = packedColumn(
+                {packedRow({tile(DashboardDensity::Compact, 240, TakeoverSwitch::SystemProxy),
+                            tile(DashboardDensity::Compact, 150, TakeoverSwitch::Tun)},
+                           16),
+                 packedRow({tile(DashboardDensity::Standard, 240, TakeoverSwitch::SystemProxy),
+                            tile(DashboardDensity::Standard, 150, TakeoverSwitch::Tun)},
+                           16),
+                 sized(DashboardDensity::Standard, {240, 72},
+                       std::make_shared<VpnTile>(container))},
+                16);
+            ComponentPtr cards = packedColumn(
+                {inDensity(DashboardDensity::Mobile, 340,
+                           std::make_shared<NetworkTakeoverCard>(container)),
+                 inDensity(DashboardDensity::Mobile, 340, std::make_shared<VpnCard>(container))},
+                16);
+            return packedRow({cards, tiles}, 24);
+        }));
+}
+
+// One intranet card over its own state: the address (none while looked up) and LAN access.
+ComponentPtr intranetBoard(std::optional<std::string> ip, bool allowLan,
+                           std::function<ComponentPtr(ComponentPtr)> place)
+{
+    return board(
+        [ip, allowLan](reactive::Container& container) {
+            container.notifier(providers::localIpProvider)->setState(ip);
+            container.notifier(providers::patchQueltConfigProvider)
+                ->updatePatchQueltConfig([allowLan](const models::PatchQueltConfig& current) {
+                    models::PatchQueltConfig overlay = current;
+                    overlay.mixedPort = 7890;
+                    overlay.allowLan = allowLan;
+                    return overlay;
+                });
+        },
+        [place](reactive::Container& container) -> ComponentPtr {
+            return place(std::make_shared<IntranetIpCard>(container));
+        });
+}
+
+ComponentPtr intranetIpScene()
+{
+    const auto narrow = [](ComponentPtr card) {
+        return inDensity(DashboardDensity::Mobile, 320, std::move(card));
+    };
+    return sceneWindow(
+        kIntranetIpSceneSize,
+        packedColumn(
+            {packedRow({intranetBoard("192.168.1.5", true, narrow),
+                        intranetBoard(std::nullopt, false, narrow),
+                        intranetBoard("", false, narrow)},
+                       16),
+             packedRow(
+                 {intranetBoard(
+                      "192.168.1.5", false,
+                      [](ComponentPtr card) {
+                          return sized(DashboardDensity::Compact, {280, 150}, std::move(card));
+                      }),
+                  intranetBoard(
+                      "10.20.30.40", false,
+                      [](ComponentPtr card) {
+                          return sized(DashboardDensity::Standard, {300, 190}, std::move(card));
+                      })},
+                 16)},
+            24));
 }
 
 } // namespace ui::gallery

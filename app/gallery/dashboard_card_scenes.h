@@ -21,4 +21,14 @@ inline constexpr QSizeF kCoreStatusSceneSize{32 + 680, 32 + 160};
 [[nodiscard]] toolkit::ComponentPtr updateStatusScene();
 inline constexpr QSizeF kUpdateStatusSceneSize{32 + 800, 32 + 420};
 
+// The traffic takeover card, its tiles in two densities with and without their badge, and the
+// VPN card and tile, the system proxy on at port 7890.
+[[nodiscard]] toolkit::ComponentPtr takeoverScene();
+inline constexpr QSizeF kTakeoverSceneSize{32 + 860, 32 + 420};
+
+// The intranet IP card in the three densities, LAN access allowed in one; the address being
+// looked up and no network.
+[[nodiscard]] toolkit::ComponentPtr intranetIpScene();
+inline constexpr QSizeF kIntranetIpSceneSize{32 + 1040, 32 + 480};
+
 } // namespace ui::gallery

@@ -140,6 +140,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The connecting button's indicator turns.
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},
+        {"takeover", {takeoverScene, kTakeoverSceneSize}},
+        // The skeleton of the address being looked up breathes.
+        {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},

@@ -100,9 +100,11 @@ protected:
             [this]() -> reactive::Container& { return *m_container; }));
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
-        // No core runs here: the frame shows the program as it rests once its core connected.
+        // No core runs here: the frame shows the program as it rests once its core connected
+        // and the machine's address is known.
         m_container->notifier(providers::coreStatusProvider)
             ->setState(models::CoreStatus::Connected);
+        m_container->notifier(providers::localIpProvider)->setState("192.168.1.20");
         m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {
             return component().dark() ? models::Brightness::Dark : models::Brightness::Light;
         });

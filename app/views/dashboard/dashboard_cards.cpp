@@ -3,8 +3,11 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/intranet_ip.h"
+#include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
+#include "app/views/dashboard/widgets/vpn_card.h"
 
 #include "toolkit/widgets/flex_components.h"
 
@@ -49,6 +52,36 @@ ComponentPtr outboundModeBar(reactive::Container& container)
     return std::make_shared<OutboundModeBar>(container);
 }
 
+ComponentPtr vpnCard(reactive::Container& container)
+{
+    return std::make_shared<VpnCard>(container);
+}
+
+ComponentPtr vpnTile(reactive::Container& container)
+{
+    return std::make_shared<VpnTile>(container);
+}
+
+ComponentPtr networkTakeoverCard(reactive::Container& container)
+{
+    return std::make_shared<NetworkTakeoverCard>(container);
+}
+
+ComponentPtr systemProxyTile(reactive::Container& container)
+{
+    return std::make_shared<NetworkTakeoverTile>(container, TakeoverSwitch::SystemProxy);
+}
+
+ComponentPtr tunTile(reactive::Container& container)
+{
+    return std::make_shared<NetworkTakeoverTile>(container, TakeoverSwitch::Tun);
+}
+
+ComponentPtr intranetIpCard(reactive::Container& container)
+{
+    return std::make_shared<IntranetIpCard>(container);
+}
+
 std::string vpnName(const Words&)
 {
     return "VPN";
@@ -62,20 +95,20 @@ const std::array<CardRow, 20>& cardTable()
         {statusGlyph, &Words::status},
         {speedGaugeGlyph, &Words::networkSpeed, networkSpeedCard},
         {outboundModeGlyph, &Words::outboundMode, outboundModeCard},
-        {shieldGlyph, nullptr},
-        {takeoverGlyph, &Words::networkTakeover},
+        {shieldGlyph, nullptr, vpnCard},
+        {takeoverGlyph, &Words::networkTakeover, networkTakeoverCard},
         {serviceStatusGlyph, &Words::serviceStatus},
         {profileGlyph, &Words::profile},
         {proxyGroupGlyph, &Words::proxyGroup},
         {linkedNodesGlyph, &Words::connectionStats},
-        {intranetGlyph, &Words::intranetIP},
+        {intranetGlyph, &Words::intranetIP, intranetIpCard},
         {memoryGlyph, &Words::memoryInfo},
         {uploadGlyph, &Words::upload, uploadSpeedCard},
         {downloadGlyph, &Words::download, downloadSpeedCard},
         {outboundModeGlyph, &Words::outboundMode, outboundModeBar},
-        {takeoverGlyph, &Words::systemProxy},
-        {takeoverGlyph, &Words::tun},
-        {shieldGlyph, nullptr},
+        {takeoverGlyph, &Words::systemProxy, systemProxyTile},
+        {takeoverGlyph, &Words::tun, tunTile},
+        {shieldGlyph, nullptr, vpnTile},
         {serviceStatusGlyph, &Words::serviceStatus},
         {proxyGroupGlyph, &Words::proxyGroup},
         {tableGlyph, &Words::connections},

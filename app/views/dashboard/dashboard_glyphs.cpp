@@ -209,4 +209,20 @@ const GlyphPtr& crossGlyph()
     return glyph;
 }
 
+const GlyphPtr& copyGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({box(kDashBody, 8.5, 7.5, 20.5, 21, 2.5),
+                 polyline(kDashDetail, {{4, 16.5, 0}, {4, 3, 2.5}, {16, 3, 0}})});
+    return glyph;
+}
+
+const GlyphPtr& wirelessGlyph()
+{
+    static const GlyphPtr glyph = glyphOf({path(kDashBody, "M4 10.2A11.3 11.3 0 0 1 20 10.2"),
+                                           path(kDashDetail, "M7.6 13.8A6.2 6.2 0 0 1 16.4 13.8"),
+                                           circle(kDashDetail, 12, 18, 1.6, GlyphFill::Solid)});
+    return glyph;
+}
+
 } // namespace dashboard

@@ -32,5 +32,9 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& checkCircleGlyph();
 // The cross of a card's dismiss button.
 [[nodiscard]] const lumiq::GlyphPtr& crossGlyph();
+// Two sheets, one over the other.
+[[nodiscard]] const lumiq::GlyphPtr& copyGlyph();
+// Two arcs over a dot: the local network.
+[[nodiscard]] const lumiq::GlyphPtr& wirelessGlyph();
 
 } // namespace dashboard

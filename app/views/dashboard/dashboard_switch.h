@@ -20,6 +20,8 @@ public:
         : m_value(value), m_onChanged(std::move(onChanged)), m_label(std::move(label))
     {}
 
+    [[nodiscard]] bool value() const { return m_value; }
+    [[nodiscard]] const QString& label() const { return m_label; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

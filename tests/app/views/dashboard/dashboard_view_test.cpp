@@ -380,8 +380,10 @@ TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
 
 TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
 {
-    // While the core connects the status button's indicator turns; at rest it has connected.
+    // While the core connects the status button's indicator turns, and while the machine's
+    // address is looked up its placeholder breathes; at rest both are known.
     container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
+    container.notifier(providers::localIpProvider)->setState("192.168.1.20");
     for (const QSizeF page : {QSizeF(1280, 720), QSizeF(600, 720), QSizeF(1280, 1000)}) {
         show(page);
         view.advance(2s);

@@ -1,0 +1,219 @@
+#include "app/views/dashboard/widgets/intranet_ip.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/clipboard.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/dashboard_fit_text.h"
+#include "app/views/dashboard/widgets/dashboard_icon_button.h"
+#include "app/views/dashboard/widgets/dashboard_switch_row.h"
+#include "app/views/network/allow_lan_switch.h"
+
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/skeleton.h"
+#include "lumiq_ui/theme.h"
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace dashboard {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+struct IntranetMetrics {
+    lumiq::AppTextStyle figure;
+    double headerGap;
+    double icon;
+    toolkit::EdgeInsets padding;
+    double radius;
+    double titleStart;
+};
+
+IntranetMetrics intranetMetricsOf(DashboardDensity density)
+{
+    switch (density) {
+    case DashboardDensity::Mobile:
+        return {lumiq::AppTextStyle::Title1, 12, 38, {10, 10, 12, 10}, 20, 14};
+    case DashboardDensity::Compact:
+        return {lumiq::AppTextStyle::Title2, 8, 32, {8, 6, 8, 6}, 16, 12};
+    case DashboardDensity::Standard:
+        break;
+    }
+    return {lumiq::AppTextStyle::Title2, 10, 38, {10, 10, 12, 10}, 20, 14};
+}
+
+struct IntranetValues {
+    std::optional<std::string> ip;
+    bool allowLan = false;
+    std::int64_t mixedPort = 0;
+};
+
+class IntranetIpCardState final : public toolkit::StateOf<IntranetIpCard> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        const DashboardDensity density = DashboardDensityScope::of(context);
+        const IntranetMetrics metrics = intranetMetricsOf(density);
+        const QString title = QString::fromStdString(words.intranetIP());
+        const std::optional<std::string> copied =
+            intranetAddressToCopy(m_values.ip, m_values.allowLan, m_values.mixedPort);
+        std::function<void()> copy;
+        if (copied)
+            copy = [this, text = *copied] {
+                presentation::copyTextWithNotice(text,
+                                                 providers::dialogsOf(component().container()));
+            };
+        ComponentPtr header = std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
+            .icon = intranetGlyph(),
+            .title = title,
+            .actions = {std::make_shared<toolkit::Transform>(
+                QTransform::fromTranslate(8, 0),
+                std::make_shared<DashboardIconButton>(
+                    copyGlyph(), QString::fromStdString(words.copy()), std::move(copy)))}});
+
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.mainAxisSize = density == DashboardDensity::Mobile ? toolkit::MainAxisSize::Min
+                                                                  : toolkit::MainAxisSize::Max;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        ComponentPtr gapToSwitch =
+            density == DashboardDensity::Mobile
+                ? toolkit::ConstrainedBox::sized(std::nullopt, 14)
+                : toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0));
+        return std::make_shared<DashboardCard>(
+            DashboardCardOptions{.semanticLabel = title},
+            toolkit::Flex::column(
+                {std::move(header), toolkit::ConstrainedBox::sized(std::nullopt, metrics.headerGap),
+                 addressBox(context, metrics), std::move(gapToSwitch), allowLanRow(metrics)},
+                column));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const models::PatchQueltConfig& overlay =
+            container.read(providers::patchQueltConfigProvider);
+        m_values = {container.read(providers::localIpProvider), overlay.allowLan,
+                    overlay.mixedPort};
+        m_ip = container.listen(providers::localIpProvider,
+                                [this](const auto*, const std::optional<std::string>& ip) {
+                                    setState([&] { m_values.ip = ip; });
+                                });
+        m_allowLan = container.listen(
+            providers::patchQueltConfigProvider.select(
+                [](const models::PatchQueltConfig& overlay) { return overlay.allowLan; }),
+            [this](const bool*, const bool& allow) {
+                setState([&] { m_values.allowLan = allow; });
+            });
+        m_port = container.listen(
+            providers::patchQueltConfigProvider.select(
+                [](const models::PatchQueltConfig& overlay) { return overlay.mixedPort; }),
+            [this](const std::int64_t*, const std::int64_t& port) {
+                setState([&] { m_values.mixedPort = port; });
+            });
+    }
+    void dispose() override
+    {
+        m_port = {};
+        m_allowLan = {};
+        m_ip = {};
+    }
+
+private:
+    // As high as one line of the figure, whatever it holds, so the switch never moves.
+    ComponentPtr addressBox(toolkit::BuildContext& context, const IntranetMetrics& metrics) const
+    {
+        const double height = lumiq::Measure::of(context).lineHeight(metrics.figure);
+        ComponentPtr shown;
+        if (!m_values.ip) {
+            shown = std::make_shared<lumiq::SkeletonText>(
+                120, lumiq::resolveTextStyle(metrics.figure, context, true));
+        } else if (m_values.ip->empty()) {
+            toolkit::TextStyle quiet = dashboardTitleStyle(context);
+            quiet.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
+            shown = std::make_shared<toolkit::Text>(
+                toolkit::TextSpan{
+                    QString::fromStdString(Words::of(context).noNetwork()), quiet, {}},
+                oneEllipsizedLine());
+        } else {
+            toolkit::TextStyle figure = dashboardFigureStyle(context, metrics.figure);
+            figure.letterSpacing = 0.0;
+            shown = std::make_shared<DashboardFitText>(QString::fromStdString(*m_values.ip),
+                                                       std::move(figure));
+        }
+        return toolkit::ConstrainedBox::sized(
+            std::nullopt, height,
+            std::make_shared<toolkit::Align>(std::move(shown), toolkit::Alignment::centerLeft));
+    }
+
+    ComponentPtr allowLanRow(const IntranetMetrics& metrics) const
+    {
+        reactive::Container& container = component().container();
+        const IntranetValues values = m_values;
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [&container, values, metrics](toolkit::BuildContext& inner,
+                                          const toolkit::BoxConstraints& constraints) {
+                const Words& words = Words::of(inner);
+                const QString label = QString::fromStdString(words.allowLan());
+                const bool fit = dashboardLabelsFit(inner, metrics.padding, {label}, metrics.icon,
+                                                    constraints.maxWidth);
+                toolkit::EdgeInsets padding = metrics.padding;
+                if (!fit)
+                    padding.left = metrics.titleStart;
+                const auto change = [&container](bool allow) {
+                    reactive::spawn(views::switchAllowLan(container, allow), "allowLanSwitch");
+                };
+                return std::make_shared<DashboardSwitchRow>(DashboardSwitchRowOptions{
+                    .icon = wirelessGlyph(),
+                    .title = label,
+                    .subtitle = QString::fromStdString(
+                        values.allowLan ? words.portValue(values.mixedPort) : words.disabled()),
+                    .value = values.allowLan,
+                    .onChanged = change,
+                    .badgeSize = metrics.icon,
+                    .padding = padding,
+                    .radius = metrics.radius,
+                    .onTap = [change, allow = !values.allowLan] { change(allow); },
+                    .showBadge = fit});
+            });
+    }
+
+    IntranetValues m_values;
+    reactive::Subscription m_ip;
+    reactive::Subscription m_allowLan;
+    reactive::Subscription m_port;
+};
+
+} // namespace
+
+std::optional<std::string> intranetAddressToCopy(const std::optional<std::string>& ip,
+                                                 bool allowLan, std::int64_t mixedPort)
+{
+    if (!ip || ip->empty())
+        return std::nullopt;
+    if (!allowLan)
+        return *ip;
+    return *ip + ":" + std::to_string(mixedPort);
+}
+
+std::unique_ptr<toolkit::State> IntranetIpCard::createState() const
+{
+    return std::make_unique<IntranetIpCardState>();
+}
+
+} // namespace dashboard
