@@ -137,6 +137,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"speed-mode", {speedModeScene, kSpeedModeSceneSize}},
         // The running test's indicator turns.
         {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
+        {"proxies-list", {proxiesListScene, kProxiesListSceneSize, scrollTheProxiesList}},
+        // Once the empty and no-results states have faded in.
+        {"proxies-list-empty", {proxiesListEmptyScene, kProxiesListEmptySceneSize, {}, {}, 1000}},
         // The connecting button's indicator turns.
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},

@@ -12,10 +12,14 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/pending_delay_tests.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 
 #include "lumiq_ui/measure.h"
 #include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
@@ -156,6 +160,143 @@ std::unique_ptr<toolkit::State> ProxyCardBoard::createState() const
 }
 
 } // namespace
+
+namespace {
+
+// The list layout over a state container of its own, with the groups and the unfolded set
+// given, in the outbound mode given and with a search text.
+class ProxiesListBoard final : public toolkit::StatefulComponent {
+public:
+    struct Options {
+        std::vector<models::Group> groups;
+        std::vector<std::string> unfolded;
+        models::Mode mode = models::Mode::Rule;
+        std::string query;
+        QSizeF size;
+    };
+    explicit ProxiesListBoard(Options options) : m_options(std::move(options)) {}
+    [[nodiscard]] const Options& options() const { return m_options; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    Options m_options;
+};
+
+class ProxiesListBoardState final : public toolkit::StateOf<ProxiesListBoard> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        return std::make_shared<proxies::ProxiesView>(*m_container, 5);
+    }
+
+protected:
+    void initState() override
+    {
+        const ProxiesListBoard::Options& options = component().options();
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        models::Profile profile = models::Profile::create(1, "Scene");
+        for (const std::string& name : options.unfolded)
+            profile.unfoldSet.insert(name);
+        overrides.push_back(providers::currentProfileProvider.overrideWithValue(
+            std::optional<models::Profile>(profile)));
+        m_container = std::make_unique<reactive::Container>(std::move(overrides));
+        m_container->notifier(providers::viewSizeProvider)
+            ->setState({options.size.width(), options.size.height()});
+        m_container->notifier(providers::groupsProvider)->setState(options.groups);
+        models::PatchQueltConfig overlay = m_container->read(providers::patchQueltConfigProvider);
+        overlay.mode = options.mode;
+        m_container->notifier(providers::patchQueltConfigProvider)->setState(overlay);
+        // Held, so that the search text outlives the moment before the list watches it.
+        m_query = m_container->listen(providers::queryProvider(models::QueryTag::Proxies),
+                                      [](const auto*, const auto&) {});
+        m_container->notifier(providers::queryProvider(models::QueryTag::Proxies))
+            ->setState(options.query);
+        m_container->notifier(providers::delayDataSourceProvider)
+            ->apply({{"hk-01", kTestUrl, 86}, {"jp-02", kTestUrl, 640}, {"sg-03", kTestUrl, -1}});
+    }
+
+private:
+    presentation::Dialogs m_dialogs{*sceneWords()};
+    std::unique_ptr<reactive::Container> m_container;
+    reactive::Subscription m_query;
+};
+
+std::unique_ptr<toolkit::State> ProxiesListBoard::createState() const
+{
+    return std::make_unique<ProxiesListBoardState>();
+}
+
+std::vector<models::Proxy> numberedProxies(int count)
+{
+    static const char* const kPlaces[] = {"hk", "jp", "sg", "us", "de", "fr", "uk", "kr"};
+    static const char* const kTypes[] = {"Shadowsocks", "Vmess", "Trojan", "Vless", "Hysteria2"};
+    std::vector<models::Proxy> proxies;
+    for (int index = 0; index < count; ++index) {
+        const QString name = QStringLiteral("%1-%2")
+                                 .arg(QString::fromLatin1(kPlaces[index % 8]))
+                                 .arg(index + 1, 2, 10, QLatin1Char('0'));
+        proxies.push_back(proxyOf(name.toStdString(), kTypes[index % 5]));
+    }
+    return proxies;
+}
+
+models::Group shownGroup(std::string name, models::GroupType type, int proxies, std::string now)
+{
+    models::Group group = groupOf(std::move(name), type, numberedProxies(proxies), std::move(now));
+    group.hidden = false;
+    return group;
+}
+
+std::vector<models::Group> sceneGroups()
+{
+    using models::GroupType;
+    return {shownGroup("Proxy", GroupType::Selector, 2000, "jp-02"),
+            shownGroup("Auto", GroupType::URLTest, 9, "hk-01"),
+            shownGroup("Streaming", GroupType::Selector, 24, "sg-03"),
+            shownGroup("Fallback", GroupType::Fallback, 6, "hk-01"),
+            shownGroup("Balance", GroupType::LoadBalance, 12, "")};
+}
+
+} // namespace
+
+ComponentPtr proxiesListScene()
+{
+    return std::make_shared<SceneAppWindow>(
+        SceneAppWindowOptions{.size = kProxiesListSceneSize,
+                              .home = std::make_shared<ProxiesListBoard>(ProxiesListBoard::Options{
+                                  .groups = sceneGroups(),
+                                  .unfolded = {"Proxy", "Auto", "Streaming"},
+                                  .mode = models::Mode::Rule,
+                                  .query = {},
+                                  .size = kProxiesListSceneSize})});
+}
+
+void scrollTheProxiesList(toolkit::HeadlessView& view)
+{
+    view.pump();
+    // Into the selector's rows, so that its header is pinned over them.
+    for (int notch = 0; notch < 6; ++notch)
+        view.wheel({300, 400}, {0, -120});
+    view.advance(std::chrono::milliseconds(1000));
+}
+
+ComponentPtr proxiesListEmptyScene()
+{
+    const QSizeF window{480, kProxiesListEmptySceneSize.height()};
+    const auto board = [&](models::Mode mode, std::string query) {
+        return std::make_shared<SceneAppWindow>(
+            SceneAppWindowOptions{.size = window,
+                                  .home = std::make_shared<ProxiesListBoard>(
+                                      ProxiesListBoard::Options{.groups = sceneGroups(),
+                                                                .unfolded = {},
+                                                                .mode = mode,
+                                                                .query = std::move(query),
+                                                                .size = window})});
+    };
+    return sceneWindowRow({board(models::Mode::Direct, {}), board(models::Mode::Rule, "zzz")}, 16);
+}
 
 ComponentPtr proxyCardsScene()
 {

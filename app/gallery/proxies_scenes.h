@@ -4,11 +4,26 @@
 
 #include <QSizeF>
 
+namespace toolkit {
+class HeadlessView;
+}
+
 namespace ui::gallery {
 
 // Proxy cards in their three sizes: selected, pinned in an automatic group, waiting for a test
 // slot, under test, timed out, slow and never tested.
 [[nodiscard]] toolkit::ComponentPtr proxyCardsScene();
 inline constexpr QSizeF kProxyCardsSceneSize{32 + 32 + 3 * 200 + 2 * 12, 32 + 940};
+
+// The list layout of a desktop window: groups in two lanes, a selector of 2,000 proxies and an
+// automatic group and another selector unfolded, headers pinned over their rows (the act
+// scrolls there).
+[[nodiscard]] toolkit::ComponentPtr proxiesListScene();
+inline constexpr QSizeF kProxiesListSceneSize{1280, 720};
+void scrollTheProxiesList(toolkit::HeadlessView& view);
+
+// The list without groups (direct mode) and with a search that matches nothing.
+[[nodiscard]] toolkit::ComponentPtr proxiesListEmptyScene();
+inline constexpr QSizeF kProxiesListEmptySceneSize{2 * 480 + 16, 420};
 
 } // namespace ui::gallery

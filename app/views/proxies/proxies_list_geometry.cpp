@@ -11,7 +11,6 @@ constexpr double kMinLaneWidth = 360;
 constexpr int kMaxLanes = 3;
 constexpr double kPagePadding = 32;
 constexpr double kLanePadding = 20;
-constexpr double kRowsTail = 2;
 // Past the header, so that a header jumped to from below does not sit on the view's edge.
 constexpr double kBelowHeaderMargin = 24;
 

@@ -13,6 +13,9 @@
 // proxy without building its card.
 namespace proxies {
 
+// Below an unfolded group's rows, so that its last cards do not touch the section's end.
+inline constexpr double kRowsTail = 2;
+
 // About one column per 250 pixels, never fewer than 2; a tight layout adds one, a loose one
 // takes one away (so only a loose layout can show a single column).
 [[nodiscard]] int proxyColumnsFor(models::ProxiesLayout layout, double width);

@@ -3,45 +3,78 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/proxies_page_state.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
+#include "app/providers/selected_proxy.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
 #include "app/ui/null_status_illustration.h"
-#include "app/views/proxies/group_section.h"
+#include "app/views/proxies/group_header.h"
+#include "app/views/proxies/group_row.h"
+#include "app/views/proxies/proxies_lane.h"
 #include "app/views/proxies/proxies_list_geometry.h"
+#include "app/views/proxies/proxy_card.h"
 
 #include "lumiq_ui/context.h"
+#include "lumiq_ui/measure.h"
 #include "lumiq_ui/null_status.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
+#include "toolkit/animation/curves.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/scrollable.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/state.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace proxies {
 namespace {
 
+using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
 constexpr double kSidePadding = 16;
+constexpr double kBottomPadding = 16;
+constexpr auto kScrollToSelected = 300ms;
+
+ComponentPtr gap(double height)
+{
+    return std::make_shared<toolkit::SliverToBoxAdapter>(
+        toolkit::ConstrainedBox::sized(std::nullopt, std::max(0.0, height)));
+}
 
 class ProxiesListViewState final : public toolkit::StateOf<ProxiesListView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        if (m_state.groups.empty()) {
-            const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-            return std::make_shared<lumiq::NullStatus>(
-                ui::nullStatusIllustration(ui::NullStatusIllustration::Proxies),
-                lumiq::NullStatusOptions{
-                    .message = QString::fromStdString(words.nullTip(words.proxies()))});
-        }
-        return std::make_shared<toolkit::LayoutBuilder>(
-            [this](toolkit::BuildContext& inner, const toolkit::BoxConstraints& constraints) {
-                return lanes(inner, constraints.maxWidth);
-            });
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const bool empty = m_state.groups.empty();
+        lumiq::NullStatusSwitcherOptions status;
+        status.isEmpty = empty;
+        status.filtered = m_searching;
+        status.illustrationSeed = component().illustrationSeed();
+        lumiq::NullStatusOptions placeholder;
+        placeholder.message = QString::fromStdString(words.nullTip(words.proxies()));
+        placeholder.illustrationSeed = component().illustrationSeed();
+        status.emptyStatus = std::make_shared<lumiq::NullStatus>(
+            ui::nullStatusIllustration(ui::NullStatusIllustration::Proxies),
+            std::move(placeholder));
+        ComponentPtr content;
+        if (!empty)
+            content = std::make_shared<toolkit::LayoutBuilder>(
+                [this](toolkit::BuildContext& inner, const toolkit::BoxConstraints& constraints) {
+                    return lanes(inner, constraints.maxWidth);
+                });
+        return std::make_shared<lumiq::NullStatusSwitcher>(std::move(status), std::move(content));
     }
 
 protected:
@@ -50,9 +83,14 @@ protected:
         reactive::Container& container = component().container();
         const auto layout = providers::proxiesStyleSettingProvider.select(
             [](const models::ProxiesStyleProps& style) { return style.layout; });
+        const auto searching = providers::queryProvider(models::QueryTag::Proxies)
+                                   .select([](const std::string& query) {
+                                       return !QString::fromStdString(query).trimmed().isEmpty();
+                                   });
         m_state = container.read(providers::proxiesListStateProvider);
         m_mode = container.read(providers::viewModeProvider);
         m_layout = container.read(layout);
+        m_searching = container.read(searching);
         m_watches.push_back(container.listen(
             providers::proxiesListStateProvider,
             [this](const auto*, const auto& state) { setState([&] { m_state = state; }); }));
@@ -63,52 +101,205 @@ protected:
         m_watches.push_back(container.listen(layout, [this](const auto*, const auto& value) {
             setState([&] { m_layout = value; });
         }));
+        m_watches.push_back(container.listen(searching, [this](const auto*, const bool& value) {
+            setState([&] { m_searching = value; });
+        }));
     }
     void dispose() override { m_watches.clear(); }
 
 private:
     ComponentPtr lanes(toolkit::BuildContext& context, double width)
     {
-        const ListGeometry geometry =
-            listGeometryFor(width, m_mode, m_layout, lumiq::halfTextScaleOf(context));
-        std::vector<std::vector<ComponentPtr>> lanes(std::max(1, geometry.lanes));
+        m_geometry = listGeometryFor(width, m_mode, m_layout, lumiq::halfTextScaleOf(context));
+        lumiq::Measure& measure = lumiq::Measure::of(context);
+        m_pitches = GroupPitches{.header = groupHeaderExtent(context),
+                                 .row = proxyCardExtentWithGap(measure, m_state.proxyCardType),
+                                 .spacing = m_geometry.spacing};
+        m_inset = lumiq::headerExtentOf(context);
         const models::GroupsState& groups = m_state.groups;
-        for (std::size_t index = 0; index < groups.size(); ++index)
-            lanes[index % lanes.size()].push_back(std::make_shared<GroupSection>(
-                component().container(),
-                GroupSection::Options{.group = groups[index].toGroup(),
-                                      .columns = geometry.columns,
-                                      .cardType = m_state.proxyCardType,
-                                      .spacing = geometry.spacing,
-                                      .onChange = [this](const std::string& name) { toggle(name); },
-                                      .onScrollToSelected = {}}));
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        column.mainAxisSize = toolkit::MainAxisSize::Min;
-        std::vector<ComponentPtr> row;
-        for (std::vector<ComponentPtr>& lane : lanes)
-            row.push_back(toolkit::Flexible::expanded(
-                std::make_shared<toolkit::Flex>(column, std::move(lane))));
-        toolkit::FlexOptions across;
-        across.spacing = geometry.spacing;
-        across.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-        return std::make_shared<toolkit::SingleChildScrollView>(
-            toolkit::ScrollableOptions{}, std::make_shared<toolkit::Flex>(across, std::move(row)),
-            toolkit::EdgeInsets::symmetric(kSidePadding, kSidePadding));
+        std::vector<GroupExtent> extents;
+        extents.reserve(groups.size());
+        for (const models::GroupView group : groups)
+            extents.push_back({group.size(), isUnfolded(group.name())});
+        m_offsets = groupOffsets(extents, m_geometry.lanes, m_geometry.columns, m_pitches);
+
+        const std::size_t laneCount = std::size_t(std::max(1, m_geometry.lanes));
+        std::vector<std::vector<ComponentPtr>> slivers(laneCount);
+        std::vector<std::vector<PinnedSpan>> spans(laneCount);
+        std::vector<double> laneEnds(laneCount, 0.0);
+        for (auto& lane : slivers)
+            lane.push_back(gap(m_inset));
+        for (std::size_t index = 0; index < groups.size(); ++index) {
+            const std::size_t lane = index % laneCount;
+            const double rows = rowsExtent(extents[index]);
+            appendGroup(slivers[lane], index, extents[index]);
+            if (rows > 0)
+                spans[lane].push_back({index, m_inset + m_offsets[index], rows});
+            laneEnds[lane] = m_offsets[index] + m_pitches.header + rows + m_pitches.spacing;
+        }
+        // Every lane scrolls as far as the longest, so that the first one, which tells the
+        // scroll position its extents, speaks for all.
+        const double longest = *std::ranges::max_element(laneEnds);
+        for (std::size_t lane = 0; lane < laneCount; ++lane)
+            slivers[lane].push_back(
+                gap(longest - laneEnds[lane] + lumiq::bottomClearanceOf(context) + kBottomPadding));
+
+        auto laneSlivers =
+            std::make_shared<std::vector<std::vector<ComponentPtr>>>(std::move(slivers));
+        auto laneSpans = std::make_shared<std::vector<std::vector<PinnedSpan>>>(std::move(spans));
+        toolkit::ScrollableOptions scrolling;
+        scrolling.controller = &m_controller;
+        return std::make_shared<toolkit::Scrollable>(
+            scrolling, [this, laneSlivers, laneSpans](toolkit::BuildContext&,
+                                                      toolkit::ViewportOffset& offset) {
+                std::vector<ComponentPtr> row;
+                for (std::size_t lane = 0; lane < laneSlivers->size(); ++lane)
+                    row.push_back(toolkit::Flexible::expanded(std::make_shared<ProxiesLane>(
+                        ProxiesLane::Options{
+                            .offset = &offset,
+                            .leads = lane == 0,
+                            .slivers = (*laneSlivers)[lane],
+                            .spans = (*laneSpans)[lane],
+                            .inset = m_inset,
+                            .headerExtent = m_pitches.header,
+                            .header = [this](std::size_t group) { return header(group); }},
+                        toolkit::Key::value(std::to_string(lane)))));
+                toolkit::FlexOptions across;
+                across.spacing = m_geometry.spacing;
+                across.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+                return std::make_shared<toolkit::Padding>(
+                    toolkit::EdgeInsets::symmetric(kSidePadding, 0),
+                    std::make_shared<toolkit::Flex>(across, std::move(row)));
+            });
+    }
+
+    void appendGroup(std::vector<ComponentPtr>& lane, std::size_t index, const GroupExtent& extent)
+    {
+        const std::string name = m_state.groups[index].name();
+        lane.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
+            header(index), toolkit::Key::value("header." + name)));
+        if (extent.unfolded && extent.proxies > 0) {
+            const int columns = std::max(1, m_geometry.columns);
+            const int rowCount = int((extent.proxies + std::size_t(columns) - 1) / columns);
+            lane.push_back(std::make_shared<toolkit::SliverFixedExtentList>(
+                m_pitches.row,
+                toolkit::SliverChildBuilderDelegate{
+                    .builder =
+                        [this, groups = m_state.groups, index, columns,
+                         cardType = m_state.proxyCardType](toolkit::BuildContext&, int row) {
+                            return std::make_shared<GroupRow>(
+                                component().container(),
+                                GroupRow::Options{.groups = groups,
+                                                  .group = index,
+                                                  .row = std::size_t(row),
+                                                  .columns = columns,
+                                                  .cardType = cardType},
+                                toolkit::Key::value(std::to_string(row)));
+                        },
+                    .childCount = rowCount,
+                    .findChildIndex = {}},
+                toolkit::Key::value("rows." + name)));
+            lane.push_back(gap(kRowsTail));
+        }
+        lane.push_back(gap(m_pitches.spacing));
+    }
+
+    ComponentPtr header(std::size_t index)
+    {
+        const models::GroupView group = m_state.groups[index];
+        return std::make_shared<GroupHeader>(
+            component().container(),
+            GroupHeader::Options{
+                .groupName = group.name(),
+                .groupType = group.group().type,
+                .unfolded = isUnfolded(group.name()),
+                .onChange = [this](const std::string& name) { toggle(name); },
+                .onScrollToSelected = [this](const std::string& name) { scrollToSelected(name); }},
+            toolkit::Key::value(group.name()));
+    }
+
+    [[nodiscard]] double rowsExtent(const GroupExtent& extent) const
+    {
+        if (!extent.unfolded || extent.proxies == 0)
+            return 0;
+        const std::size_t columns = std::size_t(std::max(1, m_geometry.columns));
+        return double((extent.proxies + columns - 1) / columns) * m_pitches.row + kRowsTail;
+    }
+
+    [[nodiscard]] bool isUnfolded(const std::string& name) const
+    {
+        return m_state.currentUnfoldSet.contains(name);
+    }
+
+    [[nodiscard]] std::optional<std::size_t> indexOf(const std::string& name) const
+    {
+        for (std::size_t index = 0; index < m_state.groups.size(); ++index)
+            if (m_state.groups[index].name() == name)
+                return index;
+        return std::nullopt;
+    }
+
+    // The scroll position that puts the group's top right under the frame's header; 0 while
+    // nothing scrolls.
+    [[nodiscard]] double topOf(std::size_t index) const
+    {
+        if (!m_controller.hasClients() || m_controller.position().maxScrollExtent() <= 0 ||
+            index >= m_offsets.size())
+            return 0;
+        return m_offsets[index];
     }
 
     void toggle(const std::string& name)
     {
+        if (const auto index = indexOf(name); index && m_controller.hasClients()) {
+            const toolkit::ScrollPosition& position = m_controller.position();
+            const auto target =
+                keepHeaderInView(topOf(*index), m_pitches.header,
+                                 ScrollView{.position = position.pixels(),
+                                            .viewport = position.viewportDimension(),
+                                            .headerExtent = m_inset,
+                                            .maxScroll = position.maxScrollExtent()});
+            if (target)
+                m_controller.jumpTo(*target);
+        }
         records::OrderedSet<std::string> names = m_state.currentUnfoldSet;
         if (!names.erase(name))
             names.insert(name);
         providers::proxiesActionOf(component().container()).updateCurrentUnfoldSet(names);
     }
 
+    void scrollToSelected(const std::string& name)
+    {
+        const auto index = indexOf(name);
+        if (!index || !m_controller.hasClients())
+            return;
+        const models::GroupView group = m_state.groups[*index];
+        const std::optional<std::string> selected =
+            component().container().read(providers::selectedProxyNameProvider(name));
+        std::vector<std::string> names;
+        names.reserve(group.size());
+        for (const models::Proxy& proxy : group)
+            names.push_back(proxy.name);
+        const auto row =
+            selectedRowOffset(m_geometry.columns, names, selected.value_or(""), m_pitches.row);
+        if (!row)
+            return;
+        const toolkit::ScrollPosition& position = m_controller.position();
+        const double target = std::clamp(topOf(*index) + *row, position.minScrollExtent(),
+                                         position.maxScrollExtent());
+        m_controller.animateTo(target, kScrollToSelected, toolkit::curves::easeOutCubic());
+    }
+
     models::ProxiesListState m_state;
     models::ViewMode m_mode = models::ViewMode::Desktop;
     models::ProxiesLayout m_layout = models::ProxiesLayout::Standard;
+    bool m_searching = false;
+    // Of the last layout, for the scroll targets.
+    ListGeometry m_geometry;
+    GroupPitches m_pitches;
+    double m_inset = 0;
+    std::vector<double> m_offsets;
+    toolkit::ScrollController m_controller;
     std::vector<reactive::Subscription> m_watches;
 };
 

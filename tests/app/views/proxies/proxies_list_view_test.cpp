@@ -1,0 +1,350 @@
+#include "app/views/proxies/proxies_list_view.h"
+
+#include "app/database/stores/profiles_dao.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/proxies_page_state.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/providers/view_mode.h"
+#include "app/views/proxies/group_header.h"
+#include "app/views/proxies/proxy_card.h"
+#include "tests/app/views/dashboard/dashboard_action_stage.h"
+
+#include "lumiq_ui/loading.h"
+#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/tonal/tonal_button.h"
+#include "toolkit/widgets/enclosing_scrollable.h"
+#include "toolkit/widgets/media_facts.h"
+#include "toolkit/widgets/scroll_position.h"
+
+#include <gtest/gtest.h>
+
+namespace proxies {
+namespace {
+
+using namespace std::chrono_literals;
+using dashboard_test::DashboardActionStage;
+using test_support::processUntil;
+
+constexpr std::int64_t kListProfile = 7;
+
+models::Group groupOf(std::string name, int proxies, std::string now = {},
+                      models::GroupType type = models::GroupType::Selector)
+{
+    models::Group group;
+    group.name = std::move(name);
+    group.type = type;
+    group.hidden = false;
+    if (!now.empty())
+        group.now = std::move(now);
+    for (int index = 0; index < proxies; ++index)
+        group.all.push_back({.name = group.name + "-" + std::to_string(index),
+                             .type = "Http",
+                             .now = std::nullopt,
+                             .providerName = std::nullopt});
+    return group;
+}
+
+// The list layout over the real state layer: groups as the core reported them, the current
+// profile's unfolded groups in SQLite, and the proxies action storing them.
+class ProxiesListViewTest : public DashboardActionStage {
+protected:
+    ProxiesListViewTest()
+    {
+        container.notifier(providers::screenActionsProvider)
+            ->setState({.setup = &setup, .core = &coreAction, .proxies = &proxies});
+        test_support::resultOf(executor.run([](database::Connection& connection) {
+            database::ProfilesDao::upsert(connection,
+                                          models::Profile::create(kListProfile, "Mine"));
+        }));
+        processUntil([&] { return !container.read(providers::profilesProvider).empty(); });
+        container.notifier(providers::currentProfileIdProvider)->setState(kListProfile);
+    }
+
+    void showList(std::vector<models::Group> groups, QSizeF size = {640, 600})
+    {
+        toolkit::MediaFacts facts;
+        facts.size = size;
+        facts.gestureSettings.doubleTapTimeout = 300ms;
+        facts.gestureSettings.caretFlashTime = 1000ms;
+        view.setMediaFacts(facts);
+        container.notifier(providers::viewSizeProvider)->setState({size.width(), size.height()});
+        container.notifier(providers::groupsProvider)->setState(std::move(groups));
+        show(std::make_shared<ProxiesListView>(container), dashboard::DashboardDensity::Mobile,
+             size);
+    }
+    void unfold(std::vector<std::string> names)
+    {
+        records::OrderedSet<std::string> set;
+        for (std::string& name : names)
+            set.insert(std::move(name));
+        proxies.updateCurrentUnfoldSet(std::move(set));
+        view.advance(100ms);
+    }
+    // The cards built, by proxy name, where they are.
+    std::map<std::string, QRectF> cards()
+    {
+        std::map<std::string, QRectF> shown;
+        dashboard_test::visitStageElements(element(), [&](toolkit::Element& found) {
+            if (const auto* card = dynamic_cast<const ProxyCard*>(&found.component()))
+                shown[card->options().proxy.name] = boundsOf(found);
+        });
+        return shown;
+    }
+    // Every place a text is shown, top first.
+    std::vector<QRectF> placesOf(const QString& text)
+    {
+        std::vector<QRectF> places;
+        dashboard_test::visitStageElements(element(), [&](toolkit::Element& found) {
+            const auto* shown = dynamic_cast<const toolkit::Text*>(&found.component());
+            if (shown && shown->span().toPlainText() == text)
+                places.push_back(boundsOf(found));
+        });
+        std::ranges::sort(places, {}, &QRectF::top);
+        return places;
+    }
+    toolkit::Element* headerOf(const std::string& name)
+    {
+        return find<GroupHeader>(
+            [&](const GroupHeader& shown) { return shown.options().groupName == name; });
+    }
+    toolkit::ScrollPosition& position()
+    {
+        toolkit::ScrollPosition* found = nullptr;
+        auto* inside = dynamic_cast<toolkit::BuildContext*>(find<GroupHeader>());
+        toolkit::EnclosingScrollable::visitEnclosing(*inside, [&](auto& scrollable) {
+            found = scrollable.scrollPosition();
+            return false;
+        });
+        return *found;
+    }
+    // Where the user would have dragged the list to.
+    // The group's name in its header, away from the header's buttons.
+    toolkit::Element* nameOf(const QString& name)
+    {
+        return find<toolkit::Text>(
+            [&](const toolkit::Text& shown) { return shown.span().toPlainText() == name; });
+    }
+    void scrollBy(double pixels)
+    {
+        toolkit::ScrollPosition& list = position();
+        list.jumpTo(std::clamp(list.pixels() + pixels, 0.0, list.maxScrollExtent()));
+        view.advance(100ms);
+    }
+    std::optional<models::Profile> storedProfile()
+    {
+        return test_support::resultOf(executor.run([](database::Connection& connection) {
+            return database::ProfilesDao::byId(kListProfile).read(connection);
+        }));
+    }
+};
+
+TEST_F(ProxiesListViewTest, ATapOnAHeaderUnfoldsTheGroupIntoRowsAndStoresIt)
+{
+    showList({groupOf("Seven", 7)});
+    EXPECT_TRUE(shows("Selector")) << "folded, the header names the type";
+    EXPECT_FALSE(shows("Delay test"));
+    EXPECT_TRUE(cards().empty());
+
+    tapOn(*nameOf("Seven"));
+    ASSERT_TRUE(storedProfile());
+    EXPECT_TRUE(storedProfile()->unfoldSet.contains("Seven")) << "the profile keeps it";
+    EXPECT_FALSE(shows("Selector"));
+    EXPECT_TRUE(shows("Scroll to selected"));
+    EXPECT_TRUE(shows("Delay test"));
+
+    std::map<std::string, QRectF> shown = cards();
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_DOUBLE_EQ(shown["Seven-3"].top(), shown["Seven-5"].top()) << "3 columns";
+    EXPECT_GT(shown["Seven-3"].top(), shown["Seven-2"].top());
+    EXPECT_GT(shown["Seven-6"].top(), shown["Seven-3"].top()) << "3 rows";
+    EXPECT_DOUBLE_EQ(shown["Seven-6"].width(), shown["Seven-0"].width())
+        << "a short last row keeps the width";
+    EXPECT_DOUBLE_EQ(shown["Seven-6"].left(), shown["Seven-0"].left());
+    EXPECT_NEAR(shown["Seven-1"].left() - shown["Seven-0"].right(), 8, 0.5);
+
+    tapOn(*nameOf("Seven"));
+    EXPECT_FALSE(storedProfile()->unfoldSet.contains("Seven"));
+    EXPECT_TRUE(cards().empty());
+}
+
+TEST_F(ProxiesListViewTest, AnUnfoldedGroupWithoutProxiesShowsItsHeaderAlone)
+{
+    unfold({"Empty"});
+    showList({groupOf("Empty", 0)});
+    EXPECT_TRUE(shows("Delay test"));
+    EXPECT_TRUE(cards().empty());
+    EXPECT_EQ(find<lumiq::SurfaceScope>(), nullptr) << "no rows";
+}
+
+TEST_F(ProxiesListViewTest, WhileTheGroupIsTestedItsButtonSpinsAndIsGone)
+{
+    unfold({"Seven"});
+    showList({groupOf("Seven", 7)});
+    ASSERT_TRUE(shows("Delay test"));
+    EXPECT_EQ(find<lumiq::ActivityIndicator>(), nullptr);
+    ASSERT_TRUE(container.notifier(providers::delayTestingGroupsProvider)->tryAdd("Seven"));
+    view.advance(100ms);
+    EXPECT_NE(find<lumiq::ActivityIndicator>(), nullptr);
+    EXPECT_FALSE(shows("Delay test")) << "nothing left to tap";
+}
+
+TEST_F(ProxiesListViewTest, AGroupOfTwoThousandBuildsOnlyTheRowsNearTheViewAndPinsItsHeader)
+{
+    unfold({"Big"});
+    showList({groupOf("Big", 2000)});
+    std::map<std::string, QRectF> shown = cards();
+    ASSERT_TRUE(shown.contains("Big-0"));
+    EXPECT_LT(shown.size(), 60u) << "a 600-high view and its cache, not 2,000 cards";
+    const double pitch = shown["Big-3"].top() - shown["Big-0"].top();
+    ASSERT_GT(pitch, 0);
+    const double headerTop = placesOf("Big").front().top();
+
+    scrollBy(pitch * 300);
+    shown = cards();
+    EXPECT_FALSE(shown.contains("Big-0")) << "rows scrolled far off are let go";
+    EXPECT_TRUE(shown.contains("Big-900"));
+    EXPECT_LT(shown.size(), 60u);
+    const std::vector<QRectF> headers = placesOf("Big");
+    ASSERT_FALSE(headers.empty());
+    EXPECT_NEAR(headers.back().top(), headerTop, 0.5)
+        << "the header stays over the rows, pinned where the list starts";
+}
+
+TEST_F(ProxiesListViewTest, AListAtRestFoldedUnfoldedOrScrolledHasNothingPending)
+{
+    showList({groupOf("Big", 2000), groupOf("Small", 3)});
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle()) << "folded";
+    unfold({"Big", "Small"});
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle()) << "unfolded";
+    scrollBy(5000);
+    view.advance(5s);
+    EXPECT_TRUE(view.isIdle()) << "scrolled, with a header pinned";
+}
+
+TEST_F(ProxiesListViewTest, TheNextGroupPushesAPinnedHeaderUpAndOut)
+{
+    unfold({"First"});
+    showList({groupOf("First", 30), groupOf("Second", 3)});
+    const double headerTop = placesOf("First").front().top();
+    const double secondTop = headerOf("Second") ? boundsOf(*headerOf("Second")).top() : 0;
+    const double firstTop = boundsOf(*headerOf("First")).top();
+    // Just past where the second group's header meets the top, less half a header.
+    const double headerHeight = boundsOf(*headerOf("First")).height();
+    scrollBy(secondTop - firstTop - headerHeight / 2);
+    const std::vector<QRectF> pinned = placesOf("First");
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_LT(pinned.front().top(), headerTop - headerHeight / 4) << "pushed up";
+    EXPECT_LE(boundsOf(*headerOf("First")).bottom(), boundsOf(*headerOf("Second")).top() + 0.5)
+        << "by the next group, never over it";
+    scrollBy(headerHeight);
+    EXPECT_TRUE(placesOf("First").empty() || placesOf("First").front().bottom() <= headerTop)
+        << "gone once the group has passed";
+}
+
+TEST_F(ProxiesListViewTest, WideLanesScrollAsOne)
+{
+    unfold({"A", "B"});
+    showList({groupOf("A", 30), groupOf("B", 600), groupOf("C", 30)}, {1100, 600});
+    const QRectF a = boundsOf(*headerOf("A"));
+    const QRectF b = boundsOf(*headerOf("B"));
+    EXPECT_DOUBLE_EQ(a.top(), b.top()) << "two lanes side by side";
+    EXPECT_GT(b.left(), a.right());
+    const QRectF c = boundsOf(*headerOf("C"));
+    EXPECT_NEAR(c.left(), a.left(), 0.5) << "the third group goes back to the first lane";
+
+    const QRectF before = cards()["B-3"];
+    scrollBy(100);
+    EXPECT_NEAR(cards()["B-3"].top(), before.top() - 100, 0.5) << "the second lane follows";
+    scrollBy(1e6);
+    EXPECT_TRUE(cards().contains("B-599")) << "the longest lane, not the first, sets the extent";
+}
+
+TEST_F(ProxiesListViewTest, ScrollToSelectedBringsTheSelectedRowUnderThePinnedHeader)
+{
+    unfold({"Big"});
+    showList({groupOf("Big", 2000, "Big-600")});
+    const double pitch = cards()["Big-3"].top() - cards()["Big-0"].top();
+    const QRectF header = boundsOf(*headerOf("Big"));
+    tapOn(*find<toolkit::Text>([](const toolkit::Text& shown) {
+        return shown.span().toPlainText() == "Scroll to selected";
+    }));
+    view.advance(400ms);
+    std::map<std::string, QRectF> shown = cards();
+    ASSERT_TRUE(shown.contains("Big-600"));
+    EXPECT_NEAR(shown["Big-600"].top(), header.bottom(), 0.5);
+    EXPECT_NEAR(shown["Big-603"].top() - shown["Big-600"].top(), pitch, 0.5);
+}
+
+TEST_F(ProxiesListViewTest, ScrollToSelectedDoesNothingForASelectionOutsideTheList)
+{
+    unfold({"Big"});
+    showList({groupOf("Big", 200, "elsewhere")});
+    const QRectF first = cards()["Big-0"];
+    tapOn(*find<toolkit::Text>([](const toolkit::Text& shown) {
+        return shown.span().toPlainText() == "Scroll to selected";
+    }));
+    view.advance(400ms);
+    EXPECT_EQ(cards()["Big-0"], first);
+}
+
+TEST_F(ProxiesListViewTest, UnfoldingAGroupAtTheBottomFirstBringsItsHeaderIntoView)
+{
+    constexpr double kHeight = 560;
+    std::vector<models::Group> groups;
+    for (int index = 0; index < 20; ++index)
+        groups.push_back(groupOf("G" + std::to_string(index), 6));
+    showList(groups, {640, kHeight});
+    toolkit::Element* cut = nullptr;
+    for (int index = 0; index < 20 && !cut; ++index) {
+        toolkit::Element* header = headerOf("G" + std::to_string(index));
+        if (header && boundsOf(*header).bottom() > kHeight &&
+            boundsOf(*header).top() + 12 < kHeight)
+            cut = header;
+    }
+    ASSERT_NE(cut, nullptr) << "a header cut by the view's bottom";
+    const std::string name = static_cast<const GroupHeader&>(cut->component()).options().groupName;
+    view.tap({boundsOf(*cut).left() + 40, boundsOf(*cut).top() + 10});
+    view.advance(300ms);
+    EXPECT_TRUE(storedProfile()->unfoldSet.contains(name));
+    ASSERT_NE(headerOf(name), nullptr);
+    EXPECT_LE(boundsOf(*headerOf(name)).bottom(), kHeight);
+    EXPECT_GE(boundsOf(*headerOf(name)).top(), 0);
+}
+
+TEST_F(ProxiesListViewTest, ASearchThatMatchesNothingSaysSoAndNoGroupsSayNoProxiesYet)
+{
+    showList({groupOf("Seven", 7)});
+    container.notifier(providers::queryProvider(models::QueryTag::Proxies))->setState("zzz");
+    view.advance(1s);
+    EXPECT_TRUE(shows("No matching results"));
+    EXPECT_EQ(headerOf("Seven"), nullptr);
+
+    container.notifier(providers::queryProvider(models::QueryTag::Proxies))->setState("");
+    view.advance(1s);
+    EXPECT_NE(headerOf("Seven"), nullptr);
+
+    models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+    overlay.mode = models::Mode::Direct;
+    container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+    view.advance(1s);
+    EXPECT_TRUE(shows("No Proxies yet"));
+    EXPECT_EQ(headerOf("Seven"), nullptr);
+}
+
+TEST_F(ProxiesListViewTest, InRuleModeAGroupWithoutAHiddenFlagIsLeftOut)
+{
+    models::Group unmarked = groupOf("Unmarked", 3);
+    unmarked.hidden.reset();
+    models::Group hidden = groupOf("Hidden", 3);
+    hidden.hidden = true;
+    showList({groupOf("Shown", 3), unmarked, hidden});
+    EXPECT_NE(headerOf("Shown"), nullptr);
+    EXPECT_EQ(headerOf("Unmarked"), nullptr);
+    EXPECT_EQ(headerOf("Hidden"), nullptr);
+}
+
+} // namespace
+} // namespace proxies
