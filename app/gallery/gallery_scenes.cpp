@@ -25,6 +25,7 @@
 #include "app/gallery/notice_scenes.h"
 #include "app/gallery/order_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
+#include "app/gallery/panel_home_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/panel_mine_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
@@ -239,6 +240,12 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-shell", {panelShellScene, kPanelShellSceneSize}},
         {"panel-shell-account", {panelShellAccountScene, kPanelShellAccountSceneSize}},
         {"panel-error", {panelErrorScene, kPanelErrorSceneSize}},
+        // The desktop orb's arc keeps turning while the panel prepares.
+        {"panel-home", {panelHomeGuestScene, kPanelHomeSceneSize, {}, {}, 0, true}},
+        // The mobile orb's arc and sonar keep moving while it connects.
+        {"panel-home-signed-in", {panelHomeSignedInScene, kPanelHomeSceneSize, {}, {}, 0, true}},
+        // The booting and connecting orbs keep moving.
+        {"panel-home-orbs", {panelHomeOrbsScene, kPanelHomeOrbsSceneSize, {}, {}, 0, true}},
         // The login button's ring turns while it submits.
         {"panel-sheets", {panelSheetsScene, kPanelSheetsWideSize, {}, {}, 0, true}},
         // The line check's ring turns.

@@ -8,6 +8,7 @@
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/shell/widgets/xb_account_chip.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
@@ -104,6 +105,8 @@ protected:
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
         m_container->notifier(providers::viewSizeProvider)
             ->setState(common::ViewSize{component().size().width(), component().size().height()});
+        // A panel that has answered, so that the Home tab's orb rests instead of preparing.
+        m_container->notifier(xbpanel::bootstrapReadyProvider)->markTrue();
         if (component().account() == SceneAccount::SignedIn)
             m_container->notifier(xbpanel::authStateProvider)
                 ->applyState(xbpanel::AuthState::Authenticated);

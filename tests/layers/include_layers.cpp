@@ -101,7 +101,7 @@ const std::vector<FolderOrder>& folderOrders()
          {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}, {"settings"}}},
         {"app/xboard/shell",
          {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"widgets"}, {"tabs"}, {"."}}},
-        {"app/xboard/shell/tabs", {{"mine"}}},
+        {"app/xboard/shell/tabs", {{"home", "mine"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",

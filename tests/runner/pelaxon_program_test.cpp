@@ -172,8 +172,10 @@ TEST_F(PelaxonProgramTest, OpensThePanelShellWhoseSettingsOpenTheThemePage)
     acceptDisclaimer();
     const QString shell = home.filePath("shell.png");
     const QString theme = home.filePath("theme.png");
-    environment.insert("PELAXON_SMOKE_INPUT", "wait 点击登录 / 注册\nshot " + shell +
-                                                  "\ntap 设置\nwait 主题\ntap 主题\nshot " + theme);
+    // The shell opens on the Home tab, whose banner asks a guest to log in.
+    environment.insert("PELAXON_SMOKE_INPUT", "wait 点击登录 / 注册\nwait 登录解锁全部功能\nshot " +
+                                                  shell + "\ntap 设置\nwait 主题\ntap 主题\nshot " +
+                                                  theme);
     auto program = start({});
     EXPECT_TRUE(test_support::waitUntil(
         [&] { return QFileInfo::exists(shell) && QFileInfo::exists(theme); },

@@ -11,6 +11,7 @@
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/sheets/login_sheet.h"
 #include "app/xboard/shell/sheets/xb_sheet_presenter.h"
+#include "app/xboard/shell/tabs/home/home_tab.h"
 #include "app/xboard/shell/tabs/mine/mine_tab.h"
 #include "app/xboard/shell/widgets/xb_bottom_bar.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
@@ -399,6 +400,13 @@ private:
 
 ComponentPtr xbShellTab(int index, const XbTabInputs& inputs)
 {
+    if (index == kXbHomeTab)
+        return std::make_shared<HomeTab>(
+            HomeTabParts{.container = inputs.scope,
+                         .connect = inputs.scope.read(xbConnectAdapterProvider),
+                         .nodes = inputs.scope.read(xbNodesAdapterProvider),
+                         .onLogin = inputs.onLogin,
+                         .onTapToNodes = inputs.onTapToNodes});
     if (index == kXbSettingsTab)
         return std::make_shared<XbSettingsPage>(
             inputs.scope, XbSettingsForm::Embedded,

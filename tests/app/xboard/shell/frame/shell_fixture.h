@@ -54,6 +54,15 @@ namespace xbpanel::testing {
 // recording ports: no core runs), on the view's virtual clock.
 class ShellFixture : public ::testing::Test {
 protected:
+    ShellFixture() : ShellFixture(std::vector<reactive::Override>{}) {}
+    // `overrides` come on top of the fixture's own, for a suite that needs more of the state
+    // layer real or fixed.
+    explicit ShellFixture(std::vector<reactive::Override> overrides,
+                          QSizeF viewSize = QSizeF(1280, 720))
+        : view(std::make_unique<toolkit::HeadlessView>(viewSize)),
+          container(withSilentCloser(std::move(overrides)), timers)
+    {}
+
     void SetUp() override
     {
         xboard::InitializeOptions options;
@@ -170,12 +179,9 @@ protected:
     QTemporaryDir folder;
     settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     settings::PreferenceCache preferences{store, store.getAll().result()};
-    std::unique_ptr<toolkit::HeadlessView> view =
-        std::make_unique<toolkit::HeadlessView>(QSizeF(1280, 720));
+    std::unique_ptr<toolkit::HeadlessView> view;
     reactive::VirtualTimerService& timers = view->timers();
-    reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(
-                                      std::make_shared<SilentSessionCloser>())},
-                                  timers};
+    reactive::Container container;
     common::Debouncer debouncer{timers};
     l10n::AppLocalizations words{test_support::messageRegistry()};
     presentation::Dialogs dialogs{words};
@@ -194,6 +200,12 @@ protected:
                                                                    providerActions}};
 
 private:
+    static std::vector<reactive::Override> withSilentCloser(std::vector<reactive::Override> more)
+    {
+        more.push_back(subscriptionSessionCloserProvider.overrideWithValue(
+            std::make_shared<SilentSessionCloser>()));
+        return more;
+    }
     static void visit(toolkit::Element& element,
                       const std::function<void(toolkit::Element&)>& onElement)
     {

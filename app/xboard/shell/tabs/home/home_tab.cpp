@@ -1,0 +1,208 @@
+#include "app/xboard/shell/tabs/home/home_tab.h"
+
+#include "app/xboard/config/panel_config_provider.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/shell/adapters/xb_connect_guard.h"
+#include "app/xboard/shell/notices/xb_notice_pill.h"
+#include "app/xboard/shell/tabs/home/home_arrangement.h"
+#include "app/xboard/shell/tabs/home/home_guest_banner.h"
+#include "app/xboard/shell/tabs/home/home_hero_card.h"
+#include "app/xboard/shell/tabs/home/home_text.h"
+#include "app/xboard/shell/tabs/home/xb_connect_orb.h"
+#include "app/xboard/shell/tabs/home/xb_soft_glow.h"
+#include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_surface.h"
+#include "app/xboard/widgets/xb_tokens.h"
+
+#include "lumiq_ui/theme.h"
+
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+
+#include "toolkit/painting/gradient.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/safe_area.h"
+#include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <QPainterPath>
+
+#include <vector>
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+constexpr double kMobileOrb = 177;
+constexpr double kDesktopOrb = 196;
+constexpr double kColumnGap = 22;
+
+ComponentPtr gap(double height)
+{
+    return toolkit::ConstrainedBox::sized(std::nullopt, height);
+}
+
+ComponentPtr stretchedColumn(std::vector<ComponentPtr> children)
+{
+    toolkit::FlexOptions column;
+    column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    column.mainAxisSize = toolkit::MainAxisSize::Min;
+    return toolkit::Flex::column(std::move(children), column);
+}
+
+// The narrow arrangement's first row: the brand and the notice pill.
+class HomeHeader final : public toolkit::StatelessComponent {
+public:
+    explicit HomeHeader(reactive::Container& container) : m_container(container) {}
+
+    ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        const QString brand =
+            QString::fromStdString(m_container.read(panelConfigProvider).brandName);
+        toolkit::FlexOptions row;
+        row.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+        return toolkit::Flex::row(
+            {std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
+                 brand, XbTypeRamp::of(context).titleLarge, oneLine())),
+             toolkit::ConstrainedBox::sized(8, std::nullopt),
+             std::make_shared<XbNoticePill>(m_container, XbNoticePillForm::Compact)},
+            row);
+    }
+
+private:
+    reactive::Container& m_container;
+};
+
+class HomeTabState final : public toolkit::StateOf<HomeTab> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        return std::make_shared<toolkit::SafeArea>(std::make_shared<toolkit::LayoutBuilder>(
+            [this](toolkit::BuildContext& context, const toolkit::BoxConstraints& constraints) {
+                const bool guest = isGuest();
+                return homeArrangementFor(constraints.maxWidth) == HomeArrangement::Desktop
+                           ? desktop(context, constraints.maxWidth, guest)
+                           : mobile(context, guest);
+            }));
+    }
+
+protected:
+    void initState() override
+    {
+        m_subscriptions.push_back(
+            container().listen(authStateProvider, [this](const auto*, const auto&) {
+                if (isMounted())
+                    setState();
+            }));
+    }
+    void dispose() override { m_subscriptions.clear(); }
+
+private:
+    [[nodiscard]] reactive::Container& container() const { return component().parts().container; }
+    [[nodiscard]] bool isGuest() const
+    {
+        return container().read(authStateProvider) != AuthState::Authenticated;
+    }
+
+    [[nodiscard]] ComponentPtr orb(double size, bool guest, XbOrbLabels labels)
+    {
+        const HomeTabParts& parts = component().parts();
+        return std::make_shared<XbConnectOrb>(
+            parts.container, parts.connect, parts.nodes,
+            XbConnectOrbOptions{.size = size,
+                                .viewer = guest ? XbOrbViewer::Guest : XbOrbViewer::SignedIn,
+                                .labels = labels,
+                                .checkConnectBlock = [this] { return connectBlock(); }});
+    }
+
+    std::optional<XbConnectBlock> connectBlock()
+    {
+        return checkConnectBlock(container(), [this](const XbToastRequest& request) {
+            if (isMounted())
+                XbCenterToast::show(context(), request);
+        });
+    }
+
+    ComponentPtr mobile(toolkit::BuildContext& context, bool guest)
+    {
+        const XbTokens& tokens = XbTokens::of(context);
+        const toolkit::Color primary(lumiq::colorSchemeOf(context).primary);
+        std::vector<ComponentPtr> children{std::make_shared<HomeHeader>(container())};
+        if (guest) {
+            children.push_back(gap(14));
+            children.push_back(std::make_shared<HomeGuestBanner>(component().parts().onLogin,
+                                                                 HomeBannerWidth::Fill));
+        }
+        children.push_back(gap(24));
+        children.push_back(std::make_shared<toolkit::Align>(
+            std::make_shared<toolkit::Stack>(
+                std::vector<ComponentPtr>{std::make_shared<XbSoftGlow>(255, primary, 0.2),
+                                          orb(kMobileOrb, guest, XbOrbLabels::Inside)},
+                toolkit::Alignment::center),
+            toolkit::Alignment::center));
+        if (guest) {
+            children.push_back(gap(14));
+            children.push_back(std::make_shared<toolkit::Text>(
+                QStringLiteral("登录后开启加密保护"), xbTextStyle(13, 400, tokens.textMuted),
+                centredText()));
+        }
+        children.push_back(gap(24));
+        return std::make_shared<toolkit::SingleChildScrollView>(
+            toolkit::ScrollableOptions{}, stretchedColumn(std::move(children)),
+            toolkit::EdgeInsets{16, 12, 16, 24});
+    }
+
+    ComponentPtr desktop(toolkit::BuildContext&, double width, bool guest)
+    {
+        std::vector<ComponentPtr> content;
+        if (guest) {
+            content.push_back(std::make_shared<HomeGuestBanner>(component().parts().onLogin,
+                                                                HomeBannerWidth::Inline));
+            content.push_back(gap(16));
+        }
+        toolkit::FlexOptions row;
+        row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+        content.push_back(toolkit::Flex::row(
+            {toolkit::Flexible::expanded(stretchedColumn({std::make_shared<HomeHeroCard>(
+                                             orb(kDesktopOrb, guest, XbOrbLabels::Below))}),
+                                         56),
+             toolkit::ConstrainedBox::sized(kColumnGap, std::nullopt),
+             toolkit::Flexible::expanded(stretchedColumn(rightColumn(guest)), 44)},
+            row));
+        const double maxWidth = homeContentMaxWidthFor(width);
+        const ComponentPtr body = std::make_shared<toolkit::SingleChildScrollView>(
+            toolkit::ScrollableOptions{},
+            std::make_shared<toolkit::Align>(
+                std::make_shared<toolkit::ConstrainedBox>(
+                    toolkit::BoxConstraints{0, maxWidth, 0, toolkit::kInfinity},
+                    stretchedColumn(std::move(content))),
+                toolkit::Alignment::topCenter),
+            toolkit::EdgeInsets{24, 20, 24, 28});
+        return toolkit::Flex::column(
+            {std::make_shared<XbContentHeader>(XbContentHeaderOptions{
+                 .title = QStringLiteral("首页"),
+                 .notice = std::make_shared<XbNoticePill>(container(), XbNoticePillForm::Large)}),
+             toolkit::Flexible::expanded(body)},
+            toolkit::FlexOptions{.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch});
+    }
+
+    std::vector<ComponentPtr> rightColumn(bool) { return {}; }
+
+    std::vector<reactive::Subscription> m_subscriptions;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> HomeTab::createState() const
+{
+    return std::make_unique<HomeTabState>();
+}
+
+} // namespace xbpanel

@@ -1,0 +1,302 @@
+#include "tests/app/xboard/shell/frame/shell_fixture.h"
+
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/proxies_page_state.h"
+#include "app/providers/settings_holders.h"
+#include "app/xboard/shell/tabs/home/home_guest_banner.h"
+#include "app/xboard/shell/tabs/home/home_hero_card.h"
+#include "app/xboard/shell/tabs/home/xb_connect_orb.h"
+#include "app/xboard/shell/tabs/home/xb_orb_core.h"
+#include "app/xboard/shell/tabs/home/xb_orb_rings.h"
+#include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/shell/widgets/xb_nav_rail.h"
+
+#include "tests/support/core/standin_proxy_fixture.h"
+
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/media_facts.h"
+
+namespace xbpanel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using core::CoreMethod;
+
+constexpr QSizeF kMobile{600, 720};
+constexpr QSizeF kDesktop{1280, 720};
+
+// Passes every call to the stand-in core and remembers the listener switches that went out.
+class SwitchLog final : public core::CoreHandlerInterface {
+public:
+    explicit SwitchLog(core::CoreHandlerInterface& core) : m_core(core) {}
+
+    QCoro::Task<records::Json> invoke(CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds> timeout) override
+    {
+        if (method == CoreMethod::ListenerStart || method == CoreMethod::ListenerStop)
+            switches.push_back(method);
+        if (method == CoreMethod::ListenerStart && refuseStart)
+            return refused();
+        return m_core.invoke(method, std::move(arguments), timeout);
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override { return m_core.start(); }
+    QCoro::Task<core::CoreLifecycleResult> restart() override { return m_core.restart(); }
+
+    std::vector<CoreMethod> switches;
+    bool refuseStart = false;
+
+private:
+    static QCoro::Task<records::Json> refused()
+    {
+        throw core::CoreMethodException(core::codes::fromCore("listen_failed"),
+                                        "the mixed port is taken");
+        co_return records::Json();
+    }
+
+    core::CoreHandlerInterface& m_core;
+};
+
+// One core for the suite, which its tests leave disconnected. FIXME: a second stand-in core
+// started in this program after a connect through the shell never reached its pipe ("pipe
+// failed"); the cause is not found yet, so the suite shares one.
+struct HomeStandin {
+    core_test::StandinCore standin;
+    SwitchLog log{standin.handler};
+};
+
+models::ProxiesTabState homeGroups()
+{
+    models::Group group;
+    group.name = "节点选择";
+    return {models::GroupsState({group}), std::nullopt};
+}
+
+class HomeTabTest : public ShellFixture {
+protected:
+    HomeTabTest()
+        : ShellFixture({providers::coreHandlerProvider.overrideWithValue(
+                            static_cast<core::CoreHandlerInterface*>(&s_standin->log)),
+                        providers::proxiesTabStateProvider.overrideWithValue(homeGroups())},
+                       QSizeF(XbNavRail::kWidth + 2400, 720))
+    {}
+
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        core.switches.clear();
+        core.refuseStart = false;
+        // The default mixed port is shared by every test that runs beside this one.
+        const int mixedPort = core_test::freePort();
+        container.notifier(providers::patchQueltConfigProvider)
+            ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
+                models::PatchQueltConfig overlay = current;
+                overlay.mixedPort = mixedPort;
+                return overlay;
+            });
+    }
+
+    static void SetUpTestSuite() { s_standin = std::make_unique<HomeStandin>(); }
+    static void TearDownTestSuite() { s_standin.reset(); }
+
+    inline static std::unique_ptr<HomeStandin> s_standin;
+    SwitchLog& core = s_standin->log;
+
+    void bootPanel() { container.notifier(bootstrapReadyProvider)->markTrue(); }
+
+    [[nodiscard]] toolkit::RenderBox& boxOf(toolkit::Element* element)
+    {
+        return *static_cast<toolkit::RenderBox*>(element->findRenderObject());
+    }
+    [[nodiscard]] QRectF boundsOf(toolkit::Element* element)
+    {
+        toolkit::RenderBox& box = boxOf(element);
+        return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size()));
+    }
+    void tapOrb()
+    {
+        const auto orbs = all<XbConnectOrb>();
+        ASSERT_EQ(orbs.size(), 1u);
+        view->tap(boundsOf(orbs.front().second).center());
+        view->pump();
+    }
+    [[nodiscard]] std::optional<XbConnState> ringState()
+    {
+        const auto rings = all<XbProgressRing>();
+        if (rings.size() != 1)
+            return std::nullopt;
+        return rings.front().first->state();
+    }
+    // The orb core's drawn scale: the pop's, as the press is not held.
+    [[nodiscard]] double coreScale()
+    {
+        const auto cores = all<XbOrbCore>();
+        EXPECT_EQ(cores.size(), 1u);
+        return boundsOf(cores.front().second).width() / cores.front().first->diameter();
+    }
+    // While the core client runs, its run-time ticker keeps a timer of its own; a tick must not
+    // rebuild the tab.
+    void expectAtRest()
+    {
+        view->advance(1s);
+        EXPECT_FALSE(view->scheduler().hasScheduledFrame());
+        EXPECT_EQ(view->scheduler().activeTickerCount(), 0);
+    }
+    void reduceMotion()
+    {
+        toolkit::MediaFacts facts = view->root().mediaFacts();
+        facts.disableAnimations = true;
+        view->setMediaFacts(facts);
+    }
+};
+
+TEST_F(HomeTabTest, TheTabsOwnWidthChoosesTheArrangementAndTheContentWidth)
+{
+    bootPanel();
+    const double rail = XbNavRail::kWidth;
+    show(QSizeF(rail + 839, 720));
+    EXPECT_TRUE(all<XbContentHeader>().empty());
+    EXPECT_EQ(all<XbConnectOrb>().front().first->options().labels, XbOrbLabels::Inside);
+    resize(QSizeF(rail + 840, 720));
+    EXPECT_EQ(all<XbContentHeader>().size(), 1u);
+    EXPECT_EQ(all<XbConnectOrb>().front().first->options().labels, XbOrbLabels::Below);
+
+    // The hero column takes 56 of 100 shares of the content less the gap between the columns.
+    const struct {
+        double tab;
+        double content;
+    } cases[] = {{1679, 1000}, {1680, 1240}, {2399, 1240}, {2400, 1480}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.tab);
+        resize(QSizeF(rail + row.tab, 720));
+        const auto heroes = all<HomeHeroCard>();
+        ASSERT_EQ(heroes.size(), 1u);
+        EXPECT_NEAR(boxOf(heroes.front().second).size().width(), (row.content - 22) * 0.56, 1);
+    }
+}
+
+TEST_F(HomeTabTest, AGuestSeesTheLockedOrbAndATapAsksForALoginInstead)
+{
+    bootPanel();
+    show(kMobile);
+    EXPECT_EQ(all<HomeGuestBanner>().size(), 1u);
+    EXPECT_EQ(all<XbConnectOrb>().front().first->options().viewer, XbOrbViewer::Guest);
+    EXPECT_TRUE(shows(QStringLiteral("未登录")));
+    EXPECT_TRUE(shows(QStringLiteral("点击登录")));
+    EXPECT_TRUE(shows(QStringLiteral("登录后开启加密保护")));
+
+    tapOrb();
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("请先登录账号后再连接")));
+    EXPECT_TRUE(core.switches.empty());
+
+    // The banner opens the login.
+    ASSERT_TRUE(tapText(QStringLiteral("登录解锁全部功能")));
+    EXPECT_TRUE(shows(QStringLiteral("登录后同步你的专属节点")));
+}
+
+TEST_F(HomeTabTest, BeforeThePanelBootsTheOrbPreparesAndIgnoresTaps)
+{
+    ASSERT_TRUE(signIn());
+    show(kMobile);
+    EXPECT_TRUE(shows(QStringLiteral("准备中")));
+    EXPECT_TRUE(shows(QStringLiteral("正在准备服务")));
+    EXPECT_EQ(ringState(), XbConnState::Booting);
+    tapOrb();
+    settle();
+    EXPECT_TRUE(core.switches.empty());
+
+    // A core connecting on its own, before anyone asked, reads as preparing too.
+    bootPanel();
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("未连接")));
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connecting);
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("准备中")));
+    EXPECT_TRUE(all<XbSonarLayer>().empty());
+}
+
+TEST_F(HomeTabTest, ATapConnectsThroughTheStandinCoreWithOnePopAndPausedTapsDisconnect)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    show(kDesktop);
+    EXPECT_TRUE(shows(QStringLiteral("未连接")));
+    EXPECT_DOUBLE_EQ(coreScale(), 1.0);
+    expectAtRest();
+
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return !core.switches.empty(); }));
+    // The core reports that it connects, then that it is through.
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connecting);
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("连接中")));
+    EXPECT_TRUE(shows(QStringLiteral("正在建立加密隧道…")));
+    EXPECT_EQ(all<XbSonarLayer>().size(), 1u);
+    EXPECT_EQ(ringState(), XbConnState::Connecting);
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
+    view->pump();
+    EXPECT_TRUE(shows(QStringLiteral("已连接")));
+    EXPECT_TRUE(all<XbSonarLayer>().empty());
+    EXPECT_EQ(core.switches, std::vector{CoreMethod::ListenerStart});
+    EXPECT_TRUE(shows(QStringLiteral("数据已加密保护")));
+    EXPECT_EQ(ringState(), XbConnState::Connected);
+    // The pop starts small, overshoots and comes to rest at its end.
+    EXPECT_LT(coreScale(), 1.0);
+    view->advance(XbConnectOrb::kPop / 4);
+    EXPECT_GT(coreScale(), 1.0);
+    view->advance(XbConnectOrb::kPop);
+    EXPECT_NEAR(coreScale(), 1.0, 1e-9);
+    expectAtRest();
+
+    // On an excluded network the running core pauses: no ring, and a tap disconnects.
+    container.notifier(providers::excludeSSIDsProvider)->setState({"office"});
+    container.notifier(providers::currentSSIDProvider)->setState("office");
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("已暂停")));
+    EXPECT_TRUE(shows(QStringLiteral("离开此 Wi-Fi 后自动恢复")));
+    EXPECT_EQ(ringState(), XbConnState::Paused);
+    expectAtRest();
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("未连接")); }));
+    EXPECT_EQ(core.switches, (std::vector{CoreMethod::ListenerStart, CoreMethod::ListenerStop}));
+    expectAtRest();
+}
+
+TEST_F(HomeTabTest, NoPopGreetsAConnectionUnderReducedMotionOrOnTheFirstBuild)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    reduceMotion();
+    show(kDesktop);
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("已连接")); }));
+    EXPECT_DOUBLE_EQ(coreScale(), 1.0);
+    EXPECT_EQ(view->scheduler().activeTickerCount(), 0);
+
+    // Shown afresh while connected, the orb starts at rest.
+    view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view->pump();
+    toolkit::MediaFacts facts = view->root().mediaFacts();
+    facts.disableAnimations = false;
+    view->setMediaFacts(facts);
+    show(kDesktop);
+    EXPECT_DOUBLE_EQ(coreScale(), 1.0);
+    expectAtRest();
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("未连接")); }));
+}
+
+TEST_F(HomeTabTest, AStartTheRunningSwitchRefusesToastsAndLeavesTheOrbDisconnected)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    core.refuseStart = true;
+    show(kMobile);
+    tapOrb();
+    ASSERT_TRUE(waitFor(
+        [this] { return shows(QStringLiteral("连接失败，请重试；如持续失败，请联系客服。")); }));
+    EXPECT_TRUE(shows(QStringLiteral("未连接")));
+}
+
+} // namespace
+} // namespace xbpanel::testing
