@@ -9,6 +9,7 @@
 #include "app/xboard/shell/tabs/home/xb_orb_core.h"
 #include "app/xboard/shell/tabs/home/xb_orb_rings.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 
 #include "tests/support/core/standin_proxy_fixture.h"
@@ -101,6 +102,16 @@ protected:
     inline static std::unique_ptr<HomeStandin> s_standin;
     SwitchLog& core = s_standin->log;
 
+    // The shell with the Home tab alone, so that what the tests count and wait for is its own.
+    void showHome(QSizeF size)
+    {
+        show(size, [](int index, const XbTabInputs& inputs) -> toolkit::ComponentPtr {
+            if (index == kXbHomeTab)
+                return xbShellTab(index, inputs);
+            return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+        });
+    }
+
     void bootPanel() { container.notifier(bootstrapReadyProvider)->markTrue(); }
 
     [[nodiscard]] toolkit::RenderBox& boxOf(toolkit::Element* element)
@@ -153,7 +164,7 @@ TEST_F(HomeTabTest, TheTabsOwnWidthChoosesTheArrangementAndTheContentWidth)
 {
     bootPanel();
     const double rail = XbNavRail::kWidth;
-    show(QSizeF(rail + 839, 720));
+    showHome(QSizeF(rail + 839, 720));
     EXPECT_TRUE(all<XbContentHeader>().empty());
     EXPECT_EQ(all<XbConnectOrb>().front().first->options().labels, XbOrbLabels::Inside);
     resize(QSizeF(rail + 840, 720));
@@ -177,7 +188,7 @@ TEST_F(HomeTabTest, TheTabsOwnWidthChoosesTheArrangementAndTheContentWidth)
 TEST_F(HomeTabTest, AGuestSeesTheLockedOrbAndATapAsksForALoginInstead)
 {
     bootPanel();
-    show(kMobile);
+    showHome(kMobile);
     EXPECT_EQ(all<HomeGuestBanner>().size(), 1u);
     EXPECT_EQ(all<XbConnectOrb>().front().first->options().viewer, XbOrbViewer::Guest);
     EXPECT_TRUE(shows(QStringLiteral("未登录")));
@@ -197,7 +208,7 @@ TEST_F(HomeTabTest, AGuestSeesTheLockedOrbAndATapAsksForALoginInstead)
 TEST_F(HomeTabTest, BeforeThePanelBootsTheOrbPreparesAndIgnoresTaps)
 {
     ASSERT_TRUE(signIn());
-    show(kMobile);
+    showHome(kMobile);
     EXPECT_TRUE(shows(QStringLiteral("准备中")));
     EXPECT_TRUE(shows(QStringLiteral("正在准备服务")));
     EXPECT_EQ(ringState(), XbConnState::Booting);
@@ -219,7 +230,7 @@ TEST_F(HomeTabTest, ATapConnectsThroughTheStandinCoreWithOnePopAndPausedTapsDisc
 {
     bootPanel();
     ASSERT_TRUE(signIn());
-    show(kDesktop);
+    showHome(kDesktop);
     EXPECT_TRUE(shows(QStringLiteral("未连接")));
     EXPECT_DOUBLE_EQ(coreScale(), 1.0);
     expectAtRest();
@@ -267,7 +278,7 @@ TEST_F(HomeTabTest, NoPopGreetsAConnectionUnderReducedMotionOrOnTheFirstBuild)
     bootPanel();
     ASSERT_TRUE(signIn());
     reduceMotion();
-    show(kDesktop);
+    showHome(kDesktop);
     tapOrb();
     ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("已连接")); }));
     EXPECT_DOUBLE_EQ(coreScale(), 1.0);
@@ -279,7 +290,7 @@ TEST_F(HomeTabTest, NoPopGreetsAConnectionUnderReducedMotionOrOnTheFirstBuild)
     toolkit::MediaFacts facts = view->root().mediaFacts();
     facts.disableAnimations = false;
     view->setMediaFacts(facts);
-    show(kDesktop);
+    showHome(kDesktop);
     EXPECT_DOUBLE_EQ(coreScale(), 1.0);
     expectAtRest();
     tapOrb();
@@ -291,7 +302,7 @@ TEST_F(HomeTabTest, AStartTheRunningSwitchRefusesToastsAndLeavesTheOrbDisconnect
     bootPanel();
     ASSERT_TRUE(signIn());
     core.refuseStart = true;
-    show(kMobile);
+    showHome(kMobile);
     tapOrb();
     ASSERT_TRUE(waitFor(
         [this] { return shows(QStringLiteral("连接失败，请重试；如持续失败，请联系客服。")); }));
