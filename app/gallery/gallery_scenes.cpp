@@ -24,6 +24,7 @@
 #include "app/gallery/named_url_scenes.h"
 #include "app/gallery/notice_scenes.h"
 #include "app/gallery/order_scenes.h"
+#include "app/gallery/override_page_scenes.h"
 #include "app/gallery/panel_component_scenes.h"
 #include "app/gallery/panel_home_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
@@ -212,6 +213,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"small-views", {smallViewsScene, kSmallViewsSceneSize, {}, {}, 1000, true}},
         // Shown once Confirm has refused the empty entry.
         {"settings-pages", {settingsPagesScene, kSettingsPagesSceneSize}},
+        // Shown once the empty state's artwork has entered.
+        {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
         {"settings-rows", {settingsRowsScene, {760, 540}, confirmEmptyEntry, {kSettingsRowsShown}}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},

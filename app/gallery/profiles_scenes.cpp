@@ -6,6 +6,7 @@
 #include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
+#include "app/gallery/fixed_profiles.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
@@ -16,7 +17,6 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
-#include "app/providers/store_feed.h"
 #include "app/providers/updating_keys.h"
 #include "app/views/profiles/profiles_view.h"
 
@@ -36,18 +36,6 @@ namespace {
 using toolkit::ComponentPtr;
 
 constexpr std::int64_t kCustomProfile = 5;
-
-// A fixed list of profiles, as a store that has read them.
-class FixedProfiles final : public providers::StoreFeed<providers::Profiles> {
-public:
-    explicit FixedProfiles(providers::Profiles profiles) : m_profiles(std::move(profiles)) {}
-    std::optional<providers::Profiles> current() const override { return m_profiles; }
-    std::exception_ptr error() const override { return nullptr; }
-    void subscribe(QObject*, std::function<void()>) override {}
-
-private:
-    providers::Profiles m_profiles;
-};
 
 models::DateTime minutesAgo(int minutes)
 {

@@ -5,6 +5,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
 #include "app/views/config/advanced_config_glyphs.h"
+#include "app/views/config/dns_view.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/network_list_view.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
@@ -51,7 +52,7 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
         {ui::buildListSection(
              {pageRow(networkGlyph(), QString::fromStdString(words.network()),
                       std::make_shared<NetworkListView>(m_container, m_quickEditor)),
-              pageRow(dnsGlyph(), kDnsTitle, titledPage(kDnsTitle)),
+              pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
               comingRow(addedRulesGlyph(), words.addedRules()),
               comingRow(scriptGlyph(), words.script())}),
          ui::buildListSection(

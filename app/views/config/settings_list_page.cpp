@@ -19,7 +19,8 @@ constexpr double kSettingsBottomSpace = 20;
 } // namespace
 
 toolkit::ComponentPtr settingsListPage(toolkit::BuildContext& context, QString title,
-                                       std::vector<toolkit::ComponentPtr> sections)
+                                       std::vector<toolkit::ComponentPtr> sections,
+                                       std::vector<lumiq::IconButtonData> actions)
 {
     // One box of every section: they are few, and a remembered offset then lands where it was.
     toolkit::FlexOptions column;
@@ -34,6 +35,7 @@ toolkit::ComponentPtr settingsListPage(toolkit::BuildContext& context, QString t
         lumiq::bottomClearanceOf(context) + kSettingsBottomSpace};
     ui::ScaffoldOptions frame;
     frame.title = std::move(title);
+    frame.actions = std::move(actions);
     frame.body = std::make_shared<toolkit::CustomScrollView>(
         scrolling,
         std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverPadding>(

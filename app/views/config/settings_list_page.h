@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumiq_ui/icon_button_data.h"
+
 #include "toolkit/widgets/component.h"
 
 #include <QString>
@@ -13,8 +15,10 @@ class BuildContext;
 namespace views {
 
 // A settings page: its sections one under the other in one scrolling list, inset by 16 at the
-// sides and kept clear of the bar and the bottom.
-[[nodiscard]] toolkit::ComponentPtr settingsListPage(toolkit::BuildContext& context, QString title,
-                                                     std::vector<toolkit::ComponentPtr> sections);
+// sides and kept clear of the bar and the bottom; `actions` go in the bar.
+[[nodiscard]] toolkit::ComponentPtr
+settingsListPage(toolkit::BuildContext& context, QString title,
+                 std::vector<toolkit::ComponentPtr> sections,
+                 std::vector<lumiq::IconButtonData> actions = {});
 
 } // namespace views

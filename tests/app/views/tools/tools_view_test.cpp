@@ -237,6 +237,14 @@ TEST_F(ToolsViewTest, TheNetworkPageOpensTheBypassDomainsEditor)
     EXPECT_TRUE(test_support::findShownText(view, "*.lan", QRectF(QPointF(), size)));
 }
 
+TEST_F(ToolsViewTest, TheAdvancedPageOpensTheOverlaysDnsEntries)
+{
+    tap("Advanced configuration");
+    tap("DNS");
+    EXPECT_TRUE(
+        test_support::findShownText(view, "No Override entries yet", QRectF(QPointF(), size)));
+}
+
 TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
 {
     tap("General");

@@ -1,0 +1,78 @@
+#include "app/gallery/override_page_scenes.h"
+
+#include "app/common/app_state.h"
+#include "app/gallery/fixed_profiles.h"
+#include "app/gallery/scene_window.h"
+#include "app/models/settings/config.h"
+#include "app/providers/app_state_overrides.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/config/dns_view.h"
+
+#include "reactive/container.h"
+
+namespace ui::gallery {
+namespace {
+
+using models::DnsOverrideKey;
+
+constexpr std::int64_t kCustomProfile = 5;
+constexpr std::uint32_t kSceneSeed = 7;
+
+models::Profile customProfile()
+{
+    models::Profile profile = models::Profile::create(kCustomProfile, "Hand-made");
+    profile.type = models::ProfileType::Custom;
+    models::ProfileOverrides& overrides = profile.overrides;
+    overrides.dnsOverrideKeys = {DnsOverrideKey::Enable,       DnsOverrideKey::Listen,
+                                 DnsOverrideKey::EnhancedMode, DnsOverrideKey::FakeIpRange,
+                                 DnsOverrideKey::Nameserver,   DnsOverrideKey::NameserverPolicy,
+                                 DnsOverrideKey::RespectRules};
+    overrides.dns.enable = true;
+    overrides.dns.listen = "0.0.0.0:1053";
+    overrides.dns.enhancedMode = models::DnsMode::FakeIp;
+    overrides.dns.nameserverPolicy = {{"+.lan", "192.168.1.1"}, {"geosite:cn", "223.5.5.5"}};
+    return profile;
+}
+
+// The overlay with a stale use-hosts entry the page does not offer, and one custom profile.
+// Seeded once; the scene writes nothing.
+reactive::Container& overridePageState()
+{
+    static FixedProfiles profiles({customProfile()});
+    static reactive::Container container([] {
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&profiles));
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        return overrides;
+    }());
+    static const bool seeded = [] {
+        container.notifier(providers::patchQueltConfigProvider)
+            ->updatePatchQueltConfig([](models::PatchQueltConfig config) {
+                config.dnsOverrideKeys = {DnsOverrideKey::UseHosts};
+                return config;
+            });
+        return true;
+    }();
+    (void)seeded;
+    return container;
+}
+
+} // namespace
+
+toolkit::ComponentPtr overridePageScene()
+{
+    reactive::Container& state = overridePageState();
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(1280, 720),
+                               .home = std::make_shared<views::DnsView>(
+                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(600, 720),
+                               .home = std::make_shared<views::DnsView>(
+                                   state, form::QuickEditorPage(), kCustomProfile)})},
+                          kOverridePageSceneGap);
+}
+
+} // namespace ui::gallery

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/features/form/override_key_edits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/ui/list_section.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/config/add_override_sheet.h"
+#include "app/views/config/collection_editors.h"
+#include "app/views/config/override_entry_row.h"
+#include "app/views/config/override_selector.h"
+#include "app/views/config/settings_list_page.h"
+
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/null_status.h"
+
+#include "reactive/subscription.h"
+#include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace views {
+
+// What an override page is given besides its spec and section.
+template <typename Key>
+struct OverridePageParts {
+    providers::OverrideTarget target;
+    // The keys the page lists and offers, in display order.
+    std::vector<Key> offered;
+    ui::NullStatusIllustration illustration = ui::NullStatusIllustration::Data;
+    // Under the entries; none gives a profile's own description.
+    std::function<std::string(const l10n::AppLocalizations&)> description = {};
+    form::QuickEditorPage quickEditor = {};
+    lumiq::GlyphPtr addGlyph;
+    // Fixes the empty state's artwork, for scenes.
+    std::optional<std::uint32_t> illustrationSeed = {};
+};
+
+// The page of one section's override entries: its switched-on keys grouped under their titles
+// with each group's descriptions as footer, or an empty state that offers the first entry. It
+// watches only the stored key set; each row watches its own value.
+template <typename Spec, typename Section>
+class OverrideView final : public toolkit::StatefulComponent {
+public:
+    using Key = typename Spec::Key;
+    using KeySet = models::OverrideKeySet<Key>;
+
+    OverrideView(reactive::Container& container, OverridePageParts<Key> parts)
+        : m_container(container), m_parts(std::move(parts))
+    {}
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] const OverridePageParts<Key>& parts() const { return m_parts; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    OverridePageParts<Key> m_parts;
+};
+
+template <typename Spec, typename Section>
+class OverrideViewState final : public toolkit::StateOf<OverrideView<Spec, Section>> {
+public:
+    using Key = typename Spec::Key;
+    using KeySet = models::OverrideKeySet<Key>;
+
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const auto& page = this->component();
+        const auto& parts = page.parts();
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const KeySet on = keysSelector().read(page.container());
+        const form::OverrideFlags flags = form::overrideFlags(parts.offered, on);
+        const QString title = QString::fromStdString(Spec::title(words));
+        const QString addText = QString::fromStdString(addEntryText(parts.target, words));
+        const auto add = [this, &context] { openAddSheet(context); };
+
+        if (flags.isEmpty) {
+            ui::ScaffoldOptions frame;
+            frame.title = title;
+            frame.body = std::make_shared<lumiq::NullStatus>(
+                ui::nullStatusIllustration(parts.illustration),
+                lumiq::NullStatusOptions{
+                    .label = QString::fromStdString(words.nullTip(entriesNoun(words))),
+                    .message = QString::fromStdString(description(words)),
+                    .action = std::make_shared<lumiq::FilledButton>(
+                        lumiq::LabelButtonOptions{
+                            .icon = std::make_shared<lumiq::GlyphIcon>(parts.addGlyph),
+                            .onPressed = add},
+                        std::make_shared<toolkit::Text>(addText)),
+                    .illustrationSeed = parts.illustrationSeed});
+            return std::make_shared<ui::Scaffold>(std::move(frame));
+        }
+
+        const CollectionEditors editors{&providers::dialogsOf(page.container()), parts.quickEditor};
+        std::vector<toolkit::ComponentPtr> sections;
+        const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
+        for (const auto& group : form::groupOverrideKeys<Spec>(shown, words)) {
+            std::vector<toolkit::ComponentPtr> rows;
+            for (const Key key : group.keys)
+                rows.push_back(
+                    OverrideEntryRow<Spec, Section>(page.container(), parts.target, key, editors)
+                        .build(words));
+            const std::optional<std::string> footer =
+                form::overrideKeysFooter<Spec>(group.keys, words);
+            sections.push_back(ui::buildListSection(
+                std::move(rows), QString::fromStdString(group.title),
+                footer ? std::optional(QString::fromStdString(*footer)) : std::nullopt));
+        }
+        sections.push_back(std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{16, 8, 16, 0},
+            std::make_shared<toolkit::Text>(QString::fromStdString(description(words)))));
+
+        std::vector<lumiq::IconButtonData> actions{
+            lumiq::IconButtonData{.glyph = parts.addGlyph,
+                                  .onPressed = flags.canAdd ? lumiq::sharedCallback(add) : nullptr,
+                                  .tooltip = addText}};
+        return settingsListPage(context, title, std::move(sections), std::move(actions));
+    }
+
+protected:
+    void initState() override { watch(); }
+    void didUpdateComponent(const toolkit::Component&) override { watch(); }
+    void dispose() override { m_watch.close(); }
+
+private:
+    form::ConfigSelector<KeySet> keysSelector() const
+    {
+        return overrideSelector<Section, KeySet>(this->component().parts().target,
+                                                 [](const auto& entries) { return entries.keys; });
+    }
+    void watch()
+    {
+        m_watch =
+            keysSelector().listen(this->component().container(), [this] { this->setState(); });
+    }
+    void openAddSheet(toolkit::BuildContext& context)
+    {
+        const auto& page = this->component();
+        showAddOverrideSheet<Spec, Section>(context, page.container(), page.parts().target,
+                                            page.parts().offered, m_alive);
+    }
+    std::string entriesNoun(const l10n::AppLocalizations& words) const
+    {
+        return std::holds_alternative<providers::PatchOverrideTarget>(
+                   this->component().parts().target)
+                   ? words.overrideEntries()
+                   : words.settingEntries();
+    }
+    std::string description(const l10n::AppLocalizations& words) const
+    {
+        const auto& describe = this->component().parts().description;
+        return describe ? describe(words) : words.profileSettingsDesc();
+    }
+
+    reactive::Subscription m_watch;
+    // Expires with the page, so that a sheet answered after it has gone adds nothing.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+};
+
+template <typename Spec, typename Section>
+std::unique_ptr<toolkit::State> OverrideView<Spec, Section>::createState() const
+{
+    return std::make_unique<OverrideViewState<Spec, Section>>();
+}
+
+} // namespace views
