@@ -17,7 +17,7 @@ using toolkit::ComponentPtr;
 constexpr QSizeF kSettingsWideWindow(1280, 720);
 constexpr QSizeF kSettingsNarrowWindow(600, 720);
 
-// Two bypass domains and three hosts. Seeded once; the scene writes nothing.
+// Two bypass domains, three hosts and two TUN entries. Seeded once; the scene writes nothing.
 reactive::Container& settingsPagesState()
 {
     static reactive::Container container(
@@ -33,6 +33,9 @@ reactive::Container& settingsPagesState()
                 config.hosts = {{"router.lan", "192.168.1.1"},
                                 {"nas.lan", "192.168.1.20"},
                                 {"printer.lan", "192.168.1.31"}};
+                config.tunOverrideKeys = {models::TunOverrideKey::Mtu,
+                                          models::TunOverrideKey::StrictRoute};
+                config.tunOverride.mtu = 1500;
                 return config;
             });
         return true;

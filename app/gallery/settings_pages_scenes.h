@@ -7,8 +7,8 @@
 namespace ui::gallery {
 
 // The settings pages that open the collection editors: the advanced configuration page on a
-// wide window (1280 × 720), the network page with its bypass domains and the general page with
-// its hosts row on a phone's (600 × 720).
+// wide window (1280 × 720), the network page with its bypass domains and TUN entries and the
+// general page with its hosts row on a phone's (600 × 720).
 [[nodiscard]] toolkit::ComponentPtr settingsPagesScene();
 
 inline constexpr double kSettingsPagesSceneGap = 16;

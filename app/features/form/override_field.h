@@ -113,11 +113,18 @@ struct MapOverrideField {
     EditorDescription description;
 };
 
+// A key a section keeps but never lists: no editor, only its value's copy.
+template <typename Model>
+struct UnlistedOverrideField {
+    std::function<Model(Model, const Model&)> copy;
+};
+
 // The editor of one override key.
 template <typename Model>
 using OverrideField =
     std::variant<ToggleOverrideField<Model>, TextOverrideField<Model>, NumberOverrideField<Model>,
-                 OptionsOverrideField<Model>, ListOverrideField<Model>, MapOverrideField<Model>>;
+                 OptionsOverrideField<Model>, ListOverrideField<Model>, MapOverrideField<Model>,
+                 UnlistedOverrideField<Model>>;
 
 // into with the field's key value taken from source.
 template <typename Model>
@@ -125,7 +132,13 @@ template <typename Model>
                                       const Model& source)
 {
     return std::visit(
-        [&](const auto& editor) { return editor.access.copy(std::move(into), source); }, field);
+        [&](const auto& editor) {
+            if constexpr (requires { editor.access; })
+                return editor.access.copy(std::move(into), source);
+            else
+                return editor.copy(std::move(into), source);
+        },
+        field);
 }
 
 } // namespace form

@@ -3,9 +3,9 @@
 #include "app/features/editor/quelt_schema.h"
 #include "app/features/form/dns_override_spec.h"
 #include "app/features/form/ntp_override_spec.h"
+#include "app/features/form/tun_override_spec.h"
 #include "app/models/quelt_config/general_override_key.h"
 #include "app/models/quelt_config/sniffer_override_key.h"
-#include "app/models/quelt_config/tun_override_key.h"
 
 #include <string>
 #include <vector>
@@ -27,14 +27,6 @@ struct GeneralOverrideSpec {
 struct SnifferOverrideSpec {
     using Key = models::SnifferOverrideKey;
     static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Sniffer;
-    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
-    [[nodiscard]] static std::vector<Key> keys();
-};
-
-// Offers only the keys the Windows TUN device takes: strict-route, but no GSO and none of the
-// interface, user and port lists.
-struct TunOverrideSpec {
-    using Key = models::TunOverrideKey;
     [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
     [[nodiscard]] static std::vector<Key> keys();
 };

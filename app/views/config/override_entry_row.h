@@ -11,6 +11,8 @@
 #include "app/views/config/override_selector.h"
 #include "app/views/config/policy_item.h"
 
+#include "toolkit/widgets/layout_components.h"
+
 #include <QString>
 
 #include <memory>
@@ -189,6 +191,13 @@ private:
                 field.access.get,
                 writer<TextMap>(field.access.set, [](const TextMap& map) { return map.empty(); })),
             QString::fromStdString(field.description(words)), m_editors.mapEditor());
+    }
+
+    // Unlisted keys have no row; nothing asks for one.
+    toolkit::ComponentPtr row(const form::UnlistedOverrideField<Model>&,
+                              const l10n::AppLocalizations&) const
+    {
+        return toolkit::ConstrainedBox::sized(0, 0);
     }
 
     static std::optional<std::string> trimmed(const std::string& text)

@@ -5,8 +5,8 @@
 #include "app/ui/list_section.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/bypass_domain_item.h"
-#include "app/views/network/bypass_private_route_item.h"
 #include "app/views/network/system_proxy_item.h"
+#include "app/views/network/tun_section.h"
 
 namespace views {
 
@@ -19,8 +19,7 @@ toolkit::ComponentPtr NetworkListView::build(toolkit::BuildContext& context) con
         {ui::buildListSection({std::make_shared<SystemProxyItem>(m_container),
                                std::make_shared<BypassDomainItem>(m_container, editors)},
                               QString::fromStdString(words.system())),
-         ui::buildListSection({std::make_shared<BypassPrivateRouteItem>(m_container)},
-                              QString::fromStdString(words.tun()))});
+         std::make_shared<TunSection>(m_container, m_quickEditor)});
 }
 
 } // namespace views

@@ -10,8 +10,9 @@ class Container;
 
 namespace views {
 
-// The network settings page: the system proxy with the domains it bypasses, and whether it
-// leaves private addresses alone. Every row writes its change at once.
+// The network settings page: the system proxy with the domains it bypasses, then TUN: whether
+// it leaves private addresses alone and the TUN override entries. Every row writes its change
+// at once.
 class NetworkListView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.

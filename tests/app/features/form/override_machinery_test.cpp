@@ -3,6 +3,7 @@
 #include "app/features/form/number_row_entry.h"
 #include "app/features/form/override_key_edits.h"
 #include "app/features/form/override_quick_edit.h"
+#include "app/features/form/tun_override_spec.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "tests/support/loaded_messages.h"
@@ -293,6 +294,48 @@ TEST(OverrideMachinery, DnsQuickEditNamesItsSectionInAFormatError)
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()), "The override must be a map of DNS keys");
     }
+}
+
+TEST(OverrideMachinery, TunOffersEightKeysWithTheirLimits)
+{
+    using Tun = models::ProfileTun;
+    using enum models::TunOverrideKey;
+    EXPECT_EQ(TunOverrideSpec::keys().size(), 8u);
+    const auto number = [](models::TunOverrideKey key, const char* entry) {
+        const auto field = std::get<NumberOverrideField<Tun>>(TunOverrideSpec::fieldOf(key));
+        return NumberRowEntry{TunOverrideSpec::labelOf(key, overrideMessages()), field.min,
+                              field.max, Clearable::No}
+            .issue(entry, overrideMessages());
+    };
+    EXPECT_EQ(number(Mtu, "1279"), "MTU must be between 1280 and 65535");
+    EXPECT_EQ(number(Mtu, "65536"), "MTU must be between 1280 and 65535");
+    EXPECT_EQ(number(Mtu, "1280"), std::nullopt);
+    EXPECT_EQ(number(Mtu, "65535"), std::nullopt);
+    EXPECT_EQ(number(Mtu, "large"), "MTU must be a number");
+    EXPECT_EQ(number(UdpTimeout, "0"), "UDP timeout must be between 1 and 2147483647");
+
+    const auto hijack = std::get<ListOverrideField<Tun>>(TunOverrideSpec::fieldOf(DnsHijack));
+    EXPECT_EQ(hijack.itemMaxLength, 255);
+    EXPECT_FALSE(hijack.itemValidator);
+    const auto routes = std::get<ListOverrideField<Tun>>(TunOverrideSpec::fieldOf(RouteAddress));
+    EXPECT_NE(routes.itemValidator("10.0.0.0/33", overrideMessages()), std::nullopt);
+    EXPECT_EQ(routes.itemValidator("10.0.0.0/8", overrideMessages()), std::nullopt);
+    EXPECT_EQ(
+        std::get<OptionsOverrideField<Tun>>(TunOverrideSpec::fieldOf(CongestionController)).options,
+        (std::vector<std::string>{"cubic", "reno", "bbr", "bbr3"}));
+}
+
+TEST(OverrideMachinery, TunKeepsUnlistedKeysAndStartsMtuAt9000)
+{
+    models::ProfileTun stored;
+    stored.mtu = 1400;
+    stored.gso = true;
+    EntriesOf<TunOverrideSpec> entries{{models::TunOverrideKey::Gso}, stored};
+    entries = addOverrideKey<TunOverrideSpec>(entries, models::TunOverrideKey::Mtu);
+    EXPECT_EQ(entries.model.mtu, 9000);
+    EXPECT_TRUE(entries.model.gso);
+    EXPECT_EQ(offeredKeys(TunOverrideSpec::keys(), entries.keys, KeyState::On),
+              std::vector{models::TunOverrideKey::Mtu});
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "app/views/config/dns_view.h"
 
+#include "app/features/form/tun_override_spec.h"
+#include "app/views/network/network_list_view.h"
+
 #include "app/common/app_state.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/executor.h"
@@ -49,14 +52,16 @@ protected:
     }
     void show(std::optional<std::int64_t> profileId)
     {
+        show(std::make_shared<DnsView>(container, form::QuickEditorPage{}, profileId));
+    }
+    void show(toolkit::ComponentPtr home)
+    {
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
             std::make_shared<lumiq::ViewScope>(
                 size, false, QSizeF(),
                 std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home =
-                        std::make_shared<DnsView>(container, form::QuickEditorPage{}, profileId),
-                    .theme = lumiq::testing::kitTheme()}))));
+                    .home = std::move(home), .theme = lumiq::testing::kitTheme()}))));
         settle();
     }
     void settle()
@@ -113,7 +118,7 @@ protected:
             database::get(executor, database::ProfilesDao::byId(kProfile)));
     }
 
-    QSizeF size{1280, 720};
+    QSizeF size{1280, 1400};
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
@@ -184,6 +189,31 @@ TEST_F(DnsViewTest, AProfilePageWritesItsRowAndShowsItsOwnEmptyState)
     const std::optional<models::Profile> stored = storedProfile();
     EXPECT_TRUE(stored->overrides.dnsOverrideKeys.empty());
     EXPECT_FALSE(stored->overrides.dns.ipv6);
+}
+
+TEST_F(DnsViewTest, TheNetworkPagesTunGroupListsOfferedEntriesAndAddsUntilAllAreOn)
+{
+    using models::TunOverrideKey;
+    storeOverlay([](models::PatchQueltConfig& patch) {
+        patch.tunOverrideKeys = {TunOverrideKey::Gso};
+        patch.tunOverride.mtu = 1400;
+    });
+    show(std::make_shared<NetworkListView>(container, form::QuickEditorPage{}));
+    EXPECT_TRUE(shows("Bypass private addresses"));
+    EXPECT_FALSE(shows("gso"));
+
+    tap("Add override entry");
+    tap("MTU");
+    EXPECT_TRUE(shows("9000"));
+    EXPECT_EQ(overlay().tunOverrideKeys,
+              (models::OverrideKeySet<TunOverrideKey>{TunOverrideKey::Gso, TunOverrideKey::Mtu}));
+
+    storeOverlay([](models::PatchQueltConfig& patch) {
+        for (const TunOverrideKey key : form::TunOverrideSpec::keys())
+            patch.tunOverrideKeys.insert(key);
+    });
+    EXPECT_FALSE(shows("Add override entry"));
+    EXPECT_TRUE(shows("Disable ICMP forwarding"));
 }
 
 } // namespace

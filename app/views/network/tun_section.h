@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/features/form/show_quick_edit.h"
+
+#include "toolkit/widgets/stateless_component.h"
+
+namespace reactive {
+class Container;
+}
+
+namespace views {
+
+// The network page's TUN group: whether private addresses bypass TUN, then the overlay's TUN
+// override entries, which replace the TUN settings of every profile.
+class TunSection final : public toolkit::StatelessComponent {
+public:
+    TunSection(reactive::Container& container, form::QuickEditorPage quickEditor)
+        : m_container(container), m_quickEditor(std::move(quickEditor))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+
+private:
+    reactive::Container& m_container;
+    form::QuickEditorPage m_quickEditor;
+};
+
+} // namespace views
