@@ -36,24 +36,14 @@ public:
     {
         if (method == CoreMethod::ListenerStart || method == CoreMethod::ListenerStop)
             switches.push_back(method);
-        if (method == CoreMethod::ListenerStart && refuseStart)
-            return refused();
         return m_core.invoke(method, std::move(arguments), timeout);
     }
     QCoro::Task<core::CoreLifecycleResult> start() override { return m_core.start(); }
     QCoro::Task<core::CoreLifecycleResult> restart() override { return m_core.restart(); }
 
     std::vector<CoreMethod> switches;
-    bool refuseStart = false;
 
 private:
-    static QCoro::Task<records::Json> refused()
-    {
-        throw core::CoreMethodException(core::codes::fromCore("listen_failed"),
-                                        "the mixed port is taken");
-        co_return records::Json();
-    }
-
     core::CoreHandlerInterface& m_core;
 };
 
@@ -84,8 +74,10 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        // A subscription that arrived would be written to its cache on a pool thread whose end
+        // asks the panel service, which a test that ended first has taken down.
+        panel.script("GET /api/v1/user/getSubscribe", xboard::testing::Script::hanging());
         core.switches.clear();
-        core.refuseStart = false;
         // The default mixed port is shared by every test that runs beside this one.
         const int mixedPort = core_test::freePort();
         container.notifier(providers::patchQueltConfigProvider)
@@ -301,7 +293,8 @@ TEST_F(HomeTabTest, AStartTheRunningSwitchRefusesToastsAndLeavesTheOrbDisconnect
 {
     bootPanel();
     ASSERT_TRUE(signIn());
-    core.refuseStart = true;
+    // The profile the start applies is refused.
+    applier.result = false;
     showHome(kMobile);
     tapOrb();
     ASSERT_TRUE(waitFor(
