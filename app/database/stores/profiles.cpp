@@ -96,6 +96,12 @@ void Profiles::put(const Profile& profile)
     });
 }
 
+void Profiles::replace(const Profile& profile)
+{
+    if (findProfileById(currentOrEmpty(), profile.id))
+        put(profile);
+}
+
 QCoro::Task<void> Profiles::add(const Profile& profile)
 {
     const Profile next = withUniqueLabel(profile);

@@ -27,6 +27,9 @@ public:
     // profile other than a custom one that gets a new label is a provider under that label:
     // custom profiles' provider options and groups follow it, in the same transaction.
     void put(const models::Profile& profile);
+    // put for a profile changed by work that started while it was on the list: one deleted
+    // meanwhile stays deleted.
+    void replace(const models::Profile& profile);
     // Inserts a new profile in list order with its label made unique, and finishes once it is
     // stored; a failure takes it off the list again and reaches the caller.
     QCoro::Task<void> add(const models::Profile& profile);

@@ -216,7 +216,7 @@ QCoro::Task<void> CustomProfileImporter::saveInline(models::Profile profile, QBy
                                                          std::move(check), target);
     const models::Profile saved = co_await std::move(saving);
     if (alive.isAlive())
-        m_ports.profiles.put(saved);
+        m_ports.profiles.replace(saved);
 }
 
 QCoro::Task<void> CustomProfileImporter::show(std::int64_t profileId,

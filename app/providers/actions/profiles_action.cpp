@@ -229,7 +229,7 @@ void ProfilesAction::updateCurrentSelectedMap(const std::string& groupName,
                                               const std::string& proxyName)
 {
     recordCurrentSelection(
-        m_container, [this](const models::Profile& profile) { m_ports.profiles.put(profile); },
+        m_container, [this](const models::Profile& profile) { m_ports.profiles.replace(profile); },
         groupName, proxyName);
 }
 
@@ -400,7 +400,7 @@ QCoro::Task<void> ProfilesAction::refreshProfile(models::Profile profile)
     merged.label = common::firstNonBlank(stored->label, {downloaded.label});
     merged.lastUpdateDate = downloaded.lastUpdateDate;
     merged.subscriptionInfo = downloaded.subscriptionInfo;
-    m_ports.profiles.put(merged);
+    m_ports.profiles.replace(merged);
     if (m_container.read(currentProfileIdProvider) == id) {
         m_ports.applier.scheduleApplyProfile(Force::No);
         co_return;

@@ -159,7 +159,7 @@ void ProxiesAction::updateCurrentGroupName(const std::string& name)
     if (!profile || profile->currentGroupName == name)
         return;
     profile->currentGroupName = name;
-    m_ports.putProfile(*profile);
+    m_ports.replaceProfile(*profile);
 }
 
 void ProxiesAction::updateCurrentUnfoldSet(records::OrderedSet<std::string> names)
@@ -168,13 +168,13 @@ void ProxiesAction::updateCurrentUnfoldSet(records::OrderedSet<std::string> name
     if (!profile)
         return;
     profile->unfoldSet = std::move(names);
-    m_ports.putProfile(*profile);
+    m_ports.replaceProfile(*profile);
 }
 
 void ProxiesAction::updateCurrentSelectedMap(const std::string& groupName,
                                              const std::string& proxyName)
 {
-    recordCurrentSelection(m_container, m_ports.putProfile, groupName, proxyName);
+    recordCurrentSelection(m_container, m_ports.replaceProfile, groupName, proxyName);
 }
 
 void ProxiesAction::cancelDelayJobs()

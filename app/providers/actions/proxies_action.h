@@ -38,8 +38,9 @@ class ProviderActionPort;
 struct ProxiesActionPorts {
     // The core's home: provider files the core names must lie in its provider folders.
     QString dataDir;
-    // Stores a profile's row, replacing the one of its id.
-    std::function<void(const models::Profile&)> putProfile;
+    // Stores a profile's row, replacing the one of its id; a profile deleted meanwhile stays
+    // deleted.
+    std::function<void(const models::Profile&)> replaceProfile;
     // The stored rule sets behind the providers the core reports.
     ProviderActionPort& providerActions;
 };

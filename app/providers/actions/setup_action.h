@@ -51,8 +51,8 @@ struct SetupActionPorts {
     // The core restart a run hands over to once TUN was authorised just now.
     std::function<QCoro::Task<bool>()> restartCore;
     profile_build::SubscriptionDownloader download;
-    // Stores a downloaded profile's row.
-    std::function<void(const models::Profile&)> putProfile;
+    // Stores a downloaded profile's row, unless the profile was deleted during the download.
+    std::function<void(const models::Profile&)> replaceProfile;
     // The native library's evaluator when none is given.
     ScriptEvaluator evaluateScript{};
     SetupStateSource setupState{};

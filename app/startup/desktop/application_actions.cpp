@@ -45,7 +45,7 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_download(network::subscriptionDownloader(m_request)), m_files(container),
       m_proxies(container, services.debouncer(),
                 {services.appPath().dataDirPath(),
-                 [&feeds](const models::Profile& profile) { feeds.profiles().put(profile); },
+                 [&feeds](const models::Profile& profile) { feeds.profiles().replace(profile); },
                  m_ruleProviders}),
       m_setup(container, services.debouncer(), global,
               {services.appPath(), m_proxies, m_files, m_ruleProviders,
@@ -55,7 +55,7 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                        {{}, [&services] { return services.localizations().helperCorruptTip(); }});
                },
                [this] { return m_core.handOffRestart(); }, m_download,
-               [&feeds](const models::Profile& profile) { feeds.profiles().put(profile); }}),
+               [&feeds](const models::Profile& profile) { feeds.profiles().replace(profile); }}),
       m_ruleProviders(container,
                       {feeds.queltProviders(), m_setup, global, services.appPath().dataDirPath()}),
       m_running(container, services.debouncer(), global, {m_setup, m_common}),

@@ -217,7 +217,7 @@ protected:
         container, debouncer,
         providers::ProxiesActionPorts{
             paths.dataDirPath(),
-            [this](const models::Profile& profile) { feeds.profiles().put(profile); },
+            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
             providerActions}};
     RecordingTraffic traffic;
     providers::ProfileFileResolver files{container};
@@ -230,7 +230,7 @@ protected:
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             [this] { return coreAction->handOffRestart(); },
             network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().put(profile); }}};
+            [this](const models::Profile& profile) { feeds.profiles().replace(profile); }}};
     providers::RunningSwitch running{
         container, debouncer, global,
         providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {

@@ -112,6 +112,30 @@ TEST_F(ProfilesTest, RemovingFinishesOnceTheRowAndItsChildrenAreGone)
     EXPECT_EQ(stored(ProxyGroupsDao::countByProfileId(1)), 0);
 }
 
+// Work that read a profile before its delete (a download, an apply) writes it back afterwards,
+// sometimes while the delete is still being written.
+TEST_F(ProfilesTest, AReplaceLeavesADeletedProfileDeletedWhileAPutAddsItAgain)
+{
+    auto profiles = holder({profile(1, 0, "a"), profile(2, 1, "b")});
+    Profile late = profiles->currentOrEmpty()[1];
+    late.label = "downloaded";
+    auto removing = profiles->remove(2);
+    profiles->replace(late);
+    test_support::resultOf(std::move(removing));
+    Profile kept = profiles->currentOrEmpty()[0];
+    kept.label = "kept";
+    profiles->replace(kept);
+    settle(profiles->state());
+    EXPECT_EQ(idsOf(profiles->currentOrEmpty()), std::vector<std::int64_t>{1});
+    EXPECT_EQ(stored(ProfilesDao::allIds()), std::vector<std::int64_t>{1});
+    EXPECT_EQ(stored(ProfilesDao::byId(1))->label, "kept");
+
+    profiles->put(profile(2, 1, "b"));
+    settle(profiles->state());
+    EXPECT_EQ(stored(ProfilesDao::allIds()), (std::vector<std::int64_t>{1, 2}))
+        << "an id used again is a new profile";
+}
+
 TEST_F(ProfilesTest, AppliesUpdatersAfterTheirTransactionOrNotAtAll)
 {
     auto profiles = holder({profile(1, 0, "a"), profile(2, 1, "b")});

@@ -218,7 +218,7 @@ protected:
         container, debouncer,
         providers::ProxiesActionPorts{
             paths.dataDirPath(),
-            [this](const models::Profile& profile) { feeds.profiles().put(profile); },
+            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
             providerActions}};
     providers::ProfileFileResolver files{container};
     providers::UnpreparedRuleSets ruleSets;
@@ -228,7 +228,7 @@ protected:
             paths, proxies, files, ruleSets,
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().put(profile); }}};
+            [this](const models::Profile& profile) { feeds.profiles().replace(profile); }}};
     providers_test::RecordingTraffic traffic;
     providers::RunningSwitch running{
         container, debouncer, global,

@@ -245,10 +245,7 @@ TEST_F(ProfilesViewTest, DeleteAsksThenTheNextProfileBecomesCurrent)
     EXPECT_FALSE(recorded.argumentsOf(CoreMethod::ProfileClearEffect).empty());
 }
 
-// Disabled until mended: about one run in two on a loaded machine, a write of the last profile
-// that lands after its delete puts it back in the list (the store's put inserts what it does
-// not find), so the list never empties.
-TEST_F(ProfilesViewTest, DISABLED_DeletingTheLastProfileStopsTheCore)
+TEST_F(ProfilesViewTest, DeletingTheLastProfileStopsTheCore)
 {
     store(urlProfile(2, "Home", served.url("/home"), 1));
     container.notifier(providers::currentProfileIdProvider)->setState(2);
