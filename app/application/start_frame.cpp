@@ -41,8 +41,9 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
 
 reactive::Override startFrameSections(std::function<reactive::Container&()> container)
 {
-    // One memory for the run, so the tools list opens where it was left.
-    auto toolsScroll = std::make_shared<tools::ToolsScrollMemory>();
+    // One memory per list for the run, so each opens where it was left.
+    auto toolsScroll = std::make_shared<ui::ScrollMemory>();
+    auto profilesScroll = std::make_shared<ui::ScrollMemory>();
     std::map<models::PageLabel, navigation::SectionBuilder> views{
         {models::PageLabel::Dashboard,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
@@ -53,8 +54,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
              return std::make_shared<proxies::ProxiesView>(container());
          }},
         {models::PageLabel::Profiles,
-         [container, pages = profilePages()](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<profiles_view::ProfilesView>(container(), pages);
+         [container, pages = profilePages(),
+          profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<profiles_view::ProfilesView>(
+                 container(), pages, profiles_view::InSheet::No, profilesScroll);
          }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {

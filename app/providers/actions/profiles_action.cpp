@@ -192,6 +192,16 @@ void ProfilesAction::putProfile(const models::Profile& profile)
         currentId.setState(profile.id);
 }
 
+void ProfilesAction::replaceProfile(const models::Profile& profile)
+{
+    m_ports.profiles.replace(profile);
+}
+
+void ProfilesAction::reorderProfiles(const std::vector<models::Profile>& profiles)
+{
+    m_ports.profiles.reorder(profiles);
+}
+
 QCoro::Task<void> ProfilesAction::deleteProfile(std::int64_t id)
 {
     const auto alive = m_lifetime.watch();

@@ -91,6 +91,11 @@ public:
 
     // Stores the profile; the first profile stored becomes the current one.
     void putProfile(const models::Profile& profile);
+    // Stores a changed profile; one deleted while it was being changed stays deleted.
+    void replaceProfile(const models::Profile& profile);
+    // The list becomes profiles in that order; only profiles whose position changed are
+    // written.
+    void reorderProfiles(const std::vector<models::Profile>& profiles);
     // Deletes the profile with its file and its effects in the core. When it was the current
     // one, the first profile left becomes current, or, with none left, the listeners stop.
     QCoro::Task<void> deleteProfile(std::int64_t id);

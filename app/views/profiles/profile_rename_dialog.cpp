@@ -34,12 +34,13 @@ QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
     const QString* text = result ? std::any_cast<QString>(&*result) : nullptr;
     if (!text || text->isEmpty() || text->toStdString() == profile.label)
         co_return;
-    models::Profile renamed = profile;
     const auto stored = container.read(providers::profilesProvider);
-    if (const models::Profile* current = database::findProfileById(stored, profile.id))
-        renamed = *current;
+    const models::Profile* current = database::findProfileById(stored, profile.id);
+    if (!current)
+        co_return;
+    models::Profile renamed = *current;
     renamed.label = text->toStdString();
-    providers::profilesActionOf(container).putProfile(renamed);
+    providers::profilesActionOf(container).replaceProfile(renamed);
 }
 
 } // namespace profiles_view

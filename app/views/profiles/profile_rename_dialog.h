@@ -14,8 +14,9 @@ class BuildContext;
 namespace profiles_view {
 
 // Asks for a new name of the profile, at most 64 characters and never empty, and stores a
-// name that differs from its label; the rest of the profile stays as it is stored by then.
-// The context is used only to open the dialog.
+// name that differs from its label; the rest of the profile stays as it is stored by then,
+// and a profile deleted while the dialog was open stays deleted. The context is used only to
+// open the dialog.
 [[nodiscard]] QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
                                                         reactive::Container& container,
                                                         models::Profile profile);

@@ -18,6 +18,7 @@
 #include "app/views/profiles/profile_item.h"
 #include "app/views/profiles/profiles_glyphs.h"
 #include "app/views/profiles/profiles_grid_layout.h"
+#include "app/views/profiles/reorderable_profiles_sheet.h"
 
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/context.h"
@@ -63,10 +64,14 @@ public:
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.profiles());
         frame.isLoading = container.read(providers::loadingProvider(models::LoadingTag::Profiles));
-        if (onItsOwn && !empty)
+        if (onItsOwn && !empty) {
             frame.actions.push_back({.glyph = updateAllGlyph(),
                                      .onPressed = m_updateAll,
                                      .tooltip = QString::fromStdString(words.update())});
+            frame.actions.push_back({.glyph = sortProfilesGlyph(),
+                                     .onPressed = m_sort,
+                                     .tooltip = QString::fromStdString(words.profilesSort())});
+        }
 
         m_spacing = ui::scaledLength(
             ui::viewModeSpacing(container.read(providers::viewModeProvider)), context);
@@ -130,10 +135,21 @@ protected:
             if (!m_updatingAll)
                 reactive::spawn(updateAll(), "update all profiles");
         });
-        m_scroll = lumiq::createPageScrollController(context());
+        m_sort = lumiq::sharedCallback([this] {
+            reactive::Container& container = component().container();
+            showReorderableProfilesSheet(context(), container,
+                                         container.read(providers::profilesStateProvider).profiles);
+        });
+        const std::shared_ptr<ui::ScrollMemory>& memory = component().scrollMemory();
+        m_scroll = lumiq::createPageScrollController(context(), memory ? memory->offset : 0.0);
+        m_scrollListener = m_scroll->addListener([this] {
+            if (const auto& memory = component().scrollMemory(); memory && m_scroll->hasClients())
+                memory->offset = m_scroll->offset();
+        });
     }
     void dispose() override
     {
+        m_scroll->removeListener(m_scrollListener);
         m_profiles = {};
         m_loading = {};
         m_mode = {};
@@ -290,6 +306,8 @@ private:
     }
 
     lumiq::SharedCallback m_updateAll;
+    lumiq::SharedCallback m_sort;
+    toolkit::ListenerId m_scrollListener = 0;
     bool m_updatingAll = false;
     bool m_scrolledToCurrent = false;
     int m_columns = 1;

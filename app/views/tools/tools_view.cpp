@@ -132,7 +132,7 @@ public:
 protected:
     void initState() override
     {
-        const std::shared_ptr<ToolsScrollMemory>& memory = component().scrollMemory();
+        const std::shared_ptr<ui::ScrollMemory>& memory = component().scrollMemory();
         m_scroll = std::make_unique<toolkit::ScrollController>(memory ? memory->offset : 0.0);
         m_scrollListener = m_scroll->addListener([this] {
             if (const auto& memory = component().scrollMemory(); memory && m_scroll->hasClients())
@@ -190,8 +190,7 @@ private:
 
 } // namespace
 
-ToolsView::ToolsView(reactive::Container& container,
-                     std::shared_ptr<ToolsScrollMemory> scrollMemory,
+ToolsView::ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory,
                      form::QuickEditorPage quickEditor)
     : m_container(container), m_scrollMemory(std::move(scrollMemory)),
       m_quickEditor(std::move(quickEditor))

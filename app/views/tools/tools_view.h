@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/form/show_quick_edit.h"
+#include "app/ui/scroll_memory.h"
 
 #include "toolkit/widgets/stateful_component.h"
 
@@ -12,22 +13,16 @@ class Container;
 
 namespace tools {
 
-// Where the tools list was scrolled to, kept beyond the list's own life so that the page opens
-// where it was left after another section was shown.
-struct ToolsScrollMemory {
-    double offset = 0.0;
-};
-
 // The page of the tools section: the sections the current layout's navigation leaves out, the
 // settings pages with the language choice, and the pages about the program.
 class ToolsView final : public toolkit::StatefulComponent {
 public:
     // The settings pages' list and map editors open `quickEditor` for their quick edit.
-    ToolsView(reactive::Container& container, std::shared_ptr<ToolsScrollMemory> scrollMemory,
+    ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory,
               form::QuickEditorPage quickEditor = {});
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const std::shared_ptr<ToolsScrollMemory>& scrollMemory() const
+    [[nodiscard]] const std::shared_ptr<ui::ScrollMemory>& scrollMemory() const
     {
         return m_scrollMemory;
     }
@@ -36,7 +31,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    std::shared_ptr<ToolsScrollMemory> m_scrollMemory;
+    std::shared_ptr<ui::ScrollMemory> m_scrollMemory;
     form::QuickEditorPage m_quickEditor;
 };
 

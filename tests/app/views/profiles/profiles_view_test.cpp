@@ -1,9 +1,11 @@
 #include "app/views/profiles/profiles_view.h"
 
+#include "app/database/stores/proxy_groups_dao.h"
 #include "app/providers/loading.h"
 #include "app/providers/updating_keys.h"
 #include "app/views/profiles/profile_item.h"
 #include "tests/app/views/profiles/profiles_stage.h"
+#include "toolkit/rendering/render_editable.h"
 
 #include "lumiq_ui/popup/context_menu_region.h"
 #include "lumiq_ui/tooltip.h"
@@ -58,6 +60,84 @@ protected:
             [&](const lumiq::Tooltip& tooltip) { return tooltip.message() == message; });
     }
     std::size_t setups() const { return recorded.argumentsOf(CoreMethod::ConfigSetup).size(); }
+    // Taps the control announcing this tooltip, on the page or on a sheet above it.
+    void tapTooltip(const QString& message)
+    {
+        std::optional<QRectF> bounds;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            const toolkit::SemanticsData* data = at.semantics();
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
+                box && data && data->tooltip == message)
+                bounds = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+            at.visitChildren(visit);
+        };
+        visit(view().root().renderView());
+        ASSERT_TRUE(bounds.has_value()) << message.toStdString();
+        view().tap(bounds->center());
+        settle();
+    }
+    // Replaces the text of the dialog's field, the last one laid out, and submits it.
+    void submitInField(const QString& text)
+    {
+        toolkit::RenderEditable* field = nullptr;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
+                field = editable;
+            at.visitChildren(visit);
+        };
+        visit(view().root().renderView());
+        ASSERT_TRUE(field);
+        view().tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
+        view().pressKey(Qt::Key_A, Qt::ControlModifier);
+        view().pressKey(Qt::Key_Delete);
+        for (const QChar c : text)
+            view().pressKey(Qt::Key_unknown, {}, QString(c));
+        view().pressKey(Qt::Key_Return);
+        settle();
+    }
+    void storeCustomWithAGroup(std::int64_t id, const std::string& label)
+    {
+        Profile custom = Profile::create(id, label);
+        custom.type = ProfileType::Custom;
+        custom.order = 0;
+        custom.currentGroupName = "Proxy";
+        store(custom);
+        test_support::resultOf(executor.run([id](database::Connection& connection) {
+            models::ProxyGroup group;
+            group.name = "Proxy";
+            database::ProxyGroupsDao::addGroup(connection, id, std::nullopt, group);
+        }));
+    }
+    // The ids of the profile rows written from now on.
+    void recordRowWrites()
+    {
+        test_support::resultOf(executor.run([](database::Connection& connection) {
+            connection.execute("CREATE TABLE written (id INTEGER)");
+            connection.execute("CREATE TRIGGER inserted AFTER INSERT ON profiles BEGIN INSERT "
+                               "INTO written VALUES (NEW.id); END");
+            connection.execute("CREATE TRIGGER updated AFTER UPDATE ON profiles BEGIN INSERT "
+                               "INTO written VALUES (NEW.id); END");
+        }));
+    }
+    std::vector<std::int64_t> writtenRows()
+    {
+        return test_support::resultOf(executor.run([](database::Connection& connection) {
+            std::vector<std::int64_t> ids;
+            connection.forEachRow("SELECT id FROM written ORDER BY id", {},
+                                  [&](const database::SteppedRow& row) {
+                                      ids.push_back(std::get<std::int64_t>(row.at(0)));
+                                  });
+            return ids;
+        }));
+    }
+    std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> storedOrders()
+    {
+        std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> orders;
+        for (const Profile& profile : test_support::resultOf(executor.run(
+                 [](database::Connection& c) { return database::ProfilesDao::all().read(c); })))
+            orders.emplace_back(profile.id, profile.order);
+        return orders;
+    }
 };
 
 TEST_F(ProfilesViewTest, AnEmptyListOffersToAddAProfileAndNothingElse)
@@ -261,6 +341,112 @@ TEST_F(ProfilesViewTest, DeletingTheLastProfileStopsTheCore)
         settle(100ms);
     EXPECT_EQ(container.read(providers::currentProfileIdProvider), std::nullopt);
     EXPECT_EQ(stopped, 1) << "with none left the core stops";
+}
+
+TEST_F(ProfilesViewTest, TheOrderSheetSavesItsOrderOverTheListAsStoredThen)
+{
+    store(urlProfile(1, "Alpha", served.url("/home"), 0));
+    store(urlProfile(2, "Beta", served.url("/home"), 5));
+    store(urlProfile(3, "Gamma", served.url("/home"), 7));
+    show(1000);
+    tapTooltip("Sort profiles");
+    EXPECT_EQ(texts().count("Alpha"), 2) << "the sheet lists the profiles over the page";
+
+    (void)outcome(feeds.profiles().remove(2));
+    store(urlProfile(4, "Delta", served.url("/home"), 1));
+    recordRowWrites();
+    tapTooltip("Save");
+    processUntil([&] { return writtenRows().size() >= 2; });
+    settle();
+    EXPECT_EQ(storedOrders(), (std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>>{
+                                  {1, 0}, {3, 1}, {4, 2}}))
+        << "a profile deleted meanwhile stays away, one added meanwhile ends last";
+    EXPECT_EQ(writtenRows(), (std::vector<std::int64_t>{3, 4}))
+        << "an unchanged order is not written";
+    EXPECT_EQ(texts().count("Alpha"), 1) << "the sheet has closed";
+}
+
+TEST_F(ProfilesViewTest, ADraggedRowTakesItsNewPlaceOnSave)
+{
+    store(urlProfile(1, "Alpha", served.url("/home"), 0));
+    store(urlProfile(2, "Beta", served.url("/home"), 1));
+    show(1000);
+    tapTooltip("Sort profiles");
+    recordRowWrites();
+    // The topmost "Alpha" and "Beta" are the sheet's rows.
+    const QRectF alpha = *boundsOfText("Alpha");
+    const QRectF beta = *boundsOfText("Beta");
+    view().pointerDown(alpha.center());
+    for (double y = alpha.center().y(); y <= beta.center().y() + 40; y += 8) {
+        view().pointerMove(QPointF(alpha.center().x(), y));
+        settle(100ms);
+    }
+    view().pointerUp(QPointF(alpha.center().x(), beta.center().y() + 40));
+    settle();
+    tapTooltip("Save");
+    processUntil([&] { return writtenRows().size() >= 2; });
+    EXPECT_EQ(storedOrders(),
+              (std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>>{{2, 0}, {1, 1}}));
+}
+
+TEST_F(ProfilesViewTest, ACustomCardCountsItsGroupsAndHasNoDownloadEntries)
+{
+    storeCustomWithAGroup(5, "Hand-made");
+    show(1280);
+    processUntil([&] {
+        settle(100ms);
+        return !withTooltip("1 proxy group").empty();
+    });
+    EXPECT_EQ(withTooltip("1 proxy group").size(), 1u);
+    openMenuOf("Hand-made");
+    EXPECT_TRUE(shows("Rename"));
+    for (const QString entry : {"Sync", "More", "Extend"})
+        EXPECT_FALSE(shows(entry)) << entry.toStdString();
+}
+
+TEST_F(ProfilesViewTest, RenameRefusesAnEmptyName)
+{
+    storeCustomWithAGroup(5, "Hand-made");
+    show(1000);
+    openMenuOf("Hand-made");
+    tapText("Rename");
+    submitInField("");
+    EXPECT_TRUE(shows("Please enter the profile name"));
+    EXPECT_TRUE(shows("Rename")) << "the dialog stays";
+}
+
+TEST_F(ProfilesViewTest, RenameStoresTheLabelOnly)
+{
+    storeCustomWithAGroup(5, "Hand-made");
+    show(1000);
+    openMenuOf("Hand-made");
+    tapText("Rename");
+    submitInField("Mine");
+    processUntil([&] {
+        settle(100ms);
+        const auto shown = container.read(providers::profilesProvider);
+        return !shown.empty() && shown.front().label == "Mine";
+    });
+    settle();
+    const std::optional<Profile> stored = test_support::resultOf(executor.run(
+        [](database::Connection& c) { return database::ProfilesDao::byId(5).read(c); }));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->label, "Mine");
+    EXPECT_EQ(stored->currentGroupName, "Proxy") << "the rest stays as stored";
+    EXPECT_EQ(stored->type, ProfileType::Custom);
+}
+
+TEST_F(ProfilesViewTest, RenamingAProfileDeletedMeanwhileLeavesItDeleted)
+{
+    storeCustomWithAGroup(5, "Hand-made");
+    show(1000);
+    openMenuOf("Hand-made");
+    tapText("Rename");
+    (void)outcome(feeds.profiles().remove(5));
+    submitInField("Mine");
+    settle();
+    EXPECT_TRUE(container.read(providers::profilesProvider).empty());
+    EXPECT_TRUE(storedOrders().empty());
 }
 
 TEST_F(ProfilesViewTest, ExportProposesTheLabelAsAFileName)

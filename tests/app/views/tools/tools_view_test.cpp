@@ -120,7 +120,7 @@ protected:
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
     providers::FakeStoreFeed<providers::Profiles> profiles;
-    std::shared_ptr<ToolsScrollMemory> scrollMemory = std::make_shared<ToolsScrollMemory>();
+    std::shared_ptr<ui::ScrollMemory> scrollMemory = std::make_shared<ui::ScrollMemory>();
     presentation::Dialogs dialogs{*words};
     reactive::Container container{
         [this] {
