@@ -215,6 +215,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"settings-pages", {settingsPagesScene, kSettingsPagesSceneSize}},
         // Shown once the empty state's artwork has entered.
         {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
+        {"override-add-sheet",
+         {overrideAddSheetScene,
+          kOverridePageSceneSize,
+          openTheAddSheets,
+          {kOverrideAddSheetShown}}},
         {"settings-rows", {settingsRowsScene, {760, 540}, confirmEmptyEntry, {kSettingsRowsShown}}},
         // The loading action keeps turning.
         {"actions", {actionsScene, {472, 566}, {}, {}, 0, true}},

@@ -10,6 +10,9 @@
 #include "app/views/config/dns_view.h"
 
 #include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_paragraph.h"
 
 namespace ui::gallery {
 namespace {
@@ -59,6 +62,14 @@ reactive::Container& overridePageState()
     return container;
 }
 
+void visitOverrideSceneRenders(toolkit::RenderObject& at,
+                               const std::function<void(toolkit::RenderObject&)>& visit)
+{
+    visit(at);
+    at.visitChildren(
+        [&visit](toolkit::RenderObject& child) { visitOverrideSceneRenders(child, visit); });
+}
+
 } // namespace
 
 toolkit::ComponentPtr overridePageScene()
@@ -73,6 +84,39 @@ toolkit::ComponentPtr overridePageScene()
                                .home = std::make_shared<views::DnsView>(
                                    state, form::QuickEditorPage(), kCustomProfile)})},
                           kOverridePageSceneGap);
+}
+
+toolkit::ComponentPtr overrideAddSheetScene()
+{
+    reactive::Container& state = overridePageState();
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(1280, 720),
+                               .home = std::make_shared<views::DnsView>(
+                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(600, 720),
+                               .home = std::make_shared<views::DnsView>(
+                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)})},
+                          kOverridePageSceneGap);
+}
+
+void openTheAddSheets(toolkit::HeadlessView& view)
+{
+    // The empty states' buttons are in place once their entrance has played.
+    view.advance(std::chrono::milliseconds(1000));
+    std::vector<QPointF> buttons;
+    visitOverrideSceneRenders(view.root().renderView(), [&buttons](toolkit::RenderObject& object) {
+        auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object);
+        if (paragraph && paragraph->text().toPlainText() == "Add override entry")
+            buttons.push_back(paragraph->transformTo(nullptr)
+                                  .mapRect(QRectF(QPointF(), paragraph->size()))
+                                  .center());
+    });
+    for (const QPointF& button : buttons)
+        view.tap(button);
+    // No row under a resting pointer lights up as the sheets rise.
+    view.mouseLeave();
+    reactive::MicrotaskQueue::main().drain();
 }
 
 } // namespace ui::gallery
