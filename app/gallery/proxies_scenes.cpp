@@ -186,7 +186,7 @@ class ProxiesListBoardState final : public toolkit::StateOf<ProxiesListBoard> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        return std::make_shared<proxies::ProxiesView>(*m_container, 5);
+        return std::make_shared<proxies::ProxiesView>(*m_container, proxies::ProxiesPlace::Page, 5);
     }
 
 protected:

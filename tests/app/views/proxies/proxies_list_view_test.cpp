@@ -1,12 +1,15 @@
 #include "app/views/proxies/proxies_list_view.h"
 
 #include "app/database/stores/profiles_dao.h"
+#include "app/providers/config_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/scaffold/scaffold.h"
 #include "app/views/proxies/group_header.h"
+#include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
@@ -332,6 +335,47 @@ TEST_F(ProxiesListViewTest, ASearchThatMatchesNothingSaysSoAndNoGroupsSayNoProxi
     view.advance(1s);
     EXPECT_TRUE(shows("No Proxies yet"));
     EXPECT_EQ(headerOf("Seven"), nullptr);
+}
+
+TEST_F(ProxiesListViewTest, ThePageSearchFiltersTheGroupsAndItsMenuStoresTheStyle)
+{
+    container.notifier(providers::groupsProvider)
+        ->setState({groupOf("Seven", 7), groupOf("Other", 2)});
+    show(std::make_shared<ProxiesView>(container), dashboard::DashboardDensity::Mobile, {400, 400});
+    const auto frame = [&] {
+        return static_cast<const ui::Scaffold&>(find<ui::Scaffold>()->component()).options();
+    };
+    ASSERT_TRUE(frame().searchState);
+    frame().searchState->onSearch("Other-1");
+    view.advance(1s);
+    EXPECT_EQ(headerOf("Seven"), nullptr);
+    EXPECT_NE(headerOf("Other"), nullptr);
+    frame().searchState->onSearch("zzz");
+    view.advance(1s);
+    EXPECT_TRUE(shows("No matching results"));
+    frame().searchState->onSearch("");
+    view.advance(1s);
+    EXPECT_NE(headerOf("Seven"), nullptr);
+
+    lumiq::PopupMenuItemPtr hide;
+    for (const lumiq::PopupMenuItemPtr& item : frame().menuItems)
+        if (item->label == "Hide timed-out proxies")
+            hide = item;
+    ASSERT_TRUE(hide);
+    hide->onTap();
+    view.advance(100ms);
+    EXPECT_TRUE(container.read(providers::configProvider).proxiesStyleProps.hideTimeoutProxies)
+        << "the configuration the settings file is written from keeps it";
+}
+
+TEST_F(ProxiesListViewTest, InTheDashboardsSheetThePageHasNoStyleMenu)
+{
+    container.notifier(providers::groupsProvider)->setState({groupOf("Seven", 7)});
+    show(std::make_shared<ProxiesView>(container, ProxiesPlace::Sheet),
+         dashboard::DashboardDensity::Mobile, {400, 400});
+    const auto& frame = static_cast<const ui::Scaffold&>(find<ui::Scaffold>()->component());
+    EXPECT_TRUE(frame.options().menuItems.empty());
+    EXPECT_TRUE(frame.options().searchState) << "the search stays";
 }
 
 TEST_F(ProxiesListViewTest, InRuleModeAGroupWithoutAHiddenFlagIsLeftOut)
