@@ -7,11 +7,14 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/outbound_ip_probe.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/core_status_button.h"
+#include "app/views/dashboard/widgets/current_outbound.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
@@ -37,6 +40,17 @@ using namespace dashboard;
 
 using CardsOver = std::function<ComponentPtr(reactive::Container&)>;
 using Seed = std::function<void(reactive::Container&)>;
+
+// A data folder with one profile: there is something to start.
+class OneProfileFeed final : public providers::StoreFeed<providers::Profiles> {
+public:
+    std::optional<providers::Profiles> current() const override
+    {
+        return providers::Profiles{models::Profile::create(1, "Mine")};
+    }
+    std::exception_ptr error() const override { return nullptr; }
+    void subscribe(QObject*, std::function<void()>) override {}
+};
 
 // Cards over a state container of the board's own, seeded before the first build.
 class DashboardCardBoard final : public toolkit::StatefulComponent {
@@ -67,12 +81,14 @@ protected:
         auto overrides =
             providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         component().seed()(*m_container);
     }
 
 private:
     presentation::Dialogs m_dialogs{*sceneWords()};
+    OneProfileFeed m_profiles;
     std::unique_ptr<reactive::Container> m_container;
 };
 
@@ -331,6 +347,64 @@ ComponentPtr intranetIpScene()
                       "10.20.30.40", false,
                       [](ComponentPtr card) {
                           return sized(DashboardDensity::Standard, {300, 190}, std::move(card));
+                      })},
+                 16)},
+            24));
+}
+
+enum class OutboundLook { Stopped, Running, Failed, Suspended };
+
+void seedOutbound(reactive::Container& container, OutboundLook look)
+{
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    models::ProbeEntry<models::IpInfo> exit;
+    exit.phase = models::ProbePhase::Fresh;
+    exit.value = models::IpInfo{"203.0.113.7", "jp"};
+    if (look == OutboundLook::Failed) {
+        exit.phase = models::ProbePhase::Failed;
+        exit.value.reset();
+    }
+    probed.entries[""] = exit;
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    if (look != OutboundLook::Stopped)
+        container.notifier(providers::runTimeProvider)->setState(3'723'000);
+    if (look == OutboundLook::Suspended) {
+        container.notifier(providers::currentSSIDProvider)->setState("Cafe");
+        container.notifier(providers::excludeSSIDsProvider)->setState({"Cafe"});
+    }
+}
+
+ComponentPtr outboundBoard(OutboundLook look, std::function<ComponentPtr(ComponentPtr)> place)
+{
+    return board([look](reactive::Container& container) { seedOutbound(container, look); },
+                 [place](reactive::Container& container) -> ComponentPtr {
+                     return place(std::make_shared<CurrentOutboundCard>(container));
+                 });
+}
+
+ComponentPtr outboundScene()
+{
+    const auto narrow = [](ComponentPtr card) {
+        return inDensity(DashboardDensity::Mobile, 500, std::move(card));
+    };
+    return sceneWindow(
+        kOutboundSceneSize,
+        packedRow(
+            {packedColumn({outboundBoard(OutboundLook::Stopped, narrow),
+                           outboundBoard(OutboundLook::Running, narrow),
+                           outboundBoard(OutboundLook::Failed, narrow)},
+                          16),
+             packedColumn(
+                 {outboundBoard(OutboundLook::Suspended, narrow),
+                  outboundBoard(
+                      OutboundLook::Running,
+                      [](ComponentPtr card) {
+                          return sized(DashboardDensity::Compact, {480, 170}, std::move(card));
+                      }),
+                  outboundBoard(
+                      OutboundLook::Running,
+                      [](ComponentPtr card) {
+                          return sized(DashboardDensity::Standard, {500, 190}, std::move(card));
                       })},
                  16)},
             24));

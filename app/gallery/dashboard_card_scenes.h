@@ -31,4 +31,9 @@ inline constexpr QSizeF kTakeoverSceneSize{32 + 860, 32 + 420};
 [[nodiscard]] toolkit::ComponentPtr intranetIpScene();
 inline constexpr QSizeF kIntranetIpSceneSize{32 + 1040, 32 + 480};
 
+// The current outbound card stopped, running, failed and suspended as the narrow list shows
+// it, and running in the wide grid's two densities.
+[[nodiscard]] toolkit::ComponentPtr outboundScene();
+inline constexpr QSizeF kOutboundSceneSize{32 + 1080, 32 + 660};
+
 } // namespace ui::gallery

@@ -146,6 +146,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},
         {"takeover", {takeoverScene, kTakeoverSceneSize}},
+        {"outbound", {outboundScene, kOutboundSceneSize}},
         // The skeleton of the address being looked up breathes.
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // Once the pages have come in.

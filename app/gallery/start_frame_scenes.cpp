@@ -13,6 +13,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
+#include "app/providers/outbound_ip_probe.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/store_feed.h"
@@ -101,10 +102,15 @@ protected:
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
         // No core runs here: the frame shows the program as it rests once its core connected
-        // and the machine's address is known.
+        // and the machine's addresses are known.
         m_container->notifier(providers::coreStatusProvider)
             ->setState(models::CoreStatus::Connected);
         m_container->notifier(providers::localIpProvider)->setState("192.168.1.20");
+        providers::RoutedProbeState<std::string, models::IpInfo> probed;
+        models::ProbeEntry<models::IpInfo>& exit = probed.entries[""];
+        exit.phase = models::ProbePhase::Fresh;
+        exit.value = models::IpInfo{"203.0.113.7", "jp"};
+        m_container->notifier(providers::outboundIpProbeProvider)->setState(probed);
         m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {
             return component().dark() ? models::Brightness::Dark : models::Brightness::Light;
         });

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/widgets/current_outbound.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
@@ -52,6 +53,11 @@ ComponentPtr outboundModeBar(reactive::Container& container)
     return std::make_shared<OutboundModeBar>(container);
 }
 
+ComponentPtr currentOutboundCard(reactive::Container& container)
+{
+    return std::make_shared<CurrentOutboundCard>(container);
+}
+
 ComponentPtr vpnCard(reactive::Container& container)
 {
     return std::make_shared<VpnCard>(container);
@@ -92,7 +98,7 @@ std::string vpnName(const Words&)
 const std::array<CardRow, 20>& cardTable()
 {
     static const std::array<CardRow, 20> table{{
-        {statusGlyph, &Words::status},
+        {statusGlyph, &Words::status, currentOutboundCard},
         {speedGaugeGlyph, &Words::networkSpeed, networkSpeedCard},
         {outboundModeGlyph, &Words::outboundMode, outboundModeCard},
         {shieldGlyph, nullptr, vpnCard},

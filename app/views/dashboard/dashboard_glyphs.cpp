@@ -225,4 +225,22 @@ const GlyphPtr& wirelessGlyph()
     return glyph;
 }
 
+const GlyphPtr& signalOffGlyph()
+{
+    static const GlyphPtr glyph = glyphOf({path(kDashBody, "M4 10.2A11.3 11.3 0 0 1 20 10.2"),
+                                           path(kDashDetail, "M7.6 13.8A6.2 6.2 0 0 1 16.4 13.8"),
+                                           circle(kDashDetail, 12, 18, 1.6, GlyphFill::Solid),
+                                           line(kDashBody, 4.5, 3.5, 19.5, 20.5)});
+    return glyph;
+}
+
+const GlyphPtr& globeGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({circle(kDashBody, 12, 12, 8.8), line(kDashDetail, 3.5, 12, 20.5, 12),
+                 path(kDashDetail, "M12 3.2A12 12 0 0 0 12 20.8"),
+                 path(kDashDetail, "M12 3.2A12 12 0 0 1 12 20.8")});
+    return glyph;
+}
+
 } // namespace dashboard

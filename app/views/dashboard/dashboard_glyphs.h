@@ -36,5 +36,9 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& copyGlyph();
 // Two arcs over a dot: the local network.
 [[nodiscard]] const lumiq::GlyphPtr& wirelessGlyph();
+// The same, struck through: the proxy is suspended on this network.
+[[nodiscard]] const lumiq::GlyphPtr& signalOffGlyph();
+// A globe: an exit address of no known country.
+[[nodiscard]] const lumiq::GlyphPtr& globeGlyph();
 
 } // namespace dashboard

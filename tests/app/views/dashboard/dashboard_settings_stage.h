@@ -3,6 +3,7 @@
 #include "app/common/debouncer.h"
 #include "app/models/settings/config.h"
 #include "app/providers/config_seeding.h"
+#include "app/providers/core_handler_provider.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/store_action.h"
 #include "app/settings/stored_password.h"
@@ -122,6 +123,7 @@ private:
     {
         std::vector<reactive::Override> all = providers::buildConfigOverrides(file.load(), true);
         all.push_back(dialogsOverride());
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
         return all;
     }
     static void visit(toolkit::Element& element, const std::function<void(toolkit::Element&)>& each)

@@ -4,6 +4,9 @@
 #include "app/common/compact_number.h"
 #include "app/models/settings/config.h"
 #include "app/providers/app_state_overrides.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/outbound_ip_probe.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/localizations_scope.h"
@@ -11,6 +14,7 @@
 #include "app/views/dashboard/dashboard_layout.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "tests/support/core/fake_core_handler.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
@@ -183,6 +187,14 @@ TEST(DashboardCappedRowTest, TheTrailingPartGetsItsShareOfWhatTheSpacingLeaves)
 }
 
 // The page in a window of its own, over a fresh state container.
+// A data folder without profiles.
+class NoProfiles final : public providers::StoreFeed<providers::Profiles> {
+public:
+    std::optional<providers::Profiles> current() const override { return providers::Profiles{}; }
+    std::exception_ptr error() const override { return nullptr; }
+    void subscribe(QObject*, std::function<void()>) override {}
+};
+
 class DashboardViewTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -277,12 +289,21 @@ protected:
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{{1280, 720}};
-    reactive::Container container{
-        providers::buildStartupOverrides(common::AppState{}, models::Config{}, false),
-        view.timers()};
+    // Answers nothing: the exit address probe of the status card fails.
+    providers_test::FakeCoreHandler core;
+    NoProfiles profiles;
+    reactive::Container container{overrides(), view.timers()};
     toolkit::GlobalKey pageKey;
 
 private:
+    std::vector<reactive::Override> overrides()
+    {
+        auto all = providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+        all.push_back(providers::profilesFeedProvider.overrideWithValue(&profiles));
+        return all;
+    }
+
     bool m_shown = false;
 };
 
@@ -381,9 +402,13 @@ TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
 TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
 {
     // While the core connects the status button's indicator turns, and while the machine's
-    // address is looked up its placeholder breathes; at rest both are known.
+    // addresses are looked up their placeholders breathe; at rest all are known.
     container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
     container.notifier(providers::localIpProvider)->setState("192.168.1.20");
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""].phase = models::ProbePhase::Fresh;
+    probed.entries[""].value = models::IpInfo{"203.0.113.7", "jp"};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
     for (const QSizeF page : {QSizeF(1280, 720), QSizeF(600, 720), QSizeF(1280, 1000)}) {
         show(page);
         view.advance(2s);

@@ -1,0 +1,109 @@
+#include "app/views/dashboard/widgets/current_outbound.h"
+
+#include "app/providers/route_tracker.h"
+#include "app/views/dashboard/probe_start_hold.h"
+#include "app/views/dashboard/widgets/country_badge.h"
+#include "app/views/dashboard/widgets/start_toggle.h"
+#include "tests/app/views/dashboard/dashboard_settings_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace dashboard {
+namespace {
+
+using dashboard_test::DashboardSettingsStage;
+
+TEST(RunTimeText, ShowsHoursMinutesAndSecondsUpTo999Hours)
+{
+    constexpr std::int64_t kHour = 3'600'000;
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> milliseconds;
+        const char* expected;
+    } cases[] = {
+        {"not running", std::nullopt, "00:00:00"},
+        {"a second short of one", 999, "00:00:00"},
+        {"1 h 2 min 3 s", kHour + 2 * 60'000 + 3'000, "01:02:03"},
+        {"7 h 5 min 9 s", 7 * kHour + 5 * 60'000 + 9'000, "07:05:09"},
+        {"three-digit hours", 123 * kHour + 41'000, "123:00:41"},
+        {"the last shown", 999 * kHour + 59 * 60'000 + 59'000, "999:59:59"},
+        {"1,000 hours", 1000 * kHour, "999:59:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatRunTime(c.milliseconds), c.expected);
+    }
+}
+
+TEST(CountryBadgeRest, FinishesOnTheNextQuarterTurn)
+{
+    EXPECT_DOUBLE_EQ(CountryBadge::restingTurn(0), 0);
+    EXPECT_DOUBLE_EQ(CountryBadge::restingTurn(0.1), 0.25);
+    EXPECT_DOUBLE_EQ(CountryBadge::restingTurn(0.25), 0.25);
+    EXPECT_DOUBLE_EQ(CountryBadge::restingTurn(0.9), 1);
+}
+
+// The hold over the route holder of a real container, on the view's virtual clock.
+class ProbeStartHoldTest : public DashboardSettingsStage {
+protected:
+    void setProxied(bool proxied)
+    {
+        container.notifier(providers::routeTrackerProvider)->update([proxied](auto route) {
+            route.proxied = proxied;
+            return route;
+        });
+    }
+    void startHold()
+    {
+        hold.start(container, view.timers(), [this](const std::function<void()>& change) {
+            change();
+            ++rebuilds;
+        });
+    }
+
+    ProbeStartHold hold;
+    int rebuilds = 0;
+};
+
+TEST_F(ProbeStartHoldTest, HoldsFiveSecondsFromTheLastTurnToProxied)
+{
+    startHold();
+    EXPECT_FALSE(hold.isActive());
+    setProxied(true);
+    view.advance(1s);
+    setProxied(false);
+    EXPECT_FALSE(hold.isActive()) << "turning off ends the hold at once";
+    view.advance(1s);
+    setProxied(true);
+    view.advance(4900ms);
+    EXPECT_TRUE(hold.isActive()) << "counted from the last change";
+    const int before = rebuilds;
+    view.advance(100ms);
+    EXPECT_FALSE(hold.isActive());
+    EXPECT_EQ(rebuilds, before + 1) << "the end of the hold rebuilds the host";
+    hold.dispose();
+}
+
+TEST_F(ProbeStartHoldTest, ARouteAlreadyProxiedOpensNoHold)
+{
+    setProxied(true);
+    startHold();
+    EXPECT_FALSE(hold.isActive());
+    setProxied(true);
+    EXPECT_FALSE(hold.isActive());
+    hold.dispose();
+}
+
+TEST_F(ProbeStartHoldTest, DisposingCancelsTheHold)
+{
+    startHold();
+    setProxied(true);
+    hold.dispose();
+    EXPECT_FALSE(hold.isActive());
+    const int before = rebuilds;
+    view.advance(6s);
+    EXPECT_EQ(rebuilds, before);
+}
+
+} // namespace
+} // namespace dashboard
