@@ -29,6 +29,7 @@
 #include "app/gallery/panel_home_scenes.h"
 #include "app/gallery/panel_kit_scenes.h"
 #include "app/gallery/panel_mine_scenes.h"
+#include "app/gallery/panel_nodes_scenes.h"
 #include "app/gallery/panel_refresh_scenes.h"
 #include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
@@ -255,6 +256,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-home-signed-in", {panelHomeSignedInScene, kPanelHomeSceneSize, {}, {}, 0, true}},
         // The booting and connecting orbs keep moving.
         {"panel-home-orbs", {panelHomeOrbsScene, kPanelHomeOrbsSceneSize, {}, {}, 0, true}},
+        // A node's latency spinner turns, and the group test's cooldown counts down.
+        {"panel-nodes", {panelNodesScene, kPanelNodesSceneSize, {}, {}, 0, true}},
+        {"panel-nodes-states", {panelNodesStatesScene, kPanelNodesStatesSceneSize}},
         // The login button's ring turns while it submits.
         {"panel-sheets", {panelSheetsScene, kPanelSheetsWideSize, {}, {}, 0, true}},
         // The line check's ring turns.

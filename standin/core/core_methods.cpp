@@ -560,6 +560,9 @@ Json CoreMethods::proxiesData() const
                          {"type", group.value("type", "select")},
                          {"all", members},
                          {"now", now}};
+        // A group the profile hides from the rule mode's list says so, as the core reports it.
+        if (group.contains("hidden"))
+            proxies[name]["hidden"] = group["hidden"];
         all.push_back(name);
     }
     return {{"proxies", proxies}, {"all", all}};

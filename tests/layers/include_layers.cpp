@@ -100,8 +100,9 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/xboard/pages",
          {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}, {"settings"}}},
         {"app/xboard/shell",
-         {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"widgets"}, {"tabs"}, {"."}}},
-        {"app/xboard/shell/tabs", {{"home", "mine"}}},
+         {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"widgets"}, {".", "tabs"}}},
+        // The tabs read what the shell hands them, and the shell builds the tabs.
+        {"app/xboard/shell/tabs", {{"home", "mine"}, {"nodes"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},
         {"xboard_sdk", {{"core"}, {"api"}, {"panels"}, {"adapters"}, {"."}}},
         {"toolkit",

@@ -13,6 +13,7 @@
 #include "app/xboard/shell/sheets/xb_sheet_presenter.h"
 #include "app/xboard/shell/tabs/home/home_tab.h"
 #include "app/xboard/shell/tabs/mine/mine_tab.h"
+#include "app/xboard/shell/tabs/nodes/nodes_tab.h"
 #include "app/xboard/shell/widgets/xb_bottom_bar.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_error_boundary.h"
@@ -415,6 +416,8 @@ ComponentPtr xbShellTab(int index, const XbTabInputs& inputs)
     if (index == kXbMineTab)
         return std::make_shared<MineTab>(
             inputs.scope, MineTabOptions{.onLogin = inputs.onLogin, .active = inputs.mineActive});
+    if (index == kXbNodesTab)
+        return std::make_shared<NodesTab>(inputs);
     return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
 }
 

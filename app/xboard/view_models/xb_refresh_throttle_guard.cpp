@@ -25,6 +25,13 @@ void XbRefreshThrottleGuard::markRefreshed()
         scheduleTick();
 }
 
+void XbRefreshThrottleGuard::reset()
+{
+    m_timer.cancel();
+    m_refreshedAt.reset();
+    m_throttleSeconds = 0;
+}
+
 void XbRefreshThrottleGuard::dispose()
 {
     m_timer.cancel();

@@ -25,6 +25,8 @@ public:
 
     // Does not announce the change: the caller redraws after its refresh anyway.
     void markRefreshed();
+    // Forgets the last refresh, as after a new sign-in.
+    void reset();
     void dispose();
 
 private:

@@ -1,0 +1,215 @@
+#include "app/gallery/panel_nodes_scenes.h"
+
+#include "app/gallery/scene_window.h"
+#include "app/models/core/delay.h"
+#include "app/providers/delay_data_source.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/xboard/config/panel_config_provider.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/nodes/nodes_tab.h"
+#include "app/xboard/shell/widgets/xb_wall_clock.h"
+#include "app/xboard/view_models/xb_group_test_cooldown.h"
+#include "app/xboard/view_models/xb_measuring_nodes.h"
+#include "app/xboard/widgets/xb_brand_color.h"
+#include "app/xboard/widgets/xb_brand_theme.h"
+#include "app/xboard/widgets/xb_tokens.h"
+
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stateful_component.h"
+
+namespace ui::gallery {
+namespace {
+
+using toolkit::ComponentPtr;
+
+constexpr double kSceneGap = 16;
+constexpr std::uint32_t kSceneBrand = 0xFF1E88E5;
+constexpr const char* kSceneTestUrl = "https://probe.example/generate_204";
+constexpr long long kGiB = 1024LL * 1024 * 1024;
+
+QDateTime sceneNow()
+{
+    return QDateTime(QDate(2026, 11, 12), QTime(10, 0));
+}
+
+enum class SceneNodes { Lists, ManyNodes, Guest, NoLines, Exhausted };
+
+xbpanel::XbDomainSubscription scenePlan(SceneNodes nodes)
+{
+    xbpanel::XbDomainSubscription plan;
+    plan.email = "user@example.com";
+    plan.planId = 3;
+    plan.planName = "高级套餐 🚀";
+    plan.totalBytes = 200 * kGiB;
+    plan.usedBytes = nodes == SceneNodes::Exhausted ? 200 * kGiB : 86 * kGiB;
+    plan.expiredAt = nodes == SceneNodes::NoLines ? sceneNow().addDays(-2)
+                                                  : QDateTime(QDate(2026, 12, 5), QTime(12, 0));
+    return plan;
+}
+
+models::Group sceneGroup(std::string name, models::GroupType type, std::vector<std::string> members,
+                         std::string now)
+{
+    models::Group group;
+    group.name = std::move(name);
+    group.type = type;
+    group.hidden = false;
+    group.now = std::move(now);
+    for (std::string& member : members) {
+        models::Proxy proxy;
+        proxy.name = std::move(member);
+        proxy.type = "Vmess";
+        group.all.push_back(std::move(proxy));
+    }
+    return group;
+}
+
+std::vector<models::Group> sceneGroups(SceneNodes nodes)
+{
+    const std::vector<std::string> lines{"🇭🇰 香港 01",       "🇭🇰 香港 02 IPLC", "🇯🇵 日本 东京 01",
+                                         "🇯🇵 日本 大阪 02",  "🇸🇬 新加坡 01",    "🇺🇸 美国 洛杉矶 01",
+                                         "🇩🇪 德国 法兰克福", "🇬🇧 英国 伦敦 01"};
+    std::vector<std::string> many;
+    for (int index = 1; index <= 1000; ++index)
+        many.push_back("节点 " + std::to_string(index));
+    std::vector<models::Group> groups{
+        sceneGroup("🚀 节点选择", models::GroupType::Selector, lines, "🇭🇰 香港 02 IPLC"),
+        sceneGroup("♻️ 自动选择", models::GroupType::URLTest, lines, "🇯🇵 日本 东京 01"),
+        sceneGroup("🔯 故障转移", models::GroupType::Fallback, lines, "🇭🇰 香港 01"),
+        sceneGroup("⚖️ 负载均衡", models::GroupType::LoadBalance, lines, "🇭🇰 香港 01"),
+        sceneGroup("🌐 全部节点", models::GroupType::Selector, many, "节点 1")};
+    if (nodes == SceneNodes::ManyNodes)
+        std::rotate(groups.begin(), groups.end() - 1, groups.end());
+    return groups;
+}
+
+// The Nodes tab over a container of its own, on the view's clock. No core runs: the tab finds
+// no adapter, and its measurements and choices go nowhere.
+class NodesTabHost final : public toolkit::StatefulComponent {
+public:
+    explicit NodesTabHost(SceneNodes nodes) : m_nodes(nodes) {}
+
+    [[nodiscard]] SceneNodes nodes() const { return m_nodes; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    SceneNodes m_nodes;
+};
+
+class NodesTabHostState final : public toolkit::StateOf<NodesTabHost> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        xbpanel::XbTabInputs inputs{.scope = *m_scope,
+                                    .onLogin = [] {},
+                                    .onTapToNodes = {},
+                                    .onOpenMine = [] {},
+                                    .targetGroup = std::nullopt,
+                                    .targetNode = std::nullopt,
+                                    .targetRevision = 0,
+                                    .mineActive = false};
+        return std::make_shared<xbpanel::XbBrandTheme>(
+            xbpanel::xbBrandColorFromArgb(kSceneBrand),
+            std::make_shared<Ground>(std::make_shared<xbpanel::NodesTab>(std::move(inputs))));
+    }
+
+protected:
+    void initState() override
+    {
+        const SceneNodes nodes = component().nodes();
+        xbpanel::XboardConfig config;
+        config.enabled = true;
+        config.brandName = "Ombrel加速";
+        config.brandColor = kSceneBrand;
+        std::vector<reactive::Override> overrides{
+            xbpanel::panelConfigProvider.overrideWithValue(config),
+            xbpanel::xbWallClockProvider.overrideWithValue(xbpanel::XbWallClock{&sceneNow}),
+            providers::currentProfileProvider.overrideWithValue(std::optional<models::Profile>())};
+        if (nodes != SceneNodes::Guest)
+            overrides.push_back(xbpanel::userProfileProvider.overrideWithValue(scenePlan(nodes)));
+        m_container =
+            std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
+        m_scope = std::make_unique<reactive::Container>(
+            *m_container, std::vector<reactive::Override>{
+                              xbpanel::xbNodesAdapterProvider.overrideWithValue(nullptr)});
+        models::PatchQueltConfig overlay;
+        overlay.testUrl = kSceneTestUrl;
+        m_container->notifier(providers::patchQueltConfigProvider)->setState(overlay);
+        m_container->notifier(providers::groupsProvider)->setState(sceneGroups(nodes));
+        m_container->notifier(providers::delayDataSourceProvider)
+            ->apply({{"🇭🇰 香港 01", kSceneTestUrl, 180},
+                     {"🇭🇰 香港 02 IPLC", kSceneTestUrl, 128},
+                     {"🇯🇵 日本 东京 01", kSceneTestUrl, 412},
+                     {"🇯🇵 日本 大阪 02", kSceneTestUrl, 2480},
+                     {"🇸🇬 新加坡 01", kSceneTestUrl, -1},
+                     {"🇩🇪 德国 法兰克福", kSceneTestUrl, 1320},
+                     {"节点 1", kSceneTestUrl, 236},
+                     {"节点 2", kSceneTestUrl, 3004},
+                     {"节点 3", kSceneTestUrl, -1}});
+        // The set lives while someone watches it, as the badges do once they are built.
+        m_measuring =
+            m_container->listen(xbpanel::xbMeasuringNodesProvider, [](const auto*, const auto&) {});
+        m_container->notifier(xbpanel::xbMeasuringNodesProvider)->add("🇺🇸 美国 洛杉矶 01");
+        m_container->notifier(xbpanel::xbGroupTestCooldownProvider)->markEnded();
+        if (nodes != SceneNodes::Guest)
+            m_container->notifier(xbpanel::authStateProvider)
+                ->applyState(xbpanel::AuthState::Authenticated);
+    }
+
+private:
+    class Ground final : public toolkit::StatelessComponent {
+    public:
+        explicit Ground(ComponentPtr child) : m_child(std::move(child)) {}
+        ComponentPtr build(toolkit::BuildContext& context) const override
+        {
+            return toolkit::DecoratedBox::colored(xbpanel::XbTokens::of(context).background,
+                                                  m_child);
+        }
+
+    private:
+        ComponentPtr m_child;
+    };
+
+    std::unique_ptr<reactive::Container> m_container;
+    std::unique_ptr<reactive::Container> m_scope;
+    reactive::Subscription m_measuring;
+};
+
+std::unique_ptr<toolkit::State> NodesTabHost::createState() const
+{
+    return std::make_unique<NodesTabHostState>();
+}
+
+ComponentPtr nodesWindow(QSizeF size, SceneNodes nodes)
+{
+    return std::make_shared<SceneAppWindow>(
+        SceneAppWindowOptions{.size = size, .home = std::make_shared<NodesTabHost>(nodes)});
+}
+
+} // namespace
+
+ComponentPtr panelNodesScene()
+{
+    return sceneWindowRow({nodesWindow({1280, 720}, SceneNodes::Lists),
+                           nodesWindow({600, 720}, SceneNodes::ManyNodes)},
+                          kSceneGap);
+}
+
+ComponentPtr panelNodesStatesScene()
+{
+    return sceneWindowRow({nodesWindow({600, 720}, SceneNodes::Guest),
+                           nodesWindow({600, 720}, SceneNodes::NoLines),
+                           nodesWindow({600, 720}, SceneNodes::Exhausted)},
+                          kSceneGap);
+}
+
+} // namespace ui::gallery

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/widgets/component.h"
+
+#include <QSizeF>
+
+namespace ui::gallery {
+
+// A desktop window's content area beside a phone's, with the gallery's margins.
+inline constexpr QSizeF kPanelNodesSceneSize{32 + 1280 + 16 + 600, 32 + 720};
+// Three phone windows side by side.
+inline constexpr QSizeF kPanelNodesStatesSceneSize{32 + 600 + 16 + 600 + 16 + 600, 32 + 720};
+
+// The Nodes tab signed in: wide with its rail, two columns, latencies of every tone, a node
+// being measured and the group test cooling down; beside it narrow with its bar over a group of
+// a thousand nodes.
+[[nodiscard]] toolkit::ComponentPtr panelNodesScene();
+// The Nodes tab signed out, with no usable line, and with the plan's traffic used up.
+[[nodiscard]] toolkit::ComponentPtr panelNodesStatesScene();
+
+} // namespace ui::gallery

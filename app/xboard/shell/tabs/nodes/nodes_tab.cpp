@@ -1,0 +1,388 @@
+#include "app/xboard/shell/tabs/nodes/nodes_tab.h"
+
+#include "app/xboard/pages/plans/plan_list_page.h"
+#include "app/xboard/pages/plans/reset_traffic_page.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/subscription_sync_status.h"
+#include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/nodes/nodes_glyphs.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_rail.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_tab_bar.h"
+#include "app/xboard/shell/tabs/nodes/xb_node_group.h"
+#include "app/xboard/shell/tabs/nodes/xb_nodes_block.h"
+#include "app/xboard/shell/tabs/nodes/xb_nodes_header.h"
+#include "app/xboard/shell/tabs/nodes/xb_nodes_refresh_action.h"
+#include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/shell/widgets/xb_shell_glyphs.h"
+#include "app/xboard/shell/widgets/xb_tab_refresh_indicator.h"
+#include "app/xboard/shell/widgets/xb_wall_clock.h"
+#include "app/xboard/sync/xboard_subscription_service.h"
+#include "app/xboard/view_models/xb_refresh_throttle_guard.h"
+#include "app/xboard/widgets/xb_brand_color.h"
+#include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_empty_state.h"
+#include "app/xboard/widgets/xb_feedback_glyphs.h"
+#include "app/xboard/widgets/xb_page_push.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/state.h"
+
+#include <exception>
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+[[nodiscard]] double contentWidthFor(double width)
+{
+    if (width >= 2400)
+        return 1480;
+    if (width >= 1680)
+        return 1240;
+    return 1000;
+}
+
+[[nodiscard]] QString refreshToastOf(XbSyncOutcome outcome)
+{
+    switch (outcome) {
+    case XbSyncOutcome::SubscriptionExpired:
+        return QStringLiteral("套餐已过期，请前往续费 / 购买");
+    case XbSyncOutcome::TrafficExhausted:
+        return QStringLiteral("本周期流量已用尽，请购买流量包或更改套餐");
+    case XbSyncOutcome::NoSubscription:
+        return QStringLiteral("当前套餐无可用线路，请购买套餐");
+    case XbSyncOutcome::AuthExpired:
+        return QStringLiteral("登录已过期，请重新登录");
+    case XbSyncOutcome::Ok:
+    case XbSyncOutcome::Skipped:
+    case XbSyncOutcome::Failed:
+        break;
+    }
+    return QStringLiteral("刷新失败，请稍后重试");
+}
+
+class NodesTabState final : public toolkit::StateOf<NodesTab> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        reactive::Container& container = scope();
+        if (container.read(authStateProvider) != AuthState::Authenticated)
+            return guest();
+        const XbNodesBlock block = blockNow();
+        if (block != XbNodesBlock::None)
+            return blocked(block == XbNodesBlock::NoLines ? noLines() : exhausted());
+        const XbNodesView view = container.read(xbNodesViewProvider);
+        if (!m_lastGlobal || *m_lastGlobal != view.global) {
+            if (view.global && (m_lastGlobal || !m_selected))
+                m_selected = view.currentGroupName;
+            m_lastGlobal = view.global;
+        }
+        if (view.groups.empty())
+            return blocked(noLines());
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [this, view](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                return constraints.maxWidth >= NodesTab::kWideFrom
+                           ? wide(view, constraints.maxWidth)
+                           : narrow(view);
+            });
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = scope();
+        m_throttle = std::make_unique<XbRefreshThrottleGuard>(container.timers(), [this] {
+            if (isMounted())
+                setState();
+        });
+        const auto rebuild = [this](const auto*, const auto&) {
+            if (isMounted())
+                setState();
+        };
+        m_watches.push_back(container.listen(
+            authStateProvider, [this](const auto*, const auto&) { signInChanged(); }));
+        m_watches.push_back(container.listen(userProfileProvider, rebuild));
+        m_watches.push_back(container.listen(subscriptionSyncStatusProvider, rebuild));
+        m_watches.push_back(container.listen(xbNodesViewProvider, rebuild));
+        applyTarget();
+    }
+    void didUpdateComponent(const toolkit::Component&) override
+    {
+        if (component().inputs().targetRevision != m_appliedTargetRevision)
+            applyTarget();
+    }
+    void dispose() override
+    {
+        m_watches.clear();
+        m_throttle->dispose();
+    }
+
+private:
+    [[nodiscard]] reactive::Container& scope() const { return component().inputs().scope; }
+    [[nodiscard]] XbNodesAdapter* adapter() const { return scope().read(xbNodesAdapterProvider); }
+
+    void applyTarget()
+    {
+        const XbTabInputs& inputs = component().inputs();
+        m_appliedTargetRevision = inputs.targetRevision;
+        if (!inputs.targetGroup)
+            return;
+        m_selected = inputs.targetGroup;
+        m_focusNode = inputs.targetNode;
+    }
+
+    void signInChanged()
+    {
+        if (!isMounted())
+            return;
+        m_throttle->reset();
+        setState([this] { m_refreshing = false; });
+    }
+
+    [[nodiscard]] XbNodesBlock blockNow() const
+    {
+        reactive::Container& container = scope();
+        const reactive::AsyncValue<XbDomainSubscription> profile =
+            container.read(userProfileProvider);
+        return xbNodesBlockOf(container.read(subscriptionSyncStatusProvider),
+                              container.notifier(authStateProvider)->sessionRevision(),
+                              profile.hasError() ? nullptr : profile.data(),
+                              container.read(xbWallClockProvider).now());
+    }
+
+    // The refresh handed to the views: pull-to-refresh awaits it, buttons start it.
+    [[nodiscard]] std::function<QCoro::Task<void>()> refreshOperation()
+    {
+        return [this] { return refreshNodes(); };
+    }
+    [[nodiscard]] std::function<void()> refreshTap()
+    {
+        return [this] { reactive::spawn(refreshNodes(), "nodes tab refresh"); };
+    }
+
+    QCoro::Task<void> refreshNodes()
+    {
+        reactive::Container& container = scope();
+        if (container.read(authStateProvider) != AuthState::Authenticated || m_refreshing)
+            co_return;
+        if (m_throttle->isThrottled()) {
+            XbCenterToast::showShort(context(), QStringLiteral("节点刚刷新过，请稍后再试"));
+            co_return;
+        }
+        const std::shared_ptr<AuthStateNotifier> auth = container.notifier(authStateProvider);
+        const long long revision = auth->sessionRevision();
+        const auto alive = m_lifetime.watch();
+        setState([this] { m_refreshing = true; });
+        XbSyncOutcome outcome = XbSyncOutcome::Failed;
+        try {
+            const std::shared_ptr<XboardSubscriptionService> service =
+                container.read(subscriptionServiceProvider);
+            auto sync = service->sync(SyncForce::Yes);
+            outcome = co_await std::move(sync);
+        } catch (const std::exception&) {
+            // Any failure is the outcome "failed", answered below like the others.
+        }
+        if (!alive.isAlive() || !isMounted() || auth->sessionRevision() != revision ||
+            container.read(authStateProvider) != AuthState::Authenticated)
+            co_return;
+        m_throttle->markRefreshed();
+        setState([this] { m_refreshing = false; });
+        container.notifier(subscriptionSyncStatusProvider)->record(outcome, revision);
+        if (outcome != XbSyncOutcome::Ok)
+            XbCenterToast::showShort(context(), refreshToastOf(outcome));
+    }
+
+    [[nodiscard]] int remaining() const { return m_throttle->throttleSeconds(); }
+
+    ComponentPtr guest()
+    {
+        return std::make_shared<XbEmptyState>(
+            xbPublicGlyph(), QStringLiteral("登录后查看专属线路"),
+            QStringLiteral("高速节点由服务端下发，\n登录账号即可同步全部线路。"),
+            XbEmptyStateOptions{.action =
+                                    XbEmptyStateAction{QStringLiteral("立即登录"), xbLoginGlyph(),
+                                                       component().inputs().onLogin}});
+    }
+
+    ComponentPtr noLines()
+    {
+        return std::make_shared<XbEmptyState>(
+            xbCloudOffGlyph(), QStringLiteral("当前无可用线路"),
+            QStringLiteral("套餐可能已到期或未生效，\n续费 / 购买套餐后即可同步线路。"),
+            XbEmptyStateOptions{.action = XbEmptyStateAction{QStringLiteral("前往续费 / 购买"),
+                                                             {},
+                                                             component().inputs().onOpenMine}});
+    }
+
+    ComponentPtr exhausted()
+    {
+        return std::make_shared<XbEmptyState>(
+            xbWarningGlyph(), QStringLiteral("当前套餐流量已用尽"),
+            QStringLiteral("流量用尽后线路暂不可用。\n可购买流量包恢复本周期流量，或购买 / "
+                           "更改其他套餐。"),
+            XbEmptyStateOptions{
+                .action = XbEmptyStateAction{QStringLiteral("购买流量包"), xbBoltGlyph(),
+                                             [this] { openTrafficPack(); }},
+                .secondary = XbEmptyStateAction{QStringLiteral("购买 / 更改套餐"), xbCartGlyph(),
+                                                [this] { openPlans(); }}});
+    }
+
+    void openTrafficPack()
+    {
+        if (!isMounted())
+            return;
+        reactive::Container& container = scope();
+        const reactive::AsyncValue<XbDomainSubscription> profile =
+            container.read(userProfileProvider);
+        const XbDomainSubscription* subscription = profile.hasError() ? nullptr : profile.data();
+        if (!subscription || !subscription->planId) {
+            openPlans();
+            return;
+        }
+        (void)pushXbPage(context(),
+                         std::make_shared<ResetTrafficPage>(container, *subscription->planId,
+                                                            subscription->planName),
+                         xbBrandColor(context()));
+    }
+
+    void openPlans()
+    {
+        if (isMounted())
+            (void)pushXbPage(context(), std::make_shared<PlanListPage>(scope()),
+                             xbBrandColor(context()));
+    }
+
+    ComponentPtr blocked(ComponentPtr state)
+    {
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return toolkit::Flex::column(
+            {header(std::nullopt),
+             toolkit::Flexible::expanded(
+                 std::make_shared<XbTabRefreshIndicator>(refreshOperation(), std::move(state)))},
+            column);
+    }
+
+    ComponentPtr header(std::optional<XbGroupSummary> group)
+    {
+        return std::make_shared<XbNodesHeader>(scope(), adapter(),
+                                               XbNodesHeaderOptions{.onRefresh = refreshTap(),
+                                                                    .refreshing = m_refreshing,
+                                                                    .remainingSeconds = remaining(),
+                                                                    .group = std::move(group)});
+    }
+
+    // The selected group: the chosen one when listed, else the current one, else the first.
+    [[nodiscard]] const XbGroupSummary& selectedOf(const XbNodesView& view) const
+    {
+        const auto named = [&view](const std::optional<std::string>& name) {
+            return std::ranges::find_if(view.groups, [&name](const XbGroupSummary& group) {
+                return name && group.name == *name;
+            });
+        };
+        if (const auto chosen = named(m_selected); chosen != view.groups.end())
+            return *chosen;
+        if (const auto current = named(view.currentGroupName); current != view.groups.end())
+            return *current;
+        return view.groups.front();
+    }
+
+    [[nodiscard]] std::optional<std::string> focusIn(const XbGroupSummary& group) const
+    {
+        if (m_focusNode && std::ranges::any_of(group.nodes, [this](const XbNodeItem& node) {
+                return node.name == *m_focusNode;
+            }))
+            return m_focusNode;
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::function<void(const std::string&)> selection()
+    {
+        return [this](const std::string& name) {
+            if (isMounted())
+                setState([this, name] { m_selected = name; });
+        };
+    }
+
+    ComponentPtr nodeGroup(const XbGroupSummary& group, int columns)
+    {
+        return std::make_shared<XbTabRefreshIndicator>(
+            refreshOperation(), std::make_shared<XbNodeGroup>(
+                                    scope(), adapter(),
+                                    XbNodeGroupOptions{.group = group,
+                                                       .columns = columns,
+                                                       .showLatencyAction = true,
+                                                       .focusNode = focusIn(group),
+                                                       .targetRevision = m_appliedTargetRevision},
+                                    toolkit::Key::value(group.name)));
+    }
+
+    ComponentPtr wide(const XbNodesView& view, double width)
+    {
+        const XbGroupSummary& group = selectedOf(view);
+        const double limit = contentWidthFor(width);
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        toolkit::FlexOptions row;
+        row.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return toolkit::Flex::column(
+            {std::make_shared<XbContentHeader>(XbContentHeaderOptions{
+                 .title = QStringLiteral("选择线路"),
+                 .trailing = std::make_shared<XbNodesRefreshAction>(
+                     refreshTap(), m_refreshing, remaining(), XbRefreshActionForm::TextButton),
+                 .maxWidth = limit}),
+             toolkit::Flexible::expanded(std::make_shared<toolkit::Align>(
+                 std::make_shared<toolkit::ConstrainedBox>(
+                     toolkit::BoxConstraints{0, limit, 0, toolkit::kInfinity},
+                     std::make_shared<toolkit::Padding>(
+                         toolkit::EdgeInsets{8, 16, 24, 0},
+                         toolkit::Flex::row(
+                             {std::make_shared<XbGroupRail>(view.groups, group.name, selection()),
+                              toolkit::Flexible::expanded(nodeGroup(group, 2))},
+                             row))),
+                 toolkit::Alignment::topCenter))},
+            column);
+    }
+
+    ComponentPtr narrow(const XbNodesView& view)
+    {
+        const XbGroupSummary& group = selectedOf(view);
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return toolkit::Flex::column(
+            {header(std::nullopt),
+             std::make_shared<XbGroupTabBar>(view.groups, group.name, selection(),
+                                             toolkit::Axis::Horizontal),
+             toolkit::ConstrainedBox::sized(std::nullopt, 8),
+             toolkit::Flexible::expanded(nodeGroup(group, 1))},
+            column);
+    }
+
+    bool m_refreshing = false;
+    std::optional<std::string> m_selected;
+    std::optional<bool> m_lastGlobal;
+    std::optional<std::string> m_focusNode;
+    int m_appliedTargetRevision = 0;
+    std::unique_ptr<XbRefreshThrottleGuard> m_throttle;
+    std::vector<reactive::Subscription> m_watches;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> NodesTab::createState() const
+{
+    return std::make_unique<NodesTabState>();
+}
+
+} // namespace xbpanel

@@ -1,0 +1,199 @@
+#include "app/xboard/shell/tabs/nodes/xb_node_group.h"
+
+#include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_delay_button.h"
+#include "app/xboard/shell/tabs/nodes/xb_node_row.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/subscription.h"
+
+#include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/scrollable.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
+#include "toolkit/widgets/state.h"
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+// While a node is to be brought into view, rows this far beyond the edges are built, so that the
+// row is there to be found.
+constexpr double kFocusCacheExtent = 5000;
+
+[[nodiscard]] bool picksByItself(XbGroupKind kind)
+{
+    return kind == XbGroupKind::UrlTest || kind == XbGroupKind::Fallback;
+}
+
+[[nodiscard]] bool letsUserPick(XbGroupKind kind)
+{
+    return kind == XbGroupKind::Selector || picksByItself(kind);
+}
+
+class XbNodeGroupState final : public toolkit::StateOf<XbNodeGroup> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        const XbNodeGroupOptions& options = component().options();
+        const int columns = std::max(1, options.columns);
+        const int lines = (int(options.group.nodes.size()) + columns - 1) / columns;
+        const int lead = options.showLatencyAction ? 1 : 0;
+        toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.controller = &m_scroll;
+        scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+        if (options.focusNode)
+            scrolling.cacheExtent = kFocusCacheExtent;
+        const double side = columns == 1 ? 16 : 0;
+        return std::make_shared<toolkit::ListView>(
+            std::move(scrolling),
+            toolkit::SliverChildBuilderDelegate{
+                [this, lead, columns](toolkit::BuildContext&, int index) -> ComponentPtr {
+                    if (index < lead)
+                        return latencyAction();
+                    return line(index - lead, columns);
+                },
+                lines + lead,
+                {}},
+            std::nullopt, toolkit::EdgeInsets{side, 2, side, 24});
+    }
+
+protected:
+    void initState() override
+    {
+        watch();
+        if (component().options().focusNode)
+            scheduleFocusScroll();
+    }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        const auto& before = static_cast<const XbNodeGroup&>(old).options();
+        const XbNodeGroupOptions& now = component().options();
+        if (before.group.name != now.group.name)
+            watch();
+        if (now.focusNode &&
+            (before.focusNode != now.focusNode || before.targetRevision != now.targetRevision))
+            scheduleFocusScroll();
+    }
+    void dispose() override
+    {
+        m_selectedWatch = {};
+        m_automaticWatch = {};
+    }
+
+private:
+    void watch()
+    {
+        reactive::Container& container = component().container();
+        const std::string& name = component().options().group.name;
+        m_selected = container.read(xbSelectedNodeNameProvider(name));
+        m_automatic = container.read(xbIsAutomaticProvider(name));
+        m_selectedWatch = container.listen(xbSelectedNodeNameProvider(name),
+                                           [this](const auto*, const auto& selected) {
+                                               if (isMounted())
+                                                   setState([&] { m_selected = selected; });
+                                           });
+        m_automaticWatch =
+            container.listen(xbIsAutomaticProvider(name), [this](const auto*, bool automatic) {
+                if (isMounted())
+                    setState([&] { m_automatic = automatic; });
+            });
+    }
+
+    ComponentPtr latencyAction()
+    {
+        toolkit::FlexOptions row;
+        row.mainAxisAlignment = toolkit::MainAxisAlignment::End;
+        return std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{0, 0, 0, 8},
+            toolkit::Flex::row({std::make_shared<XbGroupDelayButton>(
+                                   component().container(), component().adapter(),
+                                   component().options().group, XbDelayActionForm::List)},
+                               row));
+    }
+
+    ComponentPtr line(int index, int columns)
+    {
+        const std::vector<XbNodeItem>& nodes = component().options().group.nodes;
+        if (columns == 1)
+            return gapped(row(nodes[std::size_t(index)]));
+        std::vector<ComponentPtr> cells;
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t at = std::size_t(index * columns + column);
+            cells.push_back(toolkit::Flexible::expanded(
+                at < nodes.size() ? row(nodes[at]) : toolkit::ConstrainedBox::sized(0, 0)));
+        }
+        toolkit::FlexOptions options;
+        options.spacing = XbNodeGroup::kColumnGap;
+        options.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+        return gapped(toolkit::Flex::row(std::move(cells), options));
+    }
+
+    static ComponentPtr gapped(ComponentPtr child)
+    {
+        return std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{0, 0, 0, XbNodeGroup::kRowGap}, std::move(child));
+    }
+
+    ComponentPtr row(const XbNodeItem& node)
+    {
+        const XbNodeGroupOptions& options = component().options();
+        const XbGroupKind kind = options.group.kind;
+        const bool chosen = letsUserPick(kind) && m_selected == node.name;
+        XbNodeRowOptions row{.node = node,
+                             .selected = chosen,
+                             .spacious = options.columns > 1,
+                             .autoPick = picksByItself(kind) && m_automatic && chosen};
+        if (letsUserPick(kind))
+            row.onTap = [adapter = component().adapter(), group = options.group.name,
+                         name = node.name, kind] {
+                if (adapter)
+                    adapter->pickNode(group, name, kind);
+            };
+        toolkit::Key key = options.focusNode == node.name ? m_focusKey.key() : toolkit::Key{};
+        return std::make_shared<XbNodeRow>(component().container(), component().adapter(),
+                                           std::move(row), std::move(key));
+    }
+
+    void scheduleFocusScroll()
+    {
+        toolkit::FrameScheduler& frames = context().scheduler();
+        frames.addPostFrameCallback([alive = m_lifetime.watch(), this](toolkit::FrameTime) {
+            if (alive.isAlive())
+                scrollToFocus();
+        });
+        frames.scheduleFrame();
+    }
+
+    void scrollToFocus()
+    {
+        toolkit::BuildContext* row = m_focusKey.currentContext();
+        if (!isMounted() || !m_scroll.hasClients() || !row)
+            return;
+        toolkit::Scrollable::ensureVisible(*row, toolkit::ScrollAlignmentPolicy::Explicit, 0.5,
+                                           XbNodeGroup::kFocusMotion);
+    }
+
+    toolkit::ScrollController m_scroll;
+    toolkit::GlobalKey m_focusKey;
+    std::optional<std::string> m_selected;
+    bool m_automatic = false;
+    reactive::Subscription m_selectedWatch;
+    reactive::Subscription m_automaticWatch;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> XbNodeGroup::createState() const
+{
+    return std::make_unique<XbNodeGroupState>();
+}
+
+} // namespace xbpanel

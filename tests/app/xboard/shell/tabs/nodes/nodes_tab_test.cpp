@@ -1,0 +1,505 @@
+#include "app/xboard/shell/tabs/nodes/nodes_tab.h"
+
+#include "app/common/debouncer.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/actions/proxies_action.h"
+#include "app/providers/actions/running_switch.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/delay_data_source.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/global_state.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/selected_proxy.h"
+#include "app/providers/settings_holders.h"
+#include "app/settings/atomic_file_preferences_store.h"
+#include "app/settings/preference_cache.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/providers/subscription_sync_status.h"
+#include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/nodes/xb_node_row.h"
+#include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
+#include "app/xboard/shell/xboard_app_shell.h"
+#include "app/xboard/view_models/delay_badge.h"
+#include "app/xboard/widgets/xb_center_toast.h"
+
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+
+#include "reactive/container.h"
+
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
+#include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/loaded_messages.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/panel/panel_session_fakes.h"
+#include "tests/support/panel/test_panel.h"
+#include "tests/support/providers/fake_store_feed.h"
+#include "tests/support/providers/recording_ports.h"
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+
+#include "xboard_sdk/xboard_sdk.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace xbpanel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kTestUrl = "http://127.0.0.1:9/generate_204";
+
+// One group of every kind; the nodes lead nowhere, which no test here needs.
+constexpr const char* kProfile = R"(mixed-port: 0
+proxies:
+  - {name: p1, type: socks5, server: 127.0.0.1, port: 1}
+  - {name: p2, type: socks5, server: 127.0.0.1, port: 2}
+  - {name: p3, type: socks5, server: 127.0.0.1, port: 3}
+proxy-groups:
+  - {name: Pick, type: select, hidden: false, proxies: [p1, p2, p3]}
+  - {name: Auto, type: url-test, hidden: false, proxies: [p1, p2, p3]}
+  - {name: Backup, type: fallback, hidden: false, proxies: [p2, p3]}
+  - {name: Spread, type: load-balance, hidden: false, proxies: [p1, p3]}
+  - {name: Chain, type: relay, hidden: false, proxies: [p2, p1]}
+rules:
+  - MATCH,Pick
+)";
+
+models::Group groupOf(std::string name, models::GroupType type, std::vector<std::string> members,
+                      std::optional<std::string> now = std::nullopt)
+{
+    models::Group group;
+    group.name = std::move(name);
+    group.type = type;
+    group.hidden = false;
+    group.now = std::move(now);
+    for (std::string& member : members) {
+        models::Proxy proxy;
+        proxy.name = std::move(member);
+        proxy.type = "Shadowsocks";
+        group.all.push_back(std::move(proxy));
+    }
+    return group;
+}
+
+std::vector<std::string> nodesNamed(const std::string& prefix, int count)
+{
+    std::vector<std::string> names;
+    for (int index = 1; index <= count; ++index)
+        names.push_back(prefix + std::to_string(index));
+    return names;
+}
+
+// The panel shell with its Nodes tab over the real sign-in state on the test panel, the proxies
+// action on the stand-in core with a profile of every kind of group, on the view's clock.
+class NodesTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        xboard::InitializeOptions options;
+        options.baseUrl = panel.baseUrl();
+        options.customStorage = storage;
+        test_support::resultOf(sdk.initialize(std::move(options)));
+        container.notifier(panelPreferencesProvider)->set(&preferences);
+        container.notifier(injectedTokenStorageProvider)->set(storage);
+        container.notifier(xboardSdkProvider)->set(&sdk);
+        auth()->bindSdkSessions(sdk);
+        global.setContainer(container);
+
+        models::Profile profile = models::Profile::create(1);
+        profile.currentGroupName = "Pick";
+        profiles.set({profile});
+        container.notifier(providers::currentProfileIdProvider)->setState(1);
+        container.notifier(providers::runTimeProvider)->setState(0);
+        models::PatchQueltConfig overlay;
+        overlay.testUrl = kTestUrl;
+        container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+        standin.setup(kProfile);
+        test_support::resultOf(proxies.updateGroups());
+    }
+    void TearDown() override
+    {
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view->advance(std::chrono::seconds(1));
+        // The account's data the shell asked the panel for lands while the panel client lives.
+        if (auth()->state() == AuthState::Authenticated)
+            test_support::processUntil(
+                [&] { return !container.read(userProfileProvider).isLoading(); });
+        auth()->unbindSdkSessions();
+    }
+
+    void setGroups(std::vector<models::Group> groups)
+    {
+        container.notifier(providers::groupsProvider)->setState(std::move(groups));
+    }
+    void setMode(models::Mode mode)
+    {
+        models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+        overlay.mode = mode;
+        container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+    }
+
+    // The shell in a window of `size`, switched to its Nodes tab.
+    void showNodes(QSizeF size)
+    {
+        m_size = size;
+        container.notifier(providers::viewSizeProvider)
+            ->setState(common::ViewSize{size.width(), size.height()});
+        toolkit::NavigatorOptions root;
+        const toolkit::ComponentPtr shell =
+            std::make_shared<XboardAppShell>(XboardAppShellParts{container, &proxies, &running});
+        root.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([shell](toolkit::BuildContext&) { return shell; });
+        view->setContent(std::make_shared<toolkit::Align>(
+            toolkit::ConstrainedBox::sized(
+                size.width(), size.height(),
+                std::make_shared<lumiq::ViewScope>(
+                    size, false, QSizeF(),
+                    std::make_shared<lumiq::Theme>(
+                        lumiq::testing::kitTheme(lumiq::Brightness::Light),
+                        std::make_shared<toolkit::ConstrainedBox>(
+                            toolkit::BoxConstraints{},
+                            std::make_shared<XbUiCompatibilityHost>(
+                                std::make_shared<toolkit::Navigator>(std::move(root),
+                                                                     m_rootNavigator.key())),
+                            m_root.key())))),
+            toolkit::Alignment::topLeft));
+        settle();
+        ASSERT_TRUE(tapText(QStringLiteral("节点")));
+    }
+
+    void settle()
+    {
+        view->advance(std::chrono::milliseconds(1200));
+        test_support::drainIdle({&view->timers()});
+        view->pump();
+    }
+    [[nodiscard]] std::optional<test_support::ShownText> shown(const QString& text)
+    {
+        return test_support::findShownText(*view, text, QRectF(QPointF(), m_size));
+    }
+    bool tapText(const QString& text)
+    {
+        const auto found = shown(text);
+        if (!found)
+            return false;
+        view->tap(found->bounds.center());
+        settle();
+        return true;
+    }
+    // Taps a node row and waits until the core heard the choice.
+    void tapNode(const QString& name)
+    {
+        const std::size_t before = selected().size();
+        ASSERT_TRUE(tapText(name));
+        timers.advance(providers::ProxiesAction::kSelectionDelay);
+        test_support::processUntil([&] { return selected().size() > before; });
+        settle();
+    }
+    [[nodiscard]] std::vector<std::string> selected() const { return m_selected; }
+
+    template <typename T>
+    [[nodiscard]] std::vector<const T*> all()
+    {
+        std::vector<const T*> found;
+        if (auto* root = dynamic_cast<toolkit::Element*>(m_root.currentContext()))
+            visit(*root, [&found](toolkit::Element& element) {
+                if (const auto* component = dynamic_cast<const T*>(&element.component()))
+                    found.push_back(component);
+            });
+        return found;
+    }
+    [[nodiscard]] const XbNodeRow* rowOf(const std::string& name)
+    {
+        for (const XbNodeRow* row : all<XbNodeRow>())
+            if (row->options().node.name == name)
+                return row;
+        return nullptr;
+    }
+
+    [[nodiscard]] bool rootNavigatorCanPop()
+    {
+        return m_rootNavigator.currentState<toolkit::NavigatorState>()->canPop();
+    }
+
+    [[nodiscard]] std::shared_ptr<AuthStateNotifier> auth()
+    {
+        return container.notifier(authStateProvider);
+    }
+    bool signIn(const std::string& token = "token-a")
+    {
+        test_support::resultOf(sdk.setTokenIfCurrent(token, sdk.currentSession().revision));
+        return test_support::resultOf(auth()->establishSession(std::nullopt, token));
+    }
+
+    // Records the choices on their way to the stand-in core.
+    class RecordingCore final : public core::CoreHandlerInterface {
+    public:
+        RecordingCore(core::CoreHandlerInterface& core, std::vector<std::string>& selected)
+            : m_core(core), m_selected(selected)
+        {}
+        QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                          std::optional<reactive::Milliseconds> timeout) override
+        {
+            if (method == core::CoreMethod::ProxySelect)
+                m_selected.push_back(arguments.at("proxy-name").get<std::string>());
+            return m_core.invoke(method, std::move(arguments), timeout);
+        }
+        QCoro::Task<core::CoreLifecycleResult> start() override { return m_core.start(); }
+        QCoro::Task<core::CoreLifecycleResult> restart() override { return m_core.restart(); }
+
+    private:
+        core::CoreHandlerInterface& m_core;
+        std::vector<std::string>& m_selected;
+    };
+
+    std::vector<std::string> m_selected;
+    xboard::testing::TestPanel panel;
+    std::shared_ptr<MemoryTokenStorage> storage = std::make_shared<MemoryTokenStorage>();
+    xboard::XBoardSDK sdk;
+    // Ends after the state layer and before the panel client: the account's data is written to
+    // its cache in the background, and that write still asks the client for its session.
+    struct BackgroundDrain {
+        ~BackgroundDrain() { test_support::drainIdle(); }
+    } drain;
+    QTemporaryDir folder;
+    settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
+    settings::PreferenceCache preferences{store, store.getAll().result()};
+    std::unique_ptr<toolkit::HeadlessView> view =
+        std::make_unique<toolkit::HeadlessView>(QSizeF(1280, 720));
+    reactive::VirtualTimerService& timers = view->timers();
+    core_test::StandinCore standin;
+    RecordingCore core{standin.handler, m_selected};
+    providers::FakeStoreFeed<providers::Profiles> profiles;
+    reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(
+                                       std::make_shared<SilentSessionCloser>()),
+                                   providers::coreHandlerProvider.overrideWithValue(&core),
+                                   providers::profilesFeedProvider.overrideWithValue(&profiles)},
+                                  timers};
+    common::Debouncer debouncer{timers};
+    l10n::AppLocalizations words{test_support::messageRegistry()};
+    presentation::Dialogs dialogs{words};
+    providers::GlobalState global{dialogs};
+    providers_test::RecordingApplier applier;
+    providers_test::RecordingTraffic traffic;
+    providers::RunningSwitch running{
+        container, debouncer, global,
+        providers::RunningSwitchPorts{applier, traffic, []() -> QCoro::Task<models::VpnOptions> {
+                                          co_return models::VpnOptions{};
+                                      }}};
+    providers_test::RecordingProviderActions providerActions;
+    providers::ProxiesAction proxies{
+        container, debouncer,
+        providers::ProxiesActionPorts{standin.home.path() + "/data",
+                                      [this](const models::Profile& profile) {
+                                          std::vector<models::Profile> rows = *profiles.current();
+                                          for (models::Profile& row : rows)
+                                              if (row.id == profile.id)
+                                                  row = profile;
+                                          profiles.set(std::move(rows));
+                                      },
+                                      providerActions}};
+
+private:
+    static void visit(toolkit::Element& element,
+                      const std::function<void(toolkit::Element&)>& onElement)
+    {
+        onElement(element);
+        element.visitChildren([&onElement](toolkit::Element& child) { visit(child, onElement); });
+    }
+
+    QSizeF m_size;
+    toolkit::GlobalKey m_root;
+    toolkit::GlobalKey m_rootNavigator;
+};
+
+// The shell's rail takes 208 of the window: these give the tab 840 and 839.9.
+constexpr double kRail = 208;
+
+TEST_F(NodesTabTest, SignedOutShowsOnlyTheInvitationWhoseButtonOpensTheLogin)
+{
+    showNodes({1280, 720});
+    EXPECT_TRUE(shown(QStringLiteral("登录后查看专属线路")));
+    EXPECT_FALSE(shown(QStringLiteral("选择线路")));
+    EXPECT_FALSE(shown(QStringLiteral("p1")));
+    ASSERT_TRUE(tapText(QStringLiteral("立即登录")));
+    EXPECT_TRUE(rootNavigatorCanPop());
+}
+
+TEST_F(NodesTabTest, FromEightHundredFortyTheRailStandsBesideTwoColumns)
+{
+    ASSERT_TRUE(signIn());
+    struct Case {
+        const char* name;
+        double tabWidth;
+        bool rail;
+    };
+    const Case cases[] = {{"840 wide", 840, true}, {"839.9 wide", 839.9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showNodes({c.tabWidth + kRail, 720});
+        EXPECT_EQ(shown(QStringLiteral("线路分组")).has_value(), c.rail);
+        const auto first = shown(QStringLiteral("p1"));
+        const auto second = shown(QStringLiteral("p2"));
+        const auto third = shown(QStringLiteral("p3"));
+        ASSERT_TRUE(first && second && third);
+        const XbNodeRow* row = rowOf("p1");
+        ASSERT_TRUE(row);
+        if (c.rail) {
+            EXPECT_NEAR(first->bounds.top(), second->bounds.top(), 3);
+            EXPECT_GT(third->bounds.top(), first->bounds.top());
+            EXPECT_NEAR(third->bounds.left(), first->bounds.left(), 3);
+            EXPECT_EQ(row->verticalPadding(), 13);
+        } else {
+            EXPECT_GT(second->bounds.top(), first->bounds.top());
+            EXPECT_EQ(row->verticalPadding(), 11);
+        }
+    }
+}
+
+TEST_F(NodesTabTest, RowsMarkTheChosenNodeAndPickThroughTheAdapter)
+{
+    ASSERT_TRUE(signIn());
+    showNodes({1280, 720});
+    for (const char* group : {"Spread", "Chain"}) {
+        SCOPED_TRACE(group);
+        ASSERT_TRUE(tapText(QString::fromLatin1(group)));
+        const std::vector<const XbNodeRow*> rows = all<XbNodeRow>();
+        ASSERT_EQ(rows.size(), 2u);
+        for (const XbNodeRow* row : rows) {
+            EXPECT_FALSE(row->options().selected);
+            EXPECT_FALSE(row->options().onTap);
+        }
+    }
+
+    ASSERT_TRUE(tapText(QStringLiteral("Auto")));
+    // The node the url-test group chose by itself, without a pin.
+    const auto chosen = [this]() -> const XbNodeRow* {
+        for (const XbNodeRow* row : all<XbNodeRow>())
+            if (row->options().selected)
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(chosen());
+    EXPECT_TRUE(chosen()->options().autoPick);
+    const std::string automatic = chosen()->options().node.name;
+    tapNode(QString::fromStdString(automatic));
+    EXPECT_EQ(selected().back(), automatic);
+    ASSERT_TRUE(chosen());
+    EXPECT_EQ(chosen()->options().node.name, automatic);
+    EXPECT_FALSE(chosen()->options().autoPick);
+    tapNode(QString::fromStdString(automatic));
+    EXPECT_EQ(selected().back(), "");
+    ASSERT_TRUE(chosen());
+    EXPECT_TRUE(chosen()->options().autoPick);
+
+    ASSERT_TRUE(tapText(QStringLiteral("Pick")));
+    ASSERT_TRUE(chosen());
+    const std::string picked = chosen()->options().node.name;
+    tapNode(QString::fromStdString(picked));
+    EXPECT_EQ(selected().back(), picked);
+    EXPECT_EQ(chosen()->options().node.name, picked);
+}
+
+TEST_F(NodesTabTest, GlobalModeSelectsGlobalAndLeavingItFallsBackToTheCurrentGroup)
+{
+    ASSERT_TRUE(signIn());
+    const std::vector<models::Group> profileGroups = container.read(providers::groupsProvider);
+    std::vector<models::Group> withGlobal = profileGroups;
+    withGlobal.push_back(groupOf("GLOBAL", models::GroupType::Selector, {"Pick", "Auto"}, "Pick"));
+    setGroups(withGlobal);
+    showNodes({1280, 720});
+    ASSERT_TRUE(tapText(QStringLiteral("Backup")));
+    EXPECT_FALSE(rowOf("p1"));
+    EXPECT_TRUE(rowOf("p2"));
+
+    setMode(models::Mode::Global);
+    settle();
+    EXPECT_TRUE(rowOf("Pick"));
+    // Back in rule mode the stored "GLOBAL" stays while it is listed, then the current group
+    // of the profile takes over.
+    setMode(models::Mode::Rule);
+    settle();
+    EXPECT_TRUE(rowOf("Pick"));
+    setGroups(profileGroups);
+    settle();
+    EXPECT_TRUE(rowOf("p1"));
+    EXPECT_FALSE(rowOf("Pick"));
+}
+
+TEST_F(NodesTabTest, BadgesShowTheFigureInTheToneOfTheMeasuredDelay)
+{
+    ASSERT_TRUE(signIn());
+    container.notifier(providers::delayDataSourceProvider)
+        ->apply({{"p1", kTestUrl, 640}, {"p2", kTestUrl, 599}, {"p3", kTestUrl, -1}});
+    showNodes({1280, 720});
+    struct Case {
+        const char* text;
+        XbDelayBadge::Tone tone;
+        unsigned int colour;
+    };
+    const Case cases[] = {{"160 ms", XbDelayBadge::Tone::Slow, 0xFFC57F0A},
+                          {"149 ms", XbDelayBadge::Tone::Fast, 0xFF4CAF50},
+                          {"超时", XbDelayBadge::Tone::Timeout, 0xFFF44336}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(shown(QString::fromUtf8(c.text)));
+        EXPECT_EQ(delayToneColor(c.tone), c.colour);
+    }
+}
+
+TEST_F(NodesTabTest, AGroupOfThousandsBuildsOnlyTheRowsInView)
+{
+    ASSERT_TRUE(signIn());
+    setGroups({groupOf("Many", models::GroupType::Selector, nodesNamed("n", 3000), "n1")});
+    showNodes({1280, 720});
+    EXPECT_TRUE(shown(QStringLiteral("n1")));
+    const std::size_t rows = all<XbNodeRow>().size();
+    EXPECT_GT(rows, 10u);
+    EXPECT_LT(rows, 200u);
+}
+
+TEST_F(NodesTabTest, ARefreshHoldsTheNextForAMinuteAndCountsDown)
+{
+    ASSERT_TRUE(signIn());
+    showNodes({1280, 720});
+    const auto press = [this](const QString& label) {
+        const auto found = shown(label);
+        ASSERT_TRUE(found) << label.toStdString();
+        view->tap(found->bounds.center());
+        view->pump();
+    };
+    // The test panel serves no subscription: the sync fails, and the throttle starts anyway.
+    press(QStringLiteral("刷新节点"));
+    test_support::processUntil([&] {
+        view->pump();
+        return shown(QStringLiteral("刷新节点 60s")).has_value();
+    });
+    EXPECT_TRUE(shown(QStringLiteral("刷新失败，请稍后重试")));
+    EXPECT_EQ(container.read(subscriptionSyncStatusProvider), std::nullopt);
+    timers.advance(10s);
+    view->pump();
+    press(QStringLiteral("刷新节点 50s"));
+    EXPECT_TRUE(shown(QStringLiteral("节点刚刷新过，请稍后再试")));
+    timers.advance(50s);
+    settle();
+    EXPECT_TRUE(shown(QStringLiteral("刷新节点")));
+    EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+} // namespace
+} // namespace xbpanel::testing
