@@ -553,9 +553,11 @@ Json CoreMethods::proxiesData() const
         const std::string name = group["name"].get<std::string>();
         const Json members = group.value("proxies", Json::array());
         const auto chosen = m_selected.find(name);
-        const std::string now = chosen != m_selected.end() ? chosen->second
-                                : members.empty()          ? std::string()
-                                                           : members.front().get<std::string>();
+        // An empty choice hands the group back to its own pick.
+        const bool pinned = chosen != m_selected.end() && !chosen->second.empty();
+        const std::string now = pinned            ? chosen->second
+                                : members.empty() ? std::string()
+                                                  : members.front().get<std::string>();
         proxies[name] = {{"name", name},
                          {"type", group.value("type", "select")},
                          {"all", members},

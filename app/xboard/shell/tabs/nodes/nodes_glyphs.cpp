@@ -28,17 +28,4 @@ const lumiq::GlyphPtr& xbCartGlyph()
     return kGlyph;
 }
 
-const lumiq::GlyphPtr& xbLoginGlyph()
-{
-    static const lumiq::GlyphPtr kGlyph = shapes::glyphOf(
-        {
-            shapes::polyline(GlyphRole::Line,
-                             {{13, 4, 0}, {19, 4, 1.5}, {19, 20, 1.5}, {13, 20, 0}}),
-            shapes::line(GlyphRole::Line, 4, 12, 14.5, 12),
-            shapes::polyline(GlyphRole::Line, {{10.5, 8, 0}, {14.5, 12, 0}, {10.5, 16, 0}}),
-        },
-        true);
-    return kGlyph;
-}
-
 } // namespace xbpanel

@@ -9,7 +9,5 @@ namespace xbpanel {
 [[nodiscard]] const lumiq::GlyphPtr& xbBoltGlyph();
 // A shopping cart: buy or change a plan.
 [[nodiscard]] const lumiq::GlyphPtr& xbCartGlyph();
-// An arrow entering a door: sign in.
-[[nodiscard]] const lumiq::GlyphPtr& xbLoginGlyph();
 
 } // namespace xbpanel

@@ -7,6 +7,7 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/mine/mine_glyphs.h"
 #include "app/xboard/shell/tabs/nodes/nodes_glyphs.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_rail.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_tab_bar.h"

@@ -13,10 +13,13 @@
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/state.h"
+
+#include <algorithm>
 
 namespace xbpanel {
 namespace {
@@ -36,6 +39,9 @@ constexpr double kFocusCacheExtent = 5000;
 {
     return kind == XbGroupKind::Selector || picksByItself(kind);
 }
+
+// A focus row not built yet gets one jump towards it before the list gives up.
+enum class FocusTry { First, Again };
 
 class XbNodeGroupState final : public toolkit::StateOf<XbNodeGroup> {
 public:
@@ -161,23 +167,53 @@ private:
                                            std::move(row), std::move(key));
     }
 
-    void scheduleFocusScroll()
+    void scheduleFocusScroll(FocusTry attempt = FocusTry::First)
     {
         toolkit::FrameScheduler& frames = context().scheduler();
-        frames.addPostFrameCallback([alive = m_lifetime.watch(), this](toolkit::FrameTime) {
-            if (alive.isAlive())
-                scrollToFocus();
-        });
+        frames.addPostFrameCallback(
+            [alive = m_lifetime.watch(), this, attempt](toolkit::FrameTime) {
+                if (alive.isAlive())
+                    scrollToFocus(attempt);
+            });
         frames.scheduleFrame();
     }
 
-    void scrollToFocus()
+    void scrollToFocus(FocusTry attempt)
     {
-        toolkit::BuildContext* row = m_focusKey.currentContext();
-        if (!isMounted() || !m_scroll.hasClients() || !row)
+        if (!isMounted() || !m_scroll.hasClients())
             return;
-        toolkit::Scrollable::ensureVisible(*row, toolkit::ScrollAlignmentPolicy::Explicit, 0.5,
-                                           XbNodeGroup::kFocusMotion);
+        if (toolkit::BuildContext* row = m_focusKey.currentContext()) {
+            toolkit::Scrollable::ensureVisible(*row, toolkit::ScrollAlignmentPolicy::Explicit, 0.5,
+                                               XbNodeGroup::kFocusMotion);
+            return;
+        }
+        // A row further off than the built extent does not exist yet: jump to where the rows'
+        // average height puts it, then centre it once it is built.
+        if (attempt == FocusTry::Again)
+            return;
+        const std::optional<double> estimate = estimatedFocusOffset();
+        if (!estimate)
+            return;
+        m_scroll.jumpTo(*estimate);
+        scheduleFocusScroll(FocusTry::Again);
+    }
+
+    [[nodiscard]] std::optional<double> estimatedFocusOffset() const
+    {
+        const XbNodeGroupOptions& options = component().options();
+        const std::vector<XbNodeItem>& nodes = options.group.nodes;
+        const auto found = std::ranges::find_if(
+            nodes, [&options](const XbNodeItem& node) { return node.name == options.focusNode; });
+        if (found == nodes.end())
+            return std::nullopt;
+        const int columns = std::max(1, options.columns);
+        const int lines = (int(nodes.size()) + columns - 1) / columns;
+        const int line = int(found - nodes.begin()) / columns;
+        const toolkit::ScrollPosition& position = m_scroll.position();
+        const double content = position.maxScrollExtent() + position.viewportDimension();
+        const double offset =
+            content * line / std::max(1, lines) - position.viewportDimension() / 2;
+        return std::clamp(offset, 0.0, position.maxScrollExtent());
     }
 
     toolkit::ScrollController m_scroll;

@@ -22,6 +22,7 @@
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_row.h"
+#include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 #include "app/xboard/view_models/delay_badge.h"
@@ -154,14 +155,14 @@ protected:
     }
 
     // The shell in a window of `size`, switched to its Nodes tab.
-    void showNodes(QSizeF size)
+    void showNodes(QSizeF size, XbTabBuilder tabs = &xbShellTab)
     {
         m_size = size;
         container.notifier(providers::viewSizeProvider)
             ->setState(common::ViewSize{size.width(), size.height()});
         toolkit::NavigatorOptions root;
-        const toolkit::ComponentPtr shell =
-            std::make_shared<XboardAppShell>(XboardAppShellParts{container, &proxies, &running});
+        const toolkit::ComponentPtr shell = std::make_shared<XboardAppShell>(
+            XboardAppShellParts{container, &proxies, &running, std::move(tabs)});
         root.initialRouteObject =
             std::make_shared<toolkit::PageRoute>([shell](toolkit::BuildContext&) { return shell; });
         view->setContent(std::make_shared<toolkit::Align>(
@@ -326,6 +327,16 @@ private:
     toolkit::GlobalKey m_root;
     toolkit::GlobalKey m_rootNavigator;
 };
+
+// The Home tab as the shell builds it, keeping its way to the Nodes tab for the test.
+XbTabBuilder homeOpening(std::function<void(std::string, std::string)>& open)
+{
+    return [&open](int index, const XbTabInputs& inputs) {
+        if (index == kXbHomeTab)
+            open = inputs.onTapToNodes;
+        return xbShellTab(index, inputs);
+    };
+}
 
 // The shell's rail takes 208 of the window: these give the tab 840 and 839.9.
 constexpr double kRail = 208;
@@ -499,6 +510,71 @@ TEST_F(NodesTabTest, ARefreshHoldsTheNextForAMinuteAndCountsDown)
     settle();
     EXPECT_TRUE(shown(QStringLiteral("刷新节点")));
     EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+TEST_F(NodesTabTest, TheHomeTabsLineOpensTheTabOnItsNodeCentredAtEveryRequest)
+{
+    ASSERT_TRUE(signIn());
+    setGroups({groupOf("Many", models::GroupType::Selector, nodesNamed("n", 1000), "n1"),
+               groupOf("Few", models::GroupType::Selector, {"f1", "f2"}, "f1")});
+    std::function<void(std::string, std::string)> open;
+    showNodes({1280, 720}, homeOpening(open));
+    ASSERT_TRUE(tapText(QStringLiteral("首页")));
+    ASSERT_TRUE(open);
+    const auto centred = [this](const QString& name) {
+        const auto row = shown(name);
+        return row && std::abs(row->bounds.center().y() - 400) < 120;
+    };
+    open("Many", "n700");
+    settle();
+    EXPECT_TRUE(centred(QStringLiteral("n700")));
+    // The same node again, after the list was moved away from it.
+    for (int turn = 0; turn < 8; ++turn)
+        view->wheel({800, 400}, QPoint(0, 1200));
+    settle();
+    ASSERT_FALSE(shown(QStringLiteral("n700")));
+    ASSERT_TRUE(tapText(QStringLiteral("首页")));
+    open("Many", "n700");
+    settle();
+    EXPECT_TRUE(centred(QStringLiteral("n700")));
+}
+
+TEST_F(NodesTabTest, AnEndedGroupTestCoolsEveryGroupsButtonDownForAMinute)
+{
+    ASSERT_TRUE(signIn());
+    showNodes({1280, 720});
+    // The group button's label while it cools down, or none.
+    const auto cooldown = [this]() -> std::optional<test_support::ShownText> {
+        for (const test_support::ShownText& text : test_support::shownTexts(*view))
+            if (text.text.startsWith(QStringLiteral("测延迟 ")))
+                return text;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(tapText(QStringLiteral("Spread")));
+    ASSERT_TRUE(tapText(QStringLiteral("测延迟")));
+    // The nodes lead nowhere: every measurement ends without a figure.
+    test_support::processUntil([&] {
+        view->pump();
+        return cooldown().has_value();
+    });
+    ASSERT_TRUE(cooldown());
+    EXPECT_EQ(cooldown()->text, QStringLiteral("测延迟 60s"));
+    timers.advance(1s);
+    view->pump();
+    EXPECT_EQ(cooldown()->text, QStringLiteral("测延迟 59s"));
+
+    // Another group's button counts down the same minute and says why it does nothing.
+    ASSERT_TRUE(tapText(QStringLiteral("Pick")));
+    ASSERT_TRUE(cooldown());
+    EXPECT_EQ(cooldown()->text, QStringLiteral("测延迟 58s"));
+    view->tap(cooldown()->bounds.center());
+    view->pump();
+    EXPECT_TRUE(
+        shown(QStringLiteral("延迟刚刚测试过，请勿频繁测试，您可以点击单个节点进行测试延迟")));
+    timers.advance(58s);
+    settle();
+    EXPECT_FALSE(cooldown());
+    EXPECT_TRUE(shown(QStringLiteral("测延迟")));
 }
 
 } // namespace
