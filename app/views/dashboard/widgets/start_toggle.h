@@ -2,6 +2,8 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
+#include <QPainterPath>
+
 #include <chrono>
 #include <functional>
 

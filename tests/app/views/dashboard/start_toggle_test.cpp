@@ -1,0 +1,141 @@
+#include "app/views/dashboard/widgets/start_toggle.h"
+
+#include "app/common/network/release_updater.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/providers/actions/common_action.h"
+#include "app/providers/actions/exit_port.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/outbound_ip_probe.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/views/dashboard/widgets/current_outbound.h"
+#include "tests/app/views/dashboard/dashboard_action_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace dashboard {
+namespace {
+
+using dashboard_test::DashboardActionStage;
+using namespace std::chrono_literals;
+using test_support::processUntil;
+
+class NoExit final : public providers::ExitPort {
+public:
+    QCoro::Task<void> requestExit(providers::SaveSettings) override { co_return; }
+};
+
+// The status card over the real start switch: the common action on the running switch of the
+// stage, whose setup action applies the current profile to the stand-in core.
+class StartToggleTest : public DashboardActionStage {
+protected:
+    explicit StartToggleTest(bool withProfile = true)
+    {
+        if (withProfile) {
+            test_support::resultOf(executor.run([](database::Connection& connection) {
+                database::ProfilesDao::upsert(connection, models::Profile::create(3, "Mine"));
+            }));
+            processUntil([&] { return !container.read(providers::profilesProvider).empty(); });
+            container.notifier(providers::currentProfileIdProvider)->setState(3);
+        }
+        container.notifier(providers::screenActionsProvider)
+            ->setState({.setup = &setup, .core = &coreAction, .common = &common});
+    }
+
+    [[nodiscard]] const StartToggleOptions& toggle()
+    {
+        toolkit::Element* found = find<StartToggle>();
+        EXPECT_NE(found, nullptr);
+        return static_cast<const StartToggle&>(found->component()).options();
+    }
+    void tapToggle()
+    {
+        toolkit::Element* found = find<StartToggle>();
+        ASSERT_NE(found, nullptr);
+        view.tap(boundsOf(*found).center());
+        // The tap itself, before the core has answered.
+        view.advance(16ms);
+    }
+
+    NoExit exit;
+    network::ReleaseUpdater releases{
+        {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "me/app"}, "2.0.0", nullptr};
+    providers::CommonAction common{
+        container, global,
+        providers::CommonActionPorts{running, exit, releases, dir.filePath("update")}};
+};
+
+class NoProfileStartToggleTest : public StartToggleTest {
+protected:
+    NoProfileStartToggleTest() : StartToggleTest(false) {}
+};
+
+TEST_F(StartToggleTest, ATapRunsAtOnceAndASecondTapWhileStartingStops)
+{
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {500, 200});
+    ASSERT_TRUE(toggle().enabled);
+    EXPECT_TRUE(shows("Not running"));
+    EXPECT_TRUE(shows("—")) << "no run time while stopped";
+
+    tapToggle();
+    EXPECT_TRUE(container.read(providers::isStartProvider));
+    EXPECT_TRUE(toggle().running);
+    EXPECT_TRUE(shows("Running"));
+    EXPECT_TRUE(shows("00:00:00"));
+
+    tapToggle();
+    EXPECT_FALSE(container.read(providers::isStartProvider));
+    EXPECT_FALSE(toggle().running);
+    EXPECT_TRUE(shows("Not running"));
+}
+
+TEST_F(StartToggleTest, HidingTheAddressShowsStarsAndASuspendedRunShowsNoRunTime)
+{
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""].phase = models::ProbePhase::Fresh;
+    probed.entries[""].value = models::IpInfo{"203.0.113.7", "jp"};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {500, 200});
+    EXPECT_TRUE(shows("203.0.113.7"));
+    EXPECT_TRUE(shows("JP"));
+
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
+        props.hideIp = true;
+        return props;
+    });
+    view.advance(16ms);
+    EXPECT_TRUE(shows("*****"));
+    EXPECT_FALSE(shows("203.0.113.7"));
+
+    tapToggle();
+    container.notifier(providers::currentSSIDProvider)->setState("Cafe");
+    container.notifier(providers::excludeSSIDsProvider)->setState({"Cafe"});
+    view.advance(16ms);
+    EXPECT_TRUE(shows("Suspended…"));
+    EXPECT_TRUE(toggle().suspended);
+    EXPECT_FALSE(shows("00:00:00"));
+}
+
+TEST_F(NoProfileStartToggleTest, WithoutProfilesTheToggleIsDisabled)
+{
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {500, 200});
+    EXPECT_FALSE(toggle().enabled);
+    tapToggle();
+    EXPECT_FALSE(container.read(providers::isStartProvider));
+}
+
+TEST(StartToggleIcon, IsAPlayMarkWhenStoppedAndTwoUprightBarsWhenRunning)
+{
+    const QPainterPath play = StartToggle::playPauseIcon(0);
+    EXPECT_TRUE(play.contains(QPointF(12, 12)));
+    EXPECT_FALSE(play.contains(QPointF(12, 7.5)));
+    const QPainterPath bars = StartToggle::playPauseIcon(1);
+    // Turned a quarter, the bars stand upright either side of the middle.
+    EXPECT_TRUE(bars.contains(QPointF(8, 12)));
+    EXPECT_TRUE(bars.contains(QPointF(16, 12)));
+    EXPECT_FALSE(bars.contains(QPointF(12, 12)));
+}
+
+} // namespace
+} // namespace dashboard
