@@ -12,6 +12,7 @@
 #include "app/providers/screen_actions.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/dashboard/dashboard_view.h"
+#include "app/views/dns_queries/dns_queries_view.h"
 #include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/profiles/profiles_view.h"
@@ -66,6 +67,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
         {models::PageLabel::Logs,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<logs_view::LogsView>(container());
+         }},
+        {models::PageLabel::Dns,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<dns_queries::DnsQueriesView>(container());
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {

@@ -6,6 +6,7 @@
 #include "app/gallery/collection_editor_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
+#include "app/gallery/dns_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/editor_pieces_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
@@ -188,6 +189,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {requestsGroupedScene, kRequestsGroupedSceneSize, takeTheFirstPolls, {}, 0, true}},
         {"connection-detail", {connectionDetailScene, kConnectionDetailSceneSize}},
         {"logs", {logsScene, kLogsSceneSize, {}, {}, 1000}},
+        {"dns", {dnsScene, kDnsSceneSize, {}, {}, 1000}},
         {"record-menus", {recordMenusScene, kRecordMenusSceneSize, openTheRecordMenus}},
         // Once the first frame has reported the window's size and the theme has settled.
         {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},

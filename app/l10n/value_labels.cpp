@@ -21,4 +21,21 @@ std::string ruleTargetLabel(const AppLocalizations& messages, std::string_view t
     return target == "MATCH" ? messages.matchTarget() : std::string(target);
 }
 
+std::string dnsTagText(const AppLocalizations& messages, std::string_view key)
+{
+    if (key == "app")
+        return messages.app();
+    if (key == "rule")
+        return messages.rule();
+    if (key == "direct")
+        return messages.direct();
+    if (key == "proxies")
+        return messages.proxies();
+    if (key == "other")
+        return messages.other();
+    if (key == "cache")
+        return messages.cache();
+    return std::string(key);
+}
+
 } // namespace l10n

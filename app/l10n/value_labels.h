@@ -21,4 +21,8 @@ class AppLocalizations;
 [[nodiscard]] std::string ruleTargetLabel(const AppLocalizations& messages,
                                           std::string_view target);
 
+// The texts a DNS query's tags are worded with, by message key ("app", "rule", "direct",
+// "proxies", "other", "cache"); any other key reads as itself.
+[[nodiscard]] std::string dnsTagText(const AppLocalizations& messages, std::string_view key);
+
 } // namespace l10n

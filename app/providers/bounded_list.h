@@ -6,6 +6,8 @@
 #include "reactive/notifier.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace providers {
 
@@ -28,6 +30,23 @@ public:
 
 protected:
     common::FixedList<T> build(reactive::Ref&) override { return common::FixedList<T>(MaxLength); }
+};
+
+// A bounded list of shared records numbered as they are appended: the number is never handed
+// out twice in a run, so two equal records stay two entries and a paused view can tell where
+// its shown list ends in a newer one.
+template <typename T, std::size_t MaxLength>
+class SequencedBoundedList : public BoundedList<std::shared_ptr<const T>, MaxLength> {
+public:
+    void add(T record)
+    {
+        record.sequence = ++m_appended;
+        BoundedList<std::shared_ptr<const T>, MaxLength>::add(
+            std::make_shared<const T>(std::move(record)));
+    }
+
+private:
+    std::uint64_t m_appended = 0;
 };
 
 } // namespace providers

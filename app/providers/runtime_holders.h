@@ -35,20 +35,9 @@ class CoreStatusState final : public RuntimeValue<models::CoreStatus> {
     // Before start-up seeds "connecting", no core has been asked for.
     models::CoreStatus initial() const override { return models::CoreStatus::Disconnected; }
 };
-// The log lines, oldest first. Each line is shared, so a page holds its window for a pointer a
-// line, and numbered as it is appended.
-class Logs final : public BoundedList<models::LogPtr, common::AppState::kMaxLogs> {
-public:
-    void add(models::Log log)
-    {
-        log.sequence = ++m_appended;
-        BoundedList::add(std::make_shared<const models::Log>(std::move(log)));
-    }
-
-private:
-    std::uint64_t m_appended = 0;
-};
-class DnsQueries final : public BoundedList<models::DnsQuery, kMaxDnsQueries> {};
+// The log lines and DNS queries, oldest first, each shared and numbered as it is appended.
+class Logs final : public SequencedBoundedList<models::Log, common::AppState::kMaxLogs> {};
+class DnsQueries final : public SequencedBoundedList<models::DnsQuery, kMaxDnsQueries> {};
 class Traffics final : public BoundedList<models::Traffic, common::AppState::kMaxTraffics> {};
 class RequestCount final : public RuntimeValue<std::int64_t> {};
 class DnsQueryCount final : public RuntimeValue<std::int64_t> {};

@@ -1,5 +1,6 @@
 #include "app/features/connection/dashboard_columns.h"
 
+#include "app/features/connection/record_column_makers.h"
 #include "app/features/connection/tracker_sort_keys.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/ascii_case.h"
@@ -11,6 +12,10 @@ namespace connection {
 
 namespace {
 
+using columns::fixed;
+using columns::flexible;
+using columns::initiatorKey;
+using columns::number;
 using models::DnsQuery;
 using models::TrackerInfo;
 using widgets::SortDirection;
@@ -18,42 +23,6 @@ using widgets::SortKey;
 
 constexpr double kMidConnections = 620;
 constexpr double kWideConnections = 880;
-
-template <typename T>
-widgets::RecordColumn<T> fixed(std::string id, std::string label, double width,
-                               std::function<SortKey(const T&)> key,
-                               SortDirection first = SortDirection::Ascending, bool end = false)
-{
-    return {{std::move(id), std::move(label), width, 0, end}, std::move(key), first};
-}
-
-template <typename T>
-widgets::RecordColumn<T> flexible(std::string id, std::string label, double flex,
-                                  std::function<SortKey(const T&)> key)
-{
-    return {{std::move(id), std::move(label), std::nullopt, flex, false},
-            std::move(key),
-            SortDirection::Ascending};
-}
-
-// A right-aligned count, largest first on the first tap.
-template <typename T>
-widgets::RecordColumn<T> number(std::string id, std::string label, double width,
-                                std::function<SortKey(const T&)> key)
-{
-    return fixed<T>(std::move(id), std::move(label), width, std::move(key),
-                    SortDirection::Descending, true);
-}
-
-// The initiator's label by the enumeration's order, or "" when the query has none.
-std::function<SortKey(const DnsQuery&)> initiatorKey(const l10n::AppLocalizations& messages)
-{
-    const std::array<std::string, 5> labels{messages.app(), messages.rule(), messages.direct(),
-                                            messages.proxies(), messages.other()};
-    return [labels](const DnsQuery& query) -> SortKey {
-        return query.initiator ? labels[static_cast<std::size_t>(*query.initiator)] : std::string();
-    };
-}
 
 SortKey sourceKey(const TrackerInfo& info)
 {
@@ -139,5 +108,18 @@ connectionColumns(const l10n::AppLocalizations& messages, double width)
     }
     return columns;
 }
+
+namespace columns {
+
+std::function<SortKey(const DnsQuery&)> initiatorKey(const l10n::AppLocalizations& messages)
+{
+    const std::array<std::string, 5> labels{messages.app(), messages.rule(), messages.direct(),
+                                            messages.proxies(), messages.other()};
+    return [labels](const DnsQuery& query) -> SortKey {
+        return query.initiator ? labels[static_cast<std::size_t>(*query.initiator)] : std::string();
+    };
+}
+
+} // namespace columns
 
 } // namespace connection

@@ -7,6 +7,7 @@
 #include "app/models/record_filter/record_filter.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct DnsQuery {
     std::string error;
     std::int64_t delay = 0;
     DateTime time;
+    // Given by the query holder as the query is appended and never handed out twice in a run.
+    // Not part of the query's JSON or text.
+    std::uint64_t sequence = 0;
 
     static constexpr auto fields()
     {
@@ -62,6 +66,9 @@ struct DnsQuery {
     // labels are looked up on every call so that they follow the language.
     [[nodiscard]] std::vector<RecordFilter> filters(const MessageLookup& messages) const;
 };
+
+// Held queries are shared and never changed.
+using DnsQueryPtr = std::shared_ptr<const DnsQuery>;
 
 // The message key of an initiator's label: "app", "rule", "direct", "proxies", "other".
 [[nodiscard]] std::string_view labelKeyOf(DnsQueryInitiator initiator);

@@ -71,9 +71,9 @@ LogList shownLogs(const LogListState& state, LogFilterController& filters,
 {
     const common::SearchQuery search(state.query);
     if (search.isEmpty() && !filters.hasFilters())
-        return state.logs;
+        return state.records;
     std::vector<models::LogPtr> found = common::filterBySearch(
-        *state.logs, search, [](const models::Log& log) { return models::searchTextsOf(log); },
+        *state.records, search, [](const models::Log& log) { return models::searchTextsOf(log); },
         haystacks);
     return std::make_shared<const std::vector<models::LogPtr>>(
         LogFilterController::applied(filters.facets(), filters.state().value().filters, found));
@@ -132,7 +132,8 @@ public:
                                             .onEndReached =
                                                 [&list, &filters, &container] {
                                                     list.showLatest(currentLogs(container));
-                                                    filters.syncOptions(*list.state().value().logs);
+                                                    filters.syncOptions(
+                                                        *list.state().value().records);
                                                 }};
         lumiq::FloatingScrollbarOptions bar{
             .controller = m_scroll.get(), .labelBuilder = [shown](double fraction) {
@@ -246,7 +247,7 @@ private:
     void applyCurrent()
     {
         m_list.update(currentLogs(component().container()));
-        m_filters->syncOptions(*m_list.state().value().logs);
+        m_filters->syncOptions(*m_list.state().value().records);
     }
 
     void scheduleUpdate()

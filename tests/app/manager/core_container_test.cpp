@@ -293,7 +293,7 @@ TEST_F(CoreContainerTest, ConnectionsQueriesGeoAndRouteEventsReachTheirState)
     EXPECT_EQ(container.read(providers::requestCountProvider), 1);
     const auto queries = container.read(providers::dnsQueriesProvider);
     ASSERT_EQ(queries.size(), 1U);
-    EXPECT_EQ(queries[0].domain, "example.org");
+    EXPECT_EQ(queries[0]->domain, "example.org");
     EXPECT_EQ(container.read(providers::dnsQueryCountProvider), 1);
     ASSERT_EQ(resources.geoUpdates.size(), 1U);
     EXPECT_EQ(resources.geoUpdates[0], (models::GeoUpdate{"geoip", false, false, std::nullopt}));

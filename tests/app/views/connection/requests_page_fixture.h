@@ -11,6 +11,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
+#include "app/ui/scaffold/scaffold.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/loaded_messages.h"
@@ -20,6 +21,8 @@
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/view_scope.h"
+
+#include "toolkit/widgets/element.h"
 
 #include "reactive/microtask_queue.h"
 
@@ -73,10 +76,12 @@ requestRecord(int index, const std::string& rule = "Match")
 // core behind a counting handler, on the view's virtual clock.
 class RequestsPage : public ::testing::Test {
 protected:
-    // The stand-in holds `syntheticConnections` open connections from its start.
-    explicit RequestsPage(int syntheticConnections = 3)
-        : standin{{QStringLiteral("OMBREL_STANDIN_SYNTHETIC_CONNECTIONS=") +
-                   QString::number(syntheticConnections)}}
+    // The stand-in holds `syntheticConnections` open connections from its start, and runs with
+    // the further switches ("NAME=value").
+    explicit RequestsPage(int syntheticConnections = 3, QStringList switches = {})
+        : standin{QStringList{QStringLiteral("OMBREL_STANDIN_SYNTHETIC_CONNECTIONS=") +
+                              QString::number(syntheticConnections)} +
+                  switches}
     {}
 
     void TearDown() override
@@ -192,6 +197,21 @@ protected:
         view.pointerUp(found->bounds.center(), toolkit::PointerDeviceKind::Mouse, 0,
                        Qt::RightButton);
         view.advance(400ms);
+    }
+    // The options of the first page frame under the root navigator.
+    [[nodiscard]] const ui::ScaffoldOptions& pageFrame()
+    {
+        const ui::ScaffoldOptions* options = nullptr;
+        std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
+            if (options || !element.componentPtr())
+                return;
+            if (const auto* shown = dynamic_cast<const ui::Scaffold*>(&element.component()))
+                options = &shown->options();
+            element.visitChildren(visit);
+        };
+        visit(*dynamic_cast<toolkit::Element*>(navigatorKey->currentContext()));
+        EXPECT_TRUE(options) << "no page frame is shown";
+        return *options;
     }
     [[nodiscard]] int calls(core::CoreMethod method) { return counting.calls[method]; }
     [[nodiscard]] int listCalls() { return calls(core::CoreMethod::ConnectionList); }

@@ -28,23 +28,23 @@ TEST(LogListController, FollowingReplacesAndFrozenMergesBehindTheShownLines)
 {
     LogListController controller;
     controller.update(lines(1, 3));
-    EXPECT_EQ(sequences(controller.state().value().logs), (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(sequences(controller.state().value().records), (std::vector<std::uint64_t>{1, 2, 3}));
 
     controller.stopFollowing();
     // The source dropped line 1 and gained 4 and 5: line 1 stays, and equal texts stay apart.
     controller.update(lines(2, 5));
-    EXPECT_EQ(sequences(controller.state().value().logs),
+    EXPECT_EQ(sequences(controller.state().value().records),
               (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(controller.state().value().autoScrollToEnd);
 
     // Held lines never pass the bound: the newest are left out until the user comes back.
     controller.update(lines(2, 6000));
-    EXPECT_EQ(controller.state().value().logs->size(), kMaxShownLogs);
-    EXPECT_EQ(controller.state().value().logs->back()->sequence, kMaxShownLogs);
+    EXPECT_EQ(controller.state().value().records->size(), kMaxShownLogs);
+    EXPECT_EQ(controller.state().value().records->back()->sequence, kMaxShownLogs);
 
     controller.showLatest(lines(1001, 6000));
     EXPECT_TRUE(controller.state().value().autoScrollToEnd);
-    EXPECT_EQ(controller.state().value().logs->front()->sequence, 1001u);
+    EXPECT_EQ(controller.state().value().records->front()->sequence, 1001u);
 }
 
 TEST(LogListController, ASearchChangesOnlyTheQuery)
@@ -58,7 +58,7 @@ TEST(LogListController, ASearchChangesOnlyTheQuery)
     controller.update(held);
     EXPECT_EQ(heard, 1) << "the same lines again tell nobody";
     EXPECT_EQ(controller.state().value().query, "dial error");
-    EXPECT_EQ(controller.state().value().logs->size(), 2u);
+    EXPECT_EQ(controller.state().value().records->size(), 2u);
 }
 
 TEST(LogsExport, WritesEveryLineInItsTextFormUnderTheDaysName)

@@ -2,11 +2,7 @@
 
 #include "app/presentation/picker.h"
 #include "app/providers/screen_actions.h"
-#include "app/ui/scaffold/scaffold.h"
 #include "tests/app/views/connection/requests_page_fixture.h"
-
-#include "toolkit/widgets/element.h"
-#include "toolkit/widgets/global_key.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +44,7 @@ protected:
         container.notifier(providers::screenActionsProvider)->setState({.picker = &picker});
     }
 
-    void showLogs() { showPage(std::make_shared<LogsView>(container, pageKey.key())); }
+    void showLogs() { showPage(std::make_shared<LogsView>(container)); }
     void add(const std::string& payload, models::LogLevel level = models::LogLevel::Info)
     {
         container.notifier(providers::logsProvider)
@@ -64,22 +60,9 @@ protected:
         const auto found = find(text);
         return found ? std::optional<double>(found->bounds.top()) : std::nullopt;
     }
-    [[nodiscard]] const ui::ScaffoldOptions& frame()
-    {
-        const ui::ScaffoldOptions* options = nullptr;
-        visitElements(*dynamic_cast<toolkit::Element*>(pageKey.currentContext()),
-                      [&](toolkit::Element& element) {
-                          if (const auto* shown =
-                                  dynamic_cast<const ui::Scaffold*>(&element.component());
-                              shown && !options)
-                              options = &shown->options();
-                      });
-        EXPECT_TRUE(options);
-        return *options;
-    }
     void search(const QString& text)
     {
-        frame().searchState->onSearch(text);
+        pageFrame().searchState->onSearch(text);
         step(400ms);
     }
     // Presses the export button and waits for the save to be offered and, unless cancelled,
@@ -88,7 +71,7 @@ protected:
     {
         const std::size_t offered = fileDialogs->offered.size();
         const std::size_t alerts = presenter->alerts.size();
-        frame().actions.front().onPressed->operator()();
+        pageFrame().actions.front().onPressed->operator()();
         waitFor([&] { return fileDialogs->offered.size() > offered; });
         if (!fileDialogs->cancel)
             waitFor([&] { return presenter->alerts.size() > alerts; });
@@ -99,16 +82,6 @@ protected:
         return !QDir(paths.tempDirPath()).entryList(QDir::Files).isEmpty();
     }
 
-    static void visitElements(toolkit::Element& element,
-                              const std::function<void(toolkit::Element&)>& visit)
-    {
-        element.visitChildren([&visit](toolkit::Element& child) {
-            visit(child);
-            visitElements(child, visit);
-        });
-    }
-
-    toolkit::GlobalKey pageKey;
     std::shared_ptr<SavingDialogs> fileDialogs = std::make_shared<SavingDialogs>();
     presentation::Picker picker{
         {fileDialogs, [this] { return dir.filePath("downloads").toStdString(); }, "ombrel", {}},
