@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/features/form/collection_glyphs.h"
 #include "app/features/form/override_key_edits.h"
+#include "app/features/form/override_quick_edit.h"
+#include "app/features/form/show_quick_edit.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/ui/list_section.h"
@@ -16,6 +19,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/null_status.h"
 
+#include "reactive/spawn.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_components.h"
@@ -24,9 +28,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace views {
+
+// Specs whose entries can also be edited as one YAML text.
+template <typename Spec>
+concept QuickEditableSpec = requires(const typename Spec::Model& model,
+                                     const models::OverrideKeySet<typename Spec::Key>& keys)
+{
+    Spec::toText(model, keys);
+    Spec::parseText(model, std::string_view());
+    Spec::kSchema;
+};
 
 // What an override page is given besides its spec and section.
 template <typename Key>
@@ -85,6 +100,7 @@ public:
         if (flags.isEmpty) {
             ui::ScaffoldOptions frame;
             frame.title = title;
+            frame.actions = quickEditActions(context, words);
             frame.body = std::make_shared<lumiq::NullStatus>(
                 ui::nullStatusIllustration(parts.illustration),
                 lumiq::NullStatusOptions{
@@ -122,6 +138,8 @@ public:
             lumiq::IconButtonData{.glyph = parts.addGlyph,
                                   .onPressed = flags.canAdd ? lumiq::sharedCallback(add) : nullptr,
                                   .tooltip = addText}};
+        for (lumiq::IconButtonData& action : quickEditActions(context, words))
+            actions.push_back(std::move(action));
         return settingsListPage(context, title, std::move(sections), std::move(actions));
     }
 
@@ -146,6 +164,61 @@ private:
         const auto& page = this->component();
         showAddOverrideSheet<Spec, Section>(context, page.container(), page.parts().target,
                                             page.parts().offered, m_alive);
+    }
+    // A profile's entries of a spec that has a text form can be edited as YAML; the overlay's
+    // cannot.
+    std::vector<lumiq::IconButtonData> quickEditActions(toolkit::BuildContext& context,
+                                                        const l10n::AppLocalizations& words)
+    {
+        const auto& parts = this->component().parts();
+        if constexpr (QuickEditableSpec<Spec>) {
+            if (parts.quickEditor &&
+                std::holds_alternative<providers::ProfileOverrideTarget>(parts.target))
+                return {lumiq::IconButtonData{
+                    .glyph = form::quickEditGlyph(),
+                    .onPressed =
+                        lumiq::sharedCallback([this, &context] { openQuickEdit(context); }),
+                    .tooltip = QString::fromStdString(words.quickEdit())}};
+        }
+        (void)context;
+        (void)words;
+        return {};
+    }
+    // The text is made once as the editor opens; leaving it merges the edit into what is stored
+    // then, in one write that happens only when all of it succeeds.
+    void openQuickEdit(toolkit::BuildContext& context)
+    {
+        if constexpr (QuickEditableSpec<Spec>) {
+            const auto& page = this->component();
+            reactive::Container& container = page.container();
+            const providers::OverrideTarget target = page.parts().target;
+            const std::vector<Key> offered = page.parts().offered;
+            const std::string opening = form::overrideOpeningText<Spec>(
+                overrideSelector<Section, form::EntriesOf<Spec>>(
+                    target, [](const auto& entries) { return entries; })
+                    .read(container),
+                offered);
+            form::QuickEdit edit{
+                opening,
+                [&container, target, opening, offered](std::string text) -> QCoro::Task<void> {
+                    providers::updateOverride<Section>(
+                        container, target, [&](const form::EntriesOf<Spec>& stored) {
+                            return form::mergeOverrideQuickEdit<Spec>(stored, opening, text,
+                                                                      offered);
+                        });
+                    co_return;
+                },
+                std::nullopt};
+            const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+            reactive::spawn(
+                form::showQuickEdit(
+                    context, providers::dialogsOf(container), std::move(edit),
+                    form::QuickEditPlacement{QString::fromStdString(Spec::title(words)),
+                                             form::QuickEditLanguage::Yaml, Spec::kSchema},
+                    page.parts().quickEditor),
+                "override quick edit");
+        }
+        (void)context;
     }
     std::string entriesNoun(const l10n::AppLocalizations& words) const
     {

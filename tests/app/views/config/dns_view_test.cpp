@@ -27,6 +27,7 @@
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <QTemporaryDir>
 
@@ -214,6 +215,37 @@ TEST_F(DnsViewTest, TheNetworkPagesTunGroupListsOfferedEntriesAndAddsUntilAllAre
     });
     EXPECT_FALSE(shows("Add override entry"));
     EXPECT_TRUE(shows("Disable ICMP forwarding"));
+}
+
+TEST_F(DnsViewTest, AProfilesQuickEditWritesOnlyAChangedTextAndDropsDeletedKeys)
+{
+    models::Profile profile = models::Profile::create(kProfile, std::string("custom"));
+    profile.type = models::ProfileType::Custom;
+    profile.overrides.dnsOverrideKeys = {DnsOverrideKey::Ipv6, DnsOverrideKey::Listen};
+    profile.overrides.dns.ipv6 = true;
+    profile.overrides.dns.listen = ":1053";
+    test_support::resultOf(
+        executor.run([&](database::Connection& c) { database::ProfilesDao::upsert(c, profile); }));
+    std::vector<form::QuickEditorRequest> requests;
+    show(std::make_shared<DnsView>(
+        container,
+        [&requests](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+            requests.push_back(std::move(request));
+            return std::make_shared<toolkit::Text>("Quick editor");
+        },
+        kProfile));
+    showsEventually("IPv6");
+    view.tap(QPointF(size.width() - 36, 36));
+    settle();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string opening = requests[0].text.toStdString();
+    EXPECT_EQ(opening, "listen: \":1053\"\nipv6: true\n");
+
+    EXPECT_TRUE(test_support::resultOf(requests[0].save(opening)));
+    EXPECT_TRUE(test_support::resultOf(requests[0].save("ipv6: true\n")));
+    const std::optional<models::Profile> stored = storedProfile();
+    EXPECT_EQ(stored->overrides.dnsOverrideKeys, DnsKeys{DnsOverrideKey::Ipv6});
+    EXPECT_EQ(stored->overrides.dns.listen, "");
 }
 
 } // namespace
