@@ -2,11 +2,13 @@
 
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/runtime_holders.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/shell/adapters/xb_core_run_state_provider.h"
+#include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_tab.h"
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
@@ -73,9 +75,25 @@ std::unique_ptr<reactive::Container> sceneContainer(HomeSceneAccount account, Xb
         xbpanel::panelConfigProvider.overrideWithValue(config),
         xbpanel::xbWallClockProvider.overrideWithValue(xbpanel::XbWallClock{&homeSceneNow}),
         xbpanel::xbCoreRunStateProvider.overrideWithValue(runStateOf(state))};
+    // The line in use: a node of the first group, named with its flag.
+    overrides.push_back(providers::selectedMapProvider.overrideWithValue(
+        records::OrderedMap<std::string, std::string>{{"节点选择", "🇭🇰 香港 01"}}));
+    // No lookup leaves the gallery: a signed-in scene knows its exit, a guest's check failed.
+    xbpanel::XbIpStatus exit;
+    if (account == HomeSceneAccount::SignedIn) {
+        exit.ip = "203.0.113.8";
+        exit.countryCode = "AE";
+    } else {
+        exit.failed = true;
+    }
+    overrides.push_back(xbpanel::homeIpStatusProvider.overrideWithValue(exit));
     if (account == HomeSceneAccount::SignedIn)
         overrides.push_back(xbpanel::userProfileProvider.overrideWithValue(homeScenePlan()));
     auto container = std::make_unique<reactive::Container>(std::move(overrides), timers);
+    models::Group group;
+    group.name = "节点选择";
+    group.now = "🇭🇰 香港 01";
+    container->notifier(providers::groupsProvider)->setState({group});
     if (account == HomeSceneAccount::SignedIn)
         container->notifier(xbpanel::authStateProvider)
             ->applyState(xbpanel::AuthState::Authenticated);

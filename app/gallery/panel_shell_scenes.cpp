@@ -4,11 +4,13 @@
 #include "app/gallery/scene_window.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/runtime_holders.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/widgets/xb_account_chip.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
@@ -98,7 +100,11 @@ protected:
         config.brandColor = kSceneBrand;
         std::vector<reactive::Override> overrides{
             xbpanel::panelConfigProvider.overrideWithValue(config),
-            xbpanel::xbWallClockProvider.overrideWithValue(xbpanel::XbWallClock{&sceneNow})};
+            xbpanel::xbWallClockProvider.overrideWithValue(xbpanel::XbWallClock{&sceneNow}),
+            // No exit lookup leaves the gallery: the Home tab's check has failed.
+            xbpanel::homeIpStatusProvider.overrideWithValue(xbpanel::XbIpStatus{.failed = true}),
+            providers::selectedMapProvider.overrideWithValue(
+                records::OrderedMap<std::string, std::string>{})};
         if (component().account() == SceneAccount::SignedIn)
             overrides.push_back(xbpanel::userProfileProvider.overrideWithValue(scenePlan()));
         m_container =

@@ -12,6 +12,7 @@ public:
         : RenderComponent(onlyChild(std::move(child)), std::move(key)), m_data(std::move(data))
     {}
 
+    [[nodiscard]] const SemanticsData& data() const { return m_data; }
     [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
     void updateRenderBox(BuildContext& context, RenderBox& box) const override;
 

@@ -2,15 +2,26 @@
 
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/home_latency.h"
 #include "app/xboard/shell/adapters/xb_connect_guard.h"
+#include "app/xboard/shell/adapters/xb_mode_adapter.h"
 #include "app/xboard/shell/notices/xb_notice_pill.h"
 #include "app/xboard/shell/tabs/home/home_arrangement.h"
+#include "app/xboard/shell/tabs/home/home_glyphs.h"
 #include "app/xboard/shell/tabs/home/home_guest_banner.h"
 #include "app/xboard/shell/tabs/home/home_hero_card.h"
+#include "app/xboard/shell/tabs/home/home_info_card.h"
+#include "app/xboard/shell/tabs/home/home_info_sheets.h"
+#include "app/xboard/shell/tabs/home/home_takeover_options.h"
 #include "app/xboard/shell/tabs/home/home_text.h"
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
+#include "app/xboard/shell/tabs/home/xb_ip_card.h"
+#include "app/xboard/shell/tabs/home/xb_line_card.h"
+#include "app/xboard/shell/tabs/home/xb_mode_segment.h"
 #include "app/xboard/shell/tabs/home/xb_soft_glow.h"
+#include "app/xboard/shell/tabs/home/xb_speed_card.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
@@ -18,9 +29,11 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
+#include "reactive/lifetime_token.h"
 #include "reactive/subscription.h"
 
 #include "toolkit/painting/gradient.h"
+#include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -96,11 +109,20 @@ public:
 protected:
     void initState() override
     {
-        m_subscriptions.push_back(
-            container().listen(authStateProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            }));
+        const auto rebuild = [this](const auto*, const auto&) {
+            if (isMounted())
+                setState();
+        };
+        m_subscriptions.push_back(container().listen(authStateProvider, rebuild));
+        m_subscriptions.push_back(container().listen(homeLatencyProvider, rebuild));
+        // The panel offers no direct mode: an overlay left in it is moved to rule once, after
+        // the first frame shows the tab.
+        toolkit::FrameScheduler& frames = context().scheduler();
+        frames.addPostFrameCallback([this, alive = m_lifetime.watch()](toolkit::FrameTime) {
+            if (alive.isAlive() && isMounted())
+                container().read(xbModeAdapterProvider).normalize(container());
+        });
+        frames.scheduleFrame();
     }
     void dispose() override { m_subscriptions.clear(); }
 
@@ -109,6 +131,11 @@ private:
     [[nodiscard]] bool isGuest() const
     {
         return container().read(authStateProvider) != AuthState::Authenticated;
+    }
+    // A guest sees no latency, even one measured before signing out.
+    [[nodiscard]] std::optional<std::int64_t> latency(bool guest) const
+    {
+        return guest ? std::nullopt : container().read(homeLatencyProvider).delay;
     }
 
     [[nodiscard]] ComponentPtr orb(double size, bool guest, XbOrbLabels labels)
@@ -154,6 +181,18 @@ private:
                 centredText()));
         }
         children.push_back(gap(24));
+        children.push_back(
+            std::make_shared<XbSpeedCard>(container(), latency(guest), XbSpeedForm::Pills));
+        if (!guest) {
+            children.push_back(gap(12));
+            children.push_back(std::make_shared<XbLineCard>(container(), XbLineForm::Mobile,
+                                                            component().parts().onTapToNodes));
+        }
+        children.push_back(gap(16));
+        children.push_back(std::make_shared<XbCard>(
+            std::make_shared<XbModeSegment>(container(), XbModeHeader::Shown, guest,
+                                            [this] { showProxyModeSheet(this->context()); })));
+        children.push_back(std::make_shared<XbIpCard>(container(), XbIpFrame::Card));
         return std::make_shared<toolkit::SingleChildScrollView>(
             toolkit::ScrollableOptions{}, stretchedColumn(std::move(children)),
             toolkit::EdgeInsets{16, 12, 16, 24});
@@ -170,9 +209,13 @@ private:
         toolkit::FlexOptions row;
         row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         content.push_back(toolkit::Flex::row(
-            {toolkit::Flexible::expanded(stretchedColumn({std::make_shared<HomeHeroCard>(
-                                             orb(kDesktopOrb, guest, XbOrbLabels::Below))}),
-                                         56),
+            {toolkit::Flexible::expanded(
+                 stretchedColumn(
+                     {std::make_shared<HomeHeroCard>(orb(kDesktopOrb, guest, XbOrbLabels::Below)),
+                      gap(16),
+                      std::make_shared<XbSpeedCard>(container(), latency(guest),
+                                                    XbSpeedForm::Tiles)}),
+                 56),
              toolkit::ConstrainedBox::sized(kColumnGap, std::nullopt),
              toolkit::Flexible::expanded(stretchedColumn(rightColumn(guest)), 44)},
             row));
@@ -193,9 +236,34 @@ private:
             toolkit::FlexOptions{.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch});
     }
 
-    std::vector<ComponentPtr> rightColumn(bool) { return {}; }
+    std::vector<ComponentPtr> rightColumn(bool guest)
+    {
+        std::vector<ComponentPtr> cards;
+        if (!guest) {
+            cards.push_back(std::make_shared<HomeInfoCard>(
+                homeLanGlyph(), QStringLiteral("当前线路"),
+                std::make_shared<XbLineCard>(container(), XbLineForm::Desktop,
+                                             component().parts().onTapToNodes)));
+            cards.push_back(gap(14));
+        }
+        cards.push_back(std::make_shared<HomeInfoCard>(
+            homeTuneGlyph(), QStringLiteral("代理模式"),
+            std::make_shared<XbModeSegment>(container(), XbModeHeader::Hidden, guest, nullptr),
+            [this] { showProxyModeSheet(this->context()); }));
+        cards.push_back(gap(14));
+        cards.push_back(std::make_shared<HomeInfoCard>(
+            homeGlobeGlyph(), QStringLiteral("出口信息"),
+            std::make_shared<XbIpCard>(container(), XbIpFrame::Bare)));
+        cards.push_back(gap(14));
+        cards.push_back(
+            std::make_shared<HomeInfoCard>(homeLanGlyph(), QStringLiteral("网络接管方式"),
+                                           std::make_shared<HomeTakeoverOptions>(container()),
+                                           [this] { showTakeoverSheet(this->context()); }));
+        return cards;
+    }
 
     std::vector<reactive::Subscription> m_subscriptions;
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

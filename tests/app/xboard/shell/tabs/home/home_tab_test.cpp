@@ -1,8 +1,11 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/settings_holders.h"
+#include "app/xboard/providers/home_latency.h"
+#include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_guest_banner.h"
 #include "app/xboard/shell/tabs/home/home_hero_card.h"
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
@@ -11,8 +14,11 @@
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
+#include "toolkit/widgets/semantics.h"
 
 #include "tests/support/core/standin_proxy_fixture.h"
+
+#include "lumiq_ui/switch.h"
 
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/media_facts.h"
@@ -67,7 +73,10 @@ protected:
     HomeTabTest()
         : ShellFixture({providers::coreHandlerProvider.overrideWithValue(
                             static_cast<core::CoreHandlerInterface*>(&s_standin->log)),
-                        providers::proxiesTabStateProvider.overrideWithValue(homeGroups())},
+                        providers::proxiesTabStateProvider.overrideWithValue(homeGroups()),
+                        providers::selectedMapProvider.overrideWithValue(
+                            records::OrderedMap<std::string, std::string>{}),
+                        homeIpStatusProvider.overrideWithValue(XbIpStatus{.failed = true})},
                        QSizeF(XbNavRail::kWidth + 2400, 720))
     {}
 
@@ -121,6 +130,13 @@ protected:
         ASSERT_EQ(orbs.size(), 1u);
         view->tap(boundsOf(orbs.front().second).center());
         view->pump();
+    }
+    [[nodiscard]] int shownCount(const QString& text)
+    {
+        int count = 0;
+        for (const auto& shown : test_support::shownTexts(*view))
+            count += shown.text == text ? 1 : 0;
+        return count;
     }
     [[nodiscard]] std::optional<XbConnState> ringState()
     {
@@ -300,6 +316,77 @@ TEST_F(HomeTabTest, AStartTheRunningSwitchRefusesToastsAndLeavesTheOrbDisconnect
     ASSERT_TRUE(waitFor(
         [this] { return shows(QStringLiteral("连接失败，请重试；如持续失败，请联系客服。")); }));
     EXPECT_TRUE(shows(QStringLiteral("未连接")));
+}
+
+TEST_F(HomeTabTest, TheCardsShowTheRatesTheLatencyForTheSignedInAndTheLineInUse)
+{
+    bootPanel();
+    showHome(kDesktop);
+    // No traffic sample yet: both rates read zero kilobits.
+    EXPECT_EQ(shownCount(QStringLiteral("0")), 2);
+    EXPECT_EQ(shownCount(QStringLiteral(" Kbps")), 2);
+    // A guest sees no latency, even after a measurement.
+    auto latency = container.notifier(homeLatencyProvider);
+    latency->complete(latency->beginMeasurement(), 412);
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("--")));
+    EXPECT_FALSE(shows(QStringLiteral("当前线路")));
+    EXPECT_TRUE(shows(QStringLiteral("检测失败")));
+
+    ASSERT_TRUE(signIn());
+    settle();
+    latency->complete(latency->beginMeasurement(), 412);
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("103")));
+    EXPECT_TRUE(shows(QStringLiteral("未选择线路")));
+    EXPECT_TRUE(shows(QStringLiteral("连接后自动优选")));
+}
+
+TEST_F(HomeTabTest, EachTakeoverSwitchChangesItsOneFlag)
+{
+    bootPanel();
+    models::NetworkProps network;
+    network.systemProxy = false;
+    network.bypassDomain = {"example.org"};
+    container.notifier(providers::networkSettingProvider)->setState(network);
+    showHome(kDesktop);
+    const auto switches = all<lumiq::Switch>();
+    ASSERT_EQ(switches.size(), 2u);
+    view->tap(boundsOf(switches[0].second).center());
+    settle();
+    models::NetworkProps expected = network;
+    expected.systemProxy = true;
+    EXPECT_EQ(container.read(providers::networkSettingProvider), expected);
+
+    const models::PatchQueltConfig before = container.read(providers::patchQueltConfigProvider);
+    view->tap(boundsOf(all<lumiq::Switch>()[1].second).center());
+    settle();
+    models::PatchQueltConfig tunOn = before;
+    tunOn.tun.enable = true;
+    EXPECT_EQ(container.read(providers::patchQueltConfigProvider), tunOn);
+    EXPECT_EQ(container.read(providers::networkSettingProvider), expected);
+}
+
+TEST_F(HomeTabTest, TheHelpButtonsOpenTheirSheetsWhichKnowingItCloses)
+{
+    bootPanel();
+    showHome(kDesktop);
+    for (const auto& [title, sheet] :
+         {std::pair{QStringLiteral("代理模式说明"), QStringLiteral("两种模式按需切换")},
+          std::pair{QStringLiteral("网络接管方式说明"),
+                    QStringLiteral("两种方式可同时开启，互补接管流量")}}) {
+        SCOPED_TRACE(title.toStdString());
+        toolkit::Element* help = nullptr;
+        for (const auto& [semantics, element] : all<toolkit::Semantics>())
+            if (semantics->data().label == title)
+                help = element;
+        ASSERT_NE(help, nullptr);
+        view->tap(boundsOf(help).center());
+        settle();
+        EXPECT_TRUE(shows(sheet));
+        ASSERT_TRUE(tapText(QStringLiteral("知道了")));
+        EXPECT_FALSE(shows(sheet));
+    }
 }
 
 } // namespace
