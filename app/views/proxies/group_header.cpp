@@ -5,15 +5,20 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
+#include "app/providers/settings_holders.h"
 #include "app/views/proxies/proxies_glyphs.h"
+#include "app/widgets/icons/icon_views.h"
 
 #include "lumiq_ui/card.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/expand_icon.h"
+#include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/l10n.h"
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tonal/tonal_button.h"
 #include "lumiq_ui/tonal/tonal_button_group.h"
@@ -21,8 +26,11 @@
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -36,6 +44,13 @@ constexpr double kHeaderInset = 4;
 constexpr double kSummaryGap = 2;
 constexpr double kActionGap = 6;
 constexpr double kBusySize = 24;
+// Before the name when no icon is drawn.
+constexpr double kHiddenIconGap = 4;
+constexpr double kPlainIconBefore = 2;
+constexpr double kPlainIconAfter = 10;
+constexpr double kFilledIconAfter = 12;
+// Around a filled tile's icon, at a text scale of 1.
+constexpr double kTilePadding = 6;
 constexpr double kSecondaryOpacity = 0.8;
 
 double radiusOf(toolkit::BuildContext& context)
@@ -96,8 +111,14 @@ private:
 
         toolkit::FlexOptions row;
         row.spacing = kActionGap;
-        std::vector<ComponentPtr> content{
-            toolkit::Flexible::expanded(std::make_shared<toolkit::Flex>(summaryColumn, summary))};
+        std::vector<ComponentPtr> content;
+        ComponentPtr names = std::make_shared<toolkit::Flex>(summaryColumn, summary);
+        if (ComponentPtr shown = icon(context))
+            content.push_back(std::move(shown));
+        else
+            names = std::make_shared<toolkit::Padding>(toolkit::EdgeInsets{kHiddenIconGap, 0, 0, 0},
+                                                       std::move(names));
+        content.push_back(toolkit::Flexible::expanded(std::move(names)));
         content.push_back(actions(context));
         content.push_back(std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
             .onPressed = [this] { toggle(); },
@@ -116,6 +137,43 @@ private:
                                                std::move(card)));
     }
 
+    // The group's icon as tall as the header's content, drawn by the page's icon style; none
+    // when the style hides it.
+    ComponentPtr icon(toolkit::BuildContext& context)
+    {
+        const GroupHeader::Options& options = component().options();
+        if (m_iconStyle == models::ProxiesIconStyle::Hidden)
+            return nullptr;
+        // The content row's own gap follows the icon, so each margin after it is less by that.
+        const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+        const double scale = lumiq::halfTextScaleOf(context);
+        const double side = groupHeaderExtent(context) - 2 * (kHeaderPadding + kHeaderInset);
+        ComponentPtr glyph = std::make_shared<widgets::CommonTargetIcon>(
+            QString::fromStdString(options.icon),
+            std::make_shared<widgets::GroupMonogram>(QString::fromStdString(options.groupName)));
+        if (m_iconStyle == models::ProxiesIconStyle::Plain)
+            return std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets{kPlainIconBefore, 0, kPlainIconAfter - kActionGap, 0},
+                std::make_shared<toolkit::IconThemeScope>(
+                    toolkit::IconThemeData{.color = toolkit::Color(scheme.primary), .size = side},
+                    toolkit::ConstrainedBox::sized(side, side, std::move(glyph))));
+        const double inner = side - 2 * kTilePadding * scale;
+        toolkit::ShapeDecoration tile;
+        tile.color = toolkit::Color(lumiq::colorIn(lumiq::raisedSurfaceLevelOf(context), scheme));
+        tile.shape = std::make_shared<toolkit::RoundedSuperellipseBorder>(
+            toolkit::BorderRadius::circular(24 * scale - 10));
+        return std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{0, 0, kFilledIconAfter - kActionGap, 0},
+            toolkit::ConstrainedBox::sized(
+                side, side,
+                std::make_shared<toolkit::DecoratedBox>(
+                    std::move(tile),
+                    std::make_shared<toolkit::Align>(std::make_shared<toolkit::IconThemeScope>(
+                        toolkit::IconThemeData{.color = toolkit::Color(scheme.onSurfaceVariant),
+                                               .size = inner},
+                        toolkit::ConstrainedBox::sized(inner, inner, std::move(glyph)))))));
+    }
+
     ComponentPtr actions(toolkit::BuildContext& context)
     {
         const GroupHeader::Options& options = component().options();
@@ -124,6 +182,8 @@ private:
                 QString::fromStdString(std::string(models::groupTypeName(options.groupType))),
                 secondaryStyle(context), oneLine());
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        if (options.compactActions)
+            return compactActions(words);
         ComponentPtr test;
         if (m_testing) {
             test = std::make_shared<toolkit::Padding>(
@@ -148,6 +208,35 @@ private:
                                       std::move(test)});
     }
 
+    // The two actions as glyph buttons, their names in the tooltips, where the labelled pair
+    // would squeeze the group's name away.
+    ComponentPtr compactActions(const l10n::AppLocalizations& words)
+    {
+        ComponentPtr test;
+        if (m_testing)
+            test = std::make_shared<lumiq::ActivityIndicator>(
+                lumiq::ActivityIndicatorOptions{.size = kBusySize});
+        else
+            test = std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+                .onPressed = [this] { testGroup(); },
+                .icon = std::make_shared<lumiq::GlyphIcon>(delayTestGlyph()),
+                .tooltip = QString::fromStdString(words.delayTest())});
+        toolkit::FlexOptions row;
+        row.mainAxisSize = toolkit::MainAxisSize::Min;
+        return std::make_shared<toolkit::Flex>(
+            row, std::vector<ComponentPtr>{
+                     std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+                         .onPressed =
+                             [this] {
+                                 if (component().options().onScrollToSelected)
+                                     component().options().onScrollToSelected(
+                                         component().options().groupName);
+                             },
+                         .icon = std::make_shared<lumiq::GlyphIcon>(locateGlyph()),
+                         .tooltip = QString::fromStdString(words.scrollToSelected())}),
+                     std::move(test)});
+    }
+
     void toggle()
     {
         if (component().options().onChange)
@@ -170,6 +259,12 @@ private:
         const auto testing = providers::delayTestingGroupsProvider.select(
             [name](const std::set<std::string>& names) { return names.contains(name); });
         const auto selected = providers::selectedProxyNameProvider(name);
+        const auto iconStyle = providers::proxiesStyleSettingProvider.select(
+            [](const models::ProxiesStyleProps& style) { return style.iconStyle; });
+        m_iconStyle = container.read(iconStyle);
+        m_watches.push_back(container.listen(iconStyle, [this](const auto*, const auto& value) {
+            setState([&] { m_iconStyle = value; });
+        }));
         m_testing = container.read(testing);
         m_selected = trimmed(container.read(selected));
         m_watches.push_back(container.listen(testing, [this](const auto*, const bool& value) {
@@ -185,6 +280,7 @@ private:
         return name ? QString::fromStdString(*name).trimmed().toStdString() : std::string();
     }
 
+    models::ProxiesIconStyle m_iconStyle = models::ProxiesIconStyle::Filled;
     bool m_testing = false;
     std::string m_selected;
     std::vector<reactive::Subscription> m_watches;

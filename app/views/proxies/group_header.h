@@ -17,16 +17,20 @@ namespace proxies {
 // so that the list places groups without building them.
 [[nodiscard]] double groupHeaderExtent(toolkit::BuildContext& context);
 
-// The header card of a group in the list layout: the group's name, what it uses and either its
-// type (folded) or its actions (unfolded). A tap asks the list to fold or unfold the group. It
-// watches only its own test and its own choice, so a test or a selection rebuilds this header
-// alone.
+// The header card of a group in the list layout: the group's icon in the page's icon style, its
+// name, what it uses and either its type (folded) or its actions (unfolded). A tap asks the list
+// to fold or unfold the group. It watches only its own test, its own choice and the icon style,
+// so a test or a selection rebuilds this header alone.
 class GroupHeader final : public toolkit::StatefulComponent {
 public:
     struct Options {
         std::string groupName;
         models::GroupType groupType = models::GroupType::Selector;
+        // The group's icon: a data URI or an address; empty shows the group's monogram.
+        std::string icon;
         bool unfolded = false;
+        // The actions as glyph buttons with their names in tooltips, for a narrow lane.
+        bool compactActions = false;
         std::function<void(const std::string&)> onChange;
         std::function<void(const std::string&)> onScrollToSelected;
     };

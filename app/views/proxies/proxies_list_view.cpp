@@ -45,6 +45,8 @@ using toolkit::ComponentPtr;
 constexpr double kSidePadding = 16;
 constexpr double kBottomPadding = 16;
 constexpr auto kScrollToSelected = 300ms;
+// What a header needs for its icon, a short name and both labelled actions.
+constexpr double kLabelledActionsWidth = 480;
 
 ComponentPtr gap(double height)
 {
@@ -212,7 +214,9 @@ private:
             GroupHeader::Options{
                 .groupName = group.name(),
                 .groupType = group.group().type,
+                .icon = group.group().icon,
                 .unfolded = isUnfolded(group.name()),
+                .compactActions = m_geometry.laneInnerWidth < kLabelledActionsWidth,
                 .onChange = [this](const std::string& name) { toggle(name); },
                 .onScrollToSelected = [this](const std::string& name) { scrollToSelected(name); }},
             toolkit::Key::value(group.name()));

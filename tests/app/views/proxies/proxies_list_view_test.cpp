@@ -13,6 +13,7 @@
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
+#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/tonal/tonal_button.h"
@@ -376,6 +377,45 @@ TEST_F(ProxiesListViewTest, InTheDashboardsSheetThePageHasNoStyleMenu)
     const auto& frame = static_cast<const ui::Scaffold&>(find<ui::Scaffold>()->component());
     EXPECT_TRUE(frame.options().menuItems.empty());
     EXPECT_TRUE(frame.options().searchState) << "the search stays";
+}
+
+TEST_F(ProxiesListViewTest, TheIconStyleSetsWhatPrecedesTheGroupsName)
+{
+    showList({groupOf("Seven", 7)});
+    const double side = boundsOf(*headerOf("Seven")).height() - 2 * (4 + 6);
+    struct Case {
+        const char* name;
+        models::ProxiesIconStyle style;
+        double nameInset;
+    };
+    // Past the header's inset and padding: a gap, or the icon with its margins.
+    const Case cases[] = {
+        {"hidden", models::ProxiesIconStyle::Hidden, 4 + 6 + 4},
+        {"plain", models::ProxiesIconStyle::Plain, 4 + 6 + 2 + side + 10},
+        {"filled", models::ProxiesIconStyle::Filled, 4 + 6 + side + 12},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        container.notifier(providers::proxiesStyleSettingProvider)
+            ->update([&](models::ProxiesStyleProps style) {
+                style.iconStyle = row.style;
+                return style;
+            });
+        view.advance(100ms);
+        EXPECT_NEAR(boundsOf(*nameOf("Seven")).left() - boundsOf(*headerOf("Seven")).left(),
+                    row.nameInset, 0.5);
+    }
+}
+
+TEST_F(ProxiesListViewTest, ANarrowLaneGivesTheActionsAsGlyphsWithTheirNamesInTooltips)
+{
+    unfold({"Seven"});
+    showList({groupOf("Seven", 7)}, {400, 600});
+    EXPECT_FALSE(shows("Delay test"));
+    EXPECT_NE(find<lumiq::IconButton>([](const lumiq::IconButton& button) {
+                  return button.options().tooltip == QString("Delay test");
+              }),
+              nullptr);
 }
 
 TEST_F(ProxiesListViewTest, InRuleModeAGroupWithoutAHiddenFlagIsLeftOut)
