@@ -1,0 +1,348 @@
+#include "app/gallery/custom_proxies_scenes.h"
+
+#include "app/core/core_handler_interface.h"
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/custom_proxies_dao.h"
+#include "app/features/form/form_page.h"
+#include "app/gallery/scene_window.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/profiles/custom/proxies/custom_proxies_view.h"
+#include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
+
+#include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/keyed_subtree.h"
+
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "reactive/post.h"
+#include "reactive/spawn.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateful_component.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui::gallery {
+namespace {
+
+using namespace std::chrono_literals;
+using records::Json;
+using toolkit::ComponentPtr;
+
+constexpr QSizeF kWide(1280, 720);
+constexpr QSizeF kNarrow(600, 720);
+
+// The scene's proxies; the core refuses the one named "broken-trojan".
+Json sceneProxies()
+{
+    return Json::array({
+        {{"name", "🇭🇰 Hong Kong 01"},
+         {"type", "ss"},
+         {"server", "hk1.example.net"},
+         {"port", 8388}},
+        {{"name", "🇭🇰 Hong Kong 02"},
+         {"type", "vmess"},
+         {"server", "hk2.example.net"},
+         {"port", 443}},
+        {{"name", "🇯🇵 Tokyo"}, {"type", "vless"}, {"server", "jp.example.net"}, {"port", 443}},
+        {{"name", "broken-trojan"},
+         {"type", "trojan"},
+         {"server", "tr.example.net"},
+         {"port", 443}},
+        {{"name", ""}, {"type", "socks5"}, {"server", "10.0.0.2"}, {"port", 1080}},
+        {{"name", "Home WireGuard"}, {"type", "wireguard"}, {"server", "vpn.example.org"}},
+        {{"name", "mesh"}, {"type", "easytier"}},
+    });
+}
+
+// A core that reads every definition but the broken one.
+class SceneProxyCore final : public core::CoreHandlerInterface {
+public:
+    QCoro::Task<Json> invoke(core::CoreMethod method, Json arguments,
+                             std::optional<reactive::Milliseconds>) override
+    {
+        Json answer = Json::array();
+        if (method != core::CoreMethod::ProxyValidate)
+            co_return answer;
+        const Json& proxies = arguments["proxies"];
+        for (std::size_t at = 0; at < proxies.size(); ++at)
+            if (proxies[at].value("name", "") == "broken-trojan")
+                answer.push_back({{"index", at}, {"message", "unknown cipher: chacha21"}});
+        co_return answer;
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+};
+
+// One window's state: a database in memory holding the proxies, its stores and the container.
+struct ProxiesWorld {
+    explicit ProxiesWorld(Json proxies)
+        : executor([proxies = std::move(proxies)] {
+              auto connection = database::Connection::open(":memory:");
+              database::createSchema(*connection);
+              std::int64_t id = 0;
+              for (const Json& proxy : proxies) {
+                  ++id;
+                  database::CustomProxiesDao::addProxy(*connection,
+                                                       models::CustomProxy::create(proxy, id),
+                                                       "a" + std::string(1, char('0' + id)));
+              }
+              return connection;
+          }),
+          feeds(executor, database::logOptimisticFailure), container(overrides())
+    {}
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        return all;
+    }
+
+    SceneProxyCore core;
+    database::Executor executor;
+    providers::DatabaseStoreFeeds feeds;
+    reactive::Container container;
+};
+
+ProxiesWorld& listWorld(bool empty)
+{
+    static ProxiesWorld populated(sceneProxies());
+    static ProxiesWorld none(Json::array());
+    return empty ? none : populated;
+}
+
+std::array<toolkit::GlobalKey, 4>& sceneWindows()
+{
+    static std::array<toolkit::GlobalKey, 4> windows;
+    return windows;
+}
+
+ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey key)
+{
+    return std::make_shared<lumiq::KeyedSubtree>(
+        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                       .size = size,
+                       .home = std::make_shared<custom_proxies::CustomProxiesView>(
+                           world.container,
+                           [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
+}
+
+// Runs what the database threads and the queued continuations send back until nothing is
+// left to arrive.
+void letTheWorkArrive()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    while (elapsed.elapsed() < 20'000) {
+        QCoreApplication::sendPostedEvents();
+        dispatcher->processEvents(QEventLoop::AllEvents);
+        const bool queued = reactive::MicrotaskQueue::main().pendingCount() > 0;
+        reactive::MicrotaskQueue::main().drain();
+        if (!queued && reactive::pendingWork() == 0)
+            return;
+        QThread::yieldCurrentThread();
+    }
+}
+
+void visitBelow(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
+{
+    at.visitChildren([&each](toolkit::Element& child) {
+        each(child);
+        visitBelow(child, each);
+    });
+}
+
+template <typename S>
+S* stateBelow(toolkit::Element& at)
+{
+    S* found = nullptr;
+    visitBelow(at, [&found](toolkit::Element& child) {
+        if (auto* stateful = dynamic_cast<toolkit::StatefulElement*>(&child); stateful && !found)
+            found = dynamic_cast<S*>(&stateful->state());
+    });
+    return found;
+}
+
+std::vector<QPointF> checkboxesBelow(toolkit::Element& at)
+{
+    std::vector<QPointF> boxes;
+    visitBelow(at, [&boxes](toolkit::Element& child) {
+        if (!dynamic_cast<const lumiq::Checkbox*>(&child.component()))
+            return;
+        if (auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject()))
+            boxes.push_back(
+                box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
+    });
+    return boxes;
+}
+
+toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+{
+    return dynamic_cast<toolkit::Element*>(key.currentContext());
+}
+
+// The editors' windows, each opening one proxy of the populated list, or a new one.
+struct EditorWindow {
+    QSizeF size;
+    std::optional<std::int64_t> proxy;
+};
+constexpr std::array<EditorWindow, 4> kEditorWindows{
+    {{kWide, std::nullopt}, {kNarrow, 2}, {kNarrow, 7}, {kNarrow, std::nullopt}}};
+
+std::array<toolkit::GlobalKey, 4>& editorWindows()
+{
+    static std::array<toolkit::GlobalKey, 4> windows;
+    return windows;
+}
+
+std::array<toolkit::BuildContext*, 4>& editorHomes()
+{
+    static std::array<toolkit::BuildContext*, 4> homes{};
+    return homes;
+}
+
+// A window's first page, which only names where the editor opens from.
+class EditorHome final : public toolkit::StatefulComponent {
+public:
+    explicit EditorHome(std::size_t index) : m_index(index) {}
+
+    [[nodiscard]] std::size_t index() const { return m_index; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    std::size_t m_index;
+};
+
+class EditorHomeState final : public toolkit::StateOf<EditorHome> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        editorHomes()[component().index()] = &context;
+        return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+    }
+    void dispose() override { editorHomes()[component().index()] = nullptr; }
+};
+
+std::unique_ptr<toolkit::State> EditorHome::createState() const
+{
+    return std::make_unique<EditorHomeState>();
+}
+
+} // namespace
+
+ComponentPtr customProxiesScene()
+{
+    for (toolkit::GlobalKey& key : sceneWindows())
+        key = toolkit::GlobalKey();
+    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    return sceneWindowRow({proxiesWindow(kWide, listWorld(false), windows[0]),
+                           proxiesWindow(kNarrow, listWorld(false), windows[1]),
+                           proxiesWindow(kNarrow, listWorld(false), windows[2]),
+                           proxiesWindow(kNarrow, listWorld(true), windows[3])},
+                          kCustomProxiesSceneGap);
+}
+
+void selectAndSearchTheProxies(toolkit::HeadlessView& view)
+{
+    view.pump();
+    letTheWorkArrive();
+    view.advance(500ms);
+    letTheWorkArrive();
+    view.advance(500ms);
+    if (toolkit::Element* selecting = windowElement(sceneWindows()[1])) {
+        const std::vector<QPointF> boxes = checkboxesBelow(*selecting);
+        for (std::size_t at : {1u, 3u})
+            if (at < boxes.size()) {
+                view.tap(boxes[at]);
+                view.advance(100ms);
+            }
+    }
+    if (toolkit::Element* searching = windowElement(sceneWindows()[2]))
+        if (auto* frame = stateBelow<ScaffoldState>(*searching)) {
+            frame->handleToSearch();
+            view.advance(600ms);
+            view.inputMethod({}, "hong");
+        }
+    view.mouseLeave();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
+}
+
+ComponentPtr proxyEditorScene()
+{
+    std::vector<ComponentPtr> windows;
+    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
+        editorWindows()[at] = toolkit::GlobalKey();
+        windows.push_back(std::make_shared<lumiq::KeyedSubtree>(
+            editorWindows()[at].key(),
+            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                .size = kEditorWindows[at].size, .home = std::make_shared<EditorHome>(at)})));
+    }
+    return sceneWindowRow(std::move(windows), kCustomProxiesSceneGap);
+}
+
+void openTheProxyEditors(toolkit::HeadlessView& view)
+{
+    view.pump();
+    ProxiesWorld& world = listWorld(false);
+    letTheWorkArrive();
+    const providers::CustomProxies stored = world.feeds.customProxies().currentOrEmpty();
+    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
+        toolkit::BuildContext* home = editorHomes()[at];
+        if (!home)
+            continue;
+        std::optional<models::CustomProxy> proxy;
+        for (const models::CustomProxy& candidate : stored)
+            if (kEditorWindows[at].proxy == candidate.id)
+                proxy = candidate;
+        reactive::spawn(custom_proxies::openProxyEditor(*home, world.container, proxy),
+                        "proxy editor scene");
+    }
+    view.advance(1000ms);
+    letTheWorkArrive();
+    // The last window's new proxy is saved with its name still empty.
+    if (toolkit::Element* refused = windowElement(editorWindows().back())) {
+        const form::FormPage* page = nullptr;
+        visitBelow(*refused, [&page](toolkit::Element& child) {
+            if (const auto* found = dynamic_cast<const form::FormPage*>(&child.component()))
+                page = found;
+        });
+        if (page)
+            page->options().onSubmit();
+    }
+    letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
+}
+
+} // namespace ui::gallery
