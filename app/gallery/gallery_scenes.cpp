@@ -47,6 +47,7 @@
 #include "app/gallery/start_frame_scenes.h"
 #include "app/gallery/startup_screen_scenes.h"
 #include "app/gallery/theme_scenes.h"
+#include "app/gallery/tutorial_scenes.h"
 #include "app/gallery/update_dialog_scenes.h"
 #include "app/gallery/welcome_scenes.h"
 #include "app/gallery/widget_scenes.h"
@@ -342,6 +343,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"about-narrow", {[] { return aboutScene(kAboutNarrowSceneSize); }, kAboutNarrowSceneSize}},
         {"panel-settings", {panelSettingsScene, kPanelSettingsSceneSize}},
         {"panel-mine", {panelMineGuestScene, kPanelMineSceneSize}},
+        {"tutorials", {tutorialsScene, kTutorialsSceneSize}},
+        {"tutorials-status", {tutorialStatusScene, kTutorialStatusSceneSize}},
         {"panel-mine-account", {panelMineAccountScene, kPanelMineSceneSize}},
         {"panel-mine-error", {panelMineErrorScene, kPanelMineSceneSize}},
         // The skeleton keeps sweeping.

@@ -99,7 +99,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"update"},
           {"support_chat"}}},
         {"app/xboard/pages",
-         {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}, {"settings"}}},
+         {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}, {"settings"}, {"tutorials"}}},
         {"app/xboard/shell",
          {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"widgets"}, {".", "tabs"}}},
         // The tabs read what the shell hands them, and the shell builds the tabs.

@@ -6,6 +6,7 @@
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
+#include "app/xboard/pages/tutorials/tutorial_list_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/xb_update_providers.h"
@@ -348,7 +349,8 @@ ComponentPtr XbMineSettingsSection::build(toolkit::BuildContext& context) const
                 xbRedeemGlyph(), QStringLiteral("邀请返佣"),
                 [&container] { return std::make_shared<InviteCommissionPage>(container); },
                 options.guest ? nullptr : std::make_shared<XbRebateBadge>(container)),
-            accountRow(xbMenuBookGlyph(), QStringLiteral("使用教程"), {}, {}),
+            accountRow(xbMenuBookGlyph(), QStringLiteral("使用教程"),
+                       [&container] { return std::make_shared<TutorialListPage>(container); }, {}),
         };
         parts.push_back(std::make_shared<XbGroupLabel>(QStringLiteral("账户")));
         parts.push_back(std::make_shared<XbListCard>(std::move(rows)));

@@ -1,0 +1,201 @@
+#include "app/xboard/pages/tutorials/tutorial_detail_page.h"
+
+#include "app/xboard/pages/invite/holder_page.h"
+#include "app/xboard/pages/invite/invite_glyphs.h"
+#include "app/xboard/pages/tutorials/tutorial_glyphs.h"
+#include "app/xboard/pages/tutorials/tutorial_html_fallback.h"
+#include "app/xboard/pages/tutorials/tutorial_link_policy.h"
+#include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/util/tutorial_document.h"
+#include "app/xboard/widgets/panel_text.h"
+#include "app/xboard/widgets/xb_async_view.h"
+#include "app/xboard/widgets/xb_brand_color.h"
+#include "app/xboard/widgets/xb_brand_scaffold.h"
+#include "app/xboard/widgets/xb_empty_state.h"
+#include "app/xboard/widgets/xb_feedback_glyphs.h"
+#include "app/xboard/widgets/xb_page_push.h"
+
+#include "app/presentation/manual_download.h"
+
+#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/theme.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+
+#include "toolkit/widgets/layout_components.h"
+
+#include <variant>
+
+namespace xbpanel {
+namespace {
+
+using toolkit::ComponentPtr;
+
+// Only makes relative references resolvable; nothing is ever fetched from it.
+constexpr char kPlaceholderBase[] = "https://tutorials.example.invalid/";
+
+QCoro::Task<void> guideOpened(std::function<QCoro::Task<void>(long long)> open, long long id)
+{
+    co_await open(id);
+}
+
+ComponentPtr fallbackReader(toolkit::BuildContext&, const TutorialReaderContent& content)
+{
+    const std::function<QCoro::Task<void>(long long)> open = content.onOpenTutorial;
+    const QUrl base = content.baseUri;
+    return std::make_shared<TutorialHtmlFallback>(
+        content.html, base.toString(),
+        [open, base](const QString& address) {
+            const TutorialLink link = tutorialLinkOf(address, base);
+            if (const auto* guide = std::get_if<TutorialLinkGuide>(&link))
+                reactive::spawn(guideOpened(open, guide->id), "tutorial guide link");
+            else if (const auto* external = std::get_if<TutorialLinkExternal>(&link))
+                (void)presentation::openInBrowser(external->target);
+        },
+        presentation::setClipboardText);
+}
+
+class TutorialDetailPageState final : public toolkit::StateOf<TutorialDetailPage> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        reactive::Container& container = component().container();
+        const long long id = component().tutorialId();
+        XbBrandScaffoldOptions frame{.title = QStringLiteral("教程详情"),
+                                     .maxWidth = TutorialDetailPage::kMaxWidth};
+        if (container.read(authStateProvider) != AuthState::Authenticated) {
+            frame.body = std::make_shared<XbEmptyState>(xbLockGlyph(), QStringLiteral("请先登录"),
+                                                        QStringLiteral("登录后查看使用教程。"));
+            return std::make_shared<XbBrandScaffold>(std::move(frame));
+        }
+        const reactive::AsyncValue<XbTutorialDetail> detail =
+            container.read(tutorialDetailProvider(id));
+        frame.actions.push_back(std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
+            .onPressed = detail.isLoading() ? std::function<void()>() : [this] { reload(); },
+            .icon = std::make_shared<lumiq::GlyphIcon>(xbRefreshGlyph()),
+            .tooltip = QStringLiteral("刷新教程")}));
+        XbAsyncViewOptions body;
+        body.loading = detail.isLoading() && !detail.data();
+        if (detail.hasError() && !detail.isLoading())
+            body.loadError = heldFailureOf(detail.error());
+        body.errorText = QStringLiteral("加载教程失败");
+        body.onRetry = [this] { reload(); };
+        body.builder = [this, detail](toolkit::BuildContext& context) -> ComponentPtr {
+            return detail.data() ? reader(context, *detail.data())
+                                 : toolkit::ConstrainedBox::sized(0, 0);
+        };
+        frame.body = std::make_shared<XbAsyncView>(std::move(body));
+        return std::make_shared<XbBrandScaffold>(std::move(frame));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        m_auth = container.listen(authStateProvider, [this](const auto*, const auto&) {
+            follow();
+            if (isMounted())
+                setState();
+        });
+        follow();
+    }
+    void dispose() override
+    {
+        m_detail = {};
+        m_auth = {};
+    }
+
+private:
+    void follow()
+    {
+        reactive::Container& container = component().container();
+        if (container.read(authStateProvider) != AuthState::Authenticated) {
+            m_detail = {};
+            return;
+        }
+        if (m_detail.isOpen())
+            return;
+        m_detail = container.listen(tutorialDetailProvider(component().tutorialId()),
+                                    [this](const auto*, const auto&) {
+                                        if (isMounted())
+                                            setState();
+                                    });
+    }
+
+    void reload()
+    {
+        component().container().invalidate(tutorialDetailProvider(component().tutorialId()));
+    }
+
+    ComponentPtr reader(toolkit::BuildContext& context, const XbTutorialDetail& detail)
+    {
+        if (QString::fromStdString(detail.html).trimmed().isEmpty())
+            return std::make_shared<XbEmptyState>(xbBookGlyph(), QStringLiteral("教程暂无内容"),
+                                                  QStringLiteral("请稍后刷新重试。"));
+        reactive::Container& container = component().container();
+        const QUrl base =
+            TutorialDetailPage::resourceBaseOf(detail.baseUrl, container.read(apiEndpointProvider));
+        const long long revision = container.notifier(authStateProvider)->sessionRevision();
+        const bool dark = lumiq::colorSchemeOf(context).isDark();
+        TutorialReaderContent content;
+        content.html = buildTutorialDocument(QString::fromStdString(detail.html), dark, base);
+        content.baseUri = base;
+        content.tutorialId = detail.id;
+        content.onOpenTutorial = [this, alive = m_lifetime.watch(),
+                                  revision](long long id) -> QCoro::Task<void> {
+            return openGuide(alive, revision, id);
+        };
+        return (*container.read(tutorialReaderBuilderProvider))(context, content);
+    }
+
+    QCoro::Task<void> openGuide(reactive::LifetimeToken::Watch alive, long long revision,
+                                long long id)
+    {
+        if (!alive.isAlive() || !isMounted())
+            co_return;
+        reactive::Container& container = component().container();
+        if (container.read(authStateProvider) != AuthState::Authenticated ||
+            container.notifier(authStateProvider)->sessionRevision() != revision)
+            co_return;
+        QCoro::Task<toolkit::RouteResult> pushed =
+            pushXbPage(context(), std::make_shared<TutorialDetailPage>(container, id),
+                       xbBrandColor(context()));
+        (void)co_await pushed;
+    }
+
+    reactive::Subscription m_auth;
+    reactive::Subscription m_detail;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+const reactive::Provider<std::shared_ptr<const TutorialReaderBuilder>>
+    tutorialReaderBuilderProvider{[](reactive::Ref&) {
+                                      return std::make_shared<const TutorialReaderBuilder>(
+                                          &fallbackReader);
+                                  },
+                                  reactive::Lifetime::Kept};
+
+QUrl TutorialDetailPage::resourceBaseOf(const std::optional<std::string>& own,
+                                        const std::string& apiEndpoint)
+{
+    if (own)
+        if (const std::optional<std::string> usable = normalizeResourceBase(*own))
+            return QUrl(QString::fromStdString(*usable));
+    if (const std::optional<std::string> usable = normalizeResourceBase(apiEndpoint))
+        return QUrl(QString::fromStdString(*usable));
+    return QUrl(QString::fromUtf8(kPlaceholderBase));
+}
+
+std::unique_ptr<toolkit::State> TutorialDetailPage::createState() const
+{
+    return std::make_unique<TutorialDetailPageState>();
+}
+
+} // namespace xbpanel
