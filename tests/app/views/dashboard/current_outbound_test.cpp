@@ -1,10 +1,14 @@
 #include "app/views/dashboard/widgets/current_outbound.h"
 
+#include "app/providers/outbound_ip_probe.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/views/dashboard/probe_start_hold.h"
 #include "app/views/dashboard/widgets/country_badge.h"
 #include "app/views/dashboard/widgets/start_toggle.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
+
+#include "lumiq_ui/skeleton.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,39 @@ TEST_F(ProbeStartHoldTest, DisposingCancelsTheHold)
     const int before = rebuilds;
     view.advance(6s);
     EXPECT_EQ(rebuilds, before);
+}
+
+// The card with the exit address probe's answers set by the test: a failed look-up arrives
+// when the test says.
+class FailingExitTest : public ProbeStartHoldTest {
+protected:
+    void failLookUp()
+    {
+        providers::RoutedProbeState<std::string, models::IpInfo> probed;
+        probed.entries[""].phase = models::ProbePhase::Failed;
+        container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+        view.advance(16ms);
+    }
+    [[nodiscard]] bool showsFailure()
+    {
+        return shows("Check failed") && shows("Tap the icon to retry");
+    }
+};
+
+TEST_F(FailingExitTest, AFailureWithinFiveSecondsOfProxiedLooksLikeProbing)
+{
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {400, 200});
+    failLookUp();
+    EXPECT_TRUE(showsFailure()) << "without a start, a failure shows at once";
+
+    setProxied(true);
+    view.advance(3s);
+    failLookUp();
+    EXPECT_FALSE(showsFailure());
+    EXPECT_NE(find<lumiq::SkeletonText>(), nullptr);
+
+    view.advance(2100ms);
+    EXPECT_TRUE(showsFailure()) << "the end of the hold shows the failure without a new answer";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/models/settings/config.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/store_action.h"
 #include "app/settings/stored_password.h"
@@ -124,6 +125,7 @@ private:
         std::vector<reactive::Override> all = providers::buildConfigOverrides(file.load(), true);
         all.push_back(dialogsOverride());
         all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+        all.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
         return all;
     }
     static void visit(toolkit::Element& element, const std::function<void(toolkit::Element&)>& each)
@@ -134,7 +136,19 @@ private:
         });
     }
 
+    // A data folder without profiles.
+    class NoProfiles final : public providers::StoreFeed<providers::Profiles> {
+    public:
+        std::optional<providers::Profiles> current() const override
+        {
+            return providers::Profiles{};
+        }
+        std::exception_ptr error() const override { return nullptr; }
+        void subscribe(QObject*, std::function<void()>) override {}
+    };
+
     bool m_written;
+    NoProfiles m_profiles;
 
 protected:
     toolkit::HeadlessView view{{400, 400}};
