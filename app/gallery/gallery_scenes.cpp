@@ -178,6 +178,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"profiles", {profilesScene, kProfilesSceneSize, settleProfiles, {}, 0, true}},
         {"profile-menu", {profileMenuScene, kProfilesSceneSize, openAProfileMenu, {}, 0, true}},
         {"add-menu", {addMenuScene, kProfilesSceneSize, openTheAddMenu, {}, 0, true}},
+        {"order-sheet", {orderSheetScene, kProfilesSceneSize, openTheOrderSheets, {}, 0, true}},
+        {"rename-dialog",
+         {renameDialogScene, kProfilesSceneSize, openTheRenameDialog, {}, 0, true}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},
         // The running feeds keep polling once their first answers are in.

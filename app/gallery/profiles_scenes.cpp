@@ -159,6 +159,19 @@ std::optional<QPointF> centreOfText(toolkit::RenderObject& at, const QString& te
     return found;
 }
 
+// Where the view lays out each control announcing `tooltip`, in tree order.
+void centresOfTooltip(toolkit::RenderObject& at, const QString& tooltip,
+                      std::vector<QPointF>& found)
+{
+    if (const toolkit::SemanticsData* data = at.semantics();
+        data && data->tooltip == tooltip && dynamic_cast<toolkit::RenderBox*>(&at))
+        found.push_back(at.transformTo(nullptr)
+                            .mapRect(QRectF(QPointF(), static_cast<toolkit::RenderBox&>(at).size()))
+                            .center());
+    at.visitChildren(
+        [&](toolkit::RenderObject& child) { centresOfTooltip(child, tooltip, found); });
+}
+
 } // namespace
 
 ComponentPtr profilesScene()
@@ -172,6 +185,16 @@ ComponentPtr profileMenuScene()
 }
 
 ComponentPtr addMenuScene()
+{
+    return profilesWindows();
+}
+
+ComponentPtr orderSheetScene()
+{
+    return profilesWindows();
+}
+
+ComponentPtr renameDialogScene()
 {
     return profilesWindows();
 }
@@ -210,6 +233,29 @@ void openTheAddMenu(toolkit::HeadlessView& view)
     // The narrow window's floating button, 16 in from its corner.
     view.tap({16 + 1280 + 16 + 600 - 16 - 20, 16 + 720 - 16 - 20});
     view.advance(std::chrono::milliseconds(500));
+}
+
+void openTheOrderSheets(toolkit::HeadlessView& view)
+{
+    settleProfiles(view);
+    std::vector<QPointF> sorts;
+    centresOfTooltip(view.root().renderView(), "Sort profiles", sorts);
+    for (const QPointF& sort : sorts)
+        view.tap(sort);
+    view.advance(std::chrono::milliseconds(800));
+}
+
+void openTheRenameDialog(toolkit::HeadlessView& view)
+{
+    settleProfiles(view);
+    if (const auto custom = centreOfText(view.root().renderView(), "Hand-made")) {
+        view.pointerDown(*custom, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+        view.pointerUp(*custom, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    }
+    view.advance(std::chrono::milliseconds(500));
+    if (const auto rename = centreOfText(view.root().renderView(), "Rename"))
+        view.tap(*rename);
+    view.advance(std::chrono::milliseconds(600));
 }
 
 } // namespace ui::gallery

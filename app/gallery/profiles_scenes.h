@@ -17,11 +17,17 @@ namespace ui::gallery {
 [[nodiscard]] toolkit::ComponentPtr profileMenuScene();
 // The narrow page with the add-profile menu open over its floating button.
 [[nodiscard]] toolkit::ComponentPtr addMenuScene();
+// Both pages with the order sheet open over them.
+[[nodiscard]] toolkit::ComponentPtr orderSheetScene();
+// The wide page asking for a new name of the custom profile.
+[[nodiscard]] toolkit::ComponentPtr renameDialogScene();
 inline constexpr QSizeF kProfilesSceneSize{32 + 1280 + 16 + 600, 32 + 720};
 
 // Waits for the custom profile's group count, then opens what the scene shows open.
 void settleProfiles(toolkit::HeadlessView& view);
 void openAProfileMenu(toolkit::HeadlessView& view);
 void openTheAddMenu(toolkit::HeadlessView& view);
+void openTheOrderSheets(toolkit::HeadlessView& view);
+void openTheRenameDialog(toolkit::HeadlessView& view);
 
 } // namespace ui::gallery

@@ -130,8 +130,8 @@ protected:
                         toolkit::ConstrainedBox::sized(
                             width, height,
                             std::make_shared<profiles_view::ProfilesView>(
-                                container, std::make_shared<profiles_view::ProfilePages>(),
-                                inSheet)),
+                                container, std::make_shared<profiles_view::ProfilePages>(), inSheet,
+                                scrollMemory)),
                         toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key()),
                     .theme = lumiq::testing::kitTheme()}))));
         settle();
@@ -270,6 +270,8 @@ protected:
             {executor, feeds.customProxies(), feeds.queltProviders(), {}, {}}}};
     ServedSubscriptions served;
     toolkit::GlobalKey key;
+    // Handed to every page shown; none unless a test gives one.
+    std::shared_ptr<ui::ScrollMemory> scrollMemory;
 
 private:
     std::vector<reactive::Override> overrides()

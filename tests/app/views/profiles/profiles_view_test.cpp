@@ -315,9 +315,11 @@ TEST_F(ProfilesViewTest, DeleteAsksThenTheNextProfileBecomesCurrent)
     presenter->alertAnswer = true;
     openMenuOf("Office");
     tapText("Delete");
+    // The delete ends by choosing the next current profile, once the core has let go of it.
     processUntil([&] {
         settle(100ms);
-        return container.read(providers::profilesProvider).size() == 1u;
+        return container.read(providers::profilesProvider).size() == 1u &&
+               container.read(providers::currentProfileIdProvider) != 1;
     });
     EXPECT_FALSE(QFile::exists(paths.profilePath(1)));
     EXPECT_EQ(container.read(providers::currentProfileIdProvider), 2);
@@ -481,6 +483,23 @@ TEST_F(ProfilesViewTest, TheCurrentProfileFarDownIsBroughtToTheMiddleOnce)
     container.notifier(providers::currentProfileIdProvider)->setState(99);
     show(600);
     EXPECT_TRUE(boundsOfText("P1").has_value()) << "an unknown current id scrolls nothing";
+}
+
+TEST_F(ProfilesViewTest, TheGridOpensWhereItWasLeft)
+{
+    for (std::int64_t id = 1; id <= 40; ++id)
+        store(urlProfile(id, "P" + std::to_string(id), served.url("/home"), id));
+    scrollMemory = std::make_shared<ui::ScrollMemory>();
+    show(600);
+    view().wheel({300, 400}, QPoint(0, -1200));
+    settle();
+    const double left = scrollMemory->offset;
+    ASSERT_GT(left, 0);
+    ASSERT_FALSE(boundsOfText("P1").has_value());
+
+    show(600);
+    EXPECT_EQ(scrollMemory->offset, left);
+    EXPECT_FALSE(boundsOfText("P1").has_value()) << "not back at the top";
 }
 
 TEST_F(ProfilesViewTest, APageAtRestHasOnlyTheMinuteTickPending)
