@@ -1,6 +1,7 @@
 #include "app/views/profiles/custom/proxies/proxy_editor_view.h"
 
 #include "app/database/stores/custom_proxies.h"
+#include "app/features/form/collection_glyphs.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
 #include "app/features/form/form_row_text_field.h"
@@ -14,8 +15,10 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/list_section.h"
+#include "app/views/profiles/custom/proxies/share_link_dialog.h"
 #include "app/views/profiles/custom/proxy_editor.h"
 
+#include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/sheet_presentation.h"
 #include "lumiq_ui/theme.h"
 
@@ -143,6 +146,11 @@ public:
             .title = QString::fromStdString(m_editor->isNew() ? words.addCustomProxy()
                                                               : words.editProxy()),
             .onSubmit = [this] { reactive::spawn(handleSave(), "custom proxy save"); },
+            .actions = {lumiq::IconButtonData{
+                .glyph = form::quickEditGlyph(),
+                .onPressed = lumiq::sharedCallback(
+                    [this] { reactive::spawn(handleQuickEdit(), "custom proxy quick edit"); }),
+                .tooltip = QString::fromStdString(words.quickEdit())}},
             .error = std::move(error),
             .loading = m_saving,
             .children = std::move(sections)});
@@ -266,6 +274,23 @@ private:
         const l10n::AppLocalizations& words = m_dialogs->words();
         auto told = m_dialogs->show(profile_build::customIssuesText(words, outcome->refusal));
         co_await told;
+    }
+
+    QCoro::Task<void> handleQuickEdit()
+    {
+        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        auto opening = m_editor->openLinkDialog(m_dialogs->words());
+        std::unique_ptr<custom_editor::ProxyLinkDialog> logic = co_await opening;
+        if (!logic || !alive.isAlive() || !isMounted())
+            co_return;
+        auto shown = lumiq::showAlert(
+            context(), std::make_shared<ShareLinkDialog>(
+                           std::shared_ptr<custom_editor::ProxyLinkDialog>(std::move(logic))));
+        const toolkit::RouteResult result = co_await shown;
+        if (!alive.isAlive() || !isMounted())
+            co_return;
+        if (const auto* definition = result ? std::any_cast<records::Json>(&*result) : nullptr)
+            m_editor->applyDecodedDefinition(*definition);
     }
 
     void spawnDelete() { reactive::spawn(handleDelete(), "custom proxy delete"); }
