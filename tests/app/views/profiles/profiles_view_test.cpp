@@ -95,6 +95,25 @@ protected:
         view().pressKey(Qt::Key_Return);
         settle();
     }
+    // Taps the index-th text field of the view, in paint order, and types text over it.
+    void typeInto(std::size_t index, const QString& text)
+    {
+        std::vector<toolkit::RenderEditable*> fields;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
+                fields.push_back(editable);
+            at.visitChildren(visit);
+        };
+        visit(view().root().renderView());
+        ASSERT_LT(index, fields.size());
+        toolkit::RenderEditable& field = *fields[index];
+        view().tap(field.transformTo(nullptr).mapRect(QRectF(QPointF(), field.size())).center());
+        settle(100ms);
+        view().pressKey(Qt::Key_A, Qt::ControlModifier);
+        view().pressKey(Qt::Key_Delete);
+        view().inputMethod({}, text);
+        settle();
+    }
     void storeCustomWithAGroup(std::int64_t id, const std::string& label)
     {
         Profile custom = Profile::create(id, label);
@@ -449,6 +468,41 @@ TEST_F(ProfilesViewTest, RenamingAProfileDeletedMeanwhileLeavesItDeleted)
     settle();
     EXPECT_TRUE(container.read(providers::profilesProvider).empty());
     EXPECT_TRUE(storedOrders().empty());
+}
+
+TEST_F(ProfilesViewTest, OneLinkIsAddedAloneAndSeveralGoInOneBatch)
+{
+    Profile laptop = Profile::create(100, "Laptop");
+    laptop.order = 0;
+    store(laptop);
+    show(1000);
+    tapTooltip("Add profile");
+    tapText("Link");
+    settle(1000ms);
+    typeInto(1, QString::fromStdString(served.url("/office")));
+    tapText("Submit");
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profilesProvider).size() == 2u;
+    });
+    EXPECT_EQ(served.requests.load(), 1);
+    const auto added = container.read(providers::profilesProvider);
+    EXPECT_TRUE(std::ranges::any_of(added, [&](const Profile& profile) {
+        return profile.url == served.url("/office") && profile.type == ProfileType::Url;
+    }));
+
+    tapTooltip("Add profile");
+    tapText("Link");
+    settle(1000ms);
+    tapTooltip("Batch import");
+    typeInto(0, QString::fromStdString(served.url("/home") + "\n" + served.url("/home?two") + "\n" +
+                                       served.url("/office?three")));
+    tapText("Submit");
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profilesProvider).size() == 5u;
+    });
+    EXPECT_EQ(served.requests.load(), 4) << "each link downloaded once";
 }
 
 TEST_F(ProfilesViewTest, ExportProposesTheLabelAsAFileName)
