@@ -3,6 +3,7 @@
 #include "app/core/core_handler_interface.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/xboard/providers/support_chat_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "app/xboard/services/update/xb_geo_update_service.h"
@@ -34,6 +35,7 @@ XboardModuleServices::XboardModuleServices(XboardModuleServicesSetup setup)
         .wallClockMs = std::move(wallClockMs)});
 
     setup.container.notifier(manualUpdateChecksProvider)->set(m_updateChecks);
+    setup.container.notifier(supportChatProvider)->set(m_supportChat);
 
     XbGeoUpdateService* geo = m_geoRefresh.get();
     m_coreStatus = setup.container.listen(

@@ -127,7 +127,7 @@ CrispSupportService::CrispSupportService(std::unique_ptr<CrispChatDriver> driver
     m_tail.complete();
 }
 
-std::string CrispSupportService::trimmedWebsiteId() const
+std::string CrispSupportService::websiteId() const
 {
     return QString::fromStdString(m_websiteId()).trimmed().toStdString();
 }
@@ -136,15 +136,15 @@ QCoro::Task<CrispOpenResult>
 CrispSupportService::open(std::function<bool()> isAlive,
                           std::optional<XbDomainSubscription> subscription)
 {
-    const std::string websiteId = trimmedWebsiteId();
-    if (websiteId.empty())
+    const std::string id = websiteId();
+    if (id.empty())
         co_return CrispOpenResult{CrispChatFailure::notConfigured};
     if (m_inFlight)
         co_return co_await *m_inFlight;
     const long long generation = m_generation;
     auto request = crisp_support::runAfter<CrispOpenResult>(
-        m_tail, [this, websiteId, generation, isAlive, subscription] {
-            return openBody(websiteId, generation, isAlive, subscription);
+        m_tail, [this, id, generation, isAlive, subscription] {
+            return openBody(id, generation, isAlive, subscription);
         });
     m_tail = crisp_support::settledOf(request);
     m_inFlight = request;
@@ -261,8 +261,7 @@ void CrispSupportService::resetSession()
     for (reactive::SharedCompleter<void>& wake : std::exchange(m_wakeUps, {}))
         wake.complete();
     m_inFlight.reset();
-    auto step =
-        crisp_support::runAfter<void>(m_tail, [this] { return resetBody(trimmedWebsiteId()); });
+    auto step = crisp_support::runAfter<void>(m_tail, [this] { return resetBody(websiteId()); });
     m_tail = crisp_support::settledOf(step);
 }
 

@@ -97,6 +97,8 @@ public:
     void resetSession() override;
 
     [[nodiscard]] bool resetPending() const { return m_resetPending; }
+    // The configured website id, trimmed; empty when the chat is not configured.
+    [[nodiscard]] std::string websiteId() const;
 
 private:
     QCoro::Task<CrispOpenResult> openBody(std::string websiteId, long long generation,
@@ -107,7 +109,6 @@ private:
                                       const std::optional<XbDomainSubscription>& subscription);
     QCoro::Task<void> resetBody(std::string websiteId);
     QCoro::Task<void> pause(reactive::Milliseconds delay);
-    [[nodiscard]] std::string trimmedWebsiteId() const;
 
     std::unique_ptr<CrispChatDriver> m_driver;
     reactive::TimerService& m_timers;

@@ -7,6 +7,7 @@
 #include "app/settings/preference_cache.h"
 #include "app/xboard/module/xboard_module.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/support_chat_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/providers/xboard_network_observer.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
@@ -157,6 +158,8 @@ TEST_F(FilledPortsTest, SigningInOrOutResetsTheSupportChatSession)
     start();
     awaitPublishedCheck();
     ASSERT_EQ(chatResets, 0);
+    // The screens reach the same service that the sign-ins reset.
+    ASSERT_EQ(container.read(supportChatProvider).get(), &services.supportChat());
     const auto auth = container.notifier(authStateProvider);
 
     auth->applyState(AuthState::Authenticated);

@@ -9,8 +9,11 @@
 #include "app/xboard/pages/tutorials/tutorial_list_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/support_chat_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
+#include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "app/xboard/shell/tabs/mine/mine_glyphs.h"
+#include "app/xboard/shell/tabs/mine/mine_support_row.h"
 #include "app/xboard/shell/widgets/xb_shell_glyphs.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_cards.h"
@@ -352,6 +355,10 @@ ComponentPtr XbMineSettingsSection::build(toolkit::BuildContext& context) const
             accountRow(xbMenuBookGlyph(), QStringLiteral("使用教程"),
                        [&container] { return std::make_shared<TutorialListPage>(container); }, {}),
         };
+        const std::shared_ptr<CrispSupportService> chat = container.read(supportChatProvider);
+        if (chat && !chat->websiteId().empty())
+            rows.push_back(std::make_shared<XbSupportRow>(container, chat, options.guest,
+                                                          options.large, options.openLink));
         parts.push_back(std::make_shared<XbGroupLabel>(QStringLiteral("账户")));
         parts.push_back(std::make_shared<XbListCard>(std::move(rows)));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/presentation/manual_download.h"
+
 #include "toolkit/widgets/stateless_component.h"
 
 namespace reactive {
@@ -18,12 +20,15 @@ struct XbMineSettingsOptions {
     bool large = false;
     // The wide shell's rail already offers the settings.
     bool hideSettings = false;
+    // Where the support chat's browser page opens.
+    presentation::LinkOpener openLink = presentation::openInBrowser;
 };
 
 // The Mine tab's entries: the account group (orders, invitation with its commission badge,
-// tutorials) under "账户" and the application group (settings, sharing, about with the version
-// and the update badge, logout) under "应用". Each entry opens its panel page; logout asks first
-// and shows a progress ring that nothing but the end of the sign-out removes.
+// tutorials, and the support chat when one is configured) under "账户" and the application group
+// (settings, sharing, about with the version and the update badge, logout) under "应用". Each entry
+// opens its panel page; logout asks first and shows a progress ring that nothing but the end of the
+// sign-out removes.
 class XbMineSettingsSection final : public toolkit::StatelessComponent {
 public:
     XbMineSettingsSection(reactive::Container& container, XbMineSettingsOptions options)

@@ -122,8 +122,9 @@ private:
             {std::make_shared<XbMineHeader>(guest, m_refreshing, m_throttle->throttleSeconds(),
                                             onRefresh()),
              tabGap(8), account(guest, false), tabGap(16),
-             std::make_shared<XbMineSettingsSection>(container(),
-                                                     XbMineSettingsOptions{.guest = guest})},
+             std::make_shared<XbMineSettingsSection>(
+                 container(), XbMineSettingsOptions{.guest = guest,
+                                                    .openLink = component().options().openLink})},
             tabColumn());
         return refreshable(guest, scrolling(std::move(list), toolkit::EdgeInsets{16, 8, 16, 24}));
     }
@@ -136,7 +137,8 @@ private:
              std::make_shared<XbMineSettingsSection>(
                  container(), XbMineSettingsOptions{.guest = guest,
                                                     .groups = XbMineGroups::Account,
-                                                    .large = true})},
+                                                    .large = true,
+                                                    .openLink = component().options().openLink})},
             tabColumn());
         ComponentPtr right = std::make_shared<XbMineSettingsSection>(
             container(),

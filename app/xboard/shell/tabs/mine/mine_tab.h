@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/presentation/clipboard.h"
+#include "app/presentation/manual_download.h"
 
 #include "toolkit/widgets/stateful_component.h"
 
@@ -19,6 +20,7 @@ struct MineTabOptions {
     // turns true.
     bool active = false;
     presentation::ClipboardWriter writeClipboard = presentation::setClipboardText;
+    presentation::LinkOpener openLink = presentation::openInBrowser;
 };
 
 // The shell's third tab: the account at a glance (a guest card while signed out), its plan

@@ -4,7 +4,9 @@
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/support_chat_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
+#include "app/xboard/services/support_chat/crisp_support_service.h"
 #include "app/xboard/shell/tabs/mine/mine_account_card.h"
 #include "app/xboard/shell/tabs/mine/mine_account_placeholders.h"
 #include "app/xboard/shell/tabs/mine/mine_header.h"
@@ -67,6 +69,11 @@ protected:
                                                   .writeClipboard =
                                                       [this](const std::string& text) {
                                                           copied.push_back(text);
+                                                      },
+                                                  .openLink =
+                                                      [this](const QUrl& url) {
+                                                          opened.push_back(url);
+                                                          return browserOpens;
                                                       }});
                         })),
                 toolkit::Alignment::topLeft);
@@ -82,9 +89,42 @@ protected:
         return view->isIdle();
     }
 
+    // The support chat for `websiteId` on `driver` (the platform's when none is given).
+    void publishChat(std::string websiteId, std::unique_ptr<CrispChatDriver> driver = nullptr)
+    {
+        chat = std::make_shared<CrispSupportService>(
+            driver ? std::move(driver) : createPlatformCrispChatDriver(), view->timers(),
+            [websiteId] { return websiteId; });
+        container.notifier(supportChatProvider)->set(chat);
+    }
+
     toolkit::ValueNotifier<bool> active{true};
     int logins = 0;
     std::vector<std::string> copied;
+    std::vector<QUrl> opened;
+    bool browserOpens = true;
+    std::shared_ptr<CrispSupportService> chat;
+};
+
+// A chat window whose opening fails with one kind, or waits until released.
+class FailingChatDriver final : public CrispChatDriver {
+public:
+    explicit FailingChatDriver(CrispChatFailure kind, int* opens) : m_kind(kind), m_opens(opens) {}
+    QCoro::Task<void> open(std::string) override
+    {
+        ++*m_opens;
+        throw CrispChatException(m_kind);
+        co_return;
+    }
+    QCoro::Task<void> reset(std::string) override { co_return; }
+    QCoro::Task<std::optional<std::string>> readSessionId() override { co_return std::nullopt; }
+    QCoro::Task<void> setSessionData(std::string, std::string) override { co_return; }
+    QCoro::Task<void> showChat() override { co_return; }
+    QCoro::Task<void> closeCurrentQuietly() override { co_return; }
+
+private:
+    CrispChatFailure m_kind;
+    int* m_opens;
 };
 
 TEST_F(MineTabTest, ARefreshHoldsTheNextForAMinuteWhileTheButtonCountsDown)
@@ -374,6 +414,90 @@ TEST_F(MineTabTest, LogoutAsksFirstAndItsProgressRingGoesWithTheSession)
     settle();
     EXPECT_EQ(container.read(authStateProvider), AuthState::Unauthenticated);
     EXPECT_EQ(mounted<XbSpinner>(), 0) << "the progress dialog is gone";
+}
+
+} // namespace
+} // namespace xbpanel
+
+namespace xbpanel {
+namespace {
+
+TEST_F(MineTabTest, WithoutAWebViewTheSupportRowOffersTheBrowserAndRetriesOnRequest)
+{
+    publishChat("  site-1 ");
+    showTab();
+    ASSERT_TRUE(cardShown());
+    ASSERT_TRUE(tapText(QStringLiteral("在线客服")));
+    ASSERT_TRUE(waitForText(QStringLiteral("在线客服暂时不可用")));
+    EXPECT_TRUE(shows(QStringLiteral("正在打开客服…")));
+    EXPECT_TRUE(shows(QStringLiteral("当前系统的客服组件不可用，请检查应用安装是否完整\n\n"
+                                     "也可以在浏览器中联系客服；浏览器的聊天记录和账号资料不会自动"
+                                     "与应用同步。")));
+    EXPECT_TRUE(shows(QStringLiteral("取消")));
+    EXPECT_FALSE(shows(QStringLiteral("前往下载")));
+
+    ASSERT_TRUE(tapText(QStringLiteral("重试")));
+    ASSERT_TRUE(waitForText(QStringLiteral("在线客服暂时不可用"))) << "a retry fails the same way";
+    ASSERT_TRUE(tapText(QStringLiteral("浏览器打开")));
+    ASSERT_TRUE(waitForText(QStringLiteral("在线客服")));
+    EXPECT_EQ(opened, std::vector<QUrl>{crispEmbedUrl("site-1")});
+    EXPECT_EQ(opened.front().path(), QStringLiteral("/chat/embed/"));
+    EXPECT_EQ(opened.front().query(), QStringLiteral("website_id=site-1"));
+    EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
+
+    browserOpens = false;
+    ASSERT_TRUE(tapText(QStringLiteral("在线客服")));
+    ASSERT_TRUE(waitForText(QStringLiteral("浏览器打开")));
+    ASSERT_TRUE(tapText(QStringLiteral("浏览器打开")));
+    EXPECT_TRUE(waitForText(QStringLiteral("浏览器无法打开，请稍后重试")));
+    EXPECT_TRUE(restsIdle());
+}
+
+TEST_F(MineTabTest, EachChatFailureGetsItsDialogOrNothing)
+{
+    struct Case {
+        CrispChatFailure kind;
+        const char* title; // None: nothing is shown.
+        bool runtimeOffered;
+    };
+    const Case cases[] = {
+        {CrispChatFailure::webView2Unavailable, "需要安装客服运行组件", true},
+        {CrispChatFailure::startupTimeout, "在线客服暂时不可用", false},
+        {CrispChatFailure::windowClosed, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        int opens = 0;
+        publishChat("site-1", std::make_unique<FailingChatDriver>(c.kind, &opens));
+        showTab();
+        ASSERT_TRUE(cardShown());
+        const std::optional<test_support::ShownText> row = text(QStringLiteral("在线客服"));
+        ASSERT_TRUE(row);
+        // A second tap while the open waits on the dialog is ignored.
+        view->tap(row->bounds.center());
+        if (c.title)
+            view->tap(row->bounds.center());
+        view->pump();
+        if (c.title) {
+            ASSERT_TRUE(waitForText(QString::fromUtf8(c.title)));
+            EXPECT_EQ(shows(QStringLiteral("前往下载")), c.runtimeOffered);
+            EXPECT_TRUE(shows(QStringLiteral("浏览器打开")));
+            ASSERT_TRUE(tapText(QStringLiteral("取消")));
+        }
+        ASSERT_TRUE(waitForText(QStringLiteral("在线客服")));
+        settle();
+        EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
+        EXPECT_EQ(opens, 1);
+        EXPECT_TRUE(opened.empty());
+    }
+}
+
+TEST_F(MineTabTest, NoWebsiteIdNoSupportRow)
+{
+    publishChat("   ");
+    showTab();
+    ASSERT_TRUE(cardShown());
+    EXPECT_FALSE(shows(QStringLiteral("在线客服")));
 }
 
 } // namespace
