@@ -12,8 +12,10 @@
 #include "app/xboard/shell/tabs/home/home_hero_card.h"
 #include "app/xboard/shell/tabs/home/home_info_card.h"
 #include "app/xboard/shell/tabs/home/home_info_sheets.h"
+#include "app/xboard/shell/tabs/home/home_plan_notices.h"
 #include "app/xboard/shell/tabs/home/home_takeover_options.h"
 #include "app/xboard/shell/tabs/home/home_text.h"
+#include "app/xboard/shell/tabs/home/home_update_pill.h"
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 #include "app/xboard/shell/tabs/home/xb_ip_card.h"
 #include "app/xboard/shell/tabs/home/xb_line_card.h"
@@ -23,6 +25,7 @@
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_plan_notice_card.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -85,7 +88,9 @@ public:
             {std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
                  brand, XbTypeRamp::of(context).titleLarge, oneLine())),
              toolkit::ConstrainedBox::sized(8, std::nullopt),
-             std::make_shared<XbNoticePill>(m_container, XbNoticePillForm::Compact)},
+             std::make_shared<XbNoticePill>(m_container, XbNoticePillForm::Compact),
+             toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(std::nullopt, 0)),
+             std::make_shared<HomeUpdatePill>(m_container, HomePillSize::Small)},
             row);
     }
 
@@ -167,7 +172,9 @@ private:
             children.push_back(std::make_shared<HomeGuestBanner>(component().parts().onLogin,
                                                                  HomeBannerWidth::Fill));
         }
-        children.push_back(gap(24));
+        children.push_back(gap(14));
+        children.push_back(std::make_shared<HomePlanNoticeCards>(container(), XbNoticeWidth::Full));
+        children.push_back(gap(10));
         children.push_back(std::make_shared<toolkit::Align>(
             std::make_shared<toolkit::Stack>(
                 std::vector<ComponentPtr>{std::make_shared<XbSoftGlow>(255, primary, 0.2),
@@ -206,6 +213,8 @@ private:
                                                                 HomeBannerWidth::Inline));
             content.push_back(gap(16));
         }
+        content.push_back(
+            std::make_shared<HomePlanNoticeCards>(container(), XbNoticeWidth::Compact));
         toolkit::FlexOptions row;
         row.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         content.push_back(toolkit::Flex::row(
@@ -231,7 +240,8 @@ private:
         return toolkit::Flex::column(
             {std::make_shared<XbContentHeader>(XbContentHeaderOptions{
                  .title = QStringLiteral("首页"),
-                 .notice = std::make_shared<XbNoticePill>(container(), XbNoticePillForm::Large)}),
+                 .notice = std::make_shared<XbNoticePill>(container(), XbNoticePillForm::Large),
+                 .trailing = std::make_shared<HomeUpdatePill>(container(), HomePillSize::Large)}),
              toolkit::Flexible::expanded(body)},
             toolkit::FlexOptions{.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch});
     }

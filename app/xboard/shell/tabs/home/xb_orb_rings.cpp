@@ -6,6 +6,7 @@
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"

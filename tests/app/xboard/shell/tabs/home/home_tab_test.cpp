@@ -4,7 +4,10 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/settings_holders.h"
+#include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/home_latency.h"
+#include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_guest_banner.h"
 #include "app/xboard/shell/tabs/home/home_hero_card.h"
@@ -14,6 +17,7 @@
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
+#include "app/xboard/shell/widgets/xb_wall_clock.h"
 #include "toolkit/widgets/semantics.h"
 
 #include "tests/support/core/standin_proxy_fixture.h"
@@ -70,15 +74,20 @@ models::ProxiesTabState homeGroups()
 
 class HomeTabTest : public ShellFixture {
 protected:
-    HomeTabTest()
-        : ShellFixture({providers::coreHandlerProvider.overrideWithValue(
-                            static_cast<core::CoreHandlerInterface*>(&s_standin->log)),
-                        providers::proxiesTabStateProvider.overrideWithValue(homeGroups()),
-                        providers::selectedMapProvider.overrideWithValue(
-                            records::OrderedMap<std::string, std::string>{}),
-                        homeIpStatusProvider.overrideWithValue(XbIpStatus{.failed = true})},
-                       QSizeF(XbNavRail::kWidth + 2400, 720))
+    explicit HomeTabTest(std::vector<reactive::Override> more = {})
+        : ShellFixture(homeOverrides(std::move(more)), QSizeF(XbNavRail::kWidth + 2400, 720))
     {}
+
+    static std::vector<reactive::Override> homeOverrides(std::vector<reactive::Override> more)
+    {
+        more.push_back(providers::coreHandlerProvider.overrideWithValue(
+            static_cast<core::CoreHandlerInterface*>(&s_standin->log)));
+        more.push_back(providers::proxiesTabStateProvider.overrideWithValue(homeGroups()));
+        more.push_back(providers::selectedMapProvider.overrideWithValue(
+            records::OrderedMap<std::string, std::string>{}));
+        more.push_back(homeIpStatusProvider.overrideWithValue(XbIpStatus{.failed = true}));
+        return more;
+    }
 
     void SetUp() override
     {
@@ -97,8 +106,12 @@ protected:
             });
     }
 
-    static void SetUpTestSuite() { s_standin = std::make_unique<HomeStandin>(); }
-    static void TearDownTestSuite() { s_standin.reset(); }
+    // Both suites of this file share the one core, which ends with the program.
+    static void SetUpTestSuite()
+    {
+        if (!s_standin)
+            s_standin = std::make_unique<HomeStandin>();
+    }
 
     inline static std::unique_ptr<HomeStandin> s_standin;
     SwitchLog& core = s_standin->log;
@@ -387,6 +400,66 @@ TEST_F(HomeTabTest, TheHelpButtonsOpenTheirSheetsWhichKnowingItCloses)
         ASSERT_TRUE(tapText(QStringLiteral("知道了")));
         EXPECT_FALSE(shows(sheet));
     }
+}
+
+QDateTime homeTestNow()
+{
+    return QDateTime(QDate(2026, 11, 12), QTime(10, 0));
+}
+
+// A plan five days from its end with 92 % of its traffic used.
+XbDomainSubscription homeTestPlan()
+{
+    XbDomainSubscription plan;
+    plan.planId = 3;
+    plan.planName = "高级套餐";
+    plan.totalBytes = 100LL * 1024 * 1024 * 1024;
+    plan.usedBytes = 92LL * 1024 * 1024 * 1024;
+    plan.expiredAt = homeTestNow().addDays(5);
+    return plan;
+}
+
+class HomePlanTest : public HomeTabTest {
+protected:
+    HomePlanTest()
+        : HomeTabTest({userProfileProvider.overrideWithValue(homeTestPlan()),
+                       xbWallClockProvider.overrideWithValue(XbWallClock{&homeTestNow})})
+    {}
+};
+
+TEST_F(HomePlanTest, ThePlansWarningsLeadToTheTrafficResetAndTheUpdatePillFollowsTheOffer)
+{
+    bootPanel();
+    showHome(kDesktop);
+    EXPECT_FALSE(shows(QStringLiteral("套餐即将到期 · 仅剩 5 天")));
+    ASSERT_TRUE(signIn());
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("套餐即将到期 · 仅剩 5 天")));
+    EXPECT_TRUE(shows(QStringLiteral("流量将用尽 · 已用 92.0%")));
+    ASSERT_TRUE(tapText(QStringLiteral("重置流量")));
+    const auto resets = all<ResetTrafficPage>();
+    ASSERT_EQ(resets.size(), 1u);
+    // It opens beside the rail, on the shell's own navigator.
+    toolkit::Navigator::of(*resets.front().second)->pop();
+    settle();
+    EXPECT_TRUE(all<ResetTrafficPage>().empty());
+
+    // The pill shows exactly while an update is available.
+    const auto showsPill = [this] {
+        for (const auto& shown : test_support::shownTexts(*view))
+            if (shown.text.contains(QStringLiteral("有新版本啦")))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(showsPill());
+    xboard::AppUpdateModel update;
+    update.versionCode = 2;
+    container.notifier(availableUpdateProvider)->set(update);
+    view->pump();
+    EXPECT_TRUE(showsPill());
+    container.notifier(availableUpdateProvider)->clear();
+    view->pump();
+    EXPECT_FALSE(showsPill());
 }
 
 } // namespace
