@@ -46,6 +46,7 @@
 #include "app/gallery/small_views_scenes.h"
 #include "app/gallery/start_frame_scenes.h"
 #include "app/gallery/startup_screen_scenes.h"
+#include "app/gallery/support_recovery_scenes.h"
 #include "app/gallery/theme_scenes.h"
 #include "app/gallery/tutorial_scenes.h"
 #include "app/gallery/update_dialog_scenes.h"
@@ -338,6 +339,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"update-dialog", {updateDialogScene, kUpdateDialogWideSize, {}, {}, 0, true}},
         {"update-dialog-progress", {updateDialogProgressScene, kUpdateDialogWideSize}},
         {"update-dialog-narrow", {updateDialogNarrowScene, kUpdateDialogNarrowSize}},
+        {"support-recovery", {supportRecoveryScene, kSupportRecoveryWideSize}},
+        {"support-recovery-narrow", {supportRecoveryNarrowScene, kSupportRecoveryNarrowSize}},
         {"notices", {noticesScene, kNoticesSceneSize}},
         {"welcome", {[] { return welcomeScene(kWelcomeWideSceneSize); }, kWelcomeWideSceneSize}},
         {"welcome-narrow",
