@@ -18,6 +18,8 @@
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"
 
+#include "reactive/shared_completer.h"
+
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/listenable_builder.h"
 
@@ -125,6 +127,25 @@ public:
 private:
     CrispChatFailure m_kind;
     int* m_opens;
+};
+
+// A chat window that fails to start once released.
+class HeldChatDriver final : public CrispChatDriver {
+public:
+    explicit HeldChatDriver(reactive::SharedCompleter<void> release) : m_release(release) {}
+    QCoro::Task<void> open(std::string) override
+    {
+        co_await m_release;
+        throw CrispChatException(CrispChatFailure::startupFailed);
+    }
+    QCoro::Task<void> reset(std::string) override { co_return; }
+    QCoro::Task<std::optional<std::string>> readSessionId() override { co_return std::nullopt; }
+    QCoro::Task<void> setSessionData(std::string, std::string) override { co_return; }
+    QCoro::Task<void> showChat() override { co_return; }
+    QCoro::Task<void> closeCurrentQuietly() override { co_return; }
+
+private:
+    reactive::SharedCompleter<void> m_release;
 };
 
 TEST_F(MineTabTest, ARefreshHoldsTheNextForAMinuteWhileTheButtonCountsDown)
@@ -490,6 +511,23 @@ TEST_F(MineTabTest, EachChatFailureGetsItsDialogOrNothing)
         EXPECT_EQ(opens, 1);
         EXPECT_TRUE(opened.empty());
     }
+}
+
+TEST_F(MineTabTest, AnOpenThatOutlivesItsSessionShowsNothing)
+{
+    reactive::SharedCompleter<void> release;
+    publishChat("site-1", std::make_unique<HeldChatDriver>(release));
+    showTab();
+    ASSERT_TRUE(cardShown());
+    ASSERT_TRUE(tapText(QStringLiteral("在线客服")));
+    ASSERT_TRUE(waitForText(QStringLiteral("正在打开客服…")));
+
+    signOut();
+    ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
+    release.complete();
+    settle();
+    EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
+    EXPECT_FALSE(shows(QStringLiteral("客服暂时无法打开，请稍后再试")));
 }
 
 TEST_F(MineTabTest, NoWebsiteIdNoSupportRow)
