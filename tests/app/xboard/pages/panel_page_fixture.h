@@ -70,10 +70,17 @@ protected:
     }
     // The pages go before the container they read (an empty content would be ignored, and the
     // pages would only go with the window, after the container).
+    // The preference writes the test set going (a cache write after a fetch) end, and what
+    // waits on them runs, while the store, the cache and the panel client are still there: a
+    // step that resumes may queue one more write, hence the rounds.
     void TearDown() override
     {
         view->setContent(toolkit::ConstrainedBox::sized(0, 0));
         view->pump();
+        for (int round = 0; round < 3; ++round) {
+            store.getAll().waitForFinished();
+            test_support::drainIdle({&view->timers()});
+        }
         auth()->unbindSdkSessions();
     }
 
