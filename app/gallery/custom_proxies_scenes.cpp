@@ -13,8 +13,10 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
+#include "app/views/profiles/custom/proxies/share_link_dialog.h"
 
 #include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/keyed_subtree.h"
 
 #include "reactive/container.h"
@@ -23,6 +25,7 @@
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
@@ -74,13 +77,25 @@ Json sceneProxies()
     });
 }
 
-// A core that reads every definition but the broken one.
+// A core that reads every definition but the broken one, writes a link of each proxy's type
+// and name, and reads no proxy from a link.
 class SceneProxyCore final : public core::CoreHandlerInterface {
 public:
     QCoro::Task<Json> invoke(core::CoreMethod method, Json arguments,
                              std::optional<reactive::Milliseconds>) override
     {
         Json answer = Json::array();
+        if (method == core::CoreMethod::ShareLinkEncode) {
+            for (const Json& proxy : arguments["proxies"])
+                answer.push_back(proxy.value("type", "") + "://" + proxy.value("server", "") + "#" +
+                                 proxy.value("name", ""));
+            co_return answer;
+        }
+        if (method == core::CoreMethod::ShareLinkDecode) {
+            for (std::size_t at = 0; at < arguments["lines"].size(); ++at)
+                answer.push_back(Json::array());
+            co_return answer;
+        }
         if (method != core::CoreMethod::ProxyValidate)
             co_return answer;
         const Json& proxies = arguments["proxies"];
@@ -214,19 +229,65 @@ struct EditorWindow {
     QSizeF size;
     std::optional<std::int64_t> proxy;
 };
-constexpr std::array<EditorWindow, 4> kEditorWindows{
-    {{kWide, std::nullopt}, {kNarrow, 2}, {kNarrow, 7}, {kNarrow, std::nullopt}}};
+constexpr std::array<EditorWindow, 5> kEditorWindows{
+    {{kWide, std::nullopt}, {kNarrow, 2}, {kNarrow, 7}, {kNarrow, std::nullopt}, {kNarrow, 1}}};
+// The window whose new proxy is saved with its name still empty.
+constexpr std::size_t kRefusedWindow = 3;
+// The window whose proxy's link is replaced by one the core cannot read.
+constexpr std::size_t kLinkWindow = 4;
 
-std::array<toolkit::GlobalKey, 4>& editorWindows()
+std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
 {
-    static std::array<toolkit::GlobalKey, 4> windows;
+    static std::array<toolkit::GlobalKey, kEditorWindows.size()> windows;
     return windows;
 }
 
-std::array<toolkit::BuildContext*, 4>& editorHomes()
+std::array<toolkit::BuildContext*, kEditorWindows.size()>& editorHomes()
 {
-    static std::array<toolkit::BuildContext*, 4> homes{};
+    static std::array<toolkit::BuildContext*, kEditorWindows.size()> homes{};
     return homes;
+}
+
+const form::FormPage* formPageBelow(toolkit::Element& at)
+{
+    const form::FormPage* page = nullptr;
+    visitBelow(at, [&page](toolkit::Element& child) {
+        if (const auto* found = dynamic_cast<const form::FormPage*>(&child.component()))
+            page = found;
+    });
+    return page;
+}
+
+QPointF centreOf(toolkit::RenderBox& box)
+{
+    return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size())).center();
+}
+
+// Types a link the core cannot read over the window's link dialog and confirms it.
+void enterAnUnreadableLink(toolkit::HeadlessView& view, toolkit::Element& window)
+{
+    std::optional<QPointF> field;
+    std::optional<QPointF> confirm;
+    visitBelow(window, [&](toolkit::Element& child) {
+        if (!dynamic_cast<const custom_proxies::ShareLinkDialog*>(&child.component()))
+            return;
+        visitBelow(child, [&](toolkit::Element& part) {
+            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(part.findRenderObject()))
+                field = centreOf(*editable);
+            if (dynamic_cast<const lumiq::TextButton*>(&part.component()))
+                if (auto* box = dynamic_cast<toolkit::RenderBox*>(part.findRenderObject()))
+                    confirm = centreOf(*box);
+        });
+    });
+    if (!field || !confirm)
+        return;
+    view.tap(*field);
+    view.advance(300ms);
+    view.pressKey(Qt::Key_A, Qt::ControlModifier);
+    view.pressKey(Qt::Key_Delete);
+    view.inputMethod({}, "ss//hk1.example.net");
+    view.advance(300ms);
+    view.tap(*confirm);
 }
 
 // A window's first page, which only names where the editor opens from.
@@ -329,16 +390,18 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
     }
     view.advance(1000ms);
     letTheWorkArrive();
-    // The last window's new proxy is saved with its name still empty.
-    if (toolkit::Element* refused = windowElement(editorWindows().back())) {
-        const form::FormPage* page = nullptr;
-        visitBelow(*refused, [&page](toolkit::Element& child) {
-            if (const auto* found = dynamic_cast<const form::FormPage*>(&child.component()))
-                page = found;
-        });
-        if (page)
+    if (toolkit::Element* refused = windowElement(editorWindows()[kRefusedWindow]))
+        if (const form::FormPage* page = formPageBelow(*refused))
             page->options().onSubmit();
-    }
+    if (toolkit::Element* linked = windowElement(editorWindows()[kLinkWindow]))
+        if (const form::FormPage* page = formPageBelow(*linked);
+            page && !page->options().actions.empty())
+            (*page->options().actions.front().onPressed)();
+    letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    if (toolkit::Element* linked = windowElement(editorWindows()[kLinkWindow]))
+        enterAnUnreadableLink(view, *linked);
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();

@@ -4,6 +4,7 @@
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/collection_editor_scenes.h"
+#include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/dns_scenes.h"
@@ -116,6 +117,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
         {"list-editor-page",
          {listEditorPageScene, kListEditorPageSceneSize, sortSearchAndOpenAMenu}},
+        {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.
         {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},
