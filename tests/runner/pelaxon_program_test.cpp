@@ -246,12 +246,13 @@ TEST_F(PelaxonProgramTest, WritesTheStartFramesPictureBeforeTheSmokeExit)
         EXPECT_TRUE(inkAround(frame, {centre, 16}, bar)) << centre;
     for (const int edge : {1280 - 46, 1280 - 92, 1280 - 138})
         EXPECT_EQ(frame.pixel(edge, 3), bar) << edge;
-    // The sidebar at the left: its glyphs and the hairline between it and the page.
-    const QRgb page = frame.pixel(900, 500);
+    // The sidebar at the left: its glyphs and the hairline between it and the page, read on a
+    // line the home tab's cards leave free next to the rail.
+    const QRgb page = frame.pixel(225, 560);
     EXPECT_TRUE(inkAround(frame, {24, 110}, frame.pixel(24, 600), 10));
     bool border = false;
-    for (int x = 40; x < 400 && !border; ++x)
-        border = frame.pixel(x, 500) != frame.pixel(x + 1, 500) && frame.pixel(x + 2, 500) == page;
+    for (int x = 40; x < 230 && !border; ++x)
+        border = frame.pixel(x, 560) != frame.pixel(x + 1, 560) && frame.pixel(x + 2, 560) == page;
     EXPECT_TRUE(border) << "a sidebar edge before the page";
 }
 
