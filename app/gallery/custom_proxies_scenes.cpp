@@ -148,8 +148,10 @@ struct ProxiesWorld {
 
 ProxiesWorld& listWorld(bool empty)
 {
-    static ProxiesWorld populated(sceneProxies());
-    static ProxiesWorld none(Json::array());
+    // Kept to the end of the process and never destroyed: ending a world joins its database
+    // thread, which can wait forever once the application object has gone at exit.
+    static ProxiesWorld& populated = *new ProxiesWorld(sceneProxies());
+    static ProxiesWorld& none = *new ProxiesWorld(Json::array());
     return empty ? none : populated;
 }
 
