@@ -1,7 +1,6 @@
 #include "app/views/logs/logs_view.h"
 
 #include "app/common/filter_by_search.h"
-#include "app/common/throttler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/search_texts.h"
 #include "app/models/record_filter/record_facets.h"
@@ -20,82 +19,41 @@
 #include "app/views/logs/log_item.h"
 #include "app/views/logs/log_list_controller.h"
 #include "app/views/logs/logs_glyphs.h"
-#include "app/widgets/records/filter_keywords.h"
 #include "app/widgets/records/record_feed_list.h"
-#include "app/widgets/records/record_filter_controller.h"
-#include "app/widgets/records/record_filter_menu.h"
-#include "app/widgets/records/record_filter_scope.h"
+#include "app/widgets/records/record_feed_page.h"
 
 #include "lumiq_ui/builder.h"
-#include "lumiq_ui/floating_scrollbar.h"
-#include "lumiq_ui/follow_end_scroll_physics.h"
 #include "lumiq_ui/icon_button_data.h"
 #include "lumiq_ui/null_status.h"
-#include "lumiq_ui/route_motion_hold.h"
-#include "lumiq_ui/scroll_to_end_box.h"
 #include "lumiq_ui/view_scope.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
-#include "toolkit/scheduler/frame_scheduler.h"
-#include "toolkit/widgets/scroll_controller.h"
-#include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/state.h"
 
 #include <QDate>
 
-#include <chrono>
-#include <cmath>
-#include <limits>
+#include <optional>
 
 namespace logs_view {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-using LogFilterController = widgets::RecordFilterController<models::LogPtr>;
-
-constexpr auto kUpdateThrottle = 300ms;
-
-LogList currentLogs(reactive::Container& container)
-{
-    return container.read(providers::logsProvider).items();
-}
-
-// The lines a search and the filters leave, oldest first.
-LogList shownLogs(const LogListState& state, LogFilterController& filters,
-                  common::SearchHaystackCache& haystacks)
-{
-    const common::SearchQuery search(state.query);
-    if (search.isEmpty() && !filters.hasFilters())
-        return state.records;
-    std::vector<models::LogPtr> found = common::filterBySearch(
-        *state.records, search, [](const models::Log& log) { return models::searchTextsOf(log); },
-        haystacks);
-    return std::make_shared<const std::vector<models::LogPtr>>(
-        LogFilterController::applied(filters.facets(), filters.state().value().filters, found));
-}
+using LogFeedPage = widgets::RecordFeedPage<models::Log, kMaxShownLogs>;
 
 // The lines as a feed, newest at the top; it rebuilds on a new list or filter and leaves the
 // page's frame alone.
 class LogsFeed final : public toolkit::StatefulComponent {
 public:
-    LogsFeed(reactive::Container& container, LogListController& list, LogFilterController& filters)
-        : m_container(container), m_list(list), m_filters(filters)
-    {}
+    explicit LogsFeed(LogFeedPage& page) : m_page(page) {}
 
-    [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] LogListController& list() const { return m_list; }
-    [[nodiscard]] LogFilterController& filters() const { return m_filters; }
+    [[nodiscard]] LogFeedPage& page() const { return m_page; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
-    reactive::Container& m_container;
-    LogListController& m_list;
-    LogFilterController& m_filters;
+    LogFeedPage& m_page;
 };
 
 class LogsFeedState final : public toolkit::StateOf<LogsFeed> {
@@ -103,19 +61,17 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        LogListController& list = component().list();
-        const LogListState& state = list.state().value();
-        LogFilterController& filters = component().filters();
-        const LogList shown = shownLogs(state, filters, m_haystacks);
-        const bool narrowed = filters.hasFilters() || !common::SearchQuery(state.query).isEmpty();
+        LogFeedPage& page = component().page();
+        const LogList shown = page.shown(
+            m_haystacks, [](const models::Log& log) { return models::searchTextsOf(log); });
         auto empty = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Logs),
             lumiq::NullStatusOptions{
                 .message = QString::fromStdString(messages.nullTip(messages.logs()))});
 
         widgets::RecordFeedListOptions<models::LogPtr> options;
-        options.controller = m_scroll.get();
-        options.physics = m_physics;
+        options.controller = page.scroll();
+        options.physics = m_follow->physics();
         options.padding = connection::feedPadding(context);
         auto feed = std::make_shared<widgets::RecordFeedList<models::LogPtr>>(
             shown, [](const models::LogPtr& log) { return toolkit::Key::value(keyOf(log)); },
@@ -125,64 +81,27 @@ public:
                     [log](toolkit::BuildContext&) { return std::make_shared<LogItem>(log); }));
             },
             std::move(options));
-        reactive::Container& container = component().container();
-        lumiq::ScrollToEndBoxOptions follow{.controller = m_scroll.get(),
-                                            .following = state.autoScrollToEnd,
-                                            .onEndLeft = [&list] { list.stopFollowing(); },
-                                            .onEndReached =
-                                                [&list, &filters, &container] {
-                                                    list.showLatest(currentLogs(container));
-                                                    filters.syncOptions(
-                                                        *list.state().value().records);
-                                                }};
-        lumiq::FloatingScrollbarOptions bar{
-            .controller = m_scroll.get(), .labelBuilder = [shown](double fraction) {
-                if (shown->empty())
-                    return std::optional<QString>();
-                const auto index = std::size_t(
-                    std::lround(std::clamp(fraction, 0.0, 1.0) * double(shown->size() - 1)));
-                return std::optional<QString>(QString::fromStdString((*shown)[index]->dateTime));
-            }};
         return std::make_shared<lumiq::NullStatusSwitcher>(
-            lumiq::NullStatusSwitcherOptions{
-                .isEmpty = shown->empty(), .filtered = narrowed, .emptyStatus = std::move(empty)},
-            std::make_shared<lumiq::FloatingScrollbar>(
-                std::move(bar),
-                std::make_shared<lumiq::ScrollToEndBox>(std::move(follow), std::move(feed))));
+            lumiq::NullStatusSwitcherOptions{.isEmpty = shown->empty(),
+                                             .filtered = page.narrowed(),
+                                             .emptyStatus = std::move(empty)},
+            m_follow->frame(std::move(feed), shown, [](const models::LogPtr& log) {
+                return QString::fromStdString(log->dateTime);
+            }));
     }
 
 protected:
     void initState() override
     {
-        // The largest offset is the top, where the newest line is: the page opens there.
-        m_scroll = std::make_unique<toolkit::ScrollController>(std::numeric_limits<double>::max());
-        m_physics = std::make_shared<lumiq::FollowEndScrollPhysics>(
-            [list = &component().list()] { return list->state().value().autoScrollToEnd; });
-        m_listListener = component().list().state().addListener([this] { setState([] {}); });
-        m_filterListener = component().filters().state().addListener([this] { setState([] {}); });
-        // Rows are measured only once laid out, so the end is known after the first frame.
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            const std::shared_ptr<bool> live = alive.lock();
-            if (live && *live && m_scroll->hasClients())
-                m_scroll->jumpTo(m_scroll->position().maxScrollExtent());
-        });
+        m_follow.emplace(*this, component().page(), [this] { setState([] {}); });
     }
-    void dispose() override
-    {
-        component().list().state().removeListener(m_listListener);
-        component().filters().state().removeListener(m_filterListener);
-        *m_alive = false;
-    }
+    void dispose() override { m_follow.reset(); }
 
 private:
     static qulonglong keyOf(const models::LogPtr& log) { return qulonglong(log->sequence); }
 
-    std::unique_ptr<toolkit::ScrollController> m_scroll;
-    toolkit::ScrollPhysics::Ptr m_physics;
+    std::optional<widgets::RecordFeedFollow<models::Log, kMaxShownLogs>> m_follow;
     common::SearchHaystackCache m_haystacks;
-    toolkit::ListenerId m_listListener = 0;
-    toolkit::ListenerId m_filterListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 std::unique_ptr<toolkit::State> LogsFeed::createState() const
@@ -197,72 +116,29 @@ public:
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const bool wide = !lumiq::ViewScope::isMobileOf(context);
         return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
-            .body = std::make_shared<widgets::RecordFilterScope>(
-                [filters = m_filters.get()](const models::RecordFilter& filter) {
-                    filters->add(filter);
-                },
-                std::make_shared<LogsFeed>(component().container(), m_list, *m_filters)),
+            .body = m_page->filterScope(std::make_shared<LogsFeed>(*m_page)),
             .title = QString::fromStdString(messages.logs()),
             .actions = {{.glyph = exportLogsGlyph(),
                          .onPressed = m_export,
                          .tooltip = QString::fromStdString(messages.exportLogs())}},
-            .menuItems = widgets::recordFilterMenuItems(*m_filters, messages, wide),
-            .searchState = m_search,
-            .keywords = wide ? &*m_optionKeywords : &*m_activeKeywords});
+            .menuItems = m_page->menuItems(messages, wide),
+            .searchState = m_page->search(),
+            .keywords = m_page->keywords(wide)});
     }
 
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        m_filters = std::make_unique<LogFilterController>(models::logFacets());
-        m_optionKeywords.emplace(
-            widgets::filterKeywordsOf(*m_filters, widgets::FilterStrip::Options));
-        m_activeKeywords.emplace(
-            widgets::filterKeywordsOf(*m_filters, widgets::FilterStrip::Active));
-        m_throttler.emplace(container.timers());
-        m_hold.emplace(*this);
-        m_search = std::make_shared<const ui::AppBarSearchState>(ui::AppBarSearchState{
-            [this](const QString& text) { m_list.search(text.toStdString()); }});
+        m_page.emplace(*this, component().container(), providers::logsProvider,
+                       LogFeedPage::Options{.facets = models::logFacets(),
+                                            .throttleTag = common::FunctionTag::Logs,
+                                            .rebuild = [this] { setState([] {}); }});
         m_export = lumiq::sharedCallback([this] { reactive::spawn(exportLogs(), "export logs"); });
-        m_filterListener = m_filters->state().addListener([this] { setState([] {}); });
-        m_optionsListener = m_filters->options().addListener([this] { setState([] {}); });
-        applyCurrent();
-        m_logs = container.listen(
-            providers::logsProvider.select(
-                [](const common::FixedList<models::LogPtr>& list) { return list.version(); }),
-            [this](const auto*, const auto&) { scheduleUpdate(); });
     }
-    void didChangeDependencies() override { m_hold->didChangeDependencies(); }
-    void dispose() override
-    {
-        m_logs = {};
-        m_filters->state().removeListener(m_filterListener);
-        m_filters->options().removeListener(m_optionsListener);
-        m_hold->detach();
-        *m_alive = false;
-    }
+    void didChangeDependencies() override { m_page->didChangeDependencies(); }
+    void dispose() override { m_page.reset(); }
 
 private:
-    void applyCurrent()
-    {
-        m_list.update(currentLogs(component().container()));
-        m_filters->syncOptions(*m_list.state().value().records);
-    }
-
-    void scheduleUpdate()
-    {
-        m_throttler->call(
-            common::FunctionTag::Logs,
-            [this, alive = std::weak_ptr<bool>(m_alive)] {
-                const std::shared_ptr<bool> live = alive.lock();
-                if (!live || !*live)
-                    return;
-                m_hold->runHeld([this] { applyCurrent(); });
-            },
-            kUpdateThrottle);
-    }
-
     QCoro::Task<void> exportLogs()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
@@ -278,7 +154,7 @@ private:
             auto saved =
                 picker.saveFile(logsExportFileName(QDate::currentDate()), scratch.toStdString());
             co_return co_await std::move(saved);
-        }(picker, currentLogs(container), scratch);
+        }(picker, container.read(providers::logsProvider).items(), scratch);
         presentation::GuardOptions options;
         options.title = words.exportLogs();
         auto guarded = presentation::guardedRun(std::move(saving), dialogs, std::move(options));
@@ -289,19 +165,9 @@ private:
         }
     }
 
-    LogListController m_list;
-    std::unique_ptr<LogFilterController> m_filters;
-    std::optional<ui::NotifiedKeywords> m_optionKeywords;
-    std::optional<ui::NotifiedKeywords> m_activeKeywords;
-    std::optional<common::Throttler> m_throttler;
-    std::optional<lumiq::RouteMotionHold> m_hold;
-    ui::AppBarSearchStatePtr m_search;
+    std::optional<LogFeedPage> m_page;
     lumiq::SharedCallback m_export;
-    reactive::Subscription m_logs;
-    toolkit::ListenerId m_filterListener = 0;
-    toolkit::ListenerId m_optionsListener = 0;
     reactive::LifetimeToken m_lifetime;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace
