@@ -194,10 +194,13 @@ protected:
                                           co_return models::VpnOptions{};
                                       }}};
     providers_test::RecordingProviderActions providerActions;
-    providers::ProxiesAction proxies{container, debouncer,
-                                     providers::ProxiesActionPorts{folder.path(),
-                                                                   [](const models::Profile&) {},
-                                                                   providerActions}};
+    // Where the proxies action stores a changed profile row; nowhere unless a suite says.
+    std::function<void(const models::Profile&)> storeProfile = [](const models::Profile&) {};
+    providers::ProxiesAction proxies{
+        container, debouncer,
+        providers::ProxiesActionPorts{
+            folder.path(), [this](const models::Profile& profile) { storeProfile(profile); },
+            providerActions}};
 
 private:
     static std::vector<reactive::Override> withSilentCloser(std::vector<reactive::Override> more)

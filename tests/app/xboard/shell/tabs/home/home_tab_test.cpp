@@ -1,13 +1,24 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
+#include "app/providers/actions/profile_file_resolver.h"
+#include "app/providers/actions/rule_sets_port.h"
+#include "app/providers/actions/setup_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/panel_enabled_provider.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
+#include "app/providers/route_tracker.h"
+#include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
+#include "app/settings/app_path.h"
+#include "app/xboard/pages/plans/plan_renew_loader.h"
 #include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/home_latency.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/xb_exit_ip_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
+#include "app/xboard/services/release_http_client.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_guest_banner.h"
 #include "app/xboard/shell/tabs/home/home_hero_card.h"
@@ -18,13 +29,21 @@
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
+#include "app/xboard/view_models/country_labels.h"
+#include "app/xboard/view_models/rate_text.h"
+#include "app/xboard/widgets/xb_emoji_text.h"
+#include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "toolkit/widgets/semantics.h"
 
 #include "tests/support/core/standin_proxy_fixture.h"
+#include "tests/support/http/local_http_server.h"
+#include "tests/support/providers/fake_store_feed.h"
 
+#include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/switch.h"
 
 #include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/media_facts.h"
 
 namespace xbpanel::testing {
@@ -57,12 +76,54 @@ private:
     core::CoreHandlerInterface& m_core;
 };
 
+// The way out on loopback: an address echo placing the caller in Dubai, which can be made to
+// fail, and the page the core's latency test asks for.
+class HomeEcho {
+public:
+    HomeEcho()
+    {
+        server.server.Get("/ip", [this](const httplib::Request&, httplib::Response& response) {
+            response.status = failing ? 500 : 200;
+            response.set_content(R"({"ip":"203.0.113.9","country_code":"ae"})", "application/json");
+        });
+        server.server.Get(
+            "/generate_204",
+            [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+        server.start();
+    }
+
+    network_test::LocalHttpServer server;
+    std::atomic<bool> failing = false;
+};
+
 // One core for the suite, which its tests leave disconnected. FIXME: a second stand-in core
 // started in this program after a connect through the shell never reached its pipe ("pipe
 // failed"); the cause is not found yet, so the suite shares one.
 struct HomeStandin {
     core_test::StandinCore standin;
     SwitchLog log{standin.handler};
+    providers::FakeStoreFeed<providers::Profiles> profiles;
+    HomeEcho echo;
+    // The running test's clock, which the exit address probes time out on.
+    reactive::TimerService* timers = nullptr;
+};
+
+// A subscription profile with one group of two nodes, its choice at the first.
+constexpr const char* kHomeProfile = R"(mixed-port: 0
+proxies:
+  - {name: "🇯🇵", type: socks5, server: 127.0.0.1, port: 1}
+  - {name: 东京 02, type: socks5, server: 127.0.0.1, port: 2}
+proxy-groups:
+  - {name: 节点选择, type: select, hidden: false, proxies: ["🇯🇵", 东京 02]}
+rules:
+  - MATCH,节点选择
+)";
+
+// What of the world a suite takes from the stand-in core and the loopback echo rather than
+// fixed values.
+struct HomeWorld {
+    bool linesFromCore = false;
+    bool exitFromEcho = false;
 };
 
 models::ProxiesTabState homeGroups()
@@ -74,24 +135,57 @@ models::ProxiesTabState homeGroups()
 
 class HomeTabTest : public ShellFixture {
 protected:
-    explicit HomeTabTest(std::vector<reactive::Override> more = {})
-        : ShellFixture(homeOverrides(std::move(more)), QSizeF(XbNavRail::kWidth + 2400, 720))
+    explicit HomeTabTest(std::vector<reactive::Override> more = {}, HomeWorld world = {})
+        : ShellFixture(homeOverrides(std::move(more), world),
+                       QSizeF(XbNavRail::kWidth + 2400, 720)),
+          m_world(world)
     {}
 
-    static std::vector<reactive::Override> homeOverrides(std::vector<reactive::Override> more)
+    static std::vector<reactive::Override> homeOverrides(std::vector<reactive::Override> more,
+                                                         HomeWorld world)
     {
         more.push_back(providers::coreHandlerProvider.overrideWithValue(
             static_cast<core::CoreHandlerInterface*>(&s_standin->log)));
-        more.push_back(providers::proxiesTabStateProvider.overrideWithValue(homeGroups()));
-        more.push_back(providers::selectedMapProvider.overrideWithValue(
-            records::OrderedMap<std::string, std::string>{}));
-        more.push_back(homeIpStatusProvider.overrideWithValue(XbIpStatus{.failed = true}));
+        if (world.linesFromCore) {
+            more.push_back(providers::profilesFeedProvider.overrideWithValue(
+                static_cast<providers::StoreFeed<providers::Profiles>*>(&s_standin->profiles)));
+        } else {
+            more.push_back(providers::proxiesTabStateProvider.overrideWithValue(homeGroups()));
+            more.push_back(providers::selectedMapProvider.overrideWithValue(
+                records::OrderedMap<std::string, std::string>{}));
+        }
+        if (world.exitFromEcho) {
+            more.push_back(xbExitIpProbeFactoryProvider.overrideWithValue(
+                std::make_shared<const XbExitIpProbeFactory>([] {
+                    return std::make_unique<XbExitIpProbe>(
+                        std::shared_ptr<BoundedHttpClient>(createReleaseHttpClient()),
+                        *s_standin->timers,
+                        XbExitIpProbe::Options{.sources = {{QUrl(QString::fromStdString(
+                                                                s_standin->echo.server.url("/ip"))),
+                                                            "ip", "country_code"}}});
+                })));
+        } else {
+            more.push_back(homeIpStatusProvider.overrideWithValue(XbIpStatus{.failed = true}));
+        }
         return more;
     }
 
     void SetUp() override
     {
         ShellFixture::SetUp();
+        s_standin->timers = &timers;
+        container.notifier(providers::screenActionsProvider)->setState({.setup = &setup});
+        if (m_world.linesFromCore) {
+            storeProfile = [](const models::Profile& profile) {
+                s_standin->profiles.set({profile});
+            };
+            models::Profile profile = models::Profile::create(1, "我的套餐");
+            profile.currentGroupName = "节点选择";
+            s_standin->profiles.set({profile});
+            container.notifier(providers::currentProfileIdProvider)->setState(1);
+            s_standin->standin.setup(kHomeProfile);
+            test_support::resultOf(proxies.updateGroups());
+        }
         // A subscription that arrived would be written to its cache on a pool thread whose end
         // asks the panel service, which a test that ended first has taken down.
         panel.script("GET /api/v1/user/getSubscribe", xboard::testing::Script::hanging());
@@ -102,6 +196,7 @@ protected:
             ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
                 models::PatchQueltConfig overlay = current;
                 overlay.mixedPort = mixedPort;
+                overlay.testUrl = s_standin->echo.server.url("/generate_204");
                 return overlay;
             });
     }
@@ -115,6 +210,25 @@ protected:
 
     inline static std::unique_ptr<HomeStandin> s_standin;
     SwitchLog& core = s_standin->log;
+    HomeWorld m_world;
+    settings::AppPath paths{[this] {
+        settings::PlatformFolders folders;
+        folders.applicationSupport = [this] { return std::optional(folder.filePath("data")); };
+        folders.applicationCache = [this] { return std::optional(folder.filePath("cache")); };
+        return folders;
+    }()};
+    providers::ProfileFileResolver files{container};
+    providers::UnpreparedRuleSets ruleSets;
+    providers::SetupAction setup{
+        container, debouncer, global,
+        providers::SetupActionPorts{
+            paths, proxies, files, ruleSets,
+            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
+            []() -> QCoro::Task<bool> { co_return true; },
+            [](std::string) -> QCoro::Task<profile_build::SubscriptionResponse> {
+                throw std::logic_error("the home tab never downloads a profile");
+            },
+            [](const models::Profile& profile) { s_standin->profiles.set({profile}); }}};
 
     // The shell with the Home tab alone, so that what the tests count and wait for is its own.
     void showHome(QSizeF size)
@@ -172,6 +286,57 @@ protected:
         view->advance(1s);
         EXPECT_FALSE(view->scheduler().hasScheduledFrame());
         EXPECT_EQ(view->scheduler().activeTickerCount(), 0);
+    }
+    [[nodiscard]] models::Mode overlayMode()
+    {
+        return container.read(providers::patchQueltConfigProvider).mode;
+    }
+    void setOverlayMode(models::Mode mode)
+    {
+        container.notifier(providers::patchQueltConfigProvider)
+            ->updatePatchQueltConfig([mode](const models::PatchQueltConfig& current) {
+                models::PatchQueltConfig overlay = current;
+                overlay.mode = mode;
+                return overlay;
+            });
+    }
+    [[nodiscard]] toolkit::Element* button(const QString& label)
+    {
+        for (const auto& [semantics, element] : all<toolkit::Semantics>())
+            if (semantics->data().label == label && semantics->data().isButton)
+                return element;
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<QString> selectedModes()
+    {
+        std::vector<QString> selected;
+        for (const auto& [semantics, element] : all<toolkit::Semantics>())
+            if (semantics->data().isSelected == true &&
+                (semantics->data().label == QStringLiteral("智能") ||
+                 semantics->data().label == QStringLiteral("全局")))
+                selected.push_back(semantics->data().label);
+        return selected;
+    }
+    [[nodiscard]] bool drawsModeIndicator()
+    {
+        const toolkit::Key indicator = toolkit::Key::value(std::string("xb-mode-indicator"));
+        for (const auto& [component, element] : all<toolkit::Component>())
+            if (component->key() == indicator)
+                return true;
+        return false;
+    }
+    // The colour the last-painted text reading `text` is drawn in.
+    [[nodiscard]] std::optional<toolkit::Color> colourOf(const QString& text)
+    {
+        std::optional<toolkit::Color> colour;
+        const std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at))
+                if (paragraph->text().toPlainText() == text)
+                    colour = paragraph->text().style.color;
+            at.visitChildren(visit);
+        };
+        visit(view->root().renderView());
+        return colour;
     }
     void reduceMotion()
     {
@@ -427,7 +592,7 @@ protected:
     {}
 };
 
-TEST_F(HomePlanTest, ThePlansWarningsLeadToTheTrafficResetAndTheUpdatePillFollowsTheOffer)
+TEST_F(HomePlanTest, ThePlansWarningsLeadToTheirPagesAndTheUpdatePillFollowsTheOffer)
 {
     bootPanel();
     showHome(kDesktop);
@@ -443,6 +608,12 @@ TEST_F(HomePlanTest, ThePlansWarningsLeadToTheTrafficResetAndTheUpdatePillFollow
     toolkit::Navigator::of(*resets.front().second)->pop();
     settle();
     EXPECT_TRUE(all<ResetTrafficPage>().empty());
+    ASSERT_TRUE(tapText(QStringLiteral("去续费")));
+    const auto renewals = all<PlanRenewLoader>();
+    ASSERT_EQ(renewals.size(), 1u);
+    EXPECT_EQ(renewals.front().first->planId(), 3);
+    toolkit::Navigator::of(*renewals.front().second)->pop();
+    settle();
 
     // The pill shows exactly while an update is available.
     const auto showsPill = [this] {
@@ -454,12 +625,172 @@ TEST_F(HomePlanTest, ThePlansWarningsLeadToTheTrafficResetAndTheUpdatePillFollow
     EXPECT_FALSE(showsPill());
     xboard::AppUpdateModel update;
     update.versionCode = 2;
+    update.versionName = "2.1.0";
     container.notifier(availableUpdateProvider)->set(update);
     view->pump();
     EXPECT_TRUE(showsPill());
+    // The shell offers the update on its arrival; once put off, the pill offers it again.
+    settle();
+    ASSERT_TRUE(tapText(QStringLiteral("以后再说")));
+    EXPECT_FALSE(shows(QStringLiteral("2.1.0 可用")));
+    std::optional<QPointF> pill;
+    for (const auto& shown : test_support::shownTexts(*view))
+        if (shown.text.contains(QStringLiteral("有新版本啦")))
+            pill = shown.bounds.center();
+    ASSERT_TRUE(pill);
+    view->tap(*pill);
+    settle();
+    EXPECT_EQ(shownCount(QStringLiteral("2.1.0 可用")), 1);
+    ASSERT_TRUE(tapText(QStringLiteral("以后再说")));
     container.notifier(availableUpdateProvider)->clear();
     view->pump();
     EXPECT_FALSE(showsPill());
+}
+
+class HomeLineTest : public HomeTabTest {
+protected:
+    explicit HomeLineTest(std::vector<reactive::Override> more = {})
+        : HomeTabTest(std::move(more), HomeWorld{.linesFromCore = true})
+    {}
+
+    [[nodiscard]] int emojiCount(const QString& text)
+    {
+        int count = 0;
+        for (const auto& [emoji, element] : all<XbEmojiText>())
+            count += emoji->text() == text ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(HomeLineTest, AConnectionMeasuresTheLineInUseThroughTheCoreAndTheSpeedCardShowsIt)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    showHome(kDesktop);
+    // A node titled with a flag alone shows the flag beside the whole title.
+    EXPECT_EQ(emojiCount(QStringLiteral("🇯🇵")), 2);
+    EXPECT_TRUE(shows(QStringLiteral("当前分组：节点选择")));
+    EXPECT_TRUE(shows(QStringLiteral("--")));
+
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return container.read(homeLatencyProvider).delay.has_value(); }));
+    settle();
+    const std::int64_t delay = *container.read(homeLatencyProvider).delay;
+    EXPECT_GE(delay, 1);
+    EXPECT_TRUE(shows(QString::fromStdString(formatLatency(delay))));
+    EXPECT_FALSE(shows(QStringLiteral("--")));
+    tapOrb();
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("未连接")); }));
+}
+
+// With the panel enabled the overlay's holder never stores direct; an overlay kept from before
+// the panel is the one way it reaches the tab.
+class HomeDirectTest : public HomeLineTest {
+protected:
+    HomeDirectTest() : HomeLineTest({providers::panelEnabledProvider.overrideWithValue(false)}) {}
+};
+
+TEST_F(HomeDirectTest, AnOverlayLeftInDirectIsMovedToRuleOnceAndGlobalPointsTheGroupAtGlobal)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    setOverlayMode(models::Mode::Direct);
+    showHome(kDesktop);
+    EXPECT_EQ(overlayMode(), models::Mode::Rule);
+    EXPECT_EQ(selectedModes(), std::vector{QStringLiteral("智能")});
+
+    // Only the first frame repairs: an overlay put in direct later stays there, and says so.
+    setOverlayMode(models::Mode::Direct);
+    settle();
+    EXPECT_EQ(overlayMode(), models::Mode::Direct);
+    EXPECT_TRUE(shows(QStringLiteral("模式状态异常，请选择智能或全局")));
+    EXPECT_TRUE(selectedModes().empty());
+    EXPECT_FALSE(drawsModeIndicator());
+
+    toolkit::Element* global = button(QStringLiteral("全局"));
+    ASSERT_NE(global, nullptr);
+    view->tap(boundsOf(global).center());
+    settle();
+    EXPECT_EQ(overlayMode(), models::Mode::Global);
+    EXPECT_EQ(container.read(providers::currentProfileProvider)->currentGroupName, "GLOBAL");
+    EXPECT_FALSE(shows(QStringLiteral("模式状态异常，请选择智能或全局")));
+    EXPECT_EQ(selectedModes(), std::vector{QStringLiteral("全局")});
+    EXPECT_TRUE(drawsModeIndicator());
+
+    // Shown afresh, a global overlay is left alone.
+    view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view->pump();
+    showHome(kMobile);
+    EXPECT_EQ(overlayMode(), models::Mode::Global);
+}
+
+TEST_F(HomeLineTest, UnderReducedMotionTheModePillsRecolourAtOnce)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    const auto pillColours = [this] {
+        return std::pair{colourOf(QStringLiteral("智能")), colourOf(QStringLiteral("全局"))};
+    };
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        setOverlayMode(models::Mode::Rule);
+        if (reduced)
+            reduceMotion();
+        showHome(kDesktop);
+        const auto [selected, rest] = pillColours();
+        ASSERT_TRUE(selected && rest);
+        ASSERT_NE(*selected, *rest);
+
+        view->tap(boundsOf(button(QStringLiteral("全局"))).center());
+        view->pump();
+        // The first frame after the choice: the swap is whole only without motion.
+        EXPECT_EQ(pillColours() == std::pair(rest, selected), reduced);
+        settle();
+        EXPECT_EQ(pillColours(), std::pair(rest, selected));
+        EXPECT_EQ(view->scheduler().activeTickerCount(), 0);
+    }
+}
+
+class HomeExitTest : public HomeTabTest {
+protected:
+    HomeExitTest() : HomeTabTest({}, HomeWorld{.exitFromEcho = true}) {}
+};
+
+TEST_F(HomeExitTest, TheExitCardNamesTheCountryRechecksUnderTheLastAddressAndSaysWhenItFailed)
+{
+    bootPanel();
+    showHome(kDesktop);
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("203.0.113.9")); }));
+    EXPECT_TRUE(shows(QStringLiteral("出口 IP (迪拜)")));
+    bool flagged = false;
+    for (const auto& [emoji, element] : all<XbEmojiText>())
+        flagged = flagged || emoji->text().toStdString() == flagEmojiOf("AE");
+    EXPECT_TRUE(flagged);
+
+    // Another route looks again, showing the last address meanwhile.
+    container.notifier(providers::routeTrackerProvider)->update([](providers::RouteState route) {
+        ++route.routeVersion;
+        return route;
+    });
+    view->pump();
+    EXPECT_TRUE(shows(QStringLiteral("出口 IP (迪拜) · 上次结果，复核中")));
+    EXPECT_TRUE(shows(QStringLiteral("203.0.113.9")));
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("出口 IP (迪拜)")); }));
+
+    // A look asked from the card drops the address; once it fails nothing is left to show.
+    s_standin->echo.failing = true;
+    toolkit::Element* again = nullptr;
+    for (const auto& [icon, element] : all<lumiq::GlyphIcon>())
+        if (icon->glyph() == xbRefreshGlyph())
+            again = element;
+    ASSERT_NE(again, nullptr);
+    view->tap(boundsOf(again).center());
+    view->pump();
+    EXPECT_TRUE(shows(QStringLiteral("检测中…")));
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("检测失败")); }));
+    EXPECT_TRUE(shows(QStringLiteral("出口 IP")));
+    EXPECT_FALSE(shows(QStringLiteral("203.0.113.9")));
+    s_standin->echo.failing = false;
 }
 
 } // namespace
