@@ -9,6 +9,8 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/route_tracker.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/runtime_value.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
@@ -25,6 +27,7 @@
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 #include "app/xboard/shell/tabs/home/xb_orb_core.h"
 #include "app/xboard/shell/tabs/home/xb_orb_rings.h"
+#include "app/xboard/shell/tabs/home/xb_speed_card.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
@@ -520,6 +523,33 @@ TEST_F(HomeTabTest, TheCardsShowTheRatesTheLatencyForTheSignedInAndTheLineInUse)
     EXPECT_TRUE(shows(QStringLiteral("连接后自动优选")));
 }
 
+TEST_F(HomeTabTest, ATrafficSampleRebuildsTheSpeedCardAlone)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    double rate = 1000;
+    for (const QSizeF size : {kMobile, kDesktop}) {
+        SCOPED_TRACE(size.width());
+        showHome(size);
+        const auto cards = all<XbSpeedCard>();
+        ASSERT_EQ(cards.size(), 1u);
+        long long inCard = 0;
+        const std::function<void(toolkit::Element&)> count = [&](toolkit::Element& element) {
+            ++inCard;
+            element.visitChildren(count);
+        };
+        count(*cards.front().second);
+        const long long before = view->root().buildOwner().rebuildCount();
+        rate *= 2;
+        container.notifier(providers::trafficsProvider)->add(models::Traffic{rate, rate});
+        view->pump();
+        const long long rebuilt = view->root().buildOwner().rebuildCount() - before;
+        EXPECT_GT(rebuilt, 0);
+        EXPECT_LE(rebuilt, inCard);
+        EXPECT_EQ(shownCount(QStringLiteral("0")), 0);
+    }
+}
+
 TEST_F(HomeTabTest, EachTakeoverSwitchChangesItsOneFlag)
 {
     bootPanel();
@@ -645,6 +675,44 @@ TEST_F(HomePlanTest, ThePlansWarningsLeadToTheirPagesAndTheUpdatePillFollowsTheO
     container.notifier(availableUpdateProvider)->clear();
     view->pump();
     EXPECT_FALSE(showsPill());
+}
+
+// Whether the plan's next load is slow, so that a test can hold the profile in its reload.
+class SlowPlanLoad final : public providers::RuntimeValue<bool> {};
+const reactive::NotifierProvider<SlowPlanLoad> slowPlanLoadProvider{reactive::Lifetime::Kept};
+
+QCoro::Task<XbDomainSubscription> reloadablePlan(reactive::Ref ref)
+{
+    if (ref.watch(slowPlanLoadProvider))
+        co_await ref.timers().sleep(std::chrono::hours(1));
+    co_return homeTestPlan();
+}
+
+class HomeReloadTest : public HomeTabTest {
+protected:
+    HomeReloadTest()
+        : HomeTabTest({userProfileProvider.overrideWithBuild(&reloadablePlan),
+                       xbWallClockProvider.overrideWithValue(XbWallClock{&homeTestNow})})
+    {}
+};
+
+TEST_F(HomeReloadTest, WhileThePlanReloadsTheTrafficNoticeHidesAndTheExpiryNoticeStays)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    showHome(kDesktop);
+    EXPECT_TRUE(shows(QStringLiteral("套餐即将到期 · 仅剩 5 天")));
+    EXPECT_TRUE(shows(QStringLiteral("流量将用尽 · 已用 92.0%")));
+
+    container.notifier(slowPlanLoadProvider)->setState(true);
+    view->pump();
+    ASSERT_TRUE(container.read(userProfileProvider).isLoading());
+    EXPECT_TRUE(shows(QStringLiteral("套餐即将到期 · 仅剩 5 天")));
+    EXPECT_FALSE(shows(QStringLiteral("流量将用尽 · 已用 92.0%")));
+
+    view->advance(std::chrono::hours(1));
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("流量将用尽 · 已用 92.0%")));
 }
 
 class HomeLineTest : public HomeTabTest {
