@@ -5,6 +5,7 @@
 #include "app/manager/theme_manager.h"
 #include "app/manager/window_header_container.h"
 #include "app/pages/editor/preview_profile_view.h"
+#include "app/pages/editor/profile_file_editor_page.h"
 #include "app/pages/editor/quick_editor_page.h"
 #include "app/pages/home/home_page.h"
 #include "app/providers/actions/setup_action.h"
@@ -15,6 +16,7 @@
 #include "app/views/dns_queries/dns_queries_view.h"
 #include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/profiles/edit_profile_view.h"
 #include "app/views/profiles/profiles_view.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/tools/tools_view.h"
@@ -34,6 +36,11 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
             container, std::move(profile), [&container](std::int64_t id) {
                 return providers::setupActionOf(container).previewProfileYaml(id);
             });
+    };
+    pages->editProfile = [](reactive::Container& container,
+                            models::Profile profile) -> toolkit::ComponentPtr {
+        return std::make_shared<profiles_view::EditProfileView>(
+            container, std::move(profile), editor_page::profileFileEditor(container));
     };
     return pages;
 }

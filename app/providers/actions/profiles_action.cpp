@@ -2,7 +2,9 @@
 
 #include "app/common/common_print.h"
 #include "app/common/input_entries.h"
+#include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
+#include "app/common/stored_item_files.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -190,6 +192,55 @@ void ProfilesAction::putProfile(const models::Profile& profile)
     auto& currentId = *m_container.notifier(currentProfileIdProvider);
     if (!currentId.state())
         currentId.setState(profile.id);
+}
+
+QCoro::Task<std::optional<models::FileInfo>> ProfilesAction::profileFileInfo(std::int64_t id)
+{
+    auto reading = reactive::runInBackground(
+        [](QString path) -> std::optional<models::FileInfo> {
+            if (!QFileInfo::exists(path)) {
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile created(path);
+                if (!created.open(QIODevice::WriteOnly))
+                    return std::nullopt;
+            }
+            return common::readFileInfo(path);
+        },
+        m_ports.paths.profilePath(id));
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<models::Profile> ProfilesAction::saveProfileFile(models::Profile profile,
+                                                             QByteArray content)
+{
+    const QString target = m_ports.paths.profilePath(profile.id);
+    auto saving = profile_build::profile_files::saveFile(std::move(profile), std::move(content),
+                                                         resolvingCheck(), target);
+    co_return co_await std::move(saving);
+}
+
+QCoro::Task<std::optional<std::string>> ProfilesAction::checkConfigContent(QByteArray content)
+{
+    const QString scratch = m_ports.paths.tempFilePath();
+    auto writing = reactive::runInBackground(
+        [scratch](QByteArray bytes) {
+            common::writeFileSafely(scratch, bytes);
+            return true;
+        },
+        std::move(content));
+    co_await std::move(writing);
+    std::exception_ptr failure;
+    std::optional<std::string> verdict;
+    try {
+        auto validating = coreHandlerOf(m_container).configValidate(scratch.toStdString());
+        verdict = co_await std::move(validating);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QFile::remove(scratch);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return verdict;
 }
 
 void ProfilesAction::replaceProfile(const models::Profile& profile)

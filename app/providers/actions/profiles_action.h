@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/common/stored_item.h"
 #include "app/models/profile/profile.h"
 #include "app/models/quelt_config/custom_profile_import.h"
 #include "app/profile_build/profile_files.h"
@@ -101,6 +102,17 @@ public:
     QCoro::Task<void> deleteProfile(std::int64_t id);
     // The other profiles whose groups use this one as a proxy provider.
     QCoro::Task<std::vector<models::Profile>> profilesUsingAsProvider(models::Profile profile);
+    // The profile's file, created empty when missing (so that the form always has one to
+    // edit), with its size and time; none when it cannot be read.
+    QCoro::Task<std::optional<models::FileInfo>> profileFileInfo(std::int64_t id);
+    // Writes content as the profile's file once the check every profile file passes accepts
+    // it (an encrypted file needs the profile's key and is decrypted first). Answers the
+    // profile stamped with the time of writing; nothing is stored. A refusal throws with the
+    // core's message and leaves the file as it was.
+    QCoro::Task<models::Profile> saveProfileFile(models::Profile profile, QByteArray content);
+    // The core's verdict on content as a configuration: none when accepted, else its message.
+    // The content goes through a scratch file, gone afterwards whatever the verdict.
+    QCoro::Task<std::optional<std::string>> checkConfigContent(QByteArray content);
     // Records the proxy chosen in a group of the current profile.
     void updateCurrentSelectedMap(const std::string& groupName, const std::string& proxyName);
 

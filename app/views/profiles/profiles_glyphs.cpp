@@ -86,4 +86,25 @@ const GlyphPtr& gridPlusGlyph()
     return glyph;
 }
 
+const GlyphPtr& pencilGlyph()
+{
+    static const GlyphPtr glyph = glyphOf(
+        {polyline(
+             kBody,
+             {{4, 20, 0}, {4.6, 15.6, 0.6}, {15.6, 4.6, 1.2}, {19.4, 8.4, 1.2}, {8.4, 19.4, 0.6}},
+             GlyphClosure::Closed),
+         line(kDetail, 13, 7.2, 16.8, 11)});
+    return glyph;
+}
+
+const GlyphPtr& uploadGlyph()
+{
+    // A tray with an arrow leaving it upwards.
+    static const GlyphPtr glyph = glyphOf(
+        {polyline(kBody, {{3.5, 15, 0}, {3.5, 20.5, 1.5}, {20.5, 20.5, 1.5}, {20.5, 15, 0}}),
+         line(kDetail, 12, 16, 12, 3.5),
+         polyline(kDetail, {{7, 8.5, 0.4}, {12, 3.5, 0.4}, {17, 8.5, 0.4}})});
+    return glyph;
+}
+
 } // namespace profiles_view

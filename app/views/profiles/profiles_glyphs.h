@@ -13,5 +13,7 @@ namespace profiles_view {
 [[nodiscard]] const lumiq::GlyphPtr& documentGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& cloudDownloadGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& gridPlusGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& pencilGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& uploadGlyph();
 
 } // namespace profiles_view

@@ -1,4 +1,5 @@
 #include "app/views/profiles/profile_export_name.h"
+#include "app/views/profiles/profile_form_fields.h"
 #include "app/views/profiles/profile_menu_items.h"
 #include "app/views/profiles/profiles_grid_layout.h"
 #include "tests/support/loaded_messages.h"
@@ -132,6 +133,82 @@ TEST(ProfileMenuItemsTest, EachKindOffersItsEntriesInOrder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(flattened(profileMenuItems(c.type, c.actions, *words)), c.labels);
     }
+}
+
+TEST(ProfileFormFieldsTest, TheFirstFieldThatCannotBeSavedNamesItsMessage)
+{
+    struct Case {
+        const char* name;
+        models::ProfileType type;
+        ProfileFormFields fields;
+        std::optional<ProfileField> field;
+        const char* message;
+    };
+    using models::ProfileType;
+    const auto form = [](std::string label, std::string url, std::string interval,
+                         bool autoUpdate) {
+        return ProfileFormFields{.label = std::move(label),
+                                 .url = std::move(url),
+                                 .ageSecretKey = {},
+                                 .interval = std::move(interval),
+                                 .autoUpdate = autoUpdate};
+    };
+    const Case cases[] = {
+        {"valid", ProfileType::Url, form("Office", "https://a.example/s", "60", true), {}, ""},
+        {"no name first", ProfileType::Url, form("", "", "", true), ProfileField::Label,
+         "Please enter the profile name"},
+        {"spaces are a name", ProfileType::Url, form("  ", "https://a.example", "1", true), {}, ""},
+        {"no url", ProfileType::Url, form("Office", "", "60", true), ProfileField::Url,
+         "Please enter the profile URL"},
+        {"no scheme", ProfileType::Url, form("Office", "a.example/s", "60", true),
+         ProfileField::Url, "Please enter a valid profile URL"},
+        {"not the web", ProfileType::Url, form("Office", "file:///etc/s", "60", true),
+         ProfileField::Url, "Please enter a valid profile URL"},
+        {"ftp", ProfileType::Url, form("Office", "ftp://a.example/s", "60", true), {}, ""},
+        {"an @ in the token",
+         ProfileType::Url,
+         form("Office", "https://u@x@a.example/s", "5", true),
+         {},
+         ""},
+        {"no interval", ProfileType::Url, form("Office", "https://a.example", "", true),
+         ProfileField::AutoUpdateInterval, "Please enter the auto-update interval"},
+        {"zero minutes", ProfileType::Url, form("Office", "https://a.example", "0", true),
+         ProfileField::AutoUpdateInterval, "Please enter a valid interval"},
+        {"no update, no check",
+         ProfileType::Url,
+         form("Office", "https://a.example", "0", false),
+         {},
+         ""},
+        {"a file has no url", ProfileType::File, form("Laptop", "", "", true), {}, ""},
+    };
+    const auto words = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ProfileFieldIssue> issue = c.fields.issue(c.type, *words);
+        ASSERT_EQ(issue.has_value(), c.field.has_value());
+        if (issue) {
+            EXPECT_EQ(issue->field, *c.field);
+            EXPECT_EQ(issue->message, c.message);
+        }
+    }
+}
+
+TEST(ProfileFormFieldsTest, AnIntervalBelowAMinuteKeepsTheStoredOneAndTheKeyIsTrimmed)
+{
+    models::Profile stored = models::Profile::create(1, "Office", "https://a.example");
+    stored.autoUpdateDuration = std::chrono::minutes(90);
+    ProfileFormFields fields = ProfileFormFields::of(stored);
+    EXPECT_EQ(fields.interval, "90");
+    fields.ageSecretKey = "  AGE-KEY  ";
+    for (const char* interval : {"0", "", "x"}) {
+        fields.interval = interval;
+        EXPECT_EQ(fields.appliedTo(stored).autoUpdateDuration, std::chrono::minutes(90))
+            << interval;
+    }
+    fields.interval = "15";
+    const models::Profile applied = fields.appliedTo(stored);
+    EXPECT_EQ(applied.autoUpdateDuration, std::chrono::minutes(15));
+    EXPECT_EQ(applied.ageSecretKey, "AGE-KEY");
 }
 
 } // namespace

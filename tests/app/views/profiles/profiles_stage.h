@@ -11,6 +11,7 @@
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/http/local_http_server.h"
+#include "toolkit/rendering/render_editable.h"
 
 #include "lumiq_ui/popup/popup_menu.h"
 
@@ -24,13 +25,10 @@ using dashboard_test::RestartableStandin;
 using dashboard_test::visitStageElements;
 using test_support::processUntil;
 
-// Remembers the name each save proposed and saves nothing.
+// Remembers the name each save proposed and saves nothing; answers every pick with picked.
 class ProposingDialogs final : public presentation::FileDialogs {
 public:
-    QCoro::Task<std::optional<std::string>> pickFile(std::string) override
-    {
-        co_return std::nullopt;
-    }
+    QCoro::Task<std::optional<std::string>> pickFile(std::string) override { co_return picked; }
     QCoro::Task<std::optional<std::string>> pickImage() override { co_return std::nullopt; }
     QCoro::Task<std::optional<std::string>> saveFile(std::string fileName, QByteArray,
                                                      std::string) override
@@ -40,6 +38,7 @@ public:
     }
 
     std::vector<std::string> proposed;
+    std::optional<std::string> picked;
 };
 
 // Subscriptions on loopback: "/office" and "/home" serve a configuration with the usage header
@@ -117,8 +116,10 @@ protected:
         });
     }
 
-    void show(double width, profiles_view::InSheet inSheet = profiles_view::InSheet::No,
-              double height = 720)
+    void
+    show(double width, profiles_view::InSheet inSheet = profiles_view::InSheet::No,
+         double height = 720,
+         profiles_view::ProfilePagesPtr pages = std::make_shared<profiles_view::ProfilePages>())
     {
         m_view = std::make_unique<toolkit::HeadlessView>(QSizeF(width, height));
         m_view->setContent(std::make_shared<l10n::LocalizationsScope>(
@@ -130,8 +131,7 @@ protected:
                         toolkit::ConstrainedBox::sized(
                             width, height,
                             std::make_shared<profiles_view::ProfilesView>(
-                                container, std::make_shared<profiles_view::ProfilePages>(), inSheet,
-                                scrollMemory)),
+                                container, std::move(pages), inSheet, scrollMemory)),
                         toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key()),
                     .theme = lumiq::testing::kitTheme()}))));
         settle();
@@ -197,6 +197,65 @@ protected:
                             Qt::RightButton);
         m_view->pointerUp(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         settle(400ms);
+    }
+
+    // Taps the control announcing this tooltip, on the page or on a sheet above it.
+    void tapTooltip(const QString& message, std::chrono::milliseconds then = 600ms)
+    {
+        std::optional<QRectF> bounds;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            const toolkit::SemanticsData* data = at.semantics();
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
+                box && data && data->tooltip == message)
+                bounds = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+            at.visitChildren(visit);
+        };
+        visit(view().root().renderView());
+        ASSERT_TRUE(bounds.has_value()) << message.toStdString();
+        view().tap(bounds->center());
+        settle(then);
+    }
+    // Taps the index-th text field of the view, in paint order, and types text over it.
+    void typeInto(std::size_t index, const QString& text)
+    {
+        std::vector<toolkit::RenderEditable*> fields;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
+                fields.push_back(editable);
+            at.visitChildren(visit);
+        };
+        visit(view().root().renderView());
+        ASSERT_LT(index, fields.size());
+        toolkit::RenderEditable& field = *fields[index];
+        view().tap(field.transformTo(nullptr).mapRect(QRectF(QPointF(), field.size())).center());
+        settle(100ms);
+        view().pressKey(Qt::Key_A, Qt::ControlModifier);
+        view().pressKey(Qt::Key_Delete);
+        view().inputMethod({}, text);
+        settle();
+    }
+
+    // The ids of the profile rows written from now on.
+    void recordRowWrites()
+    {
+        test_support::resultOf(executor.run([](database::Connection& connection) {
+            connection.execute("CREATE TABLE written (id INTEGER)");
+            connection.execute("CREATE TRIGGER inserted AFTER INSERT ON profiles BEGIN INSERT "
+                               "INTO written VALUES (NEW.id); END");
+            connection.execute("CREATE TRIGGER updated AFTER UPDATE ON profiles BEGIN INSERT "
+                               "INTO written VALUES (NEW.id); END");
+        }));
+    }
+    std::vector<std::int64_t> writtenRows()
+    {
+        return test_support::resultOf(executor.run([](database::Connection& connection) {
+            std::vector<std::int64_t> ids;
+            connection.forEachRow("SELECT id FROM written ORDER BY id", {},
+                                  [&](const database::SteppedRow& row) {
+                                      ids.push_back(std::get<std::int64_t>(row.at(0)));
+                                  });
+            return ids;
+        }));
     }
 
     RestartableStandin standin{{}};

@@ -60,22 +60,6 @@ protected:
             [&](const lumiq::Tooltip& tooltip) { return tooltip.message() == message; });
     }
     std::size_t setups() const { return recorded.argumentsOf(CoreMethod::ConfigSetup).size(); }
-    // Taps the control announcing this tooltip, on the page or on a sheet above it.
-    void tapTooltip(const QString& message)
-    {
-        std::optional<QRectF> bounds;
-        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
-            const toolkit::SemanticsData* data = at.semantics();
-            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
-                box && data && data->tooltip == message)
-                bounds = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
-            at.visitChildren(visit);
-        };
-        visit(view().root().renderView());
-        ASSERT_TRUE(bounds.has_value()) << message.toStdString();
-        view().tap(bounds->center());
-        settle();
-    }
     // Replaces the text of the dialog's field, the last one laid out, and submits it.
     void submitInField(const QString& text)
     {
@@ -95,25 +79,6 @@ protected:
         view().pressKey(Qt::Key_Return);
         settle();
     }
-    // Taps the index-th text field of the view, in paint order, and types text over it.
-    void typeInto(std::size_t index, const QString& text)
-    {
-        std::vector<toolkit::RenderEditable*> fields;
-        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
-            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
-                fields.push_back(editable);
-            at.visitChildren(visit);
-        };
-        visit(view().root().renderView());
-        ASSERT_LT(index, fields.size());
-        toolkit::RenderEditable& field = *fields[index];
-        view().tap(field.transformTo(nullptr).mapRect(QRectF(QPointF(), field.size())).center());
-        settle(100ms);
-        view().pressKey(Qt::Key_A, Qt::ControlModifier);
-        view().pressKey(Qt::Key_Delete);
-        view().inputMethod({}, text);
-        settle();
-    }
     void storeCustomWithAGroup(std::int64_t id, const std::string& label)
     {
         Profile custom = Profile::create(id, label);
@@ -125,28 +90,6 @@ protected:
             models::ProxyGroup group;
             group.name = "Proxy";
             database::ProxyGroupsDao::addGroup(connection, id, std::nullopt, group);
-        }));
-    }
-    // The ids of the profile rows written from now on.
-    void recordRowWrites()
-    {
-        test_support::resultOf(executor.run([](database::Connection& connection) {
-            connection.execute("CREATE TABLE written (id INTEGER)");
-            connection.execute("CREATE TRIGGER inserted AFTER INSERT ON profiles BEGIN INSERT "
-                               "INTO written VALUES (NEW.id); END");
-            connection.execute("CREATE TRIGGER updated AFTER UPDATE ON profiles BEGIN INSERT "
-                               "INTO written VALUES (NEW.id); END");
-        }));
-    }
-    std::vector<std::int64_t> writtenRows()
-    {
-        return test_support::resultOf(executor.run([](database::Connection& connection) {
-            std::vector<std::int64_t> ids;
-            connection.forEachRow("SELECT id FROM written ORDER BY id", {},
-                                  [&](const database::SteppedRow& row) {
-                                      ids.push_back(std::get<std::int64_t>(row.at(0)));
-                                  });
-            return ids;
         }));
     }
     std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> storedOrders()
