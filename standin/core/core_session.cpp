@@ -48,7 +48,16 @@ Json parseToDepth(const QByteArray& payload, bool& tooDeep)
 
 } // namespace
 
-CoreSession::CoreSession(QString pipeAddress) : m_pipeAddress(std::move(pipeAddress))
+CoreSession::CoreSession(QString pipeAddress)
+    : m_pipeAddress(std::move(pipeAddress)),
+      m_logs(SyntheticLogs::rateFromEnvironment(), [this](const LogLine& line) {
+          // Like the core's own lines, only while the application follows the log.
+          if (m_methods.isLogging())
+              queueEvent({{"type", "log"},
+                          {"data",
+                           {{"LogLevel", line.level.toStdString()},
+                            {"Payload", line.payload.toStdString()}}}});
+      })
 {
     connect(&m_socket, &QLocalSocket::readyRead, this, &CoreSession::readFrames);
     connect(&m_socket, &QLocalSocket::disconnected, qApp, &QCoreApplication::quit);
@@ -160,6 +169,7 @@ void CoreSession::handleFrame(const QByteArray& payload)
         });
     });
     if (method == "core.init") {
+        m_logs.start();
         for (int index = 0; index < number("OMBREL_STANDIN_EVENT_FLOOD", 0); ++index)
             queueEvent(
                 {{"type", "log"},

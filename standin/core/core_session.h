@@ -2,6 +2,7 @@
 
 #include "app/core/pipe_frame.h"
 #include "standin/core/core_methods.h"
+#include "standin/core/synthetic_logs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,7 @@ private:
     nlohmann::ordered_json m_events = nlohmann::ordered_json::array();
     QTimer m_eventTimer;
     QTimer m_trafficTimer;
+    SyntheticLogs m_logs;
     int m_calls = 0;
     std::unique_ptr<QProcess> m_child;
 };

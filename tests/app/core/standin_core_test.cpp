@@ -2,6 +2,7 @@
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"
+#include "app/models/common/log_payload.h"
 #include "app/models/record/json_parse.h"
 
 #include "tests/support/test_files.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace core {
 namespace {
@@ -287,6 +289,38 @@ TEST(StandinCore, ReportsTheTrafficOfEachConnectionThatComesAfterAnIdleSpell)
         socket.close();
         processUntil([&] { return core.call(CoreMethod::ConnectionCount) == 0; });
     }
+}
+
+TEST(StandinCore, ALogRateSendsMixedLinesInTheCoresOwnFormWhileTheLogIsFollowed)
+{
+    struct Listener final : CoreEventListener {
+        void onLog(const models::Log& log) override { logs.push_back(log); }
+        std::vector<models::Log> logs;
+    };
+    const auto listener = std::make_shared<Listener>();
+    StandinCore core({QStringLiteral("OMBREL_STANDIN_LOG_RATE=400")});
+    core.events.addListener(listener);
+    core.call(CoreMethod::LogStart);
+    processUntil([&] { return listener->logs.size() >= 60; });
+
+    std::set<models::LogLevel> levels;
+    int routed = 0;
+    int failed = 0;
+    for (const models::Log& log : listener->logs) {
+        levels.insert(log.logLevel);
+        const models::LogPayload payload = models::parseLogPayload(log.payload);
+        if (!payload.route)
+            continue;
+        SCOPED_TRACE(log.payload);
+        EXPECT_TRUE(payload.tag == "TCP" || payload.tag == "UDP");
+        EXPECT_TRUE(payload.route->source.starts_with("127.0.0.1:"));
+        EXPECT_FALSE(payload.route->destination.empty());
+        EXPECT_FALSE(payload.route->proxy.empty());
+        ++(payload.route->error.empty() ? routed : failed);
+    }
+    EXPECT_EQ(levels.size(), 4u);
+    EXPECT_GT(routed, 0);
+    EXPECT_GT(failed, 0);
 }
 
 TEST(StandinCore, ServesHttpAndSocksThroughItsMixedPortAndReportsTheConnections)

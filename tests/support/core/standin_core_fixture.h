@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ public:
 private:
     core::CoreRpcClient& m_client;
 };
+
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
 
 // The application's side with the real stand-in core connected to it.
 class StandinCore : public ClientSide {
@@ -63,6 +71,15 @@ public:
     records::Json call(core::CoreMethod method, records::Json arguments = nullptr)
     {
         return resultOf(client.invoke(method, std::move(arguments)));
+    }
+
+    // Serves the mixed port on a free loopback port, which it answers.
+    quint16 serveMixedPort()
+    {
+        const quint16 port = freePort();
+        setup("mixed-port: " + QByteArray::number(port) + "\n");
+        call(core::CoreMethod::ListenerStart);
+        return port;
     }
 
     // Applies a configuration file written from yaml.

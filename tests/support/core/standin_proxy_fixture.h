@@ -58,21 +58,12 @@ inline QByteArray readSome(QTcpSocket& socket, qsizetype count)
     return all;
 }
 
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // The stand-in core serving its mixed port: configured, then its listeners started.
 class ProxiedCore : public StandinCore {
 public:
-    explicit ProxiedCore(const QStringList& faults = {}) : StandinCore(faults), port(freePort())
-    {
-        setup("mixed-port: " + QByteArray::number(port) + "\n");
-        call(core::CoreMethod::ListenerStart);
-    }
+    explicit ProxiedCore(const QStringList& faults = {})
+        : StandinCore(faults), port(serveMixedPort())
+    {}
 
     // A client connected to the mixed port.
     [[nodiscard]] std::unique_ptr<QTcpSocket> connectClient() const

@@ -2,6 +2,7 @@
 
 #include "app/views/connection/requests_view.h"
 
+#include "app/core/core_event_listener.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/app_path_provider.h"
 #include "app/providers/app_state_overrides.h"
@@ -26,6 +27,7 @@
 
 #include "reactive/microtask_queue.h"
 
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -219,6 +221,43 @@ protected:
     {
         return *navigatorKey->currentState<toolkit::NavigatorState>();
     }
+    // The core's log lines and DNS queries reach their holders as the core manager puts them
+    // there, and its mixed port serves; answers the port.
+    quint16 serveThroughCore()
+    {
+        class HolderFeed final : public core::CoreEventListener {
+        public:
+            explicit HolderFeed(reactive::Container& container) : m_container(container) {}
+            void onLog(const models::Log& log) override
+            {
+                m_container.notifier(providers::logsProvider)->add(log);
+            }
+            void onDns(const models::DnsQuery& query) override
+            {
+                m_container.notifier(providers::dnsQueriesProvider)->add(query);
+            }
+
+        private:
+            reactive::Container& m_container;
+        };
+        coreRecords = std::make_shared<HolderFeed>(container);
+        standin.events.addListener(coreRecords);
+        return standin.serveMixedPort();
+    }
+    // A client tunnelled through the core's mixed port to `target` ("host:port"), once the
+    // core said it is through.
+    [[nodiscard]] std::unique_ptr<QTcpSocket> tunnel(quint16 mixedPort, const QByteArray& target)
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, mixedPort);
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        socket->write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+        QByteArray reply;
+        while (!reply.contains("\r\n\r\n") && socket->waitForReadyRead(5000))
+            reply += socket->readAll();
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << reply.toStdString();
+        return socket;
+    }
     void addRequests(int from, int to)
     {
         auto requests = container.notifier(providers::requestsProvider);
@@ -231,6 +270,7 @@ protected:
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     core_test::StandinCore standin;
     CountingHandler counting{standin.handler};
+    std::shared_ptr<core::CoreEventListener> coreRecords;
     presentation::Dialogs dialogs{*words};
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();

@@ -6,6 +6,8 @@
 
 #include "toolkit/widgets/scroll_controller.h"
 
+#include <QTcpServer>
+
 namespace dns_queries {
 namespace {
 
@@ -99,6 +101,19 @@ TEST_F(DnsQueriesViewTest, EmptyNoResultsAndTheTagsOfAQuery)
     EXPECT_FALSE(shows("fine.example"));
     search("nothing matches");
     EXPECT_TRUE(shows("No matching results"));
+}
+
+TEST_F(DnsQueriesViewTest, ALookupThroughTheCoresProxyIsListedWithItsAnswer)
+{
+    const quint16 mixedPort = serveThroughCore();
+    QTcpServer origin;
+    ASSERT_TRUE(origin.listen(QHostAddress::LocalHost, 0));
+    showQueries();
+
+    const auto client = tunnel(mixedPort, "localhost:" + QByteArray::number(origin.serverPort()));
+    waitFor([&] { return shows("localhost"); });
+    EXPECT_TRUE(shows("127.0.0.1"));
+    EXPECT_FALSE(shows("No DNS queries yet"));
 }
 
 TEST_F(DnsQueriesViewTest, TheLayoutFollowsTheWidthAndTimeSortsThreeWays)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QUrl>
 
 namespace logs_view {
@@ -175,6 +176,22 @@ TEST_F(LogsViewTest, TagsAndCoreRoutingLinesReadInTheirParts)
     const auto failed = findStarting("203.0.113.5:443");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->text, "203.0.113.5:443\ntimeout\nMatch → Proxy\nTCP  ·  127.0.0.1:5000");
+}
+
+TEST_F(LogsViewTest, AConnectionThroughTheCoresProxyReadsAsItsRoutingLine)
+{
+    const quint16 mixedPort = serveThroughCore();
+    standin.call(core::CoreMethod::LogStart);
+    QTcpServer origin;
+    ASSERT_TRUE(origin.listen(QHostAddress::LocalHost, 0));
+    const QString target = QStringLiteral("127.0.0.1:%1").arg(origin.serverPort());
+    showLogs();
+
+    const auto client = tunnel(mixedPort, target.toLatin1());
+    waitFor([&] { return findStarting(target).has_value(); });
+    EXPECT_EQ(
+        findStarting(target)->text,
+        target + QStringLiteral("\nMatch → DIRECT\nTCP  ·  127.0.0.1:%1").arg(client->localPort()));
 }
 
 TEST_F(LogsViewTest, ExportsEveryHeldLineAndACancelledSaveLeavesNothing)
