@@ -263,6 +263,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-home", {panelHomeGuestScene, kPanelHomeSceneSize, {}, {}, 0, true}},
         // The mobile orb's arc and sonar keep moving while it connects.
         {"panel-home-signed-in", {panelHomeSignedInScene, kPanelHomeSceneSize, {}, {}, 0, true}},
+        // Once the sheets have come in.
+        {"panel-home-sheets", {panelHomeSheetsScene, kPanelHomeSceneSize, {}, {}, 1000}},
         // The booting and connecting orbs keep moving.
         {"panel-home-orbs", {panelHomeOrbsScene, kPanelHomeOrbsSceneSize, {}, {}, 0, true}},
         // A node's latency spinner turns, and the group test's cooldown counts down.

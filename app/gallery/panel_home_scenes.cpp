@@ -9,6 +9,7 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/shell/adapters/xb_core_run_state_provider.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
+#include "app/xboard/shell/tabs/home/home_info_sheets.h"
 #include "app/xboard/shell/tabs/home/home_tab.h"
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
@@ -19,6 +20,7 @@
 #include "reactive/container.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stateful_component.h"
@@ -128,32 +130,40 @@ private:
     ComponentPtr m_child;
 };
 
+enum class HomeSceneSheet { None, ProxyMode, Takeover };
+
 // The Home tab over a container of its own, on the view's clock. No core runs: the orb shows
-// the scene's state and the tab has no adapters.
+// the scene's state and the tab has no adapters. A sheet opens over it after its first frame,
+// as the tab's help opens it.
 class PanelHomeHost final : public toolkit::StatefulComponent {
 public:
-    PanelHomeHost(HomeSceneAccount account, XbConnState state) : m_account(account), m_state(state)
+    PanelHomeHost(HomeSceneAccount account, XbConnState state, HomeSceneSheet sheet)
+        : m_account(account), m_state(state), m_sheet(sheet)
     {}
 
     [[nodiscard]] HomeSceneAccount account() const { return m_account; }
     [[nodiscard]] XbConnState state() const { return m_state; }
+    [[nodiscard]] HomeSceneSheet sheet() const { return m_sheet; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     HomeSceneAccount m_account;
     XbConnState m_state;
+    HomeSceneSheet m_sheet;
 };
 
 class PanelHomeHostState final : public toolkit::StateOf<PanelHomeHost> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        return std::make_shared<HomeSceneGround>(std::make_shared<xbpanel::HomeTab>(
-            xbpanel::HomeTabParts{.container = *m_container,
-                                  .connect = nullptr,
-                                  .nodes = nullptr,
-                                  .onLogin = [] {},
-                                  .onTapToNodes = [](std::string, std::string) {}}));
+        return std::make_shared<HomeSceneGround>(std::make_shared<toolkit::Align>(
+            std::make_shared<xbpanel::HomeTab>(
+                xbpanel::HomeTabParts{.container = *m_container,
+                                      .connect = nullptr,
+                                      .nodes = nullptr,
+                                      .onLogin = [] {},
+                                      .onTapToNodes = [](std::string, std::string) {}}),
+            toolkit::Alignment::topLeft, std::nullopt, std::nullopt, m_tab.key()));
     }
 
 protected:
@@ -161,10 +171,23 @@ protected:
     {
         m_container =
             sceneContainer(component().account(), component().state(), scheduler().timers());
+        if (component().sheet() == HomeSceneSheet::None)
+            return;
+        // Opened from inside the tab, in the brand it reads there.
+        scheduler().addPostFrameCallback([this](toolkit::FrameTime) {
+            toolkit::BuildContext* tab = m_tab.currentContext();
+            if (!tab)
+                return;
+            if (component().sheet() == HomeSceneSheet::ProxyMode)
+                xbpanel::showProxyModeSheet(*tab);
+            else
+                xbpanel::showTakeoverSheet(*tab);
+        });
     }
 
 private:
     std::unique_ptr<reactive::Container> m_container;
+    toolkit::GlobalKey m_tab;
 };
 
 std::unique_ptr<toolkit::State> PanelHomeHost::createState() const
@@ -221,10 +244,11 @@ std::unique_ptr<toolkit::State> OrbHost::createState() const
     return std::make_unique<OrbHostState>();
 }
 
-ComponentPtr homeWindow(QSizeF size, HomeSceneAccount account, XbConnState state)
+ComponentPtr homeWindow(QSizeF size, HomeSceneAccount account, XbConnState state,
+                        HomeSceneSheet sheet = HomeSceneSheet::None)
 {
     return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-        .size = size, .home = std::make_shared<PanelHomeHost>(account, state)});
+        .size = size, .home = std::make_shared<PanelHomeHost>(account, state, sheet)});
 }
 
 ComponentPtr orbRow(xbpanel::XbOrbLabels labels)
@@ -255,6 +279,15 @@ ComponentPtr panelHomeSignedInScene()
         {homeWindow(kPanelHomeDesktop, HomeSceneAccount::SignedIn, XbConnState::Connected),
          homeWindow(kPanelHomeMobile, HomeSceneAccount::SignedIn, XbConnState::Connecting)},
         kSceneGap);
+}
+
+ComponentPtr panelHomeSheetsScene()
+{
+    return sceneWindowRow({homeWindow(kPanelHomeDesktop, HomeSceneAccount::SignedIn,
+                                      XbConnState::Paused, HomeSceneSheet::ProxyMode),
+                           homeWindow(kPanelHomeMobile, HomeSceneAccount::SignedIn,
+                                      XbConnState::Disconnected, HomeSceneSheet::Takeover)},
+                          kSceneGap);
 }
 
 ComponentPtr panelHomeOrbsScene()

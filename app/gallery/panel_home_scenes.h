@@ -16,6 +16,9 @@ inline constexpr QSizeF kPanelHomeOrbsSceneSize{1180, 560};
 [[nodiscard]] toolkit::ComponentPtr panelHomeGuestScene();
 // The Home tab signed in and connected with the plan running out, desktop beside mobile.
 [[nodiscard]] toolkit::ComponentPtr panelHomeSignedInScene();
+// The Home tab's two help sheets open: the proxy modes over the paused desktop window, the
+// network takeover over the disconnected mobile one.
+[[nodiscard]] toolkit::ComponentPtr panelHomeSheetsScene();
 // The orb in each of its states, with its labels inside (top) and below (bottom), and a
 // guest's locked orb at the end of each row.
 [[nodiscard]] toolkit::ComponentPtr panelHomeOrbsScene();
