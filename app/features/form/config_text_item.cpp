@@ -29,6 +29,9 @@ toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
             return std::nullopt;
         return QString::fromStdString(*message);
     };
+    const auto text = [](const std::optional<std::string>& from) {
+        return from ? std::optional(QString::fromStdString(*from)) : std::nullopt;
+    };
     const std::optional<std::string> subtitle = textRowSubtitle(value);
     return ui::ListItem::input(
         title, QString::fromStdString(value), std::move(onChanged),
@@ -37,7 +40,9 @@ toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
         {.leading = parts().leading,
          .maxLength = m_options.maxLength,
          .keyboardType = m_options.keyboardType,
-         .validator = std::move(validator)});
+         .validator = std::move(validator),
+         .resetValue = text(m_options.resetValue),
+         .suffixText = text(m_options.suffix)});
 }
 
 } // namespace form

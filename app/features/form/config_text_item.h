@@ -17,6 +17,10 @@ struct ConfigTextOptions {
     // Applied to every entry before it is checked and stored; none keeps the entry as typed.
     decltype(TextRowEntry::transform) normaliser = {};
     AllowEmpty allowEmpty = AllowEmpty::No;
+    // Shown after the input, such as a unit.
+    std::optional<std::string> suffix = {};
+    // Offered by the dialog as a reset action, which then enters this text.
+    std::optional<std::string> resetValue = {};
 };
 
 // A row that edits a text of the state in an input dialog. The subtitle shows the value unless

@@ -267,6 +267,12 @@ TEST(MapEditView, TheKeyValueSheetRefusesAMissingOrTakenKeyAndAnEmptyValue)
         {"a new entry", {}, " c ", "3", {}, {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
         {"the edited key kept", "a", "a", "9", {}, {{"a", "9"}, {"b", "2"}}},
         {"the edited key to another", "a", "b", "9", "Key already exists", {}},
+        {"a key and a value cut at their limits",
+         {},
+         QString(513, 'k'),
+         QString(2049, 'v'),
+         {},
+         {{"a", "1"}, {"b", "2"}, {std::string(512, 'k'), std::string(2048, 'v')}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,6 +155,34 @@ TEST(ConfigTextItem, WritesOnlyANormalisedEntryThatDiffersFromTheValue)
     }
 }
 
+TEST(ConfigTextItem, TheDialogShowsTheSuffixAndItsResetStoresTheResetValue)
+{
+    reactive::Container container;
+    container.notifier(providers::patchQueltConfigProvider)
+        ->updatePatchQueltConfig([](models::PatchQueltConfig config) {
+            config.testUrl = "http://probe.test/204";
+            return config;
+        });
+    std::vector<std::string> writes;
+    test_support::SettingsRowStage stage({std::make_shared<ConfigTextItem>(
+        container,
+        ConfigItemParts<std::string>{
+            .selector = providers::patchQueltConfigProvider.select(
+                [](const models::PatchQueltConfig& config) { return config.testUrl; }),
+            .title = [](const l10n::AppLocalizations& words) { return words.testUrl(); },
+            .onChanged = [&writes](reactive::Container&,
+                                   const std::string& value) { writes.push_back(value); }},
+        ConfigTextOptions{.suffix = "/path", .resetValue = "http://probe.test/gen"})});
+
+    stage.tapText("Test URL");
+    ASSERT_EQ(stage.routes(), 2u);
+    EXPECT_TRUE(stage.shows("/path"));
+    stage.tapText("Reset");
+    stage.settle();
+    EXPECT_EQ(stage.routes(), 1u);
+    EXPECT_EQ(writes, std::vector<std::string>{"http://probe.test/gen"});
+}
+
 QCoro::Task<void> openEntryDialog(toolkit::BuildContext* at, models::Field field,
                                   std::vector<std::optional<int>>* closed)
 {

@@ -124,6 +124,8 @@ TEST(PolicyItem, StoresAnEditedMapOnlyWhenItsEntriesDiffer)
         EXPECT_TRUE(stage.shows("2 items"));
         ASSERT_FALSE(requests.empty());
         EXPECT_EQ(requests.back().description, "Domains resolved by their own servers");
+        EXPECT_EQ(requests.back().keyMaxLength, 512);
+        EXPECT_EQ(requests.back().valueMaxLength, 2048);
 
         stage.tapText("Nameserver policy");
         closeEditorWith(stage, row.result);
