@@ -226,6 +226,13 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"settings-pages", {settingsPagesScene, kSettingsPagesSceneSize}},
         // Shown once the empty state's artwork has entered.
         {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
+        {"override-profile-pages",
+         {overrideProfilePagesScene, kOverridePageSceneSize, {}, {}, 1000}},
+        {"sniff-protocol",
+         {sniffProtocolScene,
+          kOverridePageSceneSize,
+          openTheSniffedProtocols,
+          {kSniffProtocolShown}}},
         {"override-add-sheet",
          {overrideAddSheetScene,
           kOverridePageSceneSize,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/form/text_row_entry.h"
+#include "app/models/quelt_config/sniffer_config.h"
 #include "app/models/record/ordered_map.h"
 
 #include <cstdint>
@@ -113,6 +114,13 @@ struct MapOverrideField {
     EditorDescription description;
 };
 
+// A sniffed protocol's ports and override choice, edited on a page of their own. The entry
+// stays while its ports are emptied: no ports means the core's default ports.
+template <typename Model>
+struct SniffOverrideField {
+    ValueAccess<Model, models::SnifferConfig> access;
+};
+
 // A key a section keeps but never lists: no editor, only its value's copy.
 template <typename Model>
 struct UnlistedOverrideField {
@@ -124,7 +132,7 @@ template <typename Model>
 using OverrideField =
     std::variant<ToggleOverrideField<Model>, TextOverrideField<Model>, NumberOverrideField<Model>,
                  OptionsOverrideField<Model>, ListOverrideField<Model>, MapOverrideField<Model>,
-                 UnlistedOverrideField<Model>>;
+                 SniffOverrideField<Model>, UnlistedOverrideField<Model>>;
 
 // into with the field's key value taken from source.
 template <typename Model>

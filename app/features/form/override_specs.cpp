@@ -24,14 +24,4 @@ std::vector<models::GeneralOverrideKey> GeneralOverrideSpec::keys()
     return everyKey<Key>();
 }
 
-std::string SnifferOverrideSpec::title(const l10n::AppLocalizations& messages)
-{
-    return messages.sniffer();
-}
-
-std::vector<models::SnifferOverrideKey> SnifferOverrideSpec::keys()
-{
-    return everyKey<Key>();
-}
-
 } // namespace form

@@ -3,9 +3,9 @@
 #include "app/features/editor/quelt_schema.h"
 #include "app/features/form/dns_override_spec.h"
 #include "app/features/form/ntp_override_spec.h"
+#include "app/features/form/sniffer_override_spec.h"
 #include "app/features/form/tun_override_spec.h"
 #include "app/models/quelt_config/general_override_key.h"
-#include "app/models/quelt_config/sniffer_override_key.h"
 
 #include <string>
 #include <vector>
@@ -20,13 +20,6 @@ namespace form {
 
 struct GeneralOverrideSpec {
     using Key = models::GeneralOverrideKey;
-    [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
-    [[nodiscard]] static std::vector<Key> keys();
-};
-
-struct SnifferOverrideSpec {
-    using Key = models::SnifferOverrideKey;
-    static constexpr editor::EditorSchema kSchema = editor::EditorSchema::Sniffer;
     [[nodiscard]] static std::string title(const l10n::AppLocalizations& messages);
     [[nodiscard]] static std::vector<Key> keys();
 };

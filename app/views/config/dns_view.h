@@ -2,6 +2,8 @@
 
 #include "app/features/form/show_quick_edit.h"
 
+#include "app/models/quelt_config/dns_override_key.h"
+
 #include "toolkit/widgets/stateless_component.h"
 
 #include <cstdint>
@@ -12,6 +14,13 @@ class Container;
 }
 
 namespace views {
+
+template <typename Key>
+struct OverridePageParts;
+
+// What the DNS page is made of: the overlay's, or a custom profile's with its DNS problems.
+[[nodiscard]] OverridePageParts<models::DnsOverrideKey>
+dnsPageParts(std::optional<std::int64_t> profileId, form::QuickEditorPage quickEditor);
 
 // The DNS override page: the overlay's, which replaces the DNS of every URL and file profile
 // and offers eleven keys, or a custom profile's, which offers all of them.

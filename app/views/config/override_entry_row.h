@@ -10,6 +10,7 @@
 #include "app/views/config/collection_editors.h"
 #include "app/views/config/override_selector.h"
 #include "app/views/config/policy_item.h"
+#include "app/views/config/sniff_item.h"
 
 #include "toolkit/widgets/layout_components.h"
 
@@ -191,6 +192,48 @@ private:
                 field.access.get,
                 writer<TextMap>(field.access.set, [](const TextMap& map) { return map.empty(); })),
             QString::fromStdString(field.description(words)), m_editors.mapEditor());
+    }
+
+    // A protocol's entry stays while its ports are emptied, and each of its page's rows writes
+    // its part into the protocol's stored configuration.
+    toolkit::ComponentPtr row(const form::SniffOverrideField<Model>& field,
+                              const l10n::AppLocalizations&) const
+    {
+        using form::SniffDestination;
+        using Ports = std::vector<std::string>;
+        const auto get = field.access.get;
+        const auto set = field.access.set;
+        const auto kept = [](const auto&) { return false; };
+        SniffRows rows{parts<Ports>([get](const Model& model) { return get(model).ports; },
+                                    writer<Ports>(
+                                        [get, set](Model model, Ports ports) {
+                                            models::SnifferConfig config = get(model);
+                                            config.ports = std::move(ports);
+                                            return set(std::move(model), std::move(config));
+                                        },
+                                        kept)),
+                       parts<SniffDestination>(
+                           [get](const Model& model) {
+                               return form::sniffDestinationOf(get(model).overrideDest);
+                           },
+                           writer<SniffDestination>(
+                               [get, set](Model model, SniffDestination destination) {
+                                   models::SnifferConfig config = get(model);
+                                   config.overrideDest = form::overrideDestOf(destination);
+                                   return set(std::move(model), std::move(config));
+                               },
+                               kept)),
+                       m_editors};
+        rows.ports.leading = nullptr;
+        rows.destination.title = [](const l10n::AppLocalizations& words) {
+            return words.overrideDestination();
+        };
+        rows.destination.leading = nullptr;
+        rows.ports.title = [](const l10n::AppLocalizations& words) { return words.ports(); };
+        return std::make_shared<SniffItem>(
+            m_container,
+            parts<models::SnifferConfig>(get, writer<models::SnifferConfig>(set, kept)),
+            std::move(rows), toolkit::Key::value(static_cast<long long>(m_key)));
     }
 
     // Unlisted keys have no row; nothing asks for one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/form/collection_glyphs.h"
+#include "app/features/form/custom_issue_views.h"
 #include "app/features/form/override_key_edits.h"
 #include "app/features/form/override_quick_edit.h"
 #include "app/features/form/show_quick_edit.h"
@@ -56,6 +57,8 @@ struct OverridePageParts {
     lumiq::GlyphPtr addGlyph;
     // Fixes the empty state's artwork, for scenes.
     std::optional<std::uint32_t> illustrationSeed = {};
+    // The profile's problems with this section, shown above the entries.
+    std::optional<form::ConfigSelector<std::vector<models::CustomIssue>>> issues = {};
 };
 
 // The page of one section's override entries: its switched-on keys grouped under their titles
@@ -117,6 +120,9 @@ public:
 
         const CollectionEditors editors{&providers::dialogsOf(page.container()), parts.quickEditor};
         std::vector<toolkit::ComponentPtr> sections;
+        if (parts.issues)
+            sections.push_back(
+                std::make_shared<form::CustomIssuesBanner>(parts.issues->read(page.container())));
         const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
         for (const auto& group : form::groupOverrideKeys<Spec>(shown, words)) {
             std::vector<toolkit::ComponentPtr> rows;
@@ -146,7 +152,11 @@ public:
 protected:
     void initState() override { watch(); }
     void didUpdateComponent(const toolkit::Component&) override { watch(); }
-    void dispose() override { m_watch.close(); }
+    void dispose() override
+    {
+        m_watch.close();
+        m_issuesWatch.close();
+    }
 
 private:
     form::ConfigSelector<KeySet> keysSelector() const
@@ -156,8 +166,12 @@ private:
     }
     void watch()
     {
-        m_watch =
-            keysSelector().listen(this->component().container(), [this] { this->setState(); });
+        const auto& page = this->component();
+        m_watch = keysSelector().listen(page.container(), [this] { this->setState(); });
+        m_issuesWatch =
+            page.parts().issues
+                ? page.parts().issues->listen(page.container(), [this] { this->setState(); })
+                : reactive::Subscription();
     }
     void openAddSheet(toolkit::BuildContext& context)
     {
@@ -234,6 +248,7 @@ private:
     }
 
     reactive::Subscription m_watch;
+    reactive::Subscription m_issuesWatch;
     // Expires with the page, so that a sheet answered after it has gone adds nothing.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

@@ -1,0 +1,148 @@
+#include "app/views/config/ntp_view.h"
+#include "app/views/config/sniffer_view.h"
+#include "app/views/config/tun_view.h"
+
+#include "app/features/form/sniffer_override_spec.h"
+#include "app/profile_build/custom_issues_text.h"
+
+#include "tests/app/views/config/override_page_test.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+
+#include "toolkit/rendering/render_editable.h"
+
+namespace views {
+namespace {
+
+using models::NtpOverrideKey;
+using models::SnifferOverrideKey;
+
+models::Profile customProfile()
+{
+    models::Profile profile = models::Profile::create(kProfile, std::string("custom"));
+    profile.type = models::ProfileType::Custom;
+    return profile;
+}
+
+class ProfileOverrideViewsTest : public OverridePageTest {
+protected:
+    void typeIntoField(const QString& text)
+    {
+        auto* field = lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView());
+        ASSERT_TRUE(field);
+        view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
+        view.pressKey(Qt::Key_A, Qt::ControlModifier);
+        view.pressKey(Qt::Key_Delete);
+        if (!text.isEmpty())
+            view.inputMethod({}, text);
+        settle();
+    }
+    [[nodiscard]] double topOf(const QString& text)
+    {
+        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
+        return found ? found->bounds.top() : -1;
+    }
+    [[nodiscard]] models::SnifferConfig storedTls()
+    {
+        return storedProfile()->overrides.sniffer.sniffConfig(SnifferOverrideKey::SniffTls);
+    }
+};
+
+TEST_F(ProfileOverrideViewsTest, NtpIssuesShowAboveTheEntriesAndAnEmptiedServerRemovesItsEntry)
+{
+    models::Profile profile = customProfile();
+    profile.overrides.ntpOverrideKeys = {NtpOverrideKey::Enable, NtpOverrideKey::Server,
+                                         NtpOverrideKey::DialerProxy};
+    profile.overrides.ntp.enable = true;
+    profile.overrides.ntp.server = "time.example.org";
+    profile.overrides.ntp.dialerProxy = "Nowhere";
+    storeProfile(profile);
+    show(std::make_shared<NtpView>(container, form::QuickEditorPage{}, kProfile));
+    const QString issue = QString::fromStdString(
+        profile_build::customIssuesText(*words, {models::CustomIssue::missingDialer("Nowhere")}));
+    showsEventually(issue);
+    EXPECT_LT(topOf(issue), topOf("Status"));
+
+    tap("Server");
+    typeIntoField("   ");
+    view.pressKey(Qt::Key_Return);
+    settle();
+    const std::optional<models::Profile> stored = storedProfile();
+    EXPECT_EQ(stored->overrides.ntpOverrideKeys,
+              (models::OverrideKeySet<NtpOverrideKey>{NtpOverrideKey::Enable,
+                                                      NtpOverrideKey::DialerProxy}));
+    EXPECT_EQ(stored->overrides.ntp.server, models::Ntp{}.server);
+    EXPECT_FALSE(shows("Server"));
+
+    tap("Dialer proxy");
+    typeIntoField("");
+    view.pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(shows(issue));
+}
+
+TEST_F(ProfileOverrideViewsTest, AProtocolWithoutItsEntryReadsDefaultAndItsPageWritesItsChoices)
+{
+    models::Profile profile = customProfile();
+    profile.overrides.snifferOverrideKeys = {SnifferOverrideKey::Enable,
+                                             SnifferOverrideKey::SniffTls};
+    storeProfile(profile);
+    show(std::make_shared<SnifferView>(container, form::QuickEditorPage{}, kProfile));
+    showsEventually("TLS");
+    EXPECT_TRUE(shows("Protocols"));
+    EXPECT_TRUE(shows("Default"));
+    EXPECT_LT(topOf("Options"), topOf("Protocols"));
+
+    tap("TLS");
+    EXPECT_TRUE(shows("Ports"));
+    EXPECT_TRUE(shows("Override destination"));
+    tap("Override destination");
+    tap("Enabled");
+    EXPECT_EQ(storedTls().overrideDest, true);
+    tap("Enabled");
+    tap("Disabled");
+    EXPECT_EQ(storedTls().overrideDest, false);
+    tap("Disabled");
+    tap("Default");
+    EXPECT_EQ(storedTls().overrideDest, std::nullopt);
+    EXPECT_EQ(form::SnifferOverrideSpec::toText(storedProfile()->overrides.sniffer,
+                                                {SnifferOverrideKey::SniffTls}),
+              "sniff:\n  TLS:\n    ports: []\n");
+}
+
+TEST_F(ProfileOverrideViewsTest, AddingAPortToAProtocolStoresItAndCountsIt)
+{
+    models::Profile profile = customProfile();
+    profile.overrides.snifferOverrideKeys = {SnifferOverrideKey::SniffTls};
+    storeProfile(profile);
+    show(std::make_shared<SnifferView>(container, form::QuickEditorPage{}, kProfile));
+    showsEventually("TLS");
+    tap("TLS");
+    tap("Ports");
+    // The list editor's add action ends its bar.
+    view.tap(QPointF(size.width() - 36, 36));
+    settle();
+    typeIntoField("8000-9000");
+    tap("Confirm");
+    // Save comes before the add action.
+    view.tap(QPointF(size.width() - 80, 36));
+    settle();
+    EXPECT_EQ(storedTls().ports, std::vector<std::string>{"8000-9000"});
+    EXPECT_EQ(storedTls().overrideDest, std::nullopt);
+    EXPECT_TRUE(shows("1 item"));
+}
+
+TEST_F(ProfileOverrideViewsTest, AProfilesTunPageSaysItsEntriesWinOverTheOverlays)
+{
+    storeProfile(customProfile());
+    show(std::make_shared<TunView>(container, form::QuickEditorPage{}, kProfile));
+    profileLoaded();
+    EXPECT_TRUE(shows(QString::fromStdString(words->profileTunSettingsDesc())));
+    tap("Add setting");
+    tap("MTU");
+    EXPECT_EQ(storedProfile()->overrides.tunOverrideKeys,
+              models::OverrideKeySet<models::TunOverrideKey>{models::TunOverrideKey::Mtu});
+    EXPECT_TRUE(shows("9000"));
+}
+
+} // namespace
+} // namespace views
