@@ -243,4 +243,17 @@ const GlyphPtr& globeGlyph()
     return glyph;
 }
 
+const GlyphPtr& plusGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 5, 12, 19, 12), line(kDashBody, 12, 5, 12, 19)});
+    return glyph;
+}
+
+const GlyphPtr& minusGlyph()
+{
+    static const GlyphPtr glyph = glyphOf({line(kDashBody, 5, 12, 19, 12)});
+    return glyph;
+}
+
 } // namespace dashboard

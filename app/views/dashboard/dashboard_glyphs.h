@@ -30,6 +30,9 @@ namespace dashboard {
 // The program's own update: on its way, then ready to install.
 [[nodiscard]] const lumiq::GlyphPtr& cloudDownloadGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& checkCircleGlyph();
+// The editor's round buttons: add a kind, remove a card.
+[[nodiscard]] const lumiq::GlyphPtr& plusGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& minusGlyph();
 // The cross of a card's dismiss button.
 [[nodiscard]] const lumiq::GlyphPtr& crossGlyph();
 // Two sheets, one over the other.

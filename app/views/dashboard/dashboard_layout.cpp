@@ -2,6 +2,7 @@
 
 #include "app/providers/dashboard_state.h"
 #include "app/views/dashboard/dashboard_cards.h"
+#include "app/views/dashboard/dashboard_editor.h"
 #include "app/views/dashboard/widgets/update_status_slot.h"
 
 #include "lumiq_ui/context.h"
@@ -29,6 +30,8 @@ using toolkit::ComponentPtr;
 constexpr double kGridColumnCap = 440;
 constexpr double kNarrowContentWidth = 560;
 constexpr double kNarrowSideMargin = 16;
+// While editing, cards stay built this many view heights past the view.
+constexpr double kEditorBuiltViews = 11;
 constexpr double kNarrowBottomGap = 16;
 // The service status card splits into two inner columns from this column width up.
 constexpr double kTwoServiceColumnsWidth = 290;
@@ -262,6 +265,24 @@ public:
         const double top = lumiq::headerExtentOf(context);
         const double bottom = lumiq::BottomInsetScope::insetOf(context) +
                               toolkit::MediaScope::paddingOf(context).bottom + kNarrowBottomGap;
+        if (page.editing()) {
+            DashboardEditorOptions editing{.platform = page.platform(),
+                                           .shown = shown,
+                                           .padding = {},
+                                           .spacing = page.spacing(),
+                                           .cacheExtent = 0,
+                                           .endEditing = page.endEditing()};
+            return std::make_shared<toolkit::LayoutBuilder>(
+                [&container = page.container(), editing, top,
+                 bottom](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                    const double side = std::max((constraints.maxWidth - kNarrowContentWidth) / 2,
+                                                 kNarrowSideMargin);
+                    DashboardEditorOptions options = editing;
+                    options.padding = toolkit::EdgeInsets{side, top, side, bottom};
+                    options.cacheExtent = kEditorBuiltViews * constraints.maxHeight;
+                    return std::make_shared<DashboardEditor>(container, std::move(options));
+                });
+        }
         std::vector<ComponentPtr> cards;
         for (DashboardWidget kind : shown)
             cards.push_back(std::make_shared<toolkit::RepaintBoundary>(

@@ -17,6 +17,7 @@
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/skeleton.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"

@@ -110,6 +110,14 @@ protected:
         return box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
     }
 
+    static void visit(toolkit::Element& element, const std::function<void(toolkit::Element&)>& each)
+    {
+        element.visitChildren([&each](toolkit::Element& child) {
+            each(child);
+            visit(child, each);
+        });
+    }
+
     QTemporaryDir folder;
     views::testing::ThemePreferencesFile file{folder.filePath("preferences.json")};
 
@@ -127,13 +135,6 @@ private:
         all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
         all.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
         return all;
-    }
-    static void visit(toolkit::Element& element, const std::function<void(toolkit::Element&)>& each)
-    {
-        element.visitChildren([&each](toolkit::Element& child) {
-            each(child);
-            visit(child, each);
-        });
     }
 
     // A data folder without profiles.
