@@ -3,7 +3,10 @@
 #include "app/views/config/tun_view.h"
 
 #include "app/features/form/sniffer_override_spec.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/profile_build/custom_issues_text.h"
+#include "app/profile_build/profile_build.h"
+#include "app/providers/setup_state_provider.h"
 
 #include "tests/app/views/config/override_page_test.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
@@ -40,6 +43,20 @@ protected:
     {
         const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
         return found ? found->bounds.top() : -1;
+    }
+    // The configuration the core would be given for the profile, built from its setup state as
+    // a setup reads it.
+    [[nodiscard]] records::Json builtConfig()
+    {
+        const std::shared_ptr<const models::SetupState> state =
+            test_support::resultOf(container.future(providers::setupStateProvider(kProfile)));
+        models::MakeRealProfileState input;
+        input.profilesPath = folder.filePath("profiles").toStdString();
+        input.profileId = kProfile;
+        input.realPatchConfig = overlay();
+        input.overrides = state->overrides;
+        input.profileType = models::ProfileType::Custom;
+        return records::readYaml(profile_build::makeRealProfile(input).yaml);
     }
     [[nodiscard]] models::SnifferConfig storedTls()
     {
@@ -142,6 +159,34 @@ TEST_F(ProfileOverrideViewsTest, AProfilesTunPageSaysItsEntriesWinOverTheOverlay
     EXPECT_EQ(storedProfile()->overrides.tunOverrideKeys,
               models::OverrideKeySet<models::TunOverrideKey>{models::TunOverrideKey::Mtu});
     EXPECT_TRUE(shows("9000"));
+}
+
+TEST_F(ProfileOverrideViewsTest, AnEntryTheNtpPageAddsReachesTheBuiltConfigurationAlone)
+{
+    models::Profile profile = customProfile();
+    profile.overrides.ntp.server = "unlisted.example.org";
+    profile.overrides.snifferOverrideKeys = {SnifferOverrideKey::SniffTls,
+                                             SnifferOverrideKey::SniffHttp};
+    profile.overrides.sniffer.sniff.set("TLS", models::SnifferConfig{{"443"}, std::nullopt});
+    profile.overrides.sniffer.sniff.set("HTTP", models::SnifferConfig{{}, true});
+    storeProfile(profile);
+    show(std::make_shared<NtpView>(container, form::QuickEditorPage{}, kProfile));
+    profileLoaded();
+    tap("Add setting");
+    tap("Port");
+    tap("Port");
+    typeIntoField("4123");
+    view.pressKey(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(storedProfile()->overrides.ntp.port, 4123);
+
+    const records::Json config = builtConfig();
+    EXPECT_EQ(config["ntp"]["port"], 4123);
+    EXPECT_FALSE(config["ntp"].contains("server")) << config["ntp"].dump();
+    const records::Json& sniff = config["sniffer"]["sniff"];
+    EXPECT_EQ(sniff["TLS"]["ports"], records::Json::array({"443"}));
+    EXPECT_FALSE(sniff["TLS"].contains("override-destination")) << sniff.dump();
+    EXPECT_EQ(sniff["HTTP"]["override-destination"], true);
 }
 
 } // namespace
