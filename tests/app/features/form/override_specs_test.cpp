@@ -64,6 +64,25 @@ TEST(OverrideSpecs, SnifferGroupsProtocolsApartAndAnAddedProtocolStartsWithNoPor
     EXPECT_EQ(added.model.sniffConfig(SniffHttp), (models::SnifferConfig{{"80"}, true}));
 }
 
+TEST(OverrideSpecs, SnifferAddressListsTakeMatchersOrRangesAndDomainListsAnyText)
+{
+    using enum models::SnifferOverrideKey;
+    const auto messages = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const auto list = [](models::SnifferOverrideKey key) {
+        return std::get<ListOverrideField<models::Sniffer>>(SnifferOverrideSpec::fieldOf(key));
+    };
+    for (const auto key : {SkipSrcAddress, SkipDstAddress}) {
+        const ListOverrideField<models::Sniffer> field = list(key);
+        EXPECT_EQ(field.itemMaxLength, 64);
+        EXPECT_EQ(field.itemValidator("geoip:cn", *messages), std::nullopt);
+        EXPECT_EQ(field.itemValidator("rule-set:lan", *messages), std::nullopt);
+        EXPECT_EQ(field.itemValidator("192.168.1.1", *messages),
+                  "Enter an IP range in CIDR form such as 192.168.0.0/16");
+    }
+    EXPECT_EQ(list(ForceDomain).itemMaxLength, 512);
+    EXPECT_FALSE(list(SkipDomain).itemValidator);
+}
+
 TEST(OverrideSpecs, SnifferTextNestsProtocolsAndLeavesOutAnInheritedDestination)
 {
     using enum models::SnifferOverrideKey;

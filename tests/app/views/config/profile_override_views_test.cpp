@@ -126,7 +126,7 @@ TEST_F(ProfileOverrideViewsTest, AProtocolWithoutItsEntryReadsDefaultAndItsPageW
               "sniff:\n  TLS:\n    ports: []\n");
 }
 
-TEST_F(ProfileOverrideViewsTest, AddingAPortToAProtocolStoresItAndCountsIt)
+TEST_F(ProfileOverrideViewsTest, APortTypedOnAProtocolsPageIsCutAtElevenCharactersStoredAndCounted)
 {
     models::Profile profile = customProfile();
     profile.overrides.snifferOverrideKeys = {SnifferOverrideKey::SniffTls};
@@ -138,12 +138,12 @@ TEST_F(ProfileOverrideViewsTest, AddingAPortToAProtocolStoresItAndCountsIt)
     // The list editor's add action ends its bar.
     view.tap(QPointF(size.width() - 36, 36));
     settle();
-    typeIntoField("8000-9000");
+    typeIntoField("65535-655350");
     tap("Confirm");
     // Save comes before the add action.
     view.tap(QPointF(size.width() - 80, 36));
     settle();
-    EXPECT_EQ(storedTls().ports, std::vector<std::string>{"8000-9000"});
+    EXPECT_EQ(storedTls().ports, std::vector<std::string>{"65535-65535"});
     EXPECT_EQ(storedTls().overrideDest, std::nullopt);
     EXPECT_TRUE(shows("1 item"));
 }
