@@ -7,6 +7,7 @@
 #include <QCoroTask>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace xbpanel::testing {
@@ -15,6 +16,8 @@ namespace xbpanel::testing {
 class MemoryTokenStorage final : public xboard::TokenStorage {
 public:
     std::optional<std::string> token;
+    // Makes the next deletions fail, as a locked key store would.
+    bool deletionsFail = false;
 
     QCoro::Task<void> init() override { co_return; }
     // A copy: GCC 12 moves from a data member named alone in co_return.
@@ -29,6 +32,8 @@ public:
     }
     QCoro::Task<void> deleteToken() override
     {
+        if (deletionsFail)
+            throw std::runtime_error("the key store is locked");
         token.reset();
         co_return;
     }

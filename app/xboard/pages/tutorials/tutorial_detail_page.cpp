@@ -3,8 +3,7 @@
 #include "app/xboard/pages/invite/holder_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/tutorials/tutorial_glyphs.h"
-#include "app/xboard/pages/tutorials/tutorial_html_fallback.h"
-#include "app/xboard/pages/tutorials/tutorial_link_policy.h"
+#include "app/xboard/pages/tutorials/tutorial_web_view.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -17,19 +16,16 @@
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
-#include "app/presentation/manual_download.h"
-
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
-#include "reactive/spawn.h"
 
 #include "toolkit/widgets/layout_components.h"
 
-#include <variant>
+#include <string>
 
 namespace xbpanel {
 namespace {
@@ -38,27 +34,6 @@ using toolkit::ComponentPtr;
 
 // Only makes relative references resolvable; nothing is ever fetched from it.
 constexpr char kPlaceholderBase[] = "https://tutorials.example.invalid/";
-
-QCoro::Task<void> guideOpened(std::function<QCoro::Task<void>(long long)> open, long long id)
-{
-    co_await open(id);
-}
-
-ComponentPtr fallbackReader(toolkit::BuildContext&, const TutorialReaderContent& content)
-{
-    const std::function<QCoro::Task<void>(long long)> open = content.onOpenTutorial;
-    const QUrl base = content.baseUri;
-    return std::make_shared<TutorialHtmlFallback>(
-        content.html, base.toString(),
-        [open, base](const QString& address) {
-            const TutorialLink link = tutorialLinkOf(address, base);
-            if (const auto* guide = std::get_if<TutorialLinkGuide>(&link))
-                reactive::spawn(guideOpened(open, guide->id), "tutorial guide link");
-            else if (const auto* external = std::get_if<TutorialLinkExternal>(&link))
-                (void)presentation::openInBrowser(external->target);
-        },
-        presentation::setClipboardText);
-}
 
 class TutorialDetailPageState final : public toolkit::StateOf<TutorialDetailPage> {
 public:
@@ -146,6 +121,9 @@ private:
         content.html = buildTutorialDocument(QString::fromStdString(detail.html), dark, base);
         content.baseUri = base;
         content.tutorialId = detail.id;
+        content.key =
+            toolkit::Key::value(std::to_string(detail.id) + (dark ? ":dark:" : ":light:") +
+                                std::to_string(qHash(QString::fromStdString(detail.html))));
         content.onOpenTutorial = [this, alive = m_lifetime.watch(),
                                   revision](long long id) -> QCoro::Task<void> {
             return openGuide(alive, revision, id);
@@ -175,12 +153,29 @@ private:
 
 } // namespace
 
+const reactive::NotifierProvider<PanelHolder<std::shared_ptr<const TutorialReaderPorts>>>
+    tutorialReaderPortsProvider(reactive::Lifetime::Kept);
+
 const reactive::Provider<std::shared_ptr<const TutorialReaderBuilder>>
-    tutorialReaderBuilderProvider{[](reactive::Ref&) {
-                                      return std::make_shared<const TutorialReaderBuilder>(
-                                          &fallbackReader);
-                                  },
-                                  reactive::Lifetime::Kept};
+    tutorialReaderBuilderProvider{
+        [](reactive::Ref& ref) {
+            std::shared_ptr<const TutorialReaderPorts> ports =
+                ref.watch(tutorialReaderPortsProvider);
+            if (!ports)
+                ports = std::make_shared<const TutorialReaderPorts>();
+            return std::make_shared<const TutorialReaderBuilder>(
+                [ports](toolkit::BuildContext&, const TutorialReaderContent& content) {
+                    TutorialWebView::Options options;
+                    options.html = content.html;
+                    options.baseUri = content.baseUri;
+                    options.onOpenTutorial = content.onOpenTutorial;
+                    options.documentUrl =
+                        TutorialWebView::documentUrlOf(content.baseUri, content.tutorialId);
+                    options.ports = *ports;
+                    return std::make_shared<TutorialWebView>(std::move(options), content.key);
+                });
+        },
+        reactive::Lifetime::Kept};
 
 QUrl TutorialDetailPage::resourceBaseOf(const std::optional<std::string>& own,
                                         const std::string& apiEndpoint)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/xboard/pages/tutorials/tutorial_web_view_port.h"
+#include "app/xboard/providers/panel_holders.h"
+
+#include "reactive/notifier.h"
 #include "reactive/provider.h"
 
 #include "toolkit/widgets/stateful_component.h"
@@ -25,13 +29,21 @@ struct TutorialReaderContent {
     // Completes once the other guide has closed again, or at once when it may not open.
     std::function<QCoro::Task<void>(long long id)> onOpenTutorial;
     long long tutorialId = 0;
+    // Changes with the guide and the palette only: a reader under it keeps its loaded document
+    // when the page is rebuilt for anything else.
+    toolkit::Key key;
 };
 
 using TutorialReaderBuilder =
     std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const TutorialReaderContent&)>;
 
-// The reader the detail page shows a guide in. This build has no embedded web view, so it is
-// the HTML fallback; its links run the guide's link policy.
+// What the guide reader reaches outside itself; none means the defaults of the ports, with no
+// embedded web view.
+extern const reactive::NotifierProvider<PanelHolder<std::shared_ptr<const TutorialReaderPorts>>>
+    tutorialReaderPortsProvider;
+
+// The reader the detail page shows a guide in: `TutorialWebView` on the ports above, which
+// draws the guide itself where no embedded web view is offered.
 extern const reactive::Provider<std::shared_ptr<const TutorialReaderBuilder>>
     tutorialReaderBuilderProvider;
 

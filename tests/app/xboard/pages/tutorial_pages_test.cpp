@@ -59,6 +59,21 @@ protected:
                 [this](const std::string& text) { copied.push_back(text); }));
         });
     }
+    // Drags down from near the top of the page well past the arming distance and lets go.
+    void pullToRefresh()
+    {
+        const QSizeF size = view->root().renderView().size();
+        const QPointF start(size.width() / 2, 140);
+        const double distance = size.height() / 3;
+        view->pointerDown(start, toolkit::PointerDeviceKind::Touch);
+        for (int step = 1; step <= 20; ++step) {
+            view->advance(std::chrono::milliseconds(10));
+            view->pointerMove(start + QPointF(0, distance * step / 20),
+                              toolkit::PointerDeviceKind::Touch);
+        }
+        view->pointerUp(start + QPointF(0, distance), toolkit::PointerDeviceKind::Touch);
+        settle();
+    }
     [[nodiscard]] int placeholders(const lumiq::GlyphPtr& glyph)
     {
         int found = 0;
@@ -95,6 +110,28 @@ TEST_F(TutorialPagesTest, ACatalogueThatDoesNotAnswerIn20SecondsTimesOut)
     EXPECT_TRUE(shows(QStringLiteral("等待时间较长，请重试。")));
     EXPECT_TRUE(shows(QStringLiteral("重试")));
     panel.releaseHangs();
+}
+
+TEST_F(TutorialPagesTest, APullReloadsTheCatalogueAndAPullWhileItLoadsDoesNothing)
+{
+    panel.script(kTutorialListRoute,
+                 Script::json(tutorialCatalogue(Json::array({{{"id", 4},
+                                                              {"category", "官方客户端"},
+                                                              {"title", "安装指南"},
+                                                              {"updated_at", 1700000000}}}))));
+    showList();
+    ASSERT_TRUE(waitForText(QStringLiteral("安装指南")));
+    const int loads = panel.hits(kTutorialListRoute);
+    Script held = Script::json(tutorialCatalogue(Json::array()));
+    held.hang = true;
+    panel.queue(kTutorialListRoute, held);
+    pullToRefresh();
+    ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 1; }));
+    pullToRefresh();
+    settle();
+    EXPECT_EQ(panel.hits(kTutorialListRoute), loads + 1) << "the pull during the load asks nothing";
+    panel.releaseHangs();
+    EXPECT_TRUE(waitForText(QStringLiteral("暂无使用教程")));
 }
 
 TEST(TutorialListStatus, NamesTheFailureAndOffersARetryOnlyWhereOneHelps)

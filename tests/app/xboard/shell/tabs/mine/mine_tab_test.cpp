@@ -434,7 +434,25 @@ TEST_F(MineTabTest, LogoutAsksFirstAndItsProgressRingGoesWithTheSession)
     ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
     settle();
     EXPECT_EQ(container.read(authStateProvider), AuthState::Unauthenticated);
-    EXPECT_EQ(mounted<XbSpinner>(), 0) << "the progress dialog is gone";
+    // The sign-out's clean-up writes to disk after the state has turned.
+    EXPECT_TRUE(waitFor([&] { return mounted<XbSpinner>() == 0; }))
+        << "the progress dialog is gone";
+}
+
+TEST_F(MineTabTest, ALogoutWhoseCleanUpFailsStillEndsItsProgressRing)
+{
+    showTab();
+    ASSERT_TRUE(cardShown());
+    storage->deletionsFail = true;
+    ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
+    settle();
+    ASSERT_TRUE(shows(QStringLiteral("退出后需重新登录才能连接和管理套餐，确定退出吗？")));
+    ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
+    ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
+    EXPECT_TRUE(waitFor([&] { return mounted<XbSpinner>() == 0; }));
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Unauthenticated);
+    EXPECT_TRUE(storage->token.has_value()) << "the clean-up did fail";
+    storage->deletionsFail = false;
 }
 
 } // namespace
@@ -528,6 +546,28 @@ TEST_F(MineTabTest, AnOpenThatOutlivesItsSessionShowsNothing)
     settle();
     EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
     EXPECT_FALSE(shows(QStringLiteral("客服暂时无法打开，请稍后再试")));
+}
+
+TEST_F(MineTabTest, AnAccountThatDoesNotLoadWithin10SecondsKeepsTheChatClosed)
+{
+    int opens = 0;
+    publishChat("site-1",
+                std::make_unique<FailingChatDriver>(CrispChatFailure::startupFailed, &opens));
+    Script held = Script::json(TestPanel::defaultBody(kProfileRoute));
+    held.hang = true;
+    panel.queue(kProfileRoute, held);
+    showTab();
+    ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 1; }));
+    ASSERT_TRUE(tapText(QStringLiteral("在线客服")));
+    ASSERT_TRUE(waitForText(QStringLiteral("正在打开客服…")));
+    view->advance(std::chrono::milliseconds(9'900));
+    view->pump();
+    EXPECT_FALSE(shows(QStringLiteral("账号资料暂时无法加载，请稍后再打开客服")));
+    view->advance(std::chrono::milliseconds(100));
+    EXPECT_TRUE(waitForText(QStringLiteral("账号资料暂时无法加载，请稍后再打开客服")));
+    EXPECT_TRUE(waitForText(QStringLiteral("在线客服")));
+    EXPECT_EQ(opens, 0);
+    panel.releaseHangs();
 }
 
 TEST_F(MineTabTest, NoWebsiteIdNoSupportRow)
