@@ -220,18 +220,24 @@ void flingABareKitListOfTheSameRules(benchmark::State& state)
 BENCHMARK(flingABareKitListOfTheSameRules)->Unit(benchmark::kMillisecond);
 
 // One search keystroke over the 10,000 rules, to its drawn frame: the query alternates between
-// "site12" and "site123", so every keystroke filters again.
+// "site12" and "site123", so every keystroke filters again. Two untimed keystrokes first make
+// what the first search of a page makes once.
 void typeOneSearchKeystroke(benchmark::State& state)
 {
     EditorPage page;
     showRulesPage(page);
     const ui::AppBarSearchStatePtr search = page.frame().searchState;
-    bool longer = false;
-    for (auto _ : state) {
-        longer = !longer;
+    const auto type = [&](bool longer) {
         search->onSearch(longer ? "site123" : "site12");
         page.view.advance(kEditorFrame);
         benchmark::DoNotOptimize(page.view.root().toImage());
+    };
+    type(true);
+    type(false);
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        type(longer);
     }
 }
 BENCHMARK(typeOneSearchKeystroke)->Unit(benchmark::kMillisecond);

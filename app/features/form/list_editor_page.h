@@ -16,8 +16,6 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <algorithm>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -164,10 +162,9 @@ template <typename K>
 } // namespace list_editor_detail
 
 // A full page over items a caller keeps in a state holder: search, a selection with bulk
-// delete, optional context menus and a sort mode. It holds no copy of the items: adding,
-// editing, reordering and deleting go to the caller's callbacks, and the holder's change
-// rebuilds the page. Nothing reorders while a search is active. T and K compare with ==, K
-// orders with <.
+// delete, optional context menus and a sort mode. It changes no item itself: adding, editing,
+// reordering and deleting go to the caller's callbacks, and the holder's change rebuilds the
+// page. Nothing reorders while a search is active. T and K compare with ==, K orders with <.
 template <typename T, typename K>
 class ListEditorPage final : public toolkit::StatefulComponent {
 public:
@@ -191,33 +188,23 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const ListEditorPageOptions<T, K>& options = this->component().options();
-        const std::optional<std::vector<T>> items =
-            options.items.read(this->component().container());
+        refreshIfStale();
         list_editor_detail::FrameParts frame;
         frame.title = options.title;
         frame.search = options.searchTexts ? m_search : nullptr;
-        if (!items) {
+        if (!m_items) {
             m_visible.clear();
-            m_rows.clear();
+            m_visibleKeys.clear();
             frame.loading = true;
             frame.onAdd = options.onAdd;
             frame.onQuickEdit = options.onQuickEdit;
             frame.addMenuItems = options.addMenuItems;
             return list_editor_detail::buildFrame(context, std::move(frame));
         }
-        m_visible = visibleOf(*items);
-        std::vector<K> allKeys;
-        allKeys.reserve(items->size());
-        for (const T& item : *items)
-            allKeys.push_back(options.keyOf(item));
-        m_visibleKeys.clear();
-        m_visibleKeys.reserve(m_visible.size());
-        for (const T& item : m_visible)
-            m_visibleKeys.push_back(options.keyOf(item));
-        m_allKeys = std::move(allKeys);
+        showVisible();
         m_selecting = m_selection.isSelecting(m_allKeys);
         m_canReorder = !searching();
-        forgetGoneRows();
+        forgetMovedRows();
 
         frame.selecting = m_selecting;
         frame.canDelete = m_selection.canDelete(m_visibleKeys);
@@ -229,7 +216,7 @@ public:
         frame.onAdd = options.onAdd;
         frame.onQuickEdit = options.onQuickEdit;
         frame.addMenuItems = options.addMenuItems;
-        frame.sortable = bool(options.menuItems) && !m_selecting && items->size() > 1;
+        frame.sortable = bool(options.menuItems) && !m_selecting && m_items->size() > 1;
 
         list_editor_detail::BodyParts body;
         body.count = static_cast<int>(m_visible.size());
@@ -258,6 +245,7 @@ protected:
     void didUpdateComponent(const toolkit::Component&) override
     {
         m_rows.clear();
+        m_stale = true;
         watch();
     }
     void dispose() override
@@ -267,9 +255,9 @@ protected:
     }
 
 private:
-    // A row as it was last built, with what it was built from.
+    // A row as it was last built, with what it was built from besides its item: a row whose
+    // item changes is forgotten when the holder's change is read.
     struct RememberedRow {
-        T item;
         int index = 0;
         lumiq::ItemPosition position = lumiq::ItemPosition::Middle;
         bool selecting = false;
@@ -277,31 +265,90 @@ private:
         bool canReorder = false;
         toolkit::ComponentPtr row;
     };
-    // An item's search haystack, made again only when the item changes.
-    struct RememberedHaystack {
-        T item;
-        std::string haystack;
-    };
 
     void watch()
     {
         const ListEditorPage<T, K>& page = this->component();
         m_watch = page.options().items.listen(page.container(), [this] {
+            m_stale = true;
             this->setState();
             syncBackEntry();
         });
     }
 
-    // Whether some current item is selected, as the holder has the items now.
-    [[nodiscard]] bool selectingNow() const
+    // The holder is read only after it changed: a keystroke or a tap that rebuilds the page
+    // copies none of its items. Haystacks and rows of the items that stayed the same are kept.
+    void refreshIfStale()
     {
-        const ListEditorPage<T, K>& page = this->component();
-        const std::optional<std::vector<T>> items = page.options().items.read(page.container());
-        if (!items)
-            return false;
-        return std::ranges::any_of(*items, [&](const T& item) {
-            return m_selection.isSelected(page.options().keyOf(item));
-        });
+        if (!m_stale)
+            return;
+        m_stale = false;
+        const ListEditorPageOptions<T, K>& options = this->component().options();
+        std::optional<std::vector<T>> items = options.items.read(this->component().container());
+        std::vector<K> keys;
+        std::vector<std::string> haystacks;
+        if (!items) {
+            m_rows.clear();
+        } else {
+            keys.reserve(items->size());
+            for (const T& item : *items)
+                keys.push_back(options.keyOf(item));
+            const bool keepHaystacks = hasHaystacks() && !m_haystacks.empty();
+            std::optional<std::map<K, std::size_t>> previousAt;
+            for (std::size_t at = 0; at < keys.size(); ++at) {
+                const std::optional<std::size_t> was = previousIndexOf(keys[at], at, previousAt);
+                const bool same = was && (*m_items)[*was] == (*items)[at];
+                if (!same)
+                    m_rows.erase(keys[at]);
+                if (keepHaystacks)
+                    haystacks.push_back(
+                        same ? m_haystacks[*was]
+                             : common::SearchQuery::haystackOf(options.searchTexts((*items)[at])));
+            }
+        }
+        m_items = std::move(items);
+        m_allKeys = std::move(keys);
+        m_haystacks = std::move(haystacks);
+    }
+    // Where the item of this key was before the holder changed: most often where it is now.
+    [[nodiscard]] std::optional<std::size_t>
+    previousIndexOf(const K& key, std::size_t now,
+                    std::optional<std::map<K, std::size_t>>& previousAt) const
+    {
+        if (!m_items)
+            return std::nullopt;
+        if (now < m_allKeys.size() && m_allKeys[now] == key)
+            return now;
+        if (!previousAt) {
+            previousAt.emplace();
+            for (std::size_t at = 0; at < m_allKeys.size(); ++at)
+                previousAt->emplace(m_allKeys[at], at);
+        }
+        const auto found = previousAt->find(key);
+        return found == previousAt->end() ? std::nullopt : std::optional(found->second);
+    }
+
+    // Made on the first search, not for a page nobody searches.
+    [[nodiscard]] bool hasHaystacks() const
+    {
+        return m_items && m_haystacks.size() == m_items->size();
+    }
+    void ensureHaystacks()
+    {
+        if (hasHaystacks())
+            return;
+        const ListEditorPageOptions<T, K>& options = this->component().options();
+        m_haystacks.clear();
+        m_haystacks.reserve(m_items->size());
+        for (const T& item : *m_items)
+            m_haystacks.push_back(common::SearchQuery::haystackOf(options.searchTexts(item)));
+    }
+
+    // Whether some current item is selected, as the holder has the items now.
+    [[nodiscard]] bool selectingNow()
+    {
+        refreshIfStale();
+        return m_selection.isSelecting(m_allKeys);
     }
     void syncBackEntry()
     {
@@ -316,45 +363,37 @@ private:
         return this->component().options().searchTexts && !m_query.isEmpty();
     }
 
-    [[nodiscard]] std::vector<T> visibleOf(const std::vector<T>& items)
+    void showVisible()
     {
-        const ListEditorPageOptions<T, K>& options = this->component().options();
-        if (!options.searchTexts)
-            return items;
-        std::map<K, RememberedHaystack> kept;
-        std::vector<T> visible;
-        const bool filtering = !m_query.isEmpty();
-        for (const T& item : items) {
-            K key = options.keyOf(item);
-            auto known = m_haystacks.find(key);
-            if (known == m_haystacks.end() || !(known->second.item == item))
-                known = m_haystacks
-                            .insert_or_assign(
-                                key, RememberedHaystack{item, common::SearchQuery::haystackOf(
-                                                                  options.searchTexts(item))})
-                            .first;
-            if (!filtering || m_query.matchesHaystack(known->second.haystack))
-                visible.push_back(item);
-            kept.insert(m_haystacks.extract(known));
+        m_visible.clear();
+        m_visibleKeys.clear();
+        const bool filtering = searching();
+        if (filtering)
+            ensureHaystacks();
+        for (std::size_t at = 0; at < m_items->size(); ++at) {
+            if (filtering && !m_query.matchesHaystack(m_haystacks[at]))
+                continue;
+            m_visible.push_back(at);
+            m_visibleKeys.push_back(m_allKeys[at]);
         }
-        // Items that went away take their haystacks with them.
-        m_haystacks = std::move(kept);
-        return visible;
     }
 
-    void forgetGoneRows()
+    // A row now at another place is built again anyway; the rest keep theirs.
+    void forgetMovedRows()
     {
-        const std::set<K> shown(m_visibleKeys.begin(), m_visibleKeys.end());
-        std::erase_if(m_rows, [&shown](const auto& pair) { return !shown.contains(pair.first); });
+        std::erase_if(m_rows, [this](const auto& pair) {
+            const auto at = static_cast<std::size_t>(pair.second.index);
+            return at >= m_visibleKeys.size() || !(m_visibleKeys[at] == pair.first);
+        });
     }
 
     toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index)
     {
         const ListEditorPageOptions<T, K>& options = this->component().options();
         const auto at = static_cast<std::size_t>(index);
-        if (at >= m_visible.size())
+        if (!m_items || at >= m_visible.size())
             return nullptr;
-        const T& item = m_visible[at];
+        const T& item = (*m_items)[m_visible[at]];
         const K& key = m_visibleKeys[at];
         const lumiq::ItemPosition position =
             lumiq::itemPositionForIndex(index, static_cast<int>(m_visible.size()));
@@ -362,9 +401,8 @@ private:
         auto remembered = m_rows.find(key);
         if (remembered != m_rows.end()) {
             const RememberedRow& row = remembered->second;
-            if (row.item == item && row.index == index && row.position == position &&
-                row.selecting == m_selecting && row.selected == selected &&
-                row.canReorder == m_canReorder)
+            if (row.index == index && row.position == position && row.selecting == m_selecting &&
+                row.selected == selected && row.canReorder == m_canReorder)
                 return row.row;
         }
         const ListEditorRow<T> parts{.item = item,
@@ -386,7 +424,7 @@ private:
              .canReorder = m_canReorder,
              .key = list_editor_detail::rowKeyOf(key)});
         m_rows.insert_or_assign(
-            key, RememberedRow{item, index, position, m_selecting, selected, m_canReorder, row});
+            key, RememberedRow{index, position, m_selecting, selected, m_canReorder, row});
         return row;
     }
 
@@ -438,12 +476,17 @@ private:
     common::SearchQuery m_query;
     ui::AppBarSearchStatePtr m_search;
     toolkit::ScrollController m_scroll;
-    std::map<K, RememberedHaystack> m_haystacks;
-    std::map<K, RememberedRow> m_rows;
-    // Of the last build.
-    std::vector<T> m_visible;
-    std::vector<K> m_visibleKeys;
+    // The holder's items as last read; none while it loads.
+    std::optional<std::vector<T>> m_items;
     std::vector<K> m_allKeys;
+    // The search haystack of each item, or none before the first search.
+    std::vector<std::string> m_haystacks;
+    // Whether the holder changed since it was last read.
+    bool m_stale = true;
+    std::map<K, RememberedRow> m_rows;
+    // Of the last build: the indices of the shown items and their keys.
+    std::vector<std::size_t> m_visible;
+    std::vector<K> m_visibleKeys;
     bool m_selecting = false;
     bool m_canReorder = true;
     list_editor_detail::SelectionBackEntry m_back;

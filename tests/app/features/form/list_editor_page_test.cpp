@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace form {
@@ -134,6 +135,36 @@ TEST(ListEditorPage, DeleteDuringASearchRemovesTheSelectedVisibleRowsAndKeepsThe
 
     page.search("");
     EXPECT_TRUE(page.offersDelete());
+}
+
+TEST(ListEditorPage, ASearchReadsItemsAsTheHolderChangedThem)
+{
+    PageStage page;
+    page.search("an");
+    ASSERT_TRUE(page.editor.shows("banana"));
+    // A new first item moves every other; apricot becomes avocado and banana goes.
+    page.container.notifier(rulesProvider)->update([](std::vector<Rule>) {
+        return std::vector<Rule>{{4, "grape"}, {1, "apple"}, {2, "avocado"}};
+    });
+    page.editor.settle();
+    EXPECT_FALSE(page.editor.shows("avocado"));
+    EXPECT_FALSE(page.editor.shows("banana"));
+
+    const struct {
+        const char* query;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"ric", {}},
+        {"avo", {"avocado"}},
+        {"gra", {"grape"}},
+        {"p", {"grape", "apple"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        page.search(c.query);
+        for (const char* text : {"grape", "apple", "avocado"})
+            EXPECT_EQ(page.editor.shows(text), std::ranges::count(c.shown, text) == 1) << text;
+    }
 }
 
 TEST(ListEditorPage, SelectAllTwiceSelectsTheVisibleRowsThenClears)
