@@ -1,11 +1,35 @@
 #include "app/ui/list_section.h"
 
+#include "lumiq_ui/animated_entries.h"
 #include "lumiq_ui/item_position.h"
 #include "lumiq_ui/list.h"
 
 #include "toolkit/widgets/flex_components.h"
 
 namespace ui {
+
+namespace {
+
+toolkit::ComponentPtr sectionAround(toolkit::ComponentPtr rows, bool empty,
+                                    std::optional<QString> title, std::optional<QString> footer)
+{
+    std::vector<toolkit::ComponentPtr> children;
+    if (!empty) {
+        if (title)
+            children.push_back(std::make_shared<lumiq::ListHeader>(*title));
+        else
+            children.push_back(std::make_shared<lumiq::ListSectionGap>());
+    }
+    children.push_back(std::move(rows));
+    if (!empty && footer)
+        children.push_back(std::make_shared<lumiq::ListFooter>(*footer));
+    toolkit::FlexOptions section;
+    section.mainAxisSize = toolkit::MainAxisSize::Min;
+    section.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    return toolkit::Flex::column(std::move(children), section);
+}
+
+} // namespace
 
 toolkit::ComponentPtr buildListSection(std::vector<toolkit::ComponentPtr> items,
                                        std::optional<QString> title, std::optional<QString> footer)
@@ -20,21 +44,18 @@ toolkit::ComponentPtr buildListSection(std::vector<toolkit::ComponentPtr> items,
     toolkit::FlexOptions stretched;
     stretched.mainAxisSize = toolkit::MainAxisSize::Min;
     stretched.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    return sectionAround(toolkit::Flex::column(std::move(rows), stretched), empty, std::move(title),
+                         std::move(footer));
+}
 
-    std::vector<toolkit::ComponentPtr> children;
-    if (!empty) {
-        if (title)
-            children.push_back(std::make_shared<lumiq::ListHeader>(*title));
-        else
-            children.push_back(std::make_shared<lumiq::ListSectionGap>());
-    }
-    children.push_back(toolkit::Flex::column(std::move(rows), stretched));
-    if (!empty && footer)
-        children.push_back(std::make_shared<lumiq::ListFooter>(*footer));
-    toolkit::FlexOptions section;
-    section.mainAxisSize = toolkit::MainAxisSize::Min;
-    section.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-    return toolkit::Flex::column(std::move(children), section);
+toolkit::ComponentPtr buildAnimatedListSection(std::vector<toolkit::ComponentPtr> keyedItems,
+                                               std::optional<QString> title,
+                                               std::optional<QString> footer)
+{
+    const bool empty = keyedItems.empty();
+    return sectionAround(std::make_shared<lumiq::AnimatedEntries>(
+                             std::move(keyedItems), lumiq::AnimatedEntries::Positioned::Yes),
+                         empty, std::move(title), std::move(footer));
 }
 
 } // namespace ui

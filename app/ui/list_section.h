@@ -15,4 +15,12 @@ namespace ui {
                                                      std::optional<QString> title = std::nullopt,
                                                      std::optional<QString> footer = std::nullopt);
 
+// As buildListSection, over rows that come and go: each row has a key of its own, a row that
+// appears unfolds and one that goes folds away where it stood, the others told their new place
+// at once.
+[[nodiscard]] toolkit::ComponentPtr
+buildAnimatedListSection(std::vector<toolkit::ComponentPtr> keyedItems,
+                         std::optional<QString> title = std::nullopt,
+                         std::optional<QString> footer = std::nullopt);
+
 } // namespace ui

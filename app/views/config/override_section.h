@@ -4,6 +4,7 @@
 #include "app/features/form/override_key_edits.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
 #include "app/views/config/add_override_sheet.h"
 #include "app/views/config/collection_editors.h"
@@ -36,7 +37,8 @@ struct OverrideSectionParts {
 
 // A section's override entries as one group of another settings page: the leading rows, a row
 // per switched-on key, and an add row while a key is left to add; the footer says where the
-// entries apply, then what the listed keys do.
+// entries apply, then what the listed keys do. Entries unfold as they are added and fold away as
+// they are removed.
 template <typename Spec, typename Section>
 class OverrideSection final : public toolkit::StatefulComponent {
 public:
@@ -69,28 +71,35 @@ public:
         const KeySet on = keysSelector().read(section.container());
         const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
 
-        std::vector<toolkit::ComponentPtr> rows = parts.leading;
+        std::vector<toolkit::ComponentPtr> rows;
+        for (std::size_t i = 0; i < parts.leading.size(); ++i)
+            rows.push_back(std::make_shared<ui::KeyedEntry>(
+                toolkit::Key::value("leading " + std::to_string(i)), parts.leading[i]));
         const CollectionEditors editors{&providers::dialogsOf(section.container()),
                                         parts.quickEditor};
         for (const Key key : shown)
-            rows.push_back(
+            rows.push_back(std::make_shared<ui::KeyedEntry>(
+                toolkit::Key::value(static_cast<long long>(key)),
                 OverrideEntryRow<Spec, Section>(section.container(), parts.target, key, editors)
-                    .build(words));
+                    .build(words)));
         if (form::overrideFlags(parts.offered, on).canAdd) {
             const auto add = [this, &context] { openAddSheet(context); };
             toolkit::TextStyle primary;
             primary.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
-            rows.push_back(std::make_shared<form::FormRow>(
-                QString::fromStdString(addEntryText(parts.target, words)),
-                form::FormRowOptions{.titleStyle = primary,
-                                     .leading = std::make_shared<form::EntryButton>(add, true),
-                                     .onPressed = add}));
+            rows.push_back(std::make_shared<ui::KeyedEntry>(
+                toolkit::Key::value(std::string("add")),
+                std::make_shared<form::FormRow>(
+                    QString::fromStdString(addEntryText(parts.target, words)),
+                    form::FormRowOptions{.titleStyle = primary,
+                                         .leading = std::make_shared<form::EntryButton>(add, true),
+                                         .onPressed = add})));
         }
 
         std::string footer = parts.description(words);
         if (const std::optional<std::string> keys = form::overrideKeysFooter<Spec>(shown, words))
             footer += "\n" + *keys;
-        return ui::buildListSection(std::move(rows), parts.title, QString::fromStdString(footer));
+        return ui::buildAnimatedListSection(std::move(rows), parts.title,
+                                            QString::fromStdString(footer));
     }
 
 protected:

@@ -7,6 +7,7 @@
 #include "app/features/form/show_quick_edit.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
@@ -16,6 +17,7 @@
 #include "app/views/config/override_selector.h"
 #include "app/views/config/settings_list_page.h"
 
+#include "lumiq_ui/animated_entries.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/null_status.h"
@@ -63,7 +65,8 @@ struct OverridePageParts {
 
 // The page of one section's override entries: its switched-on keys grouped under their titles
 // with each group's descriptions as footer, or an empty state that offers the first entry. It
-// watches only the stored key set; each row watches its own value.
+// watches only the stored key set; each row watches its own value. Entries and groups unfold
+// as they are added and fold away as they are removed.
 template <typename Spec, typename Section>
 class OverrideView final : public toolkit::StatefulComponent {
 public:
@@ -121,24 +124,30 @@ public:
         const CollectionEditors editors{&providers::dialogsOf(page.container()), parts.quickEditor};
         std::vector<toolkit::ComponentPtr> sections;
         if (parts.issues)
-            sections.push_back(
-                std::make_shared<form::CustomIssuesBanner>(parts.issues->read(page.container())));
+            sections.push_back(std::make_shared<ui::KeyedEntry>(
+                toolkit::Key::value(std::string("issues")),
+                std::make_shared<form::CustomIssuesBanner>(parts.issues->read(page.container()))));
         const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
         for (const auto& group : form::groupOverrideKeys<Spec>(shown, words)) {
             std::vector<toolkit::ComponentPtr> rows;
             for (const Key key : group.keys)
-                rows.push_back(
+                rows.push_back(std::make_shared<ui::KeyedEntry>(
+                    toolkit::Key::value(static_cast<long long>(key)),
                     OverrideEntryRow<Spec, Section>(page.container(), parts.target, key, editors)
-                        .build(words));
+                        .build(words)));
             const std::optional<std::string> footer =
                 form::overrideKeysFooter<Spec>(group.keys, words);
-            sections.push_back(ui::buildListSection(
-                std::move(rows), QString::fromStdString(group.title),
-                footer ? std::optional(QString::fromStdString(*footer)) : std::nullopt));
+            sections.push_back(std::make_shared<ui::KeyedEntry>(
+                toolkit::Key::value("group " + group.title),
+                ui::buildAnimatedListSection(std::move(rows), QString::fromStdString(group.title),
+                                             footer ? std::optional(QString::fromStdString(*footer))
+                                                    : std::nullopt)));
         }
-        sections.push_back(std::make_shared<toolkit::Padding>(
-            toolkit::EdgeInsets{16, 8, 16, 0},
-            std::make_shared<toolkit::Text>(QString::fromStdString(description(words)))));
+        sections.push_back(std::make_shared<ui::KeyedEntry>(
+            toolkit::Key::value(std::string("description")),
+            std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets{16, 8, 16, 0},
+                std::make_shared<toolkit::Text>(QString::fromStdString(description(words))))));
 
         std::vector<lumiq::IconButtonData> actions{
             lumiq::IconButtonData{.glyph = parts.addGlyph,
@@ -146,7 +155,10 @@ public:
                                   .tooltip = addText}};
         for (lumiq::IconButtonData& action : quickEditActions(context, words))
             actions.push_back(std::move(action));
-        return settingsListPage(context, title, std::move(sections), std::move(actions));
+        return settingsListPage(context, title,
+                                {std::make_shared<lumiq::AnimatedEntries>(
+                                    std::move(sections), lumiq::AnimatedEntries::Positioned::No)},
+                                std::move(actions));
     }
 
 protected:

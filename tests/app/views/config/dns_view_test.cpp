@@ -69,7 +69,7 @@ TEST_F(DnsViewTest, AProfilePageWritesItsRowAndShowsItsOwnEmptyState)
     EXPECT_FALSE(stored->overrides.dns.ipv6);
 }
 
-TEST_F(DnsViewTest, TheNetworkPagesTunGroupListsOfferedEntriesAndAddsUntilAllAreOn)
+TEST_F(DnsViewTest, TheNetworkPagesTunGroupUnfoldsAndFoldsItsEntriesAndAddsUntilAllAreOn)
 {
     using models::TunOverrideKey;
     storeOverlay([](models::PatchQueltConfig& patch) {
@@ -83,8 +83,20 @@ TEST_F(DnsViewTest, TheNetworkPagesTunGroupListsOfferedEntriesAndAddsUntilAllAre
     tap("Add override entry");
     tap("MTU");
     EXPECT_TRUE(shows("9000"));
+    EXPECT_TRUE(view.isIdle()) << "the entry has unfolded";
+
     EXPECT_EQ(overlay().tunOverrideKeys,
               (models::OverrideKeySet<TunOverrideKey>{TunOverrideKey::Gso, TunOverrideKey::Mtu}));
+
+    const auto mtu = test_support::findShownText(view, "MTU", QRectF(QPointF(), size));
+    ASSERT_TRUE(mtu);
+    view.tap(QPointF(mtu->bounds.left() - 24, mtu->bounds.center().y()));
+    view.advance(100ms);
+    reactive::MicrotaskQueue::main().drain();
+    EXPECT_TRUE(shows("MTU")) << "folding away";
+    settle();
+    EXPECT_FALSE(shows("MTU"));
+    EXPECT_TRUE(view.isIdle());
 
     storeOverlay([](models::PatchQueltConfig& patch) {
         for (const TunOverrideKey key : form::TunOverrideSpec::keys())

@@ -89,6 +89,7 @@ TEST_F(ProfileOverrideViewsTest, NtpIssuesShowAboveTheEntriesAndAnEmptiedServerR
                                                       NtpOverrideKey::DialerProxy}));
     EXPECT_EQ(stored->overrides.ntp.server, models::Ntp{}.server);
     EXPECT_FALSE(shows("Server"));
+    EXPECT_TRUE(view.isIdle()) << "the entry has folded away";
 
     tap("Dialer proxy");
     typeIntoField("");
