@@ -219,8 +219,11 @@ ComponentPtr TutorialHtmlFallback::build(toolkit::BuildContext& context) const
             return XbHtmlSlot{std::make_shared<TutorialBridgeButton>(element, onLink, write),
                               kButtonSlot};
         };
+    // The guide is the page's one scrolling body: what drives the page's scrolling drives it.
+    toolkit::ScrollableOptions scrolling;
+    scrolling.primary = toolkit::Primary::Yes;
     return std::make_shared<toolkit::SingleChildScrollView>(
-        toolkit::ScrollableOptions{},
+        scrolling,
         std::make_shared<XbHtmlView>(wrapEmoji(cleanNoticeHtml(m_html)), std::move(options)),
         toolkit::EdgeInsets::all(16));
 }
