@@ -24,6 +24,9 @@ struct LivePoll {
     models::DateTime receivedAt;
     std::vector<models::RecordFilter> filters;
     std::string query;
+    // What the page let go of since the poll before, dropped on the worker with the poll: ten
+    // thousand records freed on the UI thread cost a frame.
+    std::vector<TrackerInfoList> released = {};
 };
 
 // What the worker makes of a poll: the ranked list the feed holds, the part of it the filters

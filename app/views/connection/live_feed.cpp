@@ -187,7 +187,8 @@ private:
             const std::weak_ptr<bool> alive = m_alive;
             LivePoll input{std::move(*connections), receivedAt,
                            component().filters().state().value().filters,
-                           component().list().state().value().query};
+                           component().list().state().value().query, std::move(m_released)};
+            m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
             RankedPoll result = co_await std::move(ranking);
             if (!alive.lock() || !*alive.lock() || !isCurrent())
@@ -203,6 +204,9 @@ private:
                 m_loaded = true;
                 if (!ranked)
                     return;
+                // The rows may still hold the records this replaces: they are released with
+                // the next poll, on its worker.
+                m_released.push_back(component().list().state().value().trackerInfos);
                 component().list().replaceTrackerInfos(ranked->ranked);
                 component().filters().setOptions(std::move(ranked->options));
                 m_shown = ranked->shown;
@@ -268,6 +272,7 @@ private:
     std::uint64_t m_appliedSequence = 0;
     bool m_loaded = false;
     bool m_startsAtFarEnd = false;
+    std::vector<TrackerInfoList> m_released;
     TrackerInfoList m_shown;
     TrackerInfoList m_shownFrom;
     std::vector<models::RecordFilter> m_shownFilters;

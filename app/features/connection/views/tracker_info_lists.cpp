@@ -90,15 +90,19 @@ std::vector<QVariant> groupedRowDependencies(const TrackerInfoPtr& info, const T
 toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerRowFeed feed,
                                               TrackerTable table, TrackerListOptions options)
 {
-    // The stripe follows a connection's place in the list, so it is looked up by id.
-    auto positions = std::make_shared<std::unordered_map<std::string, std::size_t>>();
+    // The stripe follows a connection's place in the list. A row the list shows holds the very
+    // record it was handed, so the place is looked up by identity: ten thousand ids hashed and
+    // copied on every poll cost a frame.
+    auto positions =
+        std::make_shared<std::unordered_map<const models::TrackerInfo*, std::size_t>>();
     if (table) {
+        positions->reserve(items->size());
         for (std::size_t index = 0; index < items->size(); ++index)
-            positions->emplace((*items)[index]->id, index);
+            positions->emplace((*items)[index].get(), index);
     }
     auto builder = [feed = std::move(feed), table, positions](toolkit::BuildContext& context,
                                                               const TrackerInfoPtr& info) {
-        const auto found = positions->find(info->id);
+        const auto found = positions->find(info.get());
         const bool odd = found != positions->end() && found->second % 2 == 1;
         const QString age = table ? QString() : compactAgeOf(context, *info);
         return toolkit::ComponentPtr(std::make_shared<lumiq::MemoBuilder>(

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 namespace connection {
 namespace {
 
@@ -74,6 +77,27 @@ TEST(LivePollRanking, AWorkerRanksAndTheCallerResumesWithTheResult)
     EXPECT_EQ(idsOf(second->get().ranked).size(), 3u);
     // Unfiltered, the shown list is the ranked one itself.
     EXPECT_EQ(second->get().shown, second->get().ranked);
+}
+
+TEST(LivePollRanking, RecordsHandedBackWithAPollAreFreedOnTheWorker)
+{
+    std::optional<std::thread::id> freedOn;
+    auto record = std::shared_ptr<const models::TrackerInfo>(
+        new models::TrackerInfo(connectionOf("old", "tcp", "Match", "old.example", 0)),
+        [&freedOn](const models::TrackerInfo* info) {
+            freedOn = std::this_thread::get_id();
+            delete info;
+        });
+    std::vector<TrackerInfoList> released{
+        std::make_shared<const std::vector<TrackerInfoPtr>>(std::vector{std::move(record)})};
+
+    LivePollRanking ranking;
+    const auto poll =
+        test_support::start(ranking.rank({answerAt(0), {0, 0}, {}, {}, std::move(released)}));
+    test_support::drainIdle();
+    ASSERT_TRUE(poll->done);
+    ASSERT_TRUE(freedOn.has_value());
+    EXPECT_NE(*freedOn, std::this_thread::get_id());
 }
 
 } // namespace
