@@ -184,6 +184,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"order-sheet", {orderSheetScene, kProfilesSceneSize, openTheOrderSheets, {}, 0, true}},
         {"rename-dialog",
          {renameDialogScene, kProfilesSceneSize, openTheRenameDialog, {}, 0, true}},
+        {"profile-form", {profileFormScene, kProfilesSceneSize, openTheProfileForms, {}, 0, true}},
         {"record-table", {recordTableScene, {1032, 554}, sortAndHoverRecordTable, {}, 600}},
         {"record-feed", {recordFeedScene, {836, 612}}},
         // The running feeds keep polling once their first answers are in.

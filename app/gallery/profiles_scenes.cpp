@@ -1,6 +1,7 @@
 #include "app/gallery/profiles_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/common/safe_file_write.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
@@ -11,6 +12,7 @@
 #include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
 #include "app/presentation/dialogs.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
@@ -18,17 +20,24 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
+#include "app/settings/app_path.h"
+#include "app/views/profiles/edit_profile_view.h"
 #include "app/views/profiles/profiles_view.h"
 
 #include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "reactive/subscription.h"
 #include "reactive/timer_service.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace ui::gallery {
 namespace {
@@ -75,10 +84,18 @@ struct ProfilesSceneWorld {
         overrides.push_back(providers::globalStateProvider.overrideWithValue(&global));
         overrides.push_back(providers::databaseAccessProvider.overrideWithValue(
             providers::DatabaseAccess{.executor = &executor}));
+        overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
         container = std::make_unique<reactive::Container>(std::move(overrides), timers);
         global.setContainer(*container);
         container->notifier(providers::currentProfileIdProvider)->setState(1);
         (void)container->notifier(providers::updatingKeysProvider)->acquire("profile_2");
+        // Held for the scene: unheld, the count would be let go after each look at it and be
+        // read anew, from nothing, by the card built later.
+        heldCount = container->listen(providers::profileGroupsCountProvider(kCustomProfile),
+                                      [](const auto*, const std::optional<std::int64_t>&) {});
+        for (const std::int64_t id : {1, 4})
+            common::writeFileSafely(paths.profilePath(id),
+                                    "proxies: []\nrules:\n  - MATCH,DIRECT\n");
     }
 
     [[nodiscard]] bool hasSettled() const
@@ -97,10 +114,18 @@ struct ProfilesSceneWorld {
         database::ProxyGroupsDao::addGroup(*connection, kCustomProfile, std::nullopt, group);
         return connection;
     }};
+    // The files the forms show: the subscription's and the file profile's.
+    settings::AppPath paths{[this] {
+        settings::PlatformFolders folders;
+        folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
+        folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
+        return folders;
+    }()};
     FixedProfiles profiles;
     reactive::VirtualTimerService timers;
     providers::GlobalState global{sceneDialogs()};
     std::unique_ptr<reactive::Container> container;
+    reactive::Subscription heldCount;
 };
 
 // The worlds of the scene last built, for the acts that wait for them.
@@ -134,6 +159,11 @@ ComponentPtr profilesWindows()
     pages->runtimeConfig = [](reactive::Container&, models::Profile) -> ComponentPtr {
         return nullptr;
     };
+    pages->editProfile = [](reactive::Container& container,
+                            models::Profile profile) -> ComponentPtr {
+        return std::make_shared<profiles_view::EditProfileView>(container, std::move(profile),
+                                                                profiles_view::ProfileFileEditor{});
+    };
     std::vector<ComponentPtr> windows;
     const QSizeF sizes[] = {{1280, 720}, {600, 720}};
     for (std::size_t i = 0; i < worlds.size(); ++i)
@@ -157,6 +187,41 @@ std::optional<QPointF> centreOfText(toolkit::RenderObject& at, const QString& te
             found = centreOfText(child, text);
     });
     return found;
+}
+
+// Where the view lays out `text`, each time, in tree order.
+void centresOfText(toolkit::RenderObject& at, const QString& text, std::vector<QPointF>& found)
+{
+    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at);
+        paragraph && paragraph->text().toPlainText() == text)
+        found.push_back(
+            paragraph->transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph->size())).center());
+    at.visitChildren([&](toolkit::RenderObject& child) { centresOfText(child, text, found); });
+}
+
+// The last place the view lays out `text`: the topmost, or the narrow window's.
+std::optional<QPointF> lastCentreOfText(toolkit::HeadlessView& view, const QString& text)
+{
+    std::vector<QPointF> found;
+    centresOfText(view.root().renderView(), text, found);
+    return found.empty() ? std::nullopt : std::optional(found.back());
+}
+
+enum class SceneWindow { Wide, Narrow };
+
+// Opens the form from the card's menu, in the wide window or the narrow one.
+void openTheFormOf(toolkit::HeadlessView& view, const QString& label, SceneWindow window)
+{
+    if (const auto card = window == SceneWindow::Narrow
+                              ? lastCentreOfText(view, label)
+                              : centreOfText(view.root().renderView(), label)) {
+        view.pointerDown(*card, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+        view.pointerUp(*card, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
+    }
+    view.advance(std::chrono::milliseconds(500));
+    if (const auto edit = lastCentreOfText(view, "Edit"))
+        view.tap(*edit);
+    view.advance(std::chrono::milliseconds(800));
 }
 
 // Where the view lays out each control announcing `tooltip`, in tree order.
@@ -199,18 +264,31 @@ ComponentPtr renameDialogScene()
     return profilesWindows();
 }
 
+ComponentPtr profileFormScene()
+{
+    return profilesWindows();
+}
+
 void settleProfiles(toolkit::HeadlessView& view)
 {
-    // The group count comes from the database worker; the clock stands still meanwhile.
-    for (int turn = 0; turn < 2000; ++turn) {
+    // The count comes from the database worker, which first creates the database: a while in
+    // real time. Its answer resumes its reader from the microtask queue, which nothing drains
+    // while the scene stands still. The limit only guards against a count that never comes.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reactive::MicrotaskQueue::main().drain();
         bool settled = true;
         for (const auto& world : profilesSceneWorlds())
             if (const auto shown = world.lock(); shown && !shown->hasSettled())
                 settled = false;
         if (settled)
             break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::yieldCurrentThread();
     }
+    // The cards hear of the count from the queue too.
+    reactive::MicrotaskQueue::main().drain();
     view.advance(std::chrono::milliseconds(600));
 }
 
@@ -255,6 +333,43 @@ void openTheRenameDialog(toolkit::HeadlessView& view)
     view.advance(std::chrono::milliseconds(500));
     if (const auto rename = centreOfText(view.root().renderView(), "Rename"))
         view.tap(*rename);
+    view.advance(std::chrono::milliseconds(600));
+}
+
+void openTheProfileForms(toolkit::HeadlessView& view)
+{
+    settleProfiles(view);
+    openTheFormOf(view, "Office", SceneWindow::Wide);
+    // The wide form's interval, its fourth field, made 0 and saved: the banner and the mark.
+    std::vector<toolkit::RenderEditable*> fields;
+    std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+        if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
+            fields.push_back(editable);
+        at.visitChildren(visit);
+    };
+    visit(view.root().renderView());
+    if (fields.size() > 3) {
+        toolkit::RenderEditable& interval = *fields[3];
+        view.tap(
+            interval.transformTo(nullptr).mapRect(QRectF(QPointF(), interval.size())).center());
+        view.advance(std::chrono::milliseconds(100));
+        view.pressKey(Qt::Key_A, Qt::ControlModifier);
+        view.pressKey(Qt::Key_Delete);
+        view.inputMethod({}, "0");
+        view.advance(std::chrono::milliseconds(100));
+    }
+    std::vector<QPointF> saves;
+    centresOfTooltip(view.root().renderView(), "Save", saves);
+    if (!saves.empty())
+        view.tap(saves.front());
+    view.advance(std::chrono::milliseconds(600));
+    openTheFormOf(view, "Laptop", SceneWindow::Narrow);
+    // The file rows come from a worker.
+    for (int turn = 0; turn < 200 && lastCentreOfText(view, "Profile") == std::nullopt; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reactive::MicrotaskQueue::main().drain();
+        view.advance(std::chrono::milliseconds(16));
+    }
     view.advance(std::chrono::milliseconds(600));
 }
 

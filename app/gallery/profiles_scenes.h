@@ -21,6 +21,8 @@ namespace ui::gallery {
 [[nodiscard]] toolkit::ComponentPtr orderSheetScene();
 // The wide page asking for a new name of the custom profile.
 [[nodiscard]] toolkit::ComponentPtr renameDialogScene();
+// The form of the subscription, saved with an interval of 0, beside the file profile's form.
+[[nodiscard]] toolkit::ComponentPtr profileFormScene();
 inline constexpr QSizeF kProfilesSceneSize{32 + 1280 + 16 + 600, 32 + 720};
 
 // Waits for the custom profile's group count, then opens what the scene shows open.
@@ -29,5 +31,6 @@ void openAProfileMenu(toolkit::HeadlessView& view);
 void openTheAddMenu(toolkit::HeadlessView& view);
 void openTheOrderSheets(toolkit::HeadlessView& view);
 void openTheRenameDialog(toolkit::HeadlessView& view);
+void openTheProfileForms(toolkit::HeadlessView& view);
 
 } // namespace ui::gallery

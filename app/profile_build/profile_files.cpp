@@ -4,6 +4,7 @@
 #include "app/common/inflate_if_compressed.h"
 #include "app/common/message_exception.h"
 #include "app/common/safe_file_write.h"
+#include "app/common/stored_item_files.h"
 #include "app/common/text_utilities.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
@@ -92,6 +93,17 @@ QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profil
         std::move(response.body));
     co_return co_await saveFile(std::move(profile), std::move(body), std::move(check),
                                 std::move(profilePath));
+}
+
+std::optional<models::FileInfo> profile_files::fileInfo(const QString& profilePath)
+{
+    if (!QFileInfo::exists(profilePath)) {
+        QDir().mkpath(QFileInfo(profilePath).absolutePath());
+        QFile created(profilePath);
+        if (!created.open(QIODevice::WriteOnly))
+            return std::nullopt;
+    }
+    return common::readFileInfo(profilePath);
 }
 
 } // namespace profile_build

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/subscription_headers.h"
+#include "app/models/common/stored_item.h"
 #include "app/models/profile/profile.h"
 
 #include <QByteArray>
@@ -45,6 +46,11 @@ namespace profile_files {
                                                          SubscriptionDownloader download,
                                                          ProfileFileCheck check,
                                                          QString profilePath);
+
+// The size and time of the profile's file at profilePath, created empty (with its folders)
+// when missing, so that a form always has a file to edit; none when it cannot be made or read.
+// Blocking: callers run it on a background worker.
+[[nodiscard]] std::optional<models::FileInfo> fileInfo(const QString& profilePath);
 
 } // namespace profile_files
 

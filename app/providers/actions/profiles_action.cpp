@@ -4,7 +4,6 @@
 #include "app/common/input_entries.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
-#include "app/common/stored_item_files.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -192,22 +191,6 @@ void ProfilesAction::putProfile(const models::Profile& profile)
     auto& currentId = *m_container.notifier(currentProfileIdProvider);
     if (!currentId.state())
         currentId.setState(profile.id);
-}
-
-QCoro::Task<std::optional<models::FileInfo>> ProfilesAction::profileFileInfo(std::int64_t id)
-{
-    auto reading = reactive::runInBackground(
-        [](QString path) -> std::optional<models::FileInfo> {
-            if (!QFileInfo::exists(path)) {
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                QFile created(path);
-                if (!created.open(QIODevice::WriteOnly))
-                    return std::nullopt;
-            }
-            return common::readFileInfo(path);
-        },
-        m_ports.paths.profilePath(id));
-    co_return co_await std::move(reading);
 }
 
 QCoro::Task<models::Profile> ProfilesAction::saveProfileFile(models::Profile profile,

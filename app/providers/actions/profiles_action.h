@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/models/common/stored_item.h"
 #include "app/models/profile/profile.h"
 #include "app/models/quelt_config/custom_profile_import.h"
 #include "app/profile_build/profile_files.h"
@@ -102,9 +101,6 @@ public:
     QCoro::Task<void> deleteProfile(std::int64_t id);
     // The other profiles whose groups use this one as a proxy provider.
     QCoro::Task<std::vector<models::Profile>> profilesUsingAsProvider(models::Profile profile);
-    // The profile's file, created empty when missing (so that the form always has one to
-    // edit), with its size and time; none when it cannot be read.
-    QCoro::Task<std::optional<models::FileInfo>> profileFileInfo(std::int64_t id);
     // Writes content as the profile's file once the check every profile file passes accepts
     // it (an encrypted file needs the profile's key and is decrypted first). Answers the
     // profile stamped with the time of writing; nothing is stored. A refusal throws with the

@@ -10,6 +10,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/presentation/guarded_run.h"
 #include "app/presentation/picker.h"
+#include "app/profile_build/profile_files.h"
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/app_path_provider.h"
@@ -34,6 +35,7 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
+#include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -272,7 +274,11 @@ private:
     QCoro::Task<void> loadFileInfo()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        auto reading = profiles().profileFileInfo(component().profile().id);
+        const QString path = component()
+                                 .container()
+                                 .read(providers::appPathProvider)
+                                 ->profilePath(component().profile().id);
+        auto reading = reactive::runInBackground(&profile_build::profile_files::fileInfo, path);
         const std::optional<models::FileInfo> info = co_await std::move(reading);
         if (alive.isAlive() && isMounted() && info)
             setState([&] { m_fileInfo = info; });

@@ -303,5 +303,15 @@ TEST_F(EditProfileViewTest, TheSecondFileEditStartsFromTheFirstEditsBytes)
     EXPECT_EQ(profileFile(2), kAccepted) << "an edit waits for Save";
 }
 
+TEST_F(EditProfileViewTest, AFormAtRestHasOnlyTheMinuteTicksPending)
+{
+    Profile updated = subscription();
+    updated.lastUpdateDate = models::DateTime::now();
+    openForm(updated);
+    settle(2000ms);
+    EXPECT_FALSE(view().scheduler().hasScheduledFrame());
+    EXPECT_LE(view().timers().pendingCount(), 2u) << "the card's and the file row's minute ticks";
+}
+
 } // namespace
 } // namespace profiles_test
