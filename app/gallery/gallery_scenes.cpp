@@ -229,6 +229,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
         {"override-profile-pages",
          {overrideProfilePagesScene, kOverridePageSceneSize, {}, {}, 1000}},
+        {"override-tun-page", {overrideTunPageScene, kOverridePageSceneSize}},
         {"sniff-protocol",
          {sniffProtocolScene,
           kOverridePageSceneSize,

@@ -14,6 +14,7 @@
 #include "app/views/config/ntp_view.h"
 #include "app/views/config/override_view.h"
 #include "app/views/config/sniffer_view.h"
+#include "app/views/config/tun_view.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
@@ -62,6 +63,15 @@ models::Profile customProfile()
     overrides.sniffer.skipDstAddress = {"geoip:private", "10.0.0.0/8"};
     overrides.sniffer.sniff.set("HTTP", models::SnifferConfig{{"80", "8080-8880"}, true});
     overrides.sniffer.sniff.set("TLS", models::SnifferConfig{{"443", "8443"}, std::nullopt});
+
+    using models::TunOverrideKey;
+    overrides.tunOverrideKeys = {TunOverrideKey::Mtu,         TunOverrideKey::CongestionController,
+                                 TunOverrideKey::StrictRoute, TunOverrideKey::RouteExcludeAddress,
+                                 TunOverrideKey::DnsHijack,   TunOverrideKey::Gso};
+    overrides.tun.mtu = 1500;
+    overrides.tun.congestionController = "bbr";
+    overrides.tun.strictRoute = true;
+    overrides.tun.routeExcludeAddress = {"192.168.0.0/16", "fd00::/8"};
     return profile;
 }
 
@@ -176,6 +186,20 @@ toolkit::ComponentPtr sniffProtocolScene()
                            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(600, 720),
                                .home = std::make_shared<views::SnifferView>(
+                                   state, form::QuickEditorPage(), kCustomProfile)})},
+                          kOverridePageSceneGap);
+}
+
+toolkit::ComponentPtr overrideTunPageScene()
+{
+    reactive::Container& state = overridePageState();
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(1280, 720),
+                               .home = std::make_shared<views::TunView>(
+                                   state, form::QuickEditorPage(), kCustomProfile)}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = QSizeF(600, 720),
+                               .home = std::make_shared<views::TunView>(
                                    state, form::QuickEditorPage(), kCustomProfile)})},
                           kOverridePageSceneGap);
 }

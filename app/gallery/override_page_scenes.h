@@ -19,6 +19,10 @@ namespace ui::gallery {
 // sniffer page, options then protocols, on the phone's.
 [[nodiscard]] toolkit::ComponentPtr overrideProfilePagesScene();
 
+// A custom profile's TUN page, its own entries winning over the overlay's, on both windows; the
+// stored GSO entry it does not offer stays unseen.
+[[nodiscard]] toolkit::ComponentPtr overrideTunPageScene();
+
 // A sniffed protocol's page, its ports and override choice, on both windows.
 [[nodiscard]] toolkit::ComponentPtr sniffProtocolScene();
 // Opens the TLS entry of both sniffer pages.
