@@ -364,6 +364,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"panel-mine", {panelMineGuestScene, kPanelMineSceneSize}},
         {"tutorials", {tutorialsScene, kTutorialsSceneSize}},
         {"tutorials-status", {tutorialStatusScene, kTutorialStatusSceneSize}},
+        {"tutorial-reader-states", {tutorialReaderStatesScene, kTutorialReaderStatesSceneSize}},
         {"panel-mine-account", {panelMineAccountScene, kPanelMineSceneSize}},
         {"panel-mine-error", {panelMineErrorScene, kPanelMineSceneSize}},
         // The skeleton keeps sweeping.

@@ -4,6 +4,7 @@
 #include "app/xboard/models/xb_domain_error.h"
 #include "app/xboard/pages/tutorials/tutorial_html_fallback.h"
 #include "app/xboard/pages/tutorials/tutorial_list_page.h"
+#include "app/xboard/pages/tutorials/tutorial_web_view.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/util/tutorial_document.h"
@@ -17,6 +18,7 @@
 #include "reactive/container.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stateful_component.h"
 
@@ -112,6 +114,42 @@ private:
     xbpanel::TutorialListStatusLook m_look;
 };
 
+// A platform with embedded web views whose runtime is not installed.
+class RuntimeLessWebViews final : public xbpanel::TutorialWebViewFactory {
+public:
+    void silenceDebugLogging() override {}
+    QCoro::Task<QString> runtimeVersion() override { co_return QString(); }
+    QCoro::Task<std::shared_ptr<xbpanel::TutorialWebEnvironment>>
+    createEnvironment(QString) override
+    {
+        co_return std::shared_ptr<xbpanel::TutorialWebEnvironment>();
+    }
+    ComponentPtr webView(xbpanel::TutorialWebViewSpec) override
+    {
+        return toolkit::ConstrainedBox::sized(0, 0);
+    }
+};
+
+class ReaderGround final : public toolkit::StatelessComponent {
+public:
+    explicit ReaderGround(QString html) : m_html(std::move(html)) {}
+    ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        xbpanel::TutorialWebView::Options options;
+        options.html = m_html;
+        options.baseUri = QUrl(QStringLiteral("https://site.example.com/"));
+        options.documentUrl = xbpanel::TutorialWebView::documentUrlOf(options.baseUri, 2);
+        options.ports.webViews = std::make_shared<RuntimeLessWebViews>();
+        options.ports.openLink = [](const QUrl&) { return true; };
+        return toolkit::DecoratedBox::colored(
+            xbpanel::XbTokens::of(context).background,
+            std::make_shared<xbpanel::TutorialWebView>(std::move(options)));
+    }
+
+private:
+    QString m_html;
+};
+
 ComponentPtr branded(QSizeF size, ComponentPtr home)
 {
     return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
@@ -141,6 +179,17 @@ ComponentPtr tutorialStatusScene()
     for (const xbpanel::TutorialListStatusLook& look : looks)
         windows.push_back(branded(kTutorialStatusWindow, std::make_shared<StatusGround>(look)));
     return sceneWindowRow(std::move(windows), kSceneGap);
+}
+
+ComponentPtr tutorialReaderStatesScene()
+{
+    return sceneWindowRow(
+        {branded(kTutorialStatusWindow,
+                 std::make_shared<ReaderGround>(QStringLiteral("<p>第一步</p>"))),
+         branded(kTutorialStatusWindow,
+                 std::make_shared<ReaderGround>(
+                     QString(xbpanel::TutorialWebView::kMaxDocumentBytes, QLatin1Char('a'))))},
+        kSceneGap);
 }
 
 } // namespace ui::gallery
