@@ -250,6 +250,34 @@ TEST_F(EditProfileViewTest, AnUploadTheCoreRefusesKeepsTheFormOpenWithABanner)
     EXPECT_EQ(stored(1), subscription());
 }
 
+TEST_F(EditProfileViewTest, AnUploadedFileAsksToTurnOffAutoUpdateAndNoKeepsItOn)
+{
+    const QByteArray uploaded = "proxies: []\nrules:\n  - MATCH,REJECT\n";
+    for (const bool turnOff : {false, true}) {
+        SCOPED_TRACE(turnOff ? "yes" : "no");
+        presenter->alerts.clear();
+        if (turnOff) {
+            openMenuOf("Office");
+            tapText("Edit");
+        } else {
+            openForm(subscription());
+        }
+        upload(uploaded);
+        presenter->alertAnswer = turnOff;
+        save();
+        processUntil([&] {
+            settle(100ms);
+            return !formShown();
+        });
+        EXPECT_EQ(alertMessages(),
+                  std::vector<std::string>{"The profile has been modified. Turn off auto update?"});
+        EXPECT_EQ(profileFile(1), uploaded);
+        EXPECT_EQ(stored(1)->autoUpdate, !turnOff);
+        EXPECT_TRUE(stored(1)->lastUpdateDate.has_value());
+        EXPECT_EQ(served.requests, 0) << "the file saved is the file uploaded";
+    }
+}
+
 TEST_F(EditProfileViewTest, AFileProfileAsksBeforeLeavingWithAnUploadAndSavesOnYes)
 {
     openForm(fileProfile());

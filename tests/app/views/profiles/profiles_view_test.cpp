@@ -510,5 +510,52 @@ TEST_F(ProfilesViewTest, APageAtRestHasOnlyTheMinuteTickPending)
     EXPECT_LE(view().timers().pendingCount(), 1u) << "the update time's minute tick";
 }
 
+TEST_F(ProfilesViewTest, DeletingAProfileOthersUseAsAProviderNamesThem)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    store(urlProfile(2, "Home", served.url("/home"), 1));
+    providerActions.users[{models::ProviderKind::Proxy, "Office"}] = {
+        urlProfile(2, "Home", served.url("/home"), 1), urlProfile(1, "Office", "", 0)};
+    show(1000);
+    presenter->alertAnswer = false;
+    openMenuOf("Office");
+    tapText("Delete");
+    ASSERT_EQ(presenter->alerts.size(), 1u);
+    EXPECT_EQ(presenter->alerts.back().message,
+              "Office is still used by Home, which will not work properly once it is deleted. "
+              "Are you sure you want to delete it?")
+        << "the profile itself is not among its users";
+    EXPECT_EQ(container.read(providers::profilesProvider).size(), 2u);
+}
+
+// The state layer then falls back to the first profile, which is in view already.
+TEST_F(ProfilesViewTest, ACurrentIdOfNoProfileMovesNothing)
+{
+    for (int i = 0; i < 30; ++i)
+        store(urlProfile(i + 1, "Plan " + std::to_string(i), served.url("/office"), i));
+    container.notifier(providers::currentProfileIdProvider)->setState(99);
+    show(1000);
+    const std::optional<QRectF> first = boundsOfText("Plan 0");
+    ASSERT_TRUE(first.has_value()) << "the list has not moved";
+    EXPECT_LT(first->top(), 200);
+}
+
+TEST_F(ProfilesViewTest, CancellingThePickerOrTheLinkFormAddsNothing)
+{
+    store(urlProfile(1, "Office", served.url("/office"), 0));
+    show(1000);
+    tapTooltip("Add profile");
+    tapText("File");
+    settle(1000ms);
+    tapTooltip("Add profile");
+    tapText("Link");
+    settle(1000ms);
+    view().pressKey(Qt::Key_Escape);
+    settle(1000ms);
+    EXPECT_EQ(container.read(providers::profilesProvider).size(), 1u);
+    EXPECT_TRUE(presenter->alerts.empty());
+    EXPECT_EQ(served.requests, 0);
+}
+
 } // namespace
 } // namespace profiles_test
