@@ -457,5 +457,29 @@ TEST_F(TutorialWebViewTest, TheDetailPageReadsInTheWebViewWhenOneIsOfferedAndOpe
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(TutorialWebViewTest, AGuideLinkFromBeforeASignOutAndSignInOpensNothing)
+{
+    container.notifier(tutorialReaderPortsProvider)
+        ->set(std::make_shared<const TutorialReaderPorts>(ports));
+    show([](reactive::Container& c) { return std::make_shared<TutorialDetailPage>(c, 4); });
+    ASSERT_TRUE(webViewShown());
+    QUrl guide;
+    (void)boxOf<TutorialWebView>([&](const TutorialWebView& reader) {
+        guide = reader.options().baseUri;
+        return true;
+    });
+    guide.setFragment(QStringLiteral("/docs/5"));
+    const TutorialHostHandler stale = webViews->shown().handlers.at(QStringLiteral("tutorialLink"));
+
+    signOut();
+    ASSERT_TRUE(waitForText(QStringLiteral("请先登录")));
+    ASSERT_TRUE(signIn("panel-token-2"));
+    ASSERT_TRUE(waitFor([&] { return webViews->views.size() == 2; }));
+    const int fetches = panel.hits(kGuideFetchRoute);
+    EXPECT_FALSE(test_support::resultOf(stale({guide.toString()})));
+    settle();
+    EXPECT_EQ(panel.hits(kGuideFetchRoute), fetches);
+}
+
 } // namespace
 } // namespace xbpanel
