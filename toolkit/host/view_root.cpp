@@ -1,6 +1,7 @@
 #include "toolkit/host/view_root.h"
 
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/opaque_cover.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/media_scope.h"
@@ -117,8 +118,12 @@ QImage ViewRoot::toImage() const
     const double dpr = m_facts.devicePixelRatio;
     const QSize pixels(int(std::ceil(m_facts.size.width() * dpr)),
                        int(std::ceil(m_facts.size.height() * dpr)));
-    return m_pipeline.imagePool().paint(pixels, dpr,
-                                        [this](QPainter& painter) { compose(painter); });
+    const bool covered =
+        m_view.layer() &&
+        opensWithOpaqueCover(*m_view.layer(), QRectF(QPointF(), QSizeF(pixels) / dpr));
+    return m_pipeline.imagePool().paint(
+        pixels, dpr, [this](QPainter& painter) { compose(painter); },
+        covered ? ImagePool::Covered::Yes : ImagePool::Covered::No);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

@@ -17,7 +17,7 @@ ImagePool::ImagePool(int maxEntries, long long maxSpareBytes)
 {}
 
 QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
-                        const std::function<void(QPainter&)>& painter)
+                        const std::function<void(QPainter&)>& painter, Covered covered)
 {
     const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
         return image.isDetached() && image.size() == pixels;
@@ -32,7 +32,9 @@ QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
             return image;
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    // A window-sized clear costs as much as the opaque fill that would cover it again.
+    if (covered == Covered::No)
+        image.fill(Qt::transparent);
     {
         // Painting while the pool holds no copy keeps the image from being copied on write.
         QPainter imagePainter(&image);

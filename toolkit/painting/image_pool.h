@@ -19,11 +19,15 @@ class ImagePool final {
 public:
     ImagePool(int maxEntries, long long maxSpareBytes);
 
+    // Whether the painter paints every pixel opaquely, whatever the image held before.
+    enum class Covered { No, Yes };
+
     // An image of the size in device pixels, premultiplied ARGB at the ratio, cleared to
-    // transparent and then painted by `painter`, which gets an antialiasing painter; null, and
-    // nothing painted, when the system cannot provide the memory.
+    // transparent unless covered, and then painted by `painter`, which gets an antialiasing
+    // painter; null, and nothing painted, when the system cannot provide the memory.
     [[nodiscard]] QImage paint(QSize pixels, double devicePixelRatio,
-                               const std::function<void(QPainter&)>& painter);
+                               const std::function<void(QPainter&)>& painter,
+                               Covered covered = Covered::No);
 
     [[nodiscard]] int size() const { return int(m_images.size()); }
 

@@ -1,0 +1,63 @@
+#include "toolkit/painting/opaque_cover.h"
+
+#include "toolkit/painting/display_list.h"
+#include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/picture_layer.h"
+
+#include <typeinfo>
+#include <variant>
+
+namespace toolkit {
+namespace {
+
+// Whether the path is a rectangle holding the area. The path's own test counts an edge on the
+// area's edge as crossing it, and a background's fill is exactly as large as the view.
+bool rectangleHolds(const QPainterPath& path, const QRectF& area)
+{
+    const QRectF bounds = path.boundingRect();
+    if (!bounds.contains(area))
+        return false;
+    QPainterPath rectangle;
+    rectangle.addRect(bounds);
+    return path == rectangle;
+}
+
+bool opensWithOpaqueCover(const DisplayList& list, const QRectF& area)
+{
+    if (list.isEmpty())
+        return false;
+    const DisplayList::Command& first = list.commands().front();
+    if (const auto* nested = std::get_if<DisplayList::DrawPicture>(&first))
+        return nested->picture && opensWithOpaqueCover(*nested->picture, area);
+    const auto* fill = std::get_if<DisplayList::FillPath>(&first);
+    if (!fill)
+        return false;
+    // Source-over an opaque colour writes the colour itself, whatever lies beneath.
+    const bool writesItsColour = fill->blend == QPainter::CompositionMode_SourceOver ||
+                                 fill->blend == QPainter::CompositionMode_Source;
+    return writesItsColour && fill->brush.style() == Qt::SolidPattern &&
+           fill->brush.color().alpha() == 255 && rectangleHolds(fill->path, area);
+}
+
+} // namespace
+
+bool opensWithOpaqueCover(const Layer& layer, QRectF area)
+{
+    const Layer* at = &layer;
+    while (true) {
+        if (const auto* picture = dynamic_cast<const PictureLayer*>(at))
+            return opensWithOpaqueCover(picture->displayList(), area);
+        // A layer of any other kind may clip, fade or transform what it holds.
+        const std::type_info& type = typeid(*at);
+        if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer))
+            return false;
+        if (const auto* offset = dynamic_cast<const OffsetLayer*>(at))
+            area.translate(-offset->offset());
+        const auto& children = static_cast<const ContainerLayer*>(at)->children();
+        if (children.empty())
+            return false;
+        at = children.front().get();
+    }
+}
+
+} // namespace toolkit
