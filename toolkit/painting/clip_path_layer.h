@@ -4,6 +4,7 @@
 #include "toolkit/painting/layer.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 namespace toolkit {
 
@@ -24,6 +25,10 @@ public:
     }
 
 private:
+    // Whether the children draw only well inside the path and only source-over: the clip then
+    // changes no pixel, and they are composed without a group of their own.
+    [[nodiscard]] bool holdsItsChildren(const QTransform& device) const;
+
     QPainterPath m_path;
     ClipBehavior m_behavior;
 };

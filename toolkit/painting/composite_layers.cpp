@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <typeinfo>
 #include <variant>
@@ -98,6 +100,49 @@ std::optional<QRectF> reachOfAll(const std::vector<std::shared_ptr<Layer>>& laye
     return all;
 }
 
+// Whether everything the list draws blends source-over: drawn into a group and the group drawn
+// source-over, it then gives what drawing it in place gives. Text does not count: its glyphs
+// blend differently into a transparent group than onto what lies beneath.
+bool blendsSourceOverOnly(const DisplayList& list)
+{
+    for (const DisplayList::Command& command : list.commands()) {
+        if (std::holds_alternative<DisplayList::DrawGlyphRun>(command))
+            return false;
+        if (const auto* fill = std::get_if<DisplayList::FillPath>(&command)) {
+            if (fill->blend != QPainter::CompositionMode_SourceOver)
+                return false;
+        } else if (const auto* image = std::get_if<DisplayList::DrawImage>(&command)) {
+            if (image->blend != QPainter::CompositionMode_SourceOver)
+                return false;
+        } else if (const auto* nested = std::get_if<DisplayList::DrawPicture>(&command)) {
+            // A repeated picture composes as one source-over group by its contract.
+            if (nested->picture && !nested->repeated && !blendsSourceOverOnly(*nested->picture))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool blendsSourceOverOnly(const std::vector<std::shared_ptr<Layer>>& layers)
+{
+    for (const std::shared_ptr<Layer>& layer : layers) {
+        if (const auto* picture = dynamic_cast<const PictureLayer*>(layer.get())) {
+            if (!blendsSourceOverOnly(picture->displayList()))
+                return false;
+            continue;
+        }
+        // Other kinds may read what lies beneath them (a backdrop blur) or filter it.
+        const std::type_info& type = typeid(*layer);
+        if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer) &&
+            type != typeid(TransformLayer) && type != typeid(OpacityLayer) &&
+            type != typeid(ClipPathLayer))
+            return false;
+        if (!blendsSourceOverOnly(static_cast<const ContainerLayer&>(*layer).children()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void OpacityLayer::compose(QPainter& painter) const
@@ -129,6 +174,27 @@ void OpacityLayer::compose(QPainter& painter) const
         });
 }
 
+bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
+{
+    const std::optional<QRectF> reach = reachOfAll(children());
+    if (!reach)
+        return false;
+    if (reach->isEmpty())
+        return true;
+    // Pixels the children touch lie within a device pixel of their reach; inside the path by
+    // that much, the smooth mask covers them whole. A device pixel is largest along the axis the
+    // transform shrinks most.
+    if (!device.isAffine())
+        return false;
+    const double scale =
+        std::min(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    if (scale <= 0)
+        return false;
+    const double margin = 1.0 / scale;
+    return m_path.contains(reach->adjusted(-margin, -margin, margin, margin)) &&
+           blendsSourceOverOnly(children());
+}
+
 void ClipPathLayer::compose(QPainter& painter) const
 {
     if (m_behavior == ClipBehavior::None) {
@@ -143,6 +209,10 @@ void ClipPathLayer::compose(QPainter& painter) const
         return;
     }
     const QTransform device = painter.deviceTransform();
+    if (m_behavior == ClipBehavior::AntiAlias && holdsItsChildren(device)) {
+        composeChildren(painter);
+        return;
+    }
     composeOffscreen(
         painter, m_path.boundingRect(), [this](QPainter& inner) { composeChildren(inner); },
         [&](QImage& group, QPoint origin) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace toolkit {
 namespace {
@@ -190,6 +191,55 @@ TEST(Layers, AntiAliasedClipMasksAtDeviceResolution)
             partial += alpha > 0 && alpha < 255;
         }
         EXPECT_GT(partial, 0);
+    }
+}
+
+// Children well inside a soft clip are composed without a group; what they look like must not
+// tell.
+TEST(Layers, ASoftClipAroundItsChildrenLooksAsTheMaskedGroupDoes)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 40, 40));
+    const QPainterPath corner = [] {
+        QPainterPath path;
+        path.addRect(QRectF(14, 14, 4, 4));
+        return path;
+    }();
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> paint;
+        QPoint probe;
+        QRgb expected;
+    } cases[] = {
+        {"inside, drawn as it is",
+         [](Canvas& canvas) { canvas.fillRect(QRectF(12, 12, 16, 16), Color(0x80FF0000)); },
+         {20, 20},
+         qRgba(0x80, 0, 0x7F, 0xFF)},
+        {"across the edge, cut",
+         [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 20, 20), Color(0xFFFF0000)); },
+         {2, 2},
+         0xFF0000FFu},
+        {"erasing, only inside the group",
+         [&corner](Canvas& canvas) {
+             canvas.fillRect(QRectF(12, 12, 16, 16), Color(0xFFFF0000));
+             canvas.fillPath(corner, QBrush(Qt::black), QPainter::CompositionMode_Clear);
+         },
+         {16, 16},
+         0xFF0000FFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContainerLayer scene;
+        scene.append(picture(
+            [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF0000FF)); }));
+        auto clip = std::make_shared<ClipPathLayer>(circle, ClipBehavior::AntiAlias);
+        clip->append(picture(c.paint));
+        scene.append(clip);
+        const QRgb pixel = composeAt(scene, 2.0).pixel(c.probe * 2);
+        EXPECT_NEAR(qRed(pixel), qRed(c.expected), 1);
+        EXPECT_NEAR(qGreen(pixel), qGreen(c.expected), 1);
+        EXPECT_NEAR(qBlue(pixel), qBlue(c.expected), 1);
+        EXPECT_NEAR(qAlpha(pixel), qAlpha(c.expected), 1);
     }
 }
 
