@@ -20,7 +20,9 @@ namespace bench {
 // A touch drags 240 px up from `from` in five frames and lets go; the fling runs to its rest,
 // each frame timed from the input to the finished image. Only the frames while the list moves
 // count: the list is brought to rest untimed before and after, so variants are compared frame
-// for frame over the same motion. Reports the slowest and the mean frame.
+// for frame over the same motion. One untimed fling comes first: a list that measures its rows as
+// they come then knows them all along the way, and every timed fling moves alike. Reports the
+// slowest and the mean frame.
 inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view,
                             toolkit::ScrollController& controller, QPointF from,
                             std::chrono::milliseconds frameTime)
@@ -42,19 +44,30 @@ inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view
         while (!view.isIdle())
             view.advance(frameTime);
     };
+    const auto fling = [&](const std::function<void(const std::function<void()>&)>& step) {
+        view.pointerDown(from, PointerDeviceKind::Touch);
+        for (int move = 1; move <= 5; ++move)
+            step([&] {
+                view.pointerMove(from - QPointF(0, 48.0 * move), PointerDeviceKind::Touch);
+            });
+        step([&] { view.pointerUp(from - QPointF(0, 240.0), PointerDeviceKind::Touch); });
+        while (controller.position().isScrolling())
+            step([] {});
+    };
+    controller.jumpTo(0.0);
+    rest();
+    fling([&](const std::function<void()>& input) {
+        input();
+        view.advance(frameTime);
+        benchmark::DoNotOptimize(view.root().toImage());
+    });
+    rest();
     for (auto _ : state) {
         state.PauseTiming();
         controller.jumpTo(0.0);
         rest();
         state.ResumeTiming();
-        view.pointerDown(from, PointerDeviceKind::Touch);
-        for (int step = 1; step <= 5; ++step)
-            frame([&] {
-                view.pointerMove(from - QPointF(0, 48.0 * step), PointerDeviceKind::Touch);
-            });
-        frame([&] { view.pointerUp(from - QPointF(0, 240.0), PointerDeviceKind::Touch); });
-        while (controller.position().isScrolling())
-            frame([] {});
+        fling(frame);
         state.PauseTiming();
         rest();
         state.ResumeTiming();
