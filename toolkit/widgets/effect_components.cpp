@@ -2,6 +2,7 @@
 
 #include "toolkit/rendering/render_clip_path.h"
 #include "toolkit/rendering/render_color_filter.h"
+#include "toolkit/rendering/render_gradient_mask.h"
 #include "toolkit/rendering/render_opacity.h"
 #include "toolkit/rendering/render_repaint_boundary.h"
 #include "toolkit/rendering/render_transform.h"
@@ -97,6 +98,16 @@ std::unique_ptr<RenderBox> ColorFiltered::createRenderBox(BuildContext&) const
 void ColorFiltered::updateRenderBox(BuildContext&, RenderBox& box) const
 {
     static_cast<RenderColorFilter&>(box).setMatrix(m_matrix);
+}
+
+std::unique_ptr<RenderBox> GradientMask::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderGradientMask>(m_gradient);
+}
+
+void GradientMask::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderGradientMask&>(box).setGradient(m_gradient);
 }
 
 std::unique_ptr<RenderBox> RepaintBoundary::createRenderBox(BuildContext&) const

@@ -3,6 +3,7 @@
 #include "toolkit/painting/alignment.h"
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_matrix.h"
+#include "toolkit/painting/gradient.h"
 #include "toolkit/painting/shape_border.h"
 #include "toolkit/rendering/render_opacity.h"
 #include "toolkit/widgets/render_component.h"
@@ -86,6 +87,22 @@ public:
 
 private:
     ColorMatrix m_matrix;
+};
+
+// Paints its child masked by a linear gradient over its box: the child keeps the gradient's
+// alpha, and is gone where the gradient is transparent.
+class GradientMask final : public RenderComponent {
+public:
+    GradientMask(LinearGradient gradient, ComponentPtr child, Key key = {})
+        : RenderComponent(onlyChild(std::move(child)), std::move(key)),
+          m_gradient(std::move(gradient))
+    {}
+
+    [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
+    void updateRenderBox(BuildContext& context, RenderBox& box) const override;
+
+private:
+    LinearGradient m_gradient;
 };
 
 // Gives its subtree a layer of its own that repaints independently.

@@ -3,6 +3,7 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/gradient_mask_layer.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
 #include "toolkit/painting/picture_layer.h"
@@ -170,6 +171,25 @@ TEST(Layers, ColorMatrixDesaturatesTheGroup)
     EXPECT_EQ(qRed(pixel), qGreen(pixel));
     EXPECT_EQ(qGreen(pixel), qBlue(pixel));
     EXPECT_NEAR(qRed(pixel), 54, 1);
+}
+
+TEST(Layers, AGradientMaskFadesTheGroupAndHidesWhatLiesOutsideIt)
+{
+    // Opaque down to 20, then fading out by 40; the group reaches 20 past the mask's right edge.
+    GradientMaskLayer mask(
+        QRectF(0, 0, 20, 40),
+        LinearGradient{.begin = Alignment::topCenter,
+                       .end = Alignment::bottomCenter,
+                       .colors = {Color(0xFF000000), Color(0xFF000000), Color(0x00000000)},
+                       .stops = {0, 0.5, 1}});
+    mask.append(
+        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF0000FF)); }));
+    const QImage image = composeAt(mask, 2.0);
+    EXPECT_EQ(image.pixel(20, 10), 0xFF0000FFu) << "above the fade";
+    EXPECT_EQ(image.pixel(20, 38), 0xFF0000FFu);
+    EXPECT_NEAR(qAlpha(image.pixel(20, 60)), 128, 8) << "half way down the fade";
+    EXPECT_LT(qAlpha(image.pixel(20, 79)), 8) << "all but gone at the bottom";
+    EXPECT_EQ(qAlpha(image.pixel(60, 10)), 0) << "outside the mask";
 }
 
 TEST(Layers, AntiAliasedClipMasksAtDeviceResolution)

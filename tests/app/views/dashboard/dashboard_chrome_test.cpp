@@ -1,4 +1,5 @@
 #include "app/views/dashboard/widgets/dashboard_card.h"
+#include "app/views/dashboard/widgets/dashboard_fade_out.h"
 #include "app/views/dashboard/widgets/dashboard_fit_text.h"
 #include "app/views/dashboard/widgets/dashboard_switch_row.h"
 
@@ -15,6 +16,8 @@
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,39 @@ TEST_F(DashboardChromeTest, ACardsOutlineIsDrawnOverItsContent)
     EXPECT_GT(at(20 + 1.5, 20 + 60).red(), 200) << "the outline over the content's edge";
     EXPECT_LT(at(20 + 1.5, 20 + 60).blue(), 60);
     EXPECT_GT(at(20 + 100, 20 + 60).blue(), 200) << "the content inside it";
+}
+
+TEST(DashboardFadeOutTest, TheLast44PixelsFadeOrAllOfAShorterBox)
+{
+    struct Case {
+        double height;
+        std::array<double, 3> stops;
+    };
+    const Case cases[] = {{0, {0, 1, 1}}, {30, {0, 0, 1}}, {44, {0, 0, 1}}, {88, {0, 0.5, 1}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(dashboardFadeStops(c.height), c.stops) << c.height;
+}
+
+TEST_F(DashboardChromeTest, AFadeOut30HighFadesOverAllOfIt)
+{
+    show(200,
+         toolkit::ConstrainedBox::sized(
+             200, 30,
+             std::make_shared<DashboardFadeOut>(std::make_shared<toolkit::SingleChildScrollView>(
+                 toolkit::ScrollableOptions{},
+                 toolkit::ConstrainedBox::sized(
+                     200, 300, toolkit::DecoratedBox::colored(toolkit::Color(0xFF0000FF)))))));
+    const QImage image = view.render();
+    const double dpr = image.devicePixelRatio();
+    // The blue box has no red: how far the page's red is gone says how much of the box shows.
+    const auto redAt = [&](double y) {
+        return image.pixelColor(QPoint(int(100 * dpr), int((20 + y) * dpr))).red();
+    };
+    const int page = redAt(40);
+    const auto blueness = [&](double y) { return double(page - redAt(y)) / page; };
+    EXPECT_GT(blueness(0.5), 0.9) << "opaque at the top";
+    EXPECT_NEAR(blueness(15), 0.5, 0.1) << "half way down is half gone";
+    EXPECT_LT(blueness(29.5), 0.1) << "gone at the bottom";
 }
 
 } // namespace
