@@ -2,6 +2,7 @@
 
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/start_frame_scenes.h"
+#include "app/providers/settings_holders.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -15,6 +16,10 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
+#include "reactive/container.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -125,7 +130,59 @@ public:
     }
 };
 
+// The middle of a node with the tooltip or label, in view coordinates.
+std::optional<QPointF> centreOf(toolkit::RenderObject& at, const QString& name)
+{
+    if (const toolkit::SemanticsData* data = at.semantics();
+        data && (data->tooltip == name || data->label == name)) {
+        if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at))
+            return box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center();
+    }
+    std::optional<QPointF> found;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = centreOf(child, name);
+    });
+    return found;
+}
+
+void tapNamed(toolkit::HeadlessView& view, const QString& name)
+{
+    if (const std::optional<QPointF> at = centreOf(view.root().renderView(), name))
+        view.tap(*at);
+}
+
+// Shown but for the status and mode cards, so that the offered kinds are in view.
+constexpr std::array kEditedWidgets{models::DashboardWidget::CurrentOutbound,
+                                    models::DashboardWidget::OutboundMode};
+
 } // namespace
+
+ComponentPtr dashboardEditorScene()
+{
+    return startFrame(
+        kStartFrameNarrow, {.onContainer = [](reactive::Container& container) {
+            container.notifier(providers::appSettingProvider)
+                ->update([](models::AppSettingProps props) {
+                    props.dashboardWidgets = {kEditedWidgets.begin(), kEditedWidgets.end()};
+                    return props;
+                });
+        }});
+}
+
+void editTheDashboard(toolkit::HeadlessView& view)
+{
+    // The sway starts on the frame after the pencil's tap and turns once in 3.6 s; the card
+    // added 360 ms before the shot has grown its room and is fading in.
+    constexpr auto kEditFrom = std::chrono::milliseconds(1000);
+    constexpr auto kFrame = std::chrono::milliseconds(16);
+    view.advance(kEditFrom);
+    tapNamed(view, QStringLiteral("Edit dashboard"));
+    view.advance(std::chrono::milliseconds(kDashboardEditorShownAt) - kEditFrom -
+                 std::chrono::milliseconds(360));
+    tapNamed(view, QStringLiteral("Add Network speed"));
+    view.advance(kFrame);
+}
 
 ComponentPtr dashboardWideScene()
 {

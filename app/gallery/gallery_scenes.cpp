@@ -142,6 +142,14 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000}},
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
+        // The cards sway for as long as the page is edited.
+        {"dashboard-editor",
+         {dashboardEditorScene,
+          kDashboardNarrowSceneSize,
+          editTheDashboard,
+          {},
+          kDashboardEditorShownAt,
+          true}},
         {"speed-mode", {speedModeScene, kSpeedModeSceneSize}},
         // The running test's indicator turns.
         {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
