@@ -37,6 +37,9 @@ inline constexpr CodeEntry kDataFolderUnwritable{"data_folder_unwritable", "star
 inline constexpr CodeEntry kMitmBodyNotBase64{"mitm_body_not_base64", "mitm", Audience::Internal};
 inline constexpr CodeEntry kLegacySettingsMalformed{"legacy_settings_malformed",
                                                     "settings migration", Audience::Internal};
+// The system would not tell this process's resident memory.
+inline constexpr CodeEntry kProcessMemoryUnreadable{"process_memory_unreadable", "common",
+                                                    Audience::Internal};
 inline constexpr CodeEntry kCoreHomeUnready{"core_home_unready", "common", Audience::Internal};
 inline constexpr CodeEntry kRuleLineType{"rule_line_type", "common", Audience::Internal};
 inline constexpr CodeEntry kMalformedHeaderValue{"malformed_header_value", "common",

@@ -22,6 +22,7 @@
 #include "app/gallery/list_scenes.h"
 #include "app/gallery/logs_scenes.h"
 #include "app/gallery/maintenance_scenes.h"
+#include "app/gallery/memory_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/named_url_scenes.h"
 #include "app/gallery/notice_scenes.h"
@@ -136,10 +137,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
           kFormSheetsOpenBy}},
         // The focused query field's caret blinks.
         {"find-panel", {findPanelScene, kFindPanelSceneSize, {}, {}, 0, true}},
-        // Once the first frame has reported the window's size and the theme has settled.
-        {"home", {homeScene, kHomeSceneSize, {}, {}, 1000}},
+        // Once the first frame has reported the window's size and the theme has settled. The
+        // dashboard's memory card keeps its next reading's timer armed while it is shown.
+        {"home", {homeScene, kHomeSceneSize, {}, {}, 1000, true}},
         {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
-        {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000}},
+        {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000, true}},
         {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
         // The cards sway for as long as the page is edited.
@@ -163,6 +165,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"outbound", {outboundScene, kOutboundSceneSize}},
         // The skeleton of the address being looked up breathes.
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
+        // Once the first readings are in and the bars have glided to them; the next reading's
+        // timer is armed while the cards are shown.
+        {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
@@ -207,8 +212,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"logs", {logsScene, kLogsSceneSize, {}, {}, 1000}},
         {"dns", {dnsScene, kDnsSceneSize, {}, {}, 1000}},
         {"record-menus", {recordMenusScene, kRecordMenusSceneSize, openTheRecordMenus}},
-        // Once the first frame has reported the window's size and the theme has settled.
-        {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000}},
+        // Once the first frame has reported the window's size and the theme has settled; the
+        // memory card's timer stays armed.
+        {"start-frame", {startFrameScene, kStartFrameSceneSize, {}, {}, 1000, true}},
         // The notice after a copy, whose hide is still due when the picture is taken; the consent
         // pages with their dialog, once settled.
         {"init-error", {initErrorScene, kInitErrorSceneSize, copyTheFailureDetails, {}, 0, true}},

@@ -14,6 +14,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/outbound_ip_probe.h"
+#include "app/providers/process_memory_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/store_feed.h"
@@ -97,6 +98,9 @@ protected:
         overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
         overrides.push_back(providers::globalStateProvider.overrideWithValue(&m_global));
+        // The same figure every run, whatever the gallery's own process holds.
+        overrides.push_back(providers::processMemoryReaderProvider.overrideWithValue(
+            [] { return std::int64_t(180) << 20; }));
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         m_container =

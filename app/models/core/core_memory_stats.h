@@ -50,6 +50,8 @@ struct MemorySnapshot {
         const std::int64_t coreRss = coreStats ? coreStats->rss : 0;
         return {appRss, coreRss, std::move(coreStats)};
     }
+
+    friend bool operator==(const MemorySnapshot&, const MemorySnapshot&) = default;
 };
 
 } // namespace models

@@ -5,6 +5,7 @@
 #include "app/views/dashboard/widgets/current_outbound.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
+#include "app/views/dashboard/widgets/memory_info.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
@@ -88,6 +89,11 @@ ComponentPtr intranetIpCard(reactive::Container& container)
     return std::make_shared<IntranetIpCard>(container);
 }
 
+ComponentPtr memoryInfoCard(reactive::Container& container)
+{
+    return std::make_shared<MemoryInfo>(container);
+}
+
 std::string vpnName(const Words&)
 {
     return "VPN";
@@ -108,7 +114,7 @@ const std::array<CardRow, 20>& cardTable()
         {proxyGroupGlyph, &Words::proxyGroup},
         {linkedNodesGlyph, &Words::connectionStats},
         {intranetGlyph, &Words::intranetIP, intranetIpCard},
-        {memoryGlyph, &Words::memoryInfo},
+        {memoryGlyph, &Words::memoryInfo, memoryInfoCard},
         {uploadGlyph, &Words::upload, uploadSpeedCard},
         {downloadGlyph, &Words::download, downloadSpeedCard},
         {outboundModeGlyph, &Words::outboundMode, outboundModeBar},
