@@ -241,7 +241,8 @@ TEST_F(DashboardEditorTest, WithAnimationsDisabledNothingSwaysOrAnimatesAndTheEd
     EXPECT_EQ(presences(MemoryInfo), 1);
     EXPECT_EQ(stored(),
               (std::vector{CurrentOutbound, VpnButton, OutboundMode, Profiles, MemoryInfo}));
-    EXPECT_TRUE(view.isIdle()) << "once the save has run";
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "once the save has run";
+    EXPECT_EQ(view.timers().pendingCount(), 1u) << "only the memory card's next reading waits";
 }
 
 TEST_F(DashboardEditorTest, AnAddedCardIsScrolledIntoViewAsItGrows)

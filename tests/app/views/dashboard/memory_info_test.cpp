@@ -77,11 +77,11 @@ protected:
         showPage(std::make_shared<toolkit::Align>(
             std::make_shared<DashboardDensityScope>(
                 density, 1.0,
-                toolkit::ConstrainedBox::sized(320,
-                                               density == DashboardDensity::Mobile
-                                                   ? std::optional<double>()
-                                                   : std::optional<double>(180),
-                                               std::make_shared<MemoryInfo>(container, &logger))),
+                toolkit::ConstrainedBox::sized(
+                    320,
+                    density == DashboardDensity::Mobile ? std::optional<double>()
+                                                        : std::optional<double>(180),
+                    std::make_shared<::dashboard::MemoryInfo>(container, &logger))),
             toolkit::Alignment::topLeft));
         step(100ms);
     }
