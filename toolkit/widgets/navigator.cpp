@@ -4,6 +4,7 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/inherited_component.h"
 #include "toolkit/widgets/modal_route.h"
+#include "toolkit/widgets/navigator_observer.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/view_scope.h"
@@ -152,6 +153,8 @@ QCoro::Task<RouteResult> NavigatorState::push(RoutePtr route)
         previous->m_next = route.get();
         previous->didChangeNext(route.get());
     }
+    for (NavigatorObserver* observer : component().options().observers)
+        observer->didPush(*route);
     return route->popped().future();
 }
 
@@ -227,7 +230,16 @@ void NavigatorState::finishLeaving(Route& route)
             below->didChangeNext(next);
         }
     }
+    tellLeft(*held);
     disposeRoute(*held);
+}
+
+void NavigatorState::tellLeft(Route& route)
+{
+    if (m_disposing)
+        return;
+    for (NavigatorObserver* observer : component().options().observers)
+        observer->didLeave(route);
 }
 
 void NavigatorState::removeRoute(Route& route)
@@ -249,6 +261,7 @@ void NavigatorState::removeRoute(Route& route)
                 modal->focusScopeNode().requestFocus();
         }
     }
+    tellLeft(*held);
     disposeRoute(*held);
 }
 

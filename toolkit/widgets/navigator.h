@@ -15,6 +15,7 @@
 
 namespace toolkit {
 
+class NavigatorObserver;
 class OverlayState;
 
 // Makes the route for a name (the application's table of pages); none for an unknown name.
@@ -26,6 +27,8 @@ struct NavigatorOptions {
     QString initialRoute = QStringLiteral("/");
     // Or a first route made by the caller (wins over the name).
     RoutePtr initialRouteObject;
+    // Told of pushed and departed routes; they must outlive the navigator's state.
+    std::vector<NavigatorObserver*> observers;
 };
 
 enum class NavigatorLookup { Nearest, Root };
@@ -101,6 +104,7 @@ private:
 
     void installRoute(Route& route);
     void finishLeaving(Route& route);
+    void tellLeft(Route& route);
     void disposeRoute(Route& route);
     void cancelPointers();
     [[nodiscard]] const OverlayEntry* topEntry() const;

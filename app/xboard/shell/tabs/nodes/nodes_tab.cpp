@@ -9,8 +9,10 @@
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/mine/mine_glyphs.h"
 #include "app/xboard/shell/tabs/nodes/nodes_glyphs.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_page_offsets.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_rail.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_tab_bar.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_tabs.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 #include "app/xboard/shell/tabs/nodes/xb_nodes_block.h"
 #include "app/xboard/shell/tabs/nodes/xb_nodes_header.h"
@@ -26,6 +28,8 @@
 #include "app/xboard/widgets/xb_empty_state.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_page_push.h"
+
+#include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
@@ -91,10 +95,13 @@ public:
         if (view.groups.empty())
             return blocked(noLines());
         return std::make_shared<toolkit::LayoutBuilder>(
-            [this, view](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
-                return constraints.maxWidth >= NodesTab::kWideFrom
-                           ? wide(view, constraints.maxWidth)
-                           : narrow(view);
+            [this, view](toolkit::BuildContext& context,
+                         const toolkit::BoxConstraints& constraints) {
+                if (constraints.maxWidth >= NodesTab::kWideFrom)
+                    return wide(view, constraints.maxWidth);
+                if (lumiq::Theme::of(context).platform() == lumiq::TargetPlatform::Android)
+                    return paged(view);
+                return narrow(view);
             });
     }
 
@@ -147,7 +154,10 @@ private:
         if (!isMounted())
             return;
         m_throttle->reset();
-        setState([this] { m_refreshing = false; });
+        setState([this] {
+            m_refreshing = false;
+            m_pageOffsets = std::make_shared<XbGroupPageOffsets>();
+        });
     }
 
     [[nodiscard]] XbNodesBlock blockNow() const
@@ -328,6 +338,48 @@ private:
                                     toolkit::Key::value(group.name)));
     }
 
+    // Swiped pages, one a group; a new sign-in or a mode switch starts a fresh pager.
+    ComponentPtr paged(const XbNodesView& view)
+    {
+        const long long revision = scope().notifier(authStateProvider)->sessionRevision();
+        const std::string selected = selectedOf(view).name;
+        XbGroupTabsOptions tabs{
+            .groups = view.groups,
+            .selectedName = selected,
+            .onSelected =
+                [this, revision](const std::string& name) {
+                    reactive::Container& container = scope();
+                    if (!isMounted() ||
+                        container.read(authStateProvider) != AuthState::Authenticated ||
+                        container.notifier(authStateProvider)->sessionRevision() != revision)
+                        return;
+                    setState([this, name] { m_selected = name; });
+                },
+            .pageBuilder = [this, revision, selected,
+                            offsets = m_pageOffsets](toolkit::BuildContext&,
+                                                     const XbGroupSummary& group) -> ComponentPtr {
+                return std::make_shared<XbTabRefreshIndicator>(
+                    refreshOperation(),
+                    std::make_shared<XbNodeGroup>(
+                        scope(), adapter(),
+                        XbNodeGroupOptions{.group = group,
+                                           .columns = 1,
+                                           .showLatencyAction = false,
+                                           .focusNode = group.name == selected ? focusIn(group)
+                                                                               : std::nullopt,
+                                           .targetRevision = m_appliedTargetRevision,
+                                           .pageOffsets = offsets,
+                                           .pageKey = {revision, group.name}},
+                        toolkit::Key::value(group.name)));
+            },
+            .headerBuilder = [this](toolkit::BuildContext&, const XbGroupSummary& group)
+                -> ComponentPtr { return header(group); },
+            .targetRevision = m_appliedTargetRevision};
+        return std::make_shared<XbGroupTabs>(
+            std::move(tabs),
+            toolkit::Key::value(std::to_string(revision) + (view.global ? "/global" : "/rule")));
+    }
+
     ComponentPtr wide(const XbNodesView& view, double width)
     {
         const XbGroupSummary& group = selectedOf(view);
@@ -374,6 +426,7 @@ private:
     std::optional<bool> m_lastGlobal;
     std::optional<std::string> m_focusNode;
     int m_appliedTargetRevision = 0;
+    std::shared_ptr<XbGroupPageOffsets> m_pageOffsets = std::make_shared<XbGroupPageOffsets>();
     std::unique_ptr<XbRefreshThrottleGuard> m_throttle;
     std::vector<reactive::Subscription> m_watches;
     reactive::LifetimeToken m_lifetime;

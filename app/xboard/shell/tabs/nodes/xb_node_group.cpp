@@ -52,7 +52,7 @@ public:
         const int lines = (int(options.group.nodes.size()) + columns - 1) / columns;
         const int lead = options.showLatencyAction ? 1 : 0;
         toolkit::ScrollViewOptions scrolling;
-        scrolling.scrollable.controller = &m_scroll;
+        scrolling.scrollable.controller = m_scroll.get();
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
         if (options.focusNode)
             scrolling.cacheExtent = kFocusCacheExtent;
@@ -73,6 +73,16 @@ public:
 protected:
     void initState() override
     {
+        const XbNodeGroupOptions& options = component().options();
+        const std::optional<double> kept =
+            options.pageOffsets ? options.pageOffsets->offsetOf(options.pageKey) : std::nullopt;
+        m_scroll = std::make_unique<toolkit::ScrollController>(kept.value_or(0));
+        if (options.pageOffsets)
+            m_keeping = toolkit::ListenerSubscription(
+                *m_scroll, [this, offsets = options.pageOffsets, page = options.pageKey] {
+                    if (m_scroll->positions().size() == 1)
+                        offsets->remember(page, m_scroll->offset());
+                });
         watch();
         if (component().options().focusNode)
             scheduleFocusScroll();
@@ -91,6 +101,7 @@ protected:
     {
         m_selectedWatch = {};
         m_automaticWatch = {};
+        m_keeping.reset();
     }
 
 private:
@@ -180,7 +191,7 @@ private:
 
     void scrollToFocus(FocusTry attempt)
     {
-        if (!isMounted() || !m_scroll.hasClients())
+        if (!isMounted() || !m_scroll->hasClients())
             return;
         if (toolkit::BuildContext* row = m_focusKey.currentContext()) {
             toolkit::Scrollable::ensureVisible(*row, toolkit::ScrollAlignmentPolicy::Explicit, 0.5,
@@ -194,7 +205,7 @@ private:
         const std::optional<double> estimate = estimatedFocusOffset();
         if (!estimate)
             return;
-        m_scroll.jumpTo(*estimate);
+        m_scroll->jumpTo(*estimate);
         scheduleFocusScroll(FocusTry::Again);
     }
 
@@ -209,14 +220,15 @@ private:
         const int columns = std::max(1, options.columns);
         const int lines = (int(nodes.size()) + columns - 1) / columns;
         const int line = int(found - nodes.begin()) / columns;
-        const toolkit::ScrollPosition& position = m_scroll.position();
+        const toolkit::ScrollPosition& position = m_scroll->position();
         const double content = position.maxScrollExtent() + position.viewportDimension();
         const double offset =
             content * line / std::max(1, lines) - position.viewportDimension() / 2;
         return std::clamp(offset, 0.0, position.maxScrollExtent());
     }
 
-    toolkit::ScrollController m_scroll;
+    std::unique_ptr<toolkit::ScrollController> m_scroll;
+    toolkit::ListenerSubscription m_keeping;
     toolkit::GlobalKey m_focusKey;
     std::optional<std::string> m_selected;
     bool m_automatic = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/xboard/shell/adapters/xb_nodes_view.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_page_offsets.h"
 
 #include "toolkit/widgets/stateful_component.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,9 @@ struct XbNodeGroupOptions {
     std::optional<std::string> focusNode = {};
     // A change asks for the scroll to the focus node again, even to the same node.
     int targetRevision = 0;
+    // Where the list starts and records its scroll offset, under `pageKey`; none keeps nothing.
+    std::shared_ptr<XbGroupPageOffsets> pageOffsets = {};
+    XbGroupPageOffsets::PageKey pageKey = {};
 };
 
 // The nodes of one group as a list of rows, built as they scroll into view, where a tap picks

@@ -2,6 +2,8 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace xbpanel {

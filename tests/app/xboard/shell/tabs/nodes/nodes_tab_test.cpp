@@ -21,6 +21,9 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_delay_button.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_strip.h"
+#include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_row.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
@@ -155,7 +158,8 @@ protected:
     }
 
     // The shell in a window of `size`, switched to its Nodes tab.
-    void showNodes(QSizeF size, XbTabBuilder tabs = &xbShellTab)
+    void showNodes(QSizeF size, XbTabBuilder tabs = &xbShellTab,
+                   lumiq::TargetPlatform platform = lumiq::TargetPlatform::Windows)
     {
         m_size = size;
         container.notifier(providers::viewSizeProvider)
@@ -171,7 +175,7 @@ protected:
                 std::make_shared<lumiq::ViewScope>(
                     size, false, QSizeF(),
                     std::make_shared<lumiq::Theme>(
-                        lumiq::testing::kitTheme(lumiq::Brightness::Light),
+                        lumiq::testing::kitTheme(lumiq::Brightness::Light, platform),
                         std::make_shared<toolkit::ConstrainedBox>(
                             toolkit::BoxConstraints{},
                             std::make_shared<XbUiCompatibilityHost>(
@@ -575,6 +579,49 @@ TEST_F(NodesTabTest, AnEndedGroupTestCoolsEveryGroupsButtonDownForAMinute)
     settle();
     EXPECT_FALSE(cooldown());
     EXPECT_TRUE(shown(QStringLiteral("测延迟")));
+}
+
+TEST_F(NodesTabTest, OnAndroidTheNarrowTabPagesThroughTheGroupsWithTheirTestInTheHeader)
+{
+    ASSERT_TRUE(signIn());
+    showNodes({600, 720}, &xbShellTab, lumiq::TargetPlatform::Android);
+    ASSERT_EQ(all<XbGroupStrip>().size(), 1u);
+    const auto headerGroup = [this]() -> std::string {
+        for (const XbGroupDelayButton* button : all<XbGroupDelayButton>())
+            if (button->form() == XbDelayActionForm::Header)
+                return button->group().name;
+        return {};
+    };
+    EXPECT_EQ(headerGroup(), "Pick");
+    // The pages carry no test button of their own: the header's is theirs.
+    for (const XbGroupDelayButton* button : all<XbGroupDelayButton>())
+        EXPECT_EQ(button->form(), XbDelayActionForm::Header);
+
+    ASSERT_TRUE(tapText(QStringLiteral("Backup")));
+    EXPECT_EQ(headerGroup(), "Backup");
+    std::vector<std::string> paged;
+    for (const XbNodeGroup* group : all<XbNodeGroup>())
+        paged.push_back(group->options().group.name);
+    EXPECT_NE(std::ranges::find(paged, "Backup"), paged.end());
+}
+
+TEST_F(NodesTabTest, OnAndroidAPageKeepsItsScrollUntilTheSignInChanges)
+{
+    ASSERT_TRUE(signIn());
+    setGroups({groupOf("Many", models::GroupType::Selector, nodesNamed("n", 200), "n1"),
+               groupOf("Few", models::GroupType::Selector, {"f1", "f2"}, "f1")});
+    showNodes({600, 720}, &xbShellTab, lumiq::TargetPlatform::Android);
+    for (int turn = 0; turn < 4; ++turn)
+        view->wheel({300, 400}, QPoint(0, -1200));
+    settle();
+    ASSERT_FALSE(shown(QStringLiteral("n1")));
+    ASSERT_TRUE(tapText(QStringLiteral("Few")));
+    ASSERT_TRUE(tapText(QStringLiteral("Many")));
+    EXPECT_FALSE(shown(QStringLiteral("n1")));
+
+    ASSERT_TRUE(signIn("token-b"));
+    settle();
+    EXPECT_TRUE(shown(QStringLiteral("n1")));
 }
 
 } // namespace
