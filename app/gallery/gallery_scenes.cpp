@@ -293,6 +293,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // A node's latency spinner turns, and the group test's cooldown counts down.
         {"panel-nodes", {panelNodesScene, kPanelNodesSceneSize, {}, {}, 0, true}},
         {"panel-nodes-states", {panelNodesStatesScene, kPanelNodesStatesSceneSize}},
+        // A node's spinner turns and the group test cools down.
+        {"panel-nodes-paged",
+         {panelNodesPagedScene, kPanelNodesPagedSceneSize, openTheNodesGroupMenu, {}, 0, true}},
         // The login button's ring turns while it submits.
         {"panel-sheets", {panelSheetsScene, kPanelSheetsWideSize, {}, {}, 0, true}},
         // The line check's ring turns.

@@ -19,9 +19,12 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
+#include "lumiq_ui/theme_data.h"
+
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 
+#include "toolkit/host/headless_view.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stateful_component.h"
@@ -41,7 +44,7 @@ QDateTime sceneNow()
     return QDateTime(QDate(2026, 11, 12), QTime(10, 0));
 }
 
-enum class SceneNodes { Lists, ManyNodes, Guest, NoLines, Exhausted };
+enum class SceneNodes { Lists, ManyNodes, Paged, Guest, NoLines, Exhausted };
 
 xbpanel::XbDomainSubscription scenePlan(SceneNodes nodes)
 {
@@ -89,6 +92,12 @@ std::vector<models::Group> sceneGroups(SceneNodes nodes)
         sceneGroup("🌐 全部节点", models::GroupType::Selector, many, "节点 1")};
     if (nodes == SceneNodes::ManyNodes)
         std::rotate(groups.begin(), groups.end() - 1, groups.end());
+    if (nodes == SceneNodes::Paged) {
+        groups.push_back(
+            sceneGroup("🎬 流媒体", models::GroupType::Selector, lines, "🇸🇬 新加坡 01"));
+        groups.push_back(sceneGroup("🤖 人工智能", models::GroupType::Selector, lines,
+                                    "🇺🇸 美国 洛杉矶 01"));
+    }
     return groups;
 }
 
@@ -191,8 +200,15 @@ std::unique_ptr<toolkit::State> NodesTabHost::createState() const
 
 ComponentPtr nodesWindow(QSizeF size, SceneNodes nodes)
 {
-    return std::make_shared<SceneAppWindow>(
-        SceneAppWindowOptions{.size = size, .home = std::make_shared<NodesTabHost>(nodes)});
+    SceneAppWindowOptions window{.size = size, .home = std::make_shared<NodesTabHost>(nodes)};
+    // The paged layout is the phone's, on Android only.
+    if (nodes == SceneNodes::Paged)
+        window.theme = [](lumiq::Brightness brightness) {
+            return lumiq::ThemeData::create(
+                {.colorScheme = lumiq::ColorScheme::fromSeed(brightness, kSceneBrand),
+                 .platform = lumiq::TargetPlatform::Android});
+        };
+    return std::make_shared<SceneAppWindow>(std::move(window));
 }
 
 } // namespace
@@ -202,6 +218,20 @@ ComponentPtr panelNodesScene()
     return sceneWindowRow({nodesWindow({1280, 720}, SceneNodes::Lists),
                            nodesWindow({600, 720}, SceneNodes::ManyNodes)},
                           kSceneGap);
+}
+
+ComponentPtr panelNodesPagedScene()
+{
+    return sceneWindowRow(
+        {nodesWindow({600, 720}, SceneNodes::Paged), nodesWindow({600, 720}, SceneNodes::Paged)},
+        kSceneGap);
+}
+
+void openTheNodesGroupMenu(toolkit::HeadlessView& view)
+{
+    view.advance(std::chrono::milliseconds(500));
+    view.tap(kPanelNodesGroupMenuButton);
+    view.advance(std::chrono::milliseconds(800));
 }
 
 ComponentPtr panelNodesStatesScene()

@@ -2,12 +2,20 @@
 
 #include "toolkit/widgets/component.h"
 
+#include <QPointF>
 #include <QSizeF>
+
+namespace toolkit {
+class HeadlessView;
+}
 
 namespace ui::gallery {
 
 // A desktop window's content area beside a phone's, with the gallery's margins.
 inline constexpr QSizeF kPanelNodesSceneSize{32 + 1280 + 16 + 600, 32 + 720};
+// Two phone windows side by side; the second's group menu button, which the scene opens.
+inline constexpr QSizeF kPanelNodesPagedSceneSize{32 + 600 + 16 + 600, 32 + 720};
+inline constexpr QPointF kPanelNodesGroupMenuButton{16 + 600 + 16 + 600 - 16 - 20, 16 + 80};
 // Three phone windows side by side.
 inline constexpr QSizeF kPanelNodesStatesSceneSize{32 + 600 + 16 + 600 + 16 + 600, 32 + 720};
 
@@ -15,6 +23,10 @@ inline constexpr QSizeF kPanelNodesStatesSceneSize{32 + 600 + 16 + 600 + 16 + 60
 // being measured and the group test cooling down; beside it narrow with its bar over a group of
 // a thousand nodes.
 [[nodiscard]] toolkit::ComponentPtr panelNodesScene();
+// The Nodes tab's paged layout (on Android) twice: its strip overflowing with its fade and,
+// once acted on, the second's group menu open over its pages.
+[[nodiscard]] toolkit::ComponentPtr panelNodesPagedScene();
+void openTheNodesGroupMenu(toolkit::HeadlessView& view);
 // The Nodes tab signed out, with no usable line, and with the plan's traffic used up.
 [[nodiscard]] toolkit::ComponentPtr panelNodesStatesScene();
 
