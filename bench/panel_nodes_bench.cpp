@@ -1,6 +1,7 @@
 // The Nodes tab's list of a group of 2,000 nodes at a device pixel ratio of 2, flung by touch
 // while ten latency figures arrive each second, in one and in two columns, against a bare
-// toolkit list of the same names.
+// toolkit list of the same names; and the paged layout's strip of 300 groups, whose widths are
+// measured once however often it is built.
 #include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 
@@ -11,6 +12,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/xboard/shell/adapters/xb_nodes_view.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_extents.h"
+#include "app/xboard/shell/tabs/nodes/xb_group_tabs.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
@@ -33,8 +36,12 @@ constexpr QSizeF kWindow(840, 720);
 constexpr double kDpr = 2.0;
 constexpr int kNodes = 2000;
 constexpr const char* kTestUrl = "https://probe.example/generate_204";
+constexpr int kPagerGroups = 300;
 // Ten figures a second at a frame every 16 ms.
 constexpr int kFramesPerFigure = 6;
+// The frames after the release that a fling takes to come to rest; the figures keep the view
+// from idling, so the count bounds the run.
+constexpr int kSettleFrames = 60;
 
 enum class Rows { NodeGroupOneColumn, NodeGroupTwoColumns, BareList };
 
@@ -117,7 +124,7 @@ void flingWhileFiguresLand(benchmark::State& state, Rows rows)
             frame();
         }
         stage.view.pointerUp({400, 120}, toolkit::PointerDeviceKind::Touch);
-        for (int settle = 0; settle < 240 && !stage.view.isIdle(); ++settle)
+        for (int settle = 0; settle < kSettleFrames && !stage.view.isIdle(); ++settle)
             frame();
     }
     state.counters["slowest frame ms"] = frames.slowestMs;
@@ -125,13 +132,54 @@ void flingWhileFiguresLand(benchmark::State& state, Rows rows)
 }
 BENCHMARK_CAPTURE(flingWhileFiguresLand, oneColumn, Rows::NodeGroupOneColumn)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(flingWhileFiguresLand, twoColumns, Rows::NodeGroupTwoColumns)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(flingWhileFiguresLand, bareList, Rows::BareList)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1);
+
+// The paged layout's strip over 300 groups, shown on one group after another: its item widths
+// are measured once for the names, however often it is rebuilt.
+void pagerOfManyGroups(benchmark::State& state)
+{
+    offscreenApplication();
+    toolkit::HeadlessView view(QSizeF(600, 720), kDpr);
+    std::vector<xbpanel::XbGroupSummary> groups;
+    for (int index = 1; index <= kPagerGroups; ++index)
+        groups.push_back({"线路分组 " + std::to_string(index), xbpanel::XbGroupKind::Selector, {}});
+    const auto show = [&](int selected) {
+        xbpanel::XbGroupTabsOptions options{
+            .groups = groups,
+            .selectedName = groups[std::size_t(selected)].name,
+            .onSelected = {},
+            .pageBuilder = [](toolkit::BuildContext&,
+                              const xbpanel::XbGroupSummary& group) -> toolkit::ComponentPtr {
+                return std::make_shared<toolkit::Text>(QString::fromStdString(group.name));
+            },
+            .headerBuilder = [](toolkit::BuildContext&, const xbpanel::XbGroupSummary&)
+                -> toolkit::ComponentPtr { return toolkit::ConstrainedBox::sized(0, 40); },
+            .targetRevision = 0};
+        view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+            .home = std::make_shared<xbpanel::XbGroupTabs>(std::move(options)),
+            .theme = lumiq::ThemeData::create(
+                {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF1E88E5),
+                 .platform = lumiq::TargetPlatform::Android})}));
+        view.advance(400ms);
+    };
+    const long long before = xbpanel::XbGroupExtents::measurements();
+    int selected = 0;
+    for (auto _ : state) {
+        show(selected);
+        selected = (selected + 37) % kPagerGroups;
+    }
+    state.counters["measurements per item"] =
+        double(xbpanel::XbGroupExtents::measurements() - before) / kPagerGroups;
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(1s);
+}
+BENCHMARK(pagerOfManyGroups)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
