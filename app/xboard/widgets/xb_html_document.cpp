@@ -87,6 +87,55 @@ void paintListMarker(toolkit::Canvas& canvas, const QTextBlock& block, QPointF a
         canvas.drawGlyphRun(origin, run, marker);
 }
 
+void paintBlock(toolkit::Canvas& canvas, const QTextBlock& block, QColor plain)
+{
+    const QTextLayout* layout = block.layout();
+    const QPointF at = layout->position();
+    const QTextBlockFormat blockFormat = block.blockFormat();
+    if (const auto background = brushColor(blockFormat, QTextFormat::BackgroundBrush))
+        canvas.fillRect(blockRect(block), toolkit::Color(background->rgba()));
+    if (blockFormat.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        const QRectF rect = blockRect(block);
+        canvas.fillRect(QRectF(rect.left(), rect.center().y(), rect.width(), 1),
+                        toolkit::Color(plain.rgba()).scaleAlpha(0.3));
+    }
+    paintListMarker(canvas, block, at,
+                    brushColor(block.charFormat(), QTextFormat::ForegroundBrush).value_or(plain));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.isImageFormat())
+            continue;
+        const QColor color = brushColor(format, QTextFormat::ForegroundBrush).value_or(plain);
+        const auto background = brushColor(format, QTextFormat::BackgroundBrush);
+        for (const QGlyphRun& run : fragment.glyphRuns()) {
+            const QRectF bounds = run.boundingRect();
+            const QRawFont font = run.rawFont();
+            if (background) {
+                const QRectF box(bounds.left(), bounds.top(), bounds.width(),
+                                 font.ascent() + font.descent());
+                canvas.fillRect(box.translated(at), toolkit::Color(background->rgba()));
+            }
+            // The lines are drawn below from the run's own place; a run that keeps its
+            // flags has the painter draw them again, placed without the canvas transform.
+            QGlyphRun glyphs = run;
+            glyphs.setUnderline(false);
+            glyphs.setOverline(false);
+            glyphs.setStrikeOut(false);
+            canvas.drawGlyphRun(at, glyphs, toolkit::Color(color.rgba()));
+            const QList<QPointF> positions = run.positions();
+            if (positions.isEmpty())
+                continue;
+            const double baseline = at.y() + positions.first().y();
+            const QRectF span = bounds.translated(at);
+            if (format.fontUnderline() || run.underline())
+                paintTextLine(canvas, span, baseline, font.underlinePosition(), font, color);
+            if (format.fontStrikeOut() || run.strikeOut())
+                paintTextLine(canvas, span, baseline, -font.xHeight() / 2, font, color);
+        }
+    }
+}
+
 } // namespace
 
 XbHtmlDocument::XbHtmlDocument(const QString& html, const std::vector<XbHtmlRule>& rules,
@@ -151,61 +200,52 @@ void XbHtmlDocument::findSlots()
     }
 }
 
-void XbHtmlDocument::paint(toolkit::Canvas& canvas, QPointF origin, toolkit::Color text) const
+void XbHtmlDocument::recordBands(QColor plain) const
 {
-    const QColor plain = text.toQColor();
-    paintFrameBackgrounds(canvas, m_document, *m_document.rootFrame(), origin);
+    // Tall enough that a frame records a handful of pictures, short enough that a view replays
+    // little more than it shows.
+    constexpr double kBandHeight = 512;
+    m_bands.clear();
+    auto backgrounds = std::make_shared<toolkit::DisplayList>();
+    toolkit::Canvas backgroundCanvas(*backgrounds);
+    paintFrameBackgrounds(backgroundCanvas, m_document, *m_document.rootFrame(), QPointF());
+    if (!backgrounds->isEmpty())
+        m_bands.push_back(std::move(backgrounds));
+    std::shared_ptr<toolkit::DisplayList> band;
+    std::optional<toolkit::Canvas> canvas;
+    double bandTop = 0;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
         if (!block.isVisible())
             continue;
-        const QTextLayout* layout = block.layout();
-        const QPointF at = origin + layout->position();
-        const QTextBlockFormat blockFormat = block.blockFormat();
-        if (const auto background = brushColor(blockFormat, QTextFormat::BackgroundBrush))
-            canvas.fillRect(blockRect(block).translated(origin),
-                            toolkit::Color(background->rgba()));
-        if (blockFormat.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-            const QRectF rect = blockRect(block).translated(origin);
-            canvas.fillRect(QRectF(rect.left(), rect.center().y(), rect.width(), 1),
-                            toolkit::Color(plain.rgba()).scaleAlpha(0.3));
+        const double top = block.layout()->position().y();
+        if (!band || top >= bandTop + kBandHeight) {
+            if (band)
+                m_bands.push_back(std::move(band));
+            band = std::make_shared<toolkit::DisplayList>();
+            canvas.emplace(*band);
+            bandTop = top;
         }
-        paintListMarker(
-            canvas, block, at,
-            brushColor(block.charFormat(), QTextFormat::ForegroundBrush).value_or(plain));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat())
-                continue;
-            const QColor color = brushColor(format, QTextFormat::ForegroundBrush).value_or(plain);
-            const auto background = brushColor(format, QTextFormat::BackgroundBrush);
-            for (const QGlyphRun& run : fragment.glyphRuns()) {
-                const QRectF bounds = run.boundingRect();
-                const QRawFont font = run.rawFont();
-                if (background) {
-                    const QRectF box(bounds.left(), bounds.top(), bounds.width(),
-                                     font.ascent() + font.descent());
-                    canvas.fillRect(box.translated(at), toolkit::Color(background->rgba()));
-                }
-                // The lines are drawn below from the run's own place; a run that keeps its
-                // flags has the painter draw them again, placed without the canvas transform.
-                QGlyphRun glyphs = run;
-                glyphs.setUnderline(false);
-                glyphs.setOverline(false);
-                glyphs.setStrikeOut(false);
-                canvas.drawGlyphRun(at, glyphs, toolkit::Color(color.rgba()));
-                const QList<QPointF> positions = run.positions();
-                if (positions.isEmpty())
-                    continue;
-                const double baseline = at.y() + positions.first().y();
-                const QRectF span = bounds.translated(at);
-                if (format.fontUnderline() || run.underline())
-                    paintTextLine(canvas, span, baseline, font.underlinePosition(), font, color);
-                if (format.fontStrikeOut() || run.strikeOut())
-                    paintTextLine(canvas, span, baseline, -font.xHeight() / 2, font, color);
-            }
-        }
+        paintBlock(*canvas, block, plain);
     }
+    if (band)
+        m_bands.push_back(std::move(band));
+    m_bandsText = plain.rgba();
+}
+
+void XbHtmlDocument::paint(toolkit::Canvas& canvas, QPointF origin, toolkit::Color text) const
+{
+    const QColor plain = text.toQColor();
+    if (m_bandsText != plain.rgba())
+        recordBands(plain);
+    const bool moved = !origin.isNull();
+    if (moved) {
+        canvas.save();
+        canvas.translate(origin);
+    }
+    for (const auto& band : m_bands)
+        canvas.drawPicture(band);
+    if (moved)
+        canvas.restore();
 }
 
 } // namespace xbpanel

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace xbpanel {
@@ -52,7 +53,9 @@ public:
     // Where each slot sits in the document, by the slot's number.
     [[nodiscard]] const std::vector<QRectF>& slotRects() const { return m_slotRects; }
 
-    // Draws the document at `origin`; text that sets no colour is drawn in `text`.
+    // Draws the document at `origin`; text that sets no colour is drawn in `text`. The drawing
+    // is kept between frames as pictures of bands of blocks, so that a scrolled view records a
+    // few commands a frame and its replay passes over the bands outside the clip.
     void paint(toolkit::Canvas& canvas, QPointF origin, toolkit::Color text) const;
 
     // The style sheet the rules make.
@@ -60,9 +63,14 @@ public:
 
 private:
     void findSlots();
+    void recordBands(QColor plain) const;
 
     QTextDocument m_document;
     std::vector<QRectF> m_slotRects;
+    // The frames' backgrounds first, then the bands top to bottom, for the text colour they were
+    // drawn with; a document does not change once read, so only that colour makes them stale.
+    mutable std::vector<std::shared_ptr<const toolkit::DisplayList>> m_bands;
+    mutable std::optional<QRgb> m_bandsText;
 };
 
 } // namespace xbpanel

@@ -12,6 +12,8 @@
 #include <QRawFont>
 #include <QTextBlock>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace xbpanel {
@@ -62,10 +64,19 @@ public:
             return {};
         found->document().paint(canvas, QPointF(), found->text());
         std::vector<toolkit::DisplayList::DrawGlyphRun> runs;
-        for (const auto& command : list.commands())
+        collectRuns(list, runs);
+        return runs;
+    }
+
+    static void collectRuns(const toolkit::DisplayList& list,
+                            std::vector<toolkit::DisplayList::DrawGlyphRun>& runs)
+    {
+        for (const auto& command : list.commands()) {
             if (const auto* run = std::get_if<toolkit::DisplayList::DrawGlyphRun>(&command))
                 runs.push_back(*run);
-        return runs;
+            else if (const auto* picture = std::get_if<toolkit::DisplayList::DrawPicture>(&command))
+                collectRuns(*picture->picture, runs);
+        }
     }
 
     toolkit::HeadlessView view;
@@ -178,6 +189,69 @@ TEST(XbHtmlView, LinksTakeTheSchemesPrimaryAndDrawNothingOutsideTheView)
                     ++outside;
         EXPECT_EQ(outside, 0);
     }
+}
+
+// A scrolled view replays only the pictures that meet its clip, so a long document must come
+// as pictures of parts of it, kept between frames, or every frame draws all of it.
+TEST(XbHtmlView, ALongDocumentIsDrawnAsKeptBandsThatAViewOutsideThemPassesOver)
+{
+    HtmlStage stage;
+    QString html = QStringLiteral("<p>first paragraph</p>");
+    for (int index = 0; index < 400; ++index)
+        html += QStringLiteral("<p>paragraph %1 of the guide</p>").arg(index);
+    stage.show(html, {});
+    const XbHtmlDocument& document = stage.box()->document();
+    const toolkit::Color text = stage.box()->text();
+    const QRectF view(0, document.size().height() / 2, 320, 600);
+
+    toolkit::DisplayList frame;
+    toolkit::Canvas canvas(frame);
+    document.paint(canvas, QPointF(), text);
+    std::vector<toolkit::DisplayList::DrawGlyphRun> all;
+    std::vector<toolkit::DisplayList::DrawGlyphRun> replayed;
+    std::vector<std::shared_ptr<const toolkit::DisplayList>> pictures;
+    for (const auto& command : frame.commands()) {
+        const auto* picture = std::get_if<toolkit::DisplayList::DrawPicture>(&command);
+        ASSERT_NE(picture, nullptr);
+        pictures.push_back(picture->picture);
+        HtmlStage::collectRuns(*picture->picture, all);
+        if (picture->picture->bounds().intersects(view))
+            HtmlStage::collectRuns(*picture->picture, replayed);
+    }
+    ASSERT_EQ(all.size(), 401u);
+    const auto drawsFirst = [](const toolkit::DisplayList::DrawGlyphRun& run) {
+        return run.origin.y() + run.glyphs.boundingRect().bottom() < 40;
+    };
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), drawsFirst));
+    EXPECT_FALSE(std::any_of(replayed.begin(), replayed.end(), drawsFirst));
+    EXPECT_LT(replayed.size(), all.size() / 10);
+    // Nothing the view shows is left out with the bands it passes over.
+    const auto shown = std::count_if(all.begin(), all.end(), [&view](const auto& run) {
+        return run.glyphs.boundingRect().translated(run.origin).intersects(view);
+    });
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(
+        std::count_if(replayed.begin(), replayed.end(),
+                      [&view](const auto& run) {
+                          return run.glyphs.boundingRect().translated(run.origin).intersects(view);
+                      }),
+        shown);
+
+    // The next frame draws the same pictures; another text colour draws them afresh in it.
+    toolkit::DisplayList next;
+    toolkit::Canvas nextCanvas(next);
+    document.paint(nextCanvas, QPointF(), text);
+    ASSERT_EQ(next.commands().size(), pictures.size());
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        EXPECT_EQ(std::get<toolkit::DisplayList::DrawPicture>(next.commands()[index]).picture,
+                  pictures[index]);
+    toolkit::DisplayList recoloured;
+    toolkit::Canvas recolouredCanvas(recoloured);
+    document.paint(recolouredCanvas, QPointF(), toolkit::Color(0xFF00AA00));
+    std::vector<toolkit::DisplayList::DrawGlyphRun> green;
+    HtmlStage::collectRuns(recoloured, green);
+    ASSERT_EQ(green.size(), all.size());
+    EXPECT_EQ(green.front().color, QColor(0x00, 0xaa, 0x00));
 }
 
 TEST(XbHtmlView, SlottedTagsAreShownByTheirBuildersInTheText)
