@@ -118,6 +118,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"list-editor", {listEditorScene, kListEditorSceneSize, selectTwoListEntries}},
         {"list-editor-page",
          {listEditorPageScene, kListEditorPageSceneSize, sortSearchAndOpenAMenu}},
+        // The search field's caret blinks.
+        {"custom-proxies",
+         {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.

@@ -14,6 +14,7 @@
 #include "lumiq_ui/popup/context_menu_region.h"
 #include "lumiq_ui/scroll.h"
 #include "lumiq_ui/sortable.h"
+#include "lumiq_ui/tonal/tonal_button.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/layout_components.h"
@@ -57,11 +58,19 @@ toolkit::ComponentPtr buildFrame(toolkit::BuildContext& context, FrameParts part
 
 toolkit::ComponentPtr buildBody(toolkit::BuildContext& context, BodyParts parts)
 {
-    if (parts.count == 0)
+    if (parts.count == 0) {
+        toolkit::ComponentPtr add;
+        if (parts.onEmptyAdd)
+            add = std::make_shared<lumiq::TonalButton>(
+                lumiq::TonalButtonSize::Bar, addEntryGlyph(),
+                QString::fromStdString(l10n::AppLocalizations::of(context).add()),
+                std::move(parts.onEmptyAdd));
         return std::make_shared<lumiq::NullStatus>(
-            ui::nullStatusIllustration(ui::NullStatusIllustration::Data),
+            ui::nullStatusIllustration(parts.emptyIllustration),
             lumiq::NullStatusOptions{.label = std::move(parts.emptyText),
+                                     .action = std::move(add),
                                      .illustrationSeed = parts.illustrationSeed});
+    }
     const toolkit::EdgeInsets padding{kListEditorSideInset, lumiq::toolbarExtentOf(context),
                                       kListEditorSideInset,
                                       lumiq::bottomClearanceOf(context) + kListEditorBottomSpace};

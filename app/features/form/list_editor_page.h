@@ -3,6 +3,7 @@
 #include "app/common/search_query.h"
 #include "app/features/form/config_selector.h"
 #include "app/features/form/list_editor_selection.h"
+#include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/app_bar_search_state.h"
 
 #include "lumiq_ui/item_position.h"
@@ -63,6 +64,10 @@ struct ListEditorPageOptions {
     // Extra entries of the add menu, between Add and Quick edit.
     lumiq::PopupMenuItems addMenuItems = {};
     QString emptyText = {};
+    ui::NullStatusIllustration emptyIllustration = ui::NullStatusIllustration::Data;
+    // Whether the empty state offers onAdd as a button too, for a page whose bar alone would
+    // hide the one thing to do next.
+    bool emptyAdd = false;
     // Every row this tall; of any height without one.
     std::optional<double> itemExtent = {};
     std::function<K(const T&)> keyOf;
@@ -108,6 +113,9 @@ struct BodyParts {
     std::optional<double> itemExtent;
     toolkit::ScrollController* controller = nullptr;
     QString emptyText;
+    ui::NullStatusIllustration emptyIllustration = ui::NullStatusIllustration::Data;
+    // None: the empty state has no button.
+    std::function<void()> onEmptyAdd;
     std::optional<std::uint32_t> illustrationSeed;
 };
 // The empty state when there is no row, else the scrolling list between the bar and the bottom.
@@ -226,6 +234,9 @@ public:
         body.itemExtent = options.itemExtent;
         body.controller = &m_scroll;
         body.emptyText = options.emptyText;
+        body.emptyIllustration = options.emptyIllustration;
+        if (options.emptyAdd)
+            body.onEmptyAdd = options.onAdd;
         body.illustrationSeed = options.illustrationSeed;
         frame.body = list_editor_detail::buildBody(context, std::move(body));
         return list_editor_detail::buildFrame(context, std::move(frame));

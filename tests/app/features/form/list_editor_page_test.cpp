@@ -38,7 +38,7 @@ protected:
 const reactive::NotifierProvider<RulesHolder> rulesProvider(reactive::Lifetime::Kept);
 
 struct PageStage {
-    explicit PageStage(bool withMenus = false)
+    explicit PageStage(bool withMenus = false, bool emptyAdd = false)
     {
         ListEditorPageOptions<Rule, int> options{
             .title = kRules,
@@ -56,8 +56,9 @@ struct PageStage {
                     std::move(look));
             },
             .onReorder = [this](int from, int to) { reorders.emplace_back(from, to); },
-            .onAdd = [] {},
+            .onAdd = [this] { ++adds; },
             .emptyText = QStringLiteral("No rules"),
+            .emptyAdd = emptyAdd,
             .keyOf = [](const Rule& rule) { return rule.id; },
             .onDelete =
                 [this](const std::set<int>& ids) {
@@ -110,6 +111,7 @@ struct PageStage {
     CollectionEditorStage editor;
     std::map<std::string, int> builds;
     std::vector<std::pair<int, int>> reorders;
+    int adds = 0;
 };
 
 TEST(ListEditorPage, DeleteDuringASearchRemovesTheSelectedVisibleRowsAndKeepsTheHiddenSelected)
@@ -135,6 +137,25 @@ TEST(ListEditorPage, DeleteDuringASearchRemovesTheSelectedVisibleRowsAndKeepsThe
 
     page.search("");
     EXPECT_TRUE(page.offersDelete());
+}
+
+TEST(ListEditorPage, AnEmptyPageOffersItsAddActionOnlyWhenAskedTo)
+{
+    for (const bool emptyAdd : {false, true}) {
+        SCOPED_TRACE(emptyAdd);
+        PageStage page(false, emptyAdd);
+        EXPECT_FALSE(page.editor.shows("Add"));
+        page.container.notifier(rulesProvider)->update([](std::vector<Rule>) {
+            return std::vector<Rule>{};
+        });
+        page.editor.settle();
+        ASSERT_TRUE(page.editor.shows("No rules"));
+        ASSERT_EQ(page.editor.shows("Add"), emptyAdd);
+        if (!emptyAdd)
+            continue;
+        page.editor.tap("Add");
+        EXPECT_EQ(page.adds, 1);
+    }
 }
 
 TEST(ListEditorPage, ASearchReadsItemsAsTheHolderChangedThem)

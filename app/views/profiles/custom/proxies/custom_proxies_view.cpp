@@ -121,6 +121,8 @@ private:
             .onAdd = [this] { open(std::nullopt); },
             .onQuickEdit = [this] { reactive::spawn(quickEdit(), "custom proxies quick edit"); },
             .emptyText = QString::fromStdString(words.nullTip(words.proxies())),
+            .emptyIllustration = ui::NullStatusIllustration::Proxies,
+            .emptyAdd = true,
             .itemExtent = CustomProxyRow::kExtent,
             .keyOf = [](const models::CustomProxy& proxy) { return proxy.id; },
             .onDelete = [this](const std::set<std::int64_t>& ids) { store().remove(ids); },
