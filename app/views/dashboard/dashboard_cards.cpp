@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/widgets/connection_stats.h"
 #include "app/views/dashboard/widgets/current_outbound.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
@@ -84,6 +85,11 @@ ComponentPtr tunTile(reactive::Container& container)
     return std::make_shared<NetworkTakeoverTile>(container, TakeoverSwitch::Tun);
 }
 
+ComponentPtr connectionStatsCard(reactive::Container& container)
+{
+    return std::make_shared<ConnectionStatsCard>(container);
+}
+
 ComponentPtr intranetIpCard(reactive::Container& container)
 {
     return std::make_shared<IntranetIpCard>(container);
@@ -112,7 +118,7 @@ const std::array<CardRow, 20>& cardTable()
         {serviceStatusGlyph, &Words::serviceStatus},
         {profileGlyph, &Words::profile},
         {proxyGroupGlyph, &Words::proxyGroup},
-        {linkedNodesGlyph, &Words::connectionStats},
+        {linkedNodesGlyph, &Words::connectionStats, connectionStatsCard},
         {intranetGlyph, &Words::intranetIP, intranetIpCard},
         {memoryGlyph, &Words::memoryInfo, memoryInfoCard},
         {uploadGlyph, &Words::upload, uploadSpeedCard},

@@ -1,0 +1,50 @@
+#include "app/views/dashboard/widgets/dashboard_throttled_count.h"
+
+#include "app/widgets/page_hooks/throttled_count.h"
+
+#include "toolkit/widgets/state.h"
+
+#include <optional>
+
+namespace dashboard {
+namespace {
+
+class ThrottledCountState final : public toolkit::StateOf<ThrottledCount> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        return component().builder()(context, m_count);
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        m_count = component().source().read(container);
+        m_throttle.emplace(scheduler().timers(),
+                           [this](std::int64_t value) { setState([&] { m_count = value; }); });
+        m_watch = component().source().listen(
+            container, [this](std::int64_t value) { m_throttle->receive(value); });
+    }
+    void deactivate() override { m_throttle->pause(); }
+    void activate() override { m_throttle->resume(); }
+    void dispose() override
+    {
+        m_watch = {};
+        m_throttle.reset();
+    }
+
+private:
+    std::int64_t m_count = 0;
+    std::optional<page_hooks::ThrottledCount> m_throttle;
+    reactive::Subscription m_watch;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ThrottledCount::createState() const
+{
+    return std::make_unique<ThrottledCountState>();
+}
+
+} // namespace dashboard
