@@ -145,7 +145,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"home", {homeScene, kHomeSceneSize, {}, {}, 1000, true}},
         {"tools", {toolsScene, kToolsSceneSize, {}, {}, 1000}},
         {"dashboard-wide", {dashboardWideScene, kDashboardWideSceneSize, {}, {}, 1000, true}},
-        {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000}},
+        // The statistics card's next count waits while it is shown.
+        {"dashboard-narrow", {dashboardNarrowScene, kDashboardNarrowSceneSize, {}, {}, 1000, true}},
         {"dashboard-chrome", {dashboardChromeScene, kDashboardChromeSceneSize}},
         // The cards sway for as long as the page is edited.
         {"dashboard-editor",

@@ -412,10 +412,11 @@ TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
     for (const QSizeF page : {QSizeF(1280, 720), QSizeF(600, 720), QSizeF(1280, 1000)}) {
         show(page);
         view.advance(2s);
-        // The memory card reads again 2 s after its last reading while it is shown.
+        // The memory and statistics cards each read again 2 s after their last reading while
+        // they are shown.
         EXPECT_FALSE(view.scheduler().hasScheduledFrame())
             << page.width() << " × " << page.height();
-        EXPECT_LE(view.timers().pendingCount(), 1u) << page.width() << " × " << page.height();
+        EXPECT_LE(view.timers().pendingCount(), 2u) << page.width() << " × " << page.height();
     }
 }
 
