@@ -3,19 +3,16 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/dashboard_press_surface.h"
 
-#include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/focus_border_side.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_region.h"
 #include "lumiq_ui/shape_badge.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/typography.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/media_scope.h"
-#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/ticker_mode.h"
@@ -28,15 +25,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 using Words = l10n::AppLocalizations;
-
-toolkit::SemanticsData buttonSemantics(const QString& label, bool enabled)
-{
-    toolkit::SemanticsData data;
-    data.label = label;
-    data.isButton = true;
-    data.isEnabled = enabled;
-    return data;
-}
 
 class CountryBadgeState final : public toolkit::StateOf<CountryBadge> {
 public:
@@ -69,24 +57,14 @@ public:
                 lumiq::GlyphIconOptions{.size = options.size * 0.42, .color = foreground});
         }
         const QString label = QString::fromStdString(Words::of(context).retry());
-        std::function<void()> retry;
-        if (enabled)
-            retry = options.onRetry;
-        return std::make_shared<lumiq::Tooltip>(
-            label,
-            std::make_shared<toolkit::Semantics>(
-                buttonSemantics(label, enabled),
-                std::make_shared<lumiq::ElasticPress>(
-                    lumiq::ElasticPressOptions{.enabled = enabled, .travel = 16},
-                    std::make_shared<lumiq::PressRegion>(
-                        lumiq::PressRegionOptions{
-                            .onTap = std::move(retry),
-                            .onHover = [this](bool on) { setState([&] { m_hovered = on; }); },
-                            .onFocusChange = [this](bool on) { setState([&] { m_focused = on; }); },
-                            .excludeFromSemantics = true},
-                        std::make_shared<lumiq::ShapeBadge>(
-                            lumiq::shapes::material_shapes::clover4Leaf(), look,
-                            std::move(content))))));
+        return dashboardPressSurface(
+            {.label = label,
+             .enabled = enabled,
+             .onTap = options.onRetry,
+             .onHover = [this](bool on) { setState([&] { m_hovered = on; }); },
+             .onFocusChange = [this](bool on) { setState([&] { m_focused = on; }); }},
+            std::make_shared<lumiq::ShapeBadge>(lumiq::shapes::material_shapes::clover4Leaf(), look,
+                                                std::move(content)));
     }
 
 protected:

@@ -3,16 +3,14 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/dashboard_press_surface.h"
 
-#include "lumiq_ui/elastic_press.h"
 #include "lumiq_ui/focus_border_side.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/motion_duration.h"
-#include "lumiq_ui/press_region.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/shapes/morph.h"
 #include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
@@ -20,7 +18,6 @@
 #include "toolkit/scheduler/curved_animation.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -37,15 +34,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 using Words = l10n::AppLocalizations;
-
-toolkit::SemanticsData buttonSemantics(const QString& label, bool enabled)
-{
-    toolkit::SemanticsData data;
-    data.label = label;
-    data.isButton = true;
-    data.isEnabled = enabled;
-    return data;
-}
 
 constexpr double kIconShare = 0.34;
 constexpr double kShapeTurnDegrees = 40;
@@ -180,22 +168,13 @@ public:
         ComponentPtr face = std::make_shared<toolkit::CustomPaint>(
             std::make_shared<MorphPainter>(m_progress->value(), look),
             std::make_shared<toolkit::Align>(icon), nullptr, QSizeF(size, size));
-        std::function<void()> press;
-        if (enabled)
-            press = options.onPressed;
-        return std::make_shared<lumiq::Tooltip>(
-            label,
-            std::make_shared<toolkit::Semantics>(
-                buttonSemantics(label, enabled),
-                std::make_shared<lumiq::ElasticPress>(
-                    lumiq::ElasticPressOptions{.enabled = enabled, .travel = 16},
-                    std::make_shared<lumiq::PressRegion>(
-                        lumiq::PressRegionOptions{
-                            .onTap = std::move(press),
-                            .onHover = [this](bool on) { setState([&] { m_hovered = on; }); },
-                            .onFocusChange = [this](bool on) { setState([&] { m_focused = on; }); },
-                            .excludeFromSemantics = true},
-                        toolkit::ConstrainedBox::sized(size, size, std::move(face))))));
+        return dashboardPressSurface(
+            {.label = label,
+             .enabled = enabled,
+             .onTap = options.onPressed,
+             .onHover = [this](bool on) { setState([&] { m_hovered = on; }); },
+             .onFocusChange = [this](bool on) { setState([&] { m_focused = on; }); }},
+            toolkit::ConstrainedBox::sized(size, size, std::move(face)));
     }
 
 protected:
