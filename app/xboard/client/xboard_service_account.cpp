@@ -186,6 +186,8 @@ QCoro::Task<XbResult<XbDomainSubscription>> XboardServiceImpl::getSubscription()
     using Result = XbResult<XbDomainSubscription>;
     const auto self = shared_from_this();
     const SessionStamp session = stamp();
+    if (!isSessionCurrent(session))
+        co_return Result::failure(staleSessionError());
     std::optional<std::string> token;
     try {
         token = co_await m_sdk.getToken();

@@ -81,7 +81,7 @@ long long XboardServiceImpl::inviteCommissionRate(const xboard::InviteInfoModel&
 
 std::optional<long long> XboardServiceImpl::currentAuthRevision() const
 {
-    if (!m_sdk.isInitialized())
+    if (m_detached || !m_sdk.isInitialized())
         return std::nullopt;
     try {
         return m_sdk.currentSession().revision;
@@ -101,7 +101,7 @@ XboardServiceImpl::SessionStamp XboardServiceImpl::stamp() const
 
 bool XboardServiceImpl::isSessionCurrent(const SessionStamp& session) const
 {
-    return !m_closed && session.revision == m_sessionRevision &&
+    return !m_closed && !m_detached && session.revision == m_sessionRevision &&
            m_boundSdkRevision == session.authRevision &&
            currentAuthRevision() == session.authRevision;
 }
@@ -163,6 +163,13 @@ void XboardServiceImpl::invalidateSession()
 {
     ++m_sessionRevision;
     m_closed = true;
+}
+
+void XboardServiceImpl::detach()
+{
+    invalidateSession();
+    m_detached = true;
+    m_subscriptionCache.detach();
 }
 
 QCoro::Task<XboardServiceImpl::Reconciliation>

@@ -87,6 +87,10 @@ public:
     QCoro::Task<XbResult<std::vector<std::string>>> getEmailSuffixes() override;
 
     void invalidateSession() override;
+    // The owner let the service go while operations may still hold it: the library and the
+    // preferences it was built over may go at any time now, so whatever is in flight ends as
+    // a stale session without touching either.
+    void detach();
     QCoro::Task<void> closeSession(bool tokenAlreadyCleared, std::optional<std::string> ownerKey,
                                    std::optional<long long> revision) override;
 
@@ -151,6 +155,7 @@ private:
     reactive::TimerService& m_timers;
     std::string m_webBaseUrl;
     bool m_closed = false;
+    bool m_detached = false;
     long long m_sessionRevision = 0;
     std::optional<long long> m_boundSdkRevision;
     std::set<std::string> m_mutationsInFlight;

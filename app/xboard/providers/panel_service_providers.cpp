@@ -35,7 +35,12 @@ const reactive::Provider<std::shared_ptr<client::XboardService>> xboardServicePr
         setup.timers = &ref.timers();
         if (EndpointRaceController* controller = ref.watch(injectedRaceControllerProvider))
             setup.failOver = [controller] { return controller->failOverApi(); };
-        return client::XboardServiceImpl::create(std::move(setup));
+        auto service = client::XboardServiceImpl::create(std::move(setup));
+        ref.onDispose([weak = std::weak_ptr(service)] {
+            if (const auto held = weak.lock())
+                held->detach();
+        });
+        return service;
     },
     reactive::Lifetime::Kept);
 

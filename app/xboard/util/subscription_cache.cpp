@@ -46,10 +46,13 @@ QCoro::Task<void> SubscriptionCache::write(XbDomainSubscription subscription,
     const std::string text = xboard::dumpJson(maskedSubscription(std::move(subscription)).toJson());
     settings::PreferenceCache& preferences = m_preferences;
     const std::string key = keyFor(ownerHash);
-    auto step = [&preferences, key, text, isCurrent]() -> QCoro::Task<void> {
-        if (!isCurrent())
+    auto step = [&preferences, reachable = m_reachable, key, text,
+                 isCurrent]() -> QCoro::Task<void> {
+        if (!*reachable || !isCurrent())
             co_return;
         const bool stored = co_await preferences.setString(key, text);
+        if (!*reachable)
+            co_return;
         if (!isCurrent()) {
             co_await preferences.remove(key);
             co_return;
@@ -64,8 +67,16 @@ QCoro::Task<void> SubscriptionCache::clearOwner(std::string ownerHash)
     settings::PreferenceCache& preferences = m_preferences;
     const std::string key = keyFor(ownerHash);
     // A removal takes effect in memory at once, even where the file cannot follow.
-    auto step = [&preferences, key]() -> QCoro::Task<void> { co_await preferences.remove(key); };
+    auto step = [&preferences, reachable = m_reachable, key]() -> QCoro::Task<void> {
+        if (*reachable)
+            co_await preferences.remove(key);
+    };
     co_await m_writeOrder->run(std::move(ownerHash), std::move(step));
+}
+
+void SubscriptionCache::detach()
+{
+    *m_reachable = false;
 }
 
 std::string maskEmail(const std::string& email)

@@ -32,6 +32,9 @@ public:
                             std::optional<std::string> accessToken);
     // Removes the user's entry once every earlier write for that user has ended.
     QCoro::Task<void> clearOwner(std::string ownerHash);
+    // The preferences may go from now on: steps still queued or awaiting a store do not touch
+    // them any more.
+    void detach();
 
     // "xb_subscription_cache_v1_" and the user id hash.
     [[nodiscard]] static std::string keyFor(const std::string& ownerHash);
@@ -41,6 +44,8 @@ public:
 private:
     settings::PreferenceCache& m_preferences;
     std::shared_ptr<SubscriptionWriteOrder> m_writeOrder;
+    // Shared with the steps, which may outlive the cache in the write order.
+    std::shared_ptr<bool> m_reachable = std::make_shared<bool>(true);
 };
 
 // "ab***@example.com"; "***@example.com" for a shorter local part, "***@***" without a domain.

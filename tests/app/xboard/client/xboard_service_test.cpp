@@ -256,6 +256,17 @@ TEST_F(XboardServiceTest, AnEndedSessionAnswersTheStaleFailure)
     EXPECT_EQ(panel.totalHits(), sent);
 }
 
+TEST_F(XboardServiceTest, ADetachedServiceAnswersStaleWithoutAsking)
+{
+    const auto panelService = service();
+    panelService->detach();
+    EXPECT_EQ(resultOf(panelService->getSubscription()).error(), staleSessionError());
+    EXPECT_EQ(resultOf(panelService->getPlans()).error(), staleSessionError());
+    EXPECT_EQ(panel.totalHits(), 0);
+    EXPECT_FALSE(SubscriptionCache(preferences, std::make_shared<SubscriptionWriteOrder>())
+                     .storedText(userIdHashOf("user-token")));
+}
+
 TEST_F(XboardServiceTest, ASubscriptionReadLeavesAMaskedCopyForItsUser)
 {
     const auto read = resultOf(service()->getSubscription());

@@ -93,6 +93,34 @@ TEST_F(SubscriptionCacheTest, ASessionEndingAroundTheStoreLeavesNoEntry)
     EXPECT_FALSE(cache.storedText(owner));
 }
 
+TEST_F(SubscriptionCacheTest, ADetachedCacheTouchesNeitherThePreferencesNorItsSession)
+{
+    // Whether the store answers before or after the detach, nothing runs against the session
+    // or the preferences once it happened.
+    bool detached = false;
+    int checksAfterDetach = 0;
+    auto write = start(cache.write(
+        plan("ab@x.com", ""),
+        [&] {
+            checksAfterDetach += detached ? 1 : 0;
+            return true;
+        },
+        token));
+    cache.detach();
+    detached = true;
+    ASSERT_TRUE(waitUntil([&] { return write->done; }));
+    write->get();
+    EXPECT_EQ(checksAfterDetach, 0);
+
+    const bool storedBefore = cache.storedText(owner).has_value();
+    resultOf(cache.clearOwner(owner));
+    EXPECT_EQ(cache.storedText(owner).has_value(), storedBefore);
+    const std::string later = "later-token";
+    resultOf(cache.write(
+        plan("cd@x.com", ""), [] { return true; }, later));
+    EXPECT_FALSE(cache.storedText(userIdHashOf(later)));
+}
+
 TEST_F(SubscriptionCacheTest, AClearWaitsForTheWriteBeforeIt)
 {
     bool clearedEarly = false;
