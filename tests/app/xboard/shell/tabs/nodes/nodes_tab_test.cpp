@@ -28,6 +28,8 @@
 #include "app/xboard/shell/widgets/xb_nav_items.h"
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/xboard_app_shell.h"
+#include "app/xboard/storage/xboard_database.h"
+#include "app/xboard/storage/xboard_database_provider.h"
 #include "app/xboard/view_models/delay_badge.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 
@@ -36,6 +38,7 @@
 
 #include "reactive/container.h"
 
+#include "tests/app/xboard/module/empty_profile_host.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/standin_core_fixture.h"
@@ -66,6 +69,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTestUrl = "http://127.0.0.1:9/generate_204";
+constexpr const char* kSubscribeRoute = "GET /api/v1/user/getSubscribe";
+constexpr const char* kDownloadRoute = "GET /s/encrypted/abc";
 
 // One group of every kind; the nodes lead nowhere, which no test here needs.
 constexpr const char* kProfile = R"(mixed-port: 0
@@ -144,6 +149,17 @@ protected:
             test_support::processUntil(
                 [&] { return !container.read(userProfileProvider).isLoading(); });
         auth()->unbindSdkSessions();
+    }
+
+    // The subscription is served by the test panel itself, its download answered by `download`;
+    // without this the sync stops before it asks the panel anything.
+    void serveSubscription(xboard::testing::Script download)
+    {
+        xboard::testing::Json subscribe = xboard::testing::TestPanel::defaultBody(kSubscribeRoute);
+        subscribe["data"]["subscribe_url"] = panel.baseUrl() + "/s/abc";
+        panel.script(kSubscribeRoute, xboard::testing::Script::json(subscribe));
+        panel.script(kDownloadRoute, std::move(download));
+        container.notifier(profileSyncHostProvider)->set(&profileHost);
     }
 
     void setGroups(std::vector<models::Group> groups)
@@ -282,6 +298,7 @@ protected:
         ~BackgroundDrain() { test_support::drainIdle(); }
     } drain;
     QTemporaryDir folder;
+    EmptyProfileHost profileHost{folder.path()};
     settings::AtomicFilePreferencesStore store{folder.filePath("preferences.json")};
     settings::PreferenceCache preferences{store, store.getAll().result()};
     std::unique_ptr<toolkit::HeadlessView> view =
@@ -290,11 +307,14 @@ protected:
     core_test::StandinCore standin;
     RecordingCore core{standin.handler, m_selected};
     providers::FakeStoreFeed<providers::Profiles> profiles;
-    reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(
-                                       std::make_shared<SilentSessionCloser>()),
-                                   providers::coreHandlerProvider.overrideWithValue(&core),
-                                   providers::profilesFeedProvider.overrideWithValue(&profiles)},
-                                  timers};
+    reactive::Container container{
+        {subscriptionSessionCloserProvider.overrideWithValue(
+             std::make_shared<SilentSessionCloser>()),
+         providers::coreHandlerProvider.overrideWithValue(&core),
+         providers::profilesFeedProvider.overrideWithValue(&profiles),
+         xboardDatabaseProvider.overrideWithValue(
+             std::make_shared<XboardDatabase>(folder.filePath("xboard_index.sqlite")))},
+        timers};
     common::Debouncer debouncer{timers};
     l10n::AppLocalizations words{test_support::messageRegistry()};
     presentation::Dialogs dialogs{words};
@@ -514,6 +534,56 @@ TEST_F(NodesTabTest, ARefreshHoldsTheNextForAMinuteAndCountsDown)
     settle();
     EXPECT_TRUE(shown(QStringLiteral("刷新节点")));
     EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
+TEST_F(NodesTabTest, AnExpiredOutcomeIsToldAndRecordedForTheSignIn)
+{
+    serveSubscription(xboard::testing::Script::json({{"code", "40304"}}, 403));
+    ASSERT_TRUE(signIn());
+    showNodes({1280, 720});
+    ASSERT_TRUE(tapText(QStringLiteral("刷新节点")));
+    test_support::processUntil([&] {
+        view->pump();
+        return shown(QStringLiteral("套餐已过期，请前往续费 / 购买")).has_value();
+    });
+    EXPECT_EQ(panel.hits(kDownloadRoute), 1);
+    const std::optional<SubscriptionSyncStatus> status =
+        container.read(subscriptionSyncStatusProvider);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->outcome, XbSyncOutcome::SubscriptionExpired);
+    EXPECT_EQ(status->revision, auth()->sessionRevision());
+    EXPECT_TRUE(shown(QStringLiteral("当前无可用线路")));
+}
+
+TEST_F(NodesTabTest, ATapWhileARefreshRunsDoesNothing)
+{
+    serveSubscription(xboard::testing::Script::hanging());
+    ASSERT_TRUE(signIn());
+    showNodes({1280, 720});
+    const auto press = [this](const QString& label) {
+        const auto found = shown(label);
+        ASSERT_TRUE(found) << label.toStdString();
+        view->tap(found->bounds.center());
+        view->pump();
+    };
+    press(QStringLiteral("刷新节点"));
+    test_support::processUntil([&] { return panel.hits(kDownloadRoute) == 1; });
+    view->pump();
+    // The account card reads the same route: only the refresh's own requests are counted.
+    const int asked = panel.hits(kSubscribeRoute);
+    press(QStringLiteral("刷新中…"));
+    settle();
+    EXPECT_EQ(panel.hits(kSubscribeRoute), asked);
+    EXPECT_FALSE(shown(QStringLiteral("节点刚刷新过，请稍后再试")));
+    EXPECT_TRUE(shown(QStringLiteral("刷新中…")));
+
+    panel.releaseHangs();
+    test_support::processUntil([&] {
+        view->pump();
+        return shown(QStringLiteral("刷新节点 60s")).has_value();
+    });
+    EXPECT_EQ(panel.hits(kSubscribeRoute), asked);
+    EXPECT_EQ(panel.hits(kDownloadRoute), 1);
 }
 
 TEST_F(NodesTabTest, TheHomeTabsLineOpensTheTabOnItsNodeCentredAtEveryRequest)

@@ -13,6 +13,7 @@
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
@@ -90,8 +91,12 @@ protected:
     }
     void settle()
     {
-        for (int frame = 0; frame < 60 && !view.isIdle(); ++frame)
+        // A picked menu row runs once its popup is gone, from the microtask queue, which the
+        // event loop would drain between frames.
+        for (int frame = 0; frame < 60 && !view.isIdle(); ++frame) {
             view.advance(50ms);
+            reactive::MicrotaskQueue::main().drain();
+        }
         view.pump();
     }
     [[nodiscard]] std::optional<test_support::ShownText> shown(const QString& text)
@@ -297,6 +302,23 @@ TEST_F(GroupTabsTest, TheMenuListsEveryGroupAndChecksTheOneShown)
         EXPECT_EQ(items[index]->checked, index == 3);
     }
     EXPECT_EQ(menus.front().first->visibleRows(), 7);
+}
+
+TEST_F(GroupTabsTest, AMenuRowPickedByPointerMovesToItsGroup)
+{
+    show(manyGroups(12), "线路分组 1");
+    openMenu();
+    ASSERT_TRUE(menuShows());
+    const auto menus = all<lumiq::PopupMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    const auto row =
+        test_support::findShownText(view, QStringLiteral("线路分组 4"), menus.front().second);
+    ASSERT_TRUE(row);
+    view.tap(row->bounds.center());
+    settle();
+    EXPECT_FALSE(menuShows());
+    EXPECT_TRUE(showsPageOf("线路分组 4"));
+    EXPECT_EQ(reported, std::vector<std::string>{"线路分组 4"});
 }
 
 TEST_F(GroupTabsTest, StripWidthsAreMeasuredOncePerKey)
