@@ -200,6 +200,7 @@ TEST_F(GroupTabsTest, ASwipeReportsTheGroupItSettlesOnAndTheCallersMoveIsNotRepo
     settle();
     EXPECT_TRUE(showsPageOf("B"));
     EXPECT_EQ(reported, std::vector<std::string>{"B"});
+    EXPECT_TRUE(view.isIdle());
 
     show(groupsNamed({"A", "B", "C"}), "C");
     EXPECT_TRUE(showsPageOf("C"));
@@ -319,6 +320,8 @@ TEST_F(GroupTabsTest, AMenuRowPickedByPointerMovesToItsGroup)
     EXPECT_FALSE(menuShows());
     EXPECT_TRUE(showsPageOf("线路分组 4"));
     EXPECT_EQ(reported, std::vector<std::string>{"线路分组 4"});
+    // At rest after the menu, the page move and the strip's centring: no timer, no frame.
+    EXPECT_TRUE(view.isIdle());
 }
 
 TEST_F(GroupTabsTest, StripWidthsAreMeasuredOncePerKey)
