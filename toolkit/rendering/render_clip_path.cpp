@@ -7,7 +7,19 @@ namespace toolkit {
 void RenderClipPath::setClipper(Clipper clipper)
 {
     m_clipper = std::move(clipper);
+    m_shape = nullptr;
     markNeedsPaint();
+}
+
+void RenderClipPath::setShape(std::shared_ptr<const ShapeBorder> shape, TextDirection direction)
+{
+    const bool same = !m_clipper && direction == m_direction &&
+                      (shape == m_shape || (shape && m_shape && shape->equals(*m_shape)));
+    m_clipper = {};
+    m_shape = std::move(shape);
+    m_direction = direction;
+    if (!same)
+        markNeedsPaint();
 }
 
 void RenderClipPath::setClipBehavior(ClipBehavior behavior)
@@ -22,6 +34,8 @@ QPainterPath RenderClipPath::clipPath() const
 {
     if (m_clipper)
         return m_clipper(size());
+    if (m_shape)
+        return m_shape->outerPath(QRectF(QPointF(), size()), m_direction);
     QPainterPath path;
     path.addRect(QRectF(QPointF(), size()));
     return path;

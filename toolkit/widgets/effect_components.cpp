@@ -38,7 +38,7 @@ void Transform::updateRenderBox(BuildContext&, RenderBox& box) const
 
 namespace {
 
-// A component whose clipper closes over the direction read while building.
+// Clips to a shape's outline in the direction read while building.
 class ShapeClip final : public RenderComponent {
 public:
     ShapeClip(std::shared_ptr<const ShapeBorder> shape, ComponentPtr child, ClipBehavior behavior)
@@ -48,24 +48,18 @@ public:
 
     std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override
     {
-        return std::make_unique<RenderClipPath>(clipper(context), m_behavior);
+        auto box = std::make_unique<RenderClipPath>(RenderClipPath::Clipper{}, m_behavior);
+        box->setShape(m_shape, DirectionScope::of(context));
+        return box;
     }
     void updateRenderBox(BuildContext& context, RenderBox& box) const override
     {
         auto& clip = static_cast<RenderClipPath&>(box);
-        clip.setClipper(clipper(context));
+        clip.setShape(m_shape, DirectionScope::of(context));
         clip.setClipBehavior(m_behavior);
     }
 
 private:
-    RenderClipPath::Clipper clipper(BuildContext& context) const
-    {
-        const TextDirection direction = DirectionScope::of(context);
-        return [shape = m_shape, direction](QSizeF size) {
-            return shape->outerPath(QRectF(QPointF(), size), direction);
-        };
-    }
-
     std::shared_ptr<const ShapeBorder> m_shape;
     ClipBehavior m_behavior;
 };

@@ -2,8 +2,10 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/picture_layer.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/rendering/render_clip_path.h"
 #include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/rendering/render_padding.h"
 #include "toolkit/rendering/render_repaint_boundary.h"
@@ -11,6 +13,9 @@
 #include "tests/support/toolkit/counting_painter.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace toolkit {
 namespace {
@@ -112,6 +117,62 @@ TEST(Repaint, NewPainterRepaintsOnlyWhenItSaysSo)
     EXPECT_FALSE(paint.needsPaint());
     paint.setPainter(std::make_shared<LevelPainter>(2));
     EXPECT_TRUE(paint.needsPaint());
+}
+
+std::shared_ptr<const ShapeBorder> rounded(double radius)
+{
+    return std::make_shared<RoundedRectangleBorder>(BorderRadius::circular(radius));
+}
+
+TEST(Repaint, ClipToAShapeRepaintsOnlyWhenTheOutlineChanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RenderClipPath&)> change;
+        bool repaints;
+    };
+    const std::vector<Case> cases = {
+        {"an equal shape made anew",
+         [](RenderClipPath& clip) { clip.setShape(rounded(8), TextDirection::LeftToRight); },
+         false},
+        {"another radius",
+         [](RenderClipPath& clip) { clip.setShape(rounded(9), TextDirection::LeftToRight); }, true},
+        {"the other direction",
+         [](RenderClipPath& clip) { clip.setShape(rounded(8), TextDirection::RightToLeft); }, true},
+        {"a clipper",
+         [](RenderClipPath& clip) {
+             clip.setClipper([](QSizeF size) {
+                 QPainterPath path;
+                 path.addEllipse(QRectF(QPointF(), size));
+                 return path;
+             });
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        PipelineOwner owner;
+        RenderCustomPaint paint(std::make_shared<LevelPainter>(1), nullptr, QSizeF(10, 10));
+        RenderClipPath clip;
+        clip.setShape(rounded(8), TextDirection::LeftToRight);
+        clip.setChild(&paint);
+        owner.setRoot(&clip);
+        clip.attach(owner);
+        clip.layout(BoxConstraints::tight({40, 40}));
+        owner.flushPaint();
+        ASSERT_FALSE(clip.needsPaint());
+
+        each.change(clip);
+        EXPECT_EQ(clip.needsPaint(), each.repaints);
+    }
+    // Back from a clipper, the same shape clips by its outline again, and repaints.
+    RenderClipPath clip;
+    clip.setShape(rounded(8), TextDirection::LeftToRight);
+    clip.layout(BoxConstraints::tight({40, 40}));
+    const QPainterPath outline = clip.clipPath();
+    clip.setClipper([](QSizeF) { return QPainterPath(); });
+    clip.setShape(rounded(8), TextDirection::LeftToRight);
+    EXPECT_EQ(clip.clipPath(), outline);
 }
 
 TEST(Repaint, AppendedLeafLayerSitsBetweenWhatIsPaintedBeforeAndAfterIt)

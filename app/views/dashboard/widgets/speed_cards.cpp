@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace dashboard {
 namespace {
@@ -48,29 +50,39 @@ std::int64_t wholeBytes(double bytes)
     return std::isfinite(bytes) && bytes > 0 ? std::int64_t(bytes) : 0;
 }
 
-// What a direction shows: the newest sample, the peak of the samples and the total.
+// What a direction's text shows: the newest sample, the peak of the samples and the total.
 struct SpeedFacts {
     double current = 0;
     double peak = 0;
     double total = 0;
-    std::vector<double> samples;
-    long long version = 0;
-    int capacity = 30;
 };
+
+std::vector<double> samplesOf(const common::FixedList<models::Traffic>& traffics,
+                              TrafficDirection direction)
+{
+    std::vector<double> samples;
+    for (const models::Traffic& sample : traffics)
+        samples.push_back(valueOf(sample, direction));
+    return samples;
+}
+
+// The newest sample and the peak, the figures a new sample may change.
+std::pair<double, double> latestAndPeak(const common::FixedList<models::Traffic>& traffics,
+                                        TrafficDirection direction)
+{
+    const std::vector<double> samples = samplesOf(traffics, direction);
+    if (samples.empty())
+        return {0, 0};
+    return {samples.back(), *std::ranges::max_element(samples)};
+}
 
 SpeedFacts speedFactsOf(reactive::Container& container, TrafficDirection direction)
 {
-    const auto& traffics = container.read(providers::trafficsProvider);
-    SpeedFacts facts;
-    for (const models::Traffic& sample : traffics)
-        facts.samples.push_back(valueOf(sample, direction));
-    if (!facts.samples.empty())
-        facts.current = facts.samples.back();
-    facts.peak = facts.samples.empty() ? 0 : *std::ranges::max_element(facts.samples);
-    facts.total = valueOf(container.read(providers::totalTrafficProvider), direction);
-    facts.version = (long long)(traffics.version());
-    facts.capacity = int(std::max<std::size_t>(traffics.maxLength(), 2));
-    return facts;
+    const auto [current, peak] =
+        latestAndPeak(container.read(providers::trafficsProvider), direction);
+    return {.current = current,
+            .peak = peak,
+            .total = valueOf(container.read(providers::totalTrafficProvider), direction)};
 }
 
 const lumiq::GlyphPtr& arrowOf(TrafficDirection direction)
@@ -91,18 +103,58 @@ QString directionLabel(const l10n::AppLocalizations& words, TrafficDirection dir
                                                                         : words.download());
 }
 
-ComponentPtr speedChart(toolkit::BuildContext& context, TrafficDirection direction,
-                        const SpeedFacts& facts)
+// The chart of a direction's recent samples, in a layer of its own. It alone rebuilds on every
+// sample: the figures around it rebuild only when what they read changes, so a sample at the
+// same speed repaints nothing but the chart.
+class SpeedChart final : public toolkit::StatefulComponent {
+public:
+    SpeedChart(reactive::Container& container, TrafficDirection direction)
+        : m_container(container), m_direction(direction)
+    {}
+
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] TrafficDirection direction() const { return m_direction; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    TrafficDirection m_direction;
+};
+
+class SpeedChartState final : public toolkit::StateOf<SpeedChart> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const TrafficDirection direction = component().direction();
+        const auto& traffics = component().container().read(providers::trafficsProvider);
+        const toolkit::Color color = direction == TrafficDirection::Upload
+                                         ? DashboardColors::of(context).mutedAccent
+                                         : toolkit::Color(lumiq::colorSchemeOf(context).primary);
+        return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<lumiq::LineChart>(
+            lumiq::LineChartOptions{.values = samplesOf(traffics, direction),
+                                    .version = (long long)(traffics.version()),
+                                    .capacity = int(std::max<std::size_t>(traffics.maxLength(), 2)),
+                                    .minScale = kSpeedChartFloor,
+                                    .color = color}));
+    }
+
+protected:
+    void initState() override
+    {
+        m_samples = component().container().listen(
+            providers::trafficsProvider.select(
+                [](const common::FixedList<models::Traffic>& list) { return list.version(); }),
+            [this](const auto*, const auto&) { setState(); });
+    }
+    void dispose() override { m_samples = {}; }
+
+private:
+    reactive::Subscription m_samples;
+};
+
+std::unique_ptr<toolkit::State> SpeedChart::createState() const
 {
-    const toolkit::Color color = direction == TrafficDirection::Upload
-                                     ? DashboardColors::of(context).mutedAccent
-                                     : toolkit::Color(lumiq::colorSchemeOf(context).primary);
-    return std::make_shared<toolkit::RepaintBoundary>(
-        std::make_shared<lumiq::LineChart>(lumiq::LineChartOptions{.values = facts.samples,
-                                                                   .version = facts.version,
-                                                                   .capacity = facts.capacity,
-                                                                   .minScale = kSpeedChartFloor,
-                                                                   .color = color}));
+    return std::make_unique<SpeedChartState>();
 }
 
 // The speed as its value in the figure style and its unit per second, smaller, after it.
@@ -157,29 +209,29 @@ ComponentPtr chartBelow(ComponentPtr chart, double left, double right, double bo
     return std::make_shared<toolkit::Positioned>(edges, std::move(chart));
 }
 
-// Rebuilds on a new sample or a change of the watched total.
+// Rebuilds when a watched direction's newest sample, peak or total changes.
 class SpeedWatch {
 public:
     template <typename OnChange>
-    void start(reactive::Container& container, OnChange onChange)
+    void start(reactive::Container& container, std::vector<TrafficDirection> directions,
+               OnChange onChange)
     {
-        m_samples = container.listen(
-            providers::trafficsProvider.select(
-                [](const common::FixedList<models::Traffic>& list) { return list.version(); }),
-            [onChange](const auto*, const auto&) { onChange(); });
-        m_totals = container.listen(providers::totalTrafficProvider,
-                                    [onChange](const auto*, const auto&) { onChange(); });
-    }
-    template <typename OnChange>
-    void start(reactive::Container& container, TrafficDirection direction, OnChange onChange)
-    {
-        m_samples = container.listen(
-            providers::trafficsProvider.select(
-                [](const common::FixedList<models::Traffic>& list) { return list.version(); }),
-            [onChange](const auto*, const auto&) { onChange(); });
+        m_samples =
+            container.listen(providers::trafficsProvider.select(
+                                 [directions](const common::FixedList<models::Traffic>& list) {
+                                     std::vector<std::pair<double, double>> figures;
+                                     for (TrafficDirection direction : directions)
+                                         figures.push_back(latestAndPeak(list, direction));
+                                     return figures;
+                                 }),
+                             [onChange](const auto*, const auto&) { onChange(); });
         m_totals = container.listen(
-            providers::totalTrafficProvider.select(
-                [direction](const models::Traffic& total) { return valueOf(total, direction); }),
+            providers::totalTrafficProvider.select([directions](const models::Traffic& total) {
+                std::vector<double> totals;
+                for (TrafficDirection direction : directions)
+                    totals.push_back(valueOf(total, direction));
+                return totals;
+            }),
             [onChange](const auto*, const auto&) { onChange(); });
     }
     void stop()
@@ -237,16 +289,17 @@ public:
                                  .semanticLabel = label,
                                  .clipBehavior = toolkit::ClipBehavior::AntiAlias},
             std::make_shared<toolkit::Stack>(
-                std::vector<ComponentPtr>{chartBelow(speedChart(context, direction, facts), -3, -3,
-                                                     -3, std::nullopt, compact ? 62.0 : 88.0),
-                                          std::move(figures)},
+                std::vector<ComponentPtr>{
+                    chartBelow(std::make_shared<SpeedChart>(component().container(), direction), -3,
+                               -3, -3, std::nullopt, compact ? 62.0 : 88.0),
+                    std::move(figures)},
                 toolkit::Alignment::topLeft, toolkit::StackFit::Expand));
     }
 
 protected:
     void initState() override
     {
-        m_watch.start(component().container(), component().direction(), [this] { setState(); });
+        m_watch.start(component().container(), {component().direction()}, [this] { setState(); });
     }
     void dispose() override { m_watch.stop(); }
 
@@ -255,12 +308,13 @@ private:
 };
 
 // One direction's tile inside the network speed card.
-ComponentPtr speedTile(toolkit::BuildContext& context, TrafficDirection direction,
-                       const SpeedFacts& facts)
+ComponentPtr speedTile(toolkit::BuildContext& context, reactive::Container& container,
+                       TrafficDirection direction)
 {
     constexpr double kTileRadius = 22;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     const double scale = DashboardDensityScope::scaleOf(context);
+    const SpeedFacts facts = speedFactsOf(container, direction);
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     toolkit::TextStyle labelStyle =
         lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context, true);
@@ -293,9 +347,10 @@ ComponentPtr speedTile(toolkit::BuildContext& context, TrafficDirection directio
                                  .shadows = {}},
         toolkit::ClipPath::shape(
             shape, std::make_shared<toolkit::Stack>(
-                       std::vector<ComponentPtr>{chartBelow(speedChart(context, direction, facts),
-                                                            -2, -2, -2, chartTop, std::nullopt),
-                                                 std::move(text)},
+                       std::vector<ComponentPtr>{
+                           chartBelow(std::make_shared<SpeedChart>(container, direction), -2, -2,
+                                      -2, chartTop, std::nullopt),
+                           std::move(text)},
                        toolkit::Alignment::topLeft, toolkit::StackFit::Loose)));
     return std::make_shared<toolkit::LayoutBuilder>(
         [tile](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) -> ComponentPtr {
@@ -318,18 +373,18 @@ public:
         return dashboardTitledCard(
             speedGaugeGlyph(), title,
             toolkit::Flex::row({toolkit::Flexible::expanded(
-                                    speedTile(context, TrafficDirection::Upload,
-                                              speedFactsOf(container, TrafficDirection::Upload))),
-                                toolkit::Flexible::expanded(speedTile(
-                                    context, TrafficDirection::Download,
-                                    speedFactsOf(container, TrafficDirection::Download)))},
+                                    speedTile(context, container, TrafficDirection::Upload)),
+                                toolkit::Flexible::expanded(
+                                    speedTile(context, container, TrafficDirection::Download))},
                                tiles));
     }
 
 protected:
     void initState() override
     {
-        m_watch.start(component().container(), [this] { setState(); });
+        m_watch.start(component().container(),
+                      {TrafficDirection::Upload, TrafficDirection::Download},
+                      [this] { setState(); });
     }
     void dispose() override { m_watch.stop(); }
 

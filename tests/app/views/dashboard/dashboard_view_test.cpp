@@ -20,11 +20,13 @@
 
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/common_button.h"
+#include "lumiq_ui/line_chart.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
@@ -32,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 namespace dashboard {
 namespace {
@@ -418,6 +422,44 @@ TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)
             << page.width() << " × " << page.height();
         EXPECT_LE(view.timers().pendingCount(), 2u) << page.width() << " × " << page.height();
     }
+}
+
+TEST_F(DashboardViewTest, ANewTrafficSampleRepaintsOnlyTheTwoCharts)
+{
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
+    container.notifier(providers::localIpProvider)->setState("192.168.1.20");
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""].phase = models::ProbePhase::Fresh;
+    probed.entries[""].value = models::IpInfo{"203.0.113.7", "jp"};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    show({1280, 720});
+    view.advance(2s);
+    // The first sample changes the figures; the next, at the same speeds, moves only the charts.
+    container.notifier(providers::trafficsProvider)->add({1000, 2000});
+    view.advance(500ms);
+    (void)view.root().takeDirtyAreas();
+    container.notifier(providers::trafficsProvider)->add({1000, 2000});
+    view.advance(500ms);
+    const std::vector<QRectF> areas = view.root().takeDirtyAreas();
+    std::vector<QRectF> charts;
+    if (auto* element = dynamic_cast<toolkit::Element*>(pageKey.currentContext()))
+        visitBelow(*element, [&charts](toolkit::Element& child) {
+            if (dynamic_cast<const lumiq::LineChart*>(&child.component())) {
+                auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject());
+                charts.push_back(box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())));
+            }
+        });
+    ASSERT_EQ(charts.size(), 2u);
+    // The charts slide their new point in over a few frames; each frame repaints them alone.
+    std::set<std::pair<double, double>> repainted;
+    for (const QRectF& area : areas) {
+        EXPECT_TRUE(std::ranges::any_of(
+            charts,
+            [&](const QRectF& chart) { return chart.adjusted(-1, -1, 1, 1).contains(area); }))
+            << area.x() << ", " << area.y() << " " << area.width() << " × " << area.height();
+        repainted.insert({area.x(), area.y()});
+    }
+    EXPECT_EQ(repainted.size(), 2u);
 }
 
 } // namespace
