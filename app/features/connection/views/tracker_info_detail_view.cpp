@@ -1,6 +1,7 @@
 #include "app/features/connection/views/tracker_info_detail_view.h"
 
 #include "app/features/connection/record_texts.h"
+#include "app/features/connection/views/mitm_exchanges_view.h"
 #include "app/features/connection/views/record_text_styles.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/traffic_show.h"
@@ -122,7 +123,7 @@ public:
         toolkit::ComponentPtr body =
             m_tab == DetailTab::Overview
                 ? overview(context, messages)
-                : toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+                : std::make_shared<MitmExchangesView>(component().info(), component().actions());
         if (!m_withExchanges)
             return body;
         using Tabs = lumiq::SegmentedControl<DetailTab>;

@@ -3,6 +3,7 @@
 #include "app/models/common/tracker_info.h"
 #include "app/models/record_filter/record_filter.h"
 #include "app/presentation/clipboard.h"
+#include "app/providers/actions/mitm_rule_action.h"
 
 #include "lumiq_ui/popup/popup_menu_item.h"
 
@@ -31,6 +32,10 @@ struct TrackerRowActions {
     presentation::ClipboardWriter write = presentation::setClipboardText;
     // Ends a connection; only the live feed gives one.
     std::function<void(const models::TrackerInfo&)> close = {};
+    // Opens the module editor over the context with a rule made from an intercepted exchange;
+    // without one a rule ends before the editor.
+    std::function<void(toolkit::BuildContext&, providers::MitmModuleEditorRequest)>
+        openModuleEditor = {};
 };
 
 // The context menu of a connection: copy its host and its destination when it has them, and

@@ -1,0 +1,184 @@
+#include "app/features/connection/views/mitm_exchanges_view.h"
+
+#include "app/core/core_handler_interface.h"
+#include "app/features/connection/views/mitm_exchange_item.h"
+#include "app/features/connection/views/mitm_exchange_menu.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/error_text.h"
+#include "app/providers/app_path_provider.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/mitm_capture.h"
+#include "app/providers/screen_actions.h"
+#include "app/providers/stored_lists_provider.h"
+#include "app/settings/app_path.h"
+#include "app/ui/list_section.h"
+#include "app/ui/null_status_illustration.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/loading.h"
+#include "lumiq_ui/null_status.h"
+
+#include "reactive/container.h"
+
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/standard_scroll_physics.h"
+#include "toolkit/widgets/state.h"
+
+namespace connection {
+
+namespace {
+
+using ExchangeList = reactive::AsyncValue<models::MitmExchangeList>;
+
+std::string appVersion(reactive::Container& container)
+{
+    providers::GlobalState* global = container.read(providers::globalStateProvider);
+    return global ? global->packageInfo().version : std::string();
+}
+
+class MitmExchangesViewState final : public toolkit::StateOf<MitmExchangesView> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
+        if (m_list.isLoading() && !m_list.hasData() && !m_list.hasError())
+            return std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>());
+        const models::MitmExchangeList* list = m_list.data();
+        const bool beforeCapture =
+            list && list->since && component().info()->start.nanoseconds < list->since->nanoseconds;
+        if (!list || list->exchanges.empty())
+            return emptyState(messages, list, beforeCapture);
+
+        std::vector<toolkit::ComponentPtr> rows;
+        for (const models::MitmExchangeSummary& summary : list->exchanges)
+            rows.push_back(row(messages, summary));
+        std::optional<QString> footer;
+        if (beforeCapture)
+            footer = QString::fromStdString(messages.httpRequestsMissing());
+        toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
+        return std::make_shared<toolkit::CustomScrollView>(
+            scrolling, std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
+                           toolkit::EdgeInsets{16, 0, 16, lumiq::bottomClearanceOf(context) + 20},
+                           std::make_shared<toolkit::SliverToBoxAdapter>(ui::buildListSection(
+                               std::move(rows), std::nullopt, std::move(footer))))});
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = *component().actions()->container;
+        m_core = container.read(providers::coreHandlerProvider);
+        m_actions = exchangeActions(container);
+        m_listWatch = container.listen(
+            providers::mitmExchangesProvider(component().info()->id),
+            [this](const ExchangeList*, const ExchangeList& next) {
+                update([&] { m_list = next; });
+            },
+            reactive::Fire::Immediately);
+        m_modulesWatch = container.listen(
+            providers::mitmModulesProvider,
+            [this](const auto*, const reactive::AsyncValue<providers::MitmModules>& next) {
+                if (const providers::MitmModules* modules = next.data())
+                    update([&] { m_localModules = localMitmModules(*modules); });
+            },
+            reactive::Fire::Immediately);
+        m_ready = true;
+    }
+    void dispose() override
+    {
+        m_listWatch = {};
+        m_modulesWatch = {};
+        m_shown.reset();
+    }
+
+private:
+    // A change before the first build is taken as it is.
+    template <typename Change>
+    void update(Change change)
+    {
+        if (m_ready)
+            setState(change);
+        else
+            change();
+    }
+
+    // The exports and rules, when the program's actions are there to back them.
+    std::shared_ptr<MitmExchangeActions> exchangeActions(reactive::Container& container)
+    {
+        presentation::Picker* picker = container.read(providers::screenActionsProvider).picker;
+        if (!picker)
+            return nullptr;
+        settings::AppPath* paths = container.read(providers::appPathProvider);
+        presentation::Dialogs& dialogs = providers::dialogsOf(container);
+        const TrackerRowActions& rowActions = *component().actions();
+        std::weak_ptr<bool> shown = m_shown;
+        auto openEditor = [this, shown, open = rowActions.openModuleEditor](
+                              providers::MitmModuleEditorRequest request) {
+            if (!shown.expired() && open)
+                open(context(), std::move(request));
+        };
+        return std::make_shared<MitmExchangeActions>(
+            dialogs,
+            providers::MitmExportPorts{container, *picker, dialogs,
+                                       [&container] { return appVersion(container); },
+                                       rowActions.write},
+            paths ? paths->mitmModulesPath() : QString(), std::move(openEditor), rowActions.write);
+    }
+
+    toolkit::ComponentPtr row(const l10n::AppLocalizations& messages,
+                              const models::MitmExchangeSummary& summary)
+    {
+        lumiq::PopupMenuItems menu;
+        if (m_actions) {
+            MitmExchangeFetch fetch = [core = m_core, id = summary.id] {
+                return core->mitmExchange(id);
+            };
+            menu = mitmExchangeMenuItems(
+                messages, m_actions, std::move(fetch), m_localModules,
+                {summary.pending, summary.responseSize, summary.status, summary.url});
+        }
+        return std::make_shared<MitmExchangeItem>(summary, std::move(menu), std::function<void()>(),
+                                                  toolkit::Key::value(summary.id));
+    }
+
+    toolkit::ComponentPtr emptyState(const l10n::AppLocalizations& messages,
+                                     const models::MitmExchangeList* list, bool beforeCapture) const
+    {
+        std::string text;
+        if (!list && m_list.hasError())
+            text = presentation::localizedErrorText(m_list.error(), messages);
+        else if (list && !list->capturing)
+            text = messages.httpCaptureOff();
+        else if (beforeCapture)
+            text = messages.httpRequestsMissing();
+        else
+            text = messages.nullTip(messages.httpRequests());
+        return std::make_shared<lumiq::NullStatus>(
+            ui::nullStatusIllustration(ui::NullStatusIllustration::Requests),
+            lumiq::NullStatusOptions{.label = QString::fromStdString(text)});
+    }
+
+    ExchangeList m_list = ExchangeList::loading();
+    std::vector<models::MitmModule> m_localModules;
+    core::CoreHandlerInterface* m_core = nullptr;
+    std::shared_ptr<MitmExchangeActions> m_actions;
+    // Gone with the view, so that a rule finished later opens no editor.
+    std::shared_ptr<bool> m_shown = std::make_shared<bool>(true);
+    reactive::Subscription m_listWatch;
+    reactive::Subscription m_modulesWatch;
+    bool m_ready = false;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> MitmExchangesView::createState() const
+{
+    return std::make_unique<MitmExchangesViewState>();
+}
+
+} // namespace connection
