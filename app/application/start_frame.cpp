@@ -19,6 +19,7 @@
 #include "app/views/profiles/edit_profile_view.h"
 #include "app/views/profiles/profiles_view.h"
 #include "app/views/proxies/proxies_view.h"
+#include "app/views/resources/resources_view.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/shell/sheets/xb_window_header_brand.h"
@@ -78,6 +79,10 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
         {models::PageLabel::Dns,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              return std::make_shared<dns_queries::DnsQueriesView>(container());
+         }},
+        {models::PageLabel::Resources,
+         [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             return std::make_shared<resources_view::ResourcesView>(container());
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {

@@ -52,4 +52,14 @@ QueltProvidersAction& queltProvidersActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).queltProviders, "rule providers");
 }
 
+ResourcesAction& resourcesActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).resources, "resources");
+}
+
+GeoResourceAction& geoResourceActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).geo, "geo resources");
+}
+
 } // namespace providers

@@ -15,9 +15,11 @@ namespace providers {
 
 class CommonAction;
 class CoreAction;
+class GeoResourceAction;
 class ProfilesAction;
 class ProxiesAction;
 class QueltProvidersAction;
+class ResourcesAction;
 class SetupAction;
 
 // The actions screens call, as start-up made them. Start-up sets them once its actions exist;
@@ -30,6 +32,8 @@ struct ScreenActions {
     ProfilesAction* profiles = nullptr;
     presentation::Picker* picker = nullptr;
     QueltProvidersAction* queltProviders = nullptr;
+    ResourcesAction* resources = nullptr;
+    GeoResourceAction* geo = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -48,5 +52,7 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] ProfilesAction& profilesActionOf(reactive::Container& container);
 [[nodiscard]] presentation::Picker& pickerOf(reactive::Container& container);
 [[nodiscard]] QueltProvidersAction& queltProvidersActionOf(reactive::Container& container);
+[[nodiscard]] ResourcesAction& resourcesActionOf(reactive::Container& container);
+[[nodiscard]] GeoResourceAction& geoResourceActionOf(reactive::Container& container);
 
 } // namespace providers

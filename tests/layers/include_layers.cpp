@@ -69,7 +69,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/views",
          {{"about", "backup_and_restore", "config", "connection", "developer", "disclaimer",
            "font_family", "general", "hotkey", "navigation", "network", "profiles", "proxies",
-           "theme", "theme_preview", "tools"},
+           "resources", "theme", "theme_preview", "tools"},
           {"dns_queries", "logs"},
           {"dashboard"}}},
         {"app/views/dashboard", {{".", "widgets"}}},

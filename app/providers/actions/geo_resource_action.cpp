@@ -131,10 +131,14 @@ void GeoResourceAction::setGeoUrl(models::GeoResource resource, const std::strin
         });
 }
 
+QString GeoResourceAction::fileName(models::GeoResource resource)
+{
+    return QString::fromLatin1(rowOf(resource).fileName);
+}
+
 std::optional<models::FileInfo> GeoResourceAction::geoFileInfo(models::GeoResource resource) const
 {
-    return common::readFileInfo(
-        QDir(m_dataDir).filePath(QString::fromLatin1(rowOf(resource).fileName)));
+    return common::readFileInfo(QDir(m_dataDir).filePath(fileName(resource)));
 }
 
 void GeoResourceAction::holdKey(models::GeoResource resource)

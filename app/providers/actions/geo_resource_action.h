@@ -50,6 +50,8 @@ public:
     // The name the user sees: "MMDB", "ASN", "GEOIP" or "GEOSITE".
     [[nodiscard]] static std::string displayName(models::GeoResource resource);
     [[nodiscard]] static std::string updatingKey(models::GeoResource resource);
+    // The file's name in the data folder: "GEOIP.metadb", "ASN.mmdb", "GEOIP.dat", "GEOSITE.dat".
+    [[nodiscard]] static QString fileName(models::GeoResource resource);
 
 private:
     void holdKey(models::GeoResource resource);

@@ -32,16 +32,6 @@ using models::GeoResource;
 constexpr std::array kGeoOrder = {GeoResource::Mmdb, GeoResource::Asn, GeoResource::Geoip,
                                   GeoResource::Geosite};
 
-std::string iconSetKey(std::int64_t id)
-{
-    return "icon_set_" + std::to_string(id);
-}
-
-std::string ruleProviderKey(std::int64_t id)
-{
-    return "rule_provider_" + std::to_string(id);
-}
-
 QCoro::Task<std::optional<models::UpdatingMessage>>
 failureOf(std::string label, QCoro::Task<void> task, const presentation::Dialogs* dialogs)
 {
@@ -57,6 +47,16 @@ failureOf(std::string label, QCoro::Task<void> task, const presentation::Dialogs
 }
 
 } // namespace
+
+std::string ResourcesAction::iconSetKey(std::int64_t id)
+{
+    return "icon_set_" + std::to_string(id);
+}
+
+std::string ResourcesAction::ruleProviderKey(std::int64_t id)
+{
+    return "rule_provider_" + std::to_string(id);
+}
 
 ResourcesAction::ResourcesAction(reactive::Container& container, ResourcesActionPorts ports)
     : m_container(container), m_ports(std::move(ports))

@@ -61,6 +61,10 @@ public:
     QCoro::Task<void> updateRuleProvider(models::QueltProvider provider);
     QCoro::Task<void> updateScript(models::Script script);
 
+    // "icon_set_42" and "rule_provider_42": what marks a set's or provider's running download.
+    [[nodiscard]] static std::string iconSetKey(std::int64_t id);
+    [[nodiscard]] static std::string ruleProviderKey(std::int64_t id);
+
 private:
     struct Item {
         std::string key;

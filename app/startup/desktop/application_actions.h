@@ -77,6 +77,7 @@ public:
     providers::BackupAction& backup() { return m_backup; }
     presentation::Picker& picker() { return m_picker; }
     providers::ResourcesAction& resources() { return m_resources; }
+    providers::GeoResourceAction& geo() { return m_geo; }
     providers::MitmModulesAction& mitmModules() { return m_mitmModules; }
     providers::QueltProvidersAction& ruleProviders() { return m_ruleProviders; }
     manager::CoreContainer& coreContainer() { return m_coreContainer; }

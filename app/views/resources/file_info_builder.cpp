@@ -1,0 +1,108 @@
+#include "app/views/resources/file_info_builder.h"
+
+#include "app/providers/updating_keys.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/state.h"
+
+namespace resources_view {
+namespace {
+
+class FileInfoBuilderState final : public toolkit::StateOf<FileInfoBuilder> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
+    {
+        FileInfoView view;
+        const std::optional<models::FileInfo>* known = knownInfo();
+        if (known)
+            view.info = *known;
+        view.loading = m_pending && !known;
+        view.updating = m_updating;
+        return component().options().build(view);
+    }
+
+protected:
+    void initState() override
+    {
+        const FileInfoBuilderOptions& options = component().options();
+        const auto updating = providers::isUpdatingProvider(options.key);
+        m_updatingWatch =
+            component().container().listen(updating, [this](const bool*, const bool& now) {
+                const bool ended = m_updating && !now;
+                setState([&] { m_updating = now; });
+                if (ended)
+                    read();
+            });
+        m_updating = component().container().read(updating);
+        if (!pageEntry())
+            read();
+    }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        const auto& before = static_cast<const FileInfoBuilder&>(old).options();
+        if (before.identity != component().options().identity)
+            read();
+    }
+    void dispose() override { m_updatingWatch = {}; }
+
+private:
+    [[nodiscard]] const std::optional<models::FileInfo>* pageEntry() const
+    {
+        const std::shared_ptr<const FileInfos>& infos = component().options().fileInfos;
+        if (!infos)
+            return nullptr;
+        const auto found = infos->find(component().options().key);
+        return found == infos->end() ? nullptr : &found->second;
+    }
+    [[nodiscard]] const std::optional<models::FileInfo>* knownInfo() const
+    {
+        return m_own ? &*m_own : pageEntry();
+    }
+
+    void read()
+    {
+        if (!component().options().load)
+            return;
+        m_pending = true;
+        reactive::spawn(readLatest(++m_generation), "resource file info");
+    }
+
+    QCoro::Task<void> readLatest(int generation)
+    {
+        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        std::optional<models::FileInfo> info;
+        try {
+            auto reading = component().options().load();
+            info = co_await std::move(reading);
+        } catch (const std::exception&) {
+            // A file that cannot be read shows as one without information.
+            info.reset();
+        }
+        if (!alive.isAlive() || generation != m_generation)
+            co_return;
+        setState([&] {
+            m_own = info;
+            m_pending = false;
+        });
+    }
+
+    // The answer of this row's own latest read; unset before its first.
+    std::optional<std::optional<models::FileInfo>> m_own;
+    bool m_pending = false;
+    bool m_updating = false;
+    int m_generation = 0;
+    reactive::Subscription m_updatingWatch;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> FileInfoBuilder::createState() const
+{
+    return std::make_unique<FileInfoBuilderState>();
+}
+
+} // namespace resources_view

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumiq_ui/icons/glyph.h"
+
+namespace resources_view {
+
+// Two arrows chasing each other round: updating a resource.
+[[nodiscard]] const lumiq::GlyphPtr& syncGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& editGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& copyLinkGlyph();
+
+} // namespace resources_view
