@@ -8,6 +8,7 @@
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
@@ -52,6 +53,30 @@ double layoutWidth(const toolkit::BoxConstraints& constraints, const QString& ht
         return constraints.maxWidth;
     XbHtmlDocument probe(html, options.rules, {}, font, -1);
     return probe.document().idealWidth();
+}
+
+// The slots' components over the document, each where its slot sits; with a span, only those
+// that meet it. Keyed by slot number, so that a slot coming back into the span, or staying in it
+// while others come and go, keeps its state.
+ComponentPtr slotLayer(const std::vector<XbHtmlSlot>& built, const std::vector<QRectF>& rects,
+                       const std::optional<XbHtmlSpan>& span)
+{
+    std::vector<ComponentPtr> placed;
+    for (std::size_t index = 0; index < built.size() && index < rects.size(); ++index) {
+        const QRectF& rect = rects[index];
+        if (!built[index].child || rect.isNull())
+            continue;
+        if (span && (rect.bottom() < span->top || rect.top() > span->bottom))
+            continue;
+        toolkit::Positioned::Edges edges;
+        edges.left = rect.left();
+        edges.top = rect.top();
+        edges.width = rect.width();
+        edges.height = rect.height();
+        placed.push_back(std::make_shared<toolkit::Positioned>(edges, built[index].child,
+                                                               toolkit::Key::value(int(index))));
+    }
+    return std::make_shared<toolkit::Stack>(std::move(placed));
 }
 
 } // namespace
@@ -105,17 +130,18 @@ ComponentPtr XbHtmlView::build(toolkit::BuildContext& context) const
             }
             std::vector<ComponentPtr> layers{std::make_shared<toolkit::GestureDetector>(
                 std::move(callbacks), std::make_shared<XbHtmlDocumentBox>(document, text))};
-            const std::vector<QRectF>& rects = document->slotRects();
-            for (std::size_t index = 0; index < built.size() && index < rects.size(); ++index) {
-                if (!built[index].child || rects[index].isNull())
-                    continue;
-                toolkit::Positioned::Edges edges;
-                edges.left = rects[index].left();
-                edges.top = rects[index].top();
-                edges.width = rects[index].width();
-                edges.height = rects[index].height();
-                layers.push_back(std::make_shared<toolkit::Positioned>(edges, built[index].child));
+            if (built.empty())
+                return std::make_shared<toolkit::Stack>(std::move(layers));
+            ComponentPtr placedSlots;
+            if (const auto& span = options.slotSpan) {
+                placedSlots = std::make_shared<toolkit::ListenableBuilder>(
+                    *span, [span, built, document](toolkit::BuildContext&) {
+                        return slotLayer(built, document->slotRects(), span->value());
+                    });
+            } else {
+                placedSlots = slotLayer(built, document->slotRects(), std::nullopt);
             }
+            layers.push_back(toolkit::Positioned::fill(std::move(placedSlots)));
             return std::make_shared<toolkit::Stack>(std::move(layers));
         });
 }

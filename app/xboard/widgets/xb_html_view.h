@@ -3,6 +3,7 @@
 #include "app/xboard/widgets/xb_html_document.h"
 #include "app/xboard/widgets/xb_html_slots.h"
 
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/text_style.h"
 #include "toolkit/widgets/stateless_component.h"
 
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace xbpanel {
@@ -18,6 +20,13 @@ namespace xbpanel {
 struct XbHtmlSlot {
     toolkit::ComponentPtr child;
     QSizeF size;
+};
+
+// A stretch of the view from `top` to `bottom`, in its own coordinates.
+struct XbHtmlSpan {
+    double top = 0;
+    double bottom = 0;
+    friend bool operator==(const XbHtmlSpan&, const XbHtmlSpan&) = default;
 };
 
 // Makes the component of one element of a tag (the tutorial's images and buttons).
@@ -33,6 +42,9 @@ struct XbHtmlViewOptions {
     std::function<void(const QString& address)> onLinkTap = {};
     // By lower-case tag name; elements of other tags are drawn as text.
     std::map<QString, XbHtmlTagBuilder> tagBuilders = {};
+    // Where set, slots are built only while they meet this span: a long guide has thousands of
+    // buttons, and the body scrolling around the view keeps the span to what is near the screen.
+    std::shared_ptr<toolkit::ValueNotifier<XbHtmlSpan>> slotSpan = {};
     // Merged over the ambient default text style for the font. Its colour is that of text that
     // sets none; without one, the tokens' text colour.
     toolkit::TextStyle style = {};

@@ -20,12 +20,17 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/notification.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -199,33 +204,79 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
+// The guide's buttons and images are built only near the screen: a guide of a megabyte has
+// well over a thousand of them.
+class TutorialHtmlFallbackState final : public toolkit::StateOf<TutorialHtmlFallback> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const XbTokens& tokens = XbTokens::of(context);
+        const toolkit::Color primary(lumiq::colorSchemeOf(context).primary);
+        m_screen = toolkit::MediaScope::sizeOf(context).height();
+        follow(m_shownTop, m_screen);
+        XbHtmlViewOptions options;
+        options.rules = fallbackRules(tokens, primary);
+        options.onLinkTap = component().onLink();
+        if (m_screen > 0)
+            options.slotSpan = m_span;
+        const QString base = component().baseUri();
+        options.tagBuilders[QStringLiteral("img")] = [base](const XbHtmlElement& element) {
+            return XbHtmlSlot{std::make_shared<TutorialDirectImage>(
+                                  element.attributes.value(QStringLiteral("src")), base),
+                              kImageSlot};
+        };
+        options.tagBuilders[QStringLiteral("button")] =
+            [onLink = component().onLink(),
+             write = component().writeClipboard()](const XbHtmlElement& element) {
+                return XbHtmlSlot{std::make_shared<TutorialBridgeButton>(element, onLink, write),
+                                  kButtonSlot};
+            };
+        // The guide is the page's one scrolling body: what drives the page's scrolling drives
+        // it.
+        toolkit::ScrollableOptions scrolling;
+        scrolling.primary = toolkit::Primary::Yes;
+        return std::make_shared<toolkit::NotificationListener<toolkit::ScrollNotification>>(
+            [this](toolkit::ScrollNotification& notification) {
+                if (notification.depth() == 0) {
+                    const toolkit::ScrollMetrics& metrics = notification.metrics();
+                    follow(metrics.pixels - kPadding, metrics.viewportDimension);
+                }
+                return false;
+            },
+            std::make_shared<toolkit::SingleChildScrollView>(
+                scrolling,
+                std::make_shared<XbHtmlView>(wrapEmoji(cleanNoticeHtml(component().html())),
+                                             std::move(options)),
+                toolkit::EdgeInsets::all(kPadding)));
+    }
+
+private:
+    static constexpr double kPadding = 16;
+    // The span moves in steps of a band and reaches a band past the screen on either side, so
+    // that a scroll rebuilds the slots only once per band.
+    static constexpr double kBand = 512;
+
+    // Keeps the span around the part of the view on screen: from `top`, `height` tall.
+    void follow(double top, double height)
+    {
+        m_shownTop = top;
+        const double extent = std::max(height, m_screen);
+        const double first = std::floor(top / kBand) * kBand - kBand;
+        const double last = std::floor((top + extent) / kBand) * kBand + 2 * kBand;
+        m_span->setValue(XbHtmlSpan{first, last});
+    }
+
+    std::shared_ptr<toolkit::ValueNotifier<XbHtmlSpan>> m_span =
+        std::make_shared<toolkit::ValueNotifier<XbHtmlSpan>>();
+    double m_shownTop = -kPadding;
+    double m_screen = 0;
+};
+
 } // namespace
 
-ComponentPtr TutorialHtmlFallback::build(toolkit::BuildContext& context) const
+std::unique_ptr<toolkit::State> TutorialHtmlFallback::createState() const
 {
-    const XbTokens& tokens = XbTokens::of(context);
-    const toolkit::Color primary(lumiq::colorSchemeOf(context).primary);
-    XbHtmlViewOptions options;
-    options.rules = fallbackRules(tokens, primary);
-    options.onLinkTap = m_onLink;
-    const QString base = m_baseUri;
-    options.tagBuilders[QStringLiteral("img")] = [base](const XbHtmlElement& element) {
-        return XbHtmlSlot{std::make_shared<TutorialDirectImage>(
-                              element.attributes.value(QStringLiteral("src")), base),
-                          kImageSlot};
-    };
-    options.tagBuilders[QStringLiteral("button")] =
-        [onLink = m_onLink, write = m_writeClipboard](const XbHtmlElement& element) {
-            return XbHtmlSlot{std::make_shared<TutorialBridgeButton>(element, onLink, write),
-                              kButtonSlot};
-        };
-    // The guide is the page's one scrolling body: what drives the page's scrolling drives it.
-    toolkit::ScrollableOptions scrolling;
-    scrolling.primary = toolkit::Primary::Yes;
-    return std::make_shared<toolkit::SingleChildScrollView>(
-        scrolling,
-        std::make_shared<XbHtmlView>(wrapEmoji(cleanNoticeHtml(m_html)), std::move(options)),
-        toolkit::EdgeInsets::all(16));
+    return std::make_unique<TutorialHtmlFallbackState>();
 }
 
 std::unique_ptr<toolkit::State> TutorialDirectImage::createState() const

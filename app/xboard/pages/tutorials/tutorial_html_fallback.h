@@ -3,7 +3,6 @@
 #include "app/presentation/clipboard.h"
 
 #include "toolkit/widgets/stateful_component.h"
-#include "toolkit/widgets/stateless_component.h"
 
 #include <QString>
 
@@ -14,7 +13,7 @@ namespace xbpanel {
 // The guide drawn by the panel's own HTML view where no embedded web view runs: the document's
 // body in the panel's tokens, its images fetched by the application, and its copy and jump
 // buttons as real buttons (no script runs here). Tapped links and jump buttons go to `onLink`.
-class TutorialHtmlFallback final : public toolkit::StatelessComponent {
+class TutorialHtmlFallback final : public toolkit::StatefulComponent {
 public:
     TutorialHtmlFallback(QString html, QString baseUri, std::function<void(const QString&)> onLink,
                          presentation::ClipboardWriter writeClipboard)
@@ -22,7 +21,14 @@ public:
           m_writeClipboard(std::move(writeClipboard))
     {}
 
-    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
+    [[nodiscard]] const QString& html() const { return m_html; }
+    [[nodiscard]] const QString& baseUri() const { return m_baseUri; }
+    [[nodiscard]] const std::function<void(const QString&)>& onLink() const { return m_onLink; }
+    [[nodiscard]] const presentation::ClipboardWriter& writeClipboard() const
+    {
+        return m_writeClipboard;
+    }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     QString m_html;

@@ -22,10 +22,12 @@
 #include "tests/support/panel/panel_session_fakes.h"
 #include "tests/support/panel/test_panel.h"
 
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/text_editing_controller.h"
@@ -106,14 +108,43 @@ protected:
         toolkit::NavigatorOptions options;
         options.initialRouteObject =
             std::make_shared<toolkit::PageRoute>([home](toolkit::BuildContext&) { return home; });
-        view->setContent(std::make_shared<lumiq::ViewScope>(
-            m_window, false, QSizeF(),
-            std::make_shared<lumiq::Theme>(
-                lumiq::testing::kitTheme(brightness),
-                std::make_shared<toolkit::ConstrainedBox>(
-                    toolkit::BoxConstraints{},
-                    std::make_shared<toolkit::Navigator>(std::move(options)), m_root.key()))));
+        m_look.setValue({brightness, m_window});
+        const toolkit::ComponentPtr navigator =
+            std::make_shared<toolkit::Navigator>(std::move(options));
+        view->setContent(std::make_shared<toolkit::ListenableBuilder>(
+            m_look, [this, navigator](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                const Look& look = m_look.value();
+                return std::make_shared<toolkit::Align>(
+                    toolkit::ConstrainedBox::sized(
+                        look.window.width(), look.window.height(),
+                        std::make_shared<lumiq::ViewScope>(
+                            look.window, false, QSizeF(),
+                            std::make_shared<lumiq::Theme>(
+                                lumiq::testing::kitTheme(look.brightness),
+                                std::make_shared<toolkit::ConstrainedBox>(
+                                    toolkit::BoxConstraints{}, navigator, m_root.key())))),
+                    toolkit::Alignment::topLeft);
+            }));
         view->pump();
+    }
+    // The shown page as the user switches the theme or resizes the window (within the view).
+    void switchLook(lumiq::Brightness brightness, QSizeF window)
+    {
+        m_look.setValue({brightness, window});
+        view->pump();
+    }
+
+    // The element of the first mounted component of type T, on every route of the navigator.
+    template <typename T>
+    [[nodiscard]] const toolkit::Element* elementOf()
+    {
+        const toolkit::Element* found = nullptr;
+        if (auto* root = dynamic_cast<toolkit::Element*>(m_root.currentContext()))
+            visit(*root, [&found](toolkit::Element& element) {
+                if (!found && dynamic_cast<const T*>(&element.component()))
+                    found = &element;
+            });
+        return found;
     }
 
     // Where the first component of type T that `accept` takes is laid out, in view coordinates.
@@ -235,8 +266,15 @@ private:
         element.visitChildren([&onElement](toolkit::Element& child) { visit(child, onElement); });
     }
 
+    struct Look {
+        lumiq::Brightness brightness = lumiq::Brightness::Light;
+        QSizeF window;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
     toolkit::GlobalKey m_root;
     QSizeF m_window;
+    toolkit::ValueNotifier<Look> m_look;
 };
 
 } // namespace xbpanel::testing

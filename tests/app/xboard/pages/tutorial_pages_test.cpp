@@ -8,10 +8,13 @@
 #include "app/xboard/widgets/xb_html_view.h"
 #include "app/xboard/widgets/xb_messenger.h"
 
+#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"
 
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/paint_components.h"
 
 #include <QBuffer>
@@ -41,6 +44,17 @@ Json tutorialBody(const std::string& html)
     Json body = TestPanel::defaultBody(kTutorialFetchRoute);
     body["data"]["body"] = html;
     return body;
+}
+
+QByteArray redDot()
+{
+    QImage dot(4, 4, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    return png;
 }
 
 class TutorialPagesTest : public testing::PanelPageFixture {
@@ -188,6 +202,55 @@ TEST_F(TutorialPagesTest, ARowOpensItsGuideInTheFallbackReader)
     EXPECT_TRUE(view->isIdle()) << "the reader at rest runs no timer and asks for no frame";
 }
 
+TEST_F(TutorialPagesTest, AThemeSwitchRebuildsTheReaderInTheOtherPaletteAndAResizeKeepsIt)
+{
+    panel.script(kTutorialFetchRoute, Script::json(tutorialBody("<p>第一步：下载安装包</p>")));
+    show([](reactive::Container& c) { return std::make_shared<TutorialDetailPage>(c, 4); });
+    // The reader draws the guide's text itself: its document is what the test reads.
+    const auto drawn = [this] {
+        return boxOf<XbHtmlDocumentBox>([](const XbHtmlDocumentBox& box) {
+            return box.document().document().toPlainText().contains(
+                QStringLiteral("第一步：下载安装包"));
+        });
+    };
+    ASSERT_TRUE(waitFor([&] { return drawn().has_value(); }));
+    // What the reader was given and the colour its text is drawn in.
+    const auto reader = [this] {
+        QString html;
+        (void)boxOf<TutorialHtmlFallback>([&html](const TutorialHtmlFallback& fallback) {
+            html = fallback.html();
+            return true;
+        });
+        std::optional<toolkit::Color> ink;
+        (void)boxOf<XbHtmlDocumentBox>([&ink](const XbHtmlDocumentBox& box) {
+            ink = box.text();
+            return true;
+        });
+        return std::pair{html, ink};
+    };
+    const auto light = reader();
+    ASSERT_TRUE(light.second);
+    EXPECT_FALSE(light.first.contains(QStringLiteral("color-scheme:dark")));
+
+    switchLook(lumiq::Brightness::Dark, {600, 900});
+    settle();
+    const auto dark = reader();
+    EXPECT_TRUE(dark.first.contains(QStringLiteral("color-scheme:dark")));
+    ASSERT_TRUE(dark.second);
+    EXPECT_NE(*dark.second, *light.second);
+    EXPECT_TRUE(drawn());
+
+    const toolkit::Element* before = elementOf<TutorialHtmlFallback>();
+    ASSERT_NE(before, nullptr);
+    switchLook(lumiq::Brightness::Dark, {420, 700});
+    settle();
+    EXPECT_EQ(elementOf<TutorialHtmlFallback>(), before) << "the same reader, laid out anew";
+    EXPECT_EQ(reader(), dark);
+    const std::optional<QRectF> laidOut = drawn();
+    ASSERT_TRUE(laidOut);
+    EXPECT_LE(laidOut->right(), 420);
+}
+
 TEST_F(TutorialPagesTest, AGuideOfWhiteSpaceSaysItHasNoContent)
 {
     panel.script(kTutorialFetchRoute, Script::json(tutorialBody(" \n\t ")));
@@ -262,14 +325,34 @@ TEST_F(TutorialPagesTest, TheFallbackButtonsCopyOrJumpAndNeverBoth)
     EXPECT_EQ(copied.size(), 1u) << "a jump button copies nothing";
 }
 
+TEST_F(TutorialPagesTest, ALongGuideBuildsOnlyTheButtonsNearTheScreen)
+{
+    QString html;
+    for (int section = 1; section <= 400; ++section)
+        html += QStringLiteral("<p>第 %1 节</p><button data-xb-copy=\"v%1\">复制 %1</button>")
+                    .arg(section);
+    showFallback(html);
+    settle();
+    ASSERT_TRUE(shows(QStringLiteral("复制 1")));
+    const int nearTop = mounted<lumiq::OutlinedButton>();
+    EXPECT_GT(nearTop, 0);
+    EXPECT_LT(nearTop, 40) << "of 400";
+
+    for (int turn = 0; turn < 400 && !shows(QStringLiteral("复制 400")); ++turn) {
+        view->wheel({300, 450}, QPoint(0, -1200));
+        view->advance(std::chrono::milliseconds(16));
+        view->pump();
+    }
+    settle();
+    ASSERT_TRUE(shows(QStringLiteral("复制 400")));
+    EXPECT_LT(mounted<lumiq::OutlinedButton>(), 40);
+    ASSERT_TRUE(tapText(QStringLiteral("复制 400")));
+    EXPECT_EQ(copied, std::vector<std::string>{"v400"});
+}
+
 TEST_F(TutorialPagesTest, ImagesComeOnlyFromHttpAndNeverPast16MiB)
 {
-    QImage dot(4, 4, QImage::Format_ARGB32);
-    dot.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    dot.save(&buffer, "PNG");
+    const QByteArray png = redDot();
     panel.script("GET /dot.png", Script::text(200, png.toStdString()));
     panel.script(
         "GET /huge.png",
@@ -285,6 +368,35 @@ TEST_F(TutorialPagesTest, ImagesComeOnlyFromHttpAndNeverPast16MiB)
     settle();
     EXPECT_EQ(placeholders(xbImageGlyph()), 3) << "ftp, data and the oversized file";
     EXPECT_EQ(placeholders(xbBrokenImageGlyph()), 0);
+}
+
+TEST_F(TutorialPagesTest, ANewImageSourceAbandonsTheOldDownload)
+{
+    panel.script("GET /slow.png", Script::hanging());
+    panel.script("GET /dot.png", Script::text(200, redDot().toStdString()));
+    toolkit::ValueNotifier<QString> source(QStringLiteral("/slow.png"));
+    const QString base = QString::fromStdString(panel.baseUrl()) + "/";
+    show([&source, base](reactive::Container&) -> toolkit::ComponentPtr {
+        return std::make_shared<toolkit::ListenableBuilder>(
+            source, [&source, base](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                return toolkit::ConstrainedBox::sized(
+                    320, 180, std::make_shared<TutorialDirectImage>(source.value(), base));
+            });
+    });
+    ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 1; }));
+    source.setValue(QStringLiteral("/dot.png"));
+    ASSERT_TRUE(waitFor(
+        [&] { return panel.hits("GET /dot.png") == 1 && placeholders(xbImageGlyph()) == 0; }));
+
+    // The old answer, empty and so undecodable, would show the broken-image mark.
+    panel.releaseHangs();
+    ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 0; }));
+    settle();
+    EXPECT_EQ(placeholders(xbBrokenImageGlyph()), 0);
+    EXPECT_EQ(placeholders(xbImageGlyph()), 0);
+    EXPECT_EQ(panel.hits("GET /slow.png"), 1);
+    view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view->pump();
 }
 
 } // namespace
