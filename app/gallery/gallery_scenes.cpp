@@ -4,6 +4,7 @@
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/collection_editor_scenes.h"
+#include "app/gallery/connections_table_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
@@ -213,6 +214,16 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"requests-grouped",
          {requestsGroupedScene, kRequestsGroupedSceneSize, takeTheFirstPolls, {}, 0, true}},
         {"connection-detail", {connectionDetailScene, kConnectionDetailSceneSize}},
+        // The running cards poll on.
+        {"connections-table-card",
+         {connectionsTableCardScene,
+          kConnectionsTableCardSceneSize,
+          chooseTheTableFeeds,
+          {},
+          0,
+          true}},
+        {"connection-stats",
+         {connectionStatsScene, kConnectionStatsSceneSize, takeTheFirstPolls, {}, 400, true}},
         {"logs", {logsScene, kLogsSceneSize, {}, {}, 1000}},
         {"dns", {dnsScene, kDnsSceneSize, {}, {}, 1000}},
         {"record-menus", {recordMenusScene, kRecordMenusSceneSize, openTheRecordMenus}},

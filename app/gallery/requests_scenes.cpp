@@ -5,6 +5,7 @@
 #include "app/core/core_handler_interface.h"
 #include "app/core/core_method_exception.h"
 #include "app/features/connection/views/tracker_info_detail_view.h"
+#include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/settings/config.h"
@@ -23,7 +24,6 @@
 
 #include "lumiq_ui/illustration_seed_scope.h"
 
-#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/state.h"
 
@@ -218,31 +218,6 @@ ComponentPtr window(RequestsWindowLook look)
     return std::make_shared<RequestsWindow>(std::move(look));
 }
 
-// The centre of the last-painted text that reads `wanted` inside `area`.
-std::optional<QPointF> centreOfText(toolkit::RenderObject& at, const QString& wanted,
-                                    const QRectF& area)
-{
-    std::optional<QPointF> found;
-    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
-        const QRectF bounds =
-            paragraph->transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph->size()));
-        if (paragraph->text().toPlainText() == wanted && area.contains(bounds.center()))
-            found = bounds.center();
-    }
-    at.visitChildren([&](toolkit::RenderObject& child) {
-        if (std::optional<QPointF> inside = centreOfText(child, wanted, area))
-            found = inside;
-    });
-    return found;
-}
-
-void tapText(toolkit::HeadlessView& view, const QString& text, const QRectF& area)
-{
-    if (const std::optional<QPointF> at = centreOfText(view.root().renderView(), text, area))
-        view.tap(*at);
-    view.advance(600ms);
-}
-
 } // namespace
 
 void takeTheFirstPolls(toolkit::HeadlessView& view)
@@ -328,7 +303,7 @@ void openTheRecordMenus(toolkit::HeadlessView& view)
     const QRectF area(16, 16, 600, 720);
     view.tap(area.topLeft() + QPointF(area.width() - 42, 36));
     view.advance(600ms);
-    tapText(view, QStringLiteral("Filter"), area);
+    tapSceneText(view, QStringLiteral("Filter"), area);
 }
 
 } // namespace ui::gallery

@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/widgets/connection_stats.h"
+#include "app/views/dashboard/widgets/connections_table.h"
 #include "app/views/dashboard/widgets/current_outbound.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
@@ -90,6 +91,11 @@ ComponentPtr connectionStatsCard(reactive::Container& container)
     return std::make_shared<ConnectionStatsCard>(container);
 }
 
+ComponentPtr connectionsTableCard(reactive::Container& container)
+{
+    return std::make_shared<ConnectionsTableCard>(container);
+}
+
 ComponentPtr intranetIpCard(reactive::Container& container)
 {
     return std::make_shared<IntranetIpCard>(container);
@@ -129,7 +135,7 @@ const std::array<CardRow, 20>& cardTable()
         {shieldGlyph, nullptr, vpnTile},
         {serviceStatusGlyph, &Words::serviceStatus},
         {proxyGroupGlyph, &Words::proxyGroup},
-        {tableGlyph, &Words::connections},
+        {tableGlyph, &Words::connections, connectionsTableCard},
     }};
     return table;
 }

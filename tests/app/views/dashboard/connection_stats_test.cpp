@@ -141,5 +141,44 @@ TEST_F(ConnectionStatsTest, EachFigureOpensItsFeedInASheet)
     }
 }
 
+// A narrow view, where the feeds open in a snapping bottom sheet that takes the offset.
+class NarrowConnectionStats : public ConnectionStatsTest {
+protected:
+    NarrowConnectionStats() { size = QSizeF(420, 800); }
+};
+
+TEST_F(NarrowConnectionStats, RecentFeedsOpenAtTheirEnd)
+{
+    addRequests(1, 300);
+    auto dns = container.notifier(providers::dnsQueriesProvider);
+    for (int index = 1; index <= 300; ++index) {
+        models::DnsQuery query;
+        query.domain = "q" + std::to_string(index) + ".example";
+        query.type = "A";
+        query.time = models::DateTime::now();
+        dns->add(std::move(query));
+    }
+    showCard();
+    struct Case {
+        const char* label;
+        const char* newest;
+        const char* oldest;
+    };
+    for (const Case& feed : {Case{"Recent requests", "host300.example", "host1.example"},
+                             Case{"DNS queries", "q300.example", "q1.example"}}) {
+        const std::optional<test_support::ShownText> figure = find(QString::fromLatin1(feed.label));
+        ASSERT_TRUE(figure);
+        view.tap(figure->bounds.center());
+        // From the sheet's first frame on, not after a jump.
+        step(32ms);
+        EXPECT_TRUE(findStarting(QString::fromLatin1(feed.newest)).has_value()) << feed.label;
+        EXPECT_FALSE(findStarting(QString::fromLatin1(feed.oldest) + ":").has_value() ||
+                     shows(QString::fromLatin1(feed.oldest)))
+            << feed.label;
+        navigator().pop();
+        step(600ms);
+    }
+}
+
 } // namespace
 } // namespace dashboard
