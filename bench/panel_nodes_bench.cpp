@@ -11,8 +11,8 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/widgets/group_tabs/tab_extents.h"
 #include "app/xboard/shell/adapters/xb_nodes_view.h"
-#include "app/xboard/shell/tabs/nodes/xb_group_extents.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_tabs.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 #include "app/xboard/widgets/xb_brand_color.h"
@@ -168,14 +168,14 @@ void pagerOfManyGroups(benchmark::State& state)
                  .platform = lumiq::TargetPlatform::Android})}));
         view.advance(400ms);
     };
-    const long long before = xbpanel::XbGroupExtents::measurements();
+    const long long before = widgets::TabExtents::measurements();
     int selected = 0;
     for (auto _ : state) {
         show(selected);
         selected = (selected + 37) % kPagerGroups;
     }
     state.counters["measurements per item"] =
-        double(xbpanel::XbGroupExtents::measurements() - before) / kPagerGroups;
+        double(widgets::TabExtents::measurements() - before) / kPagerGroups;
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     view.advance(1s);
 }

@@ -1,8 +1,9 @@
 #include "app/xboard/shell/tabs/nodes/xb_group_pager.h"
 
+#include "app/widgets/group_tabs/group_tabs.h"
+#include "app/widgets/group_tabs/owned_tab_controller.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_menu_observer.h"
-#include "app/xboard/shell/tabs/nodes/xb_group_strip.h"
-#include "app/xboard/shell/tabs/nodes/xb_owned_tab_controller.h"
+#include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/tab_view.h"
 
@@ -78,8 +79,8 @@ protected:
         const XbGroupTabsOptions& options = component().options();
         const int index = indexOfName(options.groups, options.selectedName);
         m_reported = options.groups[std::size_t(index)].name;
-        m_controller =
-            std::make_unique<XbOwnedTabController>(scheduler(), int(options.groups.size()), index);
+        m_controller = std::make_unique<widgets::OwnedTabController>(
+            scheduler(), int(options.groups.size()), index);
         m_listening = toolkit::ListenerSubscription(m_controller->controller(),
                                                     [this] { selectionChanged(); });
         m_root = std::make_shared<toolkit::PageRoute>(
@@ -166,7 +167,7 @@ private:
     ComponentPtr rootPage()
     {
         return std::make_shared<toolkit::ListenableBuilder>(
-            m_rebuilt, [this](toolkit::BuildContext&) -> ComponentPtr {
+            m_rebuilt, [this](toolkit::BuildContext& context) -> ComponentPtr {
                 const XbGroupTabsOptions& options = component().options();
                 std::vector<QString> names;
                 std::vector<ComponentPtr> pages;
@@ -184,7 +185,11 @@ private:
                              const int index = m_controller->controller().index();
                              return now.headerBuilder(context, now.groups[std::size_t(index)]);
                          }),
-                     std::make_shared<XbGroupStrip>(*m_controller, std::move(names)),
+                     std::make_shared<widgets::GroupTabs>(
+                         widgets::GroupTabsOptions{.controller = m_controller.get(),
+                                                   .names = std::move(names),
+                                                   .menuTooltip = QStringLiteral("线路分组"),
+                                                   .ground = XbTokens::of(context).background}),
                      toolkit::ConstrainedBox::sized(std::nullopt, 16),
                      toolkit::Flexible::expanded(std::make_shared<lumiq::TabBarView>(
                          m_controller->controller(), std::move(pages)))},
@@ -192,7 +197,7 @@ private:
             });
     }
 
-    std::unique_ptr<XbOwnedTabController> m_controller;
+    std::unique_ptr<widgets::OwnedTabController> m_controller;
     std::string m_reported;
     std::unique_ptr<XbGroupMenuObserver> m_observer;
     toolkit::GlobalKey m_navigator;

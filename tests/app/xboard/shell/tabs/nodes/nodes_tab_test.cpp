@@ -15,6 +15,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
+#include "app/widgets/group_tabs/group_tabs.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -22,7 +23,6 @@
 #include "app/xboard/providers/subscription_sync_status.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_delay_button.h"
-#include "app/xboard/shell/tabs/nodes/xb_group_strip.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_row.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
@@ -655,7 +655,7 @@ TEST_F(NodesTabTest, OnAndroidTheNarrowTabPagesThroughTheGroupsWithTheirTestInTh
 {
     ASSERT_TRUE(signIn());
     showNodes({600, 720}, &xbShellTab, lumiq::TargetPlatform::Android);
-    ASSERT_EQ(all<XbGroupStrip>().size(), 1u);
+    ASSERT_EQ(all<widgets::GroupTabs>().size(), 1u);
     const auto headerGroup = [this]() -> std::string {
         for (const XbGroupDelayButton* button : all<XbGroupDelayButton>())
             if (button->form() == XbDelayActionForm::Header)

@@ -1,7 +1,7 @@
 #include "app/xboard/shell/tabs/nodes/xb_group_tabs.h"
 
-#include "app/xboard/shell/tabs/nodes/xb_group_extents.h"
-#include "app/xboard/shell/tabs/nodes/xb_strip_edge_fade.h"
+#include "app/widgets/group_tabs/strip_edge_fade.h"
+#include "app/widgets/group_tabs/tab_extents.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 
@@ -152,10 +152,10 @@ protected:
         FAIL() << "no menu button";
     }
     [[nodiscard]] bool menuShows() { return !all<lumiq::PopupMenu>().empty(); }
-    [[nodiscard]] std::pair<const XbStripEdgeFade*, QRectF> fade()
+    [[nodiscard]] std::pair<const widgets::StripEdgeFade*, QRectF> fade()
     {
-        const auto fades = all<XbStripEdgeFade>();
-        return fades.empty() ? std::pair<const XbStripEdgeFade*, QRectF>{} : fades.front();
+        const auto fades = all<widgets::StripEdgeFade>();
+        return fades.empty() ? std::pair<const widgets::StripEdgeFade*, QRectF>{} : fades.front();
     }
 
     toolkit::HeadlessView view{kWindow};
@@ -327,12 +327,12 @@ TEST_F(GroupTabsTest, AMenuRowPickedByPointerMovesToItsGroup)
 TEST_F(GroupTabsTest, StripWidthsAreMeasuredOncePerKey)
 {
     show(manyGroups(30), "线路分组 1");
-    const long long measured = XbGroupExtents::measurements();
+    const long long measured = widgets::TabExtents::measurements();
     show(manyGroups(30), "线路分组 2");
     settle();
-    EXPECT_EQ(XbGroupExtents::measurements(), measured);
+    EXPECT_EQ(widgets::TabExtents::measurements(), measured);
     show(manyGroups(31), "线路分组 2");
-    EXPECT_EQ(XbGroupExtents::measurements(), measured + 31);
+    EXPECT_EQ(widgets::TabExtents::measurements(), measured + 31);
 }
 
 } // namespace

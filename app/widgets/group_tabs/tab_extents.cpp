@@ -1,4 +1,4 @@
-#include "app/xboard/shell/tabs/nodes/xb_group_extents.h"
+#include "app/widgets/group_tabs/tab_extents.h"
 
 #include "lumiq_ui/button_theme.h"
 #include "lumiq_ui/measure_text_width.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace xbpanel {
+namespace widgets {
 
 namespace {
 
@@ -26,21 +26,20 @@ long long& measured()
 
 } // namespace
 
-toolkit::TextStyle XbGroupExtents::labelStyleOf(toolkit::BuildContext& context)
+toolkit::TextStyle TabExtents::labelStyleOf(toolkit::BuildContext& context)
 {
     toolkit::TextStyle style = toolkit::DefaultTextStyle::of(context).style.merge(
         lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context, true));
     return style;
 }
 
-XbGroupExtentsKey XbGroupExtents::keyOf(toolkit::BuildContext& context,
-                                        const std::vector<QString>& names)
+TabExtentsKey TabExtents::keyOf(toolkit::BuildContext& context, const std::vector<QString>& names)
 {
     QJsonArray list;
     for (const QString& name : names)
         list.append(name);
     const lumiq::VisualDensity& density = lumiq::Theme::of(context).visualDensity();
-    XbGroupExtentsKey key;
+    TabExtentsKey key;
     key.names = QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
     key.style = labelStyleOf(context);
     key.textScale = toolkit::MediaScope::textScaleOf(context);
@@ -53,10 +52,10 @@ XbGroupExtentsKey XbGroupExtents::keyOf(toolkit::BuildContext& context,
     return key;
 }
 
-XbGroupExtents XbGroupExtents::measure(toolkit::BuildContext& context, XbGroupExtentsKey key,
-                                       const std::vector<QString>& names)
+TabExtents TabExtents::measure(toolkit::BuildContext& context, TabExtentsKey key,
+                               const std::vector<QString>& names)
 {
-    XbGroupExtents extents;
+    TabExtents extents;
     double offset = 0;
     for (const QString& name : names) {
         const double label = std::ceil(lumiq::measureTextWidth(context, name, key.style));
@@ -70,9 +69,9 @@ XbGroupExtents XbGroupExtents::measure(toolkit::BuildContext& context, XbGroupEx
     return extents;
 }
 
-long long XbGroupExtents::measurements()
+long long TabExtents::measurements()
 {
     return measured();
 }
 
-} // namespace xbpanel
+} // namespace widgets

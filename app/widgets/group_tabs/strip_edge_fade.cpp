@@ -1,6 +1,4 @@
-#include "app/xboard/shell/tabs/nodes/xb_strip_edge_fade.h"
-
-#include "app/xboard/widgets/xb_tokens.h"
+#include "app/widgets/group_tabs/strip_edge_fade.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
@@ -11,11 +9,11 @@
 
 #include <algorithm>
 
-namespace xbpanel {
+namespace widgets {
 namespace {
 
-// A mask would need a layer of its own under the strip; on the tab's plain ground a band of the
-// ground colour over the strip's end looks the same.
+// A mask would need a layer of its own under the strip; on a plain ground a band of the ground
+// colour over the strip's end looks the same.
 class EdgeFadePainter final : public toolkit::CustomPainter {
 public:
     EdgeFadePainter(toolkit::ValueNotifier<double>& strength, toolkit::Color ground)
@@ -27,7 +25,7 @@ public:
         const double strength = m_strength.value();
         if (strength <= 0 || size.width() <= 0)
             return;
-        const double from = std::max(0.0, size.width() - XbStripEdgeFade::kExtent);
+        const double from = std::max(0.0, size.width() - StripEdgeFade::kExtent);
         QLinearGradient gradient(QPointF(from, 0), QPointF(size.width(), 0));
         gradient.setColorAt(0, m_ground.withAlpha(0).toQColor());
         gradient.setColorAt(1, m_ground.withAlpha(strength).toQColor());
@@ -49,11 +47,10 @@ private:
 
 } // namespace
 
-toolkit::ComponentPtr XbStripEdgeFade::build(toolkit::BuildContext& context) const
+toolkit::ComponentPtr StripEdgeFade::build(toolkit::BuildContext&) const
 {
     return std::make_shared<toolkit::CustomPaint>(
-        nullptr, m_child,
-        std::make_shared<EdgeFadePainter>(m_strength, XbTokens::of(context).background));
+        nullptr, m_child, std::make_shared<EdgeFadePainter>(m_strength, m_ground));
 }
 
-} // namespace xbpanel
+} // namespace widgets

@@ -10,11 +10,11 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace xbpanel {
+namespace widgets {
 
 // What the group strip's item widths depend on: the names in order and how their labels are
 // drawn. Equal keys measure equal widths.
-struct XbGroupExtentsKey {
+struct TabExtentsKey {
     // The names as a JSON array.
     QString names;
     toolkit::TextStyle style;
@@ -25,12 +25,12 @@ struct XbGroupExtentsKey {
     // What a kit card keeps clear around itself where the theme pads tap targets.
     double tapMargin = 0;
 
-    bool operator==(const XbGroupExtentsKey&) const = default;
+    bool operator==(const TabExtentsKey&) const = default;
 };
 
 // The widths and offsets of the group strip's items, measured from their labels so that the
 // strip can centre any item and lay out only those in view. Items stand `kGap` apart.
-class XbGroupExtents final {
+class TabExtents final {
 public:
     static constexpr double kGap = 8;
     // A label's side padding before the visual density adjusts it.
@@ -38,24 +38,23 @@ public:
 
     // The key for the names at the context: the label style, padding 16 a side and a least
     // width of 64, both adjusted by the theme's visual density as a kit card adjusts them.
-    [[nodiscard]] static XbGroupExtentsKey keyOf(toolkit::BuildContext& context,
-                                                 const std::vector<QString>& names);
+    [[nodiscard]] static TabExtentsKey keyOf(toolkit::BuildContext& context,
+                                             const std::vector<QString>& names);
     // The labels' style: the kit's emphasized subheadline over the ambient style.
     [[nodiscard]] static toolkit::TextStyle labelStyleOf(toolkit::BuildContext& context);
-    [[nodiscard]] static XbGroupExtents measure(toolkit::BuildContext& context,
-                                                XbGroupExtentsKey key,
-                                                const std::vector<QString>& names);
+    [[nodiscard]] static TabExtents measure(toolkit::BuildContext& context, TabExtentsKey key,
+                                            const std::vector<QString>& names);
     // Labels laid out to be measured, over the process's life.
     [[nodiscard]] static long long measurements();
 
-    [[nodiscard]] const XbGroupExtentsKey& key() const { return m_key; }
+    [[nodiscard]] const TabExtentsKey& key() const { return m_key; }
     [[nodiscard]] const std::vector<double>& widths() const { return m_widths; }
     [[nodiscard]] const std::vector<double>& offsets() const { return m_offsets; }
 
 private:
-    XbGroupExtentsKey m_key;
+    TabExtentsKey m_key;
     std::vector<double> m_widths;
     std::vector<double> m_offsets;
 };
 
-} // namespace xbpanel
+} // namespace widgets

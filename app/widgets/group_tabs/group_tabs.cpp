@@ -1,8 +1,8 @@
-#include "app/xboard/shell/tabs/nodes/xb_group_strip.h"
+#include "app/widgets/group_tabs/group_tabs.h"
 
-#include "app/xboard/shell/tabs/nodes/xb_group_extents.h"
-#include "app/xboard/shell/tabs/nodes/xb_owned_tab_controller.h"
-#include "app/xboard/shell/tabs/nodes/xb_strip_edge_fade.h"
+#include "app/widgets/group_tabs/owned_tab_controller.h"
+#include "app/widgets/group_tabs/strip_edge_fade.h"
+#include "app/widgets/group_tabs/tab_extents.h"
 
 #include "lumiq_ui/card.h"
 #include "lumiq_ui/common_button.h"
@@ -35,7 +35,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace xbpanel {
+namespace widgets {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -45,14 +45,14 @@ constexpr int kMenuRows = 7;
 
 enum class Motion { Jump, Animate };
 
-class XbGroupStripState final : public toolkit::StateOf<XbGroupStrip> {
+class GroupTabsState final : public toolkit::StateOf<GroupTabs> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const std::vector<QString>& names = component().names();
-        XbGroupExtentsKey key = XbGroupExtents::keyOf(context, names);
+        TabExtentsKey key = TabExtents::keyOf(context, names);
         if (!m_extents || !(m_extents->key() == key))
-            m_extents = XbGroupExtents::measure(context, std::move(key), names);
+            m_extents = TabExtents::measure(context, std::move(key), names);
         return toolkit::ConstrainedBox::sized(
             std::nullopt, lumiq::extentOf(lumiq::TonalButtonSize::Section),
             std::make_shared<toolkit::ListenableBuilder>(
@@ -62,7 +62,7 @@ public:
                         row.push_back(toolkit::ConstrainedBox::sized(8, std::nullopt));
                         row.push_back(menuButton());
                         row.push_back(
-                            toolkit::ConstrainedBox::sized(XbGroupStrip::kInset, std::nullopt));
+                            toolkit::ConstrainedBox::sized(GroupTabs::kInset, std::nullopt));
                     }
                     toolkit::FlexOptions options;
                     options.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
@@ -85,7 +85,7 @@ protected:
     }
     void didUpdateComponent(const toolkit::Component& old) override
     {
-        if (&static_cast<const XbGroupStrip&>(old).controller() != &component().controller())
+        if (&static_cast<const GroupTabs&>(old).controller() != &component().controller())
             follow();
     }
     void dispose() override { m_following.reset(); }
@@ -100,7 +100,7 @@ private:
 
     void followSelection()
     {
-        XbOwnedTabController& owned = component().controller();
+        OwnedTabController& owned = component().controller();
         if (owned.isDisposed())
             return;
         toolkit::TabController& tabs = owned.controller();
@@ -134,7 +134,7 @@ private:
         if (!position.hasContentDimensions())
             return;
         const double target = std::clamp(
-            m_extents->offsets()[std::size_t(index)] + XbGroupStrip::kInset +
+            m_extents->offsets()[std::size_t(index)] + GroupTabs::kInset +
                 m_extents->widths()[std::size_t(index)] / 2 - position.viewportDimension() / 2,
             position.minScrollExtent(), position.maxScrollExtent());
         if (motion == Motion::Jump)
@@ -152,8 +152,8 @@ private:
 
     void measureOverflow(double maxScrollExtent, double pixels)
     {
-        m_fade.setValue(std::clamp(
-            std::max(0.0, maxScrollExtent - pixels) / XbStripEdgeFade::kExtent, 0.0, 1.0));
+        m_fade.setValue(
+            std::clamp(std::max(0.0, maxScrollExtent - pixels) / StripEdgeFade::kExtent, 0.0, 1.0));
         const bool overflowing = maxScrollExtent > 0;
         if (overflowing != m_overflow.value()) {
             m_overflow.setValue(overflowing);
@@ -167,7 +167,7 @@ private:
         toolkit::ScrollViewOptions scrolling;
         scrolling.scrollable.axisDirection = toolkit::AxisDirection::Right;
         scrolling.scrollable.controller = &m_scroll;
-        const double end = m_overflow.value() ? 0 : XbGroupStrip::kInset;
+        const double end = m_overflow.value() ? 0 : GroupTabs::kInset;
         ComponentPtr list = std::make_shared<toolkit::ListView>(
             std::move(scrolling),
             toolkit::SliverChildBuilderDelegate{
@@ -176,19 +176,20 @@ private:
                 },
                 count,
                 {}},
-            std::nullopt, toolkit::EdgeInsets{XbGroupStrip::kInset, 0, end, 0});
-        return std::make_shared<XbStripEdgeFade>(
-            m_fade, std::make_shared<toolkit::NotificationListener<toolkit::ScrollNotification>>(
-                        [this](toolkit::ScrollNotification& notification) {
-                            return onScroll(notification);
-                        },
-                        std::move(list)));
+            std::nullopt, toolkit::EdgeInsets{GroupTabs::kInset, 0, end, 0});
+        return std::make_shared<StripEdgeFade>(
+            m_fade, component().options().ground,
+            std::make_shared<toolkit::NotificationListener<toolkit::ScrollNotification>>(
+                [this](toolkit::ScrollNotification& notification) {
+                    return onScroll(notification);
+                },
+                std::move(list)));
     }
 
     ComponentPtr item(toolkit::BuildContext& context, int index, int count)
     {
         const double width = m_extents->widths()[std::size_t(index)];
-        const double gap = index + 1 < count ? XbGroupExtents::kGap : 0;
+        const double gap = index + 1 < count ? TabExtents::kGap : 0;
         const QString name = component().names()[std::size_t(index)];
         return toolkit::ConstrainedBox::sized(
             width + gap, std::nullopt,
@@ -208,8 +209,7 @@ private:
         card.selected = selected;
         card.fillSelected = true;
         card.radius = 1000;
-        card.padding =
-            toolkit::EdgeInsets{XbGroupExtents::kPadding, 0, XbGroupExtents::kPadding, 0};
+        card.padding = toolkit::EdgeInsets{TabExtents::kPadding, 0, TabExtents::kPadding, 0};
         card.onTap = [this, index] { choose(index); };
         return std::make_shared<lumiq::Card>(
             std::move(card),
@@ -229,11 +229,11 @@ private:
         return std::make_shared<lumiq::ElasticPress>(
             lumiq::ElasticPressOptions{},
             std::make_shared<lumiq::PopupAnchor>(
-                [](std::function<void()> open) -> ComponentPtr {
+                [this](std::function<void()> open) -> ComponentPtr {
                     return std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
                         .onPressed = std::move(open),
                         .icon = std::make_shared<lumiq::GlyphIcon>(lumiq::chevronDownGlyph()),
-                        .tooltip = QStringLiteral("线路分组")});
+                        .tooltip = component().options().menuTooltip});
                 },
                 [this](toolkit::BuildContext&) -> ComponentPtr {
                     return std::make_shared<lumiq::PopupMenu>(menuItems(), kMenuRows);
@@ -243,7 +243,7 @@ private:
 
     [[nodiscard]] lumiq::PopupMenuItems menuItems()
     {
-        const XbOwnedTabController& owned = component().controller();
+        const OwnedTabController& owned = component().controller();
         const int current = owned.isDisposed() ? -1 : owned.controller().index();
         lumiq::PopupMenuItems items;
         const std::vector<QString>& names = component().names();
@@ -264,16 +264,16 @@ private:
     toolkit::ValueNotifier<double> m_fade{0.0};
     // The highlighted item: where the pages are, or past half way of a swipe, where they go.
     int m_selected = 0;
-    std::optional<XbGroupExtents> m_extents;
+    std::optional<TabExtents> m_extents;
     toolkit::ListenerSubscription m_following;
     reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
 
-std::unique_ptr<toolkit::State> XbGroupStrip::createState() const
+std::unique_ptr<toolkit::State> GroupTabs::createState() const
 {
-    return std::make_unique<XbGroupStripState>();
+    return std::make_unique<GroupTabsState>();
 }
 
-} // namespace xbpanel
+} // namespace widgets

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-namespace xbpanel {
+namespace widgets {
 
-// The group pager's tab controller, which late taps and menu choices may still reach after the
-// pager has let it go: once disposed, moves are ignored rather than made on a dead controller.
-class XbOwnedTabController final {
+// A group strip's tab controller, which late taps and menu choices may still reach after the
+// pages have let it go: once disposed, moves are ignored rather than made on a dead controller.
+class OwnedTabController final {
 public:
     static constexpr std::chrono::milliseconds kMove{300};
 
-    XbOwnedTabController(toolkit::FrameScheduler& scheduler, int length, int initialIndex)
+    OwnedTabController(toolkit::FrameScheduler& scheduler, int length, int initialIndex)
         : m_controller(std::make_unique<toolkit::TabController>(scheduler, length, initialIndex))
     {}
 
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<toolkit::TabController> m_controller;
 };
 
-} // namespace xbpanel
+} // namespace widgets

@@ -1,10 +1,10 @@
-#include "app/xboard/shell/tabs/nodes/xb_owned_tab_controller.h"
+#include "app/widgets/group_tabs/owned_tab_controller.h"
 
 #include "toolkit/animation/cubic_bezier.h"
 
-namespace xbpanel {
+namespace widgets {
 
-void XbOwnedTabController::animateToIfValid(int index)
+void OwnedTabController::animateToIfValid(int index)
 {
     if (!m_controller || index < 0 || index >= m_controller->length())
         return;
@@ -12,4 +12,4 @@ void XbOwnedTabController::animateToIfValid(int index)
     m_controller->animateTo(index, kMove, kEase);
 }
 
-} // namespace xbpanel
+} // namespace widgets
