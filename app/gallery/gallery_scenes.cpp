@@ -161,6 +161,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The running test's indicator turns.
         {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
         {"proxies-list", {proxiesListScene, kProxiesListSceneSize, scrollTheProxiesList}},
+        // Once the strip has centred the current group.
+        {"proxies-tabs", {proxiesTabsScene, kProxiesTabsSceneSize, {}, {}, 1000}},
         // Once the empty and no-results states have faded in.
         {"proxies-list-empty", {proxiesListEmptyScene, kProxiesListEmptySceneSize, {}, {}, 1000}},
         // The connecting button's indicator turns.

@@ -163,8 +163,8 @@ std::unique_ptr<toolkit::State> ProxyCardBoard::createState() const
 
 namespace {
 
-// The list layout over a state container of its own, with the groups and the unfolded set
-// given, in the outbound mode given and with a search text.
+// The page over a state container of its own, in the layout given, with the groups, the
+// unfolded set and the current group given, in the outbound mode given and with a search text.
 class ProxiesListBoard final : public toolkit::StatefulComponent {
 public:
     struct Options {
@@ -173,6 +173,8 @@ public:
         models::Mode mode = models::Mode::Rule;
         std::string query;
         QSizeF size;
+        models::ProxiesType type = models::ProxiesType::List;
+        std::optional<std::string> currentGroup = {};
     };
     explicit ProxiesListBoard(Options options) : m_options(std::move(options)) {}
     [[nodiscard]] const Options& options() const { return m_options; }
@@ -193,10 +195,12 @@ protected:
     void initState() override
     {
         const ProxiesListBoard::Options& options = component().options();
-        auto overrides =
-            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        models::Config config;
+        config.proxiesStyleProps.type = options.type;
+        auto overrides = providers::buildStartupOverrides(common::AppState{}, config, false);
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
         models::Profile profile = models::Profile::create(1, "Scene");
+        profile.currentGroupName = options.currentGroup;
         for (const std::string& name : options.unfolded)
             profile.unfoldSet.insert(name);
         overrides.push_back(providers::currentProfileProvider.overrideWithValue(
@@ -280,6 +284,24 @@ void scrollTheProxiesList(toolkit::HeadlessView& view)
     for (int notch = 0; notch < 6; ++notch)
         view.wheel({300, 400}, {0, -120});
     view.advance(std::chrono::milliseconds(1000));
+}
+
+ComponentPtr proxiesTabsScene()
+{
+    using models::GroupType;
+    std::vector<models::Group> groups = sceneGroups();
+    for (const char* name : {"Netflix", "YouTube", "Telegram", "OpenAI"})
+        groups.push_back(shownGroup(name, GroupType::Selector, 8, "jp-02"));
+    return std::make_shared<SceneAppWindow>(
+        SceneAppWindowOptions{.size = kProxiesTabsSceneSize,
+                              .home = std::make_shared<ProxiesListBoard>(
+                                  ProxiesListBoard::Options{.groups = std::move(groups),
+                                                            .unfolded = {},
+                                                            .mode = models::Mode::Rule,
+                                                            .query = {},
+                                                            .size = kProxiesTabsSceneSize,
+                                                            .type = models::ProxiesType::Tab,
+                                                            .currentGroup = "Fallback"})});
 }
 
 ComponentPtr proxiesListEmptyScene()

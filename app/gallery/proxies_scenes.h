@@ -22,6 +22,11 @@ inline constexpr QSizeF kProxyCardsSceneSize{32 + 32 + 3 * 200 + 2 * 12, 32 + 94
 inline constexpr QSizeF kProxiesListSceneSize{1280, 720};
 void scrollTheProxiesList(toolkit::HeadlessView& view);
 
+// The tab layout of a narrow window: nine groups overflow the strip, which centres the current
+// one, fades at its end and offers the menu of groups; the fallback group's cards in a grid.
+[[nodiscard]] toolkit::ComponentPtr proxiesTabsScene();
+inline constexpr QSizeF kProxiesTabsSceneSize{600, 720};
+
 // The list without groups (direct mode) and with a search that matches nothing.
 [[nodiscard]] toolkit::ComponentPtr proxiesListEmptyScene();
 inline constexpr QSizeF kProxiesListEmptySceneSize{2 * 480 + 16, 420};

@@ -48,6 +48,10 @@ toolkit::ComponentPtr GroupRow::build(toolkit::BuildContext& context) const
     }
     toolkit::FlexOptions row;
     row.spacing = kCardGap;
+    if (m_options.surface == GroupRowSurface::Page)
+        return std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{0, 0, 0, kCardGap},
+            std::make_shared<toolkit::Flex>(row, std::move(cells)));
     const bool last = first + columns >= group.size();
     const double radius = last ? 24 * lumiq::halfTextScaleOf(context) : 0;
     const lumiq::SurfaceLevel level = lumiq::raisedSurfaceLevelOf(context);

@@ -13,9 +13,12 @@ class Container;
 
 namespace proxies {
 
-// One row of an unfolded group's cards in the list layout, on the raised surface the group's
-// rows share; the last row rounds the surface's bottom. A short last row keeps the width of a
-// full row's cards. Built only while it scrolls near the view.
+// Where a row of cards stands: on the raised surface an unfolded group's rows share in the list
+// layout, whose last row rounds its bottom, or straight on the page of the tab layout.
+enum class GroupRowSurface { Raised, Page };
+
+// One row of a group's cards. A short last row keeps the width of a full row's cards. Built
+// only while it scrolls near the view.
 class GroupRow final : public toolkit::StatelessComponent {
 public:
     struct Options {
@@ -25,6 +28,7 @@ public:
         std::size_t row = 0;
         int columns = 1;
         models::ProxyCardType cardType = models::ProxyCardType::Standard;
+        GroupRowSurface surface = GroupRowSurface::Raised;
     };
 
     GroupRow(reactive::Container& container, Options options, toolkit::Key key = {})

@@ -3,6 +3,7 @@
 #include "app/enum/app_state_enums.h"
 #include "app/enum/proxies_style_enums.h"
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +13,13 @@
 // list's lanes, each group's top and the scroll targets, so that both layouts scroll to a
 // proxy without building its card.
 namespace proxies {
+
+// Both layouts keep their cards this far from the page's sides and, above the frame's bottom
+// clearance, from its end.
+inline constexpr double kPageSidePadding = 16;
+inline constexpr double kPageBottomPadding = 16;
+// How long a scroll to a group's selected proxy runs, on the ease-out cubic curve.
+inline constexpr std::chrono::milliseconds kScrollToSelectedMotion{300};
 
 // Below an unfolded group's rows, so that its last cards do not touch the section's end.
 inline constexpr double kRowsTail = 2;

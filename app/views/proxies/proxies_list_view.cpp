@@ -39,12 +39,8 @@
 namespace proxies {
 namespace {
 
-using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr double kSidePadding = 16;
-constexpr double kBottomPadding = 16;
-constexpr auto kScrollToSelected = 300ms;
 // What a header needs for its icon, a short name and both labelled actions.
 constexpr double kLabelledActionsWidth = 480;
 
@@ -143,8 +139,8 @@ private:
         // scroll position its extents, speaks for all.
         const double longest = *std::ranges::max_element(laneEnds);
         for (std::size_t lane = 0; lane < laneCount; ++lane)
-            slivers[lane].push_back(
-                gap(longest - laneEnds[lane] + lumiq::bottomClearanceOf(context) + kBottomPadding));
+            slivers[lane].push_back(gap(longest - laneEnds[lane] +
+                                        lumiq::bottomClearanceOf(context) + kPageBottomPadding));
 
         auto laneSlivers =
             std::make_shared<std::vector<std::vector<ComponentPtr>>>(std::move(slivers));
@@ -170,7 +166,7 @@ private:
                 across.spacing = m_geometry.spacing;
                 across.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
                 return std::make_shared<toolkit::Padding>(
-                    toolkit::EdgeInsets::symmetric(kSidePadding, 0),
+                    toolkit::EdgeInsets::symmetric(kPageSidePadding, 0),
                     std::make_shared<toolkit::Flex>(across, std::move(row)));
             });
     }
@@ -291,7 +287,7 @@ private:
         const toolkit::ScrollPosition& position = m_controller.position();
         const double target = std::clamp(topOf(*index) + *row, position.minScrollExtent(),
                                          position.maxScrollExtent());
-        m_controller.animateTo(target, kScrollToSelected, toolkit::curves::easeOutCubic());
+        m_controller.animateTo(target, kScrollToSelectedMotion, toolkit::curves::easeOutCubic());
     }
 
     models::ProxiesListState m_state;

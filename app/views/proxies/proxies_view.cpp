@@ -2,15 +2,22 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/loading.h"
+#include "app/providers/proxies_page_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/scaffold/app_bar_search_state.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/views/proxies/proxies_glyphs.h"
 #include "app/views/proxies/proxies_list_view.h"
 #include "app/views/proxies/proxies_style_menu.h"
+#include "app/views/proxies/proxies_tab_view.h"
+
+#include "lumiq_ui/icon_button_data.h"
 
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 #include "reactive/subscription.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/state.h"
 
 namespace proxies {
@@ -23,10 +30,29 @@ public:
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         reactive::Container& container = component().container();
         ui::ScaffoldOptions frame;
-        // FIXME: the tab layout is not built yet, so a style of type "tab" still shows the
-        // list; its page actions (the current group's delay test and scroll to selected) come
-        // with it.
-        frame.body = std::make_shared<ProxiesListView>(container, component().illustrationSeed());
+        const bool isTab = m_style.type == models::ProxiesType::Tab;
+        if (isTab) {
+            // Made once, so that the tab layout stays the same element across the page's
+            // builds; the page's actions reach it through its key.
+            if (!m_tabView)
+                m_tabView = std::make_shared<ProxiesTabView>(
+                    container, component().illustrationSeed(), m_tabKey.key());
+            frame.body = m_tabView;
+            lumiq::IconButtonData delayTest{.glyph = delayTestGlyph(),
+                                            .onPressed = m_delayTest,
+                                            .tooltip = QString::fromStdString(words.delayTest()),
+                                            .isLoading = m_currentTesting};
+            frame.primary = delayTest;
+            frame.searchActions = {delayTest};
+            if (component().place() == ProxiesPlace::Page)
+                frame.actions = {lumiq::IconButtonData{
+                    .glyph = locateGlyph(),
+                    .onPressed = m_locate,
+                    .tooltip = QString::fromStdString(words.scrollToSelected())}};
+        } else {
+            frame.body =
+                std::make_shared<ProxiesListView>(container, component().illustrationSeed());
+        }
         frame.title = QString::fromStdString(words.proxies());
         frame.isLoading = m_loading;
         frame.searchState = m_search;
@@ -53,6 +79,21 @@ protected:
         m_watches.push_back(container.listen(
             providers::proxiesStyleSettingProvider,
             [this](const auto*, const auto& style) { setState([&] { m_style = style; }); }));
+        m_currentTesting = container.read(providers::currentGroupDelayTestingProvider);
+        m_watches.push_back(container.listen(providers::currentGroupDelayTestingProvider,
+                                             [this](const auto*, const bool& testing) {
+                                                 setState([&] { m_currentTesting = testing; });
+                                             }));
+        m_delayTest = lumiq::sharedCallback([this] {
+            if (auto* tabs = m_tabKey.currentState<ProxiesTabViewState>()) {
+                auto test = tabs->delayTestCurrentGroup();
+                reactive::spawn(std::move(test), "test the current group's delays");
+            }
+        });
+        m_locate = lumiq::sharedCallback([this] {
+            if (auto* tabs = m_tabKey.currentState<ProxiesTabViewState>())
+                tabs->scrollToGroupSelected();
+        });
         m_watches.push_back(container.listen(
             providers::loadingProvider(models::LoadingTag::Proxies),
             [this](const auto*, const bool& loading) { setState([&] { m_loading = loading; }); }));
@@ -62,7 +103,12 @@ protected:
 private:
     models::ProxiesStyleProps m_style;
     bool m_loading = false;
+    bool m_currentTesting = false;
     ui::AppBarSearchStatePtr m_search;
+    toolkit::GlobalKey m_tabKey;
+    std::shared_ptr<ProxiesTabView> m_tabView;
+    lumiq::SharedCallback m_delayTest;
+    lumiq::SharedCallback m_locate;
     std::vector<reactive::Subscription> m_watches;
 };
 

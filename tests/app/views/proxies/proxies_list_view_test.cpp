@@ -11,7 +11,7 @@
 #include "app/views/proxies/group_header.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
-#include "tests/app/views/dashboard/dashboard_action_stage.h"
+#include "tests/app/views/proxies/proxies_page_stage.h"
 
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/loading.h"
@@ -27,44 +27,11 @@ namespace proxies {
 namespace {
 
 using namespace std::chrono_literals;
-using dashboard_test::DashboardActionStage;
-using test_support::processUntil;
-
-constexpr std::int64_t kListProfile = 7;
-
-models::Group groupOf(std::string name, int proxies, std::string now = {},
-                      models::GroupType type = models::GroupType::Selector)
-{
-    models::Group group;
-    group.name = std::move(name);
-    group.type = type;
-    group.hidden = false;
-    if (!now.empty())
-        group.now = std::move(now);
-    for (int index = 0; index < proxies; ++index)
-        group.all.push_back({.name = group.name + "-" + std::to_string(index),
-                             .type = "Http",
-                             .now = std::nullopt,
-                             .providerName = std::nullopt});
-    return group;
-}
 
 // The list layout over the real state layer: groups as the core reported them, the current
 // profile's unfolded groups in SQLite, and the proxies action storing them.
-class ProxiesListViewTest : public DashboardActionStage {
+class ProxiesListViewTest : public ProxiesPageStage {
 protected:
-    ProxiesListViewTest()
-    {
-        container.notifier(providers::screenActionsProvider)
-            ->setState({.setup = &setup, .core = &coreAction, .proxies = &proxies});
-        test_support::resultOf(executor.run([](database::Connection& connection) {
-            database::ProfilesDao::upsert(connection,
-                                          models::Profile::create(kListProfile, "Mine"));
-        }));
-        processUntil([&] { return !container.read(providers::profilesProvider).empty(); });
-        container.notifier(providers::currentProfileIdProvider)->setState(kListProfile);
-    }
-
     void showList(std::vector<models::Group> groups, QSizeF size = {640, 600})
     {
         toolkit::MediaFacts facts;
@@ -84,16 +51,6 @@ protected:
             set.insert(std::move(name));
         proxies.updateCurrentUnfoldSet(std::move(set));
         view.advance(100ms);
-    }
-    // The cards built, by proxy name, where they are.
-    std::map<std::string, QRectF> cards()
-    {
-        std::map<std::string, QRectF> shown;
-        dashboard_test::visitStageElements(element(), [&](toolkit::Element& found) {
-            if (const auto* card = dynamic_cast<const ProxyCard*>(&found.component()))
-                shown[card->options().proxy.name] = boundsOf(found);
-        });
-        return shown;
     }
     // Every place a text is shown, top first.
     std::vector<QRectF> placesOf(const QString& text)
@@ -134,12 +91,6 @@ protected:
         toolkit::ScrollPosition& list = position();
         list.jumpTo(std::clamp(list.pixels() + pixels, 0.0, list.maxScrollExtent()));
         view.advance(100ms);
-    }
-    std::optional<models::Profile> storedProfile()
-    {
-        return test_support::resultOf(executor.run([](database::Connection& connection) {
-            return database::ProfilesDao::byId(kListProfile).read(connection);
-        }));
     }
 };
 
