@@ -6,6 +6,7 @@
 #include "app/database/sql/executor.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
+#include "app/features/form/form_row.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
@@ -65,7 +66,17 @@ Json sceneProxies()
         {{"name", "🇭🇰 Hong Kong 02"},
          {"type", "vmess"},
          {"server", "hk2.example.net"},
-         {"port", 443}},
+         {"port", 443},
+         {"uuid", "b831381d-6324-4d53-ad4f-8cda48b30811"},
+         {"alterId", 0},
+         {"cipher", "auto"},
+         {"network", "ws"},
+         {"ws-opts",
+          {{"path", "/ray"},
+           {"headers",
+            {{"Host", "cdn.example.net"},
+             {"User-Agent", "Mozilla/5.0"},
+             {"X-Forwarded-For", Json::array({"10.0.0.1", "10.0.0.2"})}}}}}},
         {{"name", "🇯🇵 Tokyo"}, {"type", "vless"}, {"server", "jp.example.net"}, {"port", 443}},
         {{"name", "broken-trojan"},
          {"type", "trojan"},
@@ -73,7 +84,12 @@ Json sceneProxies()
          {"port", 443}},
         {{"name", ""}, {"type", "socks5"}, {"server", "10.0.0.2"}, {"port", 1080}},
         {{"name", "Home WireGuard"}, {"type", "wireguard"}, {"server", "vpn.example.org"}},
-        {{"name", "mesh"}, {"type", "easytier"}},
+        {{"name", "mesh"},
+         {"type", "easytier"},
+         {"network-name", "home-mesh"},
+         {"network-secret", "s3cret"},
+         {"peers", Json::array({"tcp://peer1.example.net:11010", "udp://peer2.example.net:11010"})},
+         {"exit-nodes", Json::array({"10.144.0.1"})}},
     });
 }
 
@@ -231,12 +247,27 @@ struct EditorWindow {
     QSizeF size;
     std::optional<std::int64_t> proxy;
 };
-constexpr std::array<EditorWindow, 5> kEditorWindows{
-    {{kWide, std::nullopt}, {kNarrow, 2}, {kNarrow, 7}, {kNarrow, std::nullopt}, {kNarrow, 1}}};
+constexpr std::array<EditorWindow, 8> kEditorWindows{{{kWide, std::nullopt},
+                                                      {kNarrow, 2},
+                                                      {kNarrow, 7},
+                                                      {kNarrow, std::nullopt},
+                                                      {kNarrow, 1},
+                                                      {kNarrow, 2},
+                                                      {kNarrow, 2},
+                                                      {kNarrow, 7}}};
 // The window whose new proxy is saved with its name still empty.
 constexpr std::size_t kRefusedWindow = 3;
 // The window whose proxy's link is replaced by one the core cannot read.
 constexpr std::size_t kLinkWindow = 4;
+// The windows whose form is scrolled to the sections below the basic ones.
+constexpr std::array<std::size_t, 2> kScrolledWindows{1, 2};
+// The windows that open a row's page: the "Add setting" sheet, a map field and a list field.
+struct RowPage {
+    std::size_t window;
+    const char* row;
+};
+constexpr std::array<RowPage, 3> kRowPages{
+    {{5, "Add setting"}, {6, "WebSocket Headers"}, {7, "Peers"}}};
 
 std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
 {
@@ -258,6 +289,19 @@ const form::FormPage* formPageBelow(toolkit::Element& at)
             page = found;
     });
     return page;
+}
+
+// Presses the editor's row of that title, as a tap on it does.
+void pressRow(toolkit::Element& window, const QString& title)
+{
+    std::function<void()> press;
+    visitBelow(window, [&](toolkit::Element& child) {
+        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
+            row && row->title() == title && row->options().onPressed)
+            press = row->options().onPressed;
+    });
+    if (press)
+        press();
 }
 
 QPointF centreOf(toolkit::RenderBox& box)
@@ -399,6 +443,16 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
         if (const form::FormPage* page = formPageBelow(*linked);
             page && !page->options().actions.empty())
             (*page->options().actions.front().onPressed)();
+    for (const std::size_t at : kScrolledWindows)
+        if (toolkit::Element* window = windowElement(editorWindows()[at]))
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(window->findRenderObject())) {
+                const QRectF area =
+                    box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+                view.wheel(QPointF(area.center().x(), area.bottom() - 120), QPoint(0, -120 * 12));
+            }
+    for (const RowPage& page : kRowPages)
+        if (toolkit::Element* window = windowElement(editorWindows()[page.window]))
+            pressRow(*window, QString::fromUtf8(page.row));
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();

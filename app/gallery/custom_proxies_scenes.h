@@ -19,11 +19,12 @@ inline constexpr QSizeF kCustomProxiesSceneSize(16 + 1280 + 3 * (16 + 600) + 16,
 [[nodiscard]] toolkit::ComponentPtr customProxiesScene();
 void selectAndSearchTheProxies(toolkit::HeadlessView& view);
 
-// A wide window and four narrow ones side by side.
-inline constexpr QSizeF kProxyEditorSceneSize(16 + 1280 + 4 * (16 + 600) + 16, 720 + 32);
+// A wide window and seven narrow ones side by side.
+inline constexpr QSizeF kProxyEditorSceneSize(16 + 1280 + 7 * (16 + 600) + 16, 720 + 32);
 
-// The proxy editor's sheet: a new proxy, a stored vmess proxy, an easytier one, a new one whose
-// empty name was refused on Save, and a stored ss proxy's link dialog after an unreadable link.
+// The proxy editor's sheet: a new proxy, a stored vmess proxy with WebSocket options, an easytier
+// one, a new one whose empty name was refused on Save, a stored ss proxy's link dialog after an
+// unreadable link, the "Add setting" sheet, and the pages of a map and of a list field.
 [[nodiscard]] toolkit::ComponentPtr proxyEditorScene();
 void openTheProxyEditors(toolkit::HeadlessView& view);
 

@@ -330,6 +330,15 @@ bool isAmong(const Texts& choices, const records::Json& value)
            std::ranges::find(choices, value.get_ref<const std::string&>()) != choices.end();
 }
 
+// Header names are compared without regard to case, as the core compares them.
+std::string lowerCased(std::string_view text)
+{
+    std::string copy(text);
+    for (char& c : copy)
+        c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return copy;
+}
+
 } // namespace
 
 std::vector<ProxyField> requiredFields(const CustomProxy& proxy)
@@ -449,29 +458,30 @@ CustomProxy withType(const CustomProxy& proxy, const std::string& type)
     return result;
 }
 
-records::OrderedMap<std::string, std::string> mapFieldValue(const CustomProxy& proxy,
-                                                            ProxyField field)
+std::vector<std::string> reservedMapKeys(ProxyField field)
 {
     const auto path = pathOf(field);
-    const auto lower = [](std::string_view text) {
-        std::string copy(text);
-        for (char& c : copy)
-            c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-        return copy;
-    };
-    std::vector<std::string> children;
+    std::vector<std::string> keys;
     for (const auto& traits : kProxyFields) {
         const auto childPath = traits.path();
         if (childPath.size() == path.size() + 1 &&
             std::ranges::equal(childPath.first(path.size()), path))
-            children.push_back(lower(childPath.back()));
+            keys.push_back(lowerCased(childPath.back()));
     }
+    return keys;
+}
+
+records::OrderedMap<std::string, std::string> mapFieldValue(const CustomProxy& proxy,
+                                                            ProxyField field)
+{
+    const auto path = pathOf(field);
+    const std::vector<std::string> children = reservedMapKeys(field);
     records::OrderedMap<std::string, std::string> result;
     const records::Json* map = proxy.valueAt(path);
     if (!map || !map->is_object())
         return result;
     for (const auto& [key, value] : map->items()) {
-        if (value.is_null() || std::ranges::find(children, lower(key)) != children.end())
+        if (value.is_null() || std::ranges::find(children, lowerCased(key)) != children.end())
             continue;
         if (value.is_array()) {
             std::string joined;

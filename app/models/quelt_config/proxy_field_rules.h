@@ -33,6 +33,8 @@ namespace models {
 // does not allow, then fills the new type's defaults.
 [[nodiscard]] CustomProxy withType(const CustomProxy& proxy, const std::string& type);
 
+// The lower-cased keys of a map field (headers) that other fields edit on their own rows.
+[[nodiscard]] std::vector<std::string> reservedMapKeys(ProxyField field);
 // The entries of a map field (headers) that have no field of their own, as texts: lists joined
 // with ", ".
 [[nodiscard]] records::OrderedMap<std::string, std::string> mapFieldValue(const CustomProxy& proxy,

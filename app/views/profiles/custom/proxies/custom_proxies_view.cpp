@@ -165,7 +165,8 @@ private:
     {
         if (!isMounted())
             return;
-        auto opening = openProxyEditor(context(), component().container(), std::move(proxy));
+        auto opening = openProxyEditor(context(), component().container(), std::move(proxy),
+                                       component().quickEditor());
         reactive::spawn(std::move(opening), "custom proxy editor");
     }
 

@@ -15,14 +15,16 @@ models::CustomProxy newCustomProxy()
 }
 
 QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Container& container,
-                                  std::optional<models::CustomProxy> proxy)
+                                  std::optional<models::CustomProxy> proxy,
+                                  form::QuickEditorPage quickEditor)
 {
     form::NestedFormSheetOptions options;
     options.container = &container;
     options.overrides = {
         providers::customProxyProvider.overrideWithValue(proxy ? *proxy : newCustomProxy())};
-    options.rootPage = [](toolkit::BuildContext&, reactive::Container& scope) {
-        return std::make_shared<ProxyEditorView>(scope);
+    options.rootPage = [quickEditor = std::move(quickEditor)](toolkit::BuildContext&,
+                                                              reactive::Container& scope) {
+        return std::make_shared<ProxyEditorView>(scope, quickEditor);
     };
     options.changes = form::changesOf<models::CustomProxy>(
         [](reactive::Container& scope) { return scope.read(providers::customProxyProvider); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/features/form/show_quick_edit.h"
+
 #include "app/models/quelt_config/custom_proxy.h"
 
 #include <QCoroTask>
@@ -20,8 +22,9 @@ namespace custom_proxies {
 
 // Opens the proxy editor in a nested form sheet over the proxy, or over a new one; the sheet
 // asks before it drops unsaved edits. Completes when the sheet closes. The container outlives
-// the sheet.
+// the sheet. The quick edits of its list and map fields open `quickEditor`.
 QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Container& container,
-                                  std::optional<models::CustomProxy> proxy);
+                                  std::optional<models::CustomProxy> proxy,
+                                  form::QuickEditorPage quickEditor = {});
 
 } // namespace custom_proxies

@@ -4,8 +4,8 @@
 #include "app/features/form/collection_glyphs.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
-#include "app/features/form/form_row_text_field.h"
 #include "app/features/form/nested_form_sheet.h"
+#include "app/features/form/option_section.h"
 #include "app/features/form/selection_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/quelt_config/proxy_field_rules.h"
@@ -15,21 +15,24 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/list_section.h"
+#include "app/views/profiles/custom/proxies/proxy_field_pages.h"
+#include "app/views/profiles/custom/proxies/proxy_field_row.h"
 #include "app/views/profiles/custom/proxies/share_link_dialog.h"
 #include "app/views/profiles/custom/proxy_editor.h"
+#include "app/views/profiles/custom/proxy_field_labels.h"
+#include "app/views/profiles/custom/proxy_option_rows.h"
 
 #include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/sheet_presentation.h"
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
+#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/text_components.h"
-#include "toolkit/widgets/text_editing_controller.h"
-#include "toolkit/widgets/text_input_formatter.h"
-
-#include <QRegularExpression>
 
 #include <array>
 #include <memory>
@@ -40,10 +43,17 @@ namespace custom_proxies {
 namespace {
 
 using models::CustomIssueKind;
+using models::ProxyField;
 
 constexpr int kNameMaxLength = 255;
 constexpr int kServerMaxLength = 512;
 constexpr int kPortMaxLength = 5;
+constexpr int kNetworkNameMaxLength = 64;
+constexpr int kNetworkSecretMaxLength = 512;
+constexpr int kPeerMaxLength = 2048;
+constexpr int kVirtualIpv4MaxLength = 64;
+constexpr int kHostnameMaxLength = 512;
+constexpr int kExitNodeMaxLength = 64;
 
 // Every type the core can run, in the order the type sheet lists them.
 constexpr std::array<const char*, 28> kProxyTypes{
@@ -55,26 +65,12 @@ constexpr std::array<const char*, 28> kProxyTypes{
 // The type whose peers join a network rather than dial a server.
 constexpr std::string_view kEasytier = "easytier";
 
-toolkit::TextInputFormatters limitedTo(int length)
+lumiq::IconButtonData quickEditIconButtonData(toolkit::BuildContext& context,
+                                              std::function<void()> onPressed)
 {
-    return {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(length)};
-}
-
-toolkit::TextInputFormatters digitsUpTo(int length)
-{
-    return {std::make_shared<toolkit::FilteringTextInputFormatter>(
-                QRegularExpression(QStringLiteral("[0-9]")),
-                toolkit::FilteringTextInputFormatter::Mode::Allow),
-            std::make_shared<toolkit::LengthLimitingTextInputFormatter>(length)};
-}
-
-// A policy name is listed between commas in the core's own rule lines.
-toolkit::TextInputFormatters policyNameUpTo(int length)
-{
-    return {std::make_shared<toolkit::FilteringTextInputFormatter>(
-                QRegularExpression(QStringLiteral(",")),
-                toolkit::FilteringTextInputFormatter::Mode::Deny),
-            std::make_shared<toolkit::LengthLimitingTextInputFormatter>(length)};
+    return {.glyph = form::quickEditGlyph(),
+            .onPressed = lumiq::sharedCallback(std::move(onPressed)),
+            .tooltip = QString::fromStdString(l10n::AppLocalizations::of(context).quickEdit())};
 }
 
 bool marksName(const std::vector<models::CustomIssue>& issues)
@@ -86,74 +82,164 @@ bool marksName(const std::vector<models::CustomIssue>& issues)
     });
 }
 
-class ProxyEditorViewState final : public toolkit::StateOf<ProxyEditorView> {
+bool isCredential(ProxyField field)
+{
+    return custom_editor::optionSectionOf(field) ==
+           custom_editor::ProxyOptionSection::Authentication;
+}
+
+QString topLevelText(const models::CustomProxy& proxy, std::string_view key)
+{
+    const std::array<std::string_view, 1> path{key};
+    const records::Json* value = proxy.valueAt(path);
+    if (value && value->is_string())
+        return QString::fromStdString(value->get<std::string>());
+    if (value && value->is_number_integer())
+        return QString::number(value->get<std::int64_t>());
+    return {};
+}
+
+class ProxyEditorViewState final : public toolkit::StateOf<ProxyEditorView>, public ProxyFieldPage {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         form::setSaveHandler(context, [this] { return handleSave(); });
-        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const models::CustomProxy proxy = edited();
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
+        const auto text = [](const std::string& words) { return QString::fromStdString(words); };
 
         std::vector<toolkit::ComponentPtr> basic;
-        basic.push_back(textRow({.key = "name",
-                                 .title = words.name(),
-                                 .hint = words.name(),
-                                 .formatters = policyNameUpTo(kNameMaxLength),
-                                 .invalid = marksName(issues)},
-                                proxy));
-        basic.push_back(std::make_shared<form::FormRow>(
-            QString::fromStdString(words.proxyType()),
-            form::FormRowOptions{
-                .trailing = std::make_shared<toolkit::Text>(QString::fromStdString(proxy.type())),
-                .onPressed = [this] { selectType(); }}));
-        if (proxy.type() != kEasytier) {
+        basic.push_back(proxyTextRow(*this, {.key = "name",
+                                             .maxLength = kNameMaxLength,
+                                             .title = text(messages.name()),
+                                             .value = topLevelText(proxy, "name"),
+                                             .hintText = text(messages.name()),
+                                             .invalid = marksName(issues),
+                                             .policyName = true}));
+        basic.push_back(proxyPickerRow([this] { selectType(); }, text(messages.proxyType()),
+                                       QString::fromStdString(proxy.type()), false));
+        const bool easytier = proxy.type() == kEasytier;
+        if (!easytier) {
             const std::set<std::string_view> required = models::requiredKeys(proxy);
             const auto hintFor = [&](std::string_view key) {
-                return required.contains(key) ? words.required() : words.optional();
+                return text(required.contains(key) ? messages.required() : messages.optional());
             };
-            basic.push_back(textRow({.key = "server",
-                                     .title = words.server(),
-                                     .hint = hintFor("server"),
-                                     .formatters = limitedTo(kServerMaxLength)},
-                                    proxy));
-            basic.push_back(textRow({.key = "port",
-                                     .title = words.port(),
-                                     .hint = hintFor("port"),
-                                     .formatters = digitsUpTo(kPortMaxLength),
-                                     .digits = true},
-                                    proxy));
+            basic.push_back(proxyTextRow(*this, {.key = "server",
+                                                 .maxLength = kServerMaxLength,
+                                                 .title = text(messages.server()),
+                                                 .value = topLevelText(proxy, "server"),
+                                                 .hintText = hintFor("server")}));
+            basic.push_back(proxyTextRow(*this, {.key = "port",
+                                                 .maxLength = kPortMaxLength,
+                                                 .title = text(messages.port()),
+                                                 .value = topLevelText(proxy, "port"),
+                                                 .hintText = hintFor("port"),
+                                                 .digitsOnly = true}));
         }
+        std::vector<toolkit::ComponentPtr> credentials;
+        for (const ProxyField field : models::requiredFields(proxy))
+            (isCredential(field) ? credentials : basic)
+                .push_back(proxyFieldRow(*this, proxy, field));
         const records::Json* udp = proxy.valueAt(std::array<std::string_view, 1>{"udp"});
         basic.push_back(form::FormRow::toggle(
             QStringLiteral("UDP"), udp && udp->is_boolean() && udp->get<bool>(),
             [this](bool on) { update(edited().withValue("udp", on)); }));
 
         std::vector<toolkit::ComponentPtr> sections{
-            ui::buildListSection(std::move(basic), QString::fromStdString(words.basicInfo()))};
+            ui::buildListSection(std::move(basic), text(messages.basicInfo()))};
+        if (easytier)
+            sections.push_back(
+                ui::buildListSection(networkRows(proxy, messages), text(messages.network())));
+        sections.push_back(
+            ui::buildListSection(std::move(credentials), text(messages.authentication())));
+        sections.push_back(optionRows(context, proxy, messages));
         if (!m_editor->isNew())
             sections.push_back(ui::buildListSection(
                 {std::make_shared<form::FormRow>(
-                    QString::fromStdString(words.delete_()),
-                    form::FormRowOptions{.titleStyle = errorStyle(context),
+                    text(messages.delete_()),
+                    form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).error),
                                          .onPressed = [this] { spawnDelete(); }})},
-                QString::fromStdString(words.action())));
+                text(messages.action())));
 
         std::optional<QString> error;
         if (!issues.empty())
-            error = QString::fromStdString(profile_build::customIssuesText(words, issues));
+            error = text(profile_build::customIssuesText(messages, issues));
         return std::make_shared<form::FormPage>(form::FormPageOptions{
-            .title = QString::fromStdString(m_editor->isNew() ? words.addCustomProxy()
-                                                              : words.editProxy()),
+            .title = text(m_editor->isNew() ? messages.addCustomProxy() : messages.editProxy()),
             .onSubmit = [this] { reactive::spawn(handleSave(), "custom proxy save"); },
-            .actions = {lumiq::IconButtonData{
-                .glyph = form::quickEditGlyph(),
-                .onPressed = lumiq::sharedCallback(
-                    [this] { reactive::spawn(handleQuickEdit(), "custom proxy quick edit"); }),
-                .tooltip = QString::fromStdString(words.quickEdit())}},
+            .actions = {quickEditIconButtonData(
+                context,
+                [this] { reactive::spawn(handleQuickEdit(), "custom proxy quick edit"); })},
             .error = std::move(error),
             .loading = m_saving,
             .children = std::move(sections)});
+    }
+
+    // The rows' view of the page.
+    [[nodiscard]] const l10n::AppLocalizations& words() const override
+    {
+        return m_dialogs->words();
+    }
+    [[nodiscard]] models::CustomProxy edited() const override
+    {
+        return component().scope().read(providers::customProxyProvider);
+    }
+    void update(const models::CustomProxy& proxy) override
+    {
+        component().scope().notifier(providers::customProxyProvider)->setState(proxy);
+    }
+    void setFieldValue(ProxyField field, const records::Json& value) override
+    {
+        update(m_options->setValue(edited(), field, value));
+        setState();
+    }
+    [[nodiscard]] int formGeneration() const override { return m_editor->viewGeneration(); }
+    [[nodiscard]] bool isRevealed(const std::string& formKey) const override
+    {
+        return m_revealed.contains(formKey);
+    }
+    void toggleRevealed(const std::string& formKey) override
+    {
+        setState([&] {
+            if (!m_revealed.erase(formKey))
+                m_revealed.insert(formKey);
+        });
+    }
+    void openChoice(ProxyField field) override
+    {
+        const std::string label = custom_editor::proxyFieldLabel(field, words());
+        std::vector<QString> choices;
+        for (const std::string_view choice : models::choicesOf(edited(), field))
+            choices.push_back(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+        showChoices(
+            QString::fromStdString(label), std::move(choices),
+            [this, field] {
+                const records::Json* value = edited().fieldValue(field);
+                return value && value->is_string()
+                           ? std::optional(QString::fromStdString(value->get<std::string>()))
+                           : std::nullopt;
+            },
+            [this, field](const QString& choice) {
+                if (isMounted())
+                    setFieldValue(field, choice.toStdString());
+            });
+    }
+    void openValues(QString title, std::vector<std::string> path, int maxLength) override
+    {
+        reactive::Container& scope = component().scope();
+        pushPage([&scope, title = std::move(title), path = std::move(path), maxLength,
+                  quickEditor = component().quickEditor()](toolkit::BuildContext&) {
+            return std::make_shared<ProxyValuesView>(scope, title, path, maxLength, quickEditor);
+        });
+    }
+    void openEntries(QString title, ProxyField field) override
+    {
+        reactive::Container& scope = component().scope();
+        pushPage([&scope, title = std::move(title), field,
+                  quickEditor = component().quickEditor()](toolkit::BuildContext&) {
+            return std::make_shared<ProxyEntriesView>(scope, title, field, quickEditor);
+        });
     }
 
 protected:
@@ -166,100 +252,160 @@ protected:
                     setState();
             });
         m_dialogs = scope.read(providers::dialogsProvider);
+        m_options.emplace(edited());
+        // The field pages write the proxy too: their counts show here once they are back.
+        m_watch = scope.listen(providers::customProxyProvider,
+                               [this](const models::CustomProxy*, const models::CustomProxy& now) {
+                                   m_options->noteValues(now);
+                                   if (isMounted())
+                                       setState();
+                               });
     }
-    void dispose() override { m_editor.reset(); }
+    void dispose() override
+    {
+        m_watch.close();
+        m_editor.reset();
+    }
 
 private:
-    struct TextRow {
-        std::string key;
-        std::string title;
-        std::string hint;
-        toolkit::TextInputFormatters formatters;
-        bool invalid = false;
-        bool digits = false;
-    };
-
-    [[nodiscard]] models::CustomProxy edited() const
-    {
-        return component().scope().read(providers::customProxyProvider);
-    }
-    void update(const models::CustomProxy& proxy)
-    {
-        component().scope().notifier(providers::customProxyProvider)->setState(proxy);
-        setState();
-    }
-
-    toolkit::ComponentPtr textRow(TextRow row, const models::CustomProxy& proxy)
-    {
-        const std::array<std::string_view, 1> path{row.key};
-        const records::Json* value = proxy.valueAt(path);
-        QString text;
-        if (value && value->is_string())
-            text = QString::fromStdString(value->get<std::string>());
-        else if (value && value->is_number_integer())
-            text = QString::number(value->get<std::int64_t>());
-        const bool digits = row.digits;
-        std::string key = row.key;
-        form::FormRowTextFieldOptions field;
-        field.initialValue = text;
-        field.hintText = QString::fromStdString(row.hint);
-        if (digits)
-            field.keyboardType = Qt::ImhDigitsOnly;
-        field.inputFormatters = std::move(row.formatters);
-        field.autocorrect = false;
-        field.onChanged = [this, key, digits](const QString& entered) {
-            records::Json stored = entered.toStdString();
-            if (digits) {
-                bool number = false;
-                const qlonglong parsed = entered.toLongLong(&number);
-                stored = number ? records::Json(parsed) : records::Json();
-            }
-            update(edited().withValue(key, stored));
-        };
-        // Keyed by the form's generation, so that a replaced definition refills every field.
-        auto input = std::make_shared<form::FormRowTextField>(
-            std::move(field),
-            toolkit::Key::value(key + "-" + std::to_string(m_editor->viewGeneration())));
-        return std::make_shared<form::FormRow>(
-            QString::fromStdString(row.title),
-            form::FormRowOptions{.trailing = std::move(input), .invalid = row.invalid});
-    }
-
-    [[nodiscard]] static toolkit::TextStyle errorStyle(toolkit::BuildContext& context)
+    [[nodiscard]] static toolkit::TextStyle colored(lumiq::Argb color)
     {
         toolkit::TextStyle style;
-        style.color = toolkit::Color(lumiq::colorSchemeOf(context).error);
+        style.color = toolkit::Color(color);
         return style;
     }
 
-    void selectType()
+    std::vector<toolkit::ComponentPtr> networkRows(const models::CustomProxy& proxy,
+                                                   const l10n::AppLocalizations& messages)
+    {
+        const auto text = [](const std::string& words) { return QString::fromStdString(words); };
+        std::vector<toolkit::ComponentPtr> rows;
+        rows.push_back(proxyTextRow(*this, {.key = "network-name",
+                                            .maxLength = kNetworkNameMaxLength,
+                                            .title = text(messages.networkName()),
+                                            .value = topLevelText(proxy, "network-name"),
+                                            .hintText = text(messages.networkName())}));
+        rows.push_back(proxySecretRow(*this, "network-secret", text(messages.networkSecret()),
+                                      topLevelText(proxy, "network-secret"), std::nullopt, {}, {}));
+        rows.push_back(
+            proxyListRow(*this, proxy, kPeerMaxLength, {"peers"}, text(messages.peers())));
+        rows.push_back(proxyTextRow(*this, {.key = "ipv4",
+                                            .maxLength = kVirtualIpv4MaxLength,
+                                            .title = text(messages.virtualIpv4()),
+                                            .value = topLevelText(proxy, "ipv4"),
+                                            .hintText = QStringLiteral("DHCP")}));
+        rows.push_back(proxyTextRow(*this, {.key = "hostname",
+                                            .maxLength = kHostnameMaxLength,
+                                            .title = text(messages.hostname()),
+                                            .value = topLevelText(proxy, "hostname")}));
+        rows.push_back(proxyListRow(*this, proxy, kExitNodeMaxLength, {"exit-nodes"},
+                                    text(messages.exitNodes())));
+        return rows;
+    }
+
+    toolkit::ComponentPtr optionRows(toolkit::BuildContext& context,
+                                     const models::CustomProxy& proxy,
+                                     const l10n::AppLocalizations& messages)
+    {
+        std::vector<toolkit::ComponentPtr> rows;
+        for (const ProxyField field : m_options->rows(proxy)) {
+            auto remove = std::make_shared<form::EntryButton>(
+                [this, field] {
+                    update(m_options->remove(edited(), field));
+                    setState();
+                },
+                false);
+            rows.push_back(std::make_shared<lumiq::KeyedSubtree>(
+                toolkit::Key::value(proxyFormKey(field)),
+                proxyFieldRow(*this, proxy, field, std::move(remove))));
+        }
+        if (!m_options->addable(proxy).empty()) {
+            const auto open = [this] { openAddSetting(); };
+            rows.push_back(std::make_shared<form::FormRow>(
+                QString::fromStdString(messages.addSettingEntry()),
+                form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).primary),
+                                     .leading = std::make_shared<form::EntryButton>(open, true),
+                                     .onPressed = open},
+                toolkit::Key::value(std::string("add"))));
+        }
+        return form::optionSection(std::move(rows), QString::fromStdString(messages.options()));
+    }
+
+    void openAddSetting()
+    {
+        const l10n::AppLocalizations& messages = words();
+        form::SelectionSheetOptions<ProxyField> options;
+        options.title = QString::fromStdString(messages.addSettingEntry());
+        for (custom_editor::ProxyOptionGroup& group :
+             custom_editor::proxyOptionGroups(m_options->addable(edited()), messages))
+            options.sections.emplace_back(QString::fromStdString(group.title),
+                                          std::move(group.fields));
+        options.labelOf = [this](const ProxyField& field) {
+            return QString::fromStdString(custom_editor::proxyFieldLabel(field, words()));
+        };
+        options.onSelect = [this](const ProxyField& field) {
+            if (!isMounted())
+                return;
+            update(m_options->add(edited(), field));
+            setState();
+        };
+        pushPage([options](toolkit::BuildContext&) {
+            return std::make_shared<form::SelectionSheet<ProxyField>>(options);
+        });
+    }
+
+    void pushPage(toolkit::PageBuilder builder)
+    {
+        toolkit::NavigatorState* navigator = toolkit::Navigator::of(context());
+        if (!navigator)
+            return;
+        auto route = std::make_shared<lumiq::PagedSheetRoute>(std::move(builder));
+        reactive::spawn(discardResult(navigator->push(route)), "proxy editor page");
+    }
+    static QCoro::Task<void> discardResult(QCoro::Task<toolkit::RouteResult> shown)
+    {
+        co_await shown;
+    }
+
+    void showChoices(QString title, std::vector<QString> choices,
+                     std::function<std::optional<QString>()> current,
+                     std::function<void(const QString&)> onSelect)
     {
         form::SelectionSheetOptions<QString> options;
-        options.title = QString::fromStdString(l10n::AppLocalizations::of(context()).proxyType());
-        std::vector<QString> types;
-        for (const char* type : kProxyTypes)
-            types.push_back(QString::fromLatin1(type));
-        options.sections.emplace_back(std::nullopt, std::move(types));
-        options.labelOf = [](const QString& type) { return type; };
-        options.currentValueOf = [this] {
-            return std::optional(QString::fromStdString(edited().type()));
-        };
-        options.onSelect = [this](const QString& type) {
-            if (isMounted())
-                update(models::withType(edited(), type.toStdString()));
-        };
+        options.title = std::move(title);
+        options.sections.emplace_back(std::nullopt, std::move(choices));
+        options.labelOf = [](const QString& choice) { return choice; };
+        options.currentValueOf = std::move(current);
+        options.onSelect = std::move(onSelect);
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
                                 return std::make_shared<form::SelectionSheet<QString>>(options);
                             },
                             context()),
-                        "proxy type sheet");
+                        "proxy choice sheet");
+    }
+
+    void selectType()
+    {
+        std::vector<QString> types;
+        for (const char* type : kProxyTypes)
+            types.push_back(QString::fromLatin1(type));
+        showChoices(
+            QString::fromStdString(words().proxyType()), std::move(types),
+            [this] { return std::optional(QString::fromStdString(edited().type())); },
+            [this](const QString& type) {
+                if (!isMounted())
+                    return;
+                update(m_options->reshown(models::withType(edited(), type.toStdString())));
+                setState();
+            });
     }
 
     QCoro::Task<void> handleSave()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         setState([this] { m_saving = true; });
+        update(m_options->withEmptyOptions(edited()));
         auto saving = m_editor->save();
         const std::optional<custom_editor::ProxySaveOutcome> outcome = co_await saving;
         if (!alive.isAlive() || !isMounted())
@@ -289,8 +435,11 @@ private:
         const toolkit::RouteResult result = co_await shown;
         if (!alive.isAlive() || !isMounted())
             co_return;
-        if (const auto* definition = result ? std::any_cast<records::Json>(&*result) : nullptr)
+        if (const auto* definition = result ? std::any_cast<records::Json>(&*result) : nullptr) {
             m_editor->applyDecodedDefinition(*definition);
+            m_options->reset(edited());
+            setState();
+        }
     }
 
     void spawnDelete() { reactive::spawn(handleDelete(), "custom proxy delete"); }
@@ -320,6 +469,9 @@ private:
 
     std::unique_ptr<custom_editor::CustomProxyEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
+    std::optional<custom_editor::ProxyOptionRows> m_options;
+    std::set<std::string> m_revealed;
+    reactive::Subscription m_watch;
     bool m_saving = false;
     reactive::LifetimeToken m_lifetime;
 };

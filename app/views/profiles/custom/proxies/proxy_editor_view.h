@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/features/form/show_quick_edit.h"
+
 #include "toolkit/widgets/stateful_component.h"
 
 namespace reactive {
@@ -14,16 +16,20 @@ namespace custom_proxies {
 // core and stores it, then closes the sheet.
 class ProxyEditorView final : public toolkit::StatefulComponent {
 public:
-    // The sheet's container, which outlives the page.
-    explicit ProxyEditorView(reactive::Container& scope, toolkit::Key key = {})
-        : StatefulComponent(std::move(key)), m_scope(scope)
+    // The sheet's container, which outlives the page. The list and map fields' quick edits open
+    // `quickEditor`; without one they offer none.
+    explicit ProxyEditorView(reactive::Container& scope, form::QuickEditorPage quickEditor = {},
+                             toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_scope(scope), m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_scope;
+    form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace custom_proxies

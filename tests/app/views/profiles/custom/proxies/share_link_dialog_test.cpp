@@ -69,10 +69,10 @@ protected:
             return editor.stage.find<ShareLinkDialog>() != nullptr;
         });
     }
-    // Types the link over the dialog's field, the fourth beneath the name, server and port.
+    // Types the link over the dialog's field, beneath the name, server, port and password.
     void confirm(const QString& link)
     {
-        editor.typeInto(3, link);
+        editor.typeInto(4, link);
         editor.tap(QStringLiteral("Confirm"));
         processUntil([&] {
             editor.settle();
@@ -104,7 +104,8 @@ protected:
 
 TEST_F(ShareLinkDialogTest, AnUnreadableLinkStaysOnTheDialogAndAnotherTypeReplacesEveryField)
 {
-    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"A", "a.test", "8388"}));
+    const QString hidden = QString(2, QChar(0x2022));
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"A", "a.test", "8388", hidden}));
     openDialog();
     EXPECT_EQ(core.callsOf(CoreMethod::ShareLinkEncode).front()->arguments,
               Json({{"proxies", Json::array({kStored})}}));
@@ -123,7 +124,7 @@ TEST_F(ShareLinkDialogTest, AnUnreadableLinkStaysOnTheDialogAndAnotherTypeReplac
         return editor.stage.find<ShareLinkDialog>() == nullptr;
     });
     EXPECT_EQ(typeShown(), "trojan") << "the type row rebuilt";
-    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"A", "b.test", "443"}))
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"A", "b.test", "443", hidden}))
         << "a nameless link keeps the name, and every field refilled";
     EXPECT_EQ(query(database::CustomProxiesDao::all()).front().definition.value, kStored)
         << "nothing stored before Save";

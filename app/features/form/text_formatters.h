@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/widgets/text_input_formatter.h"
+
+// The input limits the editors' text rows share.
+namespace form {
+
+[[nodiscard]] toolkit::TextInputFormatters maxLengthFormatters(int maxLength);
+[[nodiscard]] toolkit::TextInputFormatters digitsFormatters(int maxLength);
+// No commas: the core lists policy names between commas in its rule lines.
+[[nodiscard]] toolkit::TextInputFormatters policyNameFormatters(int maxLength);
+
+} // namespace form
