@@ -42,6 +42,7 @@
 #include "app/gallery/proxies_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
+#include "app/gallery/resources_scenes.h"
 #include "app/gallery/rule_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/settings_pages_scenes.h"
@@ -175,6 +176,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // Once the first readings are in and the bars have glided to them; the next reading's
         // timer is armed while the cards are shown.
         {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},
+        // The updating row's indicator turns, and the ages tick each minute.
+        {"resources", {resourcesScene, kResourcesSceneSize, openTheResourceDialogs, {}, 0, true}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},
         {"miniatures", {miniaturesScene, kMiniaturesSceneSize}},
