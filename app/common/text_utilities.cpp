@@ -35,7 +35,12 @@ std::vector<std::string> splitEntries(const std::string& text)
 
 bool isParsableUri(const std::string& text)
 {
-    return QUrl(QString::fromStdString(text), QUrl::StrictMode).isValid();
+    // A URL the core and the network layer can fetch from: "file:" or a bare word parse as
+    // URIs too, and would only fail later, far from where they were typed.
+    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == u"http" || scheme == u"https" || scheme == u"ftp");
 }
 
 std::string stripAfterFirstDot(const std::string& text)

@@ -14,6 +14,7 @@ namespace common {
 // otherwise the text unchanged as the only item.
 [[nodiscard]] std::vector<std::string> splitEntries(const std::string& text);
 
+// An http, https or ftp address with a host.
 [[nodiscard]] bool isParsableUri(const std::string& text);
 
 // The text before its first "." unless the text starts with the dot.

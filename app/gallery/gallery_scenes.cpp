@@ -15,6 +15,7 @@
 #include "app/gallery/font_family_scenes.h"
 #include "app/gallery/form_scenes.h"
 #include "app/gallery/frame_scenes.h"
+#include "app/gallery/general_settings_scenes.h"
 #include "app/gallery/home_scenes.h"
 #include "app/gallery/icon_grid_scenes.h"
 #include "app/gallery/icon_picker_scenes.h"
@@ -259,6 +260,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"small-views", {smallViewsScene, kSmallViewsSceneSize, {}, {}, 1000, true}},
         // Shown once Confirm has refused the empty entry.
         {"settings-pages", {settingsPagesScene, kSettingsPagesSceneSize}},
+        // The phone windows show the page once scrolled to its Inbound and Core groups.
+        {"general-settings",
+         {generalSettingsScene, kGeneralSettingsSceneSize, scrollTheGeneralPages}},
+        {"port-form", {portFormScene, kPortFormSceneSize}},
         // Shown once the empty state's artwork has entered.
         {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
         {"override-profile-pages",

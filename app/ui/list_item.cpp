@@ -238,6 +238,7 @@ ActionParts inputParts(toolkit::BuildContext& context, const ListItemInputAction
                                                  .suffixText = action.suffixText,
                                                  .resetValue = action.resetValue,
                                                  .validator = action.validator,
+                                                 .obscure = action.obscure,
                                                  .maxLength = action.maxLength,
                                                  .keyboardType = action.keyboardType};
                 reactive::spawn(deliverText(lumiq::showAlert(insideRootNavigator(context),
@@ -286,7 +287,8 @@ ListItem::input(QString dialogTitle, QString value,
                             .validator = std::move(options.validator),
                             .maxLength = options.maxLength,
                             .keyboardType = options.keyboardType,
-                            .resetValue = std::move(options.resetValue)});
+                            .resetValue = std::move(options.resetValue),
+                            .obscure = options.obscure});
 }
 
 std::shared_ptr<ListItem> ListItem::toggle(std::function<void(bool)> onChanged, ComponentPtr title,

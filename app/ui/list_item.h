@@ -52,6 +52,8 @@ struct ListItemInputAction {
     std::optional<int> maxLength;
     std::optional<Qt::InputMethodHints> keyboardType;
     std::optional<QString> resetValue;
+    // A secret: typed into a hidden field with a control that shows it.
+    bool obscure = false;
 };
 
 // A switch; without onChanged neither the switch nor the row reacts.
@@ -93,6 +95,7 @@ struct ListItemInputOptions {
     std::function<std::optional<QString>(const QString&)> validator = {};
     std::optional<QString> resetValue = {};
     std::optional<QString> suffixText = {};
+    bool obscure = false;
 };
 
 // The one row of the settings, tools and detail pages: leading, title, subtitle and trailing,

@@ -9,9 +9,10 @@ namespace form {
 
 std::string accountInput(const std::string& entered)
 {
-    std::string account = models::trimmed(entered);
+    // Colons first: an account of colons and spaces is then empty, not a space.
+    std::string account = entered;
     std::erase(account, ':');
-    return account;
+    return models::trimmed(account);
 }
 
 TextRowEntry accountRowEntry(const l10n::AppLocalizations& messages)

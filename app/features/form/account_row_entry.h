@@ -6,8 +6,8 @@
 
 namespace form {
 
-// The account of the local proxy's own authentication with the spaces at its ends and every
-// ":" removed: the core reads its users as "account:password", so a colon would move the
+// The account of the local proxy's own authentication with every ":" and then the spaces at
+// its ends removed: the core reads its users as "account:password", so a colon would move the
 // rest of the account into the password.
 [[nodiscard]] std::string accountInput(const std::string& entered);
 

@@ -12,7 +12,7 @@ namespace form {
 // A row that picks one of `options` for a value of the state. The option texts are worded in
 // the current language, so they take the messages beside the option.
 template <typename T>
-class ConfigOptionsItem final : public ConfigItem<T> {
+class ConfigOptionsItem : public ConfigItem<T> {
 public:
     using OptionText = std::function<QString(const T&, const l10n::AppLocalizations&)>;
 

@@ -4,7 +4,15 @@
 
 #include "toolkit/widgets/text_components.h"
 
+#include <string_view>
+
 namespace form {
+namespace {
+
+// As many dots whatever the secret's length, so that the row tells nothing of it.
+constexpr std::string_view kSecretDots = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+
+} // namespace
 
 toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
                                                const l10n::AppLocalizations& words,
@@ -32,7 +40,9 @@ toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
     const auto text = [](const std::optional<std::string>& from) {
         return from ? std::optional(QString::fromStdString(*from)) : std::nullopt;
     };
-    const std::optional<std::string> subtitle = textRowSubtitle(value);
+    std::optional<std::string> subtitle = textRowSubtitle(value);
+    if (subtitle && m_options.secret)
+        subtitle = std::string(kSecretDots);
     return ui::ListItem::input(
         title, QString::fromStdString(value), std::move(onChanged),
         subtitle ? std::make_shared<toolkit::Text>(QString::fromStdString(*subtitle)) : nullptr,
@@ -42,7 +52,8 @@ toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
          .keyboardType = m_options.keyboardType,
          .validator = std::move(validator),
          .resetValue = text(m_options.resetValue),
-         .suffixText = text(m_options.suffix)});
+         .suffixText = text(m_options.suffix),
+         .obscure = m_options.secret});
 }
 
 } // namespace form

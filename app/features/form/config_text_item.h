@@ -21,12 +21,14 @@ struct ConfigTextOptions {
     std::optional<std::string> suffix = {};
     // Offered by the dialog as a reset action, which then enters this text.
     std::optional<std::string> resetValue = {};
+    // A secret: the subtitle shows dots in its place and the dialog hides it while typed.
+    bool secret = false;
 };
 
 // A row that edits a text of the state in an input dialog. The subtitle shows the value unless
 // it is empty. A confirmed entry is normalised and written only when it differs from the value;
 // a dismissed dialog writes nothing.
-class ConfigTextItem final : public ConfigItem<std::string> {
+class ConfigTextItem : public ConfigItem<std::string> {
 public:
     ConfigTextItem(reactive::Container& container, ConfigItemParts<std::string> parts,
                    ConfigTextOptions options = {}, toolkit::Key key = {})

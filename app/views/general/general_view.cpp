@@ -1,39 +1,74 @@
 #include "app/views/general/general_view.h"
 
-#include "app/features/form/config_toggle_item.h"
 #include "app/l10n/app_localizations.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
-#include "app/views/config/collection_editors.h"
-#include "app/views/config/hosts_item.h"
 #include "app/views/config/settings_list_page.h"
+#include "app/views/config/ua_item.h"
+#include "app/views/general/core_section.h"
+#include "app/views/general/general_option_items.h"
+#include "app/views/general/inbound_section.h"
+#include "app/views/general/setting_switches.h"
 #include "app/views/general/startup_rows.h"
-#include "app/views/network/network_flag_item.h"
 
 #include "toolkit/widgets/layout_components.h"
 
 namespace views {
+namespace {
+
+using models::AppSettingProps;
+using Words = l10n::AppLocalizations;
+
+// The frame of a page whose own view is not there yet, under its title.
+toolkit::ComponentPtr pendingPage(const std::string& title)
+{
+    return std::make_shared<ui::BaseScaffold>(
+        QString::fromStdString(title), toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
+}
+
+toolkit::ComponentPtr findProcessSwitch(reactive::Container& container)
+{
+    using models::FindProcessMode;
+    return overlaySwitch(
+        container,
+        [](const models::PatchQueltConfig& config) {
+            return config.findProcessMode == FindProcessMode::Always;
+        },
+        [](models::PatchQueltConfig config, bool on) {
+            config.findProcessMode = on ? FindProcessMode::Always : FindProcessMode::Off;
+            return config;
+        },
+        &Words::findProcessMode);
+}
+
+} // namespace
 
 toolkit::ComponentPtr GeneralView::build(toolkit::BuildContext& context) const
 {
-    const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    const CollectionEditors editors{&providers::dialogsOf(m_container), m_quickEditor};
-    // The on-demand page's own view is not there yet: its frame with its title.
-    auto onDemand = std::make_shared<ui::BaseScaffold>(
-        QString::fromStdString(words.onDemand()),
-        toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
+    const Words& words = Words::of(context);
+    const auto text = [](const std::string& from) { return QString::fromStdString(from); };
+    reactive::Container& state = m_container;
     return settingsListPage(
-        context, QString::fromStdString(words.general()),
-        {ui::buildListSection(startupRows(m_container, std::move(onDemand)),
-                              QString::fromStdString(words.startupAndBackground()),
-                              QString::fromStdString(words.autoRunDesc())),
+        context, text(words.general()),
+        {ui::buildListSection(startupRows(state, pendingPage(words.onDemand())),
+                              text(words.startupAndBackground()), text(words.autoRunDesc())),
          ui::buildListSection(
-             {std::make_shared<HostsItem>(m_container, editors.mapEditor()),
-              std::make_shared<form::ConfigToggleItem>(
-                  m_container, networkFlagParts(&models::NetworkProps::appendSystemDns,
-                                                &l10n::AppLocalizations::appendSystemDns))},
-             QString::fromStdString(words.core()))});
+             {std::make_shared<UaItem>(state, pendingPage(words.userAgent())),
+              appSettingSwitch(state, &AppSettingProps::checkCertificate, &Words::checkCertificate),
+              appSettingSwitch(state, &AppSettingProps::autoCheckUpdate, &Words::autoCheckUpdate)},
+             text(words.requestsAndUpdates()), text(words.checkCertificateDesc())),
+         std::make_shared<InboundSection>(state),
+         ui::buildListSection({std::make_shared<DelayTestTimeoutItem>(state),
+                               findProcessSwitch(state),
+                               appSettingSwitch(state, &AppSettingProps::closeConnections,
+                                                &Words::autoCloseConnections),
+                               appSettingSwitch(state, &AppSettingProps::onlyStatisticsProxy,
+                                                &Words::onlyStatisticsProxy)},
+                              text(words.connection())),
+         std::make_shared<CoreSection>(state, m_quickEditor),
+         ui::buildListSection({std::make_shared<LogLevelItem>(state),
+                               appSettingSwitch(state, &AppSettingProps::openLogs, &Words::logcat)},
+                              text(words.logsAndDiagnostics()), text(words.logcatDesc()))});
 }
 
 } // namespace views

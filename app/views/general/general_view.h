@@ -10,9 +10,10 @@ class Container;
 
 namespace views {
 
-// The general settings page: the start-up switches and the core settings every profile shares
-// (the hosts map, whether the system's DNS servers are appended). Every row writes its change
-// at once.
+// The general settings page: the application's own switches (start-up, requests, delay tests,
+// logs) and the core settings every profile shares (inbound ports and access, process lookup,
+// the hosts map, the general override entries, the log level). Every row writes its change at
+// once.
 class GeneralView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.

@@ -1,36 +1,14 @@
 #include "app/views/general/startup_rows.h"
 
-#include "app/features/form/config_toggle_item.h"
-#include "app/providers/settings_holders.h"
+#include "app/l10n/app_localizations.h"
 #include "app/ui/list_item.h"
+#include "app/views/general/setting_switches.h"
 
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace views {
 namespace {
-
-using models::AppSettingProps;
-using Title = std::string (l10n::AppLocalizations::*)() const;
-
-toolkit::ComponentPtr appSettingToggle(reactive::Container& container, bool AppSettingProps::*field,
-                                       Title title)
-{
-    return std::make_shared<form::ConfigToggleItem>(
-        container,
-        form::ConfigItemParts<bool>{
-            .selector = providers::appSettingProvider.select(
-                [field](const AppSettingProps& props) { return props.*field; }),
-            .title = [title](const l10n::AppLocalizations& words) { return (words.*title)(); },
-            .onChanged =
-                [field](reactive::Container& state, const bool& value) {
-                    state.notifier(providers::appSettingProvider)
-                        ->update([field, value](AppSettingProps props) {
-                            props.*field = value;
-                            return props;
-                        });
-                }});
-}
 
 // The On demand row, worded in the current language.
 class OnDemandItem final : public toolkit::StatelessComponent {
@@ -55,11 +33,12 @@ std::vector<toolkit::ComponentPtr> startupRows(reactive::Container& container,
 {
     using Words = l10n::AppLocalizations;
     return {
-        appSettingToggle(container, &AppSettingProps::autoLaunch, &Words::autoLaunch),
-        appSettingToggle(container, &AppSettingProps::silentLaunch, &Words::silentLaunch),
-        appSettingToggle(container, &AppSettingProps::autoRun, &Words::autoRun),
+        appSettingSwitch(container, &models::AppSettingProps::autoLaunch, &Words::autoLaunch),
+        appSettingSwitch(container, &models::AppSettingProps::silentLaunch, &Words::silentLaunch),
+        appSettingSwitch(container, &models::AppSettingProps::autoRun, &Words::autoRun),
         std::make_shared<OnDemandItem>(std::move(onDemandPage)),
-        appSettingToggle(container, &AppSettingProps::minimizeOnExit, &Words::minimizeOnExit),
+        appSettingSwitch(container, &models::AppSettingProps::minimizeOnExit,
+                         &Words::minimizeOnExit),
     };
 }
 

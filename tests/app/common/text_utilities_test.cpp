@@ -33,6 +33,10 @@ TEST(TextUtilities, CutsTextsAtDotsPathsAndCodePoints)
     EXPECT_EQ(firstNonBlank(" a ", {"b"}), "a");
     EXPECT_TRUE(isParsableUri("https://a.example/x"));
     EXPECT_FALSE(isParsableUri("http://[::1"));
+    EXPECT_TRUE(isParsableUri("ftp://mirror.example"));
+    EXPECT_FALSE(isParsableUri("file:///etc/hosts"));
+    EXPECT_FALSE(isParsableUri("https://"));
+    EXPECT_FALSE(isParsableUri("probe.example/generate_204"));
 }
 
 TEST(TextUtilities, OffersTheNextFreeLabel)

@@ -123,6 +123,7 @@ TEST(AccountRowEntry, DropsEndSpacesAndColonsBeforeChecking)
     EXPECT_EQ(row.transformed(" user:name "), "username");
     EXPECT_EQ(row.transformed("a: b"), "a b");
     EXPECT_EQ(row.issue(":", validatorEnglish()), "Account cannot be empty");
+    EXPECT_EQ(row.issue(": :", validatorEnglish()), "Account cannot be empty");
     EXPECT_EQ(row.issue(" alice ", validatorEnglish()), std::nullopt);
     EXPECT_EQ(row.write(" :alice: ", "alice"), std::nullopt);
 }

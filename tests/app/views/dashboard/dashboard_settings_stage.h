@@ -10,7 +10,7 @@
 #include "app/settings/stored_password.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
-#include "tests/app/views/theme/theme_preferences_file.h"
+#include "tests/support/app/preferences_file.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
@@ -119,7 +119,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    views::testing::ThemePreferencesFile file{folder.filePath("preferences.json")};
+    ::test_support::PreferencesFile file{folder.filePath("preferences.json")};
 
 private:
     bool writeFirst(const models::Config& stored)

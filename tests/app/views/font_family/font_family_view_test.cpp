@@ -9,7 +9,7 @@
 #include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/widgets/fonts/font_preview_label.h"
-#include "tests/app/views/theme/theme_preferences_file.h"
+#include "tests/support/app/preferences_file.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
@@ -186,7 +186,7 @@ protected:
     toolkit::HeadlessView view{size};
     toolkit::GlobalKey navigatorKey;
     QTemporaryDir folder;
-    testing::ThemePreferencesFile file{folder.filePath("preferences.json")};
+    test_support::PreferencesFile file{folder.filePath("preferences.json")};
     reactive::Container container{providers::buildConfigOverrides(file.load(), true),
                                   view.timers()};
     common::Debouncer debouncer{view.timers()};

@@ -11,7 +11,7 @@
 #include "app/settings/stored_password.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/theme_preview/mini_screen.h"
-#include "tests/app/views/theme/theme_preferences_file.h"
+#include "tests/support/app/preferences_file.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"
@@ -111,7 +111,7 @@ protected:
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
     QTemporaryDir folder;
-    testing::ThemePreferencesFile file{folder.filePath("preferences.json")};
+    test_support::PreferencesFile file{folder.filePath("preferences.json")};
     reactive::Container container{providers::buildConfigOverrides(file.load(), true),
                                   view.timers()};
     common::Debouncer debouncer{view.timers()};

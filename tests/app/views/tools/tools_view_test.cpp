@@ -248,7 +248,14 @@ TEST_F(ToolsViewTest, TheAdvancedPageOpensTheOverlaysDnsEntries)
 TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
 {
     tap("General");
-    ASSERT_TRUE(test_support::findShownText(view, "Append system DNS", QRectF(QPointF(), size)));
+    // The Core group lies below the first screen.
+    const QRectF shown(QPointF(0, 100), size - QSizeF(0, 200));
+    for (int notch = 0;
+         notch < 40 && !test_support::findShownText(view, "Append system DNS", shown); ++notch) {
+        view.wheel(QPointF(size.width() / 2, size.height() / 2), QPoint(0, -120));
+        view.advance(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(test_support::findShownText(view, "Append system DNS", shown));
     tap("Hosts");
     EXPECT_TRUE(test_support::findShownText(view, "No data", QRectF(QPointF(), size)));
 }

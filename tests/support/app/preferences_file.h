@@ -6,12 +6,12 @@
 #include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 
-namespace views::testing {
+namespace test_support {
 
 // The preferences file of one installation, read as start-up reads it.
-class ThemePreferencesFile {
+class PreferencesFile {
 public:
-    explicit ThemePreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store)
+    explicit PreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store)
     {}
 
     [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
@@ -26,4 +26,4 @@ private:
     settings::Preferences m_preferences;
 };
 
-} // namespace views::testing
+} // namespace test_support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/component.h"
+
+#include <QSizeF>
+
+namespace ui::gallery {
+
+inline constexpr double kGeneralSettingsSceneGap = 16;
+inline constexpr QSizeF kGeneralSettingsSceneSize(32 + 1280 + 2 * (kGeneralSettingsSceneGap + 600),
+                                                  32 + 720);
+
+// The general settings page with the external controller and authentication on, a chosen user
+// agent and two override entries: its top on a wide window (1280 × 720), then on two phone
+// windows (600 × 720) the Inbound group and the Core and Logs groups, once scrolled there.
+[[nodiscard]] toolkit::ComponentPtr generalSettingsScene();
+void scrollTheGeneralPages(toolkit::HeadlessView& view);
+
+inline constexpr QSizeF kPortFormSceneSize(32 + 1280 + kGeneralSettingsSceneGap + 600, 32 + 720);
+
+// The port form with four invalid entries (the mixed port at 0, two equal ports, one below
+// the range), on a wide window and a phone's.
+[[nodiscard]] toolkit::ComponentPtr portFormScene();
+
+} // namespace ui::gallery

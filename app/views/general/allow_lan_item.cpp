@@ -1,0 +1,21 @@
+#include "app/views/general/allow_lan_item.h"
+
+#include "app/providers/settings_holders.h"
+#include "app/views/network/allow_lan_switch.h"
+
+#include "reactive/spawn.h"
+
+namespace views {
+
+AllowLanItem::AllowLanItem(reactive::Container& container)
+    : ConfigToggleItem(
+          container, {.selector = providers::patchQueltConfigProvider.select(
+                          [](const models::PatchQueltConfig& config) { return config.allowLan; }),
+                      .title = [](const l10n::AppLocalizations& words) { return words.allowLan(); },
+                      .onChanged =
+                          [](reactive::Container& state, const bool& allow) {
+                              reactive::spawn(switchAllowLan(state, allow), "allow lan switch");
+                          }})
+{}
+
+} // namespace views

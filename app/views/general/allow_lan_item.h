@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/features/form/config_toggle_item.h"
+
+namespace views {
+
+// Whether other machines of the local network may use the proxy ports; turning it on while the
+// ports ask for no credentials asks first (see switchAllowLan).
+class AllowLanItem final : public form::ConfigToggleItem {
+public:
+    explicit AllowLanItem(reactive::Container& container);
+};
+
+} // namespace views

@@ -1,0 +1,94 @@
+#include "app/views/general/inbound_section.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/keyed_entry.h"
+#include "app/ui/list_section.h"
+#include "app/views/config/port_item.h"
+#include "app/views/general/allow_lan_item.h"
+#include "app/views/general/authentication_items.h"
+#include "app/views/general/external_controller_items.h"
+#include "app/views/general/port_form.h"
+
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/state.h"
+
+namespace views {
+namespace {
+
+using toolkit::ComponentPtr;
+
+auto controllerOpen()
+{
+    return providers::patchQueltConfigProvider.select([](const models::PatchQueltConfig& config) {
+        return config.externalController == models::ExternalControllerStatus::Open;
+    });
+}
+auto authenticationOn()
+{
+    return providers::networkSettingProvider.select(
+        [](const models::NetworkProps& props) { return props.authentication.enable; });
+}
+
+ComponentPtr keyed(const char* name, ComponentPtr row)
+{
+    return std::make_shared<ui::KeyedEntry>(toolkit::Key::value(std::string(name)), std::move(row));
+}
+
+class InboundSectionState final : public toolkit::StateOf<InboundSection> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        reactive::Container& container = component().container();
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        std::vector<ComponentPtr> rows{
+            keyed("port",
+                  std::make_shared<PortItem>(container,
+                                             [&container](toolkit::BuildContext&) -> ComponentPtr {
+                                                 return std::make_shared<PortForm>(container);
+                                             })),
+            keyed("allowLan", std::make_shared<AllowLanItem>(container)),
+            keyed("controller", std::make_shared<ExternalControllerItem>(container))};
+        if (container.read(controllerOpen()))
+            rows.push_back(
+                keyed("secret", std::make_shared<ExternalControllerSecretItem>(container)));
+        rows.push_back(keyed("authentication", std::make_shared<AuthenticationItem>(container)));
+        if (container.read(authenticationOn())) {
+            rows.push_back(
+                keyed("account", std::make_shared<AuthenticationAccountItem>(container)));
+            rows.push_back(
+                keyed("password", std::make_shared<AuthenticationPasswordItem>(container)));
+        }
+        return ui::buildAnimatedListSection(std::move(rows),
+                                            QString::fromStdString(words.inbound()),
+                                            QString::fromStdString(words.externalControllerDesc()));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const auto changed = [this](const bool*, const bool&) { setState(); };
+        m_controllerWatch = container.listen(controllerOpen(), changed);
+        m_authenticationWatch = container.listen(authenticationOn(), changed);
+    }
+    void dispose() override
+    {
+        m_controllerWatch.close();
+        m_authenticationWatch.close();
+    }
+
+private:
+    reactive::Subscription m_controllerWatch;
+    reactive::Subscription m_authenticationWatch;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> InboundSection::createState() const
+{
+    return std::make_unique<InboundSectionState>();
+}
+
+} // namespace views

@@ -1,0 +1,239 @@
+#include "app/views/general/general_view.h"
+
+#include "tests/app/views/general/general_page_stage.h"
+
+#include <QRegularExpression>
+
+namespace views {
+namespace {
+
+using models::GeneralOverrideKey;
+
+class GeneralViewTest : public GeneralPageStage {
+protected:
+    void SetUp() override
+    {
+        GeneralPageStage::SetUp();
+        show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
+    }
+    // How many times the holder has told of a change since the call.
+    template <typename Holder>
+    [[nodiscard]] std::shared_ptr<int> countChanges(const Holder& holder)
+    {
+        auto count = std::make_shared<int>(0);
+        m_watches.push_back(
+            container.listen(holder, [count](const auto*, const auto&) { ++*count; }));
+        return count;
+    }
+    // Opens the options row titled `row` and picks `option` from its menu.
+    void choose(const QString& row, const QString& option)
+    {
+        tap(row);
+        tap(option);
+    }
+    void confirmDialog()
+    {
+        view.pressKey(Qt::Key_Return);
+        settle();
+    }
+    void dismissDialog()
+    {
+        view.pressKey(Qt::Key_Escape);
+        settle();
+    }
+    void tapRemove(const QString& title)
+    {
+        const auto found = test_support::findShownText(view, title, QRectF(QPointF(), size));
+        ASSERT_TRUE(found) << "no " << title.toStdString();
+        view.tap(QPointF(found->bounds.left() - 24, found->bounds.center().y()));
+        settle();
+    }
+    [[nodiscard]] static bool lettersAndDigits(const std::string& text, int length)
+    {
+        return QRegularExpression(QStringLiteral("^[A-Za-z0-9]{%1}$").arg(length))
+            .match(QString::fromStdString(text))
+            .hasMatch();
+    }
+
+private:
+    std::vector<reactive::Subscription> m_watches;
+};
+
+TEST_F(GeneralViewTest, RowsFollowTheirValuesAndAChoiceAlreadyMadeStoresNothing)
+{
+    EXPECT_TRUE(shows("Default"));
+    storeOverlay([](models::PatchQueltConfig& patch) { patch.globalUa = "Pelaxon/2.1"; });
+    EXPECT_TRUE(shows("Pelaxon/2.1"));
+    EXPECT_FALSE(shows("Default"));
+
+    // Any value but "always" shows the switch off, so a tap turns it on.
+    tap("Find process");
+    EXPECT_EQ(saved().patchQueltConfig.findProcessMode, models::FindProcessMode::Always);
+    tap("Find process");
+    EXPECT_EQ(saved().patchQueltConfig.findProcessMode, models::FindProcessMode::Off);
+
+    const auto appChanges = countChanges(providers::appSettingProvider);
+    const auto overlayChanges = countChanges(providers::patchQueltConfigProvider);
+    choose("Delay test timeout", "8000 ms");
+    choose("Log level", "error");
+    EXPECT_EQ(*appChanges, 0);
+    EXPECT_EQ(*overlayChanges, 0);
+    choose("Delay test timeout", "500 ms");
+    choose("Log level", "debug");
+    const models::Config stored = saved();
+    EXPECT_EQ(stored.appSettingProps.delayTestTimeout, 500);
+    EXPECT_EQ(stored.patchQueltConfig.logLevel, models::LogLevel::Debug);
+
+    // The tray negates auto launch; the switch shows it at once, so a tap turns it back.
+    const bool before = stored.appSettingProps.autoLaunch;
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
+        props.autoLaunch = !props.autoLaunch;
+        return props;
+    });
+    settle();
+    EXPECT_EQ(saved().appSettingProps.autoLaunch, !before);
+    tap("Auto launch");
+    EXPECT_EQ(saved().appSettingProps.autoLaunch, before);
+
+    for (const char* flag : {"Verify TLS certificates", "Auto check for updates",
+                             "Auto close connections", "Only count proxy traffic", "Logcat"})
+        tap(flag);
+    const models::AppSettingProps flipped = saved().appSettingProps;
+    const models::AppSettingProps defaults;
+    EXPECT_EQ(flipped.checkCertificate, !defaults.checkCertificate);
+    EXPECT_EQ(flipped.autoCheckUpdate, !defaults.autoCheckUpdate);
+    EXPECT_EQ(flipped.closeConnections, !defaults.closeConnections);
+    EXPECT_EQ(flipped.onlyStatisticsProxy, !defaults.onlyStatisticsProxy);
+    EXPECT_EQ(flipped.openLogs, !defaults.openLogs);
+}
+
+TEST_F(GeneralViewTest, TheControllerAndAuthenticationSwitchesBringTheirRowsAndCredentials)
+{
+    EXPECT_FALSE(shows("External controller secret"));
+    EXPECT_FALSE(shows("Account"));
+
+    tap("External controller");
+    const std::string first = saved().patchQueltConfig.secret;
+    EXPECT_TRUE(lettersAndDigits(first, 32)) << first;
+    EXPECT_TRUE(shows("External controller secret"));
+    EXPECT_FALSE(shows(QString::fromStdString(first)));
+    tap("External controller");
+    EXPECT_EQ(saved().patchQueltConfig.secret, "");
+    EXPECT_FALSE(shows("External controller secret"));
+    tap("External controller");
+    EXPECT_TRUE(lettersAndDigits(saved().patchQueltConfig.secret, 32));
+    EXPECT_NE(saved().patchQueltConfig.secret, first);
+
+    tap("Authentication");
+    const models::AuthenticationProps made = saved().networkProps.authentication;
+    EXPECT_TRUE(made.enable);
+    EXPECT_TRUE(lettersAndDigits(made.username, 8)) << made.username;
+    EXPECT_TRUE(lettersAndDigits(made.password, 16));
+    EXPECT_TRUE(shows("Account"));
+    EXPECT_TRUE(shows(QString::fromStdString(made.username)));
+    EXPECT_FALSE(shows(QString::fromStdString(made.password)));
+    tap("Authentication");
+    EXPECT_FALSE(shows("Account"));
+    EXPECT_FALSE(saved().networkProps.authentication.enable);
+    EXPECT_EQ(saved().networkProps.authentication.username, made.username);
+    tap("Authentication");
+    EXPECT_EQ(saved().networkProps.authentication, made);
+
+    // The other groups keep their rows throughout.
+    for (const char* row : {"Auto launch", "User-Agent", "Delay test timeout", "Hosts", "Logcat"})
+        EXPECT_TRUE(shows(row)) << row;
+}
+
+TEST_F(GeneralViewTest, TheAccountLosesItsColonsAndEmptyCredentialsAreRefused)
+{
+    tap("Authentication");
+    tap("Account");
+    type(" a:b:c ");
+    confirmDialog();
+    EXPECT_EQ(saved().networkProps.authentication.username, "abc");
+
+    tap("Account");
+    type(": :");
+    EXPECT_TRUE(shows("Account cannot be empty"));
+    confirmDialog();
+    dismissDialog();
+    EXPECT_EQ(saved().networkProps.authentication.username, "abc");
+
+    const std::string password = saved().networkProps.authentication.password;
+    tap("Password");
+    type("   ");
+    EXPECT_TRUE(shows("Password cannot be empty"));
+    confirmDialog();
+    dismissDialog();
+    EXPECT_EQ(saved().networkProps.authentication.password, password);
+}
+
+TEST_F(GeneralViewTest, AllowLanWithoutCredentialsAsksFirstAndTurningItOffNever)
+{
+    presenter->alertAnswer = std::nullopt;
+    tap("Allow LAN");
+    ASSERT_EQ(presenter->alerts.size(), 1u);
+    EXPECT_EQ(presenter->alerts[0].message, words->allowLanWithoutPasswordTip());
+    EXPECT_FALSE(saved().patchQueltConfig.allowLan);
+
+    presenter->alertAnswer = true;
+    tap("Allow LAN");
+    EXPECT_TRUE(saved().patchQueltConfig.allowLan);
+    tap("Allow LAN");
+    EXPECT_FALSE(saved().patchQueltConfig.allowLan);
+    EXPECT_EQ(presenter->alerts.size(), 2u);
+
+    // With credentials the ports are not open to anyone: no question.
+    tap("Authentication");
+    tap("Allow LAN");
+    EXPECT_TRUE(saved().patchQueltConfig.allowLan);
+    EXPECT_EQ(presenter->alerts.size(), 2u);
+}
+
+TEST_F(GeneralViewTest, TheCoreGroupAddsUntilAllFiveAreOnAndChecksTheTestUrl)
+{
+    const QString description = QString::fromStdString(words->generalOverrideDesc());
+    const QString ipv6Line = description + "\n" + QString::fromStdString(words->ipv6Desc());
+    EXPECT_TRUE(shows(description));
+    storeOverlay([](models::PatchQueltConfig& patch) {
+        patch.generalOverrideKeys = {GeneralOverrideKey::TestUrl, GeneralOverrideKey::UnifiedDelay,
+                                     GeneralOverrideKey::TcpConcurrent, GeneralOverrideKey::Ipv6,
+                                     GeneralOverrideKey::GeodataLoader};
+        patch.ipv6 = true;
+        patch.tcpConcurrent = false;
+    });
+    EXPECT_FALSE(shows("Add override entry"));
+    EXPECT_TRUE(shows(ipv6Line));
+    EXPECT_TRUE(shows("Hosts"));
+    EXPECT_TRUE(shows("Append system DNS"));
+
+    tapRemove("TCP concurrent");
+    EXPECT_TRUE(shows("Add override entry"));
+    EXPECT_TRUE(saved().patchQueltConfig.tcpConcurrent);
+    tapRemove("IPv6");
+    EXPECT_TRUE(shows(description));
+    EXPECT_FALSE(shows(ipv6Line));
+    EXPECT_FALSE(saved().patchQueltConfig.ipv6);
+
+    const std::string testUrl = saved().patchQueltConfig.testUrl;
+    const struct {
+        const char* typed;
+        const char* message;
+    } refused[] = {{"file:///etc/hosts", "Test URL must be a URL"},
+                   {"https://", "Test URL must be a URL"},
+                   {"", "Test URL cannot be empty"}};
+    for (const auto& entry : refused) {
+        SCOPED_TRACE(entry.typed);
+        tap("Test URL");
+        type(entry.typed);
+        EXPECT_TRUE(shows(entry.message));
+        dismissDialog();
+    }
+    EXPECT_EQ(saved().patchQueltConfig.testUrl, testUrl);
+
+    tap("Append system DNS");
+    EXPECT_TRUE(saved().networkProps.appendSystemDns);
+}
+
+} // namespace
+} // namespace views

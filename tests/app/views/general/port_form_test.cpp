@@ -1,0 +1,131 @@
+#include "app/views/general/general_view.h"
+
+#include "tests/app/views/general/general_page_stage.h"
+
+namespace views {
+namespace {
+
+class PortFormTest : public GeneralPageStage {
+protected:
+    void SetUp() override
+    {
+        GeneralPageStage::SetUp();
+        show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
+        m_overlayWatch = container.listen(providers::patchQueltConfigProvider,
+                                          [this](const auto*, const auto&) { ++overlayWrites; });
+    }
+    void open()
+    {
+        tap(QString::number(container.read(providers::patchQueltConfigProvider).mixedPort));
+        ASSERT_TRUE(shows("Mixed port"));
+    }
+    // The five entries, top to bottom.
+    [[nodiscard]] std::vector<toolkit::RenderEditable*> fields()
+    {
+        std::vector<toolkit::RenderEditable*> found;
+        collect(view.root().renderView(), found);
+        return found;
+    }
+    // Types each text into its entry; none leaves the entry as it is.
+    void fill(const std::vector<std::optional<QString>>& texts)
+    {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            if (texts[at])
+                typeInto(*fields().at(at), *texts[at]);
+        }
+    }
+    void submit()
+    {
+        view.pressKey(Qt::Key_Return);
+        settle();
+    }
+    [[nodiscard]] QString banner()
+    {
+        for (const test_support::ShownText& text : test_support::shownTexts(view)) {
+            if (text.text.contains(" must ") || text.text.startsWith("Please enter"))
+                return text.text;
+        }
+        return {};
+    }
+
+    int overlayWrites = 0;
+
+private:
+    static void collect(toolkit::RenderObject& at, std::vector<toolkit::RenderEditable*>& found)
+    {
+        if (auto* field = dynamic_cast<toolkit::RenderEditable*>(&at))
+            found.push_back(field);
+        at.visitChildren([&found](toolkit::RenderObject& child) { collect(child, found); });
+    }
+
+    reactive::Subscription m_overlayWatch;
+};
+
+TEST_F(PortFormTest, OnlyTheMixedPortRefusesZeroAndEqualPortsBothShowTheConflict)
+{
+    open();
+    ASSERT_EQ(fields().size(), 5u);
+    fill({"0", "0", "0"});
+    EXPECT_EQ(banner(), "Mixed port must be between 1024 and 49151");
+
+    fill({"7890", "8080", "8080"});
+    EXPECT_EQ(banner(), "Please enter a different port\nPlease enter a different port");
+    submit();
+    EXPECT_TRUE(shows("Mixed port"));
+    EXPECT_EQ(overlayWrites, 0);
+    EXPECT_EQ(saved().patchQueltConfig.mixedPort, 27890);
+
+    // A sixth digit never reaches the entry.
+    fill({std::nullopt, "123456"});
+    EXPECT_EQ(fields()[1]->text().toPlainText(), "12345");
+}
+
+TEST_F(PortFormTest, TheRangeEndsAreKeptLeadingZerosDroppedAndAllFiveStoredAtOnce)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"1023", false}, {"49152", false}, {"1024", true}, {"49151", true}};
+    open();
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        fill({std::nullopt, entry.typed});
+        EXPECT_EQ(banner().isEmpty(), entry.accepted) << banner().toStdString();
+    }
+    fill({"08080", "1024", "0", "0", "49151"});
+    submit();
+    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_EQ(overlayWrites, 1);
+    const models::PatchQueltConfig stored = saved().patchQueltConfig;
+    EXPECT_EQ(stored.mixedPort, 8080);
+    EXPECT_EQ(stored.port, 1024);
+    EXPECT_EQ(stored.socksPort, 0);
+    EXPECT_EQ(stored.redirPort, 0);
+    EXPECT_EQ(stored.tproxyPort, 49151);
+}
+
+TEST_F(PortFormTest, AnUnchangedSaveClosesAndResetAsksThenStoresTheDefaults)
+{
+    open();
+    typeInto(*fields()[0], "27890");
+    submit();
+    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_EQ(overlayWrites, 0);
+
+    storeOverlay([](models::PatchQueltConfig& patch) { patch.socksPort = 7891; });
+    overlayWrites = 0;
+    open();
+    fill({"9000"});
+    tap("Reset");
+    EXPECT_TRUE(shows("Are you sure you want to reset?"));
+    tap("Reset");
+    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_EQ(overlayWrites, 1);
+    const models::PatchQueltConfig stored = saved().patchQueltConfig;
+    EXPECT_EQ(stored.mixedPort, 7890);
+    EXPECT_EQ(stored.socksPort, 0);
+    EXPECT_EQ(stored.port, 0);
+}
+
+} // namespace
+} // namespace views
