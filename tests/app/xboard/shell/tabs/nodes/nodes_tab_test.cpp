@@ -16,6 +16,8 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/widgets/group_tabs/group_tabs.h"
+#include "app/xboard/pages/plans/plan_list_page.h"
+#include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -32,6 +34,7 @@
 #include "app/xboard/storage/xboard_database_provider.h"
 #include "app/xboard/view_models/delay_badge.h"
 #include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_page_push.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
@@ -119,6 +122,8 @@ class NodesTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test's clock starts anew; a push of an earlier test must not hold this one's up.
+        XbPushWindow::shared().forget();
         xboard::InitializeOptions options;
         options.baseUrl = panel.baseUrl();
         options.customStorage = storage;
@@ -584,6 +589,42 @@ TEST_F(NodesTabTest, ATapWhileARefreshRunsDoesNothing)
     });
     EXPECT_EQ(panel.hits(kSubscribeRoute), asked);
     EXPECT_EQ(panel.hits(kDownloadRoute), 1);
+}
+
+TEST_F(NodesTabTest, AUsedUpPlanBuysATrafficPackForItselfAndOneWithoutAPlanIdGoesToThePlans)
+{
+    struct Case {
+        const char* name;
+        xboard::testing::Json planId;
+        bool resetPage;
+    };
+    const Case cases[] = {{"with its plan", 1, true}, {"without a plan id", nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        xboard::testing::Json subscribe = xboard::testing::TestPanel::defaultBody(kSubscribeRoute);
+        subscribe["data"]["plan_id"] = c.planId;
+        subscribe["data"]["u"] = 0;
+        subscribe["data"]["d"] = subscribe["data"]["transfer_enable"];
+        panel.script(kSubscribeRoute, xboard::testing::Script::json(subscribe));
+        ASSERT_TRUE(signIn(std::string("token-") + c.name));
+        // Without a plan id the panel's figures never count as used up: the sync says so.
+        if (c.planId.is_null())
+            container.notifier(subscriptionSyncStatusProvider)
+                ->record(XbSyncOutcome::TrafficExhausted, auth()->sessionRevision());
+        showNodes({1280, 720});
+        test_support::processUntil([&] {
+            view->pump();
+            return shown(QStringLiteral("购买流量包")).has_value();
+        });
+        ASSERT_TRUE(tapText(QStringLiteral("购买流量包")));
+        const std::vector<const ResetTrafficPage*> resets = all<ResetTrafficPage>();
+        EXPECT_EQ(resets.size(), c.resetPage ? 1u : 0u);
+        if (c.resetPage && !resets.empty()) {
+            EXPECT_EQ(resets.front()->planId(), 1);
+            EXPECT_EQ(resets.front()->planName(), std::optional<std::string>("基础套餐"));
+        }
+        EXPECT_EQ(all<PlanListPage>().size(), c.resetPage ? 0u : 1u);
+    }
 }
 
 TEST_F(NodesTabTest, TheHomeTabsLineOpensTheTabOnItsNodeCentredAtEveryRequest)
