@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 namespace toolkit {
 
@@ -85,16 +86,43 @@ struct BlurredShadow {
     QImage image;
 };
 
-// Few shadows show at once (a popup's cards, a dialog), so a short list of recent ones serves
-// every frame of a still or scrolling popup; the painting thread keeps its own.
-constexpr std::size_t kKeptShadows = 16;
+// The recent shadows are kept up to a budget of memory rather than a count: a page of cards
+// draws thirty and more in every frame that moves them all (a scroll, a sway), and a list kept
+// shorter than the frame's loses every one before the next frame asks for it again. The
+// painting thread keeps its own.
+constexpr qsizetype kKeptShadowBytes = qsizetype(64) << 20;
+
+// The turn of a linear map that only turns and scales evenly, with the scale taken out; none
+// for an unturned map, or one that skews or stretches.
+std::optional<QTransform> turnOf(const QTransform& linear)
+{
+    constexpr double kSlack = 1e-9;
+    if (std::abs(linear.m12()) < kSlack && std::abs(linear.m21()) < kSlack)
+        return std::nullopt;
+    const double scale = std::sqrt(std::abs(linear.determinant()));
+    if (scale <= 0 || std::abs(linear.m11() - linear.m22()) > kSlack * scale ||
+        std::abs(linear.m12() + linear.m21()) > kSlack * scale || linear.determinant() < 0)
+        return std::nullopt;
+    return QTransform(linear.m11() / scale, linear.m12() / scale, linear.m21() / scale,
+                      linear.m22() / scale, 0, 0);
+}
 
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
     const QTransform device = painter.deviceTransform();
-    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
-    const QPointF fraction(device.dx() - whole.x(), device.dy() - whole.y());
-    const QTransform linear(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    // A blur looks the same in every direction, so a turned shadow is the unturned one's image
+    // turned: it is blurred once for every angle (a swaying card turns a little every frame)
+    // and drawn through the turn, resampled.
+    const std::optional<QTransform> turn = turnOf(device);
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    QPointF whole;
+    QPointF fraction;
+    QTransform linear = QTransform::fromScale(scale, scale);
+    if (!turn) {
+        whole = QPointF(std::floor(device.dx()), std::floor(device.dy()));
+        fraction = QPointF(device.dx() - whole.x(), device.dy() - whole.y());
+        linear = QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    }
     thread_local std::deque<BlurredShadow> kept;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const BlurredShadow& entry) {
         return entry.sigma == shadow.sigma && entry.color == shadow.color &&
@@ -102,7 +130,6 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     });
     if (found == kept.end()) {
         // The blur is computed in device pixels; sigma is given in logical units of the list.
-        const double scale = std::sqrt(std::abs(device.determinant()));
         const double sigma = shadow.sigma * scale;
         const int margin = int(std::ceil(sigma * 3));
         const QTransform placed = linear * QTransform::fromTranslate(fraction.x(), fraction.y());
@@ -122,17 +149,31 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
             shape.fillPath(shadow.path, shadow.color);
         }
         gaussianBlur(image, sigma);
-        if (kept.size() >= kKeptShadows)
-            kept.pop_back();
+        thread_local qsizetype keptBytes = 0;
+        keptBytes += image.sizeInBytes();
         kept.push_front({shadow.path, shadow.color, shadow.sigma, linear, fraction,
                          bounds.topLeft(), std::move(image)});
+        while (keptBytes > kKeptShadowBytes && kept.size() > 1) {
+            keptBytes -= kept.back().image.sizeInBytes();
+            kept.pop_back();
+        }
         found = kept.begin();
     }
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     found->image.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage((whole + QPointF(found->offset)) / dpr, found->image);
+    if (turn) {
+        // Image pixels sit at the scaled shape's place; the turn and the translation then put
+        // them on the device, in the logical units the painter takes after its reset.
+        const QPointF at = turn->map(QPointF(found->offset)) + QPointF(device.dx(), device.dy());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(QTransform(turn->m11(), turn->m12(), turn->m21(), turn->m22(),
+                                        at.x() / dpr, at.y() / dpr));
+        painter.drawImage(QPointF(), found->image);
+    } else {
+        painter.drawImage((whole + QPointF(found->offset)) / dpr, found->image);
+    }
     painter.restore();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace toolkit {
@@ -216,6 +218,48 @@ TEST(DisplayList, SavedLayerFiltersAndBlursItsGroup)
     EXPECT_LT(qAlpha(image.pixel(9, 10)), 255);
     // The blur repeats the group's edge pixels, so the left edge stays opaque.
     EXPECT_EQ(qAlpha(image.pixel(0, 10)), 255);
+}
+
+TEST(DisplayList, AShadowTurnedWithItsShapeLooksAsTheShapeTurnedAndBlurred)
+{
+    struct Case {
+        double degrees;
+        double devicePixelRatio;
+    };
+    for (const Case c : {Case{7, 1}, Case{7, 2}, Case{-45, 2}, Case{120, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << "° at dpr " << c.devicePixelRatio);
+        const QRectF shape(-10, -15, 20, 30);
+        QTransform turn;
+        turn.rotate(c.degrees);
+        const auto shadowed = [&](const std::function<void(Canvas&)>& place,
+                                  const QPainterPath& path) {
+            DisplayList list;
+            Canvas canvas(list);
+            canvas.translate(QPointF(40, 40));
+            place(canvas);
+            canvas.drawShadow(path, Color(0xFF000000), 3);
+            QImage image((QSizeF(80, 80) * c.devicePixelRatio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.devicePixelRatio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            list.replay(painter);
+            return image;
+        };
+        // Turned by the painter, as a swaying card's shadow is, against the turned outline
+        // blurred where it stands.
+        const QImage turned =
+            shadowed([&](Canvas& canvas) { canvas.transform(turn); }, rect(shape));
+        const QImage reference = shadowed([](Canvas&) {}, turn.map(rect(shape)));
+        int worst = 0;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                worst = std::max(
+                    worst, std::abs(qAlpha(turned.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
+        EXPECT_LE(worst, 8);
+        const QPoint middle = (QPointF(40, 40) * c.devicePixelRatio).toPoint();
+        EXPECT_GT(qAlpha(turned.pixel(middle)), 200);
+    }
 }
 
 TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
