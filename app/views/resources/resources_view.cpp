@@ -29,6 +29,7 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
+#include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
@@ -333,6 +334,7 @@ private:
         rows.section(QString::fromStdString(words.script()), std::move(scripts));
 
         toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.controller = &m_scroll;
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
         const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
                                           lumiq::bottomClearanceOf(context) + 20};
@@ -344,6 +346,7 @@ private:
 
     std::optional<ResourceEntries> m_entries;
     std::shared_ptr<const FileInfos> m_fileInfos;
+    toolkit::ScrollController m_scroll;
     bool m_loadStarted = false;
     bool m_autoUpdate = false;
     std::int64_t m_interval = 0;

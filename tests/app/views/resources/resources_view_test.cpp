@@ -333,6 +333,10 @@ TEST_F(ResourcesViewTest, ListsOnlyWhatDownloadsInItsSections)
     for (const QString left : {"Local set", "Own rules", "Hand-written"})
         EXPECT_FALSE(shows(left)) << left.toStdString();
     EXPECT_TRUE(rowTexts("Remote set").contains("1")) << "the count of its icons";
+
+    settle(1000ms);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame());
+    EXPECT_LE(view.timers().pendingCount(), 1u) << "only the script's age ticks each minute";
 }
 
 TEST_F(ResourcesViewTest, TheIntervalShowsWhileAutoUpdateIsOnAndTakesOnlyPositiveHours)
