@@ -16,6 +16,7 @@ public:
         : StatelessComponent(std::move(key)), m_data(std::move(data)), m_icon(std::move(icon))
     {}
 
+    [[nodiscard]] const IconButtonData& data() const { return m_data; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

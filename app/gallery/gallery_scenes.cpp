@@ -19,6 +19,7 @@
 #include "app/gallery/home_scenes.h"
 #include "app/gallery/icon_grid_scenes.h"
 #include "app/gallery/icon_picker_scenes.h"
+#include "app/gallery/ip_quality_scenes.h"
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_editor_page_scenes.h"
 #include "app/gallery/list_scenes.h"
@@ -174,6 +175,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"outbound", {outboundScene, kOutboundSceneSize}},
         // The skeleton of the address being looked up breathes.
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
+        // The loading sheet's skeletons breathe; the kept report's refresh is due in three days.
+        {"ip-quality", {ipQualityScene, kIpQualitySceneSize, {}, {}, 1000, true}},
         // Once the first readings are in and the bars have glided to them; the next reading's
         // timer is armed while the cards are shown.
         {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},

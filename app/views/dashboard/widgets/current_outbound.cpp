@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/current_outbound.h"
 
+#include "app/features/ip_quality/ip_quality_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/derived_config.h"
@@ -20,14 +21,17 @@
 #include "app/views/dashboard/widgets/start_toggle.h"
 
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/press_region.h"
 #include "lumiq_ui/shape_badge.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/skeleton.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -438,8 +442,11 @@ private:
         } else if (!m_shown.exit.value) {
             line = std::make_shared<lumiq::SkeletonText>(140, address);
         } else {
-            line = std::make_shared<DashboardFitText>(
-                m_shown.hideIp ? QStringLiteral("*****") : text(m_shown.exit.value->ip), address);
+            line = addressPress(
+                words, m_shown.exit.value->ip,
+                std::make_shared<DashboardFitText>(m_shown.hideIp ? QStringLiteral("*****")
+                                                                  : text(m_shown.exit.value->ip),
+                                                   address));
         }
         const double chipHeight = mobile ? 28 : 24;
         ComponentPtr below;
@@ -476,6 +483,21 @@ private:
                                         std::move(below)},
                                        column))},
             row);
+    }
+
+    // The shown address opens its quality sheet, for the real address even while it is masked.
+    ComponentPtr addressPress(const Words& words, const std::string& ip, ComponentPtr shown)
+    {
+        lumiq::PressRegionOptions press;
+        press.onTap = [this, ip] {
+            auto showing = ip_quality::showIpQualitySheet(context(), component().container(), ip);
+            reactive::spawn(std::move(showing), "ip quality sheet");
+        };
+        press.shape =
+            std::make_shared<toolkit::RoundedRectangleBorder>(toolkit::BorderRadius::circular(4));
+        return std::make_shared<lumiq::Tooltip>(
+            text(words.details(words.outboundIp())),
+            std::make_shared<lumiq::PressRegion>(std::move(press), std::move(shown)));
     }
 
     ComponentPtr chips(toolkit::BuildContext& context, double height, bool mobile) const

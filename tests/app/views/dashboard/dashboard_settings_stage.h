@@ -40,8 +40,10 @@ class DashboardSettingsStage : public ::testing::Test,
                                protected providers_test::ActionTestServices {
 protected:
     DashboardSettingsStage() : DashboardSettingsStage(models::Config{}) {}
-    explicit DashboardSettingsStage(const models::Config& stored)
-        : m_written(writeFirst(stored)), container(overrides(), view.timers())
+    // `more` adds to the stage's own overrides, for the holders a test serves itself.
+    explicit DashboardSettingsStage(const models::Config& stored,
+                                    std::vector<reactive::Override> more = {})
+        : m_written(writeFirst(stored)), container(overrides(std::move(more)), view.timers())
     {}
 
     void show(toolkit::ComponentPtr card,
@@ -128,9 +130,11 @@ private:
             file.preferences().saveConfig(stored.toJson(settings::storedPasswordForm())));
         return true;
     }
-    std::vector<reactive::Override> overrides()
+    std::vector<reactive::Override> overrides(std::vector<reactive::Override> more)
     {
         std::vector<reactive::Override> all = providers::buildConfigOverrides(file.load(), true);
+        for (reactive::Override& added : more)
+            all.push_back(std::move(added));
         all.push_back(dialogsOverride());
         all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
         all.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
