@@ -5,6 +5,8 @@
 //   time so that the lines arrive at the rate they would; the frame that applies a batch of
 //   lines is reported on its own.
 // - the DNS page's table of 3,000 queries flung.
+// - the dashboard's table card sorted by traffic over 2,000 recent requests while 8 more arrive
+//   every frame, so that it takes and sorts a new snapshot every 300 ms.
 #include "app/core/core_event_listener.h"
 #include "app/models/common/dns_query.h"
 #include "app/presentation/dialogs.h"
@@ -13,6 +15,8 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/ui/localizations_scope.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/widgets/connections_table.h"
 #include "app/views/dns_queries/dns_queries_view.h"
 #include "app/views/logs/logs_view.h"
 #include "bench/connected_core.h"
@@ -29,6 +33,8 @@
 #include "reactive/microtask_queue.h"
 #include "reactive/reactive.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -42,6 +48,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -344,6 +351,84 @@ void flingDnsTableAgainstBareList(benchmark::State& state)
     state.counters["slowest vs bare"] = pageFrames.slowest.cpu / bareFrames.slowest.cpu;
 }
 BENCHMARK(flingDnsTableAgainstBareList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The centre of the last-painted text that reads `wanted`.
+std::optional<QPointF> centreOfText(toolkit::RenderObject& at, const QString& wanted)
+{
+    std::optional<QPointF> found;
+    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
+        if (paragraph->text().toPlainText() == wanted)
+            found = paragraph->transformTo(nullptr)
+                        .mapRect(QRectF(QPointF(), paragraph->size()))
+                        .center();
+    }
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (std::optional<QPointF> inside = centreOfText(child, wanted))
+            found = inside;
+    });
+    return found;
+}
+
+std::shared_ptr<const models::TrackerInfo> request(int index)
+{
+    models::TrackerInfo info;
+    info.id = "request-" + std::to_string(index);
+    info.metadata.network = index % 5 == 0 ? "udp" : "tcp";
+    info.metadata.host = "host" + std::to_string(index) + ".example.com";
+    info.metadata.destinationPort = "443";
+    info.metadata.process = "app" + std::to_string(index % 40);
+    info.rule = index % 3 == 0 ? "DomainSuffix" : "Match";
+    info.rulePayload = index % 3 == 0 ? "example.com" : "";
+    info.chains = {"exit" + std::to_string(index % 6)};
+    info.download = std::int64_t(index) * 7'919 % 40'000'000;
+    info.upload = std::int64_t(index) * 104'729 % 3'000'000;
+    info.start = models::DateTime::now();
+    return std::make_shared<const models::TrackerInfo>(std::move(info));
+}
+
+void tableCardResortingRequests(benchmark::State& state)
+{
+    constexpr int kPerFrame = 8;
+    constexpr int kFrames = 3'000 / 16;
+    RecordPage page([](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<toolkit::Align>(
+            std::make_shared<dashboard::DashboardDensityScope>(
+                dashboard::DashboardDensity::Standard, 1.0,
+                toolkit::ConstrainedBox::sized(
+                    kPageSize.width(), 420,
+                    std::make_shared<dashboard::ConnectionsTableCard>(container))),
+            toolkit::Alignment::topLeft);
+    });
+    auto requests = page.container.notifier(providers::requestsProvider);
+    int next = 0;
+    for (; next < 2'000; ++next)
+        requests->add(request(next));
+    for (const char* text : {"Recent requests", "Traffic"}) {
+        if (const std::optional<QPointF> at =
+                centreOfText(page.view.root().renderView(), QString::fromLatin1(text)))
+            page.view.tap(*at);
+        page.view.advance(600ms);
+    }
+
+    FrameLaps frames;
+    int over8 = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            const Lap lap = timedFrame(page.view, [&] {
+                for (int k = 0; k < kPerFrame; ++k)
+                    requests->add(request(next++));
+            });
+            frames.add(lap);
+            over8 += lap.wall > 8.0 ? 1 : 0;
+        }
+    }
+    state.counters["frames"] = double(frames.count) / double(state.iterations());
+    state.counters["slowest frame cpu ms"] = frames.slowest.cpu;
+    state.counters["slowest frame wall ms"] = frames.slowest.wall;
+    state.counters["mean frame cpu ms"] = frames.meanCpu();
+    state.counters["frames over 8 ms"] = double(over8) / double(state.iterations());
+}
+BENCHMARK(tableCardResortingRequests)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
