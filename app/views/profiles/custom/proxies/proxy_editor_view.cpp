@@ -1,6 +1,7 @@
 #include "app/views/profiles/custom/proxies/proxy_editor_view.h"
 
 #include "app/database/stores/custom_proxies.h"
+#include "app/features/form/cannot_save_dialog.h"
 #include "app/features/form/collection_glyphs.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
@@ -418,7 +419,8 @@ private:
             co_return;
         }
         const l10n::AppLocalizations& words = m_dialogs->words();
-        auto told = m_dialogs->show(profile_build::customIssuesText(words, outcome->refusal));
+        auto told = form::showCannotSaveDialog(
+            *m_dialogs, profile_build::customIssuesText(words, outcome->refusal));
         co_await told;
     }
 
