@@ -3,6 +3,8 @@
 #include "app/core/core_handler_interface.h"
 #include "app/features/connection/views/mitm_exchange_item.h"
 #include "app/features/connection/views/mitm_exchange_menu.h"
+#include "app/features/connection/views/mitm_exchange_view.h"
+#include "app/features/connection/views/open_sheet_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/error_text.h"
 #include "app/providers/app_path_provider.h"
@@ -21,6 +23,7 @@
 #include "lumiq_ui/null_status.h"
 
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -142,7 +145,15 @@ private:
                 messages, m_actions, std::move(fetch), m_localModules,
                 {summary.pending, summary.responseSize, summary.status, summary.url});
         }
-        return std::make_shared<MitmExchangeItem>(summary, std::move(menu), std::function<void()>(),
+        auto open = [this, id = summary.id] {
+            reactive::Container& container = *component().actions()->container;
+            toolkit::PageBuilder page = [&container, id, actions = m_actions,
+                                         modules = m_localModules](toolkit::BuildContext&) {
+                return std::make_shared<MitmExchangeView>(container, id, actions, modules);
+            };
+            reactive::spawn(openSheetPage(context(), std::move(page)), "mitm exchange page");
+        };
+        return std::make_shared<MitmExchangeItem>(summary, std::move(menu), std::move(open),
                                                   toolkit::Key::value(summary.id));
     }
 

@@ -22,7 +22,6 @@
 
 #include "reactive/reactive.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,8 +118,6 @@ protected:
     {
         view.reset();
         gate.open();
-        if (curl.state() != QProcess::NotRunning)
-            curl.waitForFinished(10000);
     }
 
     void configure(bool capture)
@@ -133,9 +130,10 @@ protected:
     // lists it as captured, while the origin holds the reply back.
     models::TrackerInfo startFetch(const std::string& path)
     {
-        curl.start("curl", {"--silent", "--proxy", "http://127.0.0.1:" + QString::number(port),
-                            "http://" + gate.server.authority() + QString::fromStdString(path)});
-        EXPECT_TRUE(curl.waitForStarted());
+        client.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(client.waitForConnected(5000));
+        client.write("GET http://" + gate.server.authority() + QByteArray::fromStdString(path) +
+                     " HTTP/1.1\r\nHost: " + gate.server.authority() + "\r\n\r\n");
         models::TrackerInfo info;
         test_support::processUntil([&] {
             const Json open = core.call(CoreMethod::ConnectionList);
@@ -146,10 +144,17 @@ protected:
         });
         return info;
     }
-    void finishFetch()
+    // Lets the reply go and reads it; the client stays connected until the stand-in has ended
+    // the exchange, so that the exchange ends with its reply rather than with the client.
+    void finishFetch(const models::TrackerInfo& info)
     {
         gate.open();
-        EXPECT_TRUE(curl.waitForFinished(10000));
+        EXPECT_TRUE(core_test::readSome(client, 1).startsWith("HTTP/1.1 200"));
+        test_support::processUntil([&] {
+            const Json list = core.call(CoreMethod::MitmExchanges, {{"id", info.id}});
+            return list["closed"].get<bool>();
+        });
+        client.close();
     }
 
     void show(const models::TrackerInfo& info)
@@ -203,7 +208,7 @@ protected:
     GatedOrigin gate;
     core_test::StandinCore core;
     CountingHandler counting{core.handler};
-    QProcess curl;
+    QTcpSocket client;
     providers::FakeStoreFeed<providers::MitmModules> modules;
     presentation::Picker picker{{std::make_shared<NoExchangeFileDialogs>(), {}, "", {}}, *words};
     QTemporaryDir home;
@@ -231,13 +236,13 @@ TEST_F(MitmExchangesViewTest, ARowFollowsItsExchangeUntilTheConnectionIsDone)
     QStringList texts = textsWith("In progress");
     EXPECT_TRUE(texts.contains("GET /api/users?x=1")) << texts.join('|').toStdString();
 
-    finishFetch();
-    timers.advance(providers::kMitmCapturePoll);
-    texts = textsWith("200");
+    finishFetch(info);
     const Json list = core.call(CoreMethod::MitmExchanges, {{"id", info.id}});
     ASSERT_EQ(list["exchanges"].size(), 1u);
-    EXPECT_TRUE(texts.contains(QString::fromStdString(
-        mitm::formatMillis(list["exchanges"][0]["duration"].get<std::int64_t>()))));
+    timers.advance(providers::kMitmCapturePoll);
+    texts = textsWith(QString::fromStdString(
+        mitm::formatMillis(list["exchanges"][0]["duration"].get<std::int64_t>())));
+    EXPECT_TRUE(texts.contains("200"));
     EXPECT_FALSE(texts.contains("In progress"));
 
     // Closed with nothing pending: the list is final and not asked for again.
@@ -258,7 +263,7 @@ TEST_F(MitmExchangesViewTest, ARowFollowsItsExchangeUntilTheConnectionIsDone)
 TEST_F(MitmExchangesViewTest, SaysWhyTheListIsEmptyAndWhatCaptureMissed)
 {
     const models::TrackerInfo info = startFetch("/api/users");
-    finishFetch();
+    finishFetch(info);
     models::TrackerInfo early = info;
     early.start = models::DateTime::fromMillisecondsSinceEpoch(0);
     show(early);
