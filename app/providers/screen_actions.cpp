@@ -62,4 +62,9 @@ GeoResourceAction& geoResourceActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).geo, "geo resources");
 }
 
+MitmModulesAction& mitmModulesActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).mitmModules, "modules");
+}
+
 } // namespace providers

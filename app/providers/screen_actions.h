@@ -16,6 +16,7 @@ namespace providers {
 class CommonAction;
 class CoreAction;
 class GeoResourceAction;
+class MitmModulesAction;
 class ProfilesAction;
 class ProxiesAction;
 class QueltProvidersAction;
@@ -34,6 +35,7 @@ struct ScreenActions {
     QueltProvidersAction* queltProviders = nullptr;
     ResourcesAction* resources = nullptr;
     GeoResourceAction* geo = nullptr;
+    MitmModulesAction* mitmModules = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -54,5 +56,6 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] QueltProvidersAction& queltProvidersActionOf(reactive::Container& container);
 [[nodiscard]] ResourcesAction& resourcesActionOf(reactive::Container& container);
 [[nodiscard]] GeoResourceAction& geoResourceActionOf(reactive::Container& container);
+[[nodiscard]] MitmModulesAction& mitmModulesActionOf(reactive::Container& container);
 
 } // namespace providers

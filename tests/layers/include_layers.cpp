@@ -64,7 +64,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/widgets",
          {{"code_editor", "fonts", "group_tabs", "icons", "page_hooks", "palette", "polling",
            "proxy", "qr", "records", "time", "update"}}},
-        {"app/features", {{"connection", "editor"}, {"form"}, {"ip_quality"}}},
+        {"app/features", {{"connection", "editor"}, {"mitm"}, {"form"}, {"ip_quality"}}},
         {"app/features/connection", {{"."}, {"views"}}},
         {"app/views",
          {{"about", "backup_and_restore", "config", "connection", "developer", "disclaimer",

@@ -255,7 +255,8 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
 {
     const auto alive = m_lifetime.watch();
     const std::optional<std::string> before =
-        kind == ModuleSave::Refresh ? readText(modulePath(module)) : std::nullopt;
+        kind == ModuleSave::Refresh || kind == ModuleSave::Edited ? readText(modulePath(module))
+                                                                  : std::nullopt;
     auto fetching = fetchResources(summary.resourceUrls, module.resources, names);
     const std::map<std::string, std::string> fetched = co_await std::move(fetching);
     if (!alive.isAlive())

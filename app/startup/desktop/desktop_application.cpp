@@ -35,6 +35,7 @@
 #include "app/manager/tray_manager.h"
 #include "app/manager/window_manager.h"
 #include "app/models/common/package_info.h"
+#include "app/pages/editor/text_page_builder.h"
 #include "app/pages/init_error/init_error_app.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/connectivity/connectivity.h"
@@ -322,6 +323,8 @@ public:
             overrides.push_back(std::move(service));
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
+        overrides.push_back(
+            page_hooks::textPageProvider.overrideWithValue(editor_page::textPageBuilder()));
         overrides.push_back(views::backupPageServicesProvider.overrideWithValue(&m_backupPage));
         overrides.push_back(views::aboutPageServicesProvider.overrideWithValue(&m_aboutPage));
         overrides.push_back(
@@ -602,7 +605,8 @@ private:
         m_container->notifier(providers::screenActionsProvider)
             ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common(),
                         &m_actions->proxies(), &m_actions->profiles(), &m_actions->picker(),
-                        &m_actions->ruleProviders(), &m_actions->resources(), &m_actions->geo()});
+                        &m_actions->ruleProviders(), &m_actions->resources(), &m_actions->geo(),
+                        &m_actions->mitmModules()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),

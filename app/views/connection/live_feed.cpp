@@ -7,6 +7,7 @@
 #include "app/features/connection/live_poll_ranking.h"
 #include "app/features/connection/tracker_info_columns.h"
 #include "app/features/connection/views/tracker_info_lists.h"
+#include "app/features/mitm/module_editor.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
@@ -88,11 +89,14 @@ protected:
     {
         reactive::Container& container = component().container();
         m_actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
-            .container = &container, .close = [this](const models::TrackerInfo& info) {
-                runAndRefresh([id = info.id](core::CoreHandlerInterface& core) {
-                    return core.connectionClose(id);
-                });
-            }});
+            .container = &container,
+            .close =
+                [this](const models::TrackerInfo& info) {
+                    runAndRefresh([id = info.id](core::CoreHandlerInterface& core) {
+                        return core.connectionClose(id);
+                    });
+                },
+            .openModuleEditor = mitm_editor::moduleEditorOpener(container)});
         if (!component().scrollController())
             m_ownScroll = std::make_unique<toolkit::ScrollController>();
         m_startsAtFarEnd = component().scrollController() != nullptr;

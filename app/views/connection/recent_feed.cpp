@@ -3,6 +3,7 @@
 #include "app/features/connection/live_poll_ranking.h"
 #include "app/features/connection/record_texts.h"
 #include "app/features/connection/views/tracker_info_lists.h"
+#include "app/features/mitm/module_editor.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/views/connection/connection_feed_parts.h"
@@ -65,8 +66,9 @@ public:
 protected:
     void initState() override
     {
-        m_actions = std::make_shared<const TrackerRowActions>(
-            TrackerRowActions{.container = &component().container()});
+        m_actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
+            .container = &component().container(),
+            .openModuleEditor = mitm_editor::moduleEditorOpener(component().container())});
         if (!component().scrollController())
             m_ownScroll =
                 std::make_unique<toolkit::ScrollController>(std::numeric_limits<double>::max());

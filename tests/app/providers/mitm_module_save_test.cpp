@@ -162,6 +162,30 @@ TEST_F(MitmModuleSaveTest, ANewModuleWithAScriptStaysOffUnlessTheUserAgrees)
     }
 }
 
+TEST_F(MitmModuleSaveTest, AnEditedScriptOfAnEnabledModuleTurnsItOffAndAsksAgain)
+{
+    const std::string url = server.url("/s.js");
+    models::MitmModule module;
+    module.id = 6;
+    module.name = "Scripted";
+    module.enabled = true;
+    module.scripts = 1;
+    action.put(module);
+    test_support::writeFile(QDir(modules).filePath(QString::fromStdString(module.fileName())),
+                            QByteArray::fromStdString(scriptModule("/s.js")));
+    asking->answer = false;
+    // As many scripts as before, but one the user has not agreed to run.
+    const std::optional<models::MitmModule> saved = saveFromEditor(
+        {module,
+         "#!name=Scripted\n[Script]\nn = type=http-request,pattern=^http://a,script-path=" + url +
+             "\n",
+         {}});
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->enabled);
+    EXPECT_EQ(asking->alerts.size(), 1u);
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(MitmModuleSaveTest, AttachmentsAreStoredOncePerContentUpToSixteenMebibytes)
 {
     const QByteArray picture("picture");
