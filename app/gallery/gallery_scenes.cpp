@@ -28,6 +28,7 @@
 #include "app/gallery/memory_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/named_url_scenes.h"
+#include "app/gallery/network_settings_scenes.h"
 #include "app/gallery/notice_scenes.h"
 #include "app/gallery/order_scenes.h"
 #include "app/gallery/override_page_scenes.h"
@@ -267,6 +268,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"general-settings",
          {generalSettingsScene, kGeneralSettingsSceneSize, scrollTheGeneralPages}},
         {"port-form", {portFormScene, kPortFormSceneSize}},
+        // The second phone window shows the page once scrolled to its TUN and Outbound groups.
+        {"network-settings",
+         {networkSettingsScene, kNetworkSettingsSceneSize, scrollTheNetworkPage}},
         // Shown once the empty state's artwork has entered.
         {"override-page", {overridePageScene, kOverridePageSceneSize, {}, {}, 1000}},
         {"override-profile-pages",

@@ -31,7 +31,7 @@ auto authenticationOn()
         [](const models::NetworkProps& props) { return props.authentication.enable; });
 }
 
-ComponentPtr keyed(const char* name, ComponentPtr row)
+ComponentPtr inboundRow(const char* name, ComponentPtr row)
 {
     return std::make_shared<ui::KeyedEntry>(toolkit::Key::value(std::string(name)), std::move(row));
 }
@@ -43,22 +43,23 @@ public:
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         std::vector<ComponentPtr> rows{
-            keyed("port",
-                  std::make_shared<PortItem>(container,
-                                             [&container](toolkit::BuildContext&) -> ComponentPtr {
-                                                 return std::make_shared<PortForm>(container);
-                                             })),
-            keyed("allowLan", std::make_shared<AllowLanItem>(container)),
-            keyed("controller", std::make_shared<ExternalControllerItem>(container))};
+            inboundRow("port", std::make_shared<PortItem>(
+                                   container,
+                                   [&container](toolkit::BuildContext&) -> ComponentPtr {
+                                       return std::make_shared<PortForm>(container);
+                                   })),
+            inboundRow("allowLan", std::make_shared<AllowLanItem>(container)),
+            inboundRow("controller", std::make_shared<ExternalControllerItem>(container))};
         if (container.read(controllerOpen()))
             rows.push_back(
-                keyed("secret", std::make_shared<ExternalControllerSecretItem>(container)));
-        rows.push_back(keyed("authentication", std::make_shared<AuthenticationItem>(container)));
+                inboundRow("secret", std::make_shared<ExternalControllerSecretItem>(container)));
+        rows.push_back(
+            inboundRow("authentication", std::make_shared<AuthenticationItem>(container)));
         if (container.read(authenticationOn())) {
             rows.push_back(
-                keyed("account", std::make_shared<AuthenticationAccountItem>(container)));
+                inboundRow("account", std::make_shared<AuthenticationAccountItem>(container)));
             rows.push_back(
-                keyed("password", std::make_shared<AuthenticationPasswordItem>(container)));
+                inboundRow("password", std::make_shared<AuthenticationPasswordItem>(container)));
         }
         return ui::buildAnimatedListSection(std::move(rows),
                                             QString::fromStdString(words.inbound()),

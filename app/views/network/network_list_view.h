@@ -10,9 +10,10 @@ class Container;
 
 namespace views {
 
-// The network settings page: the system proxy with the domains it bypasses, then TUN: whether
-// it leaves private addresses alone and the TUN override entries. Every row writes its change
-// at once.
+// The network settings page: the system proxy with the domains it bypasses and the loopback
+// exemption; TUN, its stack and the outbound interface; the TUN group (whether private
+// addresses bypass it, the TUN override entries); the outbound keep-alive. Every row writes
+// its change at once.
 class NetworkListView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.

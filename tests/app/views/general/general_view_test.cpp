@@ -1,6 +1,6 @@
 #include "app/views/general/general_view.h"
 
-#include "tests/app/views/general/general_page_stage.h"
+#include "tests/app/views/general/settings_page_stage.h"
 
 #include <QRegularExpression>
 
@@ -9,11 +9,11 @@ namespace {
 
 using models::GeneralOverrideKey;
 
-class GeneralViewTest : public GeneralPageStage {
+class GeneralViewTest : public SettingsPageStage {
 protected:
     void SetUp() override
     {
-        GeneralPageStage::SetUp();
+        SettingsPageStage::SetUp();
         show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
     }
     // How many times the holder has told of a change since the call.

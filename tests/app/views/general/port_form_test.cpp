@@ -1,15 +1,15 @@
 #include "app/views/general/general_view.h"
 
-#include "tests/app/views/general/general_page_stage.h"
+#include "tests/app/views/general/settings_page_stage.h"
 
 namespace views {
 namespace {
 
-class PortFormTest : public GeneralPageStage {
+class PortFormTest : public SettingsPageStage {
 protected:
     void SetUp() override
     {
-        GeneralPageStage::SetUp();
+        SettingsPageStage::SetUp();
         show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
         m_overlayWatch = container.listen(providers::patchQueltConfigProvider,
                                           [this](const auto*, const auto&) { ++overlayWrites; });

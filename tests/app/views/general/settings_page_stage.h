@@ -34,7 +34,7 @@ namespace views {
 
 // A settings page alone in an English window over holders seeded from a preferences file and
 // saving back to it; the shared dialogs answer through a recording presenter.
-class GeneralPageStage : public ::testing::Test {
+class SettingsPageStage : public ::testing::Test {
 protected:
     void SetUp() override { dialogs.setPresenter(presenter); }
     void TearDown() override

@@ -1,0 +1,66 @@
+#include "app/views/network/network_options_section.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/keyed_entry.h"
+#include "app/ui/list_section.h"
+#include "app/views/network/network_option_items.h"
+
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/state.h"
+
+namespace views {
+namespace {
+
+using toolkit::ComponentPtr;
+
+auto customInterface()
+{
+    return providers::patchQueltConfigProvider.select([](const models::PatchQueltConfig& config) {
+        return config.interfaceNameMode == models::InterfaceNameMode::Custom;
+    });
+}
+
+ComponentPtr optionRow(const char* name, ComponentPtr row)
+{
+    return std::make_shared<ui::KeyedEntry>(toolkit::Key::value(std::string(name)), std::move(row));
+}
+
+class NetworkOptionsSectionState final : public toolkit::StateOf<NetworkOptionsSection> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        reactive::Container& container = component().container();
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        std::vector<ComponentPtr> rows{
+            optionRow("tun", std::make_shared<TunItem>(container)),
+            optionRow("stack", std::make_shared<TunStackItem>(container)),
+            optionRow("mode", std::make_shared<InterfaceNameModeItem>(container))};
+        if (container.read(customInterface()))
+            rows.push_back(optionRow("name", std::make_shared<InterfaceNameItem>(container)));
+        return ui::buildAnimatedListSection(std::move(rows),
+                                            QString::fromStdString(words.options()),
+                                            QString::fromStdString(words.tunDesc()));
+    }
+
+protected:
+    void initState() override
+    {
+        m_watch = component().container().listen(customInterface(),
+                                                 [this](const bool*, const bool&) { setState(); });
+    }
+    void dispose() override { m_watch.close(); }
+
+private:
+    reactive::Subscription m_watch;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> NetworkOptionsSection::createState() const
+{
+    return std::make_unique<NetworkOptionsSectionState>();
+}
+
+} // namespace views
