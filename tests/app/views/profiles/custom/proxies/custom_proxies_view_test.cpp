@@ -128,10 +128,11 @@ protected:
         });
     }
 
-    form::testing::CollectionEditorStage editor;
     providers_test::RecordingApplier applier;
     providers::GlobalState global{dialogs};
     std::optional<providers::QueltProvidersAction> action;
+    // Last, so that it goes first: the page asks the action to apply again as it goes.
+    form::testing::CollectionEditorStage editor;
 };
 
 TEST_F(CustomProxiesViewTest, MovingToTheTopOrTheEndStoresAKeyOutsideTheFormerEnds)

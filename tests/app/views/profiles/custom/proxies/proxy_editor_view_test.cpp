@@ -1,7 +1,9 @@
 #include "app/views/profiles/custom/proxies/proxy_editor_view.h"
 
+#include "app/common/input_entries.h"
 #include "app/database/stores/custom_proxies.h"
 #include "app/features/form/form_row.h"
+#include "app/features/form/list_editor_page.h"
 #include "app/features/form/selection_sheet.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
@@ -341,6 +343,54 @@ TEST_F(ProxyEditorViewTest, DeletingTheLastItemOfAListFieldRemovesItsKey)
         editor.settle();
         return rowShows("ALPN", "None");
     });
+}
+
+TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeaderAsAList)
+{
+    store({models::CustomProxy::create(
+        {{"name", "V"},
+         {"type", "vmess"},
+         {"server", "v.test"},
+         {"port", 443},
+         {"uuid", "u"},
+         {"alterId", 0},
+         {"cipher", "auto"},
+         {"network", "http"},
+         {"http-opts",
+          {{"headers", {{"Host", Json::array({"h"})}, {"X-A", Json::array({"1", "2"})}}}}}},
+        1)});
+    openPage();
+    openStored("V");
+    scrollDown();
+    editor.tap("HTTP Headers");
+    waitFor("HTTP Headers");
+    EXPECT_TRUE(editor.shows("1, 2"));
+    using Page = form::ListEditorPage<common::KeyValue, std::string>;
+    const auto add = [&] {
+        static_cast<const Page&>(editor.stage.find<Page>()->component()).options().onAdd();
+        editor.settle();
+    };
+    add();
+    editor.type("HOST");
+    editor.enter();
+    editor.type("x");
+    editor.enter();
+    EXPECT_EQ(edited().map()["http-opts"]["headers"].size(), 2u) << "the host has its own row";
+
+    editor.back();
+    add();
+    editor.type("a");
+    editor.enter();
+    editor.type("v");
+    editor.enter();
+    processUntil([&] {
+        editor.settle();
+        return edited().map()["http-opts"]["headers"].contains("a");
+    });
+    EXPECT_EQ(edited().map()["http-opts"]["headers"], Json({{"Host", Json::array({"h"})},
+                                                            {"X-A", Json::array({"1", "2"})},
+                                                            {"a", Json::array({"v"})}}))
+        << "the list of two stays a list";
 }
 
 } // namespace
