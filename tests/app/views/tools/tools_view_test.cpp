@@ -1,6 +1,7 @@
 #include "app/views/tools/tools_view.h"
 
 #include "app/common/app_state.h"
+#include "app/features/form/dns_override_spec.h"
 #include "app/models/settings/config.h"
 #include "app/pages/home/home_page.h"
 #include "app/presentation/dialogs.h"
@@ -237,12 +238,34 @@ TEST_F(ToolsViewTest, TheNetworkPageOpensTheBypassDomainsEditor)
     EXPECT_TRUE(test_support::findShownText(view, "*.lan", QRectF(QPointF(), size)));
 }
 
-TEST_F(ToolsViewTest, TheAdvancedPageOpensTheOverlaysDnsEntries)
+TEST_F(ToolsViewTest, TheAdvancedPageListsItsEightRowsAndOpensTheOverlaysDnsEntries)
 {
     tap("Advanced configuration");
+    const QStringList rows{"Network",        "DNS",     "Added rules", "Script", "Proxies",
+                           "Rule providers", "Filters", "Icon sets"};
+    QStringList shown;
+    std::optional<double> above;
+    for (const test_support::ShownText& text : test_support::shownTexts(view)) {
+        if (rows.contains(text.text)) {
+            shown.push_back(text.text);
+            EXPECT_TRUE(!above || text.bounds.top() > *above) << text.text.toStdString();
+            above = text.bounds.top();
+        }
+    }
+    EXPECT_EQ(shown, rows);
+
     tap("DNS");
     EXPECT_TRUE(
         test_support::findShownText(view, "No Override entries yet", QRectF(QPointF(), size)));
+    // The global page offers its eleven keys.
+    tap("Add override entry");
+    const std::vector<models::DnsOverrideKey> keys = form::DnsOverrideSpec::overlayKeys();
+    EXPECT_EQ(keys.size(), 11u);
+    for (const models::DnsOverrideKey key : keys) {
+        const QString label = QString::fromStdString(form::DnsOverrideSpec::labelOf(key, *words));
+        EXPECT_TRUE(test_support::findShownText(view, label, QRectF(QPointF(), size)))
+            << label.toStdString();
+    }
 }
 
 TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
