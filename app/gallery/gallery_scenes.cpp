@@ -26,6 +26,7 @@
 #include "app/gallery/logs_scenes.h"
 #include "app/gallery/maintenance_scenes.h"
 #include "app/gallery/memory_scenes.h"
+#include "app/gallery/mitm_scenes.h"
 #include "app/gallery/morph_scenes.h"
 #include "app/gallery/named_url_scenes.h"
 #include "app/gallery/network_settings_scenes.h"
@@ -178,6 +179,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // The loading sheet's skeletons breathe; the kept report's refresh is due in three days.
         {"ip-quality", {ipQualityScene, kIpQualitySceneSize, {}, {}, 1000, true}},
+        {"hex-dump", {hexDumpScene, kHexDumpSceneSize}},
         // Once the first readings are in and the bars have glided to them; the next reading's
         // timer is armed while the cards are shown.
         {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},
