@@ -166,6 +166,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The running test's indicator turns.
         {"proxy-cards", {proxyCardsScene, kProxyCardsSceneSize, {}, {}, 0, true}},
         {"proxies-list", {proxiesListScene, kProxiesListSceneSize, scrollTheProxiesList}},
+        {"proxy-groups-cards", {proxyGroupsCardsScene, kProxyGroupsCardsSceneSize}},
         // Once the strip has centred the current group.
         {"proxies-tabs", {proxiesTabsScene, kProxiesTabsSceneSize, {}, {}, 1000}},
         // Once the empty and no-results states have faded in.

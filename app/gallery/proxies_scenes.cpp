@@ -13,6 +13,9 @@
 #include "app/providers/pending_delay_tests.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_style.h"
+#include "app/views/dashboard/widgets/proxy_groups.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 
@@ -22,6 +25,7 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/state.h"
 
 namespace ui::gallery {
@@ -284,6 +288,109 @@ void scrollTheProxiesList(toolkit::HeadlessView& view)
     for (int notch = 0; notch < 6; ++notch)
         view.wheel({300, 400}, {0, -120});
     view.advance(std::chrono::milliseconds(1000));
+}
+
+namespace {
+
+// One groups card over a state container of its own: the groups given (none: the empty
+// states), the core connected when there are groups, and the last group's test failed.
+class GroupsCardBoard final : public toolkit::StatefulComponent {
+public:
+    enum class Form { Full, Summary };
+    GroupsCardBoard(Form form, std::vector<models::Group> groups,
+                    dashboard::DashboardDensity density, QSizeF size)
+        : m_form(form), m_groups(std::move(groups)), m_density(density), m_size(size)
+    {}
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+    Form m_form;
+    std::vector<models::Group> m_groups;
+    dashboard::DashboardDensity m_density;
+    QSizeF m_size;
+};
+
+class GroupsCardBoardState final : public toolkit::StateOf<GroupsCardBoard> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        const GroupsCardBoard& board = component();
+        ComponentPtr card;
+        if (board.m_form == GroupsCardBoard::Form::Full)
+            card = std::make_shared<dashboard::ProxyGroupsCard>(*m_container);
+        else
+            card = std::make_shared<dashboard::ProxyGroupsSummaryCard>(*m_container);
+        return std::make_shared<dashboard::DashboardDensityScope>(
+            board.m_density, 1.0,
+            toolkit::ConstrainedBox::sized(board.m_size.width(), board.m_size.height(),
+                                           std::move(card)));
+    }
+
+protected:
+    void initState() override
+    {
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        records::OrderedMap<std::string, std::string> chosen;
+        chosen.set("Proxy", "jp-02");
+        chosen.set("Streaming", "sg-03");
+        overrides.push_back(providers::selectedMapProvider.overrideWithValue(chosen));
+        m_container = std::make_unique<reactive::Container>(std::move(overrides));
+        const std::vector<models::Group>& groups = component().m_groups;
+        m_container->notifier(providers::coreStatusProvider)
+            ->setState(groups.empty() ? models::CoreStatus::Disconnected
+                                      : models::CoreStatus::Connected);
+        m_container->notifier(providers::groupsProvider)->setState(groups);
+        if (!groups.empty())
+            m_container->notifier(providers::delayDataSourceProvider)
+                ->apply({{groups.back().name, kTestUrl, -1}});
+    }
+
+private:
+    presentation::Dialogs m_dialogs{*sceneWords()};
+    std::unique_ptr<reactive::Container> m_container;
+};
+
+std::unique_ptr<toolkit::State> GroupsCardBoard::createState() const
+{
+    return std::make_unique<GroupsCardBoardState>();
+}
+
+class GroupsCardsPage final : public toolkit::StatelessComponent {
+public:
+    explicit GroupsCardsPage(ComponentPtr child) : m_child(std::move(child)) {}
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        return toolkit::DecoratedBox::colored(dashboard::DashboardColors::of(context).page,
+                                              m_child);
+    }
+
+private:
+    ComponentPtr m_child;
+};
+
+} // namespace
+
+ComponentPtr proxyGroupsCardsScene()
+{
+    using Form = GroupsCardBoard::Form;
+    using dashboard::DashboardDensity;
+    const std::vector<models::Group> groups = sceneGroups();
+    const auto board = [](Form form, std::vector<models::Group> shown, DashboardDensity density,
+                          QSizeF size) {
+        return std::make_shared<GroupsCardBoard>(form, std::move(shown), density, size);
+    };
+    return inSceneWords(std::make_shared<GroupsCardsPage>(std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets::all(16),
+        packedRow(
+            {packedColumn({board(Form::Full, groups, DashboardDensity::Standard, {420, 300}),
+                           board(Form::Full, {}, DashboardDensity::Standard, {420, 240})},
+                          24),
+             packedColumn({board(Form::Summary, groups, DashboardDensity::Standard, {300, 150}),
+                           board(Form::Summary, groups, DashboardDensity::Mobile, {300, 150}),
+                           board(Form::Summary, {}, DashboardDensity::Standard, {300, 150})},
+                          24)},
+            24))));
 }
 
 ComponentPtr proxiesTabsScene()

@@ -27,6 +27,12 @@ void scrollTheProxiesList(toolkit::HeadlessView& view);
 [[nodiscard]] toolkit::ComponentPtr proxiesTabsScene();
 inline constexpr QSizeF kProxiesTabsSceneSize{600, 720};
 
+// The dashboard's groups cards: the full card with five groups, one timed out, and stopped with
+// none; the summary card with its icon stack on the desktop and the phone, and without groups.
+[[nodiscard]] toolkit::ComponentPtr proxyGroupsCardsScene();
+inline constexpr QSizeF kProxyGroupsCardsSceneSize{2 * 32 + 420 + 24 + 300,
+                                                   2 * 32 + 300 + 24 + 240};
+
 // The list without groups (direct mode) and with a search that matches nothing.
 [[nodiscard]] toolkit::ComponentPtr proxiesListEmptyScene();
 inline constexpr QSizeF kProxiesListEmptySceneSize{2 * 480 + 16, 420};

@@ -10,6 +10,7 @@
 #include "app/views/dashboard/widgets/memory_info.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
+#include "app/views/dashboard/widgets/proxy_groups.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 #include "app/views/dashboard/widgets/vpn_card.h"
 
@@ -96,6 +97,16 @@ ComponentPtr connectionsTableCard(reactive::Container& container)
     return std::make_shared<ConnectionsTableCard>(container);
 }
 
+ComponentPtr proxyGroupsCard(reactive::Container& container)
+{
+    return std::make_shared<ProxyGroupsCard>(container);
+}
+
+ComponentPtr proxyGroupsSummaryCard(reactive::Container& container)
+{
+    return std::make_shared<ProxyGroupsSummaryCard>(container);
+}
+
 ComponentPtr intranetIpCard(reactive::Container& container)
 {
     return std::make_shared<IntranetIpCard>(container);
@@ -123,7 +134,7 @@ const std::array<CardRow, 20>& cardTable()
         {takeoverGlyph, &Words::networkTakeover, networkTakeoverCard},
         {serviceStatusGlyph, &Words::serviceStatus},
         {profileGlyph, &Words::profile},
-        {proxyGroupGlyph, &Words::proxyGroup},
+        {proxyGroupGlyph, &Words::proxyGroup, proxyGroupsCard},
         {linkedNodesGlyph, &Words::connectionStats, connectionStatsCard},
         {intranetGlyph, &Words::intranetIP, intranetIpCard},
         {memoryGlyph, &Words::memoryInfo, memoryInfoCard},
@@ -134,7 +145,7 @@ const std::array<CardRow, 20>& cardTable()
         {takeoverGlyph, &Words::tun, tunTile},
         {shieldGlyph, nullptr, vpnTile},
         {serviceStatusGlyph, &Words::serviceStatus},
-        {proxyGroupGlyph, &Words::proxyGroup},
+        {proxyGroupGlyph, &Words::proxyGroup, proxyGroupsSummaryCard},
         {tableGlyph, &Words::connections, connectionsTableCard},
     }};
     return table;

@@ -29,11 +29,11 @@ toolkit::ComponentPtr GroupIcon::build(toolkit::BuildContext& context) const
     return toolkit::ConstrainedBox::sized(
         m_size, m_size,
         std::make_shared<lumiq::Surface>(
-            lumiq::SurfaceOptions{
-                .color = toolkit::Color(lumiq::colorIn(lumiq::SurfaceLevel::Page, scheme)),
-                .shape = std::make_shared<toolkit::RoundedSuperellipseBorder>(
-                    toolkit::BorderRadius::circular(m_radius), side),
-                .clipBehavior = toolkit::ClipBehavior::AntiAlias},
+            lumiq::SurfaceOptions{.color = m_fill.value_or(toolkit::Color(
+                                      lumiq::colorIn(lumiq::SurfaceLevel::Page, scheme))),
+                                  .shape = std::make_shared<toolkit::RoundedSuperellipseBorder>(
+                                      toolkit::BorderRadius::circular(m_radius), side),
+                                  .clipBehavior = toolkit::ClipBehavior::AntiAlias},
             std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(inset),
                                                std::make_shared<toolkit::Align>(std::move(icon)))));
 }
