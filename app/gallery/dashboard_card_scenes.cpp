@@ -10,6 +10,7 @@
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/service_status.h"
 #include "app/providers/settings_holders.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -18,6 +19,7 @@
 #include "app/views/dashboard/widgets/intranet_ip.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
+#include "app/views/dashboard/widgets/service_status_card.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 #include "app/views/dashboard/widgets/update_status_button.h"
 #include "app/views/dashboard/widgets/update_status_slot.h"
@@ -408,6 +410,53 @@ ComponentPtr outboundScene()
                       })},
                  16)},
             24));
+}
+
+namespace {
+
+// Google answering in 123 ms, GitHub blocked, YouTube being checked and ChatGPT timed out.
+void seedServices(reactive::Container& container)
+{
+    using models::ServiceProbeStatus;
+    using models::ServiceTarget;
+    providers::RoutedProbeState<ServiceTarget, models::ServiceCheck> state;
+    const auto answer = [&state](ServiceTarget target, ServiceProbeStatus status,
+                                 std::optional<std::int64_t> delay) {
+        models::ServiceCheck check;
+        check.status = status;
+        check.delay = delay;
+        state.entries[target].phase = models::ProbePhase::Fresh;
+        state.entries[target].value = check;
+    };
+    answer(ServiceTarget::Google, ServiceProbeStatus::Available, 123);
+    answer(ServiceTarget::Github, ServiceProbeStatus::Blocked, std::nullopt);
+    state.entries[ServiceTarget::Youtube].phase = models::ProbePhase::Probing;
+    answer(ServiceTarget::Chatgpt, ServiceProbeStatus::Timeout, std::nullopt);
+    container.notifier(providers::serviceStatusProvider)->setState(state);
+}
+
+ComponentPtr serviceBoard(int columns, DashboardDensity density, QSizeF size)
+{
+    return board(seedServices, [=](reactive::Container& container) -> ComponentPtr {
+        ComponentPtr card = std::make_shared<ServiceStatusCard>(container, columns);
+        return density == DashboardDensity::Mobile ? inDensity(density, size.width(), card)
+                                                   : sized(density, size, card);
+    });
+}
+
+} // namespace
+
+ComponentPtr serviceStatusScene()
+{
+    return sceneWindow(
+        kServiceStatusSceneSize,
+        packedRow({packedColumn({serviceBoard(2, DashboardDensity::Mobile, {360, 0}),
+                                 serviceBoard(1, DashboardDensity::Standard, {220, 200})},
+                                16),
+                   packedColumn({serviceBoard(2, DashboardDensity::Standard, {420, 200}),
+                                 serviceBoard(2, DashboardDensity::Compact, {420, 170})},
+                                16)},
+                  24));
 }
 
 } // namespace ui::gallery

@@ -36,4 +36,9 @@ inline constexpr QSizeF kIntranetIpSceneSize{32 + 1040, 32 + 480};
 [[nodiscard]] toolkit::ComponentPtr outboundScene();
 inline constexpr QSizeF kOutboundSceneSize{32 + 1080, 32 + 660};
 
+// The service status card narrow, in one column, and wide in two densities: an answer in
+// 123 ms, a blocked service, one being checked and one timed out.
+[[nodiscard]] toolkit::ComponentPtr serviceStatusScene();
+inline constexpr QSizeF kServiceStatusSceneSize{32 + 420 + 24 + 420 + 48, 32 + 460};
+
 } // namespace ui::gallery

@@ -176,6 +176,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},
         {"takeover", {takeoverScene, kTakeoverSceneSize}},
         {"outbound", {outboundScene, kOutboundSceneSize}},
+        // The skeleton of the service being checked breathes.
+        {"service-status", {serviceStatusScene, kServiceStatusSceneSize, {}, {}, 0, true}},
         // The skeleton of the address being looked up breathes.
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // The loading sheet's skeletons breathe; the kept report's refresh is due in three days.

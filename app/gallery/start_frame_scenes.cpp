@@ -17,6 +17,7 @@
 #include "app/providers/process_memory_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/service_status.h"
 #include "app/providers/store_feed.h"
 
 #include "lumiq_ui/theme.h"
@@ -115,6 +116,19 @@ protected:
         exit.phase = models::ProbePhase::Fresh;
         exit.value = models::IpInfo{"203.0.113.7", "jp"};
         m_container->notifier(providers::outboundIpProbeProvider)->setState(probed);
+        providers::RoutedProbeState<models::ServiceTarget, models::ServiceCheck> services;
+        for (const auto& [target, delay] : {std::pair{models::ServiceTarget::Google, 86},
+                                            {models::ServiceTarget::Github, 142},
+                                            {models::ServiceTarget::Youtube, 97},
+                                            {models::ServiceTarget::Chatgpt, 215}}) {
+            models::ProbeEntry<models::ServiceCheck>& entry = services.entries[target];
+            entry.phase = models::ProbePhase::Fresh;
+            models::ServiceCheck check;
+            check.status = models::ServiceProbeStatus::Available;
+            check.delay = delay;
+            entry.value = check;
+        }
+        m_container->notifier(providers::serviceStatusProvider)->setState(services);
         m_theme = std::make_unique<providers::ThemeAction>(*m_container, [this] {
             return component().dark() ? models::Brightness::Dark : models::Brightness::Light;
         });

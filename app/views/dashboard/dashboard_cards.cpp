@@ -1,6 +1,7 @@
 #include "app/views/dashboard/dashboard_cards.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/widgets/connection_stats.h"
 #include "app/views/dashboard/widgets/connections_table.h"
@@ -11,10 +12,12 @@
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
 #include "app/views/dashboard/widgets/proxy_groups.h"
+#include "app/views/dashboard/widgets/service_status_card.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 #include "app/views/dashboard/widgets/vpn_card.h"
 
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
 
 #include <array>
 #include <functional>
@@ -112,6 +115,19 @@ ComponentPtr intranetIpCard(reactive::Container& container)
     return std::make_shared<IntranetIpCard>(container);
 }
 
+// Two cells a row, one where a wide grid's column is too narrow for two.
+ComponentPtr serviceStatusCard(reactive::Container& container)
+{
+    return std::make_shared<toolkit::LayoutBuilder>(
+        [&container](toolkit::BuildContext& context,
+                     const toolkit::BoxConstraints& constraints) -> ComponentPtr {
+            const bool narrow =
+                DashboardDensityScope::of(context) != DashboardDensity::Mobile &&
+                constraints.maxWidth < 290 * DashboardDensityScope::scaleOf(context);
+            return std::make_shared<ServiceStatusCard>(container, narrow ? 1 : 2);
+        });
+}
+
 ComponentPtr memoryInfoCard(reactive::Container& container)
 {
     return std::make_shared<MemoryInfo>(container);
@@ -132,7 +148,7 @@ const std::array<CardRow, 20>& cardTable()
         {outboundModeGlyph, &Words::outboundMode, outboundModeCard},
         {shieldGlyph, nullptr, vpnCard},
         {takeoverGlyph, &Words::networkTakeover, networkTakeoverCard},
-        {serviceStatusGlyph, &Words::serviceStatus},
+        {serviceStatusGlyph, &Words::serviceStatus, serviceStatusCard},
         {profileGlyph, &Words::profile},
         {proxyGroupGlyph, &Words::proxyGroup, proxyGroupsCard},
         {linkedNodesGlyph, &Words::connectionStats, connectionStatsCard},
@@ -144,7 +160,7 @@ const std::array<CardRow, 20>& cardTable()
         {takeoverGlyph, &Words::systemProxy, systemProxyTile},
         {takeoverGlyph, &Words::tun, tunTile},
         {shieldGlyph, nullptr, vpnTile},
-        {serviceStatusGlyph, &Words::serviceStatus},
+        {serviceStatusGlyph, &Words::serviceStatus, serviceStatusCard},
         {proxyGroupGlyph, &Words::proxyGroup, proxyGroupsSummaryCard},
         {tableGlyph, &Words::connections, connectionsTableCard},
     }};

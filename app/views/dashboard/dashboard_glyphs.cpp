@@ -243,6 +243,13 @@ const GlyphPtr& globeGlyph()
     return glyph;
 }
 
+const GlyphPtr& boltGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({path(kDashBody, "M13.5 2.5 L5 13.5 L11.5 13.5 L10.5 21.5 L19 10.5 L12.5 10.5 Z")});
+    return glyph;
+}
+
 const GlyphPtr& plusGlyph()
 {
     static const GlyphPtr glyph =

@@ -43,5 +43,6 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& signalOffGlyph();
 // A globe: an exit address of no known country.
 [[nodiscard]] const lumiq::GlyphPtr& globeGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& boltGlyph();
 
 } // namespace dashboard

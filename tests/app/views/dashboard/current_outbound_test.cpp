@@ -16,6 +16,7 @@ namespace dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
+using namespace std::chrono_literals;
 
 TEST(RunTimeText, ShowsHoursMinutesAndSecondsUpTo999Hours)
 {

@@ -1,0 +1,162 @@
+#include "app/views/dashboard/widgets/service_status_card.h"
+
+#include "app/providers/service_status.h"
+#include "app/providers/service_targets.h"
+#include "app/views/dashboard/widgets/dashboard_icon_button.h"
+#include "app/views/dashboard/widgets/service_badge.h"
+#include "tests/app/views/dashboard/dashboard_settings_stage.h"
+
+#include "lumiq_ui/hct/color_scheme.h"
+#include "lumiq_ui/skeleton.h"
+
+#include <gtest/gtest.h>
+
+namespace dashboard {
+namespace {
+
+using dashboard_test::DashboardSettingsStage;
+using models::ServiceProbeStatus;
+using models::ServiceTarget;
+using enum models::ServiceTarget;
+
+class ServiceStatusCardTest : public DashboardSettingsStage {
+protected:
+    ServiceStatusCardTest() = default;
+    explicit ServiceStatusCardTest(const models::Config& stored) : DashboardSettingsStage(stored) {}
+
+    void showCard(int columns, DashboardDensity density, QSizeF size = {380, 180})
+    {
+        show(std::make_shared<ServiceStatusCard>(container, columns), density, size);
+    }
+    [[nodiscard]] std::vector<ServiceTarget> shownTargets()
+    {
+        std::vector<ServiceTarget> shown;
+        for (toolkit::Element* badge : badges())
+            shown.push_back(static_cast<const ServiceBadge&>(badge->component()).options().target);
+        return shown;
+    }
+    [[nodiscard]] std::vector<toolkit::Element*> badges()
+    {
+        std::vector<toolkit::Element*> found;
+        visit(*dynamic_cast<toolkit::Element*>(key.currentContext()), [&](toolkit::Element& child) {
+            if (dynamic_cast<const ServiceBadge*>(&child.component()))
+                found.push_back(&child);
+        });
+        return found;
+    }
+    // The probe's answers, set as the test says.
+    void answer(std::map<ServiceTarget, std::optional<models::ServiceCheck>> checks)
+    {
+        providers::RoutedProbeState<ServiceTarget, models::ServiceCheck> state;
+        for (auto& [target, check] : checks) {
+            state.entries[target].phase =
+                check ? models::ProbePhase::Fresh : models::ProbePhase::Probing;
+            state.entries[target].value = std::move(check);
+        }
+        container.notifier(providers::serviceStatusProvider)->setState(state);
+        view.advance(16ms);
+    }
+    static models::ServiceCheck check(ServiceProbeStatus status,
+                                      std::optional<std::int64_t> delay = std::nullopt)
+    {
+        models::ServiceCheck made;
+        made.status = status;
+        made.delay = delay;
+        return made;
+    }
+    [[nodiscard]] int shownCount() { return container.read(providers::shownServiceCountProvider); }
+};
+
+TEST_F(ServiceStatusCardTest, DefaultSettingsShowTwoServicesNarrowAndFourInTwoRowsWide)
+{
+    showCard(2, DashboardDensity::Mobile);
+    EXPECT_EQ(shownTargets(), (std::vector{Google, Github}));
+    EXPECT_EQ(shownCount(), 2);
+
+    showCard(2, DashboardDensity::Standard, {380, 200});
+    EXPECT_EQ(shownTargets(), (std::vector{Google, Github, Youtube, Chatgpt}));
+    EXPECT_EQ(shownCount(), 4);
+    const std::vector<toolkit::Element*> shown = badges();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_DOUBLE_EQ(boundsOf(*shown[0]).top(), boundsOf(*shown[1]).top());
+    EXPECT_LT(boundsOf(*shown[1]).top(), boundsOf(*shown[2]).top()) << "two rows of two";
+}
+
+TEST_F(ServiceStatusCardTest, AOneColumnCardHasNoChipAndNoCheckAll)
+{
+    answer({{Google, check(ServiceProbeStatus::Blocked)},
+            {Github, check(ServiceProbeStatus::Available)}});
+    showCard(1, DashboardDensity::Standard, {200, 200});
+    EXPECT_EQ(shownTargets(), (std::vector{Google, Github}));
+    EXPECT_FALSE(shows("1 issue"));
+    EXPECT_EQ(find<DashboardIconButton>(), nullptr);
+
+    showCard(2, DashboardDensity::Standard, {380, 200});
+    EXPECT_TRUE(shows("1 issue"));
+    EXPECT_NE(find<DashboardIconButton>(), nullptr) << "check all";
+}
+
+TEST_F(ServiceStatusCardTest, TheChipCountsIssuesOrSaysAllAvailableOnceEveryServiceIsChecked)
+{
+    showCard(2, DashboardDensity::Mobile);
+    answer({{Google, check(ServiceProbeStatus::Available, 123)}, {Github, std::nullopt}});
+    EXPECT_TRUE(shows("123 ms"));
+    EXPECT_NE(find<lumiq::SkeletonText>(), nullptr) << "the one being checked";
+    EXPECT_FALSE(shows("All available")) << "one still unchecked";
+
+    answer({{Google, check(ServiceProbeStatus::Available, 123)},
+            {Github, check(ServiceProbeStatus::Available)}});
+    EXPECT_TRUE(shows("Available")) << "without a delay";
+    EXPECT_TRUE(shows("All available"));
+
+    answer({{Google, check(ServiceProbeStatus::Blocked)},
+            {Github, check(ServiceProbeStatus::Timeout)}});
+    EXPECT_TRUE(shows("Blocked"));
+    EXPECT_TRUE(shows("Timeout"));
+    EXPECT_TRUE(shows("2 issues"));
+}
+
+TEST_F(ServiceStatusCardTest, ABlockedServiceReadsInTheWarningColourWithAWarningDot)
+{
+    showCard(2, DashboardDensity::Mobile);
+    answer({{Google, check(ServiceProbeStatus::Blocked)},
+            {Github, check(ServiceProbeStatus::Unavailable)}});
+    const lumiq::ColorScheme scheme = lumiq::testing::kitTheme()->colorScheme();
+    const std::vector<toolkit::Element*> shown = badges();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(static_cast<const ServiceBadge&>(shown[0]->component()).options().dot,
+              toolkit::Color(scheme.warning()));
+    EXPECT_EQ(static_cast<const ServiceBadge&>(shown[1]->component()).options().dot,
+              toolkit::Color(scheme.error));
+}
+
+models::Config onlyGithub()
+{
+    models::Config config;
+    for (int index = 0; index < 13; ++index)
+        if (ServiceTarget(index) != Github)
+            config.appSettingProps.disabledServices.push_back(
+                std::string(records::toWire(ServiceTarget(index))));
+    return config;
+}
+
+class LoneServiceTest : public ServiceStatusCardTest {
+protected:
+    LoneServiceTest() : ServiceStatusCardTest(onlyGithub()) {}
+};
+
+TEST_F(LoneServiceTest, ALoneEnabledServiceFillsOneTallCell)
+{
+    showCard(2, DashboardDensity::Standard, {380, 200});
+    EXPECT_EQ(shownTargets(), (std::vector{Github}));
+    const std::vector<toolkit::Element*> shown = badges();
+    ASSERT_EQ(shown.size(), 1u);
+    // Two cell heights and a gap high, the badge at the top and the text at the bottom.
+    const QRectF badge = boundsOf(*shown[0]);
+    const std::optional<QRectF> label = boundsOfText("Not checked");
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->top() - badge.bottom(), 30);
+}
+
+} // namespace
+} // namespace dashboard
