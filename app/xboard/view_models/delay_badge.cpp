@@ -6,11 +6,13 @@ namespace xbpanel {
 
 XbDelayBadge delayBadgeOf(std::optional<long long> delayMs, bool measuring)
 {
-    if (measuring || delayMs == 0)
+    if (measuring)
         return {XbDelayBadge::Kind::Measuring, {}, XbDelayBadge::Tone::Fast};
     if (!delayMs)
         return {XbDelayBadge::Kind::TestButton, {}, XbDelayBadge::Tone::Fast};
-    if (*delayMs < 0)
+    // The core answers 0 for a test that failed other than by its timeout. Read as "measuring",
+    // it would leave the node's ring turning for good, with nothing measuring it.
+    if (*delayMs < 1)
         return {XbDelayBadge::Kind::Figure, "超时", XbDelayBadge::Tone::Timeout};
     const auto tone = *delayMs > 599 ? XbDelayBadge::Tone::Slow : XbDelayBadge::Tone::Fast;
     return {XbDelayBadge::Kind::Figure, formatLatency(*delayMs) + " ms", tone};

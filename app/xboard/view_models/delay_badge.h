@@ -8,7 +8,7 @@ namespace xbpanel {
 // What a node row shows for the node's delay.
 struct XbDelayBadge {
     enum class Kind {
-        // Being measured; a stored 0 is an unfinished measurement too.
+        // Being measured.
         Measuring,
         // Never measured: a button that starts a test.
         TestButton,

@@ -46,7 +46,7 @@ TEST(HomeFigures, DelayFigureIsAQuarterButItsToneFollowsTheMeasurement)
         {640, false, {Kind::Figure, "160 ms", Tone::Slow}},
         {599, false, {Kind::Figure, "149 ms", Tone::Fast}},
         {-1, false, {Kind::Figure, "超时", Tone::Timeout}},
-        {0, false, {Kind::Measuring, "", Tone::Fast}},
+        {0, false, {Kind::Figure, "超时", Tone::Timeout}},
         {120, true, {Kind::Measuring, "", Tone::Fast}},
         {std::nullopt, false, {Kind::TestButton, "", Tone::Fast}},
     };

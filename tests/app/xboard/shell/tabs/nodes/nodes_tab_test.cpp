@@ -35,6 +35,7 @@
 #include "app/xboard/view_models/delay_badge.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 #include "app/xboard/widgets/xb_page_push.h"
+#include "app/xboard/widgets/xb_spinner.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
@@ -248,6 +249,20 @@ protected:
                     found.push_back(component);
             });
         return found;
+    }
+    // The spinners of the Nodes tab; the other tabs stay mounted, out of sight.
+    [[nodiscard]] std::size_t nodesTabSpinners()
+    {
+        std::size_t count = 0;
+        if (auto* root = dynamic_cast<toolkit::Element*>(m_root.currentContext()))
+            visit(*root, [&count](toolkit::Element& element) {
+                if (dynamic_cast<const NodesTab*>(&element.component()))
+                    visit(element, [&count](toolkit::Element& inner) {
+                        if (dynamic_cast<const XbSpinner*>(&inner.component()))
+                            ++count;
+                    });
+            });
+        return count;
     }
     [[nodiscard]] const XbNodeRow* rowOf(const std::string& name)
     {
@@ -677,6 +692,8 @@ TEST_F(NodesTabTest, AnEndedGroupTestCoolsEveryGroupsButtonDownForAMinute)
     timers.advance(1s);
     view->pump();
     EXPECT_EQ(cooldown()->text, QStringLiteral("测延迟 59s"));
+    // The core answers such a test with 0: a failure, not a measurement still under way.
+    EXPECT_EQ(nodesTabSpinners(), 0u);
 
     // Another group's button counts down the same minute and says why it does nothing.
     ASSERT_TRUE(tapText(QStringLiteral("Pick")));
@@ -690,6 +707,7 @@ TEST_F(NodesTabTest, AnEndedGroupTestCoolsEveryGroupsButtonDownForAMinute)
     settle();
     EXPECT_FALSE(cooldown());
     EXPECT_TRUE(shown(QStringLiteral("测延迟")));
+    EXPECT_TRUE(view->isIdle());
 }
 
 TEST_F(NodesTabTest, OnAndroidTheNarrowTabPagesThroughTheGroupsWithTheirTestInTheHeader)
