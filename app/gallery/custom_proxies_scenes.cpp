@@ -7,6 +7,7 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
+#include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
@@ -21,8 +22,6 @@
 #include "lumiq_ui/keyed_subtree.h"
 
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
-#include "reactive/post.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
@@ -32,10 +31,6 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <array>
 #include <chrono>
@@ -185,43 +180,6 @@ ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey 
                        .home = std::make_shared<custom_proxies::CustomProxiesView>(
                            world.container,
                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
-}
-
-// Runs what the database threads and the queued continuations send back until nothing is
-// left to arrive.
-void letTheWorkArrive()
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    while (elapsed.elapsed() < 20'000) {
-        QCoreApplication::sendPostedEvents();
-        dispatcher->processEvents(QEventLoop::AllEvents);
-        const bool queued = reactive::MicrotaskQueue::main().pendingCount() > 0;
-        reactive::MicrotaskQueue::main().drain();
-        if (!queued && reactive::pendingWork() == 0)
-            return;
-        QThread::yieldCurrentThread();
-    }
-}
-
-void visitBelow(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-{
-    at.visitChildren([&each](toolkit::Element& child) {
-        each(child);
-        visitBelow(child, each);
-    });
-}
-
-template <typename S>
-S* stateBelow(toolkit::Element& at)
-{
-    S* found = nullptr;
-    visitBelow(at, [&found](toolkit::Element& child) {
-        if (auto* stateful = dynamic_cast<toolkit::StatefulElement*>(&child); stateful && !found)
-            found = dynamic_cast<S*>(&stateful->state());
-    });
-    return found;
 }
 
 std::vector<QPointF> checkboxesBelow(toolkit::Element& at)

@@ -5,6 +5,7 @@
 #include "app/database/sql/executor.h"
 #include "app/database/stores/icon_records_dao.h"
 #include "app/gallery/icon_grid_scenes.h"
+#include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/icon_sets_provider.h"
 #include "app/ui/scaffold/scaffold.h"
@@ -137,27 +138,6 @@ private:
 std::unique_ptr<toolkit::State> PickerWindowHome::createState() const
 {
     return std::make_unique<PickerWindowHomeState>();
-}
-
-// Each element below `element`, parents before their children.
-void visitBelow(toolkit::Element& element, const std::function<void(toolkit::Element&)>& visit)
-{
-    element.visitChildren([&visit](toolkit::Element& child) {
-        visit(child);
-        visitBelow(child, visit);
-    });
-}
-
-// The state of type T first met below `element`.
-template <typename T>
-T* stateBelow(toolkit::Element& element)
-{
-    T* found = nullptr;
-    visitBelow(element, [&found](toolkit::Element& child) {
-        if (auto* stateful = dynamic_cast<toolkit::StatefulElement*>(&child); stateful && !found)
-            found = dynamic_cast<T*>(&stateful->state());
-    });
-    return found;
 }
 
 // The two windows and the worlds of their pickers, which outlive everything inside them.
@@ -331,25 +311,6 @@ providers::IconSets tenLargeSets()
         sets.push_back(iconSet(set + 1, "Set " + std::to_string(set + 1), std::move(icons)));
     }
     return sets;
-}
-
-// Runs the event loop until no work on another thread will post back and nothing is queued:
-// the used icons have been read and the background matching has ended. The limit guards only
-// against work that never ends.
-void letTheWorkArrive()
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    while (elapsed.elapsed() < 20'000) {
-        QCoreApplication::sendPostedEvents();
-        dispatcher->processEvents(QEventLoop::AllEvents);
-        const bool queued = reactive::MicrotaskQueue::main().pendingCount() > 0;
-        reactive::MicrotaskQueue::main().drain();
-        if (!queued && reactive::pendingWork() == 0)
-            return;
-        QThread::yieldCurrentThread();
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
+#include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/app_path_provider.h"
@@ -18,20 +19,14 @@
 
 #include "lumiq_ui/keyed_subtree.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
-#include "reactive/post.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/text_components.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <array>
 #include <functional>
@@ -147,31 +142,6 @@ ComponentPtr resourcesWindow(const toolkit::GlobalKey& key)
                        .home = std::make_shared<WallClockScope>(
                            [] { return kSceneNow.toMSecsSinceEpoch(); },
                            std::make_shared<resources_view::ResourcesView>(world().container))}));
-}
-
-// Runs what the database thread and the file reads send back until nothing is left to arrive.
-void letTheWorkArrive()
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    while (elapsed.elapsed() < 20'000) {
-        QCoreApplication::sendPostedEvents();
-        dispatcher->processEvents(QEventLoop::AllEvents);
-        const bool queued = reactive::MicrotaskQueue::main().pendingCount() > 0;
-        reactive::MicrotaskQueue::main().drain();
-        if (!queued && reactive::pendingWork() == 0)
-            return;
-        QThread::yieldCurrentThread();
-    }
-}
-
-void visitBelow(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-{
-    at.visitChildren([&each](toolkit::Element& child) {
-        each(child);
-        visitBelow(child, each);
-    });
 }
 
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)

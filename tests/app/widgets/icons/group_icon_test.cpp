@@ -25,9 +25,9 @@ protected:
     QImage show(GroupIconSource group, std::optional<toolkit::Color> border = std::nullopt)
     {
         view.setContent(std::make_shared<IconStoreScope>(
-            store,
-            lumiq::testing::onPage({20, 20}, std::make_shared<GroupIcon>(std::move(group), 40, 10,
-                                                                         border, tile.key()))));
+            store, lumiq::testing::onPage(
+                       {20, 20}, std::make_shared<GroupIcon>(std::move(group), 40, 10, border,
+                                                             std::nullopt, tile.key()))));
         view.pump();
         return view.render();
     }
