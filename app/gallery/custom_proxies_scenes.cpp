@@ -31,7 +31,6 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
 
-
 #include <array>
 #include <chrono>
 #include <functional>

@@ -11,8 +11,7 @@ namespace test_support {
 // The preferences file of one installation, read as start-up reads it.
 class PreferencesFile {
 public:
-    explicit PreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store)
-    {}
+    explicit PreferencesFile(QString path) : m_store(std::move(path)), m_preferences(m_store) {}
 
     [[nodiscard]] settings::Preferences& preferences() { return m_preferences; }
     [[nodiscard]] models::Config load()
