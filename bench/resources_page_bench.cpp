@@ -199,10 +199,11 @@ toolkit::ScrollController& pageController(const toolkit::GlobalKey& key)
     return *controller;
 }
 
+// The rows' ages tick each minute, so a page at rest still has that timer pending.
 void rest(toolkit::HeadlessView& view)
 {
     reactive::MicrotaskQueue::main().drain();
-    while (!view.isIdle())
+    while (view.scheduler().hasScheduledFrame())
         view.advance(kResourcesFrame);
 }
 
@@ -242,7 +243,8 @@ void flingTheResourcesPageOf1000Resources(benchmark::State& state)
         return showsAResourceRow(key);
     });
     rest(view);
-    bench::timeTouchFlings(state, view, pageController(key), QPointF(400, 500), kResourcesFrame);
+    bench::timeTouchFlings(state, view, pageController(key), QPointF(400, 500), kResourcesFrame,
+                           bench::Ticking::Yes);
 }
 BENCHMARK(flingTheResourcesPageOf1000Resources)->Unit(benchmark::kMillisecond);
 

@@ -22,10 +22,12 @@ namespace bench {
 // count: the list is brought to rest untimed before and after, so variants are compared frame
 // for frame over the same motion. One untimed fling comes first: a list that measures its rows as
 // they come then knows them all along the way, and every timed fling moves alike. Reports the
-// slowest and the mean frame.
+// slowest and the mean frame. A page whose rows keep a clock ticking (how long ago something
+// was updated) is never idle: `keepsTicking` then counts it at rest once no frame is scheduled.
+enum class Ticking { No, Yes };
 inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view,
                             toolkit::ScrollController& controller, QPointF from,
-                            std::chrono::milliseconds frameTime)
+                            std::chrono::milliseconds frameTime, Ticking keepsTicking = Ticking::No)
 {
     using toolkit::PointerDeviceKind;
     double frames = 0.0;
@@ -41,7 +43,7 @@ inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view
         ++frames;
     };
     const auto rest = [&] {
-        while (!view.isIdle())
+        while (keepsTicking == Ticking::Yes ? view.scheduler().hasScheduledFrame() : !view.isIdle())
             view.advance(frameTime);
     };
     const auto fling = [&](const std::function<void(const std::function<void()>&)>& step) {
