@@ -1,5 +1,6 @@
 #include "app/widgets/icons/icon_views.h"
 
+#include "app/widgets/icons/fitted_image_painter.h"
 #include "app/widgets/icons/icon_source.h"
 #include "app/widgets/icons/icon_store.h"
 
@@ -57,33 +58,6 @@ toolkit::ComponentPtr iconSquare(double side, toolkit::ComponentPtr child = null
 {
     return toolkit::ConstrainedBox::sized(side, side, std::move(child));
 }
-
-// The image contained in the box, centred.
-class RasterIconPainter final : public toolkit::CustomPainter {
-public:
-    explicit RasterIconPainter(QImage image) : m_image(std::move(image)) {}
-
-    void paint(toolkit::Canvas& canvas, QSizeF size) const override
-    {
-        const QSizeF fitted = QSizeF(m_image.size()).scaled(size, Qt::KeepAspectRatio);
-        toolkit::DisplayList::DrawImage draw;
-        draw.target = QRectF(
-            QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
-            fitted);
-        draw.image = m_image;
-        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
-        canvas.drawImage(std::move(draw));
-    }
-
-    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
-    {
-        const auto* previous = dynamic_cast<const RasterIconPainter*>(&old);
-        return !previous || previous->m_image.cacheKey() != m_image.cacheKey();
-    }
-
-private:
-    QImage m_image;
-};
 
 // The picture drawn at the box's size in device pixels, so that it stays sharp at any scale.
 class VectorIconPainter final : public toolkit::CustomPainter {
@@ -284,7 +258,7 @@ toolkit::ComponentPtr IconBytesView::build(toolkit::BuildContext& context) const
     if (!image)
         return fail();
     return iconSquare(
-        side, std::make_shared<toolkit::CustomPaint>(std::make_shared<RasterIconPainter>(*image)));
+        side, std::make_shared<toolkit::CustomPaint>(std::make_shared<FittedImagePainter>(*image)));
 }
 
 std::unique_ptr<toolkit::State> ImageCacheWidget::createState() const

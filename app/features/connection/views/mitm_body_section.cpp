@@ -7,6 +7,7 @@
 #include "app/models/common/traffic_show.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
+#include "app/widgets/icons/fitted_image_painter.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
@@ -76,32 +77,6 @@ page_hooks::TextPageLanguage pageLanguage(models::Language language)
     return page_hooks::TextPageLanguage::Text;
 }
 
-// The image fitted into the box and centred.
-class BodyImagePainter final : public toolkit::CustomPainter {
-public:
-    explicit BodyImagePainter(QImage image) : m_image(std::move(image)) {}
-
-    void paint(toolkit::Canvas& canvas, QSizeF size) const override
-    {
-        const QSizeF fitted = QSizeF(m_image.size()).scaled(size, Qt::KeepAspectRatio);
-        toolkit::DisplayList::DrawImage draw;
-        draw.target = QRectF(
-            QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
-            fitted);
-        draw.image = m_image;
-        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
-        canvas.drawImage(std::move(draw));
-    }
-    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
-    {
-        const auto* previous = dynamic_cast<const BodyImagePainter*>(&old);
-        return !previous || previous->m_image.cacheKey() != m_image.cacheKey();
-    }
-
-private:
-    QImage m_image;
-};
-
 } // namespace
 
 toolkit::ComponentPtr MitmBodySection::build(toolkit::BuildContext& context) const
@@ -148,9 +123,10 @@ toolkit::ComponentPtr MitmBodySection::build(toolkit::BuildContext& context) con
                 std::min(kBodyImageMaxHeight, image->height() / image->devicePixelRatio() / dpr);
             rows.push_back(std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets::all(12),
-                toolkit::ConstrainedBox::sized(std::nullopt, height,
-                                               std::make_shared<toolkit::CustomPaint>(
-                                                   std::make_shared<BodyImagePainter>(*image)))));
+                toolkit::ConstrainedBox::sized(
+                    std::nullopt, height,
+                    std::make_shared<toolkit::CustomPaint>(
+                        std::make_shared<widgets::FittedImagePainter>(*image)))));
         } else {
             rows.push_back(std::make_shared<ui::ListItem>(text(messages.binaryData())));
         }
