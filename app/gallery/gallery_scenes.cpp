@@ -49,6 +49,7 @@
 #include "app/gallery/resources_scenes.h"
 #include "app/gallery/rule_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
+#include "app/gallery/service_sheet_scenes.h"
 #include "app/gallery/settings_pages_scenes.h"
 #include "app/gallery/settings_rows_scenes.h"
 #include "app/gallery/small_views_scenes.h"
@@ -178,6 +179,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"outbound", {outboundScene, kOutboundSceneSize}},
         // The skeleton of the service being checked breathes.
         {"service-status", {serviceStatusScene, kServiceStatusSceneSize, {}, {}, 0, true}},
+        // The skeletons of the service being checked and the address being asked breathe.
+        {"service-sheets", {serviceSheetsScene, kServiceSheetsSceneSize, {}, {}, 0, true}},
         // The skeleton of the address being looked up breathes.
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // The loading sheet's skeletons breathe; the kept report's refresh is due in three days.

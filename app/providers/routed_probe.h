@@ -84,6 +84,13 @@ public:
             tracker().release();
     }
 
+    // How many watchers hold the key now.
+    [[nodiscard]] int watcherCount(const K& key) const
+    {
+        const auto found = m_watchers.find(key);
+        return found == m_watchers.end() ? 0 : int(found->second);
+    }
+
     // Nothing while the key is being probed.
     void request(const K& key, bool forced = false, bool keepValue = false)
     {

@@ -250,6 +250,16 @@ const GlyphPtr& boltGlyph()
     return glyph;
 }
 
+const GlyphPtr& slidersGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 4, 6, 20, 6), line(kDashBody, 4, 12, 20, 12),
+                 line(kDashBody, 4, 18, 20, 18), circle(kDashDetail, 15, 6, 2.2, GlyphFill::Solid),
+                 circle(kDashDetail, 8, 12, 2.2, GlyphFill::Solid),
+                 circle(kDashDetail, 13, 18, 2.2, GlyphFill::Solid)});
+    return glyph;
+}
+
 const GlyphPtr& plusGlyph()
 {
     static const GlyphPtr glyph =

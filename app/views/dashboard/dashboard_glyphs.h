@@ -44,5 +44,7 @@ namespace dashboard {
 // A globe: an exit address of no known country.
 [[nodiscard]] const lumiq::GlyphPtr& globeGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& boltGlyph();
+// Three sliders: managing a list's entries.
+[[nodiscard]] const lumiq::GlyphPtr& slidersGlyph();
 
 } // namespace dashboard

@@ -32,6 +32,7 @@
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -12,15 +12,20 @@
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/service_badge.h"
 #include "app/views/dashboard/widgets/service_marks.h"
+#include "app/views/dashboard/widgets/service_status_sheet.h"
+#include "app/views/dashboard/widgets/service_view.h"
 
+#include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/skeleton.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 #include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -35,7 +40,6 @@ namespace dashboard {
 namespace {
 
 using models::ProbePhase;
-using models::ServiceProbeStatus;
 using models::ServiceTarget;
 using toolkit::ComponentPtr;
 using Words = l10n::AppLocalizations;
@@ -45,97 +49,6 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-// One shown service: the phase as displayed, and the check unless the hold hides it.
-struct ServiceView {
-    ServiceTarget target = ServiceTarget::Google;
-    ProbePhase phase = ProbePhase::Empty;
-    std::optional<models::ServiceCheck> check;
-};
-
-struct StatusLabel {
-    QString text;
-    toolkit::Color color;
-};
-
-QString statusText(const Words& words, ServiceProbeStatus status)
-{
-    switch (status) {
-    case ServiceProbeStatus::Available:
-        return text(words.serviceAvailable());
-    case ServiceProbeStatus::Unavailable:
-        return text(words.serviceUnavailable());
-    case ServiceProbeStatus::Restricted:
-        return text(words.serviceRestricted());
-    case ServiceProbeStatus::DisallowedIsp:
-        return text(words.serviceDisallowedIsp());
-    case ServiceProbeStatus::Blocked:
-        return text(words.serviceBlocked());
-    case ServiceProbeStatus::UnsupportedRegion:
-        return text(words.serviceUnsupportedRegion());
-    case ServiceProbeStatus::OriginalsOnly:
-        return text(words.serviceOriginalsOnly());
-    case ServiceProbeStatus::ComingSoon:
-        return text(words.serviceComingSoon());
-    case ServiceProbeStatus::Timeout:
-        return text(words.timeout());
-    case ServiceProbeStatus::Failed:
-        break;
-    }
-    return text(words.serviceFailed());
-}
-
-toolkit::Color statusColor(const lumiq::ColorScheme& scheme, ServiceProbeStatus status)
-{
-    switch (status) {
-    case ServiceProbeStatus::Available:
-        return toolkit::Color(scheme.success());
-    case ServiceProbeStatus::Unavailable:
-    case ServiceProbeStatus::Timeout:
-    case ServiceProbeStatus::Failed:
-        return toolkit::Color(scheme.error);
-    default:
-        break;
-    }
-    return toolkit::Color(scheme.warning());
-}
-
-StatusLabel statusLabel(const Words& words, const lumiq::ColorScheme& scheme,
-                        const ServiceView& view)
-{
-    const toolkit::Color secondary(scheme.onSurfaceVariant);
-    if (view.check) {
-        if (view.check->status != ServiceProbeStatus::Available)
-            return {statusText(words, view.check->status), statusColor(scheme, view.check->status)};
-        if (view.check->delay)
-            return {QString::number(*view.check->delay) + QStringLiteral(" ms"), secondary};
-        return {text(words.serviceAvailable()), secondary};
-    }
-    switch (view.phase) {
-    case ProbePhase::Probing:
-        return {text(words.loading()), secondary};
-    case ProbePhase::Failed:
-        return {text(words.serviceFailed()), toolkit::Color(scheme.error)};
-    default:
-        break;
-    }
-    return {text(words.servicePending()), secondary};
-}
-
-std::optional<toolkit::Color> dotColor(const lumiq::ColorScheme& scheme, const ServiceView& view)
-{
-    if (view.check)
-        return statusColor(scheme, view.check->status);
-    if (view.phase == ProbePhase::Failed)
-        return toolkit::Color(scheme.error);
-    return std::nullopt;
-}
-
-bool isIssue(const ServiceView& view)
-{
-    return view.check ? view.check->status != ServiceProbeStatus::Available
-                      : view.phase == ProbePhase::Failed;
-}
-
 enum class CellLayout { Row, Column };
 
 ComponentPtr serviceCell(toolkit::BuildContext& context, const ServiceView& view, double height,
@@ -143,7 +56,7 @@ ComponentPtr serviceCell(toolkit::BuildContext& context, const ServiceView& view
 {
     const Words& words = Words::of(context);
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
-    const StatusLabel label = statusLabel(words, scheme, view);
+    const ServiceStatusLabel label = serviceStatusLabel(words, scheme, view);
     toolkit::TextStyle style =
         lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
     style.color = label.color;
@@ -160,7 +73,7 @@ ComponentPtr serviceCell(toolkit::BuildContext& context, const ServiceView& view
         ServiceBadgeOptions{.target = view.target,
                             .size = height - 14,
                             .radius = 9,
-                            .dot = dotColor(scheme, view),
+                            .dot = serviceDotColor(scheme, view),
                             .fill = DashboardColors::of(context).card,
                             .icon = toolkit::Color(scheme.onSurfaceVariant)});
     ComponentPtr inside;
@@ -255,7 +168,7 @@ public:
         std::vector<ServiceView> views;
         for (const ServiceTarget target : shown)
             views.push_back(viewOf(target));
-        const auto issues = std::ranges::count_if(views, isIssue);
+        const auto issues = std::ranges::count_if(views, isServiceIssue);
         const bool allChecked = std::ranges::all_of(
             views, [](const ServiceView& view) { return view.check.has_value(); });
 
@@ -268,19 +181,31 @@ public:
             else if (allChecked)
                 actions.push_back(std::make_shared<DashboardChip>(text(words.serviceAllAvailable()),
                                                                   DashboardChipTone::Ok));
-            if (!mobile)
-                actions.push_back(checkAll(words, shown));
         }
         const QString title = text(words.serviceStatus());
+        if (!mobile) {
+            std::vector<ComponentPtr> buttons;
+            if (columns != 1)
+                buttons.push_back(checkAll(words, shown));
+            buttons.push_back(std::make_shared<DashboardIconButton>(
+                lumiq::chevronForwardGlyph(), title, [this] { showSheet(); }));
+            actions.push_back(std::make_shared<toolkit::Transform>(
+                QTransform::fromTranslate(8, 0), toolkit::Flex::row(std::move(buttons))));
+        }
         toolkit::FlexOptions column;
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = mobile ? toolkit::MainAxisSize::Min : toolkit::MainAxisSize::Max;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         return std::make_shared<DashboardCard>(
-            DashboardCardOptions{.semanticLabel = title},
+            DashboardCardOptions{.onTap = mobile ? std::function<void()>([this] { showSheet(); })
+                                                 : std::function<void()>(),
+                                 .semanticLabel = title},
             toolkit::Flex::column(
-                {std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
-                     .icon = serviceStatusGlyph(), .title = title, .actions = std::move(actions)}),
+                {std::make_shared<DashboardCardHeader>(
+                     DashboardCardHeaderOptions{.icon = serviceStatusGlyph(),
+                                                .title = title,
+                                                .actions = std::move(actions),
+                                                .showChevron = mobile}),
                  mobile ? toolkit::ConstrainedBox::sized(std::nullopt, 12)
                         : toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0)),
                  serviceGrid(context, views, columns)},
@@ -322,6 +247,22 @@ private:
         if (entry.phase == ProbePhase::Failed && m_hold.isActive())
             return {target, ProbePhase::Probing, std::nullopt};
         return {target, entry.phase, entry.value};
+    }
+
+    void showSheet()
+    {
+        if (m_sheetOpen)
+            return;
+        m_sheetOpen = true;
+        reactive::spawn(openSheet(), "service status sheet");
+    }
+    QCoro::Task<void> openSheet()
+    {
+        const std::weak_ptr<bool> alive = m_alive;
+        auto showing = showServiceStatusSheet(context(), component().container());
+        co_await showing;
+        if (const std::shared_ptr<bool> live = alive.lock(); live && *live)
+            m_sheetOpen = false;
     }
 
     ComponentPtr checkAll(const Words& words, const std::vector<ServiceTarget>& shown) const
@@ -375,6 +316,7 @@ private:
     int m_wantedCount = -1;
     std::set<ServiceTarget> m_retained;
     bool m_syncPending = false;
+    bool m_sheetOpen = false;
     std::vector<reactive::Subscription> m_watches;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

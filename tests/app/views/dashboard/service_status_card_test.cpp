@@ -64,6 +64,14 @@ protected:
         made.delay = delay;
         return made;
     }
+    [[nodiscard]] int buttons()
+    {
+        int count = 0;
+        visit(*dynamic_cast<toolkit::Element*>(key.currentContext()), [&](toolkit::Element& child) {
+            count += dynamic_cast<const DashboardIconButton*>(&child.component()) != nullptr;
+        });
+        return count;
+    }
     [[nodiscard]] int shownCount() { return container.read(providers::shownServiceCountProvider); }
 };
 
@@ -89,11 +97,11 @@ TEST_F(ServiceStatusCardTest, AOneColumnCardHasNoChipAndNoCheckAll)
     showCard(1, DashboardDensity::Standard, {200, 200});
     EXPECT_EQ(shownTargets(), (std::vector{Google, Github}));
     EXPECT_FALSE(shows("1 issue"));
-    EXPECT_EQ(find<DashboardIconButton>(), nullptr);
+    EXPECT_EQ(buttons(), 1) << "the chevron alone";
 
     showCard(2, DashboardDensity::Standard, {380, 200});
     EXPECT_TRUE(shows("1 issue"));
-    EXPECT_NE(find<DashboardIconButton>(), nullptr) << "check all";
+    EXPECT_EQ(buttons(), 2) << "check all and the chevron";
 }
 
 TEST_F(ServiceStatusCardTest, TheChipCountsIssuesOrSaysAllAvailableOnceEveryServiceIsChecked)

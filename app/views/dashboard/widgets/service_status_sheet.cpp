@@ -1,0 +1,127 @@
+#include "app/views/dashboard/widgets/service_status_sheet.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/providers/service_status.h"
+#include "app/providers/service_targets.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/dashboard/dashboard_glyphs.h"
+#include "app/views/dashboard/manage_services_action.h"
+#include "app/views/dashboard/widgets/service_manage_view.h"
+#include "app/views/dashboard/widgets/service_row.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/sheet_presentation.h"
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/state.h"
+
+#include <algorithm>
+
+namespace dashboard {
+namespace {
+
+using models::ServiceTarget;
+using toolkit::ComponentPtr;
+
+class ServiceStatusSheetState final : public toolkit::StateOf<ServiceStatusSheet> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const auto& words = l10n::AppLocalizations::of(context);
+        reactive::Container& container = component().container();
+        const bool loading = std::ranges::any_of(
+            m_enabled, [this](ServiceTarget target) { return m_state.isLoading(target); });
+        const int count = int(m_enabled.size());
+
+        lumiq::LumiqListItems items;
+        items.itemCount = count;
+        items.itemBuilder = [this, &container, count](toolkit::BuildContext&,
+                                                      int index) -> ComponentPtr {
+            const ServiceTarget target = m_enabled[std::size_t(index)];
+            return std::make_shared<lumiq::ItemPositionProvider>(
+                lumiq::itemPositionForIndex(index, count),
+                std::make_shared<ServiceRow>(
+                    container, target, m_state.entryFor(target),
+                    [services = m_services, target] { services->refresh({target}); },
+                    toolkit::Key::value(std::string(records::toWire(target)))));
+        };
+        ui::ScaffoldOptions frame;
+        frame.title = QString::fromStdString(words.serviceStatus());
+        frame.body = std::make_shared<lumiq::LumiqListView>(
+            std::move(items), toolkit::ScrollViewOptions{},
+            toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16,
+                                lumiq::bottomClearanceOf(context) + 16});
+        frame.actions = {
+            lumiq::IconButtonData{.glyph = boltGlyph(),
+                                  .onPressed = loading ? lumiq::SharedCallback() : m_checkAll,
+                                  .tooltip = QString::fromStdString(words.serviceCheckAll()),
+                                  .isLoading = loading},
+            lumiq::IconButtonData{.glyph = slidersGlyph(),
+                                  .onPressed = m_manage,
+                                  .tooltip = QString::fromStdString(words.serviceManage())}};
+        return std::make_shared<ui::Scaffold>(std::move(frame));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        m_services = container.notifier(providers::serviceStatusProvider);
+        m_enabled = container.read(providers::enabledServiceTargetsProvider);
+        m_state = container.read(providers::serviceStatusProvider);
+        m_watches.push_back(
+            container.listen(providers::enabledServiceTargetsProvider,
+                             [this](const auto*, const std::vector<ServiceTarget>& next) {
+                                 setState([&] { m_enabled = next; });
+                             }));
+        m_watches.push_back(container.listen(
+            providers::serviceStatusProvider,
+            [this](const auto*, const auto& next) { setState([&] { m_state = next; }); }));
+        m_checkAll = lumiq::sharedCallback([this] { m_services->refresh(m_enabled); });
+        m_manage = lumiq::sharedCallback([this] {
+            reactive::Container& shared = component().container();
+            auto pushing =
+                views::manageServices(context(), [&shared](toolkit::BuildContext&) -> ComponentPtr {
+                    return std::make_shared<ServiceManageView>(shared);
+                });
+            reactive::spawn(std::move(pushing), "manage services");
+        });
+    }
+    void dispose() override { m_watches.clear(); }
+
+private:
+    std::shared_ptr<providers::ServiceStatus> m_services;
+    std::vector<ServiceTarget> m_enabled;
+    providers::RoutedProbeState<ServiceTarget, models::ServiceCheck> m_state;
+    lumiq::SharedCallback m_checkAll;
+    lumiq::SharedCallback m_manage;
+    std::vector<reactive::Subscription> m_watches;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ServiceStatusSheet::createState() const
+{
+    return std::make_unique<ServiceStatusSheetState>();
+}
+
+QCoro::Task<void> showServiceStatusSheet(toolkit::BuildContext& context,
+                                         reactive::Container& container)
+{
+    auto showing = lumiq::showSheet(
+        [&container](toolkit::BuildContext&) -> ComponentPtr {
+            return std::make_shared<lumiq::NestedPagedSheet>(
+                [&container](toolkit::BuildContext&) -> ComponentPtr {
+                    return std::make_shared<ServiceStatusSheet>(container);
+                });
+        },
+        context, lumiq::SheetProps{.backgroundColor = toolkit::Color(0x00000000)});
+    (void)co_await std::move(showing);
+}
+
+} // namespace dashboard
