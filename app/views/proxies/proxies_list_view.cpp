@@ -9,8 +9,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/views/proxies/group_body.h"
 #include "app/views/proxies/group_header.h"
-#include "app/views/proxies/group_row.h"
 #include "app/views/proxies/proxies_lane.h"
 #include "app/views/proxies/proxies_list_geometry.h"
 #include "app/views/proxies/proxy_card.h"
@@ -28,7 +28,6 @@
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/sliver_components.h"
-#include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/state.h"
 
 #include <QStringList>
@@ -176,29 +175,16 @@ private:
         const std::string name = m_state.groups[index].name();
         lane.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
             header(index), toolkit::Key::value("header." + name)));
-        if (extent.unfolded && extent.proxies > 0) {
-            const int columns = std::max(1, m_geometry.columns);
-            const int rowCount = int((extent.proxies + std::size_t(columns) - 1) / columns);
-            lane.push_back(std::make_shared<toolkit::SliverFixedExtentList>(
-                m_pitches.row,
-                toolkit::SliverChildBuilderDelegate{
-                    .builder =
-                        [this, groups = m_state.groups, index, columns,
-                         cardType = m_state.proxyCardType](toolkit::BuildContext&, int row) {
-                            return std::make_shared<GroupRow>(
-                                component().container(),
-                                GroupRow::Options{.groups = groups,
-                                                  .group = index,
-                                                  .row = std::size_t(row),
-                                                  .columns = columns,
-                                                  .cardType = cardType},
-                                toolkit::Key::value(std::to_string(row)));
-                        },
-                    .childCount = rowCount,
-                    .findChildIndex = {}},
+        if (extent.proxies > 0)
+            lane.push_back(std::make_shared<GroupBody>(
+                component().container(),
+                GroupBody::Options{.groups = m_state.groups,
+                                   .group = index,
+                                   .columns = std::max(1, m_geometry.columns),
+                                   .cardType = m_state.proxyCardType,
+                                   .rowPitch = m_pitches.row,
+                                   .unfolded = extent.unfolded},
                 toolkit::Key::value("rows." + name)));
-            lane.push_back(gap(kRowsTail));
-        }
         lane.push_back(gap(m_pitches.spacing));
     }
 

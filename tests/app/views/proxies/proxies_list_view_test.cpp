@@ -2,13 +2,16 @@
 
 #include "app/database/stores/profiles_dao.h"
 #include "app/providers/config_provider.h"
+#include "app/providers/database_store_feeds.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/views/proxies/group_body.h"
 #include "app/views/proxies/group_header.h"
+#include "app/views/proxies/proxies_list_geometry.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
@@ -17,11 +20,15 @@
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/tonal/tonal_button.h"
+#include "toolkit/animation/curves.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/media_facts.h"
 #include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/transitions.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace proxies {
 namespace {
@@ -121,6 +128,92 @@ TEST_F(ProxiesListViewTest, ATapOnAHeaderUnfoldsTheGroupIntoRowsAndStoresIt)
     tapOn(*nameOf("Seven"));
     EXPECT_FALSE(storedProfile()->unfoldSet.contains("Seven"));
     EXPECT_TRUE(cards().empty());
+}
+
+TEST_F(ProxiesListViewTest, AnUnfoldingGroupGrowsWithTheRowsAScreenHoldsThenSettlesIntoItsRows)
+{
+    constexpr double kHeight = 600;
+    showList({groupOf("First", 60), groupOf("Second", 3)}, {640, kHeight});
+    const double folded =
+        boundsOf(*headerOf("Second")).top() - boundsOf(*headerOf("First")).bottom();
+
+    records::OrderedSet<std::string> unfolded;
+    unfolded.insert("First");
+    proxies.updateCurrentUnfoldSet(unfolded);
+    test_support::processUntil(
+        [&] { return container.read(providers::unfoldSetProvider).contains("First"); });
+    // The frame that starts the motion, then its first tick.
+    view.pump();
+    view.pump();
+    view.advance(kGroupUnfoldMotion / 2);
+    view.pump();
+    toolkit::Element* growing = find<toolkit::SizeTransition>();
+    ASSERT_NE(growing, nullptr);
+    const double halfway = boundsOf(*growing).height();
+    const std::size_t cardsHalfway = cards().size();
+
+    view.advance(kGroupUnfoldMotion);
+    std::map<std::string, QRectF> shown = cards();
+    const double pitch = shown["First-3"].top() - shown["First-0"].top();
+    ASSERT_GT(pitch, 0);
+    EXPECT_EQ(find<toolkit::SizeTransition>(), nullptr);
+    EXPECT_NEAR(shown["First-0"].top(), boundsOf(*headerOf("First")).bottom(), 0.5);
+    const int screenRows = int(std::floor(kHeight / pitch)) + 1;
+    ASSERT_LT(screenRows, 20);
+    EXPECT_EQ(cardsHalfway, std::size_t(screenRows) * 3) << "only the rows a screen holds";
+    EXPECT_NEAR(halfway, toolkit::curves::easeOutCubic().transform(0.5) * screenRows * pitch, 0.5)
+        << "half way through on the ease-out curve";
+    EXPECT_TRUE(view.isIdle()) << "no frame after the motion";
+    scrollBy(1e6);
+    EXPECT_NEAR(boundsOf(*headerOf("Second")).top() - cards()["First-59"].top(),
+                pitch + kRowsTail + folded, 0.5)
+        << "all 20 rows and the tail once unfolded";
+    scrollBy(-1e6);
+
+    // Unfolding the other group rebuilds the list; the first group's rows are kept as built.
+    const toolkit::Component* card = &find<ProxyCard>([](const ProxyCard& shown) {
+                                          return shown.options().proxy.name == "First-0";
+                                      })->component();
+    unfold({"First", "Second"});
+    view.advance(kGroupUnfoldMotion);
+    EXPECT_EQ(&find<ProxyCard>([](const ProxyCard& shown) {
+                   return shown.options().proxy.name == "First-0";
+               })->component(),
+              card);
+
+    unfold({"Second"});
+    view.advance(kGroupUnfoldMotion);
+    EXPECT_FALSE(cards().contains("First-0")) << "folded again";
+    // Long enough for the scroll bar shown by the scrolls above to fade.
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(ProxiesListViewTest, UnfoldedGroupsComeBackAfterARestart)
+{
+    showList({groupOf("Seven", 7), groupOf("Other", 2)});
+    tapOn(*nameOf("Seven"));
+    view.advance(kGroupUnfoldMotion);
+    ASSERT_TRUE(storedProfile()->unfoldSet.contains("Seven"));
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(100ms);
+
+    // A new state layer over the same database, as the next start of the program builds it.
+    database::Executor reopened{[path = dir.filePath("database.sqlite").toStdString()] {
+        return database::Connection::open(path);
+    }};
+    providers::DatabaseStoreFeeds stores{reopened, database::logOptimisticFailure};
+    reactive::Container next(stores.overrides(), timers);
+    next.notifier(providers::currentProfileIdProvider)->setState(kListProfile);
+    test_support::processUntil([&] { return !next.read(providers::profilesProvider).empty(); });
+    next.notifier(providers::groupsProvider)->setState({groupOf("Seven", 7), groupOf("Other", 2)});
+    EXPECT_TRUE(next.read(providers::unfoldSetProvider).contains("Seven"));
+    EXPECT_FALSE(next.read(providers::unfoldSetProvider).contains("Other"));
+
+    show(std::make_shared<ProxiesListView>(next), dashboard::DashboardDensity::Mobile, {640, 600});
+    EXPECT_EQ(cards().size(), 7u) << "unfolded from the first frame";
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(100ms);
 }
 
 TEST_F(ProxiesListViewTest, AnUnfoldedGroupWithoutProxiesShowsItsHeaderAlone)
