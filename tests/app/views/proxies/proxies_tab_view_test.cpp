@@ -10,6 +10,7 @@
 #include "app/widgets/group_tabs/tab_extents.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 
+#include "lumiq_ui/card.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/global_key.h"
@@ -96,6 +97,40 @@ TEST_F(ProxiesTabViewTest, OpensOnTheStoredGroupAndStoresTheGroupSwipedTo)
     EXPECT_EQ(tabs().currentGroup(), "C");
     EXPECT_EQ(storedGroup(), "C") << "the profile keeps the tab";
     EXPECT_TRUE(view.isIdle());
+}
+
+TEST_F(ProxiesTabViewTest, TheStripMovesItsHighlightOncePastHalfADrag)
+{
+    showTabs({groupOf("A", 3), groupOf("B", 3), groupOf("C", 3)});
+    // The group whose pill is drawn selected.
+    const auto highlighted = [&] {
+        toolkit::Element* pill =
+            find<lumiq::Card>([](const lumiq::Card& card) { return card.options().selected; });
+        for (const char* name : {"A", "B", "C"})
+            if (pill && boundsOf(*pill).contains(boundsOf(*pillOf(name)).center()))
+                return std::string(name);
+        return std::string();
+    };
+    ASSERT_EQ(highlighted(), "A");
+    const QPointF from(380, 180);
+    view.pointerDown(from, toolkit::PointerDeviceKind::Touch);
+    double dragged = 0;
+    const auto dragTo = [&](double fraction) {
+        for (int step = 1; step <= 5; ++step) {
+            view.advance(16ms);
+            const double at = dragged + (fraction - dragged) * step / 5;
+            view.pointerMove(from - QPointF(640 * at, 0), toolkit::PointerDeviceKind::Touch);
+        }
+        dragged = fraction;
+        view.advance(16ms);
+    };
+    dragTo(0.3);
+    EXPECT_EQ(highlighted(), "A") << "short of half a page";
+    dragTo(0.7);
+    EXPECT_EQ(highlighted(), "B") << "past half a page, before the finger lifts";
+    view.pointerUp(from - QPointF(640 * 0.7, 0), toolkit::PointerDeviceKind::Touch);
+    settle();
+    EXPECT_EQ(tabs().currentGroup(), "B");
 }
 
 TEST_F(ProxiesTabViewTest, NewOrderOrMembersMakeNewTabsOnTheStoredGroupAndSelectionsDoNot)
