@@ -1,5 +1,6 @@
 #include "standin/core/share_links.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -100,10 +101,13 @@ Json decodedProxy(const QUrl& url)
 nlohmann::ordered_json decodeShareLink(const QString& line)
 {
     nlohmann::ordered_json proxies = nlohmann::ordered_json::array();
-    const QUrl url(line.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
-        return proxies;
-    proxies.push_back(decodedProxy(url));
+    // A link never holds white space once encoded, so words apart are links apart.
+    for (const QString& word : line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        const QUrl url(word, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+            return nlohmann::ordered_json::array();
+        proxies.push_back(decodedProxy(url));
+    }
     return proxies;
 }
 

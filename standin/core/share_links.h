@@ -7,9 +7,10 @@
 
 namespace standin {
 
-// The proxies of one share link: a list of one definition, or an empty list for a line that
-// is no link. "ss", "trojan" and "vless" links carry their credentials and a few options; any
-// other "scheme://server:port#name" gives just its name, type, server and port.
+// The proxies of one line of share links apart by white space: a definition per link, or an
+// empty list for a line that is not all links. "ss", "trojan" and "vless" links carry their
+// credentials and a few options; any other "scheme://server:port#name" gives just its name, type,
+// server and port.
 [[nodiscard]] nlohmann::ordered_json decodeShareLink(const QString& line);
 
 // The share link of a proxy definition of the types decodeShareLink reads in full; empty for any

@@ -48,5 +48,12 @@ TEST(ShareLinks, ATypeWithoutALinkEncodesToNothing)
         << "padded base64 of the standard alphabet";
 }
 
+TEST(ShareLinks, ALineReadsAsEveryLinkOnItOrAsNothing)
+{
+    EXPECT_EQ(decodeShareLink(" trojan://a@a.test:1#A\ttrojan://b@b.test:2#B ").size(), 2u);
+    EXPECT_EQ(decodeShareLink("trojan://a@a.test:1#A and more"), Json::array());
+    EXPECT_EQ(decodeShareLink("   "), Json::array());
+}
+
 } // namespace
 } // namespace standin

@@ -119,6 +119,9 @@ TEST_F(ShareLinkQuickEditTest, LinesMapOntoStoredProxiesByIdentityAndName)
     } cases[] = {
         {"two equal lines", a + "\n" + a + "\n" + b, {"A", "W", "A-01", "B"}},
         {"swapped lines carry the linkless proxy along", b + "\n\n" + a, {"B", "A", "W"}},
+        {"a line holding two links, changed, so that no kept proxy precedes W",
+         a + " " + linkOf(with(kB, "name", "C")) + "\n" + b,
+         {"W", "A", "C", "B"}},
         {"a built-in policy's name",
          a + "\n" + b + "\n" + linkOf(with(kB, "name", "DIRECT")),
          {"A", "W", "B", "DIRECT-01"}},
@@ -166,6 +169,20 @@ TEST_F(ShareLinkQuickEditTest, ARenamedLinkAnnouncesTheDeletionAndTheAddition)
     apply(edit, linkOf(kB));
     EXPECT_EQ(presenter->alerts[1].message, messages().proxiesRemovedTip("A"));
     EXPECT_EQ(storedNames(), (Names{"W", "B"})) << "W had no link, so it stays";
+}
+
+TEST_F(ShareLinkQuickEditTest, EmptyingTheTextAsksToDeleteEveryLinkedProxyAndKeepsTheLinkless)
+{
+    const form::QuickEdit edit = openList();
+    presenter->alertAnswer = false;
+    EXPECT_THROW(resultOf(edit.apply("")), form::QuickEditCancelled);
+    EXPECT_EQ(storedNames(), (Names{"A", "W", "B"})) << "declined: nothing stored";
+
+    presenter->alertAnswer = true;
+    apply(edit, "\n  \n");
+    ASSERT_EQ(presenter->alerts.size(), 2u);
+    EXPECT_EQ(presenter->alerts[1].message, messages().proxiesRemovedTip("A, B"));
+    EXPECT_EQ(storedNames(), (Names{"W"}));
 }
 
 TEST_F(ShareLinkQuickEditTest, ALineTheCoreCannotReadIsNamedByItsNumber)

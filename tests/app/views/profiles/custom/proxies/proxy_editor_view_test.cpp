@@ -6,6 +6,7 @@
 #include "app/features/form/list_editor_page.h"
 #include "app/features/form/selection_sheet.h"
 #include "app/providers/editor_holders.h"
+#include "app/providers/profiles_provider.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
@@ -285,6 +286,45 @@ TEST_F(ProxyEditorViewTest, AnAddedEmptyRowComesBackAfterSavingAndReopening)
     openStored("V");
     EXPECT_NE(row("SNI"), nullptr) << "the empty row is back";
     EXPECT_NE(row("TLS"), nullptr);
+}
+
+TEST_F(ProxyEditorViewTest, DeletingAUsedProxyNamesItsProfileAndClosesTheEditor)
+{
+    write([](database::Connection& c) {
+        database::ProxyGroupsDao::addGroup(c, custom_editor_test::kProfile, "a0",
+                                           custom_editor_test::proxyGroup(1, "Main", {"hk"}));
+    });
+    store({models::CustomProxy::create({{"name", "hk"}, {"type", "ss"}}, 1),
+           models::CustomProxy::create({{"name", "jp"}, {"type", "ss"}}, 2)});
+    watchers.push_back(
+        container.listen(providers::profilesProvider, [](const auto*, const auto&) {}));
+    processUntil([&] { return !container.read(providers::profilesProvider).empty(); });
+    openPage();
+    openStored("hk");
+    const QString question = QStringLiteral("hk is still used by Mine, which will not work "
+                                            "properly once it is deleted. Are you sure you want "
+                                            "to delete it?");
+    const auto ask = [&] {
+        scrollDown();
+        editor.tap("Delete");
+        processUntil([&] {
+            editor.settle();
+            return editor.shows(question);
+        });
+    };
+    ask();
+    editor.dismiss();
+    ASSERT_NE(editor.stage.find<ProxyEditorView>(), nullptr) << "declined: the editor stays";
+    EXPECT_EQ(query(database::CustomProxiesDao::all()).size(), 2u);
+
+    ask();
+    editor.tap("Delete");
+    processUntil([&] {
+        editor.settle();
+        return editor.stage.find<ProxyEditorView>() == nullptr;
+    });
+    processUntil([&] { return query(database::CustomProxiesDao::all()).size() == 1u; });
+    EXPECT_EQ(storedProxy().name(), "jp");
 }
 
 TEST_F(ProxyEditorViewTest, TcpTakesTheWebSocketRowsAwayWithTheirValues)

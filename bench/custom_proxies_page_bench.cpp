@@ -1,0 +1,327 @@
+#include "bench/frame_lap.h"
+#include "bench/offscreen_application.h"
+#include "bench/timed_fling.h"
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/custom_proxies.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/locale.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/ui/localizations_scope.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/profiles/custom/proxies/custom_proxies_view.h"
+#include "app/views/profiles/custom/proxies/custom_proxy_row.h"
+#include "tests/support/core/gated_core_handler.h"
+
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list_row.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/scrollable.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using std::chrono::milliseconds;
+using toolkit::ComponentPtr;
+
+constexpr QSizeF kProxiesViewSize(800, 720);
+constexpr double kProxiesDpr = 2.0;
+constexpr auto kProxiesFrame = milliseconds(16);
+constexpr int kProxies = 10'000;
+
+const std::shared_ptr<const l10n::AppLocalizations>& proxiesWords()
+{
+    static const auto words = l10n::AppLocalizations::load(
+        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
+    return words;
+}
+
+ComponentPtr proxiesTheme(ComponentPtr content)
+{
+    return std::make_shared<lumiq::Theme>(
+        lumiq::ThemeData::create(
+            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
+             .platform = lumiq::TargetPlatform::Windows}),
+        std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(proxiesWords()),
+            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
+                kProxiesViewSize, false, QSizeF(), std::move(content)))));
+}
+
+const char* typeOf(int index)
+{
+    static constexpr std::array kTypes{"ss", "trojan", "vless", "vmess", "hysteria2"};
+    return kTypes[std::size_t(index) % kTypes.size()];
+}
+
+std::string nameOf(int index)
+{
+    return "node-" + std::to_string(index);
+}
+
+void settle(const std::function<bool()>& done)
+{
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reactive::MicrotaskQueue::main().drain();
+    }
+}
+
+// 10,000 custom proxies in SQLite, and a core that accepts every one of them at once.
+struct ProxiesWorld {
+    ProxiesWorld()
+        : executor([] {
+              auto connection = database::Connection::open(":memory:");
+              database::createSchema(*connection);
+              return connection;
+          }),
+          feeds(executor, database::logOptimisticFailure), container(overrides())
+    {
+        core.answers[core::CoreMethod::ProxyValidate] = records::Json::array();
+        std::vector<models::CustomProxy> proxies;
+        proxies.reserve(kProxies);
+        for (int index = 0; index < kProxies; ++index)
+            proxies.push_back(
+                models::CustomProxy::create({{"name", nameOf(index)},
+                                             {"type", typeOf(index)},
+                                             {"server", "s" + std::to_string(index) + ".example"},
+                                             {"port", 443}},
+                                            index + 1));
+        feeds.customProxies().putAll(std::move(proxies));
+        settle([this] { return feeds.customProxies().currentOrEmpty().size() == kProxies; });
+    }
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+        all.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+        return all;
+    }
+
+    QGuiApplication& application = offscreenApplication();
+    database::Executor executor;
+    providers::DatabaseStoreFeeds feeds;
+    providers_test::GatedCoreHandler core;
+    presentation::Dialogs dialogs{*proxiesWords()};
+    reactive::Container container;
+};
+
+ProxiesWorld& world()
+{
+    static ProxiesWorld& shared = *new ProxiesWorld();
+    return shared;
+}
+
+void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
+{
+    each(at);
+    at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
+}
+
+// The page as the advanced settings push it: the first route of a navigator.
+struct ProxiesPage {
+    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
+    toolkit::GlobalKey navigator;
+
+    void show()
+    {
+        toolkit::NavigatorOptions options;
+        const ComponentPtr page = std::make_shared<custom_proxies::CustomProxiesView>(
+            world().container, [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; });
+        options.initialRouteObject =
+            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
+        view.setContent(
+            proxiesTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
+        settle([this] {
+            view.advance(kProxiesFrame);
+            return find([](toolkit::Element& at) {
+                       return dynamic_cast<const custom_proxies::CustomProxyRow*>(&at.component());
+                   }) != nullptr;
+        });
+        benchmark::DoNotOptimize(view.root().toImage());
+    }
+    void close()
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        rest();
+    }
+    void rest()
+    {
+        reactive::MicrotaskQueue::main().drain();
+        while (!view.isIdle())
+            view.advance(kProxiesFrame);
+    }
+    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
+    {
+        toolkit::Element* found = nullptr;
+        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
+              [&](toolkit::Element& element) {
+                  if (!found && accept(element))
+                      found = &element;
+              });
+        return found;
+    }
+    [[nodiscard]] toolkit::ScrollController& controller()
+    {
+        toolkit::Element* element = find([](toolkit::Element& at) {
+            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
+            return scrollable && scrollable->options().controller;
+        });
+        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
+    }
+    [[nodiscard]] const ui::ScaffoldOptions& frame()
+    {
+        toolkit::Element* element = find([](toolkit::Element& at) {
+            return dynamic_cast<const ui::Scaffold*>(&at.component()) != nullptr;
+        });
+        return static_cast<const ui::Scaffold&>(element->component()).options();
+    }
+};
+
+// From pushing the page to its first frame with rows: the list's selection from the store, the
+// core's verdicts and the first layout. Each iteration opens the page anew.
+void openTheCustomProxiesPageOf10000(benchmark::State& state)
+{
+    world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProxiesPage page;
+        state.ResumeTiming();
+        page.show();
+        state.PauseTiming();
+        page.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(openTheCustomProxiesPageOf10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A touch fling over the page of 10,000 proxies, every frame drawn whole.
+void flingTheCustomProxiesPageOf10000(benchmark::State& state)
+{
+    world();
+    ProxiesPage page;
+    page.show();
+    page.rest();
+    bench::timeTouchFlings(state, page.view, page.controller(), QPointF(400, 500), kProxiesFrame);
+    page.close();
+}
+BENCHMARK(flingTheCustomProxiesPageOf10000)->Unit(benchmark::kMillisecond);
+
+// The same fling over bare kit rows of the same names and types, without the frame, search,
+// selection, drag handles and verdicts.
+void flingBareKitRowsOfTheSameProxies(benchmark::State& state)
+{
+    world();
+    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
+    toolkit::ScrollController controller;
+    lumiq::LumiqListItems items;
+    items.itemCount = kProxies;
+    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
+    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
+        lumiq::ListRowOptions row;
+        row.subtitle = std::make_shared<toolkit::Text>(QString::fromLatin1(typeOf(index)));
+        return std::make_shared<lumiq::ItemPositionProvider>(
+            lumiq::itemPositionForIndex(index, kProxies),
+            std::make_shared<lumiq::ListRow>(
+                std::make_shared<toolkit::Text>(QString::fromStdString(nameOf(index))), row));
+    };
+    toolkit::ScrollViewOptions options;
+    options.scrollable.controller = &controller;
+    view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
+        options, std::vector<ComponentPtr>{std::make_shared<lumiq::SliverLumiqList>(items)})));
+    view.pump();
+    while (!view.isIdle())
+        view.advance(kProxiesFrame);
+    bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
+}
+BENCHMARK(flingBareKitRowsOfTheSameProxies)->Unit(benchmark::kMillisecond);
+
+// The page's own rows in a bare kit list: what the rows cost apart from the page around them.
+void flingThePagesRowsInABareKitList(benchmark::State& state)
+{
+    world();
+    const std::vector<models::CustomProxy> proxies = world().feeds.customProxies().currentOrEmpty();
+    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
+    toolkit::ScrollController controller;
+    lumiq::LumiqListItems items;
+    items.itemCount = kProxies;
+    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
+    items.itemBuilder = [&proxies](toolkit::BuildContext&, int index) -> ComponentPtr {
+        const models::CustomProxy& proxy = proxies[std::size_t(index)];
+        return std::make_shared<lumiq::ItemPositionProvider>(
+            lumiq::itemPositionForIndex(index, kProxies),
+            std::make_shared<custom_proxies::CustomProxyRow>(
+                world().container,
+                custom_proxies::CustomProxyRowOptions{.proxy = proxy,
+                                                      .onSelect = [] {},
+                                                      .onOpen = [] {},
+                                                      .dialogs = &world().dialogs},
+                toolkit::Key::value(static_cast<long long>(proxy.id))));
+    };
+    toolkit::ScrollViewOptions options;
+    options.scrollable.controller = &controller;
+    view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
+        options, std::vector<ComponentPtr>{std::make_shared<lumiq::SliverLumiqList>(items)})));
+    view.pump();
+    while (!view.isIdle())
+        view.advance(kProxiesFrame);
+    bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
+}
+BENCHMARK(flingThePagesRowsInABareKitList)->Unit(benchmark::kMillisecond);
+
+// One search keystroke over the 10,000 proxies, to its drawn frame: the query alternates between
+// "node-12" and "node-123", so every keystroke filters again. Two untimed keystrokes first make
+// what the first search of a page makes once.
+void typeOneSearchKeystrokeOver10000Proxies(benchmark::State& state)
+{
+    world();
+    ProxiesPage page;
+    page.show();
+    page.rest();
+    const ui::AppBarSearchStatePtr search = page.frame().searchState;
+    const auto type = [&](bool longer) {
+        search->onSearch(longer ? "node-123" : "node-12");
+        page.view.advance(kProxiesFrame);
+        benchmark::DoNotOptimize(page.view.root().toImage());
+    };
+    type(true);
+    type(false);
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        type(longer);
+    }
+    page.close();
+}
+BENCHMARK(typeOneSearchKeystrokeOver10000Proxies)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()
