@@ -18,6 +18,15 @@ std::vector<std::string> usedBy(const ProfileNames& uses, std::int64_t profileId
     return {found->second.begin(), found->second.end()};
 }
 
+void addMembers(models::ProfileNameUses& uses, const models::ProxyGroup& group)
+{
+    if (group.proxies)
+        uses.groupMembers.insert(uses.groupMembers.end(), group.proxies->begin(),
+                                 group.proxies->end());
+    if (group.defaultSelected)
+        uses.groupMembers.push_back(*group.defaultSelected);
+}
+
 bool refersToAny(Connection& connection, const std::set<std::string>& names,
                  const models::Profile& profile, const ProfileNames& ruleUses,
                  const ProfileNames& dialerUses)
@@ -31,19 +40,48 @@ bool refersToAny(Connection& connection, const std::set<std::string>& names,
     if (candidates.empty())
         return false;
     models::ProfileNameUses uses;
-    for (const models::ProxyGroup& group : groups) {
-        if (group.proxies)
-            uses.groupMembers.insert(uses.groupMembers.end(), group.proxies->begin(),
-                                     group.proxies->end());
-        if (group.defaultSelected)
-            uses.groupMembers.push_back(*group.defaultSelected);
-    }
+    for (const models::ProxyGroup& group : groups)
+        addMembers(uses, group);
     uses.ruleTargets = usedBy(ruleUses, profile.id);
     uses.dialerTargets = usedBy(dialerUses, profile.id);
     return !models::namesInUse(candidates, uses, profile.overrides).empty();
 }
 
 } // namespace
+
+std::set<std::string> groupNamesInUse(Connection& connection, std::int64_t profileId,
+                                      const std::set<std::int64_t>& ids,
+                                      const models::ProfileOverrides& overrides)
+{
+    const auto groups = ProxyGroupsDao::byProfileId(profileId).read(connection);
+    std::set<std::string> names;
+    models::ProfileNameUses uses;
+    for (const models::ProxyGroup& group : groups) {
+        if (ids.contains(group.id))
+            names.insert(group.name);
+        else
+            addMembers(uses, group);
+    }
+    if (names.empty())
+        return {};
+    uses.ruleTargets = usedBy(RulesDao::profilesByTargets(names).read(connection), profileId);
+    uses.dialerTargets =
+        usedBy(ProxyDialersDao::profilesByTargets(names).read(connection), profileId);
+    const std::vector<std::string> inUse =
+        models::namesInUse({names.begin(), names.end()}, uses, overrides);
+    return {inUse.begin(), inUse.end()};
+}
+
+QCoro::Task<std::set<std::string>> groupNamesInUse(Executor& executor, std::int64_t profileId,
+                                                   std::set<std::int64_t> ids,
+                                                   models::ProfileOverrides overrides)
+{
+    auto task = executor.run([profileId, ids = std::move(ids),
+                              overrides = std::move(overrides)](Connection& connection) {
+        return groupNamesInUse(connection, profileId, ids, overrides);
+    });
+    co_return co_await std::move(task);
+}
 
 std::vector<models::Profile> customProfilesUsingNames(Connection& connection,
                                                       const std::set<std::string>& names,

@@ -25,4 +25,16 @@ customProfilesUsingNames(Connection& connection, const std::set<std::string>& na
 customProfilesUsingNames(Executor& executor, std::set<std::string> names,
                          std::vector<models::Profile> profiles);
 
+// The names of the profile's groups among ids that something else in the profile still names:
+// a member or default selection of a group not among ids, a rule target, a dialer link, a DNS
+// server the overrides switch on, or the NTP dialer proxy.
+[[nodiscard]] std::set<std::string> groupNamesInUse(Connection& connection, std::int64_t profileId,
+                                                    const std::set<std::int64_t>& ids,
+                                                    const models::ProfileOverrides& overrides);
+
+// The same, read on the database worker.
+[[nodiscard]] QCoro::Task<std::set<std::string>>
+groupNamesInUse(Executor& executor, std::int64_t profileId, std::set<std::int64_t> ids,
+                models::ProfileOverrides overrides);
+
 } // namespace database

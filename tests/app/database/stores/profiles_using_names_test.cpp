@@ -89,6 +89,52 @@ TEST_F(ProfilesUsingNamesTest, ANameThatIsAlsoTheProfilesOwnGroupDoesNotCount)
     EXPECT_TRUE(profilesUsing({"A"}).empty());
 }
 
+TEST_F(ProfilesUsingNamesTest, GroupNamesInUseCountOnlyWhatOutlivesTheDeletion)
+{
+    addProfile(1);
+    addProfile(2);
+    const auto addGroup = [&](std::int64_t id, std::int64_t profileId, std::string name,
+                              std::vector<std::string> members) {
+        models::ProxyGroup made = namedGroup(id, profileId, std::move(name));
+        made.proxies = std::move(members);
+        ProxyGroupsDao::addGroup(*connection, profileId, std::nullopt, made);
+    };
+    addGroup(1, 1, "A", {"DIRECT"});
+    addGroup(2, 1, "B", {"A"});
+    addGroup(3, 1, "C", {"B"});
+    addGroup(4, 1, "R", {"DIRECT"});
+    addGroup(5, 1, "D", {"DIRECT"});
+    addGroup(6, 1, "N", {"DIRECT"});
+    addGroup(7, 2, "Other", {"R"});
+    addRule(1, 1, "R");
+    addRule(2, 2, "D");
+    CustomProxiesDao::addProxy(*connection, models::CustomProxy::create({{"name", "p"}}, 9), "a0");
+    ProxyDialersDao::setDialer(*connection, 1, 9, "D");
+    models::ProfileOverrides switchedOff;
+    switchedOff.dns.nameserver = {"tls://192.0.2.1#N"};
+    models::ProfileOverrides switchedOn = switchedOff;
+    switchedOn.dnsOverrideKeys = {models::DnsOverrideKey::Nameserver};
+
+    const struct {
+        const char* name;
+        std::set<std::int64_t> ids;
+        models::ProfileOverrides overrides;
+        std::set<std::string> inUse;
+    } cases[] = {
+        {"a member of a third group", {1, 2}, switchedOff, {"B"}},
+        {"a member only of a group going too", {2, 3}, switchedOff, {}},
+        {"a rule target of this profile only", {4}, switchedOff, {"R"}},
+        {"a dialer link, not another profile's rule", {5}, switchedOff, {"D"}},
+        {"a DNS server the overrides leave off", {6}, switchedOff, {}},
+        {"a DNS server the overrides switch on", {6}, switchedOn, {"N"}},
+        {"another profile's group", {7}, switchedOn, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(groupNamesInUse(*connection, 1, c.ids, c.overrides), c.inUse);
+    }
+}
+
 TEST_F(ProfilesUsingNamesTest, ReadsOnTheDatabaseWorker)
 {
     addProfile(1);
