@@ -1,0 +1,405 @@
+// The proxies page over a group of 2,000 proxies at a device pixel ratio of 2, on the real state
+// layer (the profile in SQLite, the groups as the core reports them): the list layout's unfolded
+// group and the tab layout's grid flung by touch, against a bare toolkit grid of the same cells
+// as text; the list flung again while 2,000 latency results land, counting what rebuilds; and a
+// group of 500 unfolding.
+#include "bench/frame_lap.h"
+#include "bench/offscreen_application.h"
+#include "bench/timed_fling.h"
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/intl/message_registry.h"
+#include "app/l10n/locale.h"
+#include "app/models/core/delay.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/delay_data_source.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/proxies_page_state.h"
+#include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/localizations_scope.h"
+#include "app/views/proxies/proxies_list_geometry.h"
+#include "app/views/proxies/proxies_list_view.h"
+#include "app/views/proxies/proxies_tab_view.h"
+#include "app/views/proxies/proxy_card.h"
+
+#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_builder.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/scrollable.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using toolkit::ComponentPtr;
+
+constexpr QSizeF kWindow(1280, 720);
+constexpr double kDpr = 2.0;
+constexpr auto kFrame = 16ms;
+constexpr int kProxies = 2000;
+constexpr int kUnfolding = 500;
+constexpr std::int64_t kProfile = 1;
+constexpr const char* kTestUrl = "https://probe.example/generate_204";
+constexpr QPointF kFlingFrom(640, 520);
+// Forty results a frame: the 2,000 land over the first fifty frames of the fling.
+constexpr int kResultsPerFrame = 40;
+
+const std::shared_ptr<const l10n::AppLocalizations>& words()
+{
+    static const auto shared = l10n::AppLocalizations::load(
+        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
+    return shared;
+}
+
+ComponentPtr themed(ComponentPtr content)
+{
+    return std::make_shared<lumiq::Theme>(
+        lumiq::ThemeData::create(
+            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
+             .platform = lumiq::TargetPlatform::Windows}),
+        std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words()),
+            std::make_shared<lumiq::TextScaleMeasure>(
+                std::make_shared<lumiq::ViewScope>(kWindow, false, QSizeF(), std::move(content)))));
+}
+
+std::string proxyName(const std::string& group, int index)
+{
+    return group + " " + std::to_string(index + 1);
+}
+
+models::Group benchGroup(const std::string& name, int proxies)
+{
+    models::Group group;
+    group.name = name;
+    group.type = models::GroupType::Selector;
+    group.hidden = false;
+    group.testUrl = kTestUrl;
+    for (int index = 0; index < proxies; ++index)
+        group.all.push_back({.name = proxyName(name, index),
+                             .type = "Vmess",
+                             .now = std::nullopt,
+                             .providerName = std::nullopt});
+    return group;
+}
+
+void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
+{
+    each(at);
+    at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
+}
+
+// A profile in SQLite with the 2,000 group unfolded and shown by the tabs, and the groups a
+// core reports: 500 proxies above the 2,000.
+struct ProxiesWorld {
+    ProxiesWorld()
+    {
+        models::Profile profile = models::Profile::create(kProfile, "Bench");
+        profile.currentGroupName = "Big";
+        profile.unfoldSet.insert("Big");
+        feeds.profiles().put(profile);
+        settle([this] { return !container.read(providers::profilesProvider).empty(); });
+        container.notifier(providers::currentProfileIdProvider)->setState(kProfile);
+        container.notifier(providers::viewSizeProvider)
+            ->setState({kWindow.width(), kWindow.height()});
+        models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
+        overlay.testUrl = kTestUrl;
+        container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
+        container.notifier(providers::groupsProvider)
+            ->setState({benchGroup("Half", kUnfolding), benchGroup("Big", kProxies)});
+    }
+
+    void unfold(std::vector<std::string> names)
+    {
+        records::OrderedSet<std::string> set;
+        for (std::string& name : names)
+            set.insert(std::move(name));
+        models::Profile profile = *container.read(providers::currentProfileProvider);
+        profile.unfoldSet = set;
+        feeds.profiles().replace(profile);
+        settle([&] { return container.read(providers::unfoldSetProvider) == set; });
+    }
+
+    static void settle(const std::function<bool()>& done)
+    {
+        while (!done()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            reactive::MicrotaskQueue::main().drain();
+        }
+    }
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+        return all;
+    }
+
+    QGuiApplication& application = offscreenApplication();
+    database::Executor executor{[] {
+        auto connection = database::Connection::open(":memory:");
+        database::createSchema(*connection);
+        return connection;
+    }};
+    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
+    presentation::Dialogs dialogs{*words()};
+    reactive::Container container{overrides()};
+};
+
+ProxiesWorld& world()
+{
+    static ProxiesWorld& shared = *new ProxiesWorld();
+    return shared;
+}
+
+enum class Layout { List, Tabs };
+
+ComponentPtr page(Layout layout)
+{
+    if (layout == Layout::List)
+        return std::make_shared<proxies::ProxiesListView>(world().container);
+    return std::make_shared<proxies::ProxiesTabView>(world().container, std::nullopt);
+}
+
+// The innermost scroll controller over the cards: the list's, or the grid of the tab shown.
+toolkit::ScrollController& cardsController(toolkit::Element& page)
+{
+    toolkit::ScrollController* found = nullptr;
+    visit(page, [&found](toolkit::Element& at) {
+        const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
+        if (!scrollable || !scrollable->options().controller)
+            return;
+        bool holdsCards = false;
+        visit(at, [&holdsCards](toolkit::Element& inside) {
+            holdsCards = holdsCards || dynamic_cast<const proxies::ProxyCard*>(&inside.component());
+        });
+        if (holdsCards)
+            found = scrollable->options().controller;
+    });
+    return *found;
+}
+
+std::set<std::string> builtCards(toolkit::Element& page)
+{
+    std::set<std::string> names;
+    visit(page, [&names](toolkit::Element& at) {
+        if (const auto* card = dynamic_cast<const proxies::ProxyCard*>(&at.component()))
+            names.insert(card->options().proxy.name);
+    });
+    return names;
+}
+
+void rest(toolkit::HeadlessView& view)
+{
+    reactive::MicrotaskQueue::main().drain();
+    while (!view.isIdle())
+        view.advance(kFrame);
+}
+
+struct Shown {
+    explicit Shown(ComponentPtr content) : view(kWindow, kDpr)
+    {
+        view.setContent(
+            themed(std::make_shared<lumiq::KeyedSubtree>(key.key(), std::move(content))));
+        rest(view);
+    }
+    [[nodiscard]] toolkit::Element& element() const
+    {
+        return *dynamic_cast<toolkit::Element*>(key.currentContext());
+    }
+    ~Shown()
+    {
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        rest(view);
+    }
+    toolkit::HeadlessView view;
+    toolkit::GlobalKey key;
+};
+
+// A touch fling over the unfolded 2,000 in either layout, every frame drawn whole.
+void flingTwoThousandProxies(benchmark::State& state, Layout layout)
+{
+    world().unfold({"Big"});
+    Shown shown(page(layout));
+    bench::timeTouchFlings(state, shown.view, cardsController(shown.element()), kFlingFrom, kFrame);
+}
+BENCHMARK_CAPTURE(flingTwoThousandProxies, list, Layout::List)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(flingTwoThousandProxies, tabs, Layout::Tabs)->Unit(benchmark::kMillisecond);
+
+// The same fling over a bare toolkit grid: as many columns as the tab layout, rows as high as
+// its cards with their gap, each cell the proxy's name as text.
+void flingBareGridOfTheSameCells(benchmark::State& state)
+{
+    world();
+    toolkit::ScrollController controller;
+    const int columns = proxies::proxyColumnsFor(models::ProxiesLayout::Standard,
+                                                 kWindow.width() - 2 * proxies::kPageSidePadding);
+    auto grid = std::make_shared<toolkit::LayoutBuilder>(
+        [&controller, columns](toolkit::BuildContext& context, const toolkit::BoxConstraints&) {
+            toolkit::ScrollViewOptions options;
+            options.scrollable.controller = &controller;
+            return std::make_shared<toolkit::ListView>(
+                options,
+                toolkit::SliverChildBuilderDelegate{
+                    [columns](toolkit::BuildContext&, int row) -> ComponentPtr {
+                        std::vector<ComponentPtr> cells;
+                        for (int column = 0; column < columns; ++column) {
+                            const int index = row * columns + column;
+                            cells.push_back(toolkit::Flexible::expanded(
+                                index < kProxies
+                                    ? std::make_shared<toolkit::Text>(
+                                          QString::fromStdString(proxyName("Big", index)))
+                                    : toolkit::ConstrainedBox::sized(0, 0)));
+                        }
+                        toolkit::FlexOptions across;
+                        across.spacing = 8;
+                        return std::make_shared<toolkit::Padding>(
+                            toolkit::EdgeInsets{16, 0, 16, 8},
+                            std::make_shared<toolkit::Flex>(across, std::move(cells)));
+                    },
+                    (kProxies + columns - 1) / columns,
+                    {}},
+                proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
+                                                models::ProxyCardType::Standard));
+        });
+    Shown shown(grid);
+    bench::timeTouchFlings(state, shown.view, controller, kFlingFrom, kFrame);
+}
+BENCHMARK(flingBareGridOfTheSameCells)->Unit(benchmark::kMillisecond);
+
+// One fling of the list layout, the frames timed; with results, forty land before each of the
+// first fifty frames. Returns the elements rebuilt over the fling.
+long long flingOnce(Shown& shown, toolkit::ScrollController& controller, bench::Lap& slowest,
+                    int round, int* onBuiltCards)
+{
+    toolkit::HeadlessView& view = shown.view;
+    int landed = 0;
+    using toolkit::PointerDeviceKind;
+    const long long before = view.root().buildOwner().rebuildCount();
+    const auto frame = [&](const std::function<void()>& input) {
+        if (onBuiltCards && landed < kProxies) {
+            const std::set<std::string> built = builtCards(shown.element());
+            std::vector<models::Delay> results;
+            for (int count = 0; count < kResultsPerFrame && landed < kProxies; ++count, ++landed) {
+                const std::string name = proxyName("Big", landed);
+                *onBuiltCards += int(built.contains(name));
+                results.push_back({name, kTestUrl, 40 + (landed + round) % 900});
+            }
+            world().container.notifier(providers::delayDataSourceProvider)->apply(results);
+        }
+        const bench::Lap took = bench::timed([&] {
+            input();
+            view.advance(kFrame);
+            benchmark::DoNotOptimize(view.root().toImage());
+        });
+        slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
+    };
+    view.pointerDown(kFlingFrom, PointerDeviceKind::Touch);
+    for (int move = 1; move <= 5; ++move)
+        frame([&] {
+            view.pointerMove(kFlingFrom - QPointF(0, 48.0 * move), PointerDeviceKind::Touch);
+        });
+    frame([&] { view.pointerUp(kFlingFrom - QPointF(0, 240.0), PointerDeviceKind::Touch); });
+    while (controller.position().isScrolling() || (onBuiltCards && landed < kProxies))
+        frame([] {});
+    return view.root().buildOwner().rebuildCount() - before;
+}
+
+// The list's fling while the 2,000 results land, against the same fling without them: the
+// extra rebuilds are the latency texts of the built cards whose result came, and nothing else.
+void flingWhileTwoThousandResultsLand(benchmark::State& state)
+{
+    world().unfold({"Big"});
+    Shown shown(page(Layout::List));
+    toolkit::ScrollController& controller = cardsController(shown.element());
+    bench::Lap slowest;
+    long long quiet = 0;
+    long long loud = 0;
+    int onBuiltCards = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.jumpTo(0.0);
+        rest(shown.view);
+        bench::Lap unused;
+        quiet += flingOnce(shown, controller, unused, round, nullptr);
+        controller.jumpTo(0.0);
+        rest(shown.view);
+        state.ResumeTiming();
+        // Each round's results differ from the last: every one of them changes a latency.
+        loud += flingOnce(shown, controller, slowest, ++round, &onBuiltCards);
+        state.PauseTiming();
+        rest(shown.view);
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations());
+    state.counters["slowest frame cpu ms"] = slowest.cpu;
+    state.counters["slowest frame wall ms"] = slowest.wall;
+    state.counters["results on built cards"] = onBuiltCards / runs;
+    state.counters["extra rebuilds per result on a built card"] =
+        double(loud - quiet) / std::max(1, onBuiltCards);
+}
+BENCHMARK(flingWhileTwoThousandResultsLand)->Unit(benchmark::kMillisecond);
+
+// The 500 group at the top of the list unfolding, each frame of its motion timed.
+void unfoldFiveHundredProxies(benchmark::State& state)
+{
+    world().unfold({"Big"});
+    Shown shown(page(Layout::List));
+    bench::Lap slowest;
+    bench::Lap total;
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world().unfold({"Big"});
+        rest(shown.view);
+        world().unfold({"Big", "Half"});
+        state.ResumeTiming();
+        do {
+            const bench::Lap took = bench::timed([&] {
+                shown.view.advance(kFrame);
+                benchmark::DoNotOptimize(shown.view.root().toImage());
+            });
+            slowest = {std::max(slowest.wall, took.wall), std::max(slowest.cpu, took.cpu)};
+            total = {total.wall + took.wall, total.cpu + took.cpu};
+            ++frames;
+        } while (!shown.view.isIdle());
+    }
+    state.counters["frames"] = frames / double(state.iterations());
+    state.counters["slowest frame cpu ms"] = slowest.cpu;
+    state.counters["slowest frame wall ms"] = slowest.wall;
+    state.counters["mean frame cpu ms"] = total.cpu / frames;
+    state.counters["mean frame wall ms"] = total.wall / frames;
+}
+BENCHMARK(unfoldFiveHundredProxies)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+PELAXON_GUI_BENCHMARK_MAIN()
