@@ -19,6 +19,7 @@
 #include "app/views/profiles/custom/proxies/custom_proxy_row.h"
 #include "tests/support/core/gated_core_handler.h"
 
+#include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/item_position.h"
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
@@ -262,6 +263,35 @@ void flingBareKitRowsOfTheSameProxies(benchmark::State& state)
     bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
 }
 BENCHMARK(flingBareKitRowsOfTheSameProxies)->Unit(benchmark::kMillisecond);
+
+// The bare kit rows with the checkbox every row of the page carries.
+void flingBareKitRowsWithACheckbox(benchmark::State& state)
+{
+    world();
+    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
+    toolkit::ScrollController controller;
+    lumiq::LumiqListItems items;
+    items.itemCount = kProxies;
+    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
+    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
+        lumiq::ListRowOptions row;
+        row.subtitle = std::make_shared<toolkit::Text>(QString::fromLatin1(typeOf(index)));
+        row.trailing = std::make_shared<lumiq::Checkbox>(false, [](bool) {});
+        return std::make_shared<lumiq::ItemPositionProvider>(
+            lumiq::itemPositionForIndex(index, kProxies),
+            std::make_shared<lumiq::ListRow>(
+                std::make_shared<toolkit::Text>(QString::fromStdString(nameOf(index))), row));
+    };
+    toolkit::ScrollViewOptions options;
+    options.scrollable.controller = &controller;
+    view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
+        options, std::vector<ComponentPtr>{std::make_shared<lumiq::SliverLumiqList>(items)})));
+    view.pump();
+    while (!view.isIdle())
+        view.advance(kProxiesFrame);
+    bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
+}
+BENCHMARK(flingBareKitRowsWithACheckbox)->Unit(benchmark::kMillisecond);
 
 // The page's own rows in a bare kit list: what the rows cost apart from the page around them.
 void flingThePagesRowsInABareKitList(benchmark::State& state)
