@@ -7,6 +7,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/ip_quality_provider.h"
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
@@ -25,6 +26,8 @@
 #include "app/views/dashboard/widgets/update_status_slot.h"
 #include "app/views/dashboard/widgets/vpn_card.h"
 
+#include "lumiq_ui/glass/liquid_glass_host.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_components.h"
@@ -42,6 +45,7 @@ using namespace dashboard;
 
 using CardsOver = std::function<ComponentPtr(reactive::Container&)>;
 using Seed = std::function<void(reactive::Container&)>;
+using MoreOverrides = std::function<std::vector<reactive::Override>()>;
 
 // A data folder with one profile: there is something to start.
 class OneProfileFeed final : public providers::StoreFeed<providers::Profiles> {
@@ -57,17 +61,19 @@ public:
 // Cards over a state container of the board's own, seeded before the first build.
 class DashboardCardBoard final : public toolkit::StatefulComponent {
 public:
-    DashboardCardBoard(Seed seed, CardsOver cards)
-        : m_seed(std::move(seed)), m_cards(std::move(cards))
+    DashboardCardBoard(Seed seed, CardsOver cards, MoreOverrides more = {})
+        : m_seed(std::move(seed)), m_cards(std::move(cards)), m_more(std::move(more))
     {}
 
     [[nodiscard]] const Seed& seed() const { return m_seed; }
     [[nodiscard]] const CardsOver& cards() const { return m_cards; }
+    [[nodiscard]] const MoreOverrides& more() const { return m_more; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     Seed m_seed;
     CardsOver m_cards;
+    MoreOverrides m_more;
 };
 
 class DashboardCardBoardState final : public toolkit::StateOf<DashboardCardBoard> {
@@ -84,6 +90,9 @@ protected:
             providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
         overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
+        if (component().more())
+            for (reactive::Override& added : component().more()())
+                overrides.push_back(std::move(added));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         component().seed()(*m_container);
     }
@@ -99,9 +108,9 @@ std::unique_ptr<toolkit::State> DashboardCardBoard::createState() const
     return std::make_unique<DashboardCardBoardState>();
 }
 
-ComponentPtr board(Seed seed, CardsOver cards)
+ComponentPtr board(Seed seed, CardsOver cards, MoreOverrides more = {})
 {
-    return std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards));
+    return std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards), std::move(more));
 }
 
 // The dashboard's page colour around the boards.
@@ -354,14 +363,43 @@ ComponentPtr intranetIpScene()
             24));
 }
 
-enum class OutboundLook { Stopped, Running, Failed, Suspended };
+// Running shows the exit address with its stored quality report; probing is the first probe
+// of a start, with nothing known yet.
+enum class OutboundLook { Stopped, Running, Probing, Failed, Suspended };
+
+constexpr const char* kOutboundSceneIp = "203.0.113.7";
+
+// A residential address checked a moment ago, kept in the store.
+std::vector<reactive::Override> storedQuality()
+{
+    auto services =
+        std::make_shared<providers::IpQualityServices>(*providers::ipQualityServicesUnstored({}));
+    services->read =
+        [](std::string ip,
+           std::chrono::seconds) -> QCoro::Task<std::optional<database::IpQualityRecord>> {
+        models::IpQuality report;
+        report.ip = ip;
+        report.source = models::IpQualitySource::IpData;
+        report.type = models::IpType::Residential;
+        report.organization = "Example Broadband";
+        report.asn = 64500;
+        co_return database::IpQualityRecord{
+            ip, report, models::DateTime::now().millisecondsSinceEpoch() / 1000};
+    };
+    return {providers::ipQualityServicesProvider.overrideWithValue(
+        std::shared_ptr<const providers::IpQualityServices>(std::move(services)))};
+}
 
 void seedOutbound(reactive::Container& container, OutboundLook look)
 {
     providers::RoutedProbeState<std::string, models::IpInfo> probed;
     models::ProbeEntry<models::IpInfo> exit;
     exit.phase = models::ProbePhase::Fresh;
-    exit.value = models::IpInfo{"203.0.113.7", "jp"};
+    exit.value = models::IpInfo{kOutboundSceneIp, "jp"};
+    if (look == OutboundLook::Probing) {
+        exit.phase = models::ProbePhase::Probing;
+        exit.value.reset();
+    }
     if (look == OutboundLook::Failed) {
         exit.phase = models::ProbePhase::Failed;
         exit.value.reset();
@@ -381,13 +419,20 @@ ComponentPtr outboundBoard(OutboundLook look, std::function<ComponentPtr(Compone
     return board([look](reactive::Container& container) { seedOutbound(container, look); },
                  [place](reactive::Container& container) -> ComponentPtr {
                      return place(std::make_shared<CurrentOutboundCard>(container));
-                 });
+                 },
+                 look == OutboundLook::Running ? MoreOverrides(storedQuality) : MoreOverrides());
 }
 
 ComponentPtr outboundScene()
 {
     const auto narrow = [](ComponentPtr card) {
         return inDensity(DashboardDensity::Mobile, 500, std::move(card));
+    };
+    // Where the kit's glass is on, the start toggle is a pane of tinted glass.
+    const auto glassy = [narrow](ComponentPtr card) {
+        return std::make_shared<lumiq::LiquidGlassScope>(
+            true, std::nullopt,
+            std::make_shared<lumiq::LiquidGlassHost>(true, narrow(std::move(card))));
     };
     return sceneWindow(
         kOutboundSceneSize,
@@ -399,7 +444,7 @@ ComponentPtr outboundScene()
              packedColumn(
                  {outboundBoard(OutboundLook::Suspended, narrow),
                   outboundBoard(
-                      OutboundLook::Running,
+                      OutboundLook::Probing,
                       [](ComponentPtr card) {
                           return sized(DashboardDensity::Compact, {480, 170}, std::move(card));
                       }),
@@ -408,7 +453,10 @@ ComponentPtr outboundScene()
                       [](ComponentPtr card) {
                           return sized(DashboardDensity::Standard, {500, 190}, std::move(card));
                       })},
-                 16)},
+                 16),
+             packedColumn({outboundBoard(OutboundLook::Stopped, glassy),
+                           outboundBoard(OutboundLook::Running, glassy)},
+                          16)},
             24));
 }
 

@@ -31,10 +31,11 @@ inline constexpr QSizeF kTakeoverSceneSize{32 + 860, 32 + 420};
 [[nodiscard]] toolkit::ComponentPtr intranetIpScene();
 inline constexpr QSizeF kIntranetIpSceneSize{32 + 1040, 32 + 480};
 
-// The current outbound card stopped, running, failed and suspended as the narrow list shows
-// it, and running in the wide grid's two densities.
+// The current outbound card stopped, running with its quality report, failed and suspended as
+// the narrow list shows it, probing and running in the wide grid's two densities, and stopped
+// and running where the kit's glass is on.
 [[nodiscard]] toolkit::ComponentPtr outboundScene();
-inline constexpr QSizeF kOutboundSceneSize{32 + 1080, 32 + 660};
+inline constexpr QSizeF kOutboundSceneSize{32 + 1080 + 24 + 500, 32 + 660};
 
 // The service status card narrow, in one column, and wide in two densities: an answer in
 // 123 ms, a blocked service, one being checked and one timed out.

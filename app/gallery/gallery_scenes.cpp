@@ -176,7 +176,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"core-status", {coreStatusScene, kCoreStatusSceneSize, {}, {}, 0, true}},
         {"update-status", {updateStatusScene, kUpdateStatusSceneSize}},
         {"takeover", {takeoverScene, kTakeoverSceneSize}},
-        {"outbound", {outboundScene, kOutboundSceneSize}},
+        // Once the stored quality report is read; the probing badge spins.
+        {"outbound", {outboundScene, kOutboundSceneSize, {}, {}, 1000, true}},
         // The skeleton of the service being checked breathes.
         {"service-status", {serviceStatusScene, kServiceStatusSceneSize, {}, {}, 0, true}},
         // The skeletons of the service being checked and the address being asked breathe.

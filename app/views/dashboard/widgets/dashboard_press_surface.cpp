@@ -18,17 +18,18 @@ toolkit::ComponentPtr dashboardPressSurface(DashboardPressSurfaceOptions options
     if (options.enabled)
         tap = std::move(options.onTap);
     return std::make_shared<lumiq::Tooltip>(
-        options.label,
-        std::make_shared<toolkit::Semantics>(
-            std::move(semantics),
-            std::make_shared<lumiq::ElasticPress>(
-                lumiq::ElasticPressOptions{.enabled = options.enabled, .travel = 16},
-                std::make_shared<lumiq::PressRegion>(
-                    lumiq::PressRegionOptions{.onTap = std::move(tap),
-                                              .onHover = std::move(options.onHover),
-                                              .onFocusChange = std::move(options.onFocusChange),
-                                              .excludeFromSemantics = true},
-                    std::move(child)))));
+        options.label, std::make_shared<toolkit::Semantics>(
+                           std::move(semantics),
+                           std::make_shared<lumiq::ElasticPress>(
+                               lumiq::ElasticPressOptions{.enabled = options.enabled, .travel = 16},
+                               std::make_shared<lumiq::PressRegion>(
+                                   lumiq::PressRegionOptions{
+                                       .onTap = std::move(tap),
+                                       .onHover = std::move(options.onHover),
+                                       .onPressedChanged = std::move(options.onPressedChanged),
+                                       .onFocusChange = std::move(options.onFocusChange),
+                                       .excludeFromSemantics = true},
+                                   std::move(child)))));
 }
 
 } // namespace dashboard

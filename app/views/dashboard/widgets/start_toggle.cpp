@@ -6,6 +6,10 @@
 #include "app/views/dashboard/widgets/dashboard_press_surface.h"
 
 #include "lumiq_ui/focus_border_side.h"
+#include "lumiq_ui/glass/glass_presets.h"
+#include "lumiq_ui/glass/liquid_glass.h"
+#include "lumiq_ui/glass/liquid_glass_clipper.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/motion_duration.h"
 #include "lumiq_ui/shapes/material_shapes.h"
@@ -80,6 +84,27 @@ struct ToggleLook {
     toolkit::Color fill;
     toolkit::Color shadow;
     std::optional<toolkit::BorderSide> focus;
+    // The fill is the glass's tint then, and the shadow stays outside the shape so that the
+    // glass shows what lies behind it.
+    bool glass = false;
+};
+
+// Cuts the glass to the toggle's shape at the same progress as the painter.
+class MorphClipper final : public lumiq::LiquidGlassClipper {
+public:
+    explicit MorphClipper(double progress) : m_progress(progress) {}
+
+    [[nodiscard]] QPainterPath clip(QSizeF size) const override
+    {
+        return toggleShape(m_progress, size.width());
+    }
+    [[nodiscard]] bool shouldReclip(const lumiq::LiquidGlassClipper& old) const override
+    {
+        return static_cast<const MorphClipper&>(old).m_progress != m_progress;
+    }
+
+private:
+    double m_progress;
 };
 
 class MorphPainter final : public toolkit::CustomPainter {
@@ -89,9 +114,18 @@ public:
     void paint(toolkit::Canvas& canvas, QSizeF size) const override
     {
         const QPainterPath shape = toggleShape(m_progress, size.width());
-        if (m_look.shadow.alpha() > 0)
+        if (m_look.shadow.alpha() > 0 && m_look.glass) {
+            QPainterPath outside;
+            outside.addRect(QRectF(QPointF(-size.width(), -size.height()), size * 3));
+            canvas.save();
+            canvas.clipPath(outside.subtracted(shape));
             canvas.drawShadow(shape.translated(0, 6), m_look.shadow, 7);
-        canvas.fillPath(shape, m_look.fill);
+            canvas.restore();
+        } else if (m_look.shadow.alpha() > 0) {
+            canvas.drawShadow(shape.translated(0, 6), m_look.shadow, 7);
+        }
+        if (!m_look.glass)
+            canvas.fillPath(shape, m_look.fill);
         if (m_look.focus) {
             // The ring stands off the shape by its own width and a pixel of gap.
             const double grow = 2 * (m_look.focus->width + 1);
@@ -109,7 +143,8 @@ public:
         const auto* before = dynamic_cast<const MorphPainter*>(&old);
         return !before || before->m_progress != m_progress || before->m_look.fill != m_look.fill ||
                before->m_look.shadow != m_look.shadow ||
-               before->m_look.focus.has_value() != m_look.focus.has_value();
+               before->m_look.focus.has_value() != m_look.focus.has_value() ||
+               before->m_look.glass != m_look.glass;
     }
 
 private:
@@ -153,7 +188,8 @@ public:
         const ToggleLook look{
             .fill = toolkit::Color::alphaBlend(iconColor.withAlpha(lift), base),
             .shadow = enabled ? toolkit::Color(scheme.primary).withAlpha(0.3) : toolkit::Color(0),
-            .focus = m_focused ? std::optional(lumiq::focusBorderSide(scheme)) : std::nullopt};
+            .focus = m_focused ? std::optional(lumiq::focusBorderSide(scheme)) : std::nullopt,
+            .glass = lumiq::LiquidGlassScope::isEnabledOf(context)};
         const QString label = labelOf(Words::of(context));
         const double size = options.size;
         const double iconSize = size * kIconShare;
@@ -165,14 +201,23 @@ public:
             icon = std::make_shared<toolkit::CustomPaint>(
                 std::make_shared<PlayPausePainter>(m_icon->value(), iconColor), nullptr, nullptr,
                 QSizeF(iconSize, iconSize));
+        ComponentPtr content = std::make_shared<toolkit::Align>(icon);
+        if (look.glass) {
+            lumiq::LiquidGlassOptions glass;
+            glass.style = lumiq::tintedGlassStyle(scheme, look.fill);
+            glass.clipper = std::make_shared<MorphClipper>(m_progress->value());
+            glass.pressed = m_pressed;
+            content = std::make_shared<lumiq::LiquidGlass>(std::move(glass), std::move(content));
+        }
         ComponentPtr face = std::make_shared<toolkit::CustomPaint>(
-            std::make_shared<MorphPainter>(m_progress->value(), look),
-            std::make_shared<toolkit::Align>(icon), nullptr, QSizeF(size, size));
+            std::make_shared<MorphPainter>(m_progress->value(), look), std::move(content), nullptr,
+            QSizeF(size, size));
         return dashboardPressSurface(
             {.label = label,
              .enabled = enabled,
              .onTap = options.onPressed,
              .onHover = [this](bool on) { setState([&] { m_hovered = on; }); },
+             .onPressedChanged = [this](bool on) { setState([&] { m_pressed = on; }); },
              .onFocusChange = [this](bool on) { setState([&] { m_focused = on; }); }},
             toolkit::ConstrainedBox::sized(size, size, std::move(face)));
     }
@@ -226,6 +271,7 @@ private:
     std::unique_ptr<toolkit::CurvedAnimation> m_progress;
     std::unique_ptr<toolkit::CurvedAnimation> m_icon;
     bool m_hovered = false;
+    bool m_pressed = false;
     bool m_focused = false;
 };
 

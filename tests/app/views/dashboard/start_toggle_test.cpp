@@ -12,6 +12,10 @@
 #include "app/views/dashboard/widgets/current_outbound.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
+#include "lumiq_ui/glass/liquid_glass.h"
+#include "lumiq_ui/glass/liquid_glass_host.h"
+#include "lumiq_ui/glass/liquid_glass_scope.h"
+
 #include <gtest/gtest.h>
 
 namespace dashboard {
@@ -123,6 +127,35 @@ TEST_F(NoProfileStartToggleTest, WithoutProfilesTheToggleIsDisabled)
     EXPECT_FALSE(toggle().enabled);
     tapToggle();
     EXPECT_FALSE(container.read(providers::isStartProvider));
+}
+
+TEST_F(StartToggleTest, WhereGlassIsOnTheToggleIsAGlassPaneThatLightsWhilePressed)
+{
+    show(std::make_shared<lumiq::LiquidGlassScope>(
+             true, std::nullopt,
+             std::make_shared<lumiq::LiquidGlassHost>(
+                 true, std::make_shared<CurrentOutboundCard>(container))),
+         DashboardDensity::Mobile, {500, 200});
+    const auto glass = [&]() -> const lumiq::LiquidGlass* {
+        const lumiq::LiquidGlass* found = nullptr;
+        dashboard_test::visitStageElements(*find<StartToggle>(), [&](toolkit::Element& child) {
+            if (const auto* pane = dynamic_cast<const lumiq::LiquidGlass*>(&child.component()))
+                found = pane;
+        });
+        return found;
+    };
+    ASSERT_NE(glass(), nullptr);
+    EXPECT_NE(glass()->options().clipper, nullptr) << "cut to the toggle's shape";
+    EXPECT_FALSE(glass()->options().pressed);
+
+    const QPointF centre = boundsOf(*find<StartToggle>()).center();
+    view.pointerDown(centre);
+    // Past the tap's press deadline.
+    view.advance(200ms);
+    EXPECT_TRUE(glass()->options().pressed);
+    view.pointerUp(centre);
+    view.advance(16ms);
+    EXPECT_FALSE(glass()->options().pressed);
 }
 
 TEST(StartToggleIcon, IsAPlayMarkWhenStoppedAndTwoUprightBarsWhenRunning)
