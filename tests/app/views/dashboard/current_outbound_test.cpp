@@ -143,5 +143,20 @@ TEST_F(FailingExitTest, AFailureWithinFiveSecondsOfProxiedLooksLikeProbing)
     EXPECT_TRUE(showsFailure()) << "the end of the hold shows the failure without a new answer";
 }
 
+TEST_F(FailingExitTest, WithTheCoreStoppedAndTheAddressKnownTheCardWaitsForNothing)
+{
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""] = {models::ProbePhase::Fresh, models::IpInfo{"203.0.113.7", "jp"},
+                          std::nullopt};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    for (const DashboardDensity density :
+         {DashboardDensity::Mobile, DashboardDensity::Compact, DashboardDensity::Standard}) {
+        show(std::make_shared<CurrentOutboundCard>(container), density, {480, 200});
+        view.advance(2s);
+        EXPECT_TRUE(shows("203.0.113.7"));
+        EXPECT_TRUE(view.isIdle()) << "the badge has stopped and the run time does not tick";
+    }
+}
+
 } // namespace
 } // namespace dashboard

@@ -166,5 +166,19 @@ TEST_F(LoneServiceTest, ALoneEnabledServiceFillsOneTallCell)
     EXPECT_GT(label->top() - badge.bottom(), 30);
 }
 
+TEST_F(ServiceStatusCardTest, WithEveryShownServiceCheckedTheCardWaitsForNothing)
+{
+    answer({{Google, check(ServiceProbeStatus::Available, 80)},
+            {Github, check(ServiceProbeStatus::Blocked)},
+            {Youtube, check(ServiceProbeStatus::Available, 95)},
+            {Chatgpt, check(ServiceProbeStatus::Timeout)}});
+    for (const DashboardDensity density :
+         {DashboardDensity::Mobile, DashboardDensity::Compact, DashboardDensity::Standard}) {
+        showCard(2, density, {380, 200});
+        view.advance(1s);
+        EXPECT_TRUE(view.isIdle());
+    }
+}
+
 } // namespace
 } // namespace dashboard

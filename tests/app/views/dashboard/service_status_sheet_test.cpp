@@ -314,5 +314,17 @@ TEST_F(LastServiceTest, TheLastEnabledSwitchIsLockedUntilASecondServiceIsOn)
     EXPECT_EQ(usableSwitches().size(), all<lumiq::Switch>().size()) << "both usable now";
 }
 
+TEST_F(ServiceSheetStage, TheSheetAndTheManagementPageAtRestWaitForNothing)
+{
+    answer({{Google, fresh(check({"node-a"}, "us"))}, {Github, fresh(check({}))}});
+    address("node-a", {ProbePhase::Fresh, models::IpInfo{"198.51.100.7", "US"}, std::nullopt});
+    showPage(std::make_shared<ServiceStatusSheet>(container));
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle());
+    showPage(std::make_shared<ServiceManageView>(container));
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle());
+}
+
 } // namespace
 } // namespace dashboard

@@ -198,6 +198,12 @@ TEST_F(SwitchCardsTest, CardsAtRestWaitForNothing)
         show(std::make_shared<NetworkTakeoverCard>(container), density, {360, 220});
         view.advance(1s);
         EXPECT_TRUE(view.isIdle());
+        show(std::make_shared<VpnCard>(container), density, {360, 220});
+        view.advance(1s);
+        EXPECT_TRUE(view.isIdle());
+        show(std::make_shared<VpnTile>(container), density, {280, 72});
+        view.advance(1s);
+        EXPECT_TRUE(view.isIdle());
     }
 }
 
