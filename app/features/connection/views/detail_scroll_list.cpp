@@ -10,7 +10,7 @@
 namespace connection {
 
 toolkit::ComponentPtr detailScrollList(toolkit::BuildContext& context,
-                                       std::vector<toolkit::ComponentPtr> sections)
+                                       std::vector<toolkit::ComponentPtr> sections, double top)
 {
     toolkit::FlexOptions column;
     column.direction = toolkit::Axis::Vertical;
@@ -20,7 +20,7 @@ toolkit::ComponentPtr detailScrollList(toolkit::BuildContext& context,
     scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
     return std::make_shared<toolkit::CustomScrollView>(
         scrolling, std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
-                       toolkit::EdgeInsets{16, 0, 16, lumiq::bottomClearanceOf(context) + 20},
+                       toolkit::EdgeInsets{16, top, 16, lumiq::bottomClearanceOf(context) + 20},
                        std::make_shared<toolkit::SliverToBoxAdapter>(
                            std::make_shared<toolkit::Flex>(column, std::move(sections))))});
 }

@@ -10,9 +10,10 @@ class BuildContext;
 
 namespace connection {
 
-// The scrolling column of a detail tab's sections: 16 units at the sides, ending 20 units above
-// the frame's bottom clearance.
+// The scrolling column of a detail tab's sections: 16 units at the sides, `top` above them,
+// ending 20 units above the frame's bottom clearance.
 [[nodiscard]] toolkit::ComponentPtr detailScrollList(toolkit::BuildContext& context,
-                                                     std::vector<toolkit::ComponentPtr> sections);
+                                                     std::vector<toolkit::ComponentPtr> sections,
+                                                     double top = 0);
 
 } // namespace connection

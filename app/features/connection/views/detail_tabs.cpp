@@ -22,9 +22,10 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const std::vector<DetailTab>& tabs = component().tabs();
+        // Clamped while a tab is away too, so that it comes back unchosen.
+        m_selected = std::clamp(m_selected, 0, std::max(0, int(tabs.size()) - 1));
         if (tabs.size() == 1)
             return tabs.front().page(context);
-        m_selected = std::clamp(m_selected, 0, std::max(0, int(tabs.size()) - 1));
         std::vector<lumiq::SegmentedControl<int>::Segment> segments;
         for (std::size_t index = 0; index < tabs.size(); ++index)
             segments.push_back({int(index), tabs[index].title});

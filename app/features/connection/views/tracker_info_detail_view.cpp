@@ -1,6 +1,8 @@
 #include "app/features/connection/views/tracker_info_detail_view.h"
 
 #include "app/features/connection/record_texts.h"
+#include "app/features/connection/views/detail_scroll_list.h"
+#include "app/features/connection/views/detail_tabs.h"
 #include "app/features/connection/views/mitm_exchanges_view.h"
 #include "app/features/connection/views/record_text_styles.h"
 #include "app/l10n/app_localizations.h"
@@ -12,15 +14,11 @@
 
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/context.h"
-#include "lumiq_ui/segmented_control.h"
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
 
-#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/scroll_view.h"
-#include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/wrap.h"
 
@@ -57,8 +55,6 @@ std::string joined(const std::vector<std::string>& parts)
         text += (text.empty() ? "" : " ") + part;
     return text;
 }
-
-enum class DetailTab { Overview, HttpRequests };
 
 } // namespace
 
@@ -118,29 +114,15 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        if (!m_withExchanges)
-            m_tab = DetailTab::Overview;
-        toolkit::ComponentPtr body =
-            m_tab == DetailTab::Overview
-                ? overview(context, messages)
-                : std::make_shared<MitmExchangesView>(component().info(), component().actions());
-        if (!m_withExchanges)
-            return body;
-        using Tabs = lumiq::SegmentedControl<DetailTab>;
-        auto tabs = std::make_shared<Tabs>(
-            std::vector<Tabs::Segment>{
-                {DetailTab::Overview, QString::fromStdString(messages.overview())},
-                {DetailTab::HttpRequests, QString::fromStdString(messages.httpRequests())}},
-            m_tab, [this](const DetailTab& tab) { setState([&] { m_tab = tab; }); });
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return std::make_shared<toolkit::Flex>(
-            column, std::vector<toolkit::ComponentPtr>{
-                        std::make_shared<toolkit::Padding>(
-                            toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16, 8},
-                            std::move(tabs)),
-                        toolkit::Flexible::expanded(std::move(body))});
+        std::vector<DetailTab> tabs{{QString::fromStdString(messages.overview()),
+                                     [this](toolkit::BuildContext& at) { return overview(at); }}};
+        if (m_withExchanges)
+            tabs.push_back({QString::fromStdString(messages.httpRequests()),
+                            [info = component().info(),
+                             actions = component().actions()](toolkit::BuildContext&) {
+                                return std::make_shared<MitmExchangesView>(info, actions);
+                            }});
+        return std::make_shared<DetailTabs>(std::move(tabs));
     }
 
 protected:
@@ -160,9 +142,9 @@ protected:
     void dispose() override { m_watcher = {}; }
 
 private:
-    toolkit::ComponentPtr overview(toolkit::BuildContext& context,
-                                   const l10n::AppLocalizations& messages) const
+    toolkit::ComponentPtr overview(toolkit::BuildContext& context) const
     {
+        const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const models::TrackerInfo& info = *component().info();
         reactive::Container* container = component().actions()->container;
         presentation::Dialogs* dialogs = container ? &providers::dialogsOf(*container) : nullptr;
@@ -185,22 +167,13 @@ private:
             blocks.push_back(ui::buildListSection(std::move(rows),
                                                   QString::fromStdString(sections[index].title)));
         }
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.mainAxisSize = toolkit::MainAxisSize::Min;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        const double top = m_withExchanges ? 0 : lumiq::headerExtentOf(context);
-        return std::make_shared<toolkit::CustomScrollView>(
-            toolkit::ScrollViewOptions{},
-            std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
-                toolkit::EdgeInsets{16, top, 16, lumiq::bottomClearanceOf(context) + 16},
-                std::make_shared<toolkit::SliverToBoxAdapter>(
-                    std::make_shared<toolkit::Flex>(column, std::move(blocks))))});
+        // Alone, the overview starts below the page's header; under the tabs, below them.
+        return detailScrollList(context, std::move(blocks),
+                                m_withExchanges ? 0 : lumiq::headerExtentOf(context));
     }
 
     reactive::Subscription m_watcher;
     bool m_withExchanges = false;
-    DetailTab m_tab = DetailTab::Overview;
 };
 
 } // namespace
