@@ -3,6 +3,7 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/rendering/render_semantics.h"
 
 #include <QRectF>
 #include <QString>
@@ -54,6 +55,22 @@ findShownText(toolkit::HeadlessView& view, const QString& wanted, const QRectF& 
     for (const ShownText& text : shownTexts(view))
         if (text.text == wanted && area.contains(text.bounds.center()))
             found = text;
+    return found;
+}
+
+// Where the first node labelled `label` lies (by its label or its tooltip), in view coordinates:
+// how an icon button without a text is found.
+[[nodiscard]] inline std::optional<QRectF> findSemanticsBounds(toolkit::RenderObject& at,
+                                                               const QString& label)
+{
+    if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
+        node && (node->semantics()->label == label || node->semantics()->tooltip == label))
+        return node->transformTo(nullptr).mapRect(QRectF(QPointF(), node->size()));
+    std::optional<QRectF> found;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = findSemanticsBounds(child, label);
+    });
     return found;
 }
 

@@ -8,6 +8,7 @@
 #include "app/ui/localizations_scope.h"
 #include "app/widgets/page_hooks/text_page.h"
 #include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 
@@ -21,6 +22,8 @@
 #include "reactive/reactive.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -263,6 +266,22 @@ TEST_F(MitmExchangeDetailTest, TheHexDumpFitsItsRowsToTheWidth)
         textsOf(std::make_shared<MitmHexView>(container, QStringLiteral("Body"), content), 120));
     ASSERT_EQ(rows.size(), 5) << rows.join('|').toStdString();
     EXPECT_EQ(rows[4], "000010  41 " + QString(3 * 3, ' ') + " A");
+}
+
+TEST_F(MitmExchangeDetailTest, CopyAsBase64CopiesTheBytesAndSaysSo)
+{
+    models::MitmBodyContent content;
+    content.bytes = std::string("\x00\x01hex\xff", 6);
+    textsOf(std::make_shared<MitmHexView>(container, QStringLiteral("Body"), content));
+    QGuiApplication::clipboard()->clear();
+    view->pump();
+    const std::optional<QRectF> copy =
+        test_support::findSemanticsBounds(view->root().renderView(), "Copy as Base64");
+    ASSERT_TRUE(copy);
+    view->tap(copy->center());
+    test_support::processUntil([&] { return !presenter->banners.empty(); });
+    EXPECT_EQ(presenter->bannerTexts(), std::vector<std::string>{"Copied successfully"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("AAFoZXj/"));
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/fake_store_feed.h"
 
+#include "lumiq_ui/app.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
 
 #include "reactive/reactive.h"
 
@@ -157,7 +159,8 @@ protected:
         client.close();
     }
 
-    void show(const models::TrackerInfo& info)
+    // In an application when `inApp`, so that a row can open its page over the list.
+    void show(const models::TrackerInfo& info, bool inApp = false)
     {
         auto actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
             .container = &container,
@@ -166,13 +169,19 @@ protected:
                 [this](toolkit::BuildContext&, providers::MitmModuleEditorRequest request) {
                     opened.push_back(std::move(request));
                 }});
-        view = std::make_unique<toolkit::HeadlessView>(QSize(480, 640));
-        view->setContent(std::make_shared<lumiq::Theme>(
-            lumiq::testing::kitTheme(),
-            std::make_shared<l10n::LocalizationsScope>(
-                l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-                std::make_shared<MitmExchangesView>(
-                    std::make_shared<const models::TrackerInfo>(info), actions))));
+        view = std::make_unique<toolkit::HeadlessView>(kSize);
+        auto list = std::make_shared<MitmExchangesView>(
+            std::make_shared<const models::TrackerInfo>(info), actions);
+        toolkit::ComponentPtr host =
+            inApp ? toolkit::ComponentPtr(std::make_shared<lumiq::ViewScope>(
+                        kSize, true, QSizeF(),
+                        std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                            .home = std::move(list), .theme = lumiq::testing::kitTheme()})))
+                  : toolkit::ComponentPtr(std::make_shared<lumiq::Theme>(lumiq::testing::kitTheme(),
+                                                                         std::move(list)));
+        view->setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::move(host)));
         settle();
     }
 
@@ -204,6 +213,15 @@ protected:
         return texts;
     }
 
+    void tapText(const QString& text)
+    {
+        const std::optional<test_support::ShownText> shown =
+            test_support::findShownText(*view, text, QRectF(QPointF(), kSize));
+        ASSERT_TRUE(shown) << text.toStdString();
+        view->tap(shown->bounds.center());
+    }
+
+    static constexpr QSize kSize{480, 640};
     const quint16 port = core_test::freePort();
     GatedOrigin gate;
     core_test::StandinCore core;
@@ -289,6 +307,30 @@ TEST_F(MitmExchangesViewTest, SaysWhyTheListIsEmptyAndWhatCaptureMissed)
     configure(false);
     show(unseen);
     textsWith("Capture is off");
+}
+
+TEST_F(MitmExchangesViewTest, ARowOpensItsExchangeWhosePageComesToRest)
+{
+    const models::TrackerInfo info = startFetch("/api/users?x=1");
+    finishFetch(info);
+    show(info, true);
+    textsWith("GET /api/users?x=1");
+    tapText("GET /api/users?x=1");
+    QStringList texts = textsWith("Overview");
+    EXPECT_TRUE(
+        texts.contains(QString::fromLatin1("http://" + gate.server.authority() + "/api/users?x=1")))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Duration"));
+
+    tapText("Response");
+    texts = textsWith("Response body");
+    EXPECT_TRUE(texts.contains("Response headers")) << texts.join('|').toStdString();
+
+    // A finished exchange is not asked for again: no poll waiting, no frame.
+    settle();
+    view->advance(2s);
+    EXPECT_EQ(timers.pendingCount(), 0u);
+    EXPECT_TRUE(view->isIdle());
 }
 
 // The menu over a fake core: what it offers for each state, and what it fetches.
