@@ -186,6 +186,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"intranet-ip", {intranetIpScene, kIntranetIpSceneSize, {}, {}, 0, true}},
         // The loading sheet's skeletons breathe; the kept report's refresh is due in three days.
         {"ip-quality", {ipQualityScene, kIpQualitySceneSize, {}, {}, 1000, true}},
+        {"exchanges", {exchangesScene, kExchangesSceneSize, openTheExchangeLists}},
+        {"exchange-detail", {exchangeDetailScene, kExchangeDetailSceneSize, openTheExchangeSides}},
         {"hex-dump", {hexDumpScene, kHexDumpSceneSize}},
         // Once the first readings are in and the bars have glided to them; the next reading's
         // timer is armed while the cards are shown.
