@@ -3,7 +3,9 @@
 
 #include "app/enum/app_setting_enums.h"
 #include "app/gallery/start_frame_scenes.h"
+#include "app/providers/outbound_ip_probe.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/service_status.h"
 #include "app/providers/settings_holders.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
@@ -377,3 +379,66 @@ BENCHMARK(dragACardOverTheEditedList)->Unit(benchmark::kMillisecond)->Iterations
 } // namespace
 
 PELAXON_GUI_BENCHMARK_MAIN()
+
+namespace {
+
+// Every status card busy: the exit address being probed again (its badge spins, the address
+// stays) and the four shown services being checked (their cells breathe).
+void probeEverything(reactive::Container& container)
+{
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""] = {models::ProbePhase::Probing, models::IpInfo{"203.0.113.7", "jp"},
+                          std::nullopt};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    providers::RoutedProbeState<models::ServiceTarget, models::ServiceCheck> services;
+    for (const models::ServiceTarget target :
+         {models::ServiceTarget::Google, models::ServiceTarget::Github,
+          models::ServiceTarget::Youtube, models::ServiceTarget::Chatgpt})
+        services.entries[target].phase = models::ProbePhase::Probing;
+    container.notifier(providers::serviceStatusProvider)->setState(services);
+}
+
+// The wide dashboard with its status cards live: the start toggle morphing between stopped and
+// running every 600 ms, the exit badge spinning and four service cells being checked; beside
+// it the same page at rest, repainted whole.
+void wideDashboardWithLiveStatusCards(benchmark::State& state)
+{
+    offscreenApplication();
+    DashboardStage live(ui::gallery::kStartFrameWide);
+    DashboardStage still(ui::gallery::kStartFrameWide);
+    WindowFrames frames(live.view, ui::gallery::kStartFrameWide);
+    WindowFrames rest(still.view, ui::gallery::kStartFrameWide);
+    (void)frames.composeAll();
+    (void)rest.composeAll();
+    constexpr int kFramesPerTurn = 36;
+    bool running = false;
+    double wholePage = 0;
+    int wholePages = 0;
+    for (auto _ : state) {
+        for (int second = 0; second < kSampledSeconds; ++second) {
+            for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+                const int shown = second * kFramesPerSecond + frame;
+                if (shown % kFramesPerTurn != 0) {
+                    frames();
+                    continue;
+                }
+                running = !running;
+                frames([&] {
+                    live.container->notifier(providers::runTimeProvider)
+                        ->setState(running ? std::optional<std::int64_t>(3'723'000) : std::nullopt);
+                    probeEverything(*live.container);
+                });
+            }
+            wholePage += rest.composeAll().cpu;
+            ++wholePages;
+        }
+    }
+    state.counters["slowest live frame ms"] = frames.slowestMs();
+    state.counters["mean live frame ms"] = frames.meanMs();
+    state.counters["whole page at rest ms"] = wholePage / wholePages;
+    state.counters["slowest live / whole page at rest"] =
+        frames.slowestMs() / (wholePage / wholePages);
+}
+BENCHMARK(wideDashboardWithLiveStatusCards)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
