@@ -27,6 +27,7 @@
 #include "app/providers/http_overrides_provider.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/location_permissions.h"
+#include "app/providers/logger_provider.h"
 #include "app/providers/native_lib_provider.h"
 #include "app/settings/app_path.h"
 #include "app/settings/atomic_file_preferences_store.h"
@@ -255,6 +256,7 @@ std::vector<reactive::Override> AppServices::overrides() const
     return {providers::appPathProvider.overrideWithValue(&m_base->appPath),
             providers::globalStateProvider.overrideWithValue(&m_base->globalState),
             providers::dialogsProvider.overrideWithValue(&m_base->dialogs),
+            providers::loggerProvider.overrideWithValue(&logger()),
             providers::nativeLibProvider.overrideWithValue(&m_base->nativeLibrary),
             xbpanel::panelConfigProvider.overrideWithValue(m_base->panelConfig),
             providers::httpOverridesProvider.overrideWithValue(&m_base->httpOverrides),

@@ -27,7 +27,6 @@
 namespace application {
 namespace {
 
-// The pages the profile screens open that live outside their folder, as far as they are built.
 std::shared_ptr<const profiles_view::ProfilePages> profilePages()
 {
     auto pages = std::make_shared<profiles_view::ProfilePages>();
@@ -48,6 +47,11 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
 
 } // namespace
 
+reactive::Override startFrameProfilePages()
+{
+    return profiles_view::profilePagesProvider.overrideWithValue(profilePages());
+}
+
 reactive::Override startFrameSections(std::function<reactive::Container&()> container)
 {
     // One memory per list for the run, so each opens where it was left.
@@ -63,10 +67,11 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
              return std::make_shared<proxies::ProxiesView>(container());
          }},
         {models::PageLabel::Profiles,
-         [container, pages = profilePages(),
-          profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+         [container, profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+             reactive::Container& state = container();
              return std::make_shared<profiles_view::ProfilesView>(
-                 container(), pages, profiles_view::InSheet::No, profilesScroll);
+                 state, state.read(profiles_view::profilePagesProvider), profiles_view::InSheet::No,
+                 profilesScroll);
          }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {

@@ -32,6 +32,10 @@ struct StartFramePorts {
 [[nodiscard]] reactive::Override
 startFrameSections(std::function<reactive::Container&()> container);
 
+// The pages the profile screens open that live outside their folder, as far as they are built,
+// for every screen that opens one.
+[[nodiscard]] reactive::Override startFrameProfilePages();
+
 // The frame the program starts with: the root view over the home page (the sections beside the
 // sidebar, or above the dock when narrow) and the managers that shape it, outermost first: the
 // "SAFE MODE" ribbon, the locale, the theme (which reports the view's size and layout), then

@@ -102,6 +102,7 @@ protected:
         // The same figure every run, whatever the gallery's own process holds.
         overrides.push_back(providers::processMemoryReaderProvider.overrideWithValue(
             [] { return std::int64_t(180) << 20; }));
+        overrides.push_back(application::startFrameProfilePages());
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         m_container =

@@ -321,6 +321,7 @@ public:
             overrides.push_back(std::move(feed));
         for (reactive::Override& service : m_services.overrides())
             overrides.push_back(std::move(service));
+        overrides.push_back(application::startFrameProfilePages());
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         overrides.push_back(

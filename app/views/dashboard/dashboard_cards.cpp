@@ -6,17 +6,16 @@
 #include "app/views/dashboard/widgets/connection_stats.h"
 #include "app/views/dashboard/widgets/connections_table.h"
 #include "app/views/dashboard/widgets/current_outbound.h"
-#include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/intranet_ip.h"
 #include "app/views/dashboard/widgets/memory_info.h"
 #include "app/views/dashboard/widgets/network_takeover.h"
 #include "app/views/dashboard/widgets/outbound_mode.h"
+#include "app/views/dashboard/widgets/profiles.h"
 #include "app/views/dashboard/widgets/proxy_groups.h"
 #include "app/views/dashboard/widgets/service_status_card.h"
 #include "app/views/dashboard/widgets/speed_cards.h"
 #include "app/views/dashboard/widgets/vpn_card.h"
 
-#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 
 #include <array>
@@ -31,8 +30,7 @@ using Words = l10n::AppLocalizations;
 struct CardRow {
     const lumiq::GlyphPtr& (*glyph)();
     std::string (Words::*name)() const;
-    // None: the card is not built yet and shows its glyph and name.
-    ComponentPtr (*build)(reactive::Container&) = nullptr;
+    ComponentPtr (*build)(reactive::Container&);
 };
 
 ComponentPtr networkSpeedCard(reactive::Container& container)
@@ -128,6 +126,11 @@ ComponentPtr serviceStatusCard(reactive::Container& container)
         });
 }
 
+ComponentPtr profilesCard(reactive::Container& container)
+{
+    return std::make_shared<ProfilesCard>(container);
+}
+
 ComponentPtr memoryInfoCard(reactive::Container& container)
 {
     return std::make_shared<MemoryInfo>(container);
@@ -149,7 +152,7 @@ const std::array<CardRow, 20>& cardTable()
         {shieldGlyph, nullptr, vpnCard},
         {takeoverGlyph, &Words::networkTakeover, networkTakeoverCard},
         {serviceStatusGlyph, &Words::serviceStatus, serviceStatusCard},
-        {profileGlyph, &Words::profile},
+        {profileGlyph, &Words::profile, profilesCard},
         {proxyGroupGlyph, &Words::proxyGroup, proxyGroupsCard},
         {linkedNodesGlyph, &Words::connectionStats, connectionStatsCard},
         {intranetGlyph, &Words::intranetIP, intranetIpCard},
@@ -171,30 +174,6 @@ QString rowName(const Words& words, const CardRow& row)
 {
     return QString::fromStdString(row.name ? (words.*row.name)() : vpnName(words));
 }
-
-// A card whose own view is not there yet: its frame with its header.
-class PlaceholderCard final : public toolkit::StatelessComponent {
-public:
-    explicit PlaceholderCard(DashboardCardKind kind) : m_kind(kind) {}
-
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        const CardRow& row = cardTable().at(std::size_t(m_kind));
-        const QString name = rowName(Words::of(context), row);
-        toolkit::FlexOptions column;
-        column.direction = toolkit::Axis::Vertical;
-        column.mainAxisSize = toolkit::MainAxisSize::Min;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return std::make_shared<DashboardCard>(
-            DashboardCardOptions{.semanticLabel = name},
-            toolkit::Flex::column({std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
-                                      .icon = row.glyph(), .title = name})},
-                                  column));
-    }
-
-private:
-    DashboardCardKind m_kind;
-};
 
 } // namespace
 
@@ -230,10 +209,7 @@ const lumiq::GlyphPtr& dashboardCardGlyph(DashboardCardKind kind)
 
 ComponentPtr buildDashboardCard(reactive::Container& container, DashboardCardKind kind)
 {
-    const CardRow& row = cardTable().at(std::size_t(kind));
-    if (row.build)
-        return row.build(container);
-    return std::make_shared<PlaceholderCard>(kind);
+    return cardTable().at(std::size_t(kind)).build(container);
 }
 
 } // namespace dashboard

@@ -273,4 +273,23 @@ const GlyphPtr& minusGlyph()
     return glyph;
 }
 
+const GlyphPtr& eyeGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({path(kDashBody, "M2.5 12C5 7.5 8.3 5.5 12 5.5S19 7.5 21.5 12C19 16.5 15.7 18.5 12 "
+                                 "18.5S5 16.5 2.5 12Z"),
+                 circle(kDashDetail, 12, 12, 3)});
+    return glyph;
+}
+
+const GlyphPtr& swapGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({line(kDashBody, 4, 8, 19, 8),
+                 polyline(kDashBody, {{15.5, 4.5, 0}, {19, 8, 0.5}, {15.5, 11.5, 0}}),
+                 line(kDashBody, 20, 16, 5, 16),
+                 polyline(kDashBody, {{8.5, 12.5, 0}, {5, 16, 0.5}, {8.5, 19.5, 0}})});
+    return glyph;
+}
+
 } // namespace dashboard

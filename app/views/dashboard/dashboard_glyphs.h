@@ -46,5 +46,9 @@ namespace dashboard {
 [[nodiscard]] const lumiq::GlyphPtr& boltGlyph();
 // Three sliders: managing a list's entries.
 [[nodiscard]] const lumiq::GlyphPtr& slidersGlyph();
+// An open eye: a look at something that is not changed there.
+[[nodiscard]] const lumiq::GlyphPtr& eyeGlyph();
+// Two arrows passing each other: changing one thing for another.
+[[nodiscard]] const lumiq::GlyphPtr& swapGlyph();
 
 } // namespace dashboard

@@ -9,7 +9,6 @@
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/app_path_provider.h"
 #include "app/providers/dialogs_provider.h"
-#include "app/providers/global_state.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/updating_keys.h"
@@ -21,6 +20,7 @@
 #include "app/views/profiles/profile_menu_items.h"
 #include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profile_rename_dialog.h"
+#include "app/views/profiles/profile_sync.h"
 #include "app/widgets/time/last_update_time_text.h"
 
 #include "lumiq_ui/card.h"
@@ -268,14 +268,9 @@ private:
 
     QCoro::Task<void> sync()
     {
-        reactive::Container& container = component().container();
-        providers::GlobalState& global = *container.read(providers::globalStateProvider);
-        const std::string tip = l10n::AppLocalizations::of(context()).tip();
-        auto updating = providers::profilesActionOf(container).updateProfile(
-            component().profile(), providers::ShowLoading::Yes);
-        auto guarded =
-            global.runWithLoading(std::move(updating), models::LoadingTag::Profiles, false, tip);
-        co_await std::move(guarded);
+        auto syncing = syncProfile(component().container(), component().profile(),
+                                   l10n::AppLocalizations::of(context()).tip());
+        co_await std::move(syncing);
     }
 
     QCoro::Task<void> exportFile()

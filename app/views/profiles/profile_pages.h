@@ -2,6 +2,7 @@
 
 #include "app/models/profile/profile.h"
 
+#include "reactive/provider.h"
 #include "toolkit/widgets/component.h"
 
 #include <cstdint>
@@ -32,5 +33,11 @@ struct ProfilePages {
     std::function<toolkit::ComponentPtr(reactive::Container&, std::int64_t)> extend;
 };
 using ProfilePagesPtr = std::shared_ptr<const ProfilePages>;
+
+// The pages as the program fills them, for screens outside the profiles section (the dashboard's
+// profile card); none are there until the program installs them.
+inline const reactive::Provider<ProfilePagesPtr> profilePagesProvider{
+    [](reactive::Ref&) { return std::make_shared<const ProfilePages>(); },
+    reactive::Lifetime::Kept};
 
 } // namespace profiles_view

@@ -281,6 +281,7 @@ private:
         std::vector<reactive::Override> all = feeds.overrides();
         all.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
         all.push_back(providers::appPathProvider.overrideWithValue(&paths));
+        all.push_back(providers::globalStateProvider.overrideWithValue(&global));
         all.push_back(providers::panelEnabledProvider.overrideWithValue(panelEnabled));
         all.push_back(dialogsOverride());
         return all;
