@@ -1,8 +1,10 @@
 #include "app/views/dashboard/widgets/profiles.h"
 
 #include "app/models/record/yaml_reader.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/runtime_holders.h"
+#include "app/ui/scaffold/scaffold.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/config_counts.h"
