@@ -2,6 +2,7 @@
 
 #include "app/providers/service_status.h"
 #include "app/providers/service_targets.h"
+#include "app/providers/settings_holders.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/service_badge.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
@@ -178,6 +179,49 @@ TEST_F(ServiceStatusCardTest, WithEveryShownServiceCheckedTheCardWaitsForNothing
         view.advance(1s);
         EXPECT_TRUE(view.isIdle());
     }
+}
+
+class TwoServicesTest : public ServiceStatusCardTest {
+protected:
+    TwoServicesTest() : ServiceStatusCardTest(allBut({Google, Github})) {}
+
+    static models::Config allBut(const std::vector<ServiceTarget>& kept)
+    {
+        models::Config config;
+        for (int index = 0; index < 13; ++index)
+            if (std::ranges::find(kept, ServiceTarget(index)) == kept.end())
+                config.appSettingProps.disabledServices.emplace_back(
+                    records::toWire(ServiceTarget(index)));
+        return config;
+    }
+    int holders(ServiceTarget target)
+    {
+        return container.notifier(providers::serviceStatusProvider)->watcherCount(target);
+    }
+};
+
+TEST_F(TwoServicesTest, GrowingFromTwoToFourHoldsOnlyTheNewTwoAndGoingAwayLetsAllFourGo)
+{
+    showCard(2, DashboardDensity::Standard, {380, 200});
+    EXPECT_EQ(shownTargets(), (std::vector{Google, Github}));
+    EXPECT_EQ(holders(Google), 1);
+    EXPECT_EQ(holders(Github), 1);
+    EXPECT_EQ(holders(Youtube), 0);
+
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps props) {
+        props.disabledServices =
+            allBut({Google, Github, Youtube, Chatgpt}).appSettingProps.disabledServices;
+        return props;
+    });
+    view.advance(100ms);
+    EXPECT_EQ(shownTargets(), (std::vector{Google, Github, Youtube, Chatgpt}));
+    for (const ServiceTarget target : {Google, Github, Youtube, Chatgpt})
+        EXPECT_EQ(holders(target), 1) << records::toWire(target);
+
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(100ms);
+    for (const ServiceTarget target : {Google, Github, Youtube, Chatgpt})
+        EXPECT_EQ(holders(target), 0) << records::toWire(target);
 }
 
 } // namespace
