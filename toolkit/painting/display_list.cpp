@@ -107,6 +107,66 @@ std::optional<QTransform> turnOf(const QTransform& linear)
                       linear.m22() / scale, 0, 0);
 }
 
+thread_local long long shadowsBlurredHere = 0;
+
+// The step to which a shadow's offset within a device pixel is rounded. A list in motion moves
+// its cards by a new fraction of a pixel every frame, and a shadow kept for each exact fraction
+// would be blurred afresh in every such frame. A blur of sigma s, in a colour of alpha a, changes
+// by at most 0.8 a / s levels for a pixel of shift, so a step of 0.6 s / a on either axis keeps
+// the rounded shadow within half a level of the exact one: a soft shadow is blurred once, a
+// sharp one at a few offsets.
+double fractionStep(double deviceSigma, int alpha)
+{
+    constexpr double kFinest = 1.0 / 256;
+    const double allowed = alpha > 0 ? 0.6 * deviceSigma / alpha : 1.0;
+    double step = 1.0;
+    while (step > allowed && step > kFinest)
+        step /= 2;
+    return step;
+}
+
+QPointF roundedTo(QPointF point, double step)
+{
+    return {std::round(point.x() / step) * step, std::round(point.y() / step) * step};
+}
+
+// The part of a premultiplied image that is not wholly transparent: a faint shadow's blur fades
+// to nothing well inside the three sigmas it is given, and every frame would blend that margin.
+QRect visiblePartOf(const QImage& image)
+{
+    const auto row = [&image](int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    };
+    const auto rowIsClear = [&](int y) {
+        const QRgb* pixels = row(y);
+        return std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return pixel == 0; });
+    };
+    int top = 0;
+    while (top < image.height() && rowIsClear(top))
+        ++top;
+    if (top == image.height())
+        return {};
+    int bottom = image.height() - 1;
+    while (rowIsClear(bottom))
+        --bottom;
+    int left = image.width();
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x)
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
+        for (int x = image.width() - 1; x > right; --x)
+            if (pixels[x] != 0) {
+                right = x;
+                break;
+            }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
     const QTransform device = painter.deviceTransform();
@@ -115,28 +175,33 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     // and drawn through the turn, resampled.
     const std::optional<QTransform> turn = turnOf(device);
     const double scale = std::sqrt(std::abs(device.determinant()));
+    // The shape is kept at its own origin and its place goes into the translation: a card's
+    // shadow is painted where the card is, and a list in motion paints each card somewhere new
+    // every frame, with the same shape.
+    const QPointF place = shadow.path.boundingRect().topLeft();
+    const QPainterPath path = shadow.path.translated(-place);
     QPointF whole;
     QPointF fraction;
     QTransform linear = QTransform::fromScale(scale, scale);
     if (!turn) {
-        whole = QPointF(std::floor(device.dx()), std::floor(device.dy()));
-        fraction = QPointF(device.dx() - whole.x(), device.dy() - whole.y());
         linear = QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+        const QPointF moved = QPointF(device.dx(), device.dy()) + linear.map(place);
+        whole = QPointF(std::floor(moved.x()), std::floor(moved.y()));
+        fraction =
+            roundedTo(moved - whole, fractionStep(shadow.sigma * scale, shadow.color.alpha()));
     }
     thread_local std::deque<BlurredShadow> kept;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const BlurredShadow& entry) {
         return entry.sigma == shadow.sigma && entry.color == shadow.color &&
-               entry.linear == linear && entry.fraction == fraction && entry.path == shadow.path;
+               entry.linear == linear && entry.fraction == fraction && entry.path == path;
     });
     if (found == kept.end()) {
         // The blur is computed in device pixels; sigma is given in logical units of the list.
         const double sigma = shadow.sigma * scale;
         const int margin = int(std::ceil(sigma * 3));
         const QTransform placed = linear * QTransform::fromTranslate(fraction.x(), fraction.y());
-        const QRect bounds = placed.map(shadow.path)
-                                 .boundingRect()
-                                 .toAlignedRect()
-                                 .adjusted(-margin, -margin, margin, margin);
+        const QRect bounds = placed.map(path).boundingRect().toAlignedRect().adjusted(
+            -margin, -margin, margin, margin);
         if (bounds.isEmpty())
             return;
         QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
@@ -146,19 +211,26 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
             shape.setRenderHint(QPainter::Antialiasing);
             shape.translate(-bounds.topLeft());
             shape.setTransform(placed, true);
-            shape.fillPath(shadow.path, shadow.color);
+            shape.fillPath(path, shadow.color);
         }
         gaussianBlur(image, sigma);
+        ++shadowsBlurredHere;
+        const QRect visible = visiblePartOf(image);
+        if (visible != image.rect())
+            image = visible.isEmpty() ? QImage() : image.copy(visible);
+        const QPoint offset = bounds.topLeft() + visible.topLeft();
         thread_local qsizetype keptBytes = 0;
         keptBytes += image.sizeInBytes();
-        kept.push_front({shadow.path, shadow.color, shadow.sigma, linear, fraction,
-                         bounds.topLeft(), std::move(image)});
+        kept.push_front(
+            {path, shadow.color, shadow.sigma, linear, fraction, offset, std::move(image)});
         while (keptBytes > kKeptShadowBytes && kept.size() > 1) {
             keptBytes -= kept.back().image.sizeInBytes();
             kept.pop_back();
         }
         found = kept.begin();
     }
+    if (found->image.isNull())
+        return;
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     found->image.setDevicePixelRatio(dpr);
     painter.save();
@@ -166,7 +238,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     if (turn) {
         // Image pixels sit at the scaled shape's place; the turn and the translation then put
         // them on the device, in the logical units the painter takes after its reset.
-        const QPointF at = turn->map(QPointF(found->offset)) + QPointF(device.dx(), device.dy());
+        const QPointF at =
+            turn->map(QPointF(found->offset) + place * scale) + QPointF(device.dx(), device.dy());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setTransform(QTransform(turn->m11(), turn->m12(), turn->m21(), turn->m22(),
                                         at.x() / dpr, at.y() / dpr));
@@ -207,6 +280,11 @@ void DisplayList::append(Command command)
 {
     m_commands.push_back(std::move(command));
     m_bounds.reset();
+}
+
+long long DisplayList::shadowsBlurred()
+{
+    return shadowsBlurredHere;
 }
 
 void DisplayList::replay(QPainter& painter) const

@@ -104,6 +104,10 @@ public:
     // outside them are passed over unrasterised, as they would change no pixel.
     void replay(QPainter& painter) const;
 
+    // How many shadows this thread has blurred: one kept from an earlier replay is drawn again
+    // without a blur (counted by benchmarks and tests).
+    [[nodiscard]] static long long shadowsBlurred();
+
 private:
     // Replays commands from `begin` up to the Restore that closes the level it starts at (or the
     // end); returns the index after that Restore. `reach` is the device rectangle outside which

@@ -1,4 +1,5 @@
 #include "toolkit/painting/canvas.h"
+#include "toolkit/painting/gaussian_blur.h"
 
 #include <QPen>
 
@@ -259,6 +260,67 @@ TEST(DisplayList, AShadowTurnedWithItsShapeLooksAsTheShapeTurnedAndBlurred)
         EXPECT_LE(worst, 8);
         const QPoint middle = (QPointF(40, 40) * c.devicePixelRatio).toPoint();
         EXPECT_GT(qAlpha(turned.pixel(middle)), 200);
+    }
+}
+
+TEST(DisplayList, AShadowMovedByFractionsOfAPixelStaysTrueAndIsBlurredOnlyAsOftenAsItShows)
+{
+    // A fling moves a card to a new place, and a new fraction of a device pixel, every frame.
+    struct Case {
+        const char* name;
+        QColor color;
+        double sigma;
+        long long mostBlurs;
+    };
+    const Case cases[] = {
+        {"a faint soft shadow", QColor::fromRgba(0x0A0F172A), 9.7, 2},
+        {"a dark soft shadow", QColor::fromRgba(0x80000000), 9.7, 20},
+        {"an opaque sharp shadow", QColor::fromRgba(0xFF000000), 1, 41},
+    };
+    constexpr double kDpr = 2;
+    constexpr int kFrames = 40;
+    const QRectF shape(0, 0, 60, 24);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = DisplayList::shadowsBlurred();
+        int worst = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const QPointF at(30, 30 + frame * 0.37);
+            DisplayList list;
+            Canvas canvas(list);
+            // A card in a list is painted where it stands; one under a transform, at its origin.
+            if (frame % 2 == 0) {
+                canvas.drawShadow(rect(shape.translated(at)), Color(c.color.rgba()), c.sigma);
+            } else {
+                canvas.translate(at);
+                canvas.drawShadow(rect(shape), Color(c.color.rgba()), c.sigma);
+            }
+            QImage drawn(240, 240, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(kDpr);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter painter(&drawn);
+                list.replay(painter);
+            }
+            // The shape filled where it stands, to the device pixel's fraction, and blurred.
+            QImage exact(240, 240, QImage::Format_ARGB32_Premultiplied);
+            exact.fill(Qt::transparent);
+            {
+                QPainter painter(&exact);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.scale(kDpr, kDpr);
+                painter.translate(at);
+                painter.fillPath(rect(shape), c.color);
+            }
+            gaussianBlur(exact, c.sigma * kDpr);
+            for (int y = 0; y < exact.height(); ++y)
+                for (int x = 0; x < exact.width(); ++x)
+                    worst = std::max(
+                        worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(exact.pixel(x, y))));
+        }
+        // Half a level of rounding, and the rasterizer's own sub-pixel steps.
+        EXPECT_LE(worst, 2);
+        EXPECT_LE(DisplayList::shadowsBlurred() - before, c.mostBlurs);
     }
 }
 
