@@ -34,16 +34,20 @@ const QString& longGuide()
 {
     static const QString kBody = [] {
         QString body;
-        for (int section = 1; body.toUtf8().size() < kGuideBytes; ++section) {
-            body += QStringLiteral(
-                        "<h2>第 %1 步：导入订阅</h2>"
-                        "<p>打开客户端，点击右上角的加号，选择<b>从剪贴板导入</b>。导入后在节点"
-                        "列表中选择延迟最低的节点，再打开系统代理。</p>"
-                        "<ol><li>复制订阅地址</li><li>回到客户端并导入</li><li>测试延迟并连接</li>"
-                        "</ol><div class=\"callout\">提示：若导入失败，请检查订阅是否过期，或"
-                        "<a href=\"#/docs/%1\">查看常见问题</a>。</div>"
-                        "<button data-xb-copy=\"https://sub.example.com/%1\">复制订阅地址</button>")
-                        .arg(section);
+        qsizetype bytes = 0;
+        for (int section = 1; bytes < kGuideBytes; ++section) {
+            const QString part =
+                QStringLiteral(
+                    "<h2>第 %1 步：导入订阅</h2>"
+                    "<p>打开客户端，点击右上角的加号，选择<b>从剪贴板导入</b>。导入后在节点"
+                    "列表中选择延迟最低的节点，再打开系统代理。</p>"
+                    "<ol><li>复制订阅地址</li><li>回到客户端并导入</li><li>测试延迟并连接</li>"
+                    "</ol><div class=\"callout\">提示：若导入失败，请检查订阅是否过期，或"
+                    "<a href=\"#/docs/%1\">查看常见问题</a>。</div>"
+                    "<button data-xb-copy=\"https://sub.example.com/%1\">复制订阅地址</button>")
+                    .arg(section);
+            bytes += part.toUtf8().size();
+            body += part;
         }
         return body;
     }();
@@ -97,6 +101,8 @@ void guideFirstFrame(benchmark::State& state)
     const bool reader = state.range(0) != 0;
     toolkit::HeadlessView view(kGuideViewSize, kGuideDpr);
     toolkit::ScrollController controller;
+    // The guide is written once, before either variant is timed.
+    benchmark::DoNotOptimize(longGuide());
     for (auto _ : state) {
         // A tree of its own each time, so that nothing of the last document is reused.
         view.setContent(nullptr);

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace xbpanel {
 namespace {
 
@@ -35,6 +37,31 @@ QHash<QString, QString> attributesOf(const QString& openingTag)
     return attributes;
 }
 
+struct ClosingTag {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+bool isAsciiSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// The first `</tag>` from `from` on, any case, with white space before its `>`.
+std::optional<ClosingTag> closingTagOf(const QString& html, const QString& tag, qsizetype from)
+{
+    const QString start = QStringLiteral("</") + tag;
+    for (qsizetype at = html.indexOf(start, from, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(start, at + 1, Qt::CaseInsensitive)) {
+        qsizetype after = at + start.size();
+        while (after < html.size() && isAsciiSpace(html.at(after)))
+            ++after;
+        if (after < html.size() && html.at(after) == u'>')
+            return ClosingTag{at, after + 1};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 XbHtmlSlots cutHtmlSlots(const QString& html, const QStringList& tags)
@@ -47,26 +74,26 @@ XbHtmlSlots cutHtmlSlots(const QString& html, const QStringList& tags)
     const QRegularExpression opening(QStringLiteral("<(") + tags.join(QLatin1Char('|')) +
                                          QStringLiteral(")(?=[\\s/>])[^>]*>"),
                                      QRegularExpression::CaseInsensitiveOption);
+    // One pass over the text: a guide of a megabyte has thousands of these elements, and a
+    // search started afresh at each one reads the whole text again.
     qsizetype from = 0;
-    QRegularExpressionMatch match = opening.match(html, from);
-    while (match.hasMatch()) {
+    for (const QRegularExpressionMatch& match : opening.globalMatch(html)) {
+        // An opening tag within the text of an element already cut belongs to that element.
+        if (match.capturedStart() < from)
+            continue;
         cut.pieces.push_back(html.mid(from, match.capturedStart() - from));
         XbHtmlElement element;
         element.tag = match.captured(1).toLower();
         element.attributes = attributesOf(match.captured(0));
         qsizetype end = match.capturedEnd();
         if (!isVoidTag(element.tag) && !match.captured(0).endsWith(QStringLiteral("/>"))) {
-            const QRegularExpression closing(QStringLiteral("</") + element.tag +
-                                                 QStringLiteral("\\s*>"),
-                                             QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpressionMatch close = closing.match(html, end);
-            const qsizetype innerEnd = close.hasMatch() ? close.capturedStart() : html.size();
+            const std::optional<ClosingTag> close = closingTagOf(html, element.tag, end);
+            const qsizetype innerEnd = close ? close->start : html.size();
             element.text = htmlToPlainText(html.mid(end, innerEnd - end)).trimmed();
-            end = close.hasMatch() ? close.capturedEnd() : html.size();
+            end = close ? close->end : html.size();
         }
         cut.elements.push_back(std::move(element));
         from = end;
-        match = opening.match(html, from);
     }
     cut.pieces.push_back(html.mid(from));
     return cut;

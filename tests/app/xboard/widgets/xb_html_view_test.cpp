@@ -284,5 +284,42 @@ TEST(XbHtmlView, SlottedTagsAreShownByTheirBuildersInTheText)
     EXPECT_FALSE(box->document().document().toPlainText().contains(QStringLiteral("Copy")));
 }
 
+TEST(XbHtmlView, CutSlotsReachTheirOwnClosingTagWhateverItsCaseOrSpacing)
+{
+    struct Case {
+        const char* name;
+        QString html;
+        std::vector<QString> texts;
+        std::vector<QString> pieces;
+    };
+    const Case cases[] = {
+        {"a closing tag in capitals, with space before its end",
+         QStringLiteral("a<button>x</BUTTON\n >b<button>y</button>c"),
+         {QStringLiteral("x"), QStringLiteral("y")},
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"a longer tag name is no closing tag",
+         QStringLiteral("<button>x</buttons>y</button>z"),
+         {QStringLiteral("xy")},
+         {QString(), QStringLiteral("z")}},
+        {"a button within a button belongs to the first",
+         QStringLiteral("<button>x<button>y</button>z</button>w"),
+         {QStringLiteral("xy")},
+         {QString(), QStringLiteral("z</button>w")}},
+        {"an unclosed button reaches the end",
+         QStringLiteral("a<button>x"),
+         {QStringLiteral("x")},
+         {QStringLiteral("a"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XbHtmlSlots cut = cutHtmlSlots(c.html, {QStringLiteral("button")});
+        std::vector<QString> texts;
+        for (const XbHtmlElement& element : cut.elements)
+            texts.push_back(element.text);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(cut.pieces, c.pieces);
+    }
+}
+
 } // namespace
 } // namespace xbpanel
