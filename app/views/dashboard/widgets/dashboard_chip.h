@@ -16,6 +16,8 @@ public:
         : m_label(std::move(label)), m_tone(tone), m_dot(dot), m_large(large)
     {}
 
+    [[nodiscard]] const QString& label() const { return m_label; }
+    [[nodiscard]] DashboardChipTone tone() const { return m_tone; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

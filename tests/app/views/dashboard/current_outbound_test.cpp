@@ -1,10 +1,12 @@
 #include "app/views/dashboard/widgets/current_outbound.h"
 
+#include "app/providers/ip_quality_provider.h"
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/views/dashboard/probe_start_hold.h"
 #include "app/views/dashboard/widgets/country_badge.h"
+#include "app/views/dashboard/widgets/dashboard_chip.h"
 #include "app/views/dashboard/widgets/start_toggle.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 
@@ -156,6 +158,75 @@ TEST_F(FailingExitTest, WithTheCoreStoppedAndTheAddressKnownTheCardWaitsForNothi
         EXPECT_TRUE(shows("203.0.113.7"));
         EXPECT_TRUE(view.isIdle()) << "the badge has stopped and the run time does not tick";
     }
+}
+
+// Whatever report the test stores for an address; made before the stage so that it outlives
+// the stage's container.
+struct StoredReport {
+    std::shared_ptr<std::optional<models::IpQuality>> report =
+        std::make_shared<std::optional<models::IpQuality>>();
+
+    [[nodiscard]] std::vector<reactive::Override> reportOverrides() const
+    {
+        auto services = std::make_shared<providers::IpQualityServices>(
+            *providers::ipQualityServicesUnstored({}));
+        services->read = [report = report](std::string ip, std::chrono::seconds)
+            -> QCoro::Task<std::optional<database::IpQualityRecord>> {
+            if (!*report)
+                co_return std::nullopt;
+            models::IpQuality stored = **report;
+            stored.ip = ip;
+            co_return database::IpQualityRecord{
+                ip, stored, models::DateTime::now().millisecondsSinceEpoch() / 1000};
+        };
+        return {providers::ipQualityServicesProvider.overrideWithValue(
+            std::shared_ptr<const providers::IpQualityServices>(std::move(services)))};
+    }
+};
+
+class ExitReportTest : protected StoredReport, public DashboardSettingsStage {
+protected:
+    ExitReportTest() : DashboardSettingsStage(models::Config{}, reportOverrides()) {}
+
+    void showExit(const std::string& ip, const models::IpQuality& stored)
+    {
+        *report = stored;
+        providers::RoutedProbeState<std::string, models::IpInfo> probed;
+        probed.entries[""] = {models::ProbePhase::Fresh, models::IpInfo{ip, "de"}, std::nullopt};
+        container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+        show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile,
+             {480, 200});
+        test_support::processUntil([&] { return !find<lumiq::SkeletonText>(); });
+        view.advance(100ms);
+    }
+    const DashboardChip* chip(const QString& label)
+    {
+        toolkit::Element* found =
+            find<DashboardChip>([&](const DashboardChip& shown) { return shown.label() == label; });
+        return found ? &static_cast<const DashboardChip&>(found->component()) : nullptr;
+    }
+};
+
+TEST_F(ExitReportTest, ATorExitReadsRiskyInTheWarningToneAndTheOwnerFallsBackToTheAsn)
+{
+    models::IpQuality tor;
+    tor.type = models::IpType::Hosting;
+    tor.isTor = true;
+    tor.organization = "";
+    tor.asn = 13335;
+    showExit("198.51.100.20", tor);
+    const DashboardChip* risky = chip("Quality Risky");
+    ASSERT_NE(risky, nullptr);
+    EXPECT_EQ(risky->tone(), DashboardChipTone::Warn);
+    EXPECT_TRUE(shows("AS13335")) << "an empty organisation gives way to the network number";
+    const auto dashes = [&] { return std::ranges::count(texts(), QStringLiteral("—")); };
+    const auto withOwner = dashes();
+
+    models::IpQuality bare;
+    bare.type = models::IpType::Residential;
+    showExit("198.51.100.21", bare);
+    EXPECT_FALSE(shows("AS13335"));
+    EXPECT_EQ(dashes(), withOwner + 1) << "neither an organisation nor a network number";
 }
 
 } // namespace
