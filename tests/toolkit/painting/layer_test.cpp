@@ -358,5 +358,60 @@ TEST(ShapeDecoration, PaintsShadowThenFillThenSide)
     EXPECT_GT(qAlpha(image.pixel(10, 25)), 0);
 }
 
+// A layer that draws nothing and counts how often it is composed.
+class CountingLayer final : public Layer {
+public:
+    void compose(QPainter&) const override { ++composed; }
+    mutable int composed = 0;
+};
+
+TEST(Layers, WhatALaterOpaqueCoverOfTheDeviceHidesIsNotComposed)
+{
+    const auto fill = [](QRectF rect, Color color) {
+        return picture([=](Canvas& canvas) { canvas.fillRect(rect, color); });
+    };
+    const QRectF device(0, 0, 40, 40);
+    const struct {
+        const char* name;
+        std::shared_ptr<Layer> cover;
+        QTransform transform;
+        bool hidden;
+    } cases[] = {
+        {"cover of the device", fill(device, Color(0xFF102030)), {}, true},
+        {"cover of the device at twice the scale", fill(QRectF(0, 0, 20, 20), Color(0xFF102030)),
+         QTransform::fromScale(2, 2), true},
+        {"a pixel short", fill(device.adjusted(0, 0, -1, 0), Color(0xFF102030)), {}, false},
+        {"translucent", fill(device, Color(0xF0102030)), {}, false},
+        {"rotated", fill(device.adjusted(-100, -100, 100, 100), Color(0xFF102030)),
+         QTransform().rotate(10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto below = std::make_shared<CountingLayer>();
+        auto above = std::make_shared<CountingLayer>();
+        ContainerLayer root;
+        root.append(below);
+        root.append(fill(QRectF(0, 0, 10, 10), Color(0xFFFF0000)));
+        root.append(c.cover);
+        root.append(above);
+        const auto composed = [&](const std::function<void(QPainter&)>& compose) {
+            QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setTransform(c.transform);
+            compose(painter);
+            return image;
+        };
+        const QImage image = composed([&](QPainter& painter) { root.compose(painter); });
+        const QImage eachInTurn = composed([&](QPainter& painter) {
+            for (const auto& child : root.children())
+                child->compose(painter);
+        });
+        EXPECT_EQ(below->composed, c.hidden ? 1 : 2);
+        EXPECT_EQ(above->composed, 2);
+        EXPECT_EQ(image, eachInTurn);
+    }
+}
+
 } // namespace
 } // namespace toolkit
