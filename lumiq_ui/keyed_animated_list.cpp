@@ -419,6 +419,7 @@ void KeyedAnimatedListCore::settle()
             ++at;
         }
         m_keys.resize(at);
+        m_rowOfKey.reset();
     }
     m_phases.assign(m_keys.size(), KeyedRowPhase::Settled);
 }
@@ -435,6 +436,7 @@ void KeyedAnimatedListCore::showRows(std::vector<toolkit::Key> keys,
                                      std::vector<KeyedRowPhase> phases)
 {
     m_keys = std::move(keys);
+    m_rowOfKey.reset();
     m_phases = std::move(phases);
     ++m_generation;
     const bool animates = std::any_of(m_phases.begin(), m_phases.end(), [](KeyedRowPhase phase) {
@@ -471,10 +473,15 @@ toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
     if (m_transition)
         m_transition->controller->setDuration(look.duration);
 
-    auto indexOf = std::make_shared<std::unordered_map<toolkit::Key, int, toolkit::KeyHash>>();
-    indexOf->reserve(m_keys.size());
-    for (std::size_t i = 0; i < m_keys.size(); ++i)
-        indexOf->emplace(m_keys[i], static_cast<int>(i));
+    // Built once for the rows a change shows: a list of ten thousand rebuilt for another reason
+    // would hash every key again.
+    if (!m_rowOfKey) {
+        auto rowOfKey = std::make_shared<RowOfKey>();
+        rowOfKey->reserve(m_keys.size());
+        for (std::size_t i = 0; i < m_keys.size(); ++i)
+            rowOfKey->emplace(m_keys[i], static_cast<int>(i));
+        m_rowOfKey = std::move(rowOfKey);
+    }
 
     LumiqListItems items;
     items.itemCount = static_cast<int>(m_keys.size());
@@ -482,12 +489,13 @@ toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
         return buildRow(context, row);
     };
     items.estimatedExtent = look.estimatedExtent;
-    items.findChildIndexCallback = [indexOf](const toolkit::Key& key) -> std::optional<int> {
+    items.findChildIndexCallback = [rows = std::shared_ptr<const RowOfKey>(m_rowOfKey)](
+                                       const toolkit::Key& key) -> std::optional<int> {
         // Only value keys name rows.
         if (key.isNull() || key.globalSlot())
             return std::nullopt;
-        const auto found = indexOf->find(key);
-        return found == indexOf->end() ? std::nullopt : std::optional(found->second);
+        const auto found = rows->find(key);
+        return found == rows->end() ? std::nullopt : std::optional(found->second);
     };
     items.addRepaintBoundaries = false;
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace toolkit {
@@ -73,7 +74,11 @@ private:
     [[nodiscard]] toolkit::ComponentPtr buildRow(toolkit::BuildContext& context, int row);
     toolkit::AnimationController& transition();
 
+    using RowOfKey = std::unordered_map<toolkit::Key, int, toolkit::KeyHash>;
+
     std::vector<toolkit::Key> m_keys;
+    // The row of each of `m_keys`, for as long as they stand.
+    std::shared_ptr<const RowOfKey> m_rowOfKey;
     std::vector<KeyedRowPhase> m_phases;
     int m_generation = 0;
     std::shared_ptr<Transition> m_transition;
