@@ -2,29 +2,21 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
-#include "app/ui/scaffold/base_scaffold.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/config/ua_item.h"
 #include "app/views/general/core_section.h"
 #include "app/views/general/general_option_items.h"
 #include "app/views/general/inbound_section.h"
+#include "app/views/general/on_demand_view.h"
 #include "app/views/general/setting_switches.h"
 #include "app/views/general/startup_rows.h"
-
-#include "toolkit/widgets/layout_components.h"
+#include "app/views/general/user_agents_view.h"
 
 namespace views {
 namespace {
 
 using models::AppSettingProps;
 using Words = l10n::AppLocalizations;
-
-// The frame of a page whose own view is not there yet, under its title.
-toolkit::ComponentPtr pendingPage(const std::string& title)
-{
-    return std::make_shared<ui::BaseScaffold>(
-        QString::fromStdString(title), toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
-}
 
 toolkit::ComponentPtr findProcessSwitch(reactive::Container& container)
 {
@@ -50,10 +42,10 @@ toolkit::ComponentPtr GeneralView::build(toolkit::BuildContext& context) const
     reactive::Container& state = m_container;
     return settingsListPage(
         context, text(words.general()),
-        {ui::buildListSection(startupRows(state, pendingPage(words.onDemand())),
+        {ui::buildListSection(startupRows(state, std::make_shared<OnDemandView>(state)),
                               text(words.startupAndBackground()), text(words.autoRunDesc())),
          ui::buildListSection(
-             {std::make_shared<UaItem>(state, pendingPage(words.userAgent())),
+             {std::make_shared<UaItem>(state, std::make_shared<UserAgentsView>(state)),
               appSettingSwitch(state, &AppSettingProps::checkCertificate, &Words::checkCertificate),
               appSettingSwitch(state, &AppSettingProps::autoCheckUpdate, &Words::autoCheckUpdate)},
              text(words.requestsAndUpdates()), text(words.checkCertificateDesc())),

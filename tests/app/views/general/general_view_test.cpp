@@ -1,5 +1,7 @@
 #include "app/views/general/general_view.h"
 
+#include "app/features/form/list_editor_add_action.h"
+
 #include "tests/app/views/general/settings_page_stage.h"
 
 #include <QRegularExpression>
@@ -233,6 +235,37 @@ TEST_F(GeneralViewTest, TheCoreGroupAddsUntilAllFiveAreOnAndChecksTheTestUrl)
 
     tap("Append system DNS");
     EXPECT_TRUE(saved().networkProps.appendSystemDns);
+}
+
+TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
+{
+    storeOverlay([](models::PatchQueltConfig& patch) {
+        patch.hosts = {{"router.lan", "10.0.0.1"}};
+    });
+    const auto overlayChanges = countChanges(providers::patchQueltConfigProvider);
+    tap("Hosts");
+    ASSERT_TRUE(shows("router.lan"));
+    toolkit::Element* add = findElement<form::ListEditorAddAction>();
+    ASSERT_TRUE(add);
+    tapElement(*add);
+    // Enter in the key moves to the value; Enter there submits.
+    type("nas.lan");
+    view.pressKey(Qt::Key_Return);
+    view.inputMethod({}, "10.0.0.2");
+    view.pressKey(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("nas.lan"));
+
+    // Asked whether to save the changes, the answer is no.
+    presenter->alertAnswer = false;
+    (void)navigatorKey.currentState<toolkit::NavigatorState>()->maybePop();
+    settle();
+    EXPECT_EQ(presenter->alerts.size(), 1u);
+    EXPECT_TRUE(shows("Hosts"));
+    EXPECT_FALSE(shows("nas.lan"));
+    EXPECT_EQ(*overlayChanges, 0);
+    EXPECT_EQ(saved().patchQueltConfig.hosts,
+              (records::OrderedMap<std::string, std::string>{{"router.lan", "10.0.0.1"}}));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/common/debouncer.h"
+#include "app/plugins/channel/channel_registry.h"
+#include "app/plugins/wifi_ssid/wifi_ssid_manager.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/config_seeding.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/location_permissions.h"
 #include "app/providers/settings_autosave.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
@@ -16,12 +19,16 @@
 #include "tests/support/providers/recording_presenter.h"
 
 #include "lumiq_ui/app.h"
+#include "lumiq_ui/common_button.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
 
 #include <QTemporaryDir>
 
@@ -45,12 +52,14 @@ protected:
 
     void show(toolkit::ComponentPtr home)
     {
+        lumiq::LumiqAppOptions app;
+        app.navigatorKey = navigatorKey;
+        app.home = std::move(home);
+        app.theme = lumiq::testing::kitTheme();
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = std::move(home), .theme = lumiq::testing::kitTheme()}))));
+            std::make_shared<lumiq::ViewScope>(size, false, QSizeF(),
+                                               std::make_shared<lumiq::LumiqApp>(app))));
         settle();
     }
     void settle()
@@ -77,6 +86,42 @@ protected:
         ASSERT_TRUE(found) << "no " << text.toStdString();
         view.tap(found->bounds.center());
         settle();
+    }
+    // The `nth` element, in tree order, of the component type T that `accept` takes.
+    template <typename T>
+    [[nodiscard]] toolkit::Element* findElement(
+        const std::function<bool(const T&)>& accept = [](const T&) { return true; },
+        std::size_t nth = 0)
+    {
+        toolkit::Element* found = nullptr;
+        std::size_t seen = 0;
+        const std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& at) {
+            at.visitChildren([&](toolkit::Element& child) {
+                const auto* component = dynamic_cast<const T*>(&child.component());
+                if (!found && component && accept(*component) && seen++ == nth)
+                    found = &child;
+                visit(child);
+            });
+        };
+        if (auto* navigator = dynamic_cast<toolkit::Element*>(navigatorKey.currentContext()))
+            visit(*navigator);
+        return found;
+    }
+    void tapElement(toolkit::Element& element)
+    {
+        auto* box = dynamic_cast<toolkit::RenderBox*>(element.findRenderObject());
+        ASSERT_TRUE(box);
+        view.tap(box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
+        settle();
+    }
+    // Taps the icon button with the tooltip, the first or the one at `nth` in tree order.
+    void tapButton(const QString& tooltip, std::size_t nth = 0)
+    {
+        toolkit::Element* button = findElement<lumiq::IconButton>(
+            [&tooltip](const lumiq::IconButton& at) { return at.options().tooltip == tooltip; },
+            nth);
+        ASSERT_NE(button, nullptr) << tooltip.toStdString();
+        tapElement(*button);
     }
     // Replaces the text of the field with the caret, or of the only field.
     void type(const QString& text)
@@ -105,6 +150,7 @@ protected:
     }
 
     QSizeF size{900, 3200};
+    toolkit::GlobalKey navigatorKey;
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
@@ -113,10 +159,14 @@ protected:
     presentation::Dialogs dialogs{*words};
     QTemporaryDir folder;
     test_support::PreferencesFile file{folder.filePath("preferences.json")};
+    // The Wi-Fi plugin's native side answers nothing until a test sets a handler.
+    plugins::ChannelRegistry channels;
+    plugins::WifiSsidManager wifi{channels};
     reactive::Container container{
         [this] {
             auto overrides = providers::buildConfigOverrides(file.load(), true);
             overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+            overrides.push_back(providers::wifiSsidManagerProvider.overrideWithValue(&wifi));
             return overrides;
         }(),
         view.timers()};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumiq_ui/icons/glyph.h"
+
+namespace views {
+
+// The pencil of a row's edit button.
+[[nodiscard]] const lumiq::GlyphPtr& editEntryGlyph();
+
+} // namespace views
