@@ -279,6 +279,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"general-settings",
          {generalSettingsScene, kGeneralSettingsSceneSize, scrollTheGeneralPages}},
         {"port-form", {portFormScene, kPortFormSceneSize}},
+        {"advanced-config", {advancedConfigScene, kAdvancedConfigSceneSize}},
+        {"user-agents", {userAgentsScene, kAdvancedConfigSceneSize}},
+        // The granted page shows two networks selected; the empty state's artwork has entered.
+        {"on-demand", {onDemandScene, kGeneralSettingsSceneSize, selectTwoNetworks, {}, 1000}},
         // The second phone window shows the page once scrolled to its TUN and Outbound groups.
         {"network-settings",
          {networkSettingsScene, kNetworkSettingsSceneSize, scrollTheNetworkPage}},

@@ -23,4 +23,19 @@ inline constexpr QSizeF kPortFormSceneSize(32 + 1280 + kGeneralSettingsSceneGap 
 // the range), on a wide window and a phone's.
 [[nodiscard]] toolkit::ComponentPtr portFormScene();
 
+inline constexpr QSizeF kAdvancedConfigSceneSize(32 + 1280 + kGeneralSettingsSceneGap + 600,
+                                                 32 + 720);
+
+// The advanced configuration page's eight rows, on a wide window and a phone's.
+[[nodiscard]] toolkit::ComponentPtr advancedConfigScene();
+
+// The user agents page with a chosen text that the stored list lacks, shown last and checked,
+// on a wide window; and with "Default" chosen on a phone's.
+[[nodiscard]] toolkit::ComponentPtr userAgentsScene();
+
+// The on-demand page: a wide window with networks listed and the permission not given, a
+// phone's with it granted and two networks selected, and a phone's with no network.
+[[nodiscard]] toolkit::ComponentPtr onDemandScene();
+void selectTwoNetworks(toolkit::HeadlessView& view);
+
 } // namespace ui::gallery
