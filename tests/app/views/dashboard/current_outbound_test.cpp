@@ -229,5 +229,24 @@ TEST_F(ExitReportTest, ATorExitReadsRiskyInTheWarningToneAndTheOwnerFallsBackToT
     EXPECT_EQ(dashes(), withOwner + 1) << "neither an organisation nor a network number";
 }
 
+TEST_F(FailingExitTest, WhileTheAddressIsProbedTheBadgeTurnsUnlessAnimationsAreOff)
+{
+    providers::RoutedProbeState<std::string, models::IpInfo> probed;
+    probed.entries[""] = {models::ProbePhase::Probing, models::IpInfo{"203.0.113.7", "jp"},
+                          std::nullopt};
+    container.notifier(providers::outboundIpProbeProvider)->setState(probed);
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {480, 200});
+    view.advance(1s);
+    EXPECT_TRUE(view.scheduler().hasScheduledFrame()) << "the badge turns";
+    EXPECT_TRUE(shows("203.0.113.7")) << "the last address stays";
+
+    toolkit::MediaFacts facts = view.root().mediaFacts();
+    facts.disableAnimations = true;
+    view.setMediaFacts(facts);
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {480, 200});
+    view.advance(1s);
+    EXPECT_TRUE(view.isIdle()) << "without animations the badge never turns";
+}
+
 } // namespace
 } // namespace dashboard
