@@ -3,6 +3,7 @@
 #include "app/gallery/scene_window.h"
 
 #include "app/core/native/native_lib.h"
+#include "app/gallery/gallery_native_library.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/profile/profile.h"
 #include "app/pages/editor/editor_page.h"
@@ -56,15 +57,6 @@ const QString kEditorPageScript =
                    "  });\n"
                    "  return config;\n"
                    "};\n");
-
-class GalleryNativeLibrary final : public core::NativeLibrary {
-public:
-    [[nodiscard]] std::string contentHash() const override
-    {
-        return core::nativeBindingsContentHash();
-    }
-    QCoro::Task<void> initialize() override { co_return; }
-};
 
 using PageFactory = std::function<ComponentPtr(reactive::Container&)>;
 

@@ -189,6 +189,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"exchanges", {exchangesScene, kExchangesSceneSize, openTheExchangeLists}},
         {"exchange-detail", {exchangeDetailScene, kExchangeDetailSceneSize, openTheExchangeSides}},
         {"hex-dump", {hexDumpScene, kHexDumpSceneSize}},
+        {"module-editor",
+         {moduleEditorScene, kModuleEditorSceneSize, askTheModuleEditorsQuestions}},
         // Once the first readings are in and the bars have glided to them; the next reading's
         // timer is armed while the cards are shown.
         {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},

@@ -1,6 +1,8 @@
 #include "app/gallery/mitm_scenes.h"
 
+#include "app/application/root_dialog_presenter.h"
 #include "app/common/app_state.h"
+#include "app/common/network/request.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
@@ -10,29 +12,46 @@
 #include "app/features/connection/views/mitm_hex_view.h"
 #include "app/features/connection/views/tracker_info_detail_view.h"
 #include "app/features/connection/views/tracker_menu.h"
+#include "app/features/mitm/module_editor.h"
+#include "app/gallery/gallery_native_library.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
 #include "app/l10n/app_localizations.h"
+#include "app/mitm/mitm_module_reader.h"
 #include "app/models/settings/config.h"
+#include "app/pages/editor/text_page_builder.h"
 #include "app/presentation/dialogs.h"
+#include "app/providers/actions/mitm_modules_action.h"
+#include "app/providers/app_path_provider.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
+#include "app/providers/native_lib_provider.h"
+#include "app/providers/screen_actions.h"
+#include "app/settings/app_path.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/widgets/page_hooks/text_page.h"
 
 #include "lumiq_ui/illustration_seed_scope.h"
 
 #include "reactive/container.h"
 
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include "reactive/spawn.h"
+#include "toolkit/rendering/render_semantics.h"
 
 #include <map>
 
@@ -360,7 +379,169 @@ std::unique_ptr<toolkit::State> HexDumpBoard::createState() const
     return std::make_unique<HexDumpBoardState>();
 }
 
+// Keeps the context of the page it is, for an editor to be opened over it.
+class ContextProbe final : public toolkit::StatelessComponent {
+public:
+    explicit ContextProbe(toolkit::BuildContext** slot) : m_slot(slot) {}
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        *m_slot = &context;
+        return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+    }
+
+private:
+    toolkit::BuildContext** m_slot;
+};
+
+// A window over the real module store of a temporary data folder, the real editor page and
+// questions asked on its navigator.
+class ModuleEditorBoard final : public toolkit::StatefulComponent {
+public:
+    explicit ModuleEditorBoard(int index) : m_index(index) {}
+    [[nodiscard]] int index() const { return m_index; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    int m_index;
+};
+
+class ModuleEditorBoardState;
+std::array<ModuleEditorBoardState*, 2>& moduleEditorBoards()
+{
+    static std::array<ModuleEditorBoardState*, 2> boards{};
+    return boards;
+}
+
+class ModuleEditorBoardState final : public toolkit::StateOf<ModuleEditorBoard> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        return std::make_shared<SceneAppWindow>(
+            SceneAppWindowOptions{.size = kModuleEditorWindowSize,
+                                  .home = std::make_shared<ContextProbe>(&m_page),
+                                  .navigator = m_navigator});
+    }
+
+    void open(std::function<std::string(const std::string&)> edit)
+    {
+        if (m_page)
+            mitm_editor::moduleEditorOpener (*m_container)(
+                *m_page, providers::MitmModuleEditorRequest{std::nullopt, std::move(edit), {}});
+    }
+
+protected:
+    void initState() override
+    {
+        auto overrides =
+            providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
+        overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
+        overrides.push_back(providers::appPathProvider.overrideWithValue(&m_paths));
+        overrides.push_back(providers::nativeLibProvider.overrideWithValue(&m_library));
+        overrides.push_back(
+            page_hooks::textPageProvider.overrideWithValue(editor_page::textPageBuilder()));
+        for (reactive::Override& feed : m_feeds.overrides())
+            overrides.push_back(std::move(feed));
+        m_container =
+            std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
+        m_global.setContainer(*m_container);
+        m_container->notifier(providers::screenActionsProvider)
+            ->setState({.mitmModules = &m_action});
+        m_dialogs.setPresenter(std::make_shared<application::RootDialogPresenter>(m_navigator));
+        reactive::spawn(m_library.init(), "gallery support library");
+        moduleEditorBoards()[std::size_t(component().index())] = this;
+    }
+    void dispose() override { moduleEditorBoards()[std::size_t(component().index())] = nullptr; }
+
+private:
+    QTemporaryDir m_home;
+    settings::AppPath m_paths{[this] {
+        settings::PlatformFolders folders;
+        folders.applicationSupport = [path = m_home.path()] { return std::optional(path); };
+        folders.applicationCache = [path = m_home.path()] { return std::optional(path); };
+        return folders;
+    }()};
+    database::Executor m_executor{[] {
+        auto connection = database::Connection::open(":memory:");
+        database::createSchema(*connection);
+        return connection;
+    }};
+    providers::DatabaseStoreFeeds m_feeds{m_executor, database::logOptimisticFailure};
+    presentation::Dialogs m_dialogs{*sceneWords()};
+    providers::GlobalState m_global{m_dialogs};
+    network::Request m_request{
+        {.proxyState = {}, .userAgent = [] { return std::string("scene"); }}};
+    providers::MitmModulesAction m_action{{.store = m_feeds.mitmModules(),
+                                           .request = m_request,
+                                           .modulesDir = m_paths.mitmModulesPath(),
+                                           .resourcesDir = m_paths.mitmResourcesPath(),
+                                           .global = m_global}};
+    core::NativeLib m_library{[] { return std::make_unique<GalleryNativeLibrary>(); }};
+    toolkit::GlobalKey m_navigator;
+    toolkit::BuildContext* m_page = nullptr;
+    std::unique_ptr<reactive::Container> m_container;
+};
+
+std::unique_ptr<toolkit::State> ModuleEditorBoard::createState() const
+{
+    return std::make_unique<ModuleEditorBoardState>();
+}
+
+std::string withRejectRule(const std::string& text)
+{
+    return *mitm::insertModuleLine(text, "URL Rewrite",
+                                   R"(^https://ads\.example\.test/banner(\?|$) reject)");
+}
+
+std::string withScript(const std::string& text)
+{
+    return *mitm::insertModuleLine(
+        text, "Script",
+        R"(users = type=http-response,pattern=^https://api\.example\.test/users,)"
+        "script-path=users.js");
+}
+
+// Where the node named `label` lies inside `area`, by its label or tooltip.
+std::optional<QRectF> semanticsIn(toolkit::RenderObject& at, const QString& label,
+                                  const QRectF& area)
+{
+    if (auto* node = dynamic_cast<toolkit::RenderSemantics*>(&at);
+        node && (node->semantics()->label == label || node->semantics()->tooltip == label)) {
+        const QRectF bounds = node->transformTo(nullptr).mapRect(QRectF(QPointF(), node->size()));
+        if (area.contains(bounds.center()))
+            return bounds;
+    }
+    std::optional<QRectF> found;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = semanticsIn(child, label, area);
+    });
+    return found;
+}
+
 } // namespace
+
+ComponentPtr moduleEditorScene()
+{
+    return sceneWindowRow(
+        {std::make_shared<ModuleEditorBoard>(0), std::make_shared<ModuleEditorBoard>(1)}, 16);
+}
+
+void askTheModuleEditorsQuestions(toolkit::HeadlessView& view)
+{
+    letTheExchangesLoad(view);
+    std::array<ModuleEditorBoardState*, 2>& boards = moduleEditorBoards();
+    boards[0]->open(withRejectRule);
+    boards[1]->open(withScript);
+    letTheExchangesLoad(view);
+    view.advance(1s);
+    const QRectF second(16 + kModuleEditorWindowSize.width() + 16, 16,
+                        kModuleEditorWindowSize.width(), kModuleEditorWindowSize.height());
+    if (const std::optional<QRectF> save = semanticsIn(
+            view.root().renderView(), QString::fromStdString(sceneWords()->save()), second))
+        view.tap(save->center());
+    letTheExchangesLoad(view);
+    view.advance(1s);
+}
 
 ComponentPtr exchangesScene()
 {

@@ -25,6 +25,14 @@ inline constexpr QSizeF kExchangeDetailSceneSize{32 + 5 * 400 + 4 * 16, 32 + 960
 // Chooses the request tab in the second window and the response tab in the last three.
 void openTheExchangeSides(toolkit::HeadlessView& view);
 
+// The module editor over a new module with a rule added, and the question whether to run the
+// scripts of a new module saved with one.
+[[nodiscard]] toolkit::ComponentPtr moduleEditorScene();
+inline constexpr QSizeF kModuleEditorWindowSize{480, 640};
+inline constexpr QSizeF kModuleEditorSceneSize{32 + 2 * 480 + 16, 32 + 640};
+// Opens both editors and saves the second.
+void askTheModuleEditorsQuestions(toolkit::HeadlessView& view);
+
 // The hex dump of a partly recorded body: 16 bytes to a row on a wide window, 8 on a narrow
 // one, under the note that only its start was kept.
 [[nodiscard]] toolkit::ComponentPtr hexDumpScene();
