@@ -4,6 +4,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/views/config/added_rules_view.h"
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/dns_view.h"
 #include "app/views/config/settings_list_page.h"
@@ -53,7 +54,8 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
              {pageRow(networkGlyph(), QString::fromStdString(words.network()),
                       std::make_shared<NetworkListView>(m_container, m_quickEditor)),
               pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
-              comingRow(addedRulesGlyph(), words.addedRules()),
+              pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
+                      std::make_shared<AddedRulesView>(m_container)),
               comingRow(scriptGlyph(), words.script())}),
          ui::buildListSection(
              {pageRow(
