@@ -1,5 +1,6 @@
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <typeinfo>
 #include <variant>
 
 namespace toolkit {
@@ -59,47 +59,6 @@ bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
     return images == 1;
 }
 
-std::optional<QRectF> reachOfAll(const std::vector<std::shared_ptr<Layer>>& layers);
-
-// The rectangle, in the coordinates the layer is composed in, outside which composing it
-// changes no pixel; none where a layer beneath cannot tell (an effect of its own, a layer that
-// draws as it likes).
-std::optional<QRectF> reachOf(const Layer& layer)
-{
-    if (const auto* picture = dynamic_cast<const PictureLayer*>(&layer))
-        return picture->displayList().bounds();
-    const std::type_info& type = typeid(layer);
-    if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer) &&
-        type != typeid(TransformLayer) && type != typeid(OpacityLayer) &&
-        type != typeid(ClipPathLayer))
-        return std::nullopt;
-    std::optional<QRectF> reach = reachOfAll(static_cast<const ContainerLayer&>(layer).children());
-    if (!reach)
-        return std::nullopt;
-    if (const std::optional<QTransform> transform = layer.ownTransform()) {
-        if (!transform->isAffine())
-            return std::nullopt;
-        reach = transform->mapRect(*reach);
-    }
-    if (const std::optional<LayerClip> shape = layer.clip();
-        shape && shape->behavior != ClipBehavior::None)
-        reach = *reach & shape->path.boundingRect();
-    return reach;
-}
-
-std::optional<QRectF> reachOfAll(const std::vector<std::shared_ptr<Layer>>& layers)
-{
-    QRectF all;
-    for (const std::shared_ptr<Layer>& layer : layers) {
-        const std::optional<QRectF> reach = reachOf(*layer);
-        if (!reach)
-            return std::nullopt;
-        if (!reach->isEmpty())
-            all = all.isEmpty() ? *reach : all | *reach;
-    }
-    return all;
-}
-
 // Whether everything the list draws blends source-over: drawn into a group and the group drawn
 // source-over, it then gives what drawing it in place gives. Text does not count: its glyphs
 // blend differently into a transparent group than onto what lies beneath.
@@ -132,10 +91,7 @@ bool blendsSourceOverOnly(const std::vector<std::shared_ptr<Layer>>& layers)
             continue;
         }
         // Other kinds may read what lies beneath them (a backdrop blur) or filter it.
-        const std::type_info& type = typeid(*layer);
-        if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer) &&
-            type != typeid(TransformLayer) && type != typeid(OpacityLayer) &&
-            type != typeid(ClipPathLayer))
+        if (!isPlainContainer(*layer))
             return false;
         if (!blendsSourceOverOnly(static_cast<const ContainerLayer&>(*layer).children()))
             return false;
@@ -162,7 +118,7 @@ void OpacityLayer::compose(QPainter& painter) const
     }
     // The group covers only what its children reach: a fading glyph needs no image the size of
     // the window.
-    const std::optional<QRectF> reach = reachOfAll(children());
+    const std::optional<QRectF> reach = layersReach(children());
     if (reach && reach->isEmpty())
         return;
     composeOffscreen(
@@ -176,7 +132,7 @@ void OpacityLayer::compose(QPainter& painter) const
 
 bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
 {
-    const std::optional<QRectF> reach = reachOfAll(children());
+    const std::optional<QRectF> reach = layersReach(children());
     if (!reach)
         return false;
     if (reach->isEmpty())
@@ -237,7 +193,7 @@ void ColorFilterLayer::compose(QPainter& painter) const
 {
     // The group covers only what its children reach: a fading glyph needs no image the size of
     // the window.
-    const std::optional<QRectF> reach = reachOfAll(children());
+    const std::optional<QRectF> reach = layersReach(children());
     if (reach && reach->isEmpty())
         return;
     composeOffscreen(

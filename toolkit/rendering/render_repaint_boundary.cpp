@@ -1,6 +1,8 @@
 #include "toolkit/rendering/render_repaint_boundary.h"
 
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/rasterised_layer.h"
+#include "toolkit/rendering/painting_context.h"
 
 #include <QPainter>
 
@@ -23,6 +25,16 @@ QImage RenderRepaintBoundary::toImage(double devicePixelRatio) const
     painter.translate(-layer()->offset());
     layer()->compose(painter);
     return image;
+}
+
+void RenderRasterisedBoundary::paint(PaintingContext& context, QPointF offset)
+{
+    if (!child())
+        return;
+    // A layer of its own for every recording: one recording's image never outlives it.
+    context.pushLayer(
+        std::make_shared<RasterisedLayer>(),
+        [this](PaintingContext& inner, QPointF at) { inner.paintChild(*child(), at); }, offset);
 }
 
 } // namespace toolkit

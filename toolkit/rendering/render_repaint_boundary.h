@@ -17,4 +17,11 @@ public:
     [[nodiscard]] QImage toImage(double devicePixelRatio) const;
 };
 
+// A repaint boundary whose subtree, while something above turns it (a card rocking in place),
+// is drawn from an image of it, taken again only when the subtree repaints.
+class RenderRasterisedBoundary final : public RenderRepaintBoundary {
+public:
+    void paint(PaintingContext& context, QPointF offset) override;
+};
+
 } // namespace toolkit

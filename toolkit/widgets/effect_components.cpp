@@ -109,4 +109,9 @@ std::unique_ptr<RenderBox> RepaintBoundary::createRenderBox(BuildContext&) const
     return std::make_unique<RenderRepaintBoundary>();
 }
 
+std::unique_ptr<RenderBox> RasterisedBoundary::createRenderBox(BuildContext&) const
+{
+    return std::make_unique<RenderRasterisedBoundary>();
+}
+
 } // namespace toolkit

@@ -115,4 +115,15 @@ public:
     [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
 };
 
+// A repaint boundary whose subtree, while something above turns it, is drawn from an image of
+// it taken again only when the subtree repaints: a rocking card costs a resampled image a frame.
+class RasterisedBoundary final : public RenderComponent {
+public:
+    explicit RasterisedBoundary(ComponentPtr child, Key key = {})
+        : RenderComponent(onlyChild(std::move(child)), std::move(key))
+    {}
+
+    [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
+};
+
 } // namespace toolkit

@@ -103,8 +103,9 @@ ComponentPtr roundButton(const lumiq::GlyphPtr& glyph, const QString& tooltip,
 }
 
 // Rocks its card about its centre; neighbours run at other rates and phases, so the list
-// never sways in step. It shares the editor's one controller, and keeps it for as long as it
-// listens.
+// never sways in step. The turned card is drawn from an image of it, so a frame of the sway
+// resamples pixels instead of drawing every card again. It shares the editor's one controller, and
+// keeps it for as long as it listens.
 class Sway final : public toolkit::StatefulComponent {
 public:
     Sway(int index, std::shared_ptr<toolkit::AnimationController> sway, ComponentPtr child)
@@ -144,7 +145,8 @@ public:
         QTransform transform;
         transform.translate(0, std::cos(phase) * kSwayDrop);
         transform.rotateRadians(std::sin(phase) * kSwayAngle);
-        return std::make_shared<toolkit::Transform>(transform, component().child());
+        return std::make_shared<toolkit::Transform>(
+            transform, std::make_shared<toolkit::RasterisedBoundary>(component().child()));
     }
 
 protected:

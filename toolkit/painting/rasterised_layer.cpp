@@ -1,0 +1,121 @@
+#include "toolkit/painting/rasterised_layer.h"
+
+#include "toolkit/painting/layer_reach.h"
+#include "toolkit/painting/offset_layer.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+namespace toolkit {
+
+namespace {
+
+// A side longer than this, in device pixels, is not worth an image: it composes live.
+constexpr int kLargestRasterisedSide = 4096;
+
+// Whether the transform turns or skews the axes: only then does a replay cost more than
+// resampling an image, and a transform that keeps them draws crisper live.
+bool turnsTheAxes(const QTransform& device)
+{
+    constexpr double kStraight = 1e-9;
+    const auto zero = [](double value) { return std::abs(value) <= kStraight; };
+    const bool alongTheAxes = zero(device.m12()) && zero(device.m21());
+    const bool acrossTheAxes = zero(device.m11()) && zero(device.m22());
+    return device.isAffine() && !alongTheAxes && !acrossTheAxes;
+}
+
+// Device pixels per unit of the layer; a turn alone keeps it, up to rounding.
+double devicePixelsPerUnit(const QTransform& device)
+{
+    return std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+}
+
+bool sameDeviceScale(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(a, b);
+}
+
+// Where a painter drawing into an image can draw, in device pixels; absent on other devices.
+std::optional<QRectF> drawableDeviceArea(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    QRectF area = static_cast<const QImage*>(device)->rect();
+    if (painter.hasClipping())
+        area &= painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    return area;
+}
+
+} // namespace
+
+void RasterisedLayer::see(std::vector<Seen>& seen) const
+{
+    std::vector<const ContainerLayer*> open{this};
+    while (!open.empty()) {
+        const ContainerLayer* container = open.back();
+        open.pop_back();
+        for (const std::shared_ptr<Layer>& child : container->children()) {
+            const auto* moved = dynamic_cast<const OffsetLayer*>(child.get());
+            seen.push_back({child, moved ? moved->offset() : QPointF()});
+            if (isPlainContainer(*child))
+                open.push_back(static_cast<const ContainerLayer*>(child.get()));
+        }
+    }
+}
+
+void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, double scale) const
+{
+    m_pixels = QImage();
+    const QRect pixels = QRectF(reach.topLeft() * scale, reach.size() * scale).toAlignedRect();
+    if (pixels.isEmpty() || pixels.width() > kLargestRasterisedSide ||
+        pixels.height() > kLargestRasterisedSide)
+        return;
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter inner(&image);
+        inner.setRenderHints(painter.renderHints());
+        inner.translate(-pixels.topLeft());
+        inner.scale(scale, scale);
+        composeChildren(inner);
+    }
+    m_pixels = std::move(image);
+    m_origin = pixels.topLeft();
+}
+
+void RasterisedLayer::compose(QPainter& painter) const
+{
+    const QTransform device = painter.deviceTransform();
+    const std::optional<QRectF> reach =
+        turnsTheAxes(device) ? layersReach(children()) : std::nullopt;
+    if (!reach) {
+        composeChildren(painter);
+        return;
+    }
+    if (const std::optional<QRectF> area = drawableDeviceArea(painter);
+        reach->isEmpty() || (area && !device.mapRect(*reach).intersects(*area)))
+        return;
+    const double scale = devicePixelsPerUnit(device);
+    std::vector<Seen> seen;
+    see(seen);
+    const std::lock_guard lock(m_mutex);
+    if (seen != m_taken || !sameDeviceScale(scale, m_scale)) {
+        m_taken = std::move(seen);
+        m_scale = scale;
+        rasterise(painter, *reach, scale);
+    }
+    if (m_pixels.isNull()) {
+        composeChildren(painter);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(m_origin) / m_scale, QSizeF(m_pixels.size()) / m_scale),
+                      m_pixels);
+    painter.restore();
+}
+
+} // namespace toolkit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/painting/layer.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace toolkit {
+
+// Children that, composed under a rotation or a skew, are drawn from an image of themselves
+// taken once at the device's scale: replaying their paths, text and shadows through a turn costs
+// many times more than resampling their pixels. The image is taken again only when a layer below
+// changes (another picture, a moved boundary) or the scale does. Children that draw in ways the
+// layer cannot see change (a backdrop read, a layer that paints as it likes), or an image too
+// large, compose live, as they do under any transform that keeps the axes.
+class RasterisedLayer final : public ContainerLayer {
+public:
+    void compose(QPainter& painter) const override;
+
+private:
+    struct Seen {
+        std::shared_ptr<const Layer> layer;
+        QPointF offset;
+        bool operator==(const Seen&) const = default;
+    };
+
+    // Every layer below, in order, with the offsets boundaries were placed at.
+    void see(std::vector<Seen>& seen) const;
+    void rasterise(const QPainter& painter, const QRectF& reach, double scale) const;
+
+    mutable std::mutex m_mutex;
+    // Holds the layers it was taken from alive, so that no new layer can meet their addresses.
+    mutable std::vector<Seen> m_taken;
+    mutable double m_scale = 0;
+    mutable QImage m_pixels;
+    // The image's top left, in device pixels of the unturned layer.
+    mutable QPoint m_origin;
+};
+
+} // namespace toolkit
