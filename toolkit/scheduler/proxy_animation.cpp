@@ -7,7 +7,6 @@ void ProxyAnimation::setParent(Animation<double>* parent)
     if (parent == m_parent)
         return;
     const double oldValue = value();
-    const AnimationStatus oldStatus = status();
     if (m_parent) {
         m_heldValue = m_parent->value();
         m_heldStatus = m_parent->status();
@@ -17,13 +16,18 @@ void ProxyAnimation::setParent(Animation<double>* parent)
     m_parent = parent;
     if (m_parent) {
         m_parentListener = m_parent->addListener([this] { m_listeners.notify(); });
-        m_parentStatusListener =
-            m_parent->addStatusListener([this] { m_statusListeners.notify(); });
+        m_parentStatusListener = m_parent->addStatusListener([this] { reportStatus(); });
     }
     if (value() != oldValue)
         m_listeners.notify();
-    if (status() != oldStatus)
-        m_statusListeners.notify();
+    if (status() != m_reportedStatus)
+        reportStatus();
+}
+
+void ProxyAnimation::reportStatus()
+{
+    m_reportedStatus = status();
+    m_statusListeners.notify();
 }
 
 } // namespace toolkit

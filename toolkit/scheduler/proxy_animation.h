@@ -37,11 +37,17 @@ public:
     void removeStatusListener(ListenerId id) override { m_statusListeners.remove(id); }
 
 private:
+    void reportStatus();
+
     Animation<double>* m_parent = nullptr;
     ListenerId m_parentListener = 0;
     ListenerId m_parentStatusListener = 0;
     double m_heldValue;
     AnimationStatus m_heldStatus = AnimationStatus::Dismissed;
+    // What the status listeners were last told. A parent can change its status and then be
+    // swapped out before it tells this proxy (a route gone once its exit ends): the swap must
+    // still report the change.
+    AnimationStatus m_reportedStatus = AnimationStatus::Dismissed;
     ListenerList m_listeners;
     ListenerList m_statusListeners;
 };
