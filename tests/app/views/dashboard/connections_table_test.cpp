@@ -1,9 +1,13 @@
 #include "app/views/dashboard/widgets/connections_table.h"
 
 #include "app/common/common_print.h"
+#include "app/features/connection/record_texts.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "app/widgets/records/column_widths.h"
 #include "tests/app/views/connection/requests_page_fixture.h"
 
+#include "lumiq_ui/card_page_route.h"
+#include "lumiq_ui/table_layout.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 
@@ -56,20 +60,60 @@ protected:
         container.notifier(providers::dnsQueriesProvider)->add(std::move(query));
         container.notifier(providers::dnsQueryCountProvider)->setState(index + 1);
     }
-    void addRequest(int index, std::int64_t bytes)
+    void addRequest(int index, std::int64_t bytes, std::string exit = "DIRECT")
     {
         models::TrackerInfo info = *connection_test::requestRecord(index);
         info.download = bytes;
+        info.chains = {std::move(exit)};
         container.notifier(providers::requestsProvider)
             ->add(std::make_shared<const models::TrackerInfo>(std::move(info)));
     }
     [[nodiscard]] bool rowsHold(const QString& text) { return rowTexts().contains(text); }
+    // The centre of the header's leftmost resize handle, between its first two columns.
+    [[nodiscard]] std::optional<QPointF> firstHandle()
+    {
+        std::optional<QRectF> found;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
+                box && box->size().width() == lumiq::TableColumnResizer::kHandleWidth) {
+                const QRectF bounds =
+                    box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+                if (QRectF(0, 70, cardWidth.value(), 40).contains(bounds.center()) &&
+                    (!found || bounds.left() < found->left()))
+                    found = bounds;
+            }
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        return found ? std::optional(found->center()) : std::nullopt;
+    }
+    [[nodiscard]] const widgets::ColumnWidthMap* storedWidths(const std::string& table)
+    {
+        m_settings = container.read(providers::appSettingProvider);
+        return m_settings.tableColumnWidths.find(table);
+    }
+    // The colour the first run of the last-painted text reading `text` is drawn in.
+    [[nodiscard]] std::optional<toolkit::Color> colourOf(const QString& text)
+    {
+        std::optional<toolkit::Color> colour;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at);
+                paragraph && paragraph->text().toPlainText() == text)
+                colour = paragraph->text().runs().front().style.color;
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        return colour;
+    }
 
     // The card's padding less the 8 its segments sit out by, on either side.
     const double kCardSide = cardPaddingOf(DashboardDensity::Standard).left - 8;
     // The selector row sits this far inside the table's edges.
     const double kSelectorInset = dashboardSegmentTop(DashboardDensity::Standard) - kCardSide;
     toolkit::ValueNotifier<double> cardWidth{1000};
+
+private:
+    models::AppSettingProps m_settings;
 };
 
 TEST_F(ConnectionsTableTest, StoppedShowsNoDataThenTheConnectionsFillWithinASecond)
@@ -201,6 +245,80 @@ TEST_F(ConnectionsTableTest, ConnectionColumnsFollowTheWidthAndTheRuleSortSurviv
         EXPECT_EQ(header.contains("Rule"), c.rule) << c.width;
     }
     EXPECT_EQ(rowTexts().value(0), firstByRule) << "sorted by rule again once it is back";
+}
+
+TEST_F(ConnectionsTableTest, AHandleDragStopsTheNextColumnAt48AndADoubleTapForgetsTheWidths)
+{
+    showCard();
+    tapText("Recent requests");
+    const std::optional<QPointF> handle = firstHandle();
+    ASSERT_TRUE(handle);
+    // Far past where "Source" reaches its narrowest.
+    view.pointerDown(*handle);
+    step(16ms);
+    for (int move = 1; move <= 8; ++move) {
+        view.pointerMove(*handle + QPointF(50 * move, 0));
+        step(16ms);
+    }
+    view.pointerUp(*handle + QPointF(400, 0));
+    step(300ms);
+    const widgets::ColumnWidthMap* stored = storedWidths("dashboard.requests");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->find("source"), nullptr);
+    EXPECT_EQ(*stored->find("source"), 48);
+    ASSERT_NE(stored->find("time"), nullptr);
+    EXPECT_EQ(*stored->find("time"), 76 + 400) << "the rest came from the flexible columns";
+
+    const std::optional<QPointF> moved = firstHandle();
+    ASSERT_TRUE(moved);
+    view.tap(*moved);
+    step(100ms);
+    view.tap(*moved);
+    step(400ms);
+    EXPECT_EQ(storedWidths("dashboard.requests"), nullptr) << "the table's entry is gone";
+    ASSERT_TRUE(firstHandle());
+    EXPECT_EQ(firstHandle()->x(), handle->x()) << "the columns are back at their own widths";
+}
+
+TEST_F(ConnectionsTableTest, TheBuiltInRejectExitIsMutedAndAGroupNamedRejectIsNot)
+{
+    showCard();
+    tapText("Recent requests");
+    addRequest(1, 10, "REJECT");
+    addRequest(2, 10, "Reject");
+    step(400ms);
+    ASSERT_TRUE(shows("REJECT"));
+    ASSERT_TRUE(shows("Reject"));
+    const QString time = QString::fromStdString(connection::recordTimeText(
+        container.read(providers::requestsProvider).items()->front()->start));
+    const std::optional<toolkit::Color> muted = colourOf(time);
+    ASSERT_TRUE(muted) << "the time of day is drawn in the muted colour";
+    EXPECT_EQ(colourOf("REJECT"), muted);
+    EXPECT_NE(colourOf("Reject"), muted);
+}
+
+TEST_F(ConnectionsTableTest, AMovingRouteHoldsTheTableAndTheNewestRowsShowOnceItRests)
+{
+    showCard();
+    tapText("Recent requests");
+    addRequest(1, 10);
+    step(400ms);
+    ASSERT_TRUE(findStarting("host1.example").has_value());
+
+    auto above = std::make_shared<lumiq::CardPageRoute>(
+        [](toolkit::BuildContext&) { return toolkit::ConstrainedBox::sized(10, 10); });
+    (void)navigator().push(above);
+    step(16ms);
+    addRequest(2, 10);
+    step(350ms);
+    EXPECT_FALSE(findStarting("host2.example").has_value())
+        << "the snapshot is due, but the route above still moves";
+
+    navigator().pop();
+    step(1500ms);
+
+    EXPECT_TRUE(findStarting("host2.example").has_value()) << "the held snapshot ran";
+    EXPECT_TRUE(findStarting("host1.example").has_value());
 }
 
 } // namespace
