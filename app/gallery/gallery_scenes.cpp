@@ -42,6 +42,7 @@
 #include "app/gallery/panel_settings_scenes.h"
 #include "app/gallery/panel_sheet_scenes.h"
 #include "app/gallery/panel_shell_scenes.h"
+#include "app/gallery/profile_facts_scenes.h"
 #include "app/gallery/profiles_scenes.h"
 #include "app/gallery/proxies_scenes.h"
 #include "app/gallery/record_scenes.h"
@@ -195,6 +196,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // timer is armed while the cards are shown.
         {"memory", {memoryScene, kMemorySceneSize, {}, {}, 1000, true}},
         // The updating row's indicator turns, and the ages tick each minute.
+        {"profiles-card", {profilesCardScene, kProfilesCardSceneSize, {}, {}, 0, true}},
+        {"profile-detail", {profileDetailScene, kProfileDetailSceneSize, {}, {}, 0, true}},
         {"resources", {resourcesScene, kResourcesSceneSize, openTheResourceDialogs, {}, 0, true}},
         // Once the pages have come in.
         {"theme-page", {themePageScene, kThemePageSceneSize, {}, {}, 1000}},

@@ -15,6 +15,8 @@ namespace {
 Language languageOf(page_hooks::TextPageLanguage language)
 {
     switch (language) {
+    case page_hooks::TextPageLanguage::Yaml:
+        return Language::Yaml;
     case page_hooks::TextPageLanguage::Ini:
         return Language::Ini;
     case page_hooks::TextPageLanguage::Json:

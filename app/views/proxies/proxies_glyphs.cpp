@@ -108,4 +108,12 @@ const GlyphPtr& iconStyleGlyph()
     return glyph;
 }
 
+const GlyphPtr& refreshGlyph()
+{
+    static const GlyphPtr glyph =
+        glyphOf({path(kBody, "M19.2 8.2A8 8 0 1 0 20 12"),
+                 polyline(kBody, {{19.6, 3.6, 0}, {19.4, 8.4, 0.5}, {14.8, 8, 0}})});
+    return glyph;
+}
+
 } // namespace proxies

@@ -25,5 +25,7 @@ namespace proxies {
 [[nodiscard]] const lumiq::GlyphPtr& cardSizeGlyph();
 // A rounded square with a dot: the group icon's style.
 [[nodiscard]] const lumiq::GlyphPtr& iconStyleGlyph();
+// A circular arrow: fetching again.
+[[nodiscard]] const lumiq::GlyphPtr& refreshGlyph();
 
 } // namespace proxies

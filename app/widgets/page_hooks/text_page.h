@@ -19,7 +19,7 @@ class Container;
 namespace page_hooks {
 
 // How the text page colours a document.
-enum class TextPageLanguage { Ini, Json, JavaScript, Xml, Text };
+enum class TextPageLanguage { Yaml, Ini, Json, JavaScript, Xml, Text };
 
 // Closes the page when it is still open.
 using CloseTextPage = std::function<void()>;

@@ -13,6 +13,7 @@
 #include "app/views/dashboard/widgets/config_counts_watch.h"
 #include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profile_sync.h"
+#include "app/views/proxies/external_providers_section.h"
 #include "app/widgets/time/last_update_time_text.h"
 
 #include "lumiq_ui/context.h"
@@ -123,6 +124,12 @@ public:
             toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16, 0},
             std::make_shared<toolkit::SliverToBoxAdapter>(
                 toolkit::Flex::column(std::move(blocks), sheetColumn())))};
+        if (!m_providers.empty())
+            slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+                toolkit::EdgeInsets{16, 0, 16, 0},
+                std::make_shared<toolkit::SliverToBoxAdapter>(
+                    std::make_shared<proxies::ExternalProvidersSection>(component().container(),
+                                                                        m_providers))));
         slivers.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
             toolkit::ConstrainedBox::sized(std::nullopt, lumiq::bottomClearanceOf(context) + 20)));
         toolkit::ScrollViewOptions scrolling;

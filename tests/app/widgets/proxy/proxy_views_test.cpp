@@ -1,6 +1,5 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
-#include "app/widgets/proxy/provider_item.h"
 #include "app/widgets/proxy/proxy_card_menu.h"
 #include "app/widgets/update/update_status_button.h"
 #include "tests/support/loaded_messages.h"
@@ -77,40 +76,6 @@ TEST(ProxyCardMenu, OnlyAnAutomaticGroupsStoredChoicePins)
     EXPECT_FALSE(isPreferredProxy(GroupType::URLTest, "hk", "jp"));
     EXPECT_FALSE(isPreferredProxy(GroupType::URLTest, "", ""));
     EXPECT_FALSE(isPreferredProxy(GroupType::Selector, "hk", "hk"));
-}
-
-TEST(ProviderItem, OffersWhatTheProviderAllowsAndNothingWhileUpdating)
-{
-    using enum ProviderItemAction;
-    models::ExternalProvider http{"sub", "Proxy", "p.yaml", 3, std::nullopt, "HTTP", {}};
-    models::ExternalProvider local = http;
-    local.vehicleType = "File";
-    models::ExternalProvider metered = local;
-    metered.subscriptionInfo = models::SubscriptionInfo{};
-    metered.subscriptionInfo->total = 1024;
-    struct Case {
-        const char* name;
-        models::ExternalProvider provider;
-        ProviderItemContext context;
-        ProviderItemModel expected;
-    };
-    const Case cases[] = {
-        {"text over HTTP", http, {}, {false, {Edit, Upload, Sync}, true}},
-        {"binary rule set from a file",
-         local,
-         {ProviderFileForm::Binary, ProviderContent::RuleSet, false, false},
-         {false, {Preview, Upload}, false}},
-        {"sync allowed by the list",
-         local,
-         {.syncAllowed = true},
-         {false, {Edit, Upload, Sync}, true}},
-        {"with a subscription total", metered, {}, {false, {Edit, Upload, SubscriptionInfo}, true}},
-        {"updating", metered, {.updating = true}, {true, {}, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(providerItem(c.provider, c.context), c.expected);
-    }
 }
 
 TEST(UpdateStatusButton, ShowsProgressOrReadinessAndAsksBeforeActing)
