@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_scenes.h"
 
 #include "app/gallery/about_scenes.h"
+#include "app/gallery/added_rules_scenes.h"
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/collection_editor_scenes.h"
@@ -127,6 +128,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"list-editor-page",
          {listEditorPageScene, kListEditorPageSceneSize, sortSearchAndOpenAMenu}},
         // The search field's caret blinks.
+        // The searching window's caret blinks.
+        {"added-rules",
+         {addedRulesScene, kAddedRulesSceneSize, selectAndSearchTheRules, {}, 0, true}},
         {"custom-proxies",
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},

@@ -1,0 +1,160 @@
+#include "app/gallery/added_rules_scenes.h"
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/rules_dao.h"
+#include "app/gallery/scene_elements.h"
+#include "app/gallery/scene_window.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/config/added_rules_view.h"
+
+#include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/keyed_subtree.h"
+
+#include "reactive/container.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/widgets/element.h"
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace ui::gallery {
+namespace {
+
+using namespace std::chrono_literals;
+using toolkit::ComponentPtr;
+
+constexpr QSizeF kWide(1280, 720);
+constexpr QSizeF kNarrow(600, 720);
+
+// Rules of every target kind: a policy, a group's name, the final rule's target and a reject.
+const std::vector<std::string> kSceneRules{
+    "DOMAIN-SUFFIX,google.com,Proxy",
+    "DOMAIN-KEYWORD,youtube,Streaming",
+    "DOMAIN,ads.example.com,REJECT",
+    "IP-CIDR,192.168.0.0/16,DIRECT,no-resolve",
+    "GEOIP,CN,DIRECT",
+    "PROCESS-NAME,steam.exe,DIRECT",
+    "DST-PORT,22,MATCH",
+    "DOMAIN-SUFFIX,github.com,Proxy",
+};
+
+// One window's state: a database in memory holding the rules, its stores and the container.
+struct RulesWorld {
+    explicit RulesWorld(std::vector<std::string> lines)
+        : executor([lines = std::move(lines)] {
+              auto connection = database::Connection::open(":memory:");
+              database::createSchema(*connection);
+              std::int64_t id = 0;
+              for (const std::string& line : lines) {
+                  ++id;
+                  models::Rule rule = models::Rule::parse(line, id);
+                  rule.order = "a" + std::string(1, char('0' + id));
+                  database::RulesDao::addRule(*connection, rule, std::nullopt);
+              }
+              return connection;
+          }),
+          feeds(executor, database::logOptimisticFailure), container(overrides())
+    {}
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        return all;
+    }
+
+    database::Executor executor;
+    providers::DatabaseStoreFeeds feeds;
+    reactive::Container container;
+};
+
+RulesWorld& rulesWorld(bool empty)
+{
+    // Kept to the end of the process and never destroyed: ending a world joins its database
+    // thread, which can wait forever once the application object has gone at exit.
+    static RulesWorld& populated = *new RulesWorld(kSceneRules);
+    static RulesWorld& none = *new RulesWorld({});
+    return empty ? none : populated;
+}
+
+std::array<toolkit::GlobalKey, 4>& sceneWindows()
+{
+    static std::array<toolkit::GlobalKey, 4> windows;
+    return windows;
+}
+
+ComponentPtr rulesWindow(QSizeF size, RulesWorld& world, toolkit::GlobalKey key)
+{
+    return std::make_shared<lumiq::KeyedSubtree>(
+        key.key(),
+        std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = size, .home = std::make_shared<views::AddedRulesView>(world.container)}));
+}
+
+std::vector<QPointF> checkboxesBelow(toolkit::Element& at)
+{
+    std::vector<QPointF> boxes;
+    visitBelow(at, [&boxes](toolkit::Element& child) {
+        if (!dynamic_cast<const lumiq::Checkbox*>(&child.component()))
+            return;
+        if (auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject()))
+            boxes.push_back(
+                box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
+    });
+    return boxes;
+}
+
+toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+{
+    return dynamic_cast<toolkit::Element*>(key.currentContext());
+}
+
+} // namespace
+
+ComponentPtr addedRulesScene()
+{
+    for (toolkit::GlobalKey& key : sceneWindows())
+        key = toolkit::GlobalKey();
+    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    return sceneWindowRow({rulesWindow(kWide, rulesWorld(false), windows[0]),
+                           rulesWindow(kNarrow, rulesWorld(false), windows[1]),
+                           rulesWindow(kNarrow, rulesWorld(false), windows[2]),
+                           rulesWindow(kNarrow, rulesWorld(true), windows[3])},
+                          kAddedRulesSceneGap);
+}
+
+void selectAndSearchTheRules(toolkit::HeadlessView& view)
+{
+    view.pump();
+    letTheWorkArrive();
+    view.advance(500ms);
+    letTheWorkArrive();
+    view.advance(500ms);
+    if (toolkit::Element* selecting = windowElement(sceneWindows()[1])) {
+        const std::vector<QPointF> boxes = checkboxesBelow(*selecting);
+        for (std::size_t at : {1u, 3u})
+            if (at < boxes.size()) {
+                view.tap(boxes[at]);
+                view.advance(100ms);
+            }
+    }
+    if (toolkit::Element* searching = windowElement(sceneWindows()[2]))
+        if (auto* frame = stateBelow<ScaffoldState>(*searching)) {
+            frame->handleToSearch();
+            view.advance(600ms);
+            view.inputMethod({}, "domain");
+        }
+    view.mouseLeave();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
+}
+
+} // namespace ui::gallery
