@@ -3,6 +3,7 @@
 #include "app/models/common/icon_set_document.h"
 #include "app/models/common/stored_item.h"
 #include "app/models/common/stored_item_paths.h"
+#include "app/models/record/record_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST(StoredItems, DerivedValues)
         EXPECT_EQ(IconSetIcon({name, ""}).label(), expected);
     }
     EXPECT_EQ(iconMatchKey("Hong Kong-01 🇭🇰"), "hongkong01");
+}
+
+TEST(StoredItems, EqualModulesHashEquallyAndTheirMapsHashByContent)
+{
+    MitmModule module;
+    module.id = 3;
+    module.name = "Rewrite";
+    module.arguments = {{"host", "a.example"}, {"mode", "strict"}};
+    module.resources = {{"s.js", "https://cdn.example/s.js"}};
+    MitmModule same = module;
+    EXPECT_EQ(records::hashValue(module), records::hashValue(same));
+    same.arguments = {{"host", "b.example"}, {"mode", "strict"}};
+    EXPECT_NE(records::hashValue(module), records::hashValue(same));
+    same = module;
+    same.resources = {};
+    EXPECT_NE(records::hashValue(module), records::hashValue(same));
 }
 
 TEST(StoredItems, ResourceNamesNeverLeaveTheirFolder)
