@@ -64,6 +64,19 @@ protected:
         editor.open(std::make_shared<AddedRulesView>(container));
         editor.settle();
     }
+    [[nodiscard]] std::set<std::int64_t> selected()
+    {
+        using PageState = form::ListEditorPageState<models::Rule, std::int64_t>;
+        auto* element = dynamic_cast<toolkit::StatefulElement*>(editor.stage.find<Page>());
+        return static_cast<PageState&>(element->state()).selectedKeys();
+    }
+    void search(const QString& text)
+    {
+        const ui::ScaffoldOptions* frame = editor.frame(kTitle);
+        ASSERT_TRUE(frame && frame->searchState);
+        frame->searchState->onSearch(text);
+        editor.settle();
+    }
     [[nodiscard]] database::GlobalRules& store()
     {
         return *container.read(providers::globalRulesStoreProvider);
@@ -143,6 +156,40 @@ TEST_F(AddedRulesViewTest, DraggingTheFirstBelowTheLastKeysItAfterTheLastAndWrit
     EXPECT_GT(*rules[2].order, "a3");
     EXPECT_EQ(rules[0].order, "a2");
     EXPECT_EQ(rules[1].order, "a3");
+}
+
+TEST_F(AddedRulesViewTest, UnderASearchSelectAllAndDeleteTakeOnlyTheShownRules)
+{
+    seed({rule(1, "hk-1.example", "a1"), rule(2, "hk-2.example", "a2"),
+          rule(3, "jp-1.example", "a3")});
+    open();
+    editor.toggle("jp-1.example");
+    search("hk");
+    editor.press(kTitle, "Select all");
+    EXPECT_EQ(selected(), (std::set<std::int64_t>{1, 2}));
+    editor.press(kTitle, "Select all");
+    EXPECT_EQ(selected(), std::set<std::int64_t>{});
+
+    search("");
+    editor.toggle("jp-1.example");
+    editor.toggle("hk-1.example");
+    search("hk");
+    editor.press(kTitle, "Delete");
+    processUntil([&] {
+        editor.settle();
+        return editor.shows("Cancel");
+    });
+    EXPECT_TRUE(editor.shows("Are you sure you want to delete the selected Rule?"));
+    editor.tap("Delete");
+    processUntil([&] { return stored().size() == 2u; });
+    EXPECT_EQ(stored()[0].id, 2);
+    EXPECT_EQ(stored()[1].id, 3);
+    EXPECT_EQ(selected(), std::set<std::int64_t>{3});
+
+    // Back with a selection ends it and stays.
+    editor.back();
+    EXPECT_EQ(selected(), std::set<std::int64_t>{});
+    EXPECT_NE(editor.stage.find<AddedRulesView>(), nullptr);
 }
 
 TEST_F(AddedRulesViewTest, AFailedWritePutsTheListBackAndSaysSo)
