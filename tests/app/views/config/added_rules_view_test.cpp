@@ -158,6 +158,28 @@ TEST_F(AddedRulesViewTest, DraggingTheFirstBelowTheLastKeysItAfterTheLastAndWrit
     EXPECT_EQ(rules[1].order, "a3");
 }
 
+TEST_F(AddedRulesViewTest, QuickActionsPutThePresetsInSheetOrderBeforeTheFirstRule)
+{
+    seed({rule(1, "one.example", "a1")});
+    open();
+    toolkit::Element* add = editor.stage.find<form::ListEditorAddAction>();
+    ASSERT_TRUE(add);
+    editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
+    editor.settle();
+    editor.tap("Quick actions");
+    editor.tap("LAN direct");
+    editor.tap("Block QUIC");
+    editor.press("Quick actions", "Confirm");
+    processUntil([&] { return stored().size() == 4u; });
+    std::vector<std::string> lines;
+    for (const models::Rule& each : stored())
+        lines.push_back(each.toLine());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "AND,((NETWORK,UDP),(DST-PORT,443)),REJECT-DROP", "GEOSITE,private,DIRECT",
+                         "GEOIP,LAN,DIRECT,no-resolve", "DOMAIN,one.example,DIRECT"}));
+    EXPECT_LT(*stored()[2].order, "a1");
+}
+
 TEST_F(AddedRulesViewTest, UnderASearchSelectAllAndDeleteTakeOnlyTheShownRules)
 {
     seed({rule(1, "hk-1.example", "a1"), rule(2, "hk-2.example", "a2"),
