@@ -17,9 +17,71 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace lumiq {
 namespace {
+
+// A mark at rest, checked or not, drawn from one recorded picture that every checkbox of the
+// same look shares, so that a list of checkboxes strokes its rings once rather than once a row
+// and a frame.
+class RestingCheckPainter final : public toolkit::CustomPainter {
+public:
+    RestingCheckPainter(bool checked, toolkit::Color fill, toolkit::Color ring,
+                        toolkit::Color check)
+        : m_checked(checked), m_fill(fill), m_ring(ring), m_check(check)
+    {}
+
+    void paint(toolkit::Canvas& canvas, QSizeF size) const override
+    {
+        canvas.drawRepeatedPicture(pictureAt(size));
+    }
+
+    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
+    {
+        const auto* resting = dynamic_cast<const RestingCheckPainter*>(&old);
+        return !resting || resting->m_checked != m_checked || resting->m_fill != m_fill ||
+               resting->m_ring != m_ring || resting->m_check != m_check;
+    }
+
+private:
+    using Picture = std::shared_ptr<const toolkit::DisplayList>;
+    struct Look {
+        bool checked;
+        QSizeF size;
+        std::array<std::uint32_t, 3> colors;
+        bool operator==(const Look&) const = default;
+    };
+
+    // A few looks are in use at once (a theme's light and dark, checked and not): the oldest
+    // gives way past that.
+    [[nodiscard]] Picture pictureAt(QSizeF size) const
+    {
+        static constexpr std::size_t kLooks = 8;
+        static std::vector<std::pair<Look, Picture>> recorded;
+        const Look look{m_checked, size, {m_fill.argb(), m_ring.argb(), m_check.argb()}};
+        for (const auto& [kept, picture] : recorded) {
+            if (kept == look)
+                return picture;
+        }
+        auto picture = std::make_shared<toolkit::DisplayList>();
+        toolkit::Canvas canvas(*picture);
+        CheckPainter(m_checked ? 1.0 : 0.0, m_fill, m_ring, m_check).paint(canvas, size);
+        if (recorded.size() == kLooks)
+            recorded.erase(recorded.begin());
+        recorded.emplace_back(look, picture);
+        return picture;
+    }
+
+    bool m_checked;
+    toolkit::Color m_fill;
+    toolkit::Color m_ring;
+    toolkit::Color m_check;
+};
 
 // The mark, animated towards the value from wherever it stands; a mark built checked shows
 // checked at once.
@@ -36,19 +98,18 @@ private:
 
 class CheckMarkState final : public toolkit::StateOf<CheckMark> {
 protected:
-    void initState() override
-    {
-        toolkit::AnimationControllerOptions options;
-        options.duration = kCheckDuration;
-        options.value = component().value() ? 1.0 : 0.0;
-        m_controller = toolkit::TickerMode::createAnimationController(context(), options);
-        m_listening = m_controller->addListener([this] { setState(); });
-    }
-
+    // Made at the first change: most marks of a list never change.
     void didUpdateComponent(const toolkit::Component& old) override
     {
         if (static_cast<const CheckMark&>(old).value() == component().value())
             return;
+        if (!m_controller) {
+            toolkit::AnimationControllerOptions options;
+            options.duration = kCheckDuration;
+            options.value = component().value() ? 0.0 : 1.0;
+            m_controller = toolkit::TickerMode::createAnimationController(context(), options);
+            m_listening = m_controller->addListener([this] { setState(); });
+        }
         const double target = component().value() ? 1.0 : 0.0;
         m_controller->animateTo(target, motionDurationOf(context(), kCheckDuration),
                                 &toolkit::curves::easeOut());
@@ -56,18 +117,25 @@ protected:
 
     void dispose() override
     {
-        m_controller->removeListener(m_listening);
+        if (m_controller)
+            m_controller->removeListener(m_listening);
         m_controller.reset();
     }
 
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const ColorScheme& scheme = colorSchemeOf(context);
-        return toolkit::ConstrainedBox::sized(
-            18, 18,
-            std::make_shared<toolkit::CustomPaint>(std::make_shared<CheckPainter>(
-                m_controller->value(), toolkit::Color(scheme.primary),
-                toolkit::Color(scheme.onSurfaceVariant), toolkit::Color(scheme.onPrimary))));
+        const toolkit::Color fill(scheme.primary);
+        const toolkit::Color ring(scheme.onSurfaceVariant);
+        const toolkit::Color check(scheme.onPrimary);
+        const double progress = m_controller ? m_controller->value() : component().value();
+        std::shared_ptr<const toolkit::CustomPainter> painter;
+        if (progress == 0.0 || progress == 1.0)
+            painter = std::make_shared<RestingCheckPainter>(progress == 1.0, fill, ring, check);
+        else
+            painter = std::make_shared<CheckPainter>(progress, fill, ring, check);
+        return toolkit::ConstrainedBox::sized(18, 18,
+                                              std::make_shared<toolkit::CustomPaint>(painter));
     }
 
 private:
