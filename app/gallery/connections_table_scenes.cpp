@@ -2,6 +2,7 @@
 
 #include "app/common/app_state.h"
 #include "app/core/core_handler_interface.h"
+#include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_text_tap.h"
@@ -177,20 +178,6 @@ std::unique_ptr<toolkit::State> TableBoard::createState() const
     return std::make_unique<TableBoardState>();
 }
 
-// The dashboard's page colour behind the cards.
-class TableCardsPage final : public toolkit::StatelessComponent {
-public:
-    explicit TableCardsPage(ComponentPtr child) : m_child(std::move(child)) {}
-
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        return toolkit::DecoratedBox::colored(DashboardColors::of(context).page, m_child);
-    }
-
-private:
-    ComponentPtr m_child;
-};
-
 ComponentPtr tableCard(bool connected)
 {
     return std::make_shared<TableBoard>(connected, [](reactive::Container& container) {
@@ -224,7 +211,7 @@ QRectF tableCardArea(int column, int row)
 
 ComponentPtr connectionsTableCardScene()
 {
-    return inSceneWords(std::make_shared<TableCardsPage>(
+    return inSceneWords(std::make_shared<DashboardScenePage>(
         packedRow({packedColumn({tableCard(true), tableCard(true)}, 24),
                    packedColumn({tableCard(true), tableCard(false)}, 24)},
                   24)));
@@ -240,7 +227,7 @@ void chooseTheTableFeeds(toolkit::HeadlessView& view)
 
 ComponentPtr connectionStatsScene()
 {
-    return inSceneWords(std::make_shared<TableCardsPage>(packedRow(
+    return inSceneWords(std::make_shared<DashboardScenePage>(packedRow(
         {packedColumn({statsCard(true, DashboardDensity::Standard, kStatsCardSize.width()),
                        statsCard(false, DashboardDensity::Standard, kStatsCardSize.width())},
                       24),

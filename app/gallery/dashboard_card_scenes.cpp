@@ -1,6 +1,7 @@
 #include "app/gallery/dashboard_card_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
@@ -113,22 +114,6 @@ ComponentPtr board(Seed seed, CardsOver cards, MoreOverrides more = {})
     return std::make_shared<DashboardCardBoard>(std::move(seed), std::move(cards), std::move(more));
 }
 
-// The dashboard's page colour around the boards.
-class DashboardScenePage final : public toolkit::StatelessComponent {
-public:
-    explicit DashboardScenePage(ComponentPtr child) : m_child(std::move(child)) {}
-
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        return toolkit::DecoratedBox::colored(
-            DashboardColors::of(context).page,
-            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(24), m_child));
-    }
-
-private:
-    ComponentPtr m_child;
-};
-
 ComponentPtr inDensity(DashboardDensity density, double width, ComponentPtr card)
 {
     return fixedWidth(width,
@@ -175,7 +160,7 @@ ComponentPtr sceneWindow(QSizeF size, ComponentPtr boards)
 {
     return std::make_shared<SceneAppWindow>(
         SceneAppWindowOptions{.size = size - QSizeF(32, 32),
-                              .home = std::make_shared<DashboardScenePage>(std::move(boards))});
+                              .home = std::make_shared<DashboardScenePage>(std::move(boards), 24)});
 }
 
 void setCoreStatus(reactive::Container& container, models::CoreStatus status)

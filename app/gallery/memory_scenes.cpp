@@ -2,6 +2,7 @@
 
 #include "app/common/app_state.h"
 #include "app/core/core_handler_interface.h"
+#include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
@@ -130,31 +131,16 @@ ComponentPtr sheet(bool connected)
     });
 }
 
-// The dashboard's page colour behind the cards.
-class MemoryCardsPage final : public toolkit::StatelessComponent {
-public:
-    explicit MemoryCardsPage(ComponentPtr child) : m_child(std::move(child)) {}
-
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        return toolkit::DecoratedBox::colored(
-            DashboardColors::of(context).page,
-            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(20), m_child));
-    }
-
-private:
-    ComponentPtr m_child;
-};
-
 } // namespace
 
 ComponentPtr memoryScene()
 {
-    ComponentPtr cards = std::make_shared<MemoryCardsPage>(
+    ComponentPtr cards = std::make_shared<DashboardScenePage>(
         packedColumn({card(true, DashboardDensity::Mobile, {300, 0}),
                       card(true, DashboardDensity::Compact, {280, 150}),
                       card(false, DashboardDensity::Standard, {300, 190})},
-                     16));
+                     16),
+        20);
     return sceneWindowRow({inSceneWords(toolkit::ConstrainedBox::sized(340, 720, std::move(cards))),
                            sheet(true), sheet(false)},
                           24);

@@ -1,6 +1,7 @@
 #include "app/gallery/profile_facts_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/settings/config.h"
@@ -150,19 +151,6 @@ std::unique_ptr<toolkit::State> ProfileFactsBoard::createState() const
     return std::make_unique<ProfileFactsBoardState>();
 }
 
-class DashboardPage final : public toolkit::StatelessComponent {
-public:
-    explicit DashboardPage(ComponentPtr child) : m_child(std::move(child)) {}
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        return toolkit::DecoratedBox::colored(dashboard::DashboardColors::of(context).page,
-                                              m_child);
-    }
-
-private:
-    ComponentPtr m_child;
-};
-
 } // namespace
 
 ComponentPtr profilesCardScene()
@@ -191,7 +179,7 @@ ComponentPtr profilesCardScene()
     }
     return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
         .size = kProfilesCardSceneSize - QSizeF(32, 32),
-        .home = std::make_shared<DashboardPage>(std::make_shared<toolkit::Align>(
+        .home = std::make_shared<DashboardScenePage>(std::make_shared<toolkit::Align>(
             std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(16),
                                                packedRow(std::move(columns), 16)),
             toolkit::Alignment::topLeft))});

@@ -1,6 +1,7 @@
 #include "app/gallery/proxies_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/core/group.h"
@@ -356,19 +357,6 @@ std::unique_ptr<toolkit::State> GroupsCardBoard::createState() const
     return std::make_unique<GroupsCardBoardState>();
 }
 
-class GroupsCardsPage final : public toolkit::StatelessComponent {
-public:
-    explicit GroupsCardsPage(ComponentPtr child) : m_child(std::move(child)) {}
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
-    {
-        return toolkit::DecoratedBox::colored(dashboard::DashboardColors::of(context).page,
-                                              m_child);
-    }
-
-private:
-    ComponentPtr m_child;
-};
-
 } // namespace
 
 ComponentPtr proxyGroupsCardsScene()
@@ -380,7 +368,7 @@ ComponentPtr proxyGroupsCardsScene()
                           QSizeF size) {
         return std::make_shared<GroupsCardBoard>(form, std::move(shown), density, size);
     };
-    return inSceneWords(std::make_shared<GroupsCardsPage>(std::make_shared<toolkit::Padding>(
+    return inSceneWords(std::make_shared<DashboardScenePage>(std::make_shared<toolkit::Padding>(
         toolkit::EdgeInsets::all(16),
         packedRow(
             {packedColumn({board(Form::Full, groups, DashboardDensity::Standard, {420, 300}),
