@@ -8,6 +8,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/location_permissions.h"
+#include "app/providers/logger_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
@@ -312,8 +313,9 @@ private:
                 auto asking = container.notifier(providers::locationPermissionsProvider)->request();
                 answer = co_await std::move(asking);
             } catch (const plugins::PlatformException& failure) {
-                common::commonPrint().log(std::string("requestPermission error ") + failure.what(),
-                                          models::LogLevel::Warning);
+                if (common::CommonPrint* logger = container.read(providers::loggerProvider))
+                    logger->log(std::string("requestPermission error ") + failure.what(),
+                                models::LogLevel::Warning);
                 co_return;
             }
             if (!answer || !alive.isAlive() || *answer == WifiSsidPermission::Granted)
