@@ -4,30 +4,25 @@
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/rules_dao.h"
-#include "app/gallery/scene_elements.h"
+#include "app/gallery/list_page_scene_act.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
-#include "app/ui/scaffold/scaffold.h"
 #include "app/views/config/added_rules_view.h"
 
-#include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
-#include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
 namespace ui::gallery {
 namespace {
 
-using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
 constexpr QSizeF kWide(1280, 720);
@@ -98,19 +93,6 @@ ComponentPtr rulesWindow(QSizeF size, RulesWorld& world, toolkit::GlobalKey key)
             .size = size, .home = std::make_shared<views::AddedRulesView>(world.container)}));
 }
 
-std::vector<QPointF> checkboxesBelow(toolkit::Element& at)
-{
-    std::vector<QPointF> boxes;
-    visitBelow(at, [&boxes](toolkit::Element& child) {
-        if (!dynamic_cast<const lumiq::Checkbox*>(&child.component()))
-            return;
-        if (auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject()))
-            boxes.push_back(
-                box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
-    });
-    return boxes;
-}
-
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
@@ -132,29 +114,8 @@ ComponentPtr addedRulesScene()
 
 void selectAndSearchTheRules(toolkit::HeadlessView& view)
 {
-    view.pump();
-    letTheWorkArrive();
-    view.advance(500ms);
-    letTheWorkArrive();
-    view.advance(500ms);
-    if (toolkit::Element* selecting = windowElement(sceneWindows()[1])) {
-        const std::vector<QPointF> boxes = checkboxesBelow(*selecting);
-        for (std::size_t at : {1u, 3u})
-            if (at < boxes.size()) {
-                view.tap(boxes[at]);
-                view.advance(100ms);
-            }
-    }
-    if (toolkit::Element* searching = windowElement(sceneWindows()[2]))
-        if (auto* frame = stateBelow<ScaffoldState>(*searching)) {
-            frame->handleToSearch();
-            view.advance(600ms);
-            view.inputMethod({}, "domain");
-        }
-    view.mouseLeave();
-    view.advance(1000ms);
-    letTheWorkArrive();
-    view.advance(1000ms);
+    selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
+                       QStringLiteral("domain"));
 }
 
 } // namespace ui::gallery

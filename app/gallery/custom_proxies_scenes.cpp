@@ -7,17 +7,16 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
+#include "app/gallery/list_page_scene_act.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
-#include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
 #include "app/views/profiles/custom/proxies/share_link_dialog.h"
 
-#include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/keyed_subtree.h"
 
@@ -181,19 +180,6 @@ ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey 
                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
 }
 
-std::vector<QPointF> checkboxesBelow(toolkit::Element& at)
-{
-    std::vector<QPointF> boxes;
-    visitBelow(at, [&boxes](toolkit::Element& child) {
-        if (!dynamic_cast<const lumiq::Checkbox*>(&child.component()))
-            return;
-        if (auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject()))
-            boxes.push_back(
-                box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
-    });
-    return boxes;
-}
-
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
@@ -336,29 +322,8 @@ ComponentPtr customProxiesScene()
 
 void selectAndSearchTheProxies(toolkit::HeadlessView& view)
 {
-    view.pump();
-    letTheWorkArrive();
-    view.advance(500ms);
-    letTheWorkArrive();
-    view.advance(500ms);
-    if (toolkit::Element* selecting = windowElement(sceneWindows()[1])) {
-        const std::vector<QPointF> boxes = checkboxesBelow(*selecting);
-        for (std::size_t at : {1u, 3u})
-            if (at < boxes.size()) {
-                view.tap(boxes[at]);
-                view.advance(100ms);
-            }
-    }
-    if (toolkit::Element* searching = windowElement(sceneWindows()[2]))
-        if (auto* frame = stateBelow<ScaffoldState>(*searching)) {
-            frame->handleToSearch();
-            view.advance(600ms);
-            view.inputMethod({}, "hong");
-        }
-    view.mouseLeave();
-    view.advance(1000ms);
-    letTheWorkArrive();
-    view.advance(1000ms);
+    selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
+                       QStringLiteral("hong"));
 }
 
 ComponentPtr proxyEditorScene()
