@@ -235,24 +235,16 @@ void flingTheCustomProxiesPageOf10000(benchmark::State& state)
 }
 BENCHMARK(flingTheCustomProxiesPageOf10000)->Unit(benchmark::kMillisecond);
 
-// The same fling over bare kit rows of the same names and types, without the frame, search,
-// selection, drag handles and verdicts.
-void flingBareKitRowsOfTheSameProxies(benchmark::State& state)
+// Flings a bare kit list of 10,000 rows of the page's extent, each built by `row`.
+void flingAKitListOf(benchmark::State& state,
+                     std::function<ComponentPtr(toolkit::BuildContext&, int)> row)
 {
-    world();
     toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
     toolkit::ScrollController controller;
     lumiq::LumiqListItems items;
     items.itemCount = kProxies;
     items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
-    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
-        lumiq::ListRowOptions row;
-        row.subtitle = std::make_shared<toolkit::Text>(QString::fromLatin1(typeOf(index)));
-        return std::make_shared<lumiq::ItemPositionProvider>(
-            lumiq::itemPositionForIndex(index, kProxies),
-            std::make_shared<lumiq::ListRow>(
-                std::make_shared<toolkit::Text>(QString::fromStdString(nameOf(index))), row));
-    };
+    items.itemBuilder = std::move(row);
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;
     view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
@@ -262,34 +254,35 @@ void flingBareKitRowsOfTheSameProxies(benchmark::State& state)
         view.advance(kProxiesFrame);
     bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
 }
+
+// A bare kit row of the proxy's name and type, with `trailing` at its end.
+ComponentPtr bareRowOf(int index, ComponentPtr trailing = {})
+{
+    lumiq::ListRowOptions row;
+    row.subtitle = std::make_shared<toolkit::Text>(QString::fromLatin1(typeOf(index)));
+    row.trailing = std::move(trailing);
+    return std::make_shared<lumiq::ItemPositionProvider>(
+        lumiq::itemPositionForIndex(index, kProxies),
+        std::make_shared<lumiq::ListRow>(
+            std::make_shared<toolkit::Text>(QString::fromStdString(nameOf(index))), row));
+}
+
+// The same fling over bare kit rows of the same names and types, without the frame, search,
+// selection, drag handles and verdicts.
+void flingBareKitRowsOfTheSameProxies(benchmark::State& state)
+{
+    world();
+    flingAKitListOf(state, [](toolkit::BuildContext&, int index) { return bareRowOf(index); });
+}
 BENCHMARK(flingBareKitRowsOfTheSameProxies)->Unit(benchmark::kMillisecond);
 
 // The bare kit rows with the checkbox every row of the page carries.
 void flingBareKitRowsWithACheckbox(benchmark::State& state)
 {
     world();
-    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
-    toolkit::ScrollController controller;
-    lumiq::LumiqListItems items;
-    items.itemCount = kProxies;
-    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
-    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
-        lumiq::ListRowOptions row;
-        row.subtitle = std::make_shared<toolkit::Text>(QString::fromLatin1(typeOf(index)));
-        row.trailing = std::make_shared<lumiq::Checkbox>(false, [](bool) {});
-        return std::make_shared<lumiq::ItemPositionProvider>(
-            lumiq::itemPositionForIndex(index, kProxies),
-            std::make_shared<lumiq::ListRow>(
-                std::make_shared<toolkit::Text>(QString::fromStdString(nameOf(index))), row));
-    };
-    toolkit::ScrollViewOptions options;
-    options.scrollable.controller = &controller;
-    view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
-        options, std::vector<ComponentPtr>{std::make_shared<lumiq::SliverLumiqList>(items)})));
-    view.pump();
-    while (!view.isIdle())
-        view.advance(kProxiesFrame);
-    bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
+    flingAKitListOf(state, [](toolkit::BuildContext&, int index) {
+        return bareRowOf(index, std::make_shared<lumiq::Checkbox>(false, [](bool) {}));
+    });
 }
 BENCHMARK(flingBareKitRowsWithACheckbox)->Unit(benchmark::kMillisecond);
 
@@ -298,12 +291,7 @@ void flingThePagesRowsInABareKitList(benchmark::State& state)
 {
     world();
     const std::vector<models::CustomProxy> proxies = world().feeds.customProxies().currentOrEmpty();
-    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
-    toolkit::ScrollController controller;
-    lumiq::LumiqListItems items;
-    items.itemCount = kProxies;
-    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
-    items.itemBuilder = [&proxies](toolkit::BuildContext&, int index) -> ComponentPtr {
+    flingAKitListOf(state, [&proxies](toolkit::BuildContext&, int index) -> ComponentPtr {
         const models::CustomProxy& proxy = proxies[std::size_t(index)];
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, kProxies),
@@ -314,15 +302,7 @@ void flingThePagesRowsInABareKitList(benchmark::State& state)
                                                       .onOpen = [] {},
                                                       .dialogs = &world().dialogs},
                 toolkit::Key::value(static_cast<long long>(proxy.id))));
-    };
-    toolkit::ScrollViewOptions options;
-    options.scrollable.controller = &controller;
-    view.setContent(proxiesTheme(std::make_shared<toolkit::CustomScrollView>(
-        options, std::vector<ComponentPtr>{std::make_shared<lumiq::SliverLumiqList>(items)})));
-    view.pump();
-    while (!view.isIdle())
-        view.advance(kProxiesFrame);
-    bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kProxiesFrame);
+    });
 }
 BENCHMARK(flingThePagesRowsInABareKitList)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 #include "app/database/stores/scripts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/error_text.h"
+#include "app/presentation/updating_failure.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/icon_sets_action.h"
 #include "app/providers/actions/scripts_action.h"
@@ -31,20 +31,6 @@ using models::GeoResource;
 
 constexpr std::array kGeoOrder = {GeoResource::Mmdb, GeoResource::Asn, GeoResource::Geoip,
                                   GeoResource::Geosite};
-
-QCoro::Task<std::optional<models::UpdatingMessage>>
-failureOf(std::string label, QCoro::Task<void> task, const presentation::Dialogs* dialogs)
-{
-    try {
-        co_await std::move(task);
-        co_return std::nullopt;
-    } catch (...) {
-        co_return models::UpdatingMessage{std::move(label),
-                                          presentation::localizedErrorText(std::current_exception(),
-                                                                           dialogs->words(),
-                                                                           dialogs->coreStart())};
-    }
-}
 
 } // namespace
 
@@ -113,8 +99,8 @@ QCoro::Task<std::vector<models::UpdatingMessage>> ResourcesAction::updateAll()
     std::vector<QCoro::Task<std::optional<models::UpdatingMessage>>> running;
     for (Item& item : updatableItems()) {
         if (!held.contains(item.key))
-            running.push_back(
-                failureOf(std::move(item.label), item.run(), &dialogsOf(m_container)));
+            running.push_back(presentation::updatingFailureOf(std::move(item.label), item.run(),
+                                                              dialogsOf(m_container)));
     }
     std::vector<models::UpdatingMessage> failures;
     for (auto& task : running) {

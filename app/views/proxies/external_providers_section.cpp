@@ -6,10 +6,10 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/traffic_show.h"
 #include "app/presentation/dialogs.h"
-#include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
 #include "app/presentation/picker.h"
 #include "app/presentation/text_files.h"
+#include "app/presentation/updating_failure.h"
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/actions/quelt_providers_action.h"
 #include "app/providers/core_handler_provider.h"
@@ -444,19 +444,6 @@ std::unique_ptr<toolkit::State> ProviderItem::createState() const
     return std::make_unique<ProviderItemState>();
 }
 
-QCoro::Task<std::optional<models::UpdatingMessage>>
-failureOf(std::string label, QCoro::Task<void> task, const presentation::Dialogs& dialogs)
-{
-    try {
-        co_await std::move(task);
-        co_return std::nullopt;
-    } catch (...) {
-        co_return models::UpdatingMessage{
-            std::move(label), presentation::localizedErrorText(
-                                  std::current_exception(), dialogs.words(), dialogs.coreStart())};
-    }
-}
-
 class ExternalProvidersSectionState final : public toolkit::StateOf<ExternalProvidersSection> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
@@ -501,8 +488,8 @@ private:
         setState([&] { m_updating = true; });
         std::vector<QCoro::Task<std::optional<models::UpdatingMessage>>> running;
         for (const models::ExternalProvider& provider : component().providers())
-            running.push_back(
-                failureOf(provider.name, proxies.updateExternalProvider(provider), dialogs));
+            running.push_back(presentation::updatingFailureOf(
+                provider.name, proxies.updateExternalProvider(provider), dialogs));
         std::vector<models::UpdatingMessage> failures;
         for (auto& task : running)
             if (std::optional<models::UpdatingMessage> failure = co_await std::move(task))

@@ -18,16 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-models::ExternalProvider providerOf(std::string name, std::string type, std::int64_t count)
-{
-    models::ExternalProvider provider;
-    provider.name = std::move(name);
-    provider.type = std::move(type);
-    provider.count = count;
-    provider.vehicleType = "HTTP";
-    return provider;
-}
-
 TEST(ProviderFileTest, TheFirstBytesTellTextRuleSetsAndBinaries)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/database/stores/profiles_dao.h"
+#include "app/models/core/external_provider.h"
 #include "app/models/core/proxy.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
@@ -29,6 +30,17 @@ inline models::Group groupOf(std::string name, int proxies, std::string now = {}
                              .now = std::nullopt,
                              .providerName = std::nullopt});
     return group;
+}
+
+// A provider the core reports, fetched over HTTP.
+inline models::ExternalProvider providerOf(std::string name, std::string type, std::int64_t count)
+{
+    models::ExternalProvider provider;
+    provider.name = std::move(name);
+    provider.type = std::move(type);
+    provider.count = count;
+    provider.vehicleType = "HTTP";
+    return provider;
 }
 
 // The proxies page's layouts over the real state layer: groups as the core reported them, a
