@@ -541,6 +541,17 @@ void askTheModuleEditorsQuestions(toolkit::HeadlessView& view)
         view.tap(save->center());
     letTheExchangesLoad(view);
     view.advance(1s);
+    const QRectF first(16, 16, kModuleEditorWindowSize.width(), kModuleEditorWindowSize.height());
+    // A comment typed at the end of the text gives the page something to lose.
+    view.tap({first.left() + 200, first.top() + 240});
+    for (const QChar letter : QStringLiteral("# ads"))
+        view.pressKey(Qt::Key_unknown, {}, QString(letter));
+    view.advance(1s);
+    if (const std::optional<QRectF> back =
+            semanticsIn(view.root().renderView(), QStringLiteral("Back"), first))
+        view.tap(back->center());
+    letTheExchangesLoad(view);
+    view.advance(1s);
 }
 
 ComponentPtr exchangesScene()
