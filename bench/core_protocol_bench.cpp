@@ -1,6 +1,7 @@
-// The core pipe under load: a small call to the stand-in core against a raw local-socket
-// echo of the same bytes; event ingestion into a bounded list; a 50 MB spilled reply against
-// reading the same file raw and against parsing the same reply in memory.
+// The core pipe under load: a small call to the stand-in core against a raw local-socket echo
+// of the same bytes, from a thread and from a child process; event ingestion into a bounded
+// list; a 50 MB spilled reply against reading the same file raw and against parsing the same
+// reply in memory.
 #include "bench/connected_core.h"
 #include "bench/context_switches.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -77,6 +79,38 @@ bool readAll(int fd, char* data, std::size_t size)
     return true;
 }
 
+// Sends each frame read from fd back until the peer closes. The frame goes back in one write,
+// as both ends of the pipe send theirs: a head and a payload written apart would wake the reader
+// twice. It uses no heap, so that a forked child may run it.
+void echoFrames(int fd)
+{
+    static char frame[64 * 1024];
+    while (readAll(fd, frame, 4)) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(frame);
+        const std::size_t size = (std::size_t(bytes[0]) << 24) | (std::size_t(bytes[1]) << 16) |
+                                 (std::size_t(bytes[2]) << 8) | bytes[3];
+        if (size > sizeof frame - 4 || !readAll(fd, frame + 4, size) ||
+            ::write(fd, frame, 4 + size) != ssize_t(4 + size))
+            return;
+    }
+}
+
+// Sends the request bytes of a call through fd and reads them back, once per iteration.
+void timeEchoes(benchmark::State& state, int fd)
+{
+    const QByteArray frame =
+        core::encodeFrame(R"({"id":"1","method":"core.initialized","arguments":null})");
+    QByteArray back(frame.size(), '\0');
+    for (auto _ : state) {
+        if (::write(fd, frame.constData(), std::size_t(frame.size())) != frame.size() ||
+            !readAll(fd, back.data(), std::size_t(back.size()))) {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The same request bytes sent through a local socket to a thread that echoes each frame.
 void rawLocalSocketEcho(benchmark::State& state)
 {
@@ -85,31 +119,9 @@ void rawLocalSocketEcho(benchmark::State& state)
         state.SkipWithError("socketpair failed");
         return;
     }
-    std::thread echo([fd = fds[1]] {
-        char head[4];
-        std::string payload;
-        while (readAll(fd, head, 4)) {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(head);
-            const std::size_t size = (std::size_t(bytes[0]) << 24) | (std::size_t(bytes[1]) << 16) |
-                                     (std::size_t(bytes[2]) << 8) | bytes[3];
-            payload.resize(size);
-            if (!readAll(fd, payload.data(), size))
-                return;
-            if (::write(fd, head, 4) != 4 || ::write(fd, payload.data(), size) != ssize_t(size))
-                return;
-        }
-    });
-    const QByteArray frame =
-        core::encodeFrame(R"({"id":"1","method":"core.initialized","arguments":null})");
-    QByteArray back(frame.size(), '\0');
+    std::thread echo(echoFrames, fds[1]);
     const std::uint64_t before = contextSwitchesOf(::getpid());
-    for (auto _ : state) {
-        if (::write(fds[0], frame.constData(), std::size_t(frame.size())) != frame.size() ||
-            !readAll(fds[0], back.data(), std::size_t(back.size()))) {
-            state.SkipWithError("echo failed");
-            break;
-        }
-    }
+    timeEchoes(state, fds[0]);
     // Both ends are threads of this process.
     state.counters["switches_own"] =
         double(contextSwitchesOf(::getpid()) - before) / double(state.iterations());
@@ -117,9 +129,40 @@ void rawLocalSocketEcho(benchmark::State& state)
     echo.join();
     ::close(fds[0]);
     ::close(fds[1]);
-    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(rawLocalSocketEcho)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same echo from a child process, as the core is one: a switch between processes costs
+// more than one between threads of a process, and this is the floor of a call that crosses.
+void rawLocalSocketEchoFromAChildProcess(benchmark::State& state)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
+        state.SkipWithError("socketpair failed");
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        echoFrames(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    if (child < 0) {
+        ::close(fds[0]);
+        state.SkipWithError("fork failed");
+        return;
+    }
+    const std::uint64_t ownBefore = contextSwitchesOf(::getpid());
+    const std::uint64_t peerBefore = contextSwitchesOf(child);
+    timeEchoes(state, fds[0]);
+    const double calls = double(state.iterations());
+    state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - ownBefore) / calls;
+    state.counters["switches_core"] = double(contextSwitchesOf(child) - peerBefore) / calls;
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+}
+BENCHMARK(rawLocalSocketEchoFromAChildProcess)->UseRealTime()->MeasureProcessCPUTime();
 
 // A listener as the log view keeps it: every line appended to a bounded list of shared
 // records.
