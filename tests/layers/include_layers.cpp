@@ -74,7 +74,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"dashboard"}}},
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom"}}},
-        {"app/views/profiles/custom", {{"."}, {"icon", "proxies"}}},
+        {"app/views/profiles/custom", {{"."}, {"icon", "proxies", "rules"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",
          {{"config"},

@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 
 #include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/measure.h"
 #include "lumiq_ui/measure_text_width.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/tooltip_text.h"
@@ -101,6 +102,12 @@ toolkit::ComponentPtr RuleItem::build(toolkit::BuildContext& context) const
     if (m_options.onTap)
         item.onTap = [onTap = m_options.onTap, rule] { onTap(rule); };
     return std::make_shared<lumiq::SelectedDecorationListItem>(std::move(content), std::move(item));
+}
+
+double RuleItem::extent(lumiq::Measure& measure)
+{
+    return measure.lineHeight(lumiq::AppTextStyle::Body) +
+           measure.lineHeight(lumiq::AppTextStyle::Subheadline) + kPadding;
 }
 
 } // namespace form

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+namespace lumiq {
+class Measure;
+}
 namespace presentation {
 class Dialogs;
 }
@@ -37,7 +40,12 @@ public:
     [[nodiscard]] const RuleItemOptions& options() const { return m_options; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
+    // Every row of a rule list is this tall: a line of the body text over one of the
+    // subheadline, and their padding.
+    [[nodiscard]] static double extent(lumiq::Measure& measure);
+
     static constexpr double kTargetGap = 16;
+    static constexpr double kPadding = 14;
 
 private:
     RuleItemOptions m_options;

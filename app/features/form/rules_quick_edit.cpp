@@ -13,9 +13,16 @@ EditedRules applyRulesQuickEdit(const std::string& text, const std::vector<model
                                 const std::function<std::int64_t()>& nextId,
                                 const l10n::AppLocalizations& messages)
 {
+    std::vector<profile_build::ParsedRuleLine> lines;
+    try {
+        lines = profile_build::parseRulesText(text, current, nextId);
+    } catch (const profile_build::RuleLineException& unsupported) {
+        // Worded here, so the user reads which line and why, not that the list is unreadable.
+        throw common::MessageException(
+            messages.lineIssueTip(unsupported.line(), messages.ruleTextInvalid()));
+    }
     EditedRules edited;
-    for (profile_build::ParsedRuleLine& parsed :
-         profile_build::parseRulesText(text, current, nextId)) {
+    for (profile_build::ParsedRuleLine& parsed : lines) {
         if (parsed.rule.ruleAction == models::RuleAction::SubRule && !parsed.rule.unknownKeyword) {
             ++edited.droppedSubRules;
             continue;

@@ -24,9 +24,9 @@ struct EditedRules {
 };
 
 // Reads the rules text (profile_build::rulesToYamlText writes it): lines equal to a current rule
-// keep its id, others take one from nextId. Throws profile_build::RuleLineException for a line that
-// is no rule, and a common::MessageException "Line N: <reason>" for the first rule the
-// custom-rule check refuses.
+// keep its id, others take one from nextId. Throws a common::MessageException "Line N: <reason>"
+// for the first line that starts with no supported type or holds a rule the custom-rule check
+// refuses.
 [[nodiscard]] EditedRules applyRulesQuickEdit(const std::string& text,
                                               const std::vector<models::Rule>& current,
                                               const std::function<std::int64_t()>& nextId,

@@ -31,15 +31,13 @@ namespace {
 using Page = form::ListEditorPage<models::Rule, std::int64_t>;
 using Words = l10n::AppLocalizations;
 
-constexpr double kRuleItemPadding = 14;
-
 class AddedRulesViewState final : public toolkit::StateOf<AddedRulesView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
         const QString title = QString::fromStdString(words.addedRules());
-        const double extent = ruleItemExtent(lumiq::Measure::of(context));
+        const double extent = form::RuleItem::extent(lumiq::Measure::of(context));
         if (!m_page || m_title != title || m_extent != extent) {
             m_title = title;
             m_extent = extent;
@@ -143,12 +141,6 @@ private:
 };
 
 } // namespace
-
-double ruleItemExtent(lumiq::Measure& measure)
-{
-    return measure.lineHeight(lumiq::AppTextStyle::Body) +
-           measure.lineHeight(lumiq::AppTextStyle::Subheadline) + kRuleItemPadding;
-}
 
 std::unique_ptr<toolkit::State> AddedRulesView::createState() const
 {

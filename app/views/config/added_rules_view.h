@@ -2,18 +2,11 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
-namespace lumiq {
-class Measure;
-}
 namespace reactive {
 class Container;
 }
 
 namespace views {
-
-// Every row of the rule list is this tall: a line of the body text over one of the
-// subheadline, and their padding.
-[[nodiscard]] double ruleItemExtent(lumiq::Measure& measure);
 
 // The global added rules, which every profile's configuration gets besides its own: search,
 // drag to reorder (not while searching), select and delete, add or edit one in the rule form,

@@ -1,0 +1,81 @@
+#include "app/views/profiles/custom/rules/custom_rule_row.h"
+
+#include "app/features/form/rule_item.h"
+#include "app/l10n/app_localizations.h"
+#include "app/models/quelt_config/custom_profile_issues.h"
+#include "app/presentation/dialogs.h"
+#include "app/profile_build/custom_issues_text.h"
+#include "app/providers/custom_profile_data_provider.h"
+
+#include "reactive/container.h"
+#include "reactive/subscription.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace custom_rules {
+namespace {
+
+using Issues = std::vector<models::CustomIssue>;
+
+auto issuesOf(std::int64_t profileId, models::Rule rule)
+{
+    return providers::customProfileDataProvider(profileId).select(
+        [rule = std::move(rule)](const std::optional<models::CustomProfileData>& data) {
+            return data ? models::ruleIssues(rule, *data) : Issues{};
+        });
+}
+
+class CustomRuleRowState final : public toolkit::StateOf<CustomRuleRow> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override
+    {
+        const CustomRuleRowOptions& options = component().options();
+        std::optional<std::string> tip;
+        if (!m_issues.empty() && options.dialogs)
+            tip = profile_build::customIssuesText(options.dialogs->words(), m_issues);
+        return std::make_shared<form::RuleItem>(
+            form::RuleItemOptions{.rule = options.rule,
+                                  .selected = options.selected,
+                                  .selectionMode = options.selecting,
+                                  .matchTarget = form::MatchTargetShown::No,
+                                  .onSelect = options.onSelect,
+                                  .onTap = options.onOpen,
+                                  .issueCheck = [tip](const models::Rule&) { return tip; },
+                                  .dialogs = options.dialogs});
+    }
+
+protected:
+    void initState() override { follow(); }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        if (!(static_cast<const CustomRuleRow&>(old).options().rule == component().options().rule))
+            follow();
+    }
+    void dispose() override { m_watch.close(); }
+
+private:
+    void follow()
+    {
+        reactive::Container& container = component().container();
+        const CustomRuleRowOptions& options = component().options();
+        const auto issues = issuesOf(options.profileId, options.rule);
+        m_issues = container.read(issues);
+        m_watch = container.listen(issues, [this](const Issues*, const Issues& next) {
+            setState([&] { m_issues = next; });
+        });
+    }
+
+    Issues m_issues;
+    reactive::Subscription m_watch;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> CustomRuleRow::createState() const
+{
+    return std::make_unique<CustomRuleRowState>();
+}
+
+} // namespace custom_rules
