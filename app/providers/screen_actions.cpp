@@ -67,4 +67,9 @@ MitmModulesAction& mitmModulesActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).mitmModules, "modules");
 }
 
+ScriptsAction& scriptsActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).scripts, "scripts");
+}
+
 } // namespace providers

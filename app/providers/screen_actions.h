@@ -21,6 +21,7 @@ class ProfilesAction;
 class ProxiesAction;
 class QueltProvidersAction;
 class ResourcesAction;
+class ScriptsAction;
 class SetupAction;
 
 // The actions screens call, as start-up made them. Start-up sets them once its actions exist;
@@ -36,6 +37,7 @@ struct ScreenActions {
     ResourcesAction* resources = nullptr;
     GeoResourceAction* geo = nullptr;
     MitmModulesAction* mitmModules = nullptr;
+    ScriptsAction* scripts = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -57,5 +59,6 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] ResourcesAction& resourcesActionOf(reactive::Container& container);
 [[nodiscard]] GeoResourceAction& geoResourceActionOf(reactive::Container& container);
 [[nodiscard]] MitmModulesAction& mitmModulesActionOf(reactive::Container& container);
+[[nodiscard]] ScriptsAction& scriptsActionOf(reactive::Container& container);
 
 } // namespace providers

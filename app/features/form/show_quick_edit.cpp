@@ -25,7 +25,7 @@ QCoro::Task<void> showQuickEdit(toolkit::BuildContext& context, presentation::Di
         .text = QString::fromStdString(shared->initialText),
         .language = placement.language,
         .schema = placement.schema,
-        .save = [&dialogs, messages, shared](std::string text) -> QCoro::Task<bool> {
+        .save = [&dialogs, messages, shared](QString, std::string text) -> QCoro::Task<bool> {
             return saveQuickEdit(dialogs, messages, *shared, std::move(text));
         }};
     toolkit::ComponentPtr editorPage = page(std::move(request));

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace presentation {
@@ -20,16 +21,25 @@ class BuildContext;
 
 namespace form {
 
-enum class QuickEditLanguage { Text, Yaml };
+enum class QuickEditLanguage { Text, Yaml, JavaScript };
+enum class TitleEditing { Fixed, Editable };
+// What leaving the page with unsaved changes does: go at once, or ask whether to save first.
+enum class LeavePrompt { None, OfferSave };
 
 // What the code editor page opened for a quick edit shows and how it saves.
 struct QuickEditorRequest {
     QString title;
+    // The document, or with `path` what shows when that file is missing.
     QString text;
+    // A file whose text the page shows, read as the page opens.
+    std::optional<QString> path = {};
     QuickEditLanguage language = QuickEditLanguage::Yaml;
     editor::EditorSchema schema = editor::EditorSchema::Config;
-    // Given the edited text; true closes the page.
-    std::function<QCoro::Task<bool>(std::string)> save;
+    TitleEditing titleEditing = TitleEditing::Fixed;
+    // Given the title as shown and the edited text; true closes the page.
+    std::function<QCoro::Task<bool>(QString title, std::string text)> save;
+    // Asking runs the save when the user says yes, and the page stays until it closes it.
+    LeavePrompt leave = LeavePrompt::None;
 };
 
 // Builds the code editor page for a request; the screens above the form views supply it.

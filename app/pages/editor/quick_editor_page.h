@@ -8,8 +8,9 @@ class Container;
 
 namespace editor_page {
 
-// The code editor page a quick edit opens: the request's text, language and schema, a title
-// that cannot be edited, and a save that closes the page once the request's save agrees.
+// The code editor page a quick edit opens: the request's text or file, language, schema and
+// title, a save that closes the page once the request's save agrees, and the request's leave
+// prompt.
 // `container` outlives every page it makes.
 [[nodiscard]] form::QuickEditorPage quickEditorPage(reactive::Container& container);
 

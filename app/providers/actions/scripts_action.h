@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 
+#include <optional>
 #include <string>
 
 namespace reactive {
@@ -43,6 +44,19 @@ public:
 
     // Applies the profile again (not forced) when the current profile runs this script.
     void putScript(const models::Script& script);
+    // Writes the text as the script's file first, then puts the script stamped now; a failed
+    // write stores nothing.
+    QCoro::Task<models::Script> saveScript(models::Script script, QString text);
+    // A new script of the text, labelled after the name cut before its first dot (a label no
+    // stored script has, "Script" for a blank name), saved as saveScript does.
+    QCoro::Task<models::Script> importScript(QString text, std::string name,
+                                             std::optional<std::string> url);
+    // The text at the URL, empty when the answer has no body.
+    QCoro::Task<QString> fetchText(std::string url);
+    // Removes the script's row, then its file when there is one.
+    void removeScript(std::int64_t scriptId);
+    void orderScripts(std::size_t from, std::size_t to);
+    [[nodiscard]] QString scriptFile(std::int64_t scriptId) const;
     // Marks the script as updating while its text is downloaded and written; the stored script
     // and its text stay as they were when that fails.
     QCoro::Task<void> updateScript(models::Script script);

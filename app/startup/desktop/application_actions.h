@@ -80,6 +80,7 @@ public:
     providers::GeoResourceAction& geo() { return m_geo; }
     providers::MitmModulesAction& mitmModules() { return m_mitmModules; }
     providers::QueltProvidersAction& ruleProviders() { return m_ruleProviders; }
+    providers::ScriptsAction& scripts() { return m_scripts; }
     manager::CoreContainer& coreContainer() { return m_coreContainer; }
 
 private:

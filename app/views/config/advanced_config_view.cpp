@@ -7,6 +7,8 @@
 #include "app/views/config/added_rules_view.h"
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/dns_view.h"
+#include "app/views/config/filters_view.h"
+#include "app/views/config/scripts_view.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/network_list_view.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
@@ -56,13 +58,15 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
               pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
               pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
                       std::make_shared<AddedRulesView>(m_container)),
-              comingRow(scriptGlyph(), words.script())}),
+              pageRow(scriptGlyph(), QString::fromStdString(words.script()),
+                      std::make_shared<ScriptsView>(m_container, m_quickEditor))}),
          ui::buildListSection(
              {pageRow(
                   customProxiesGlyph(), QString::fromStdString(words.proxies()),
                   std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
               comingRow(ruleProvidersGlyph(), words.ruleProviders()),
-              comingRow(filtersGlyph(), words.filters()),
+              pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
+                      std::make_shared<FiltersView>(m_container)),
               comingRow(iconSetsGlyph(), words.iconSets())},
              QString::fromStdString(words.customResources()))});
 }

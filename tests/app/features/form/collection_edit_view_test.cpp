@@ -225,7 +225,7 @@ TEST(ListEditView, QuickEditOpensTheEditorOnTheEntriesAndTakesTheAppliedLines)
     EXPECT_EQ(request->language, QuickEditLanguage::Text);
     EXPECT_EQ(request->title, kDomains);
 
-    auto saved = test_support::start(request->save("c\na\nc"));
+    auto saved = test_support::start(request->save({}, "c\na\nc"));
     page.editor.settle();
     ASSERT_TRUE(saved->done);
     EXPECT_TRUE(saved->get());

@@ -130,8 +130,8 @@ TEST_F(DnsViewTest, AProfilesQuickEditWritesOnlyAChangedTextAndDropsDeletedKeys)
     const std::string opening = requests[0].text.toStdString();
     EXPECT_EQ(opening, "listen: \":1053\"\nipv6: true\n");
 
-    EXPECT_TRUE(test_support::resultOf(requests[0].save(opening)));
-    EXPECT_TRUE(test_support::resultOf(requests[0].save("ipv6: true\n")));
+    EXPECT_TRUE(test_support::resultOf(requests[0].save({}, opening)));
+    EXPECT_TRUE(test_support::resultOf(requests[0].save({}, "ipv6: true\n")));
     const std::optional<models::Profile> stored = storedProfile();
     EXPECT_EQ(stored->overrides.dnsOverrideKeys, DnsKeys{DnsOverrideKey::Ipv6});
     EXPECT_EQ(stored->overrides.dns.listen, "");

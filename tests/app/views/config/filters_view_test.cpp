@@ -1,0 +1,236 @@
+#include "app/views/config/filters_view.h"
+
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/settings_holders.h"
+#include "app/ui/localizations_scope.h"
+#include "tests/support/app/shown_texts.h"
+#include "tests/support/core/fake_core_handler.h"
+#include "tests/support/core/gated_core_handler.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/loaded_messages.h"
+#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/providers/recording_presenter.h"
+
+#include "lumiq_ui/app.h"
+#include "lumiq_ui/view_scope.h"
+#include "reactive/container.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_editable.h"
+#include "toolkit/rendering/semantics_data.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace views {
+namespace {
+
+using namespace std::chrono_literals;
+using core::CoreMethod;
+using models::Filter;
+
+// Hands every call to the core a test points it at.
+class SwitchedCore final : public core::CoreHandlerInterface {
+public:
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds> timeout) override
+    {
+        return to->invoke(method, std::move(arguments), timeout);
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override { return to->start(); }
+    QCoro::Task<core::CoreLifecycleResult> restart() override { return to->restart(); }
+
+    core::CoreHandlerInterface* to = nullptr;
+};
+
+records::Json coreIssues(const std::string& message)
+{
+    return records::Json::array({{{"index", 0}, {"message", message}}});
+}
+
+// The filters page over the application settings, its expressions checked by a core whose
+// answers the test gives.
+class FiltersViewTest : public ::testing::Test {
+protected:
+    FiltersViewTest()
+    {
+        dialogs.setPresenter(presenter);
+        switched.to = &gated;
+    }
+    void TearDown() override
+    {
+        for (providers_test::GatedCoreHandler::Call& call : gated.calls)
+            if (!call.reply.isCompleted())
+                call.reply.complete(records::Json::array());
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view.advance(1s);
+        test_support::drainIdle();
+    }
+
+    void show(std::vector<Filter> filters = {})
+    {
+        container.notifier(providers::appSettingProvider)
+            ->update([&filters](models::AppSettingProps settings) {
+                settings.filters = filters;
+                return settings;
+            });
+        view.setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                QSizeF(600, 900), true, QSizeF(),
+                std::make_shared<lumiq::LumiqApp>(
+                    lumiq::LumiqAppOptions{.home = std::make_shared<FiltersView>(container),
+                                           .theme = lumiq::testing::kitTheme()}))));
+        settle();
+    }
+    void settle(std::chrono::milliseconds time = 800ms)
+    {
+        for (auto left = time; left > 0ms; left -= 100ms) {
+            view.advance(100ms);
+            test_support::drainIdle();
+        }
+    }
+    [[nodiscard]] std::vector<Filter> stored()
+    {
+        return container.read(providers::appSettingProvider).filters;
+    }
+    std::optional<QRectF> boundsOfText(const QString& text)
+    {
+        std::optional<QRectF> found;
+        for (const test_support::ShownText& shown : test_support::shownTexts(view))
+            if (shown.text == text)
+                found = shown.bounds;
+        return found;
+    }
+    bool shows(const QString& text) { return boundsOfText(text).has_value(); }
+    void tapText(const QString& text)
+    {
+        const std::optional<QRectF> bounds = boundsOfText(text);
+        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
+        view.tap(bounds->center());
+        settle();
+    }
+    void tapAdd()
+    {
+        std::optional<QRectF> bounds;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            const toolkit::SemanticsData* data = at.semantics();
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
+                box && data && data->tooltip == QStringLiteral("Add"))
+                bounds = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        ASSERT_TRUE(bounds.has_value());
+        view.tap(bounds->center());
+        settle();
+    }
+    std::vector<toolkit::RenderEditable*> fields()
+    {
+        std::vector<toolkit::RenderEditable*> found;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at))
+                found.push_back(editable);
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        return found;
+    }
+    // Replaces the text of the form's field (0: label, 1: regex) and presses Enter in it.
+    void typeAndEnter(std::size_t field, const QString& text)
+    {
+        const std::vector<toolkit::RenderEditable*> shown = fields();
+        ASSERT_GT(shown.size(), field);
+        toolkit::RenderEditable* at = shown[field];
+        view.tap(at->transformTo(nullptr).mapRect(QRectF(QPointF(), at->size())).center());
+        settle(100ms);
+        view.pressKey(Qt::Key_A, Qt::ControlModifier);
+        view.pressKey(Qt::Key_Delete);
+        view.inputMethod({}, text);
+        settle(100ms);
+        view.pressKey(Qt::Key_Return);
+        settle();
+    }
+    void fillAndSubmit(const QString& label, const QString& regex)
+    {
+        typeAndEnter(0, label);
+        typeAndEnter(1, regex);
+    }
+    void answerCheck(records::Json answer)
+    {
+        gated.waiting(CoreMethod::FilterValidate).reply.complete(std::move(answer));
+        settle();
+    }
+
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    std::shared_ptr<providers_test::RecordingPresenter> presenter =
+        std::make_shared<providers_test::RecordingPresenter>();
+    presentation::Dialogs dialogs{*words};
+    providers_test::GatedCoreHandler gated;
+    providers_test::FakeCoreHandler stopped;
+    SwitchedCore switched;
+    reactive::Container container{{providers::dialogsProvider.overrideWithValue(&dialogs),
+                                   providers::coreHandlerProvider.overrideWithValue(&switched)}};
+    toolkit::HeadlessView view{{600, 900}};
+};
+
+TEST_F(FiltersViewTest, ATakenLabelIsRefusedButAnEditedFilterKeepsItsOwn)
+{
+    show({{"HK", "hk"}, {"JP", "jp"}});
+    tapAdd();
+    fillAndSubmit("HK", "hong");
+    EXPECT_TRUE(shows("Label already exists"));
+    EXPECT_EQ(gated.countOf(CoreMethod::FilterValidate), 0u) << "nothing to check yet";
+
+    view.pressKey(Qt::Key_Escape);
+    settle();
+    tapText("JP");
+    fillAndSubmit("JP", "(?i)japan");
+    answerCheck(records::Json::array());
+    EXPECT_EQ(stored(), (std::vector<Filter>{{"HK", "hk"}, {"JP", "(?i)japan"}}));
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame());
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
+}
+
+TEST_F(FiltersViewTest, TheCoresMessageStandsOnTheRegexUntilItIsEdited)
+{
+    show();
+    tapAdd();
+    fillAndSubmit("Broken", "hk(");
+    EXPECT_EQ(gated.waiting(CoreMethod::FilterValidate).arguments,
+              (records::Json{{"filters", {"hk("}}}));
+
+    view.pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(gated.countOf(CoreMethod::FilterValidate), 1u) << "no second check while one runs";
+
+    answerCheck(coreIssues("missing closing )"));
+    EXPECT_TRUE(shows("missing closing )"));
+    EXPECT_TRUE(stored().empty());
+
+    typeAndEnter(1, "hk\\(");
+    answerCheck(records::Json::array());
+    EXPECT_FALSE(shows("missing closing )"));
+    EXPECT_EQ(stored(), (std::vector<Filter>{{"Broken", "hk\\("}}));
+}
+
+TEST_F(FiltersViewTest, WithTheCoreStoppedAnyExpressionIsTakenWithinTheLimits)
+{
+    stopped.failures[CoreMethod::FilterValidate] =
+        std::make_exception_ptr(std::runtime_error("the core is not running"));
+    switched.to = &stopped;
+    show();
+    tapAdd();
+    const QString longLabel(70, u'l');
+    const QString longRegex(1100, u'r');
+    fillAndSubmit(longLabel, longRegex);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].label, std::string(64, 'l'));
+    EXPECT_EQ(stored()[0].regex, std::string(1024, 'r'));
+}
+
+} // namespace
+} // namespace views
