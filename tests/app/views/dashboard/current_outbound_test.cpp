@@ -9,8 +9,10 @@
 #include "app/views/dashboard/widgets/dashboard_chip.h"
 #include "app/views/dashboard/widgets/start_toggle.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
+#include "tests/app/views/dashboard/probed_world.h"
 
 #include "lumiq_ui/skeleton.h"
+#include "reactive/microtask_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,54 @@ TEST_F(FailingExitTest, WhileTheAddressIsProbedTheBadgeTurnsUnlessAnimationsAreO
     show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {480, 200});
     view.advance(1s);
     EXPECT_TRUE(view.isIdle()) << "without animations the badge never turns";
+}
+
+// The card over the stand-in core, whose exit address probe asks the local echo.
+class ProbedExitTest : protected dashboard_test::ProbedWorld, public DashboardSettingsStage {
+protected:
+    ProbedExitTest() : DashboardSettingsStage(models::Config{}, probeOverrides())
+    {
+        connect(container);
+    }
+
+    [[nodiscard]] models::ProbePhase phase()
+    {
+        return container.read(providers::outboundIpProbeProvider).entryFor("").phase;
+    }
+    // Until the condition holds, the card rebuilt after.
+    void waitFor(const std::function<bool()>& condition)
+    {
+        test_support::processUntil([&] {
+            reactive::MicrotaskQueue::main().drain();
+            return condition();
+        });
+        view.advance(16ms);
+    }
+};
+
+TEST_F(ProbedExitTest, TappingTheBadgeProbesAgainWhileTheLastAddressStays)
+{
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {480, 200});
+    waitFor([&] { return phase() == models::ProbePhase::Fresh; });
+    EXPECT_TRUE(shows("192.0.2.1"));
+    EXPECT_TRUE(shows("NL"));
+
+    services.setOpen(false);
+    toolkit::Element* badge = find<CountryBadge>();
+    ASSERT_NE(badge, nullptr);
+    view.tap(boundsOf(*badge).center());
+    waitFor([&] { return services.echoes == 2; });
+    EXPECT_EQ(phase(), models::ProbePhase::Probing);
+    EXPECT_TRUE(shows("192.0.2.1")) << "the last address stays while it is asked again";
+    EXPECT_FALSE(shows("Check failed"));
+    EXPECT_TRUE(view.scheduler().hasScheduledFrame()) << "the badge turns";
+
+    services.setOpen(true);
+    waitFor([&] { return phase() == models::ProbePhase::Fresh; });
+    EXPECT_TRUE(shows("192.0.2.2"));
+    // Past the probe's cool-down.
+    view.advance(6s);
+    EXPECT_TRUE(view.isIdle()) << "the badge came to rest";
 }
 
 } // namespace

@@ -40,7 +40,8 @@ class DashboardSettingsStage : public ::testing::Test,
                                protected providers_test::ActionTestServices {
 protected:
     DashboardSettingsStage() : DashboardSettingsStage(models::Config{}) {}
-    // `more` adds to the stage's own overrides, for the holders a test serves itself.
+    // `more` adds to the stage's own overrides, or takes their place (the core, say), for the
+    // holders a test serves itself.
     explicit DashboardSettingsStage(const models::Config& stored,
                                     std::vector<reactive::Override> more = {})
         : m_written(writeFirst(stored)), container(overrides(std::move(more)), view.timers())
@@ -133,11 +134,11 @@ private:
     std::vector<reactive::Override> overrides(std::vector<reactive::Override> more)
     {
         std::vector<reactive::Override> all = providers::buildConfigOverrides(file.load(), true);
-        for (reactive::Override& added : more)
-            all.push_back(std::move(added));
         all.push_back(dialogsOverride());
         all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
         all.push_back(providers::profilesFeedProvider.overrideWithValue(&m_profiles));
+        for (reactive::Override& added : more)
+            all.push_back(std::move(added));
         return all;
     }
 

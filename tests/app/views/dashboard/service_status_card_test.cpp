@@ -6,9 +6,12 @@
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/service_badge.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
+#include "tests/app/views/dashboard/probed_world.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
 #include "lumiq_ui/skeleton.h"
+#include "reactive/microtask_queue.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,10 @@ using enum models::ServiceTarget;
 class ServiceStatusCardTest : public DashboardSettingsStage {
 protected:
     ServiceStatusCardTest() = default;
-    explicit ServiceStatusCardTest(const models::Config& stored) : DashboardSettingsStage(stored) {}
+    explicit ServiceStatusCardTest(const models::Config& stored,
+                                   std::vector<reactive::Override> more = {})
+        : DashboardSettingsStage(stored, std::move(more))
+    {}
 
     void showCard(int columns, DashboardDensity density, QSizeF size = {380, 180})
     {
@@ -222,6 +228,38 @@ TEST_F(TwoServicesTest, GrowingFromTwoToFourHoldsOnlyTheNewTwoAndGoingAwayLetsAl
     view.advance(100ms);
     for (const ServiceTarget target : {Google, Github, Youtube, Chatgpt})
         EXPECT_EQ(holders(target), 0) << records::toWire(target);
+}
+
+// The card over the stand-in core, which checks the services at the local pages.
+class ProbedServicesCardTest : protected dashboard_test::ProbedWorld, public ServiceStatusCardTest {
+protected:
+    ProbedServicesCardTest() : ServiceStatusCardTest(models::Config{}, probeOverrides())
+    {
+        dashboard_test::ProbedWorld::connect(container);
+    }
+};
+
+TEST_F(ProbedServicesCardTest, AServiceAnswering403ReadsBlockedInTheWarningColourAndIsAnIssue)
+{
+    showCard(2, DashboardDensity::Mobile);
+    test_support::processUntil([&] {
+        reactive::MicrotaskQueue::main().drain();
+        const auto& checked = container.read(providers::serviceStatusProvider);
+        return checked.entryFor(Google).value && checked.entryFor(Github).value;
+    });
+    view.advance(16ms);
+    const toolkit::Element* blocked = find<toolkit::Text>(
+        [](const toolkit::Text& shown) { return shown.span().toPlainText() == "Blocked"; });
+    ASSERT_NE(blocked, nullptr) << "google refused";
+    const toolkit::Color warning(lumiq::testing::kitTheme()->colorScheme().warning());
+    EXPECT_EQ(static_cast<const toolkit::Text&>(blocked->component()).span().style.color, warning);
+    EXPECT_TRUE(std::ranges::any_of(texts(), [](const QString& text) {
+        return text.endsWith(" ms");
+    })) << "github answered, in its time";
+    EXPECT_TRUE(shows("1 issue"));
+    const std::vector<toolkit::Element*> shown = badges();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(static_cast<const ServiceBadge&>(shown[0]->component()).options().dot, warning);
 }
 
 } // namespace

@@ -16,6 +16,10 @@
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace dashboard {
@@ -92,6 +96,49 @@ TEST_F(StartToggleTest, ATapRunsAtOnceAndASecondTapWhileStartingStops)
     EXPECT_FALSE(container.read(providers::isStartProvider));
     EXPECT_FALSE(toggle().running);
     EXPECT_TRUE(shows("Not running"));
+}
+
+TEST_F(StartToggleTest, OnceRunningTheRunTimeCountsAndTheMixedPortReachesALocalServer)
+{
+    core_test::OriginServer origin;
+    // The profile sends everything out directly.
+    const QString profile = paths.profilePath(3);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(profile).path()));
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("proxies: []\nproxy-groups: []\nrules:\n  - MATCH,DIRECT\n");
+    file.close();
+    global.setPackageInfo({.version = "1.0.0"});
+    const int mixedPort = core_test::freePort();
+    container.notifier(providers::patchQueltConfigProvider)
+        ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mixedPort = mixedPort;
+            return overlay;
+        });
+    show(std::make_shared<CurrentOutboundCard>(container), DashboardDensity::Mobile, {500, 200});
+    tapToggle();
+    test_support::processUntil([&] {
+        timers.advance(16ms);
+        test_support::drainIdle();
+        return !recorded.argumentsOf(core::CoreMethod::ListenerStart).empty() &&
+               recorded.inFlight == 0;
+    });
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(mixedPort));
+    ASSERT_TRUE(client.waitForConnected(5000)) << "the core listens on the configured port";
+    client.write("GET http://" + origin.authority() + "/hello HTTP/1.1\r\nHost: " +
+                 origin.authority() + "\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(core_test::readUntilClosed(client).endsWith("hello"));
+    EXPECT_TRUE(shows("Running"));
+
+    timers.advance(2s);
+    view.advance(16ms);
+    const std::optional<std::int64_t> ran = container.read(providers::runTimeProvider);
+    ASSERT_TRUE(ran);
+    EXPECT_GE(*ran, 2000);
+    EXPECT_TRUE(shows(QString::fromStdString(formatRunTime(ran)))) << "the run time counts";
 }
 
 TEST_F(StartToggleTest, HidingTheAddressShowsStarsAndASuspendedRunShowsNoRunTime)
