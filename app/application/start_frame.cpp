@@ -17,6 +17,7 @@
 #include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/profiles/edit_profile_view.h"
+#include "app/views/profiles/extend/extend_view.h"
 #include "app/views/profiles/profiles_view.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/resources/resources_view.h"
@@ -41,6 +42,10 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
                             models::Profile profile) -> toolkit::ComponentPtr {
         return std::make_shared<profiles_view::EditProfileView>(
             container, std::move(profile), editor_page::profileFileEditor(container));
+    };
+    pages->extend = [](reactive::Container& container, std::int64_t id) -> toolkit::ComponentPtr {
+        return std::make_shared<extend_view::ExtendView>(container, id,
+                                                         extend_view::ScriptsPageBuilder{});
     };
     return pages;
 }

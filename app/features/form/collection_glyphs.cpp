@@ -42,6 +42,14 @@ const GlyphPtr& quickEditGlyph()
     return glyph;
 }
 
+const GlyphPtr& quickActionsGlyph()
+{
+    // A lightning bolt.
+    static const GlyphPtr glyph = glyphOf(
+        {path(GlyphRole::Body, "M13.5 2.5 L5 13.5 L11.5 13.5 L10.5 21.5 L19 10.5 L12.5 10.5 Z")});
+    return glyph;
+}
+
 const GlyphPtr& deleteSelectedGlyph()
 {
     // A bin with its lid and two grooves.

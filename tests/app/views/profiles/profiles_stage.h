@@ -121,6 +121,13 @@ protected:
          double height = 720,
          profiles_view::ProfilePagesPtr pages = std::make_shared<profiles_view::ProfilePages>())
     {
+        showPage(width, height,
+                 std::make_shared<profiles_view::ProfilesView>(container, std::move(pages), inSheet,
+                                                               scrollMemory));
+    }
+    // Any page of the profile screens over this stage's state.
+    void showPage(double width, double height, toolkit::ComponentPtr page)
+    {
         m_view = std::make_unique<toolkit::HeadlessView>(QSizeF(width, height));
         m_view->setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
@@ -128,10 +135,7 @@ protected:
                 QSizeF(width, height), width < 640, QSizeF(),
                 std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
                     .home = std::make_shared<toolkit::Align>(
-                        toolkit::ConstrainedBox::sized(
-                            width, height,
-                            std::make_shared<profiles_view::ProfilesView>(
-                                container, std::move(pages), inSheet, scrollMemory)),
+                        toolkit::ConstrainedBox::sized(width, height, std::move(page)),
                         toolkit::Alignment::topLeft, std::nullopt, std::nullopt, key.key()),
                     .theme = lumiq::testing::kitTheme()}))));
         settle();

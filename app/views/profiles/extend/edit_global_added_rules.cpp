@@ -1,0 +1,184 @@
+#include "app/views/profiles/extend/edit_global_added_rules.h"
+
+#include "app/common/filter_by_search.h"
+#include "app/common/search_query.h"
+#include "app/database/stores/rule_list.h"
+#include "app/features/connection/views/open_sheet_page.h"
+#include "app/features/form/rule_row.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/profile_lists_provider.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/config/added_rules_view.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/switch.h"
+#include "lumiq_ui/tonal/more_action_button.h"
+#include "lumiq_ui/tonal/tonal_button.h"
+#include "lumiq_ui/tooltip_text.h"
+#include "lumiq_ui/typography.h"
+
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <algorithm>
+#include <set>
+
+namespace extend_view {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+constexpr double kStatusInset = 16;
+constexpr int kRuleLines = 4;
+
+class EditGlobalAddedRulesState final : public toolkit::StateOf<EditGlobalAddedRules> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        reactive::Container& container = component().container();
+        const std::optional<database::RuleVector> rules =
+            container.read(providers::globalRulesProvider);
+        const std::optional<std::vector<std::int64_t>> disabled =
+            container.read(providers::profileDisabledRuleIdsProvider(component().profileId()));
+        m_disabled = disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
+                              : std::set<std::int64_t>{};
+        m_visible = common::filterBySearch(rules.value_or(database::RuleVector{}), m_query,
+                                           [](const models::Rule& rule) {
+                                               return std::vector<std::optional<std::string>>{
+                                                   form::ruleRowTitle(rule), rule.toLine()};
+                                           });
+
+        ui::ScaffoldOptions frame;
+        frame.title = QString::fromStdString(words.editGlobalRules());
+        frame.searchState = m_search;
+        lumiq::NullStatusSwitcherOptions status;
+        status.loading = !rules || !disabled;
+        status.isEmpty = m_visible.empty();
+        status.filtered = !m_query.isEmpty();
+        status.emptyStatus = std::make_shared<lumiq::NullStatus>(
+            ui::nullStatusIllustration(ui::NullStatusIllustration::Rules),
+            lumiq::NullStatusOptions{.label = QString::fromStdString(words.nullTip(words.rule())),
+                                     .action = std::make_shared<lumiq::TonalButton>(
+                                         lumiq::TonalButtonSize::Bar, lumiq::chevronForwardGlyph(),
+                                         QString::fromStdString(words.goToConfigureAddedRules()),
+                                         [this] { openAddedRules(); })});
+        frame.body = std::make_shared<lumiq::NullStatusSwitcher>(
+            std::move(status), m_visible.empty() ? nullptr : list(context, words));
+        return std::make_shared<ui::Scaffold>(std::move(frame));
+    }
+
+protected:
+    void initState() override
+    {
+        m_search = std::make_shared<const ui::AppBarSearchState>(
+            ui::AppBarSearchState{[this](const QString& text) {
+                setState([this, &text] { m_query = common::SearchQuery(text.toStdString()); });
+            }});
+        reactive::Container& container = component().container();
+        const auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_watches.push_back(container.listen(providers::globalRulesProvider, rebuild));
+        m_watches.push_back(container.listen(
+            providers::profileDisabledRuleIdsProvider(component().profileId()), rebuild));
+    }
+    void dispose() override { m_watches.clear(); }
+
+private:
+    ComponentPtr list(toolkit::BuildContext& context, const Words& words)
+    {
+        lumiq::LumiqListItems items;
+        items.itemCount = static_cast<int>(m_visible.size());
+        items.itemExtent = views::ruleItemExtent(lumiq::Measure::of(context));
+        items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
+        std::vector<ComponentPtr> slivers;
+        slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+            toolkit::EdgeInsets{kStatusInset, lumiq::headerExtentOf(context), kStatusInset, 0},
+            std::make_shared<lumiq::SliverLumiqList>(std::move(items))));
+        slivers.push_back(std::make_shared<toolkit::SliverPadding>(
+            toolkit::EdgeInsets{kStatusInset, kStatusInset, kStatusInset,
+                                lumiq::bottomClearanceOf(context) + 12},
+            std::make_shared<toolkit::SliverToBoxAdapter>(std::make_shared<lumiq::MoreActionButton>(
+                [this] { openAddedRules(); },
+                QString::fromStdString(words.goToConfigureAddedRules())))));
+        return std::make_shared<toolkit::CustomScrollView>(toolkit::ScrollViewOptions{},
+                                                           std::move(slivers));
+    }
+
+    ComponentPtr row(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_visible.size())
+            return nullptr;
+        const models::Rule& rule = m_visible[static_cast<std::size_t>(index)];
+        auto onChanged = [&container = component().container(), id = component().profileId(),
+                          ruleId = rule.id](bool enabled) {
+            database::ProfileDisabledRuleIds& disabled =
+                *container.read(providers::profileDisabledRuleIdsStoreProvider(id));
+            if (enabled)
+                disabled.enable(ruleId);
+            else
+                disabled.disable(ruleId);
+        };
+        return std::make_shared<lumiq::ItemPositionProvider>(
+            lumiq::itemPositionForIndex(index, static_cast<int>(m_visible.size())),
+            std::make_shared<RuleStatusItem>(!m_disabled.contains(rule.id), rule,
+                                             std::move(onChanged),
+                                             toolkit::Key::value(static_cast<long long>(rule.id))));
+    }
+
+    void openAddedRules()
+    {
+        reactive::Container& container = component().container();
+        reactive::spawn(discard(connection::openSheetPage(
+                            context(),
+                            [&container](toolkit::BuildContext&) -> ComponentPtr {
+                                return std::make_shared<views::AddedRulesView>(container);
+                            })),
+                        "edit global rules");
+    }
+    static QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown) { co_await shown; }
+
+    common::SearchQuery m_query;
+    ui::AppBarSearchStatePtr m_search;
+    database::RuleVector m_visible;
+    std::set<std::int64_t> m_disabled;
+    std::vector<reactive::Subscription> m_watches;
+};
+
+} // namespace
+
+ComponentPtr RuleStatusItem::build(toolkit::BuildContext& context) const
+{
+    toolkit::TextStyle style = lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context);
+    style.fontFamily = QStringLiteral("JetBrainsMono");
+    toolkit::TextOptions lines;
+    lines.maxLines = kRuleLines;
+    lines.overflow = toolkit::TextOverflow::Ellipsis;
+    lumiq::DecorationListItemOptions look;
+    look.trailing = std::make_shared<lumiq::Switch>(
+        lumiq::SwitchOptions{.value = m_enabled, .onChanged = m_onChanged, .semanticLabel = {}});
+    look.onTap = [onChanged = m_onChanged, enabled = m_enabled] { onChanged(!enabled); };
+    return std::make_shared<lumiq::DecorationListItem>(
+        std::make_shared<lumiq::TooltipText>(std::make_shared<const toolkit::Text>(
+            QString::fromStdString(m_rule.toLine()), style, lines)),
+        look);
+}
+
+std::unique_ptr<toolkit::State> EditGlobalAddedRules::createState() const
+{
+    return std::make_unique<EditGlobalAddedRulesState>();
+}
+
+} // namespace extend_view

@@ -1,0 +1,126 @@
+#include "app/views/profiles/extend/script_content.h"
+
+#include "app/database/stores/profiles.h"
+#include "app/features/connection/views/open_sheet_page.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/derived_config.h"
+#include "app/providers/profiles_provider.h"
+#include "app/providers/stored_lists_provider.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/tonal/more_action_button.h"
+
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/text_components.h"
+
+namespace extend_view {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+constexpr double kScriptInset = 16;
+
+class ScriptContentState final : public toolkit::StateOf<ScriptContent> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        reactive::Container& container = component().container();
+        const std::optional<models::Profile> profile =
+            container.read(providers::profileProvider(component().profileId()));
+        const std::optional<std::int64_t> chosen = profile ? profile->scriptId : std::nullopt;
+        const auto scripts = container.read(providers::scriptsProvider);
+        const providers::Scripts stored = scripts.data() ? *scripts.data() : providers::Scripts{};
+
+        std::vector<ComponentPtr> rows;
+        rows.push_back(component().leading());
+        rows.push_back(
+            std::make_shared<lumiq::ListHeader>(QString::fromStdString(words.extendScript())));
+        for (std::size_t index = 0; index < stored.size(); ++index)
+            rows.push_back(std::make_shared<lumiq::ItemPositionProvider>(
+                lumiq::itemPositionForIndex(static_cast<int>(index),
+                                            static_cast<int>(stored.size())),
+                option(context, stored[index], stored[index].id == chosen)));
+        rows.push_back(toolkit::ConstrainedBox::sized(0, kScriptInset));
+        if (component().scriptsPage())
+            rows.push_back(std::make_shared<lumiq::MoreActionButton>(
+                [this] { openScripts(); }, QString::fromStdString(words.goToConfigureScript())));
+        rows.push_back(toolkit::ConstrainedBox::sized(0, lumiq::bottomClearanceOf(context)));
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return std::make_shared<toolkit::SingleChildScrollView>(
+            toolkit::ScrollableOptions{},
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kScriptInset, 0),
+                                               toolkit::Flex::column(std::move(rows), column)));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_watches.push_back(
+            container.listen(providers::profileProvider(component().profileId()), rebuild));
+        m_watches.push_back(container.listen(providers::scriptsProvider, rebuild));
+    }
+    void dispose() override { m_watches.clear(); }
+
+private:
+    ComponentPtr option(toolkit::BuildContext& context, const models::Script& script, bool selected)
+    {
+        lumiq::DecorationListItemOptions look;
+        look.selected = selected;
+        if (selected)
+            look.trailing = std::make_shared<lumiq::GlyphIcon>(
+                lumiq::checkGlyph(),
+                lumiq::GlyphIconOptions{.color =
+                                            toolkit::Color(lumiq::colorSchemeOf(context).primary)});
+        look.onTap = [this, id = script.id] { choose(id); };
+        return std::make_shared<lumiq::DecorationListItem>(
+            std::make_shared<toolkit::Text>(QString::fromStdString(script.label)), look,
+            toolkit::Key::value(static_cast<long long>(script.id)));
+    }
+
+    void choose(std::int64_t id)
+    {
+        component()
+            .container()
+            .read(providers::profilesStoreProvider)
+            ->updateById(component().profileId(), [id](const models::Profile& profile) {
+                models::Profile changed = profile;
+                changed.scriptId = profile.scriptId == id ? std::nullopt : std::optional(id);
+                return changed;
+            });
+    }
+
+    void openScripts()
+    {
+        reactive::Container& container = component().container();
+        reactive::spawn(discard(connection::openSheetPage(
+                            context(), [&container, page = component().scriptsPage()](
+                                           toolkit::BuildContext&) { return page(container); })),
+                        "script extension");
+    }
+    static QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown) { co_await shown; }
+
+    std::vector<reactive::Subscription> m_watches;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ScriptContent::createState() const
+{
+    return std::make_unique<ScriptContentState>();
+}
+
+} // namespace extend_view

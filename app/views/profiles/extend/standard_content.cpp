@@ -1,0 +1,243 @@
+#include "app/views/profiles/extend/standard_content.h"
+
+#include "app/common/collection_utilities.h"
+#include "app/database/stores/rule_list.h"
+#include "app/features/form/collection_glyphs.h"
+#include "app/features/form/list_editor_page.h"
+#include "app/features/form/rule_form_page.h"
+#include "app/features/form/rule_item.h"
+#include "app/features/form/rule_preset_sheet.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/profile_lists_provider.h"
+#include "app/views/config/added_rules_view.h"
+#include "app/views/profiles/extend/edit_global_added_rules.h"
+#include "app/views/profiles/extend/match_target_item.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/navigator.h"
+#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sortable.h"
+#include "lumiq_ui/tonal/more_action_button.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <set>
+
+namespace extend_view {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+constexpr double kRulesInset = 16;
+
+class StandardContentState final : public toolkit::StateOf<StandardContent> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        m_rules = component().container().read(providers::profileRulesProvider(profileId()));
+        const database::RuleVector& rules = shown();
+        std::erase_if(m_selection, [&rules](std::int64_t id) {
+            return std::ranges::none_of(rules,
+                                        [id](const models::Rule& rule) { return rule.id == id; });
+        });
+        m_back.sync(context, !m_selection.empty(),
+                    [this] { setState([this] { m_selection = {}; }); });
+
+        toolkit::ReorderableListOptions items;
+        items.itemCount = static_cast<int>(rules.size());
+        items.itemExtent = views::ruleItemExtent(lumiq::Measure::of(context));
+        items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
+        items.onReorder = [this](int from, int to) {
+            store().order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        };
+
+        std::vector<ComponentPtr> above;
+        above.push_back(component().leading());
+        above.push_back(std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets::symmetric(kRulesInset, 0),
+            std::make_shared<lumiq::ListHeader>(QString::fromStdString(words.addedRules()),
+                                                headerActions(words))));
+        std::vector<ComponentPtr> below;
+        below.push_back(toolkit::ConstrainedBox::sized(0, kRulesInset));
+        below.push_back(std::make_shared<MatchTargetItem>(component().container(), profileId()));
+        below.push_back(std::make_shared<lumiq::MoreActionButton>(
+            [this] { openGlobalRules(); },
+            QString::fromStdString(words.controlGlobalAddedRules())));
+        below.push_back(toolkit::ConstrainedBox::sized(0, lumiq::bottomClearanceOf(context)));
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        lumiq::LumiqReorderableListOptions look;
+        look.header = toolkit::Flex::column(std::move(above), column);
+        look.footer =
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kRulesInset, 0),
+                                               toolkit::Flex::column(std::move(below), column));
+        look.padding = {0, 0, 0, 0};
+        return std::make_shared<lumiq::LumiqReorderableListView>(std::move(items), look);
+    }
+
+    [[nodiscard]] const std::set<std::int64_t>& selection() const { return m_selection; }
+
+protected:
+    void initState() override
+    {
+        m_dialogs = &providers::dialogsOf(component().container());
+        const auto rebuild = [this](const auto*, const auto&) { setState(); };
+        m_watch =
+            component().container().listen(providers::profileRulesProvider(profileId()), rebuild);
+    }
+    void dispose() override
+    {
+        m_back.release();
+        m_watch = {};
+    }
+
+private:
+    [[nodiscard]] std::int64_t profileId() const { return component().profileId(); }
+    [[nodiscard]] database::ProfileRules& store() const
+    {
+        return *component().container().read(providers::profileRulesStoreProvider(profileId()));
+    }
+    [[nodiscard]] const database::RuleVector& shown() const
+    {
+        static const database::RuleVector kNone;
+        return m_rules ? *m_rules : kNone;
+    }
+
+    std::vector<lumiq::IconButtonData> headerActions(const Words& words)
+    {
+        if (m_selection.empty())
+            return {{.glyph = form::quickActionsGlyph(),
+                     .onPressed = lumiq::sharedCallback([this] { addPresets(); }),
+                     .tooltip = QString::fromStdString(words.quickActions())},
+                    {.glyph = form::addEntryGlyph(),
+                     .onPressed = lumiq::sharedCallback([this] { open(std::nullopt); }),
+                     .tooltip = QString::fromStdString(words.add())}};
+        return {{.glyph = form::deleteSelectedGlyph(),
+                 .onPressed = lumiq::sharedCallback([this] { deleteSelected(); }),
+                 .tooltip = QString::fromStdString(words.delete_())},
+                {.glyph = form::selectAllGlyph(),
+                 .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
+                 .tooltip = QString::fromStdString(words.selectAll())}};
+    }
+
+    ComponentPtr row(int index)
+    {
+        const database::RuleVector& rules = shown();
+        if (index < 0 || static_cast<std::size_t>(index) >= rules.size())
+            return nullptr;
+        const models::Rule& rule = rules[static_cast<std::size_t>(index)];
+        const std::int64_t id = rule.id;
+        ComponentPtr item = std::make_shared<form::RuleItem>(form::RuleItemOptions{
+            .rule = rule,
+            .selected = m_selection.contains(id),
+            .selectionMode = !m_selection.empty(),
+            .matchTarget = form::MatchTargetShown::Yes,
+            .onSelect = [this,
+                         id] { setState([this, id] { common::toggleInSet(m_selection, id); }); },
+            .onTap = [this](const models::Rule& tapped) { open(tapped); },
+            .dialogs = m_dialogs});
+        item = std::make_shared<lumiq::ItemPositionProvider>(
+            lumiq::itemPositionForIndex(index, static_cast<int>(rules.size())),
+            std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kRulesInset, 0),
+                                               std::move(item)));
+        return std::make_shared<lumiq::ReorderDragStartListener>(
+            index, true, std::move(item), toolkit::Key::value(static_cast<long long>(id)));
+    }
+
+    void selectAll()
+    {
+        std::set<std::int64_t> all;
+        for (const models::Rule& rule : shown())
+            all.insert(rule.id);
+        setState(
+            [this, &all] { m_selection = m_selection == all ? std::set<std::int64_t>{} : all; });
+    }
+
+    void open(std::optional<models::Rule> rule)
+    {
+        auto task = editing(std::move(rule));
+        reactive::spawn(std::move(task), "standard extension");
+    }
+    QCoro::Task<void> editing(std::optional<models::Rule> rule)
+    {
+        const auto alive = m_lifetime.watch();
+        QCoro::Task<toolkit::RouteResult> asking = lumiq::showFormSheet(
+            [rule](toolkit::BuildContext&) { return std::make_shared<form::RuleFormPage>(rule); },
+            context());
+        const toolkit::RouteResult result = co_await std::move(asking);
+        const models::Rule* edited = result ? std::any_cast<models::Rule>(&*result) : nullptr;
+        if (edited && alive.isAlive())
+            store().put(*edited);
+    }
+
+    // The sheet hands over its rules after it has closed, so they are put from its callback.
+    void addPresets()
+    {
+        QCoro::Task<toolkit::RouteResult> showing = lumiq::showSheet(
+            [this, alive = m_lifetime.watch()](toolkit::BuildContext&) {
+                return std::make_shared<form::RulePresetSheet>(
+                    [this, alive](std::vector<models::Rule> rules) {
+                        if (!rules.empty() && alive.isAlive())
+                            store().putAll(rules);
+                    });
+            },
+            context());
+        reactive::spawn(std::move(showing), "standard extension");
+    }
+
+    void deleteSelected()
+    {
+        auto task = deleting();
+        reactive::spawn(std::move(task), "standard extension");
+    }
+    QCoro::Task<void> deleting()
+    {
+        const auto alive = m_lifetime.watch();
+        presentation::Dialogs& dialogs = *m_dialogs;
+        const Words& words = dialogs.words();
+        QCoro::Task<bool> asking = form::list_editor_detail::confirmDeleteWith(
+            dialogs, words.deleteMultipTip(words.rule()));
+        const bool confirmed = co_await std::move(asking);
+        if (!confirmed || !alive.isAlive())
+            co_return;
+        store().remove(std::exchange(m_selection, {}));
+        setState();
+    }
+
+    void openGlobalRules()
+    {
+        reactive::spawn(
+            lumiq::BaseNavigator::push(context(), std::make_shared<EditGlobalAddedRules>(
+                                                      component().container(), profileId())),
+            "standard extension");
+    }
+
+    std::optional<database::RuleVector> m_rules;
+    std::set<std::int64_t> m_selection;
+    form::list_editor_detail::SelectionBackEntry m_back;
+    presentation::Dialogs* m_dialogs = nullptr;
+    reactive::Subscription m_watch;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> StandardContent::createState() const
+{
+    return std::make_unique<StandardContentState>();
+}
+
+} // namespace extend_view
