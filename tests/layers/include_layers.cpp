@@ -74,7 +74,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"dashboard"}}},
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom"}}},
-        {"app/views/profiles/custom", {{"."}, {"icon", "proxies", "rules"}}},
+        {"app/views/profiles/custom", {{"."}, {"icon", "proxies", "rules"}, {"groups"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",
          {{"config"},

@@ -8,7 +8,6 @@
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/stores/profiles.h"
-#include "app/database/stores/profiles_using_names.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
 #include "app/models/record/yaml_writer.h"
@@ -25,7 +24,6 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/global_state.h"
-#include "app/providers/profile_lists_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
@@ -269,18 +267,6 @@ ProfilesAction::profilesUsingAsProvider(models::Profile profile)
     std::vector<models::Profile> users = co_await std::move(asking);
     std::erase_if(users, [&](const models::Profile& user) { return user.id == profile.id; });
     co_return users;
-}
-
-QCoro::Task<std::set<std::string>> ProfilesAction::groupNamesInUse(std::int64_t profileId,
-                                                                   std::set<std::int64_t> ids)
-{
-    models::ProfileOverrides overrides;
-    if (const std::optional<models::Profile> profile = findProfile(profileId))
-        overrides = profile->overrides;
-    database::Executor& executor = *m_container.read(databaseAccessProvider).executor;
-    auto reading =
-        database::groupNamesInUse(executor, profileId, std::move(ids), std::move(overrides));
-    co_return co_await std::move(reading);
 }
 
 void ProfilesAction::updateCurrentSelectedMap(const std::string& groupName,

@@ -110,10 +110,6 @@ public:
     // The core's verdict on content as a configuration: none when accepted, else its message.
     // The content goes through a scratch file, gone afterwards whatever the verdict.
     QCoro::Task<std::optional<std::string>> checkConfigContent(QByteArray content);
-    // The names of the profile's groups among ids that the rest of the profile still names
-    // (database::groupNamesInUse), with the profile's overrides as the list holds them.
-    QCoro::Task<std::set<std::string>> groupNamesInUse(std::int64_t profileId,
-                                                       std::set<std::int64_t> ids);
     // Records the proxy chosen in a group of the current profile.
     void updateCurrentSelectedMap(const std::string& groupName, const std::string& proxyName);
 

@@ -1,0 +1,301 @@
+#include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
+
+#include "app/database/stores/proxy_groups.h"
+#include "app/features/form/collection_glyphs.h"
+#include "app/features/form/edit_page_questions.h"
+#include "app/features/form/list_editor_page.h"
+#include "app/features/form/list_editor_selection.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/dialogs.h"
+#include "app/providers/custom_profile_data_provider.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/providers/profile_lists_provider.h"
+#include "app/ui/null_status_illustration.h"
+#include "app/ui/scaffold/scaffold_glyphs.h"
+#include "app/views/profiles/custom/group_copies.h"
+#include "app/views/profiles/custom/group_deletion_message.h"
+#include "app/views/profiles/custom/groups/group_editor_sheet.h"
+#include "app/views/profiles/custom/groups/proxy_group_row.h"
+
+#include "lumiq_ui/context.h"
+#include "lumiq_ui/effect.h"
+#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/l10n.h"
+#include "lumiq_ui/list.h"
+#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/popup/popup_menu_item.h"
+#include "lumiq_ui/sortable.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/reorderable_list.h"
+#include "toolkit/widgets/scroll_controller.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace custom_groups {
+namespace {
+
+using Groups = database::GroupList;
+using Words = l10n::AppLocalizations;
+
+constexpr double kSideInset = 16;
+constexpr double kEmptyStateGap = 24;
+// The empty state scrolls inside its own box, so the list gives it a height.
+constexpr double kEmptyStateHeight = 280;
+
+class CustomProxyGroupsSectionState final : public toolkit::StateOf<CustomProxyGroupsSection> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        const std::vector<std::int64_t> keys = idsOf();
+        const bool selecting = m_selection.isSelecting(keys);
+        const int count = m_groups ? static_cast<int>(m_groups->size()) : 0;
+
+        std::vector<toolkit::ComponentPtr> top;
+        if (component().options().leading)
+            top.push_back(component().options().leading);
+        top.push_back(std::make_shared<lumiq::ListHeader>(
+            QString::fromStdString(words.proxyGroup()), headerActions(context, words, selecting)));
+        toolkit::FlexOptions column;
+        column.direction = toolkit::Axis::Vertical;
+        column.mainAxisSize = toolkit::MainAxisSize::Min;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+
+        toolkit::ReorderableListOptions items;
+        items.itemCount = count;
+        items.itemBuilder = [this, selecting](toolkit::BuildContext& at, int index) {
+            return rowAt(at, index, selecting);
+        };
+        items.onReorder = [this](int from, int to) {
+            store().order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        };
+        items.itemExtent = ProxyGroupRow::extentOf(context);
+        items.proxyDecorator = [](toolkit::ComponentPtr child, int,
+                                  toolkit::Animation<double>& lift) {
+            return lumiq::animatedEffect(std::move(child), lift);
+        };
+        lumiq::LumiqReorderableListOptions look;
+        look.header = toolkit::Flex::column(std::move(top), column);
+        if (m_groups && m_groups->empty())
+            look.footer = std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets::symmetric(0, kEmptyStateGap),
+                toolkit::ConstrainedBox::sized(
+                    std::nullopt, kEmptyStateHeight,
+                    std::make_shared<lumiq::NullStatus>(
+                        ui::nullStatusIllustration(ui::NullStatusIllustration::Data),
+                        lumiq::NullStatusOptions{
+                            .label = QString::fromStdString(words.proxyGroupEmpty())})));
+        look.estimatedExtent = *items.itemExtent;
+        look.padding = {kSideInset, lumiq::toolbarExtentOf(context), kSideInset,
+                        lumiq::bottomClearanceOf(context) + kEmptyStateGap};
+        look.scrollController = &m_scroll;
+        return std::make_shared<lumiq::SortModeScope>(
+            m_sortMode, std::make_shared<lumiq::LumiqReorderableListView>(std::move(items), look));
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const std::int64_t profileId = component().options().profileId;
+        m_dialogs = container.read(providers::dialogsProvider);
+        m_store = container.read(providers::proxyGroupsStoreProvider(profileId));
+        m_watch = container.listen(
+            providers::proxyGroupsProvider(profileId),
+            [this](const auto*, const std::optional<Groups>& next) {
+                setState([&] { m_groups = next; });
+                syncBack();
+            },
+            reactive::Fire::Immediately);
+    }
+    void dispose() override
+    {
+        m_watch.close();
+        m_back.release();
+    }
+
+private:
+    [[nodiscard]] std::vector<std::int64_t> idsOf() const
+    {
+        std::vector<std::int64_t> ids;
+        if (!m_groups)
+            return ids;
+        ids.reserve(m_groups->size());
+        for (const models::ProxyGroup& group : *m_groups)
+            ids.push_back(group.id);
+        return ids;
+    }
+
+    std::vector<lumiq::IconButtonData> headerActions(toolkit::BuildContext& context,
+                                                     const Words& words, bool selecting)
+    {
+        if (selecting)
+            return {{.glyph = form::deleteSelectedGlyph(),
+                     .onPressed = lumiq::sharedCallback([this] { deleteSelected(); }),
+                     .tooltip = QString::fromStdString(words.delete_())},
+                    {.glyph = form::selectAllGlyph(),
+                     .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
+                     .tooltip = QString::fromStdString(words.selectAll())}};
+        std::vector<lumiq::IconButtonData> actions;
+        if (m_sortMode || (m_groups && m_groups->size() >= 2))
+            actions.push_back({.glyph = ui::sortGlyph(),
+                               .onPressed = lumiq::sharedCallback([this] { toggleSortMode(); }),
+                               .tooltip = lumiq::UiLocalizations::of(context).sort(),
+                               .isSelected = m_sortMode});
+        actions.push_back({.glyph = form::addEntryGlyph(),
+                           .onPressed = lumiq::sharedCallback([this] { open(std::nullopt); }),
+                           .tooltip = QString::fromStdString(words.add())});
+        return actions;
+    }
+
+    toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index, bool selecting)
+    {
+        const auto at = static_cast<std::size_t>(index);
+        if (!m_groups || at >= m_groups->size())
+            return nullptr;
+        const models::ProxyGroup& group = (*m_groups)[at];
+        const std::int64_t id = group.id;
+        const Words& words = Words::of(context);
+        lumiq::PopupMenuItems menu;
+        if (!selecting)
+            menu = {std::make_shared<const lumiq::PopupMenuItem>(
+                        lumiq::PopupMenuItem{.label = QString::fromStdString(words.copy()),
+                                             .onTap = [this, id] { copy({id}); }}),
+                    std::make_shared<const lumiq::PopupMenuItem>(lumiq::PopupMenuItem{
+                        .label = QString::fromStdString(words.delete_()),
+                        .onTap = [this, id,
+                                  question =
+                                      words.confirmDeleteProxyGroup()] { remove({id}, question); },
+                        .destructive = true})};
+        auto row = std::make_shared<ProxyGroupRow>(
+            component().container(),
+            ProxyGroupRowOptions{.profileId = component().options().profileId,
+                                 .group = group,
+                                 .selecting = selecting,
+                                 .selected = m_selection.isSelected(id),
+                                 .onSelect = [this, id] { toggle(id); },
+                                 .onOpen = [this, group] { open(group); },
+                                 .dialogs = m_dialogs});
+        return form::list_editor_detail::wrapRow(
+            {.child = std::move(row),
+             .index = index,
+             .position = lumiq::itemPositionForIndex(index, static_cast<int>(m_groups->size())),
+             .menu = std::move(menu),
+             .canReorder = true,
+             .key = toolkit::Key::value(static_cast<long long>(id))});
+    }
+
+    [[nodiscard]] database::ProxyGroups& store() const { return *m_store; }
+
+    void toggle(std::int64_t id)
+    {
+        setState([&] { m_selection.toggle(id); });
+        syncBack();
+    }
+    void selectAll()
+    {
+        setState([&] { m_selection.toggleSelectAll(idsOf()); });
+        syncBack();
+    }
+    void toggleSortMode()
+    {
+        setState([&] { m_sortMode = !m_sortMode; });
+        syncBack();
+    }
+    // A back action while selecting or sorting ends both and keeps the page.
+    void syncBack()
+    {
+        if (!isMounted())
+            return;
+        m_back.sync(context(), m_sortMode || m_selection.isSelecting(idsOf()), [this] {
+            setState([this] {
+                m_selection.clear();
+                m_sortMode = false;
+            });
+        });
+    }
+
+    void open(std::optional<models::ProxyGroup> group)
+    {
+        if (!isMounted())
+            return;
+        const CustomProxyGroupsSectionOptions& options = component().options();
+        auto opening = openGroupEditor(context(), component().container(), options.profileId,
+                                       std::move(group), options.quickEditor);
+        reactive::spawn(std::move(opening), "proxy group editor");
+    }
+
+    void copy(const std::set<std::int64_t>& ids)
+    {
+        if (!m_groups)
+            return;
+        std::set<std::string> proxyNames;
+        const std::optional<models::CustomProfileData> data = component().container().read(
+            providers::customProfileDataProvider(component().options().profileId));
+        if (data)
+            proxyNames.insert(data->proxies.begin(), data->proxies.end());
+        store().duplicate(custom_editor::groupCopies(*m_groups, ids, proxyNames));
+    }
+
+    void deleteSelected()
+    {
+        if (!m_dialogs)
+            return;
+        const std::set<std::int64_t> ids = m_selection.selectedAmong(idsOf());
+        const Words& words = m_dialogs->words();
+        remove(ids, words.deleteMultipTip(words.proxyGroup()));
+    }
+    void remove(std::set<std::int64_t> ids, std::string question)
+    {
+        if (!m_dialogs || ids.empty())
+            return;
+        reactive::spawn(removeAsking(std::move(ids), std::move(question)), "delete proxy groups");
+    }
+    QCoro::Task<void> removeAsking(std::set<std::int64_t> ids, std::string question)
+    {
+        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        presentation::Dialogs& dialogs = *m_dialogs;
+        auto words = std::make_shared<const Words>(dialogs.words());
+        auto asking = custom_editor::groupDeletionMessage(component().container(), *words,
+                                                          component().options().profileId, ids,
+                                                          std::move(question));
+        std::string message = co_await asking;
+        if (!alive.isAlive() || !isMounted())
+            co_return;
+        auto confirming = form::confirmDeletion(dialogs, words, std::move(message));
+        const bool confirmed = co_await confirming;
+        if (!confirmed || !alive.isAlive() || !isMounted())
+            co_return;
+        store().remove(ids);
+        setState([this] { m_selection.clear(); });
+        syncBack();
+    }
+
+    presentation::Dialogs* m_dialogs = nullptr;
+    std::shared_ptr<database::ProxyGroups> m_store;
+    std::optional<Groups> m_groups;
+    form::ListEditorSelection<std::int64_t> m_selection;
+    bool m_sortMode = false;
+    form::list_editor_detail::SelectionBackEntry m_back;
+    toolkit::ScrollController m_scroll;
+    reactive::Subscription m_watch;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> CustomProxyGroupsSection::createState() const
+{
+    return std::make_unique<CustomProxyGroupsSectionState>();
+}
+
+} // namespace custom_groups

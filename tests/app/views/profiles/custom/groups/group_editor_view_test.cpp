@@ -1,0 +1,345 @@
+#include "app/views/profiles/custom/groups/group_editor_view.h"
+
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/features/form/form_row.h"
+#include "app/features/form/selection_sheet.h"
+#include "app/models/quelt_config/group_option.h"
+#include "app/providers/editor_holders.h"
+#include "app/ui/scaffold/scaffold.h"
+#include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
+#include "app/views/profiles/custom/groups/group_editor_sheet.h"
+#include "tests/app/features/form/collection_editor_stage.h"
+#include "tests/app/views/profiles/custom/custom_editor_fixture.h"
+
+#include "reactive/spawn.h"
+#include "toolkit/rendering/render_editable.h"
+#include "toolkit/rendering/render_paragraph.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace custom_groups {
+namespace {
+
+using custom_editor_test::kProfile;
+using custom_editor_test::proxyGroup;
+using models::GroupOption;
+using models::ProxyGroup;
+using test_support::processUntil;
+using Names = std::vector<std::string>;
+
+const QString kEdit = QStringLiteral("Edit proxy group");
+const QString kAdd = QStringLiteral("Add proxy group");
+// Tall enough that every row of an editor is laid out.
+constexpr QSizeF kStageSize(900, 2400);
+
+// The group section over the profile's groups in SQLite, from which the editor opens.
+class GroupEditorViewTest : public custom_editor_test::CustomEditorFixture {
+protected:
+    GroupEditorViewTest()
+    {
+        dialogs.setPresenter(
+            std::make_shared<application::RootDialogPresenter>(editor.stage.navigatorKey));
+    }
+
+    void openSection()
+    {
+        ui::ScaffoldOptions frame;
+        frame.title = QStringLiteral("Mine");
+        frame.body = std::make_shared<CustomProxyGroupsSection>(
+            container, CustomProxyGroupsSectionOptions{.profileId = kProfile});
+        editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
+        editor.settle();
+    }
+    void openStored(const QString& name)
+    {
+        openSection();
+        processUntil([&] {
+            editor.settle();
+            return editor.shows(name);
+        });
+        editor.tap(name);
+        waitFor(kEdit);
+    }
+    void openGroup(std::optional<ProxyGroup> group)
+    {
+        openSection();
+        toolkit::Element* section = editor.stage.find<CustomProxyGroupsSection>();
+        ASSERT_NE(section, nullptr);
+        reactive::spawn(openGroupEditor(*section, container, kProfile, std::move(group)),
+                        "test group editor");
+        waitFor(group && group->id != -1 ? kEdit : kAdd);
+    }
+    void waitFor(const QString& title)
+    {
+        processUntil([&] {
+            editor.settle();
+            return editor.frame(title) != nullptr;
+        });
+        editor.settle();
+    }
+    [[nodiscard]] reactive::Container& scope()
+    {
+        toolkit::Element* view = editor.stage.find<GroupEditorView>();
+        return static_cast<const GroupEditorView&>(view->component()).scope();
+    }
+    [[nodiscard]] ProxyGroup edited() { return scope().read(providers::proxyGroupProvider); }
+    void edit(const std::function<void(ProxyGroup&)>& change)
+    {
+        ProxyGroup next = edited();
+        change(next);
+        scope().notifier(providers::proxyGroupProvider)->setState(next);
+        editor.settle();
+    }
+    [[nodiscard]] toolkit::Element* row(const QString& title)
+    {
+        return editor.stage.find<form::FormRow>(
+            [&title](const form::FormRow& at) { return at.title() == title; });
+    }
+    [[nodiscard]] const form::FormRowOptions& rowOptions(const QString& title)
+    {
+        return static_cast<const form::FormRow&>(row(title)->component()).options();
+    }
+    // Presses the row as a tap on it does, wherever the sheet has scrolled it.
+    void pressRow(const QString& title)
+    {
+        ASSERT_NE(row(title), nullptr) << title.toStdString();
+        rowOptions(title).onPressed();
+        editor.settle();
+    }
+    [[nodiscard]] bool rowShows(const QString& title, const QString& text)
+    {
+        toolkit::Element* at = row(title);
+        if (!at || !at->findRenderObject())
+            return false;
+        bool found = false;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& object) {
+            if (const auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object))
+                found = found || paragraph->text().toPlainText() == text;
+            if (const auto* field = dynamic_cast<toolkit::RenderEditable*>(&object))
+                found = found || field->text().toPlainText() == text;
+            object.visitChildren(visit);
+        };
+        visit(*at->findRenderObject());
+        return found;
+    }
+    // The entries of the open choice sheet, section by section.
+    template <typename T>
+    [[nodiscard]] std::vector<std::vector<T>> sheetEntries()
+    {
+        processUntil([&] {
+            editor.settle();
+            return editor.stage.find<form::SelectionSheet<T>>() != nullptr;
+        });
+        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
+            editor.stage.find<form::SelectionSheet<T>>()->component());
+        std::vector<std::vector<T>> entries;
+        for (const form::SelectionSection<T>& section : sheet.options().sections)
+            entries.push_back(section.items);
+        return entries;
+    }
+    template <typename T>
+    void pick(const T& value)
+    {
+        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
+            editor.stage.find<form::SelectionSheet<T>>()->component());
+        sheet.options().onSelect(value);
+        editor.settle();
+    }
+    void closeSheet()
+    {
+        editor.back();
+        editor.settle();
+    }
+    [[nodiscard]] std::vector<ProxyGroup> stored()
+    {
+        return query(database::ProxyGroupsDao::byProfileId(kProfile));
+    }
+    // The sheet shows a Cancel of its own, so a dialog is known by its text.
+    void waitForText(const QString& text)
+    {
+        processUntil([&] {
+            editor.settle();
+            return editor.shows(text);
+        });
+    }
+
+    form::testing::CollectionEditorStage editor{kStageSize};
+};
+
+TEST_F(GroupEditorViewTest, TheNameRefusesCommasAndKeeps64CharactersAndEnterSaves)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openGroup(std::nullopt);
+    EXPECT_EQ(row("Delete"), nullptr) << "nothing to delete yet";
+    EXPECT_FALSE(editor.shows("The name is empty")) << "not before the first save";
+    editor.typeInto(0, "a,b");
+    EXPECT_EQ(edited().name, "ab");
+    editor.type(QString(70, 'x'));
+    EXPECT_EQ(edited().name, std::string(64, 'x'));
+
+    edit([](ProxyGroup& group) { group.proxies = std::vector<std::string>{"DIRECT"}; });
+    editor.typeInto(0, "Fresh");
+    editor.enter();
+    processUntil([&] { return stored().size() == 2u; });
+    EXPECT_EQ(stored().back().name, "Fresh") << "a new group goes last";
+}
+
+TEST_F(GroupEditorViewTest, ATakenNameIsRefusedInTheCannotSaveDialog)
+{
+    seed({proxyGroup(1, "A", {"DIRECT"})});
+    openGroup(proxyGroup(-1, "A", {"DIRECT"}));
+    editor.press(kAdd, "Save");
+    waitForText("Can't save");
+    EXPECT_TRUE(editor.shows("The name A is already used by another proxy or proxy group"));
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(GroupEditorViewTest, ARelayIsReadButNeverOfferedAndTheSameTypeChangesNothing)
+{
+    ProxyGroup relay = proxyGroup(1, "Chain", {"DIRECT"});
+    relay.type = models::GroupType::Relay;
+    seed({relay});
+    openStored("Chain");
+    EXPECT_TRUE(rowShows("Proxy type", "Relay"));
+    pressRow("Proxy type");
+    EXPECT_EQ(sheetEntries<QString>(), (std::vector<std::vector<QString>>{
+                                           {"Selector", "URLTest", "Fallback", "LoadBalance"}}));
+    pick(QStringLiteral("URLTest"));
+    EXPECT_EQ(edited().type, models::GroupType::URLTest);
+}
+
+TEST_F(GroupEditorViewTest, ASelectorOffersTheDefaultSelectionButNoBalancingOption)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT", "REJECT"})});
+    openStored("Main");
+    pressRow("Add setting");
+    const std::vector<std::vector<GroupOption>> offered = sheetEntries<GroupOption>();
+    std::vector<GroupOption> all;
+    for (const auto& section : offered)
+        all.insert(all.end(), section.begin(), section.end());
+    EXPECT_NE(std::ranges::find(all, GroupOption::DefaultSelected), all.end());
+    for (const GroupOption absent :
+         {GroupOption::Tolerance, GroupOption::Strategy, GroupOption::HashKey})
+        EXPECT_EQ(std::ranges::find(all, absent), all.end()) << int(absent);
+    closeSheet();
+}
+
+TEST_F(GroupEditorViewTest, RoundRobinHidesAShownHashRowAndKeepsItsValue)
+{
+    ProxyGroup balance = proxyGroup(1, "Balance", {"DIRECT"});
+    balance.type = models::GroupType::LoadBalance;
+    balance.hashKey = "in-user";
+    balance.strategy = models::LoadBalanceStrategy::RoundRobin;
+    seed({balance});
+    openStored("Balance");
+    EXPECT_EQ(row("Hash by inbound user"), nullptr);
+    edit([](ProxyGroup& group) { group.strategy = models::LoadBalanceStrategy::StickySessions; });
+    ASSERT_NE(row("Hash by inbound user"), nullptr);
+    EXPECT_EQ(edited().hashKey, "in-user") << "kept while hidden";
+    rowOptions("Hash by inbound user").onPressed();
+    editor.settle();
+    EXPECT_EQ(edited().hashKey, "") << "off is empty text";
+}
+
+TEST_F(GroupEditorViewTest, AddedOptionsStartAtTheirValuesAndARemovedOneIsOfferedAgain)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openStored("Main");
+    pressRow("Add setting");
+    (void)sheetEntries<GroupOption>();
+    pick(GroupOption::Interval);
+    pick(GroupOption::Lazy);
+    closeSheet();
+    EXPECT_EQ(edited().interval, 300);
+    EXPECT_TRUE(rowShows("Test interval", "300"));
+    ASSERT_NE(row("Test when used"), nullptr);
+    EXPECT_EQ(edited().lazy, true) << "shown on";
+    rowOptions("Test when used").onPressed();
+    editor.settle();
+    EXPECT_EQ(edited().lazy, false);
+
+    editor.typeInto(1, "");
+    EXPECT_EQ(edited().interval, std::nullopt) << "an empty field is absent";
+    EXPECT_NE(row("Test interval"), nullptr) << "and its row stays";
+    editor.typeInto(1, "45");
+    ASSERT_EQ(edited().interval, 45);
+
+    toolkit::Element* remove = editor.stage.find<form::EntryButton>(
+        [](const form::EntryButton& button) { return !button.add(); }, row("Test interval"));
+    ASSERT_NE(remove, nullptr);
+    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(edited().interval, std::nullopt);
+    EXPECT_TRUE(rowShows("Test interval", "45")) << "the leaving row keeps its value";
+    editor.settle();
+    EXPECT_EQ(row("Test interval"), nullptr);
+    pressRow("Add setting");
+    bool healthCheck = false;
+    for (const std::vector<GroupOption>& section : sheetEntries<GroupOption>())
+        healthCheck =
+            healthCheck || (std::ranges::find(section, GroupOption::Interval) != section.end() &&
+                            std::ranges::find(section, GroupOption::Url) != section.end());
+    EXPECT_TRUE(healthCheck) << "offered again beside the test URL";
+}
+
+TEST_F(GroupEditorViewTest, TheLastPickOfTheAddSheetClosesIt)
+{
+    ProxyGroup full = proxyGroup(1, "Main", {"DIRECT"});
+    full.type = models::GroupType::Relay;
+    full.emptyFallback = "DIRECT";
+    full.url = "https://example.test";
+    full.interval = 1;
+    full.timeout = 1;
+    full.maxFailedTimes = 1;
+    full.lazy = true;
+    full.expectedStatus = "204";
+    full.hidden = false;
+    seed({full});
+    openStored("Main");
+    pressRow("Add setting");
+    EXPECT_EQ(sheetEntries<GroupOption>(),
+              (std::vector<std::vector<GroupOption>>{{GroupOption::DisableUdp}}));
+    editor.tap("Disable UDP");
+    processUntil([&] {
+        editor.settle();
+        return editor.stage.find<form::SelectionSheet<GroupOption>>() == nullptr;
+    });
+    EXPECT_EQ(row("Add setting"), nullptr) << "nothing left to add";
+    EXPECT_TRUE(editor.stage.view.isIdle()) << "the rows have come to rest";
+}
+
+TEST_F(GroupEditorViewTest, TheEmptyFallbackSheetListsTheBasicStrategiesAndMarksCompatible)
+{
+    ProxyGroup unset = proxyGroup(1, "Main", {"DIRECT"});
+    unset.emptyFallback = "";
+    seed({unset});
+    openStored("Main");
+    EXPECT_TRUE(rowShows("Empty fallback", "COMPATIBLE"));
+    pressRow("Empty fallback");
+    const auto entries = sheetEntries<QString>();
+    ASSERT_GE(entries.size(), 1u);
+    EXPECT_EQ(entries[0], (std::vector<QString>{"DIRECT", "REJECT", "REJECT-DROP", "COMPATIBLE",
+                                                "PASS", "PASS-RULE"}));
+    pick(QStringLiteral("REJECT"));
+    EXPECT_EQ(edited().emptyFallback, "REJECT");
+}
+
+TEST_F(GroupEditorViewTest, DeletingAsksAndClosesTheEditor)
+{
+    seed({proxyGroup(1, "A", {"DIRECT"}), proxyGroup(2, "B", {"A"})});
+    openStored("A");
+    pressRow("Delete");
+    waitForText(QString::fromStdString(messages().proxyGroupInUse("A")));
+    editor.tap("Delete");
+    processUntil([&] {
+        editor.settle();
+        return stored().size() == 1u && editor.stage.find<GroupEditorView>() == nullptr;
+    });
+}
+
+} // namespace
+} // namespace custom_groups
