@@ -11,6 +11,7 @@
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/navigation_state.h"
 #include "app/providers/screen_actions.h"
+#include "app/views/config/scripts_view.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/dashboard/dashboard_view.h"
 #include "app/views/dns_queries/dns_queries_view.h"
@@ -44,8 +45,11 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
             container, std::move(profile), editor_page::profileFileEditor(container));
     };
     pages->extend = [](reactive::Container& container, std::int64_t id) -> toolkit::ComponentPtr {
-        return std::make_shared<extend_view::ExtendView>(container, id,
-                                                         extend_view::ScriptsPageBuilder{});
+        return std::make_shared<extend_view::ExtendView>(
+            container, id, [](reactive::Container& state) -> toolkit::ComponentPtr {
+                return std::make_shared<views::ScriptsView>(state,
+                                                            editor_page::quickEditorPage(state));
+            });
     };
     return pages;
 }

@@ -4,6 +4,7 @@
 #include "app/common/search_query.h"
 #include "app/database/stores/rule_list.h"
 #include "app/features/connection/views/open_sheet_page.h"
+#include "app/features/form/rule_item.h"
 #include "app/features/form/rule_row.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/profile_lists_provider.h"
@@ -101,7 +102,7 @@ private:
     {
         lumiq::LumiqListItems items;
         items.itemCount = static_cast<int>(m_visible.size());
-        items.itemExtent = views::ruleItemExtent(lumiq::Measure::of(context));
+        items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
         items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
         std::vector<ComponentPtr> slivers;
         slivers.push_back(std::make_shared<toolkit::SliverPadding>(

@@ -11,7 +11,6 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
-#include "app/views/config/added_rules_view.h"
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 #include "app/views/profiles/extend/match_target_item.h"
 
@@ -58,7 +57,7 @@ public:
 
         toolkit::ReorderableListOptions items;
         items.itemCount = static_cast<int>(rules.size());
-        items.itemExtent = views::ruleItemExtent(lumiq::Measure::of(context));
+        items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
         items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
         items.onReorder = [this](int from, int to) {
             store().order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
