@@ -72,4 +72,9 @@ ScriptsAction& scriptsActionOf(reactive::Container& container)
     return presentAction(container.read(screenActionsProvider).scripts, "scripts");
 }
 
+IconSetsAction& iconSetsActionOf(reactive::Container& container)
+{
+    return presentAction(container.read(screenActionsProvider).iconSets, "icon sets");
+}
+
 } // namespace providers

@@ -16,6 +16,7 @@ namespace providers {
 class CommonAction;
 class CoreAction;
 class GeoResourceAction;
+class IconSetsAction;
 class MitmModulesAction;
 class ProfilesAction;
 class ProxiesAction;
@@ -38,6 +39,7 @@ struct ScreenActions {
     GeoResourceAction* geo = nullptr;
     MitmModulesAction* mitmModules = nullptr;
     ScriptsAction* scripts = nullptr;
+    IconSetsAction* iconSets = nullptr;
 
     friend bool operator==(const ScreenActions&, const ScreenActions&) = default;
 };
@@ -60,5 +62,6 @@ inline const reactive::NotifierProvider<ScreenActionsHolder> screenActionsProvid
 [[nodiscard]] GeoResourceAction& geoResourceActionOf(reactive::Container& container);
 [[nodiscard]] MitmModulesAction& mitmModulesActionOf(reactive::Container& container);
 [[nodiscard]] ScriptsAction& scriptsActionOf(reactive::Container& container);
+[[nodiscard]] IconSetsAction& iconSetsActionOf(reactive::Container& container);
 
 } // namespace providers

@@ -87,6 +87,41 @@ QCoro::Task<models::IconSet> IconSetsAction::updateIconSet(models::IconSet iconS
     co_return result;
 }
 
+models::IconSet IconSetsAction::importIconSetText(const std::string& text,
+                                                  const std::string& fileName)
+{
+    const models::IconSetDocument document = presentation::parseIconSetText(text, m_ports.words);
+    models::IconSet added;
+    added.id = m_ports.newId();
+    for (const std::string& candidate : {document.name, common::stripAfterFirstDot(fileName)}) {
+        if (!models::trimmed(candidate).empty()) {
+            added.name = models::trimmed(candidate);
+            break;
+        }
+    }
+    if (added.name.empty())
+        added.name = m_ports.words.iconSets();
+    added.icons = document.icons;
+    added.lastUpdateTime = m_ports.now();
+    m_ports.store.put(added);
+    return added;
+}
+
+void IconSetsAction::putIconSet(const models::IconSet& iconSet)
+{
+    m_ports.store.put(iconSet);
+}
+
+void IconSetsAction::removeIconSet(std::int64_t id)
+{
+    m_ports.store.remove(id);
+}
+
+void IconSetsAction::orderIconSets(std::size_t from, std::size_t to)
+{
+    m_ports.store.order(from, to);
+}
+
 std::optional<models::IconSet> IconSetsAction::storedById(std::int64_t id) const
 {
     const auto sets = m_ports.store.currentOrEmpty();

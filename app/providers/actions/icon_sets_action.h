@@ -47,6 +47,13 @@ public:
     // alone and answered as it is now.
     QCoro::Task<models::IconSet> updateIconSet(models::IconSet iconSet);
 
+    // A new local set of the document's text, named by the document, else after the file name
+    // cut before its first dot; a text that is no icon set stores nothing.
+    models::IconSet importIconSetText(const std::string& text, const std::string& fileName);
+    void putIconSet(const models::IconSet& iconSet);
+    void removeIconSet(std::int64_t id);
+    void orderIconSets(std::size_t from, std::size_t to);
+
 private:
     [[nodiscard]] std::optional<models::IconSet> storedById(std::int64_t id) const;
 

@@ -81,6 +81,7 @@ public:
     providers::MitmModulesAction& mitmModules() { return m_mitmModules; }
     providers::QueltProvidersAction& ruleProviders() { return m_ruleProviders; }
     providers::ScriptsAction& scripts() { return m_scripts; }
+    providers::IconSetsAction& iconSets() { return m_iconSets; }
     manager::CoreContainer& coreContainer() { return m_coreContainer; }
 
 private:

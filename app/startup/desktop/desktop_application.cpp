@@ -607,7 +607,7 @@ private:
             ->setState({&m_actions->setup(), &m_actions->core(), &m_actions->common(),
                         &m_actions->proxies(), &m_actions->profiles(), &m_actions->picker(),
                         &m_actions->ruleProviders(), &m_actions->resources(), &m_actions->geo(),
-                        &m_actions->mitmModules(), &m_actions->scripts()});
+                        &m_actions->mitmModules(), &m_actions->scripts(), &m_actions->iconSets()});
         m_icons = std::make_unique<widgets::IconStore>(
             widgets::IconStore::Options{.cacheDirectory = iconCacheDirectory(),
                                         .request = &m_actions->request(),

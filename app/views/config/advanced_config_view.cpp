@@ -8,6 +8,7 @@
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/dns_view.h"
 #include "app/views/config/filters_view.h"
+#include "app/views/config/icon_sets_view.h"
 #include "app/views/config/scripts_view.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/network_list_view.h"
@@ -67,7 +68,8 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
               comingRow(ruleProvidersGlyph(), words.ruleProviders()),
               pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
                       std::make_shared<FiltersView>(m_container)),
-              comingRow(iconSetsGlyph(), words.iconSets())},
+              pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),
+                      std::make_shared<IconSetsView>(m_container))},
              QString::fromStdString(words.customResources()))});
 }
 
