@@ -1,0 +1,284 @@
+#include "app/views/profiles/custom/providers/provider_options_view.h"
+
+#include "app/features/form/form_page.h"
+#include "app/features/form/form_row.h"
+#include "app/features/form/form_row_text_field.h"
+#include "app/features/form/nested_form_sheet.h"
+#include "app/features/form/option_section.h"
+#include "app/features/form/selection_sheet.h"
+#include "app/features/form/text_formatters.h"
+#include "app/l10n/app_localizations.h"
+#include "app/models/record/wire_enum.h"
+#include "app/providers/editor_holders.h"
+#include "app/views/profiles/custom/provider_options.h"
+
+#include "lumiq_ui/icons/glyph.h"
+#include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/switch.h"
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "reactive/container.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/text_components.h"
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace custom_providers {
+namespace {
+
+using custom_editor::ProviderOption;
+using custom_editor::ProviderOptionControl;
+using models::ProxyProviderOptions;
+using Words = l10n::AppLocalizations;
+
+constexpr std::array<models::IpVersion, 5> kIpVersions{
+    models::IpVersion::Dual, models::IpVersion::Ipv4, models::IpVersion::Ipv6,
+    models::IpVersion::Ipv4Prefer, models::IpVersion::Ipv6Prefer};
+
+QString text(std::string_view words)
+{
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+
+class ProviderOptionsViewState final : public toolkit::StateOf<ProviderOptionsView> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        form::setSaveHandler(context, [this] { return handleSave(); });
+        const Words& words = Words::of(context);
+        const ProxyProviderOptions options = edited();
+        std::vector<toolkit::ComponentPtr> rows;
+        for (const ProviderOption option : custom_editor::allProviderOptions())
+            if (m_shown.contains(option))
+                rows.push_back(std::make_shared<lumiq::KeyedSubtree>(
+                    toolkit::Key::value(static_cast<long long>(option)),
+                    rowOf(context, option, options, words)));
+        if (m_shown.size() < custom_editor::allProviderOptions().size()) {
+            toolkit::TextStyle primary;
+            primary.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
+            rows.push_back(std::make_shared<form::FormRow>(
+                text(words.addSettingEntry()),
+                form::FormRowOptions{
+                    .titleStyle = primary,
+                    .leading = std::make_shared<form::EntryButton>([this] { handleAdd(); }, true),
+                    .onPressed = [this] { handleAdd(); }},
+                toolkit::Key::value(std::string("add"))));
+        }
+        return std::make_shared<form::FormPage>(form::FormPageOptions{
+            .title = component().name(),
+            .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
+            .children = {form::optionSection(std::move(rows), text(words.options()))}});
+    }
+
+protected:
+    void initState() override
+    {
+        m_shown = custom_editor::presentProviderOptions(edited());
+        m_watch = component().scope().listen(
+            providers::proxyProviderOptionsProvider,
+            [this](const ProxyProviderOptions*, const ProxyProviderOptions&) {
+                if (isMounted())
+                    setState();
+            });
+    }
+    void dispose() override { m_watch.close(); }
+
+private:
+    [[nodiscard]] ProxyProviderOptions edited() const
+    {
+        return component().scope().read(providers::proxyProviderOptionsProvider);
+    }
+    void update(const ProxyProviderOptions& options)
+    {
+        component().scope().notifier(providers::proxyProviderOptionsProvider)->setState(options);
+    }
+
+    toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, ProviderOption option,
+                                const ProxyProviderOptions& options, const Words& words)
+    {
+        const QString label = text(custom_editor::providerOptionLabel(option, words));
+        auto remove =
+            std::make_shared<form::EntryButton>([this, option] { removeOption(option); }, false);
+        switch (custom_editor::controlOf(option)) {
+        case ProviderOptionControl::Switch:
+            return form::FormRow::toggle(
+                label, custom_editor::providerOptionSwitch(option, options),
+                [this, option](bool on) {
+                    update(custom_editor::withProviderOptionSwitch(option, edited(), on));
+                },
+                std::move(remove));
+        case ProviderOptionControl::Choice:
+            return choiceRow(context, label, options, std::move(remove));
+        case ProviderOptionControl::Text:
+        case ProviderOptionControl::Number:
+            break;
+        }
+        const bool number = custom_editor::controlOf(option) == ProviderOptionControl::Number;
+        form::FormRowTextFieldOptions field;
+        field.initialValue = text(custom_editor::providerOptionText(option, options));
+        field.hintText = text(words.optional());
+        if (number)
+            field.keyboardType = Qt::ImhDigitsOnly;
+        field.inputFormatters = number
+                                    ? form::digitsFormatters(custom_editor::maxLengthOf(option))
+                                    : form::maxLengthFormatters(custom_editor::maxLengthOf(option));
+        field.onChanged = [this, option](const QString& entered) {
+            update(custom_editor::withProviderOptionText(option, edited(), entered.toStdString()));
+        };
+        toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(std::move(field));
+        if (const std::optional<std::string_view> unit = custom_editor::unitOf(option)) {
+            toolkit::FlexOptions line;
+            line.mainAxisSize = toolkit::MainAxisSize::Min;
+            line.spacing = kUnitGap;
+            input = toolkit::Flex::row(
+                {std::make_shared<toolkit::Flexible>(std::move(input)),
+                 std::make_shared<toolkit::Text>(
+                     text(*unit),
+                     lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context))},
+                line);
+        }
+        return std::make_shared<form::FormRow>(
+            label, form::FormRowOptions{.leading = std::move(remove), .trailing = input});
+    }
+
+    toolkit::ComponentPtr choiceRow(toolkit::BuildContext& context, QString label,
+                                    const ProxyProviderOptions& options,
+                                    std::shared_ptr<const form::EntryButton> remove)
+    {
+        toolkit::TextStyle muted = lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context);
+        muted.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
+        toolkit::TextOptions line;
+        line.maxLines = 1;
+        line.overflow = toolkit::TextOverflow::Ellipsis;
+        toolkit::FlexOptions row;
+        row.mainAxisSize = toolkit::MainAxisSize::Min;
+        row.spacing = kUnitGap;
+        const models::IpVersion version =
+            options.override.ipVersion.value_or(models::IpVersion::Dual);
+        return std::make_shared<form::FormRow>(
+            std::move(label),
+            form::FormRowOptions{
+                .leading = std::move(remove),
+                .trailing = toolkit::Flex::row(
+                    {std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
+                         text(records::toWire(version)), muted, line)),
+                     std::make_shared<lumiq::GlyphIcon>(lumiq::chevronForwardGlyph())},
+                    row),
+                .onPressed = [this] { showIpVersions(); }});
+    }
+
+    void removeOption(ProviderOption option)
+    {
+        update(custom_editor::clearProviderOption(option, edited()));
+        std::set<ProviderOption> shown = m_shown;
+        shown.erase(option);
+        setState([&] { m_shown = std::move(shown); });
+    }
+
+    void handleAdded(ProviderOption option)
+    {
+        if (!isMounted())
+            return;
+        update(custom_editor::resetProviderOption(option, edited()));
+        std::set<ProviderOption> shown = m_shown;
+        shown.insert(option);
+        setState([&] { m_shown = std::move(shown); });
+    }
+
+    void handleAdd()
+    {
+        const Words& words = Words::of(context());
+        std::vector<ProviderOption> addable;
+        for (const ProviderOption option : custom_editor::allProviderOptions())
+            if (!m_shown.contains(option))
+                addable.push_back(option);
+        form::SelectionSheetOptions<ProviderOption> options;
+        options.title = text(words.addSettingEntry());
+        for (custom_editor::ProviderOptionGroup& group :
+             custom_editor::providerOptionGroups(addable, words))
+            options.sections.emplace_back(text(group.title), std::move(group.options));
+        options.labelOf = [messages = words](const ProviderOption& option) {
+            return text(custom_editor::providerOptionLabel(option, messages));
+        };
+        options.onSelect = [this](const ProviderOption& option) { handleAdded(option); };
+        options.consuming = true;
+        push([options](toolkit::BuildContext&) {
+            return std::make_shared<form::SelectionSheet<ProviderOption>>(options);
+        });
+    }
+
+    void showIpVersions()
+    {
+        const Words& words = Words::of(context());
+        form::SelectionSheetOptions<models::IpVersion> options;
+        options.title = text(words.ipVersion());
+        options.sections.emplace_back(
+            std::nullopt, std::vector<models::IpVersion>(kIpVersions.begin(), kIpVersions.end()));
+        options.labelOf = [](const models::IpVersion& version) {
+            return text(records::toWire(version));
+        };
+        options.currentValueOf = [this]() -> std::optional<models::IpVersion> {
+            return edited().override.ipVersion.value_or(models::IpVersion::Dual);
+        };
+        auto page = std::make_shared<std::weak_ptr<lumiq::PagedSheetRoute>>();
+        options.onSelect = [this, page](const models::IpVersion& version) {
+            if (isMounted()) {
+                ProxyProviderOptions next = edited();
+                next.override.ipVersion = version;
+                update(next);
+            }
+            if (const auto route = page->lock(); route && route->isCurrent())
+                route->navigator()->pop();
+        };
+        *page = push([options](toolkit::BuildContext&) {
+            return std::make_shared<form::SelectionSheet<models::IpVersion>>(options);
+        });
+    }
+
+    std::shared_ptr<lumiq::PagedSheetRoute> push(toolkit::PageBuilder builder)
+    {
+        toolkit::NavigatorState* navigator = toolkit::Navigator::of(context());
+        if (!navigator)
+            return nullptr;
+        auto route = std::make_shared<lumiq::PagedSheetRoute>(std::move(builder));
+        reactive::spawn(discardResult(navigator->push(route)), "provider options page");
+        return route;
+    }
+    static QCoro::Task<void> discardResult(QCoro::Task<toolkit::RouteResult> shown)
+    {
+        co_await shown;
+    }
+
+    QCoro::Task<void> handleSave()
+    {
+        component().save()(component().scope());
+        if (isMounted())
+            form::closeNestedFormSheet(context());
+        co_return;
+    }
+
+    static constexpr double kUnitGap = 4;
+
+    std::set<ProviderOption> m_shown;
+    reactive::Subscription m_watch;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> ProviderOptionsView::createState() const
+{
+    return std::make_unique<ProviderOptionsViewState>();
+}
+
+} // namespace custom_providers
