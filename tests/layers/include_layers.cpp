@@ -73,7 +73,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"dns_queries", "logs"},
           {"dashboard"}}},
         {"app/views/dashboard", {{".", "widgets"}}},
-        {"app/views/profiles", {{"custom"}}},
+        {"app/views/profiles", {{"custom", "extend"}}},
         {"app/views/profiles/custom",
          {{"."}, {"icon", "providers", "proxies", "rules"}, {"groups"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},

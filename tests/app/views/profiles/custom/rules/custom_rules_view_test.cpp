@@ -285,7 +285,7 @@ TEST_F(CustomRulesViewTest, AQuickEditNamesTheFirstBadLineAndStoresNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto saving = test_support::start(requests[0].save(c.text));
+        const auto saving = test_support::start(requests[0].save({}, c.text));
         processUntil([&] {
             editor.settle();
             return showsPart(QString::fromUtf8(c.message));
@@ -306,8 +306,8 @@ TEST_F(CustomRulesViewTest, AQuickEditLeavesOutSubRulesAndSavesTheRest)
         editor.settle();
         return !requests.empty();
     });
-    const auto saving = test_support::start(
-        requests[0].save("- DOMAIN,b.com,DIRECT\n- SUB-RULE,(NETWORK,tcp),s\n- MATCH,DIRECT\n"));
+    const auto saving = test_support::start(requests[0].save(
+        {}, "- DOMAIN,b.com,DIRECT\n- SUB-RULE,(NETWORK,tcp),s\n- MATCH,DIRECT\n"));
     processUntil([&] { return saving->done; });
     EXPECT_TRUE(saving->get());
     waitForLines({"DOMAIN,b.com,DIRECT", "MATCH,DIRECT"});
