@@ -23,6 +23,7 @@ std::vector<reactive::Override> DatabaseStoreFeeds::overrides()
             mitmModulesFeedProvider.overrideWithValue(&m_mitmModulesFeed),
             customProxiesFeedProvider.overrideWithValue(&m_customProxiesFeed),
             customProxiesStoreProvider.overrideWithValue(&m_customProxies),
+            queltProvidersStoreProvider.overrideWithValue(&m_queltProviders),
             databaseAccessProvider.overrideWithValue(m_access)};
 }
 

@@ -52,6 +52,8 @@ const reactive::Provider<StoreFeed<CustomProxies>*> customProxiesFeedProvider =
 
 const reactive::Provider<database::CustomProxies*> customProxiesStoreProvider =
     reactive::slot<database::CustomProxies*>("customProxiesStoreProvider");
+const reactive::Provider<database::QueltProviders*> queltProvidersStoreProvider =
+    reactive::slot<database::QueltProviders*>("queltProvidersStoreProvider");
 
 const reactive::StreamProvider<Scripts> scriptsProvider = storedListProvider(scriptsFeedProvider);
 const reactive::StreamProvider<QueltProviders> queltProvidersProvider =

@@ -15,7 +15,8 @@
 // given its store fails.
 namespace database {
 class CustomProxies;
-}
+class QueltProviders;
+} // namespace database
 
 namespace providers {
 
@@ -36,5 +37,7 @@ extern const reactive::StreamProvider<CustomProxies> customProxiesProvider;
 
 // Where screens write the custom proxies: the store customProxiesProvider follows.
 extern const reactive::Provider<database::CustomProxies*> customProxiesStoreProvider;
+// Where screens reorder the rule providers: the store queltProvidersProvider follows.
+extern const reactive::Provider<database::QueltProviders*> queltProvidersStoreProvider;
 
 } // namespace providers

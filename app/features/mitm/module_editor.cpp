@@ -80,10 +80,10 @@ QCoro::Task<void> openModuleEditor(toolkit::BuildContext& context, reactive::Con
         editing.edit = [edit = std::move(request.editText)](const QString& text) {
             return QString::fromStdString(edit(text.toStdString()));
         };
-    editing.save = [editor](QString text, page_hooks::CloseTextPage close) {
+    editing.save = [editor](QString, QString text, page_hooks::CloseTextPage close) {
         return save(editor, std::move(text), std::move(close));
     };
-    editing.leave = [editor](QString text, page_hooks::CloseTextPage close) {
+    editing.leave = [editor](QString, QString text, page_hooks::CloseTextPage close) {
         return leave(editor, std::move(text), std::move(close));
     };
     page_hooks::TextPageRequest page{request.module

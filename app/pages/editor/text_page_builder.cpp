@@ -65,26 +65,26 @@ void setEditing(EditorPageOptions& options, core::NativeLib* library,
     options.edit = editing.edit;
     options.onSave =
         [save = editing.save](
-            toolkit::BuildContext& context, QString,
+            toolkit::BuildContext& context, QString title,
             std::shared_ptr<const EditorContent> content) -> std::optional<QCoro::Task<void>> {
-        return [](decltype(save) saving, page_hooks::CloseTextPage close,
+        return [](decltype(save) saving, QString title, page_hooks::CloseTextPage close,
                   std::shared_ptr<const EditorContent> edited) -> QCoro::Task<void> {
             auto reading = edited->readText();
             QString text = co_await std::move(reading);
-            auto saved = saving(std::move(text), std::move(close));
+            auto saved = saving(std::move(title), std::move(text), std::move(close));
             co_await std::move(saved);
-        }(save, closerOf(context), std::move(content));
+        }(save, std::move(title), closerOf(context), std::move(content));
     };
     options.onPop =
-        [leave = editing.leave](toolkit::BuildContext& context, QString,
+        [leave = editing.leave](toolkit::BuildContext& context, QString title,
                                 std::shared_ptr<const EditorContent> content) -> QCoro::Task<bool> {
-        return [](decltype(leave) leaving, page_hooks::CloseTextPage close,
+        return [](decltype(leave) leaving, QString title, page_hooks::CloseTextPage close,
                   std::shared_ptr<const EditorContent> edited) -> QCoro::Task<bool> {
             auto reading = edited->readText();
             QString text = co_await std::move(reading);
-            auto asked = leaving(std::move(text), std::move(close));
+            auto asked = leaving(std::move(title), std::move(text), std::move(close));
             co_return co_await std::move(asked);
-        }(leave, closerOf(context), std::move(content));
+        }(leave, std::move(title), closerOf(context), std::move(content));
     };
 }
 
@@ -100,6 +100,7 @@ std::shared_ptr<const page_hooks::TextPageBuilder> textPageBuilder()
             options.content = std::move(request.text);
             options.language = languageOf(request.language);
             options.readOnly = true;
+            options.titleEditable = request.editing && request.titleEditable;
             if (request.editing)
                 setEditing(options, container.read(providers::nativeLibProvider),
                            std::move(*request.editing));

@@ -3,12 +3,12 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
-#include "app/ui/scaffold/base_scaffold.h"
 #include "app/views/config/added_rules_view.h"
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/dns_view.h"
 #include "app/views/config/filters_view.h"
 #include "app/views/config/icon_sets_view.h"
+#include "app/views/config/quelt_providers_view.h"
 #include "app/views/config/scripts_view.h"
 #include "app/views/config/settings_list_page.h"
 #include "app/views/network/network_list_view.h"
@@ -16,7 +16,6 @@
 
 #include "lumiq_ui/icons/glyph_icon.h"
 
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace views {
@@ -31,19 +30,6 @@ ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const QString& title, Compone
 {
     return ui::ListItem::open(std::make_shared<toolkit::Text>(title), std::move(page),
                               {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)});
-}
-
-// A page whose own view is not there yet: its frame with its title.
-ComponentPtr titledPage(const QString& title)
-{
-    return std::make_shared<ui::BaseScaffold>(
-        title, toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
-}
-
-ComponentPtr comingRow(const lumiq::GlyphPtr& glyph, const std::string& title)
-{
-    const QString text = QString::fromStdString(title);
-    return pageRow(glyph, text, titledPage(text));
 }
 
 } // namespace
@@ -65,7 +51,8 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
              {pageRow(
                   customProxiesGlyph(), QString::fromStdString(words.proxies()),
                   std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
-              comingRow(ruleProvidersGlyph(), words.ruleProviders()),
+              pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
+                      std::make_shared<QueltProvidersView>(m_container)),
               pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
                       std::make_shared<FiltersView>(m_container)),
               pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),

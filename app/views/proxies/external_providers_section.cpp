@@ -354,8 +354,9 @@ private:
             return;
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
-        const auto save = [&container, &dialogs, provider](
-                              QString text, page_hooks::CloseTextPage close) -> QCoro::Task<void> {
+        const auto save = [&container, &dialogs,
+                           provider](QString, QString text,
+                                     page_hooks::CloseTextPage close) -> QCoro::Task<void> {
             presentation::GuardOptions options;
             options.silence = false;
             options.title = dialogs.words().tip();
@@ -375,14 +376,16 @@ private:
             .edit = {},
             .save = save,
             .leave = [&dialogs, provider,
-                      save](QString text, page_hooks::CloseTextPage close) -> QCoro::Task<bool> {
+                      save](QString title, QString text,
+                            page_hooks::CloseTextPage close) -> QCoro::Task<bool> {
                 auto asking = dialogs.confirmDefault(provider.name);
                 const std::optional<bool> answer = co_await std::move(asking);
                 if (!answer)
                     co_return false;
                 if (!*answer)
                     co_return true;
-                reactive::spawn(save(std::move(text), std::move(close)), "save provider");
+                reactive::spawn(save(std::move(title), std::move(text), std::move(close)),
+                                "save provider");
                 co_return false;
             }};
         reactive::spawn(lumiq::BaseNavigator::push(

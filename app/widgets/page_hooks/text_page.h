@@ -31,9 +31,10 @@ struct TextPageEditing {
     std::function<QCoro::Task<std::optional<QString>>()> load;
     // Applied once to the loaded text, as a change the user sees and may undo.
     std::function<QString(const QString&)> edit;
-    std::function<QCoro::Task<void>(QString text, CloseTextPage close)> save;
+    // Given the title as the user left it, which only an editable title changes.
+    std::function<QCoro::Task<void>(QString title, QString text, CloseTextPage close)> save;
     // Asked when the user leaves with unsaved changes; true lets the page go.
-    std::function<QCoro::Task<bool>(QString text, CloseTextPage close)> leave;
+    std::function<QCoro::Task<bool>(QString title, QString text, CloseTextPage close)> leave;
 };
 
 // A text shown whole in the program's editor page: read-only without editing.
@@ -42,6 +43,8 @@ struct TextPageRequest {
     QString text;
     TextPageLanguage language = TextPageLanguage::Text;
     std::optional<TextPageEditing> editing = {};
+    // The user may rename what the text is saved as; only with editing.
+    bool titleEditable = false;
 };
 
 // Builds the editor page for a request. The editor page lives above the screens that open it,

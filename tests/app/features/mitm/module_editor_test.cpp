@@ -84,7 +84,7 @@ protected:
     }
     void save(const page_hooks::TextPageRequest& page, const QString& text)
     {
-        outcome(page.editing->save(text, [this] { ++closes; }));
+        outcome(page.editing->save(page.title, text, [this] { ++closes; }));
     }
     [[nodiscard]] std::vector<models::MitmModule> stored()
     {
@@ -179,7 +179,9 @@ TEST_F(ModuleEditorTest, LeavingWithChangesAsksWhetherToSaveThem)
     EXPECT_EQ(page.title, "Mine");
     EXPECT_EQ(loaded(page), "#!name=Mine\n[URL Rewrite]\n");
     const QString changed = "#!name=Mine\n[URL Rewrite]\n^http://a reject\n";
-    auto leave = [&] { return outcome(page.editing->leave(changed, [this] { ++closes; }))->get(); };
+    auto leave = [&] {
+        return outcome(page.editing->leave(page.title, changed, [this] { ++closes; }))->get();
+    };
 
     presenter->alertAnswer = std::nullopt;
     EXPECT_FALSE(leave());

@@ -1,0 +1,85 @@
+#include "app/views/config/rule_set_update_time.h"
+
+#include "app/common/stored_item_files.h"
+#include "app/providers/loading.h"
+#include "app/widgets/time/last_update_time_text.h"
+
+#include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
+
+#include "reactive/container.h"
+#include "reactive/lifetime_token.h"
+#include "reactive/run_in_background.h"
+#include "reactive/spawn.h"
+#include "reactive/subscription.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <optional>
+
+namespace views {
+namespace {
+
+class RuleSetUpdateTimeState final : public toolkit::StateOf<RuleSetUpdateTime> {
+public:
+    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        toolkit::TextStyle footnote =
+            lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
+        footnote.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
+        std::optional<models::DateTime> time;
+        if (m_info)
+            time = m_info->lastModified;
+        toolkit::EdgeInsets inset;
+        inset.right = RuleSetUpdateTime::kEndInset;
+        return std::make_shared<toolkit::Padding>(
+            inset, std::make_shared<widgets::LastUpdateTimeText>(time, footnote));
+    }
+
+protected:
+    void initState() override
+    {
+        const auto busy = providers::loadingProvider(models::LoadingTag::RuleProviders);
+        m_busyWatch =
+            component().container().listen(busy, [this](const bool* before, const bool& now) {
+                if (before && *before && !now)
+                    read();
+            });
+        read();
+    }
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        const auto& before = static_cast<const RuleSetUpdateTime&>(old);
+        if (!(before.provider() == component().provider()) || before.path() != component().path())
+            read();
+    }
+    void dispose() override { m_busyWatch = {}; }
+
+private:
+    void read() { reactive::spawn(readLatest(++m_generation), "rule set update time"); }
+
+    QCoro::Task<void> readLatest(int generation)
+    {
+        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        auto reading = reactive::runInBackground(
+            [](const QString& path) { return common::readFileInfo(path); }, component().path());
+        std::optional<models::FileInfo> info = co_await std::move(reading);
+        // Only the latest read counts: an older one may have seen the file before it changed.
+        if (!alive.isAlive() || generation != m_generation)
+            co_return;
+        setState([&] { m_info = std::move(info); });
+    }
+
+    std::optional<models::FileInfo> m_info;
+    int m_generation = 0;
+    reactive::Subscription m_busyWatch;
+    reactive::LifetimeToken m_lifetime;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> RuleSetUpdateTime::createState() const
+{
+    return std::make_unique<RuleSetUpdateTimeState>();
+}
+
+} // namespace views
