@@ -362,6 +362,8 @@ def main():
         programs = [("program", os.path.join(build, "bin", "Pelaxon"))]
     programs.append(("floor", arguments.floor or os.path.join(build, "bench",
                                                                "startup_floor_window")))
+    # Each run starts in a fresh folder of its own, where a relative path would name nothing.
+    programs = [(name, os.path.abspath(path)) for name, path in programs]
     names = [name for name, _ in programs]
     idle = not arguments.no_idle
 
