@@ -12,6 +12,7 @@
 #include "app/gallery/dns_scenes.h"
 #include "app/gallery/editor_page_scenes.h"
 #include "app/gallery/editor_pieces_scenes.h"
+#include "app/gallery/extend_scenes.h"
 #include "app/gallery/find_panel_scenes.h"
 #include "app/gallery/font_family_scenes.h"
 #include "app/gallery/form_scenes.h"
@@ -131,6 +132,12 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The searching window's caret blinks.
         {"added-rules",
          {addedRulesScene, kAddedRulesSceneSize, selectAndSearchTheRules, {}, 0, true}},
+        {"extend-standard", {extendStandardScene, kExtendSceneSize, addARuleToTheCurrentProfile}},
+        {"extend-script", {extendScriptScene, kExtendSceneSize, letTheExtensionLoad}},
+        // The searching window's caret blinks.
+        {"edit-global-rules",
+         {editGlobalRulesScene, kExtendSceneSize, searchTheGlobalRules, {}, 0, true}},
+        {"match-target-sheet", {matchTargetSheetScene, kExtendSceneSize, openTheMatchTargetSheets}},
         {"custom-proxies",
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},

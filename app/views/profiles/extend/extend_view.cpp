@@ -75,8 +75,7 @@ public:
         frame.title = QString::fromStdString(words.extend());
         frame.isLoading = m_applying;
         std::vector<ComponentPtr> above;
-        above.push_back(toolkit::ConstrainedBox::sized(0, lumiq::headerBelowInsetOf(context) +
-                                                              lumiq::headerExtentOf(context)));
+        above.push_back(toolkit::ConstrainedBox::sized(0, lumiq::headerExtentOf(context)));
         above.push_back(std::make_shared<toolkit::Padding>(
             toolkit::EdgeInsets::symmetric(kModeInset, 0), modeSection(context, words, mode)));
         toolkit::FlexOptions column;
@@ -118,7 +117,8 @@ protected:
     {
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        m_setup = &providers::setupActionOf(container);
+        // None in the gallery, which has no core to apply to.
+        m_setup = container.read(providers::screenActionsProvider).setup;
         m_dialogs = &providers::dialogsOf(container);
         const auto rebuild = [this](const auto*, const auto&) { setState(); };
         m_watches.push_back(container.listen(providers::profileProvider(id), rebuild));
@@ -129,14 +129,15 @@ protected:
         // Kept read while the page is open: the MATCH target's check and choices need it.
         m_watches.push_back(
             container.listen(providers::queltConfigProvider(id), [](const auto*, const auto&) {}));
-        if (container.read(providers::currentProfileIdProvider) == id)
+        if (m_setup && container.read(providers::currentProfileIdProvider) == id)
             reactive::spawn(checkStale(), "extend page");
     }
     void dispose() override
     {
         m_watches.clear();
         // The edits reach the core once the page has gone, if they change what it runs.
-        m_setup->reapplyIfChanged();
+        if (m_setup)
+            m_setup->reapplyIfChanged();
     }
 
 private:
@@ -209,6 +210,8 @@ private:
 
     void applyNow(ExtendSnapshot shown)
     {
+        if (!m_setup)
+            return;
         auto task = applying(std::move(shown));
         reactive::spawn(std::move(task), "extend page");
     }

@@ -43,7 +43,6 @@ public:
         const providers::Scripts stored = scripts.data() ? *scripts.data() : providers::Scripts{};
 
         std::vector<ComponentPtr> rows;
-        rows.push_back(component().leading());
         rows.push_back(
             std::make_shared<lumiq::ListHeader>(QString::fromStdString(words.extendScript())));
         for (std::size_t index = 0; index < stored.size(); ++index)
@@ -58,10 +57,12 @@ public:
         rows.push_back(toolkit::ConstrainedBox::sized(0, lumiq::bottomClearanceOf(context)));
         toolkit::FlexOptions column;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return std::make_shared<toolkit::SingleChildScrollView>(
-            toolkit::ScrollableOptions{},
+        std::vector<ComponentPtr> page{
+            component().leading(),
             std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kScriptInset, 0),
-                                               toolkit::Flex::column(std::move(rows), column)));
+                                               toolkit::Flex::column(std::move(rows), column))};
+        return std::make_shared<toolkit::SingleChildScrollView>(
+            toolkit::ScrollableOptions{}, toolkit::Flex::column(std::move(page), column));
     }
 
 protected:
