@@ -1,8 +1,11 @@
 #include "toolkit/painting/layer.h"
 
+#include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/opaque_cover.h"
+#include "toolkit/painting/picture_layer.h"
 
 #include <QPaintDevice>
+#include <QRegion>
 
 namespace toolkit {
 
@@ -17,6 +20,91 @@ std::optional<QRectF> deviceAreaOf(const QPainter& painter)
     if (!device || transform.type() > QTransform::TxScale)
         return std::nullopt;
     return transform.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
+// Pictures of fewer device pixels than this are drawn whole: what a later cover would spare them
+// costs less than looking for it.
+constexpr double kSmallestSparedPicture = 128.0 * 128.0;
+
+// How far past its bounds, in device pixels, a picture may still draw: glyphs overhang theirs.
+constexpr int kOverhang = 128;
+
+long long areaOf(const QRegion& region)
+{
+    long long area = 0;
+    for (const QRect& rect : region)
+        area += (long long)rect.width() * rect.height();
+    return area;
+}
+
+// The picture's device rectangle, where it is large enough to be worth sparing.
+std::optional<QRect> sparableArea(const Layer& layer, const QTransform& device)
+{
+    const auto* picture = dynamic_cast<const PictureLayer*>(&layer);
+    if (!picture)
+        return std::nullopt;
+    const QRect area = device.mapRect(picture->displayList().bounds()).toAlignedRect();
+    if (double(area.width()) * area.height() < kSmallestSparedPicture)
+        return std::nullopt;
+    return area;
+}
+
+// Composes the children, each picture but where its younger siblings paint over it opaquely:
+// those pixels are written again whatever it drew, and a card's surface under the cards on it
+// is then written once, not twice. The pixels left out are whole, so every other pixel is drawn
+// exactly as before.
+void composeSparingLaterCover(QPainter& painter,
+                              std::vector<std::shared_ptr<Layer>>::const_iterator from,
+                              std::vector<std::shared_ptr<Layer>>::const_iterator end)
+{
+    const QTransform device = painter.deviceTransform();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform inPixels = QTransform::fromScale(1 / dpr, 1 / dpr);
+    auto first = end;
+    if (painter.opacity() >= 1.0 && device.type() <= QTransform::TxScale) {
+        for (auto at = from; at + 1 < end; ++at)
+            if (sparableArea(**at, device)) {
+                first = at;
+                break;
+            }
+    }
+    std::vector<QRegion> coverAfter;
+    if (first != end) {
+        coverAfter.resize(std::size_t(end - first));
+        QRegion cover;
+        for (auto at = end - 1; at != first; --at) {
+            cover += layerCover(**at, device);
+            coverAfter[std::size_t(at - first) - 1] = cover;
+        }
+    }
+    for (auto at = from; at != end; ++at) {
+        const std::optional<QRect> area =
+            at >= first && at + 1 < end ? sparableArea(**at, device) : std::nullopt;
+        if (!area) {
+            (*at)->compose(painter);
+            continue;
+        }
+        const QRegion drawn = QRegion(*area) - coverAfter[std::size_t(at - first)];
+        // A clip of many pieces slows every drawing under it: only a good part hidden pays.
+        if (areaOf(drawn) * 4 > (long long)area->width() * area->height() * 3) {
+            (*at)->compose(painter);
+            continue;
+        }
+        if (drawn.isEmpty())
+            continue;
+        // The clip reaches past the picture's bounds, where glyphs may overhang them.
+        const QRect reach = area->adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+        painter.save();
+        const QTransform world = painter.worldTransform();
+        // The clip is set in device pixels, where the pixels left out are whole.
+        painter.setWorldTransform(inPixels);
+        if (painter.deviceTransform().isIdentity())
+            painter.setClipRegion(QRegion(reach) - coverAfter[std::size_t(at - first)],
+                                  Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        (*at)->compose(painter);
+        painter.restore();
+    }
 }
 
 } // namespace
@@ -37,8 +125,7 @@ void ContainerLayer::composeChildren(QPainter& painter) const
             }
         }
     }
-    for (; from != m_children.end(); ++from)
-        (*from)->compose(painter);
+    composeSparingLaterCover(painter, from, m_children.end());
 }
 
 } // namespace toolkit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/painting/display_list.h"
+
+#include <QRegion>
+#include <QTransform>
+
+#include <cstddef>
+
+namespace toolkit {
+
+class Layer;
+
+// The whole device pixels that the commands of `list` from `begin` to the end of the level
+// they start in paint over with an opaque colour, whatever lay beneath: each lies wholly
+// inside an opaque solid source-over fill that nothing clips but what clips the level already.
+// A fill drawn just before them need not write those pixels, which are written again. `device`
+// is the device transform at `begin`; only fills under translations and scales count, and only
+// among the next `lookahead` commands. The painter must draw at full opacity.
+[[nodiscard]] QRegion laterCover(const DisplayList& list, std::size_t begin,
+                                 const QTransform& device, std::size_t lookahead);
+
+// The whole device pixels that composing the layer paints over opaquely: the covers of its
+// pictures, reached through offsets, plain groups, scales and rectangular clips (which keep
+// what lies inside them), under the device transform `device`.
+[[nodiscard]] QRegion layerCover(const Layer& layer, const QTransform& device);
+
+} // namespace toolkit
