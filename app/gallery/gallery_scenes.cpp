@@ -7,6 +7,7 @@
 #include "app/gallery/collection_editor_scenes.h"
 #include "app/gallery/connections_table_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
+#include "app/gallery/custom_rules_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
 #include "app/gallery/dashboard_scenes.h"
 #include "app/gallery/dns_scenes.h"
@@ -140,6 +141,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"match-target-sheet", {matchTargetSheetScene, kExtendSceneSize, openTheMatchTargetSheets}},
         {"custom-proxies",
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
+        {"custom-rules",
+         {customRulesScene, kCustomRulesSceneSize, selectAndSearchTheCustomRules, {}, 0, true}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.
