@@ -273,5 +273,37 @@ TEST_F(CustomProvidersViewTest, ZeroTimeoutStoresZeroAndDefaultOptionsRemoveTheE
     processUntil([&] { return !storedOptions().has_value(); });
 }
 
+TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGoneOnReopening)
+{
+    models::ProxyProviderOptions stored;
+    stored.override.additionalPrefix = "hk ";
+    seedProfiles(true, stored);
+    open();
+    openOptions();
+    editor.typeInto(0, "");
+    EXPECT_EQ(optionRows(), std::vector<QString>{"Name prefix"}) << "kept while the page is open";
+    editor.tap("Add setting");
+    processUntil([&] {
+        editor.settle();
+        return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
+    });
+    static_cast<const form::SelectionSheet<ProviderOption>&>(
+        editor.stage.find<form::SelectionSheet<ProviderOption>>()->component())
+        .options()
+        .onSelect(ProviderOption::Interval);
+    editor.back();
+    editor.settle();
+    save();
+    processUntil([&] { return storedOptions() && !storedOptions()->override.additionalPrefix; });
+    EXPECT_EQ(storedOptions()->toCoreMap()["health-check"],
+              (records::Json{{"enable", true},
+                             {"url", "https://www.gstatic.com/generate_204"},
+                             {"interval", 300}}));
+
+    processUntil([&] { return proxyRow("hk-sub") != nullptr; });
+    openOptions();
+    EXPECT_EQ(optionRows(), std::vector<QString>{"Test interval"});
+}
+
 } // namespace
 } // namespace custom_providers
