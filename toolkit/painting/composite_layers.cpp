@@ -36,7 +36,7 @@ namespace {
 
 // Whether the children draw nothing but one image, blended source-over: each pixel is then
 // drawn once, so fading the drawing looks as fading the group does, without an image the size of
-// the group. A picture of a moving page is such a drawing.
+// the group. A picture of a moving page is such a drawing, and so is a lone shadow.
 bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
 {
     if (children.size() != 1)
@@ -48,6 +48,10 @@ bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
     for (const DisplayList::Command& command : picture->displayList().commands()) {
         if (const auto* image = std::get_if<DisplayList::DrawImage>(&command)) {
             if (image->blend != QPainter::CompositionMode_SourceOver || ++images > 1)
+                return false;
+        } else if (std::holds_alternative<DisplayList::DrawShadow>(command)) {
+            // A shadow is drawn as its one blurred image.
+            if (++images > 1)
                 return false;
         } else if (!std::holds_alternative<DisplayList::Save>(command) &&
                    !std::holds_alternative<DisplayList::Restore>(command) &&

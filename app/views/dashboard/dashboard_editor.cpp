@@ -73,6 +73,7 @@ constexpr double kAddRowBottomGap = 8;
 constexpr double kAddSectionTop = 14;
 constexpr double kLiftedRadius = 34;
 constexpr double kLiftedGrowth = 0.03;
+constexpr double kLiftedGrowthSteps = 8;
 // 0.7 degrees either way, and 1.25 down and up.
 constexpr double kSwayAngle = 0.7 * std::numbers::pi / 180;
 constexpr double kSwayDrop = 1.25;
@@ -167,7 +168,9 @@ std::unique_ptr<toolkit::State> Sway::createState() const
 }
 
 // The lifted copy of a dragged card: it grows a little and casts the lifted shadows as it
-// rises.
+// rises. The shadows stand at the grown size from the start and each fades in on its own: that
+// looks as shadows darkening with the card do, since a blur scales with its colour, but each is
+// blurred once for the whole lift instead of on every frame of it.
 class LiftedCard final : public toolkit::StatelessComponent {
 public:
     LiftedCard(toolkit::Animation<double>& lift, ComponentPtr child)
@@ -180,18 +183,24 @@ public:
         return std::make_shared<toolkit::ListenableBuilder>(
             *m_lift, [lift = m_lift, child = m_child, dark](toolkit::BuildContext&) {
                 const double t = toolkit::curves::easeOut().transform(lift->value());
-                std::vector<toolkit::BoxShadow> shadows = DashboardShadows::e2(dark);
-                for (toolkit::BoxShadow& shadow : shadows)
-                    shadow.color = shadow.color.scaleAlpha(t);
-                const double scale = 1 + kLiftedGrowth * t;
-                return std::make_shared<toolkit::Transform>(
-                    QTransform::fromScale(scale, scale),
-                    std::make_shared<toolkit::DecoratedBox>(
-                        toolkit::ShapeDecoration{.color = toolkit::Color(0),
-                                                 .gradient = {},
-                                                 .shape = lumiq::superellipseShape(kLiftedRadius),
-                                                 .shadows = std::move(shadows)},
-                        child));
+                const double grown = 1 + kLiftedGrowth;
+                std::vector<ComponentPtr> layers;
+                for (const toolkit::BoxShadow& shadow : DashboardShadows::e2(dark))
+                    layers.push_back(toolkit::Positioned::fill(std::make_shared<toolkit::Transform>(
+                        QTransform::fromScale(grown, grown),
+                        std::make_shared<toolkit::Opacity>(
+                            t, std::make_shared<toolkit::DecoratedBox>(toolkit::ShapeDecoration{
+                                   .color = toolkit::Color(0),
+                                   .gradient = {},
+                                   .shape = lumiq::superellipseShape(kLiftedRadius),
+                                   .shadows = {shadow}})))));
+                // The card grows in a few steps: its own shadows are blurred again for every
+                // scale it is drawn at.
+                const double scale =
+                    1 + kLiftedGrowth * std::round(t * kLiftedGrowthSteps) / kLiftedGrowthSteps;
+                layers.push_back(std::make_shared<toolkit::Transform>(
+                    QTransform::fromScale(scale, scale), child));
+                return std::make_shared<toolkit::Stack>(std::move(layers));
             });
     }
 

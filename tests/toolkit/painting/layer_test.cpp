@@ -76,55 +76,73 @@ TEST(Layers, AFadedGroupReachesItsChildrenWhereverTheyArePlaced)
     }
 }
 
-// A group that draws one image, as the picture of a moving page does, fades without a group
-// of its own: the pixels must be those of the group, over what lies beneath, at any pixel ratio,
-// and the fade must end with the group.
-TEST(Layers, AFadedImageLooksAsItsFadedGroupDoes)
+// A group that draws one image, as the picture of a moving page does, or one shadow, as a fading
+// lifted card's does, fades without a group of its own: the pixels must be those of the group,
+// over what lies beneath, at any pixel ratio, and the fade must end with the group.
+TEST(Layers, AFadedImageOrShadowLooksAsItsFadedGroupDoes)
 {
     for (const double dpr : {1.0, 2.0}) {
-        SCOPED_TRACE(dpr);
         QImage pixels(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(dpr);
         for (int y = 0; y < pixels.height(); ++y)
             for (int x = 0; x < pixels.width(); ++x)
                 pixels.setPixel(x, y,
                                 qPremultiply(qRgba(x * 3, 200 - y * 2, 90, 40 + (x + y) * 2)));
-        const auto image = [&pixels] {
-            return picture(
-                [&pixels](Canvas& canvas) { canvas.drawImage(QRectF(0, 0, 40, 40), pixels); });
+        const struct {
+            const char* name;
+            std::function<std::shared_ptr<PictureLayer>()> drawing;
+        } drawings[] = {
+            {"image",
+             [&pixels] {
+                 return picture(
+                     [&pixels](Canvas& canvas) { canvas.drawImage(QRectF(0, 0, 40, 40), pixels); });
+             }},
+            {"shadow",
+             [] {
+                 return picture([](Canvas& canvas) {
+                     QPainterPath square;
+                     square.addRect(QRectF(6, 6, 20, 20));
+                     canvas.drawShadow(square, Color(0xC0102030), 3);
+                 });
+             }},
         };
-        const auto scene = [&](bool asGroup) {
-            ContainerLayer root;
-            root.append(picture(
-                [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF2040C0)); }));
-            auto fade = std::make_shared<OpacityLayer>(0.5);
-            auto inner = std::make_shared<OpacityLayer>(0.8);
-            inner->append(image());
-            // A second, empty picture makes the layer compose the children as a group.
-            if (asGroup)
-                inner->append(picture([](Canvas&) {}));
-            fade->append(inner);
-            root.append(fade);
-            root.append(picture([](Canvas& canvas) {
-                canvas.fillRect(QRectF(30, 30, 10, 10), Color(0xFF00FF00));
-            }));
-            return composeAt(root, dpr);
-        };
-        const QImage direct = scene(false);
-        const QImage grouped = scene(true);
-        int worst = 0;
-        for (int y = 0; y < direct.height(); ++y) {
-            for (int x = 0; x < direct.width(); ++x) {
-                const QRgb a = direct.pixel(x, y);
-                const QRgb b = grouped.pixel(x, y);
-                worst =
-                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        for (const auto& drawn : drawings) {
+            SCOPED_TRACE(testing::Message() << drawn.name << " at " << dpr);
+            const auto scene = [&](bool asGroup) {
+                ContainerLayer root;
+                root.append(picture([](Canvas& canvas) {
+                    canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF2040C0));
+                }));
+                auto fade = std::make_shared<OpacityLayer>(0.5);
+                auto inner = std::make_shared<OpacityLayer>(0.8);
+                inner->append(drawn.drawing());
+                // A second, empty picture makes the layer compose the children as a group.
+                if (asGroup)
+                    inner->append(picture([](Canvas&) {}));
+                fade->append(inner);
+                root.append(fade);
+                root.append(picture([](Canvas& canvas) {
+                    canvas.fillRect(QRectF(30, 30, 10, 10), Color(0xFF00FF00));
+                }));
+                return composeAt(root, dpr);
+            };
+            const QImage direct = scene(false);
+            const QImage grouped = scene(true);
+            int worst = 0;
+            for (int y = 0; y < direct.height(); ++y) {
+                for (int x = 0; x < direct.width(); ++x) {
+                    const QRgb a = direct.pixel(x, y);
+                    const QRgb b = grouped.pixel(x, y);
+                    worst = std::max(
+                        {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                }
             }
+            EXPECT_LE(worst, 2);
+            EXPECT_NE(direct.pixel(QPoint(15, 15) * dpr), 0xFF2040C0u) << "the drawing shows";
+            EXPECT_EQ(direct.pixel(QPoint(35, 35) * dpr), 0xFF00FF00u)
+                << "what follows is not faded";
         }
-        EXPECT_LE(worst, 2);
-        EXPECT_NE(direct.pixel(QPoint(5, 5) * dpr), 0xFF2040C0u) << "the image shows";
-        EXPECT_EQ(direct.pixel(QPoint(35, 35) * dpr), 0xFF00FF00u) << "what follows is not faded";
     }
 }
 

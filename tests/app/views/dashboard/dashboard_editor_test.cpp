@@ -9,6 +9,7 @@
 
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/lumiq_list.h"
+#include "toolkit/painting/display_list.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/reorderable_list.h"
 #include "toolkit/widgets/scrollable.h"
@@ -216,6 +217,30 @@ TEST_F(DashboardEditorTest, ACardDraggedWhileAnotherLeavesIsSavedWithoutTheLeavi
         << "the leaving card stays in the list until it has gone";
     view.advance(1s);
     EXPECT_EQ(stored(), (std::vector{CurrentOutbound, Profiles, NetworkSpeed, VpnButton}));
+}
+
+TEST_F(DashboardEditorTest, ALiftedCardsShadowsAreBlurredOnceAndNotOnEveryFrameOfTheLift)
+{
+    showEditor();
+    toolkit::Element* speed = presenceOf(NetworkSpeed);
+    ASSERT_NE(speed, nullptr);
+    QPointF at = boundsOf(*speed).center();
+    view.pointerDown(at);
+    view.advance(16ms);
+    (void)view.root().toImage();
+    const long long before = toolkit::DisplayList::shadowsBlurred();
+    // The rest of the lift, a whole logical pixel a frame so that the shadows keep their place
+    // within a pixel.
+    for (int frame = 0; frame < 20; ++frame) {
+        at.ry() += 1;
+        view.pointerMove(at);
+        view.advance(16ms);
+        (void)view.root().toImage();
+    }
+    EXPECT_LE(toolkit::DisplayList::shadowsBlurred() - before, 6)
+        << "the lifted shadows once, and a few steps of the growing card's own";
+    view.pointerUp(at);
+    view.advance(1s);
 }
 
 TEST_F(DashboardEditorTest, EscapeEndsEditing)
