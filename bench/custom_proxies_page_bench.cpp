@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/page_stage.h"
 #include "bench/timed_fling.h"
 
 #include "app/database/schema/app_schema.h"
@@ -56,23 +57,9 @@ constexpr double kProxiesDpr = 2.0;
 constexpr auto kProxiesFrame = milliseconds(16);
 constexpr int kProxies = 10'000;
 
-const std::shared_ptr<const l10n::AppLocalizations>& proxiesWords()
-{
-    static const auto words = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
-    return words;
-}
-
 ComponentPtr proxiesTheme(ComponentPtr content)
 {
-    return std::make_shared<lumiq::Theme>(
-        lumiq::ThemeData::create(
-            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
-             .platform = lumiq::TargetPlatform::Windows}),
-        std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(proxiesWords()),
-            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                kProxiesViewSize, false, QSizeF(), std::move(content)))));
+    return bench::lightEnglishWindow(kProxiesViewSize, std::move(content));
 }
 
 const char* typeOf(int index)
@@ -130,7 +117,7 @@ struct ProxiesWorld {
     database::Executor executor;
     providers::DatabaseStoreFeeds feeds;
     providers_test::GatedCoreHandler core;
-    presentation::Dialogs dialogs{*proxiesWords()};
+    presentation::Dialogs dialogs{*bench::englishWords()};
     reactive::Container container;
 };
 
@@ -140,26 +127,16 @@ ProxiesWorld& world()
     return shared;
 }
 
-void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-{
-    each(at);
-    at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
-}
-
 // The page as the advanced settings push it: the first route of a navigator.
-struct ProxiesPage {
-    toolkit::HeadlessView view{kProxiesViewSize, kProxiesDpr};
-    toolkit::GlobalKey navigator;
+struct ProxiesPage : bench::PageStage {
+    ProxiesPage() : PageStage(kProxiesViewSize, kProxiesDpr, kProxiesFrame) {}
 
     void show()
     {
-        toolkit::NavigatorOptions options;
-        const ComponentPtr page = std::make_shared<custom_proxies::CustomProxiesView>(
-            world().container, [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; });
-        options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
-        view.setContent(
-            proxiesTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
+        PageStage::show(std::make_shared<custom_proxies::CustomProxiesView>(
+                            world().container,
+                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
+                        proxiesTheme);
         settle([this] {
             view.advance(kProxiesFrame);
             return find([](toolkit::Element& at) {
@@ -172,37 +149,6 @@ struct ProxiesPage {
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         rest();
-    }
-    void rest()
-    {
-        reactive::MicrotaskQueue::main().drain();
-        while (!view.isIdle())
-            view.advance(kProxiesFrame);
-    }
-    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
-    {
-        toolkit::Element* found = nullptr;
-        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
-              [&](toolkit::Element& element) {
-                  if (!found && accept(element))
-                      found = &element;
-              });
-        return found;
-    }
-    [[nodiscard]] toolkit::ScrollController& controller()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
-            return scrollable && scrollable->options().controller;
-        });
-        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
-    }
-    [[nodiscard]] const ui::ScaffoldOptions& frame()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            return dynamic_cast<const ui::Scaffold*>(&at.component()) != nullptr;
-        });
-        return static_cast<const ui::Scaffold&>(element->component()).options();
     }
 };
 

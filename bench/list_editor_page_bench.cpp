@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/page_stage.h"
 #include "bench/replayed_frames.h"
 #include "bench/timed_fling.h"
 
@@ -82,81 +83,24 @@ ComponentPtr ruleRow(const models::Rule& rule, bool selecting, bool selected)
         form::RuleItemOptions{.rule = rule, .selected = selected, .selectionMode = selecting});
 }
 
-const std::shared_ptr<const l10n::AppLocalizations>& editorWords()
-{
-    static const auto words = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
-    return words;
-}
-
 ComponentPtr editorTheme(ComponentPtr content)
 {
-    return std::make_shared<lumiq::Theme>(
-        lumiq::ThemeData::create(
-            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
-             .platform = lumiq::TargetPlatform::Windows}),
-        std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(editorWords()),
-            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                kEditorViewSize, false, QSizeF(), std::move(content)))));
+    return bench::lightEnglishWindow(kEditorViewSize, std::move(content));
 }
 
 // A page pushed as the first route of a navigator, in the kit's light theme.
-struct EditorPage {
-    QGuiApplication& application = offscreenApplication();
-    presentation::Dialogs dialogs{*editorWords()};
-    reactive::Container container;
-    toolkit::HeadlessView view{kEditorViewSize, kEditorDpr};
-    toolkit::GlobalKey navigator;
+struct EditorPage : bench::PageStage {
+    EditorPage() : PageStage(kEditorViewSize, kEditorDpr, kEditorFrame) {}
 
     void show(ComponentPtr page)
     {
-        toolkit::NavigatorOptions options;
-        options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
-        view.setContent(
-            editorTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
+        PageStage::show(std::move(page), editorTheme);
         view.pump();
         rest();
     }
-    void rest()
-    {
-        reactive::MicrotaskQueue::main().drain();
-        while (!view.isIdle())
-            view.advance(kEditorFrame);
-    }
-    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
-    {
-        toolkit::Element* found = nullptr;
-        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
-              [&](toolkit::Element& element) {
-                  if (!found && accept(element))
-                      found = &element;
-              });
-        return found;
-    }
-    [[nodiscard]] const ui::ScaffoldOptions& frame()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            return dynamic_cast<const ui::Scaffold*>(&at.component()) != nullptr;
-        });
-        return static_cast<const ui::Scaffold&>(element->component()).options();
-    }
-    [[nodiscard]] toolkit::ScrollController& controller()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
-            return scrollable && scrollable->options().controller;
-        });
-        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
-    }
 
-private:
-    static void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-    {
-        each(at);
-        at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
-    }
+    presentation::Dialogs dialogs{*bench::englishWords()};
+    reactive::Container container;
 };
 
 // The list editor page of 10,000 rules with row menus, as the rules pages show them.

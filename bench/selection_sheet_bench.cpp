@@ -1,5 +1,6 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
+#include "bench/page_stage.h"
 #include "bench/timed_fling.h"
 
 #include "app/common/filter_by_search.h"
@@ -79,63 +80,16 @@ ComponentPtr selectionTheme(ComponentPtr content)
 }
 
 // The sheet as a page, with the value at 4,000 current.
-struct SelectionPage {
-    QGuiApplication& application = offscreenApplication();
-    toolkit::HeadlessView view{kSelectionViewSize, kSelectionDpr};
-    toolkit::GlobalKey navigator;
-
-    SelectionPage()
+struct SelectionPage : bench::PageStage {
+    SelectionPage() : PageStage(kSelectionViewSize, kSelectionDpr, kSelectionFrame)
     {
-        auto sheet = std::make_shared<form::SelectionSheet<int>>(form::SelectionSheetOptions<int>{
-            .title = "Proxy",
-            .sections = selectionSections(),
-            .labelOf = [](const int& value) { return selectionLabel(value); },
-            .currentValueOf = [] { return std::optional<int>(kSelectionCurrent); },
-            .onSelect = [](const int&) {}});
-        toolkit::NavigatorOptions options;
-        options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([sheet](toolkit::BuildContext&) { return sheet; });
-        view.setContent(
-            selectionTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
-    }
-
-    void rest()
-    {
-        while (!view.isIdle())
-            view.advance(kSelectionFrame);
-    }
-
-    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
-    {
-        toolkit::Element* found = nullptr;
-        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
-              [&](toolkit::Element& element) {
-                  if (!found && accept(element))
-                      found = &element;
-              });
-        return found;
-    }
-    [[nodiscard]] const ui::ScaffoldOptions& frame()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            return dynamic_cast<const ui::Scaffold*>(&at.component()) != nullptr;
-        });
-        return static_cast<const ui::Scaffold&>(element->component()).options();
-    }
-    [[nodiscard]] toolkit::ScrollController& controller()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
-            return scrollable && scrollable->options().controller;
-        });
-        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
-    }
-
-private:
-    static void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-    {
-        each(at);
-        at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
+        show(std::make_shared<form::SelectionSheet<int>>(form::SelectionSheetOptions<int>{
+                 .title = "Proxy",
+                 .sections = selectionSections(),
+                 .labelOf = [](const int& value) { return selectionLabel(value); },
+                 .currentValueOf = [] { return std::optional<int>(kSelectionCurrent); },
+                 .onSelect = [](const int&) {}}),
+             selectionTheme);
     }
 };
 

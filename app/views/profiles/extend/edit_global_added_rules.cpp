@@ -29,6 +29,7 @@
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -114,8 +115,9 @@ private:
             std::make_shared<toolkit::SliverToBoxAdapter>(std::make_shared<lumiq::MoreActionButton>(
                 [this] { openAddedRules(); },
                 QString::fromStdString(words.goToConfigureAddedRules())))));
-        return std::make_shared<toolkit::CustomScrollView>(toolkit::ScrollViewOptions{},
-                                                           std::move(slivers));
+        toolkit::ScrollViewOptions scrolling;
+        scrolling.scrollable.controller = &m_scroll;
+        return std::make_shared<toolkit::CustomScrollView>(scrolling, std::move(slivers));
     }
 
     ComponentPtr row(int index)
@@ -151,6 +153,7 @@ private:
     }
     static QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown) { co_await shown; }
 
+    toolkit::ScrollController m_scroll;
     common::SearchQuery m_query;
     ui::AppBarSearchStatePtr m_search;
     database::RuleVector m_visible;

@@ -30,6 +30,7 @@
 #include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_controller.h"
 
 #include <set>
 
@@ -83,7 +84,7 @@ public:
         look.footer =
             std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kRulesInset, 0),
                                                toolkit::Flex::column(std::move(below), column));
-        look.padding = {0, 0, 0, 0};
+        look.scrollController = &m_scroll;
         return std::make_shared<lumiq::LumiqReorderableListView>(std::move(items), look);
     }
 
@@ -224,6 +225,7 @@ private:
             "standard extension");
     }
 
+    toolkit::ScrollController m_scroll;
     std::optional<database::RuleVector> m_rules;
     std::set<std::int64_t> m_selection;
     form::list_editor_detail::SelectionBackEntry m_back;
