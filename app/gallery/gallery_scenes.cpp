@@ -48,6 +48,7 @@
 #include "app/gallery/profile_facts_scenes.h"
 #include "app/gallery/profiles_scenes.h"
 #include "app/gallery/proxies_scenes.h"
+#include "app/gallery/proxy_group_scenes.h"
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/resources_scenes.h"
@@ -144,6 +145,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"custom-rules",
          {customRulesScene, kCustomRulesSceneSize, selectAndSearchTheCustomRules, {}, 0, true}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
+        {"group-section", {groupSectionScene, kGroupSectionSceneSize, selectAndSortTheGroups}},
+        {"group-editor", {groupEditorScene, kGroupEditorSceneSize, openTheGroupEditors}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.
         {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},

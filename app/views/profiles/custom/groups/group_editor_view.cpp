@@ -501,7 +501,8 @@ private:
         if (!proxies.empty())
             sections.emplace_back(text(words.proxies()), std::move(proxies));
         showChoices(text(words.emptyFallback()), std::move(sections), sameText,
-                    text(models::emptyFallbackOf(edited())), [](ProxyGroup& group, const QString& choice) {
+                    text(models::emptyFallbackOf(edited())),
+                    [](ProxyGroup& group, const QString& choice) {
                         group.emptyFallback = choice.toStdString();
                     });
     }

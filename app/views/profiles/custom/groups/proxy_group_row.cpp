@@ -7,6 +7,7 @@
 #include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/theme.h"
 #include "lumiq_ui/tooltip_text.h"
 #include "lumiq_ui/typography.h"
 
@@ -66,7 +67,8 @@ public:
 
         lumiq::DecorationListItemOptions item;
         item.leading = std::make_shared<toolkit::IconThemeScope>(
-            toolkit::IconThemeData{.size = ProxyGroupRow::kIconSide},
+            toolkit::IconThemeData{.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurface),
+                                   .size = ProxyGroupRow::kIconSide},
             toolkit::ConstrainedBox::sized(
                 ProxyGroupRow::kIconSide, ProxyGroupRow::kIconSide,
                 std::make_shared<widgets::CommonTargetIcon>(
