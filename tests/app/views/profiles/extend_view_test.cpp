@@ -8,9 +8,11 @@
 #include "app/views/profiles/extend/match_target_item.h"
 #include "tests/app/views/profiles/profiles_stage.h"
 
+#include "app/ui/scaffold/scaffold.h"
 #include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/common_button.h"
 #include "lumiq_ui/list.h"
+#include "toolkit/widgets/navigator.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,8 @@ TEST_F(ExtendViewTest, TheStandardContentSelectsDeletesAndChoosesNoMatchTarget)
 {
     open(1);
     EXPECT_TRUE(shows("Added rules"));
+    EXPECT_TRUE(hasTooltip("Quick actions"));
+    EXPECT_TRUE(hasTooltip("Add"));
     EXPECT_TRUE(shows("MATCH-TARGET"));
     EXPECT_TRUE(shows("Follow profile"));
     EXPECT_TRUE(shows("Control global added rules"));
@@ -203,6 +207,12 @@ TEST_F(ExtendViewTest, TheStandardContentSelectsDeletesAndChoosesNoMatchTarget)
     settle();
     EXPECT_TRUE(hasTooltip("Delete"));
     EXPECT_FALSE(hasTooltip("Quick actions"));
+    (void)toolkit::Navigator::of(root())->maybePop();
+    settle();
+    EXPECT_TRUE(hasTooltip("Quick actions")) << "back ends the selection";
+    EXPECT_TRUE(shows("Added rules")) << "and stays on the page";
+    view().tap(boundsOf(*all<lumiq::Checkbox>().front()).center());
+    settle();
     tapTooltip("Select all");
     tapTooltip("Select all");
     EXPECT_FALSE(hasTooltip("Delete")) << "Select all twice clears the selection";
@@ -279,6 +289,15 @@ TEST_F(ExtendViewTest, GlobalRulesAreSwitchedOffPerProfileWithoutDoubles)
     tapText("DOMAIN,a.example,DIRECT");
     processUntil([&] { return disabled.state().writesInFlight() == 0; });
     EXPECT_TRUE(disabledRows(1).empty()) << "switched on again: no row left";
+
+    const ui::ScaffoldOptions* frame = nullptr;
+    for (toolkit::Element* found : all<ui::Scaffold>())
+        frame = &static_cast<const ui::Scaffold&>(found->component()).options();
+    ASSERT_TRUE(frame && frame->searchState);
+    frame->searchState->onSearch("nothing-like-it");
+    settle();
+    EXPECT_FALSE(shows("DOMAIN,a.example,DIRECT"));
+    EXPECT_FALSE(shows("No Rule yet")) << "no results, not the empty state";
 }
 
 TEST_F(ExtendViewTest, TheScriptExtensionChoosesOneScriptAndATapOnItClearsIt)
