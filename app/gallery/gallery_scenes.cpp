@@ -52,6 +52,7 @@
 #include "app/gallery/record_scenes.h"
 #include "app/gallery/requests_scenes.h"
 #include "app/gallery/resources_scenes.h"
+#include "app/gallery/rule_providers_scenes.h"
 #include "app/gallery/rule_scenes.h"
 #include "app/gallery/search_glass_scenes.h"
 #include "app/gallery/service_sheet_scenes.h"
@@ -140,6 +141,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"edit-global-rules",
          {editGlobalRulesScene, kExtendSceneSize, searchTheGlobalRules, {}, 0, true}},
         {"match-target-sheet", {matchTargetSheetScene, kExtendSceneSize, openTheMatchTargetSheets}},
+        // The busy bar's indicator runs.
+        {"rule-providers",
+         {ruleProvidersScene, kRuleProvidersSceneSize, openAProvidersMenu, {}, 0, true}},
+        {"provider-options",
+         {providerOptionsScene, kProviderOptionsSceneSize, submitTheProviderOptions}},
         {"custom-proxies",
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"custom-rules",

@@ -139,6 +139,7 @@ public:
             body.controller = &m_scroll;
             body.emptyText = QString::fromStdString(words.nullTip(words.ruleProviders()));
             body.emptyIllustration = ui::NullStatusIllustration::Rules;
+            body.illustrationSeed = component().illustrationSeed();
             frame.body = form::list_editor_detail::buildBody(context, std::move(body));
         } else {
             frame.body = toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);

@@ -2,6 +2,9 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace reactive {
 class Container;
 }
@@ -15,15 +18,24 @@ namespace views {
 // providers' busy flag, which the frame shows.
 class QueltProvidersView final : public toolkit::StatefulComponent {
 public:
-    explicit QueltProvidersView(reactive::Container& container, toolkit::Key key = {})
-        : StatefulComponent(std::move(key)), m_container(container)
+    // illustrationSeed fixes the empty state's random look.
+    explicit QueltProvidersView(reactive::Container& container,
+                                std::optional<std::uint32_t> illustrationSeed = {},
+                                toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_container(container),
+          m_illustrationSeed(illustrationSeed)
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] std::optional<std::uint32_t> illustrationSeed() const
+    {
+        return m_illustrationSeed;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
+    std::optional<std::uint32_t> m_illustrationSeed;
 };
 
 } // namespace views

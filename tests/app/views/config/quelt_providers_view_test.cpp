@@ -435,6 +435,15 @@ TEST_F(QueltProvidersViewTest, SortingNeedsTwoProvidersAndAMoveRenumbersEveryMov
                           {2, 0}, {4, 1}, {1, 2}}));
 }
 
+TEST_F(QueltProvidersViewTest, AnEmptyPageSaysSoAndAtRestAsksForNoFrameAndNoTimer)
+{
+    open();
+    EXPECT_TRUE(editor.shows(QStringLiteral("No Rule providers yet")));
+    EXPECT_FALSE(editor.frame(kTitle)->isLoading);
+    settle();
+    EXPECT_TRUE(editor.stage.view.isIdle());
+}
+
 TEST(QueltProviderNames, TakeTheLastSegmentWithoutItsExtensionAndACounterWhenTaken)
 {
     const auto words = test_support::loadMessages(l10n::Locale{"en", {}, {}});
