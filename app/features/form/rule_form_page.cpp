@@ -9,6 +9,8 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 
+#include "lumiq_ui/sheet_presentation.h"
+
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
@@ -117,6 +119,19 @@ private:
 std::unique_ptr<toolkit::State> RuleFormPage::createState() const
 {
     return std::make_unique<RuleFormPageState>();
+}
+
+QCoro::Task<std::optional<models::Rule>> askForRule(toolkit::BuildContext& context,
+                                                    std::optional<models::Rule> editing)
+{
+    QCoro::Task<toolkit::RouteResult> asking = lumiq::showFormSheet(
+        [editing = std::move(editing)](toolkit::BuildContext&) {
+            return std::make_shared<RuleFormPage>(editing);
+        },
+        context);
+    const toolkit::RouteResult result = co_await std::move(asking);
+    const models::Rule* submitted = result ? std::any_cast<models::Rule>(&*result) : nullptr;
+    co_return submitted ? std::optional(*submitted) : std::nullopt;
 }
 
 } // namespace form

@@ -4,6 +4,8 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
+#include <QCoroTask>
+
 #include <optional>
 
 namespace form {
@@ -23,5 +25,10 @@ public:
 private:
     std::optional<models::Rule> m_editing;
 };
+
+// Asks for a rule in the rule form in a form sheet over `context`: the submitted rule, or none
+// when the sheet was left.
+[[nodiscard]] QCoro::Task<std::optional<models::Rule>>
+askForRule(toolkit::BuildContext& context, std::optional<models::Rule> editing);
 
 } // namespace form

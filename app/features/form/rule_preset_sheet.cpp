@@ -12,9 +12,11 @@
 #include "lumiq_ui/item_position.h"
 #include "lumiq_ui/list.h"
 #include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/sheet_presentation.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
+#include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
@@ -141,6 +143,20 @@ private:
 std::unique_ptr<toolkit::State> RulePresetSheet::createState() const
 {
     return std::make_unique<RulePresetSheetState>();
+}
+
+void showRulePresetSheet(toolkit::BuildContext& context,
+                         std::function<void(std::vector<models::Rule>)> onRules)
+{
+    QCoro::Task<toolkit::RouteResult> showing = lumiq::showSheet(
+        [onRules = std::move(onRules)](toolkit::BuildContext&) {
+            return std::make_shared<RulePresetSheet>([onRules](std::vector<models::Rule> rules) {
+                if (!rules.empty())
+                    onRules(std::move(rules));
+            });
+        },
+        context);
+    reactive::spawn(std::move(showing), "rule presets");
 }
 
 } // namespace form

@@ -32,4 +32,9 @@ private:
     std::function<void(std::vector<models::Rule>)> m_onConfirm;
 };
 
+// Shows the sheet over `context`. It hands over its rules after it has closed, so `onRules`
+// gets them then, and only when some were picked.
+void showRulePresetSheet(toolkit::BuildContext& context,
+                         std::function<void(std::vector<models::Rule>)> onRules);
+
 } // namespace form

@@ -174,28 +174,20 @@ private:
     QCoro::Task<void> editing(std::optional<models::Rule> rule)
     {
         const auto alive = m_lifetime.watch();
-        QCoro::Task<toolkit::RouteResult> asking = lumiq::showFormSheet(
-            [rule](toolkit::BuildContext&) { return std::make_shared<form::RuleFormPage>(rule); },
-            context());
-        const toolkit::RouteResult result = co_await std::move(asking);
-        const models::Rule* edited = result ? std::any_cast<models::Rule>(&*result) : nullptr;
+        QCoro::Task<std::optional<models::Rule>> asking =
+            form::askForRule(context(), std::move(rule));
+        const std::optional<models::Rule> edited = co_await std::move(asking);
         if (edited && alive.isAlive())
             store().put(*edited);
     }
 
-    // The sheet hands over its rules after it has closed, so they are put from its callback.
     void addPresets()
     {
-        QCoro::Task<toolkit::RouteResult> showing = lumiq::showSheet(
-            [this, alive = m_lifetime.watch()](toolkit::BuildContext&) {
-                return std::make_shared<form::RulePresetSheet>(
-                    [this, alive](std::vector<models::Rule> rules) {
-                        if (!rules.empty() && alive.isAlive())
-                            store().putAll(rules);
-                    });
-            },
-            context());
-        reactive::spawn(std::move(showing), "standard extension");
+        form::showRulePresetSheet(
+            context(), [this, alive = m_lifetime.watch()](std::vector<models::Rule> rules) {
+                if (alive.isAlive())
+                    store().putAll(rules);
+            });
     }
 
     void deleteSelected()

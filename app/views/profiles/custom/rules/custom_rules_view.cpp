@@ -182,19 +182,13 @@ private:
         reactive::spawn(std::move(opening), "custom rule editor");
     }
 
-    // The sheet hands over its rules after it has closed, so they are put from its callback.
     void addPresets()
     {
-        QCoro::Task<toolkit::RouteResult> showing = lumiq::showSheet(
-            [this, alive = m_lifetime.watch()](toolkit::BuildContext&) {
-                return std::make_shared<form::RulePresetSheet>(
-                    [this, alive](std::vector<models::Rule> rules) {
-                        if (!rules.empty() && alive.isAlive())
-                            store()->putAll(rules);
-                    });
-            },
-            context());
-        reactive::spawn(std::move(showing), "custom rules quick actions");
+        form::showRulePresetSheet(
+            context(), [this, alive = m_lifetime.watch()](std::vector<models::Rule> rules) {
+                if (alive.isAlive())
+                    store()->putAll(rules);
+            });
     }
 
     QCoro::Task<void> quickEdit()
