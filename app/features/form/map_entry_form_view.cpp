@@ -34,6 +34,7 @@ public:
             .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
                 options.keyMaxLength)},
             .autofocus = true,
+            .autocorrect = false,
             .onChanged =
                 [this](const QString& text) { edit([&] { m_form->setKey(text.toStdString()); }); },
             .onSubmitted = [this](const QString&) { m_valueFocus.requestFocus(); }});
@@ -44,6 +45,7 @@ public:
             .textInputAction = toolkit::TextInputAction::Submit,
             .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
                 options.valueMaxLength)},
+            .autocorrect = false,
             .onChanged =
                 [this](const QString& text) {
                     edit([&] { m_form->setValue(text.toStdString()); });

@@ -4,7 +4,9 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/localizations_scope.h"
+#include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/support/app/shown_texts.h"
+#include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/gated_core_handler.h"
 #include "tests/support/drain_idle.h"
@@ -230,6 +232,38 @@ TEST_F(FiltersViewTest, WithTheCoreStoppedAnyExpressionIsTakenWithinTheLimits)
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].label, std::string(64, 'l'));
     EXPECT_EQ(stored()[0].regex, std::string(1024, 'r'));
+}
+
+// A selected filter that the search hides stays: deleting under a search takes only what shows.
+TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
+{
+    form::testing::CollectionEditorStage editor;
+    reactive::Container container{{providers::dialogsProvider.overrideWithValue(&editor.dialogs)}};
+    container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps settings) {
+        settings.filters = {{"HK", "hk"}, {"HK IEPL", "iepl"}, {"JP", "jp"}};
+        return settings;
+    });
+    editor.open(std::make_shared<FiltersView>(container));
+    editor.toggle("JP");
+    editor.toggle("HK");
+    const ui::ScaffoldOptions* frame = editor.frame(QStringLiteral("Filters"));
+    ASSERT_TRUE(frame && frame->searchState);
+    frame->searchState->onSearch(QStringLiteral("hk"));
+    editor.settle();
+    EXPECT_FALSE(editor.shows("JP"));
+
+    editor.press(QStringLiteral("Filters"), QStringLiteral("Delete"));
+    test_support::processUntil([&] {
+        editor.settle();
+        return editor.shows("Cancel");
+    });
+    editor.tap("Delete");
+    test_support::processUntil([&] {
+        editor.settle();
+        return container.read(providers::appSettingProvider).filters.size() == 2u;
+    });
+    EXPECT_EQ(container.read(providers::appSettingProvider).filters,
+              (std::vector<Filter>{{"HK IEPL", "iepl"}, {"JP", "jp"}}));
 }
 
 } // namespace

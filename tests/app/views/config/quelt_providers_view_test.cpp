@@ -597,5 +597,37 @@ TEST_F(QueltProvidersViewTest, OptionsShowErrorsFromTheFirstSubmitAndANewLinkAnd
     EXPECT_EQ(references, std::vector<std::string>{"renamed"});
 }
 
+TEST_F(QueltProvidersViewTest, EnterOnTheNameSubmitsALocalProviderAndMovesOnToARemotesUrl)
+{
+    const QueltProvider remote{3,
+                               "remote",
+                               server.url("/cidr.txt"),
+                               RuleProviderBehavior::Ipcidr,
+                               RuleProviderFormat::Yaml,
+                               1};
+    seed({{kLocalYaml, "payload:\n  - example.com\n"}, {remote, "192.0.2.0/24\n"}});
+    open();
+    choose("own", "Options");
+    editor.typeInto(0, QStringLiteral("mine"));
+    editor.enter();
+    processUntil([&] {
+        settle();
+        return !stored().empty() && stored().front().label == "mine";
+    });
+    EXPECT_FALSE(editor.shows(QStringLiteral("Options")));
+
+    choose("remote", "Options");
+    editor.typeInto(0, QStringLiteral("far"));
+    editor.enter();
+    EXPECT_TRUE(editor.shows(QStringLiteral("Options"))) << "Enter moved on to the URL";
+    EXPECT_EQ(stored().back().label, "remote");
+    editor.enter();
+    processUntil([&] {
+        settle();
+        return stored().back().label == "far";
+    });
+    EXPECT_EQ(stored().back().url, server.url("/cidr.txt"));
+}
+
 } // namespace
 } // namespace views
