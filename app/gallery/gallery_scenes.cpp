@@ -5,6 +5,7 @@
 #include "app/gallery/backup_scenes.h"
 #include "app/gallery/code_editor_scenes.h"
 #include "app/gallery/collection_editor_scenes.h"
+#include "app/gallery/config_pages_scenes.h"
 #include "app/gallery/connections_table_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/custom_rules_scenes.h"
@@ -157,6 +158,17 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // The focused fields' carets blink.
         {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},
         {"rule-row", {ruleRowScene, kRuleScenesSize}},
+        // The syncing script's indicator spins.
+        {"scripts", {scriptsScene, kConfigPagesSceneSize, openTheScriptsAddMenu, {}, 0, true}},
+        // The search field's caret blinks.
+        {"filters", {filtersScene, kConfigPagesSceneSize, searchTheFilters, {}, 0, true}},
+        // The waiting form's indicator spins.
+        {"filter-form",
+         {filterFormScene, kConfigPagesSceneSize, submitTheFilterForms, {}, 0, true}},
+        {"icon-sets", {iconSetsScene, kConfigPagesSceneSize}},
+        // The search field's caret blinks.
+        {"icon-set-preview",
+         {iconSetPreviewScene, kConfigPagesSceneSize, searchTheIconSetPreview, {}, 0, true}},
         {"rule-presets", {rulePresetsScene, kRuleScenesSize, tickTwoPresets}},
         // The focused value field's caret blinks.
         {"map-entry-form",
