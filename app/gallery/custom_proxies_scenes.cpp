@@ -6,7 +6,6 @@
 #include "app/database/sql/executor.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
-#include "app/features/form/form_row.h"
 #include "app/gallery/list_page_scene_act.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -32,7 +31,6 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,19 +232,6 @@ const form::FormPage* formPageBelow(toolkit::Element& at)
     return page;
 }
 
-// Presses the editor's row of that title, as a tap on it does.
-void pressRow(toolkit::Element& window, const QString& title)
-{
-    std::function<void()> press;
-    visitBelow(window, [&](toolkit::Element& child) {
-        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
-            row && row->title() == title && row->options().onPressed)
-            press = row->options().onPressed;
-    });
-    if (press)
-        press();
-}
-
 QPointF centreOf(toolkit::RenderBox& box)
 {
     return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size())).center();
@@ -374,7 +359,7 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
             }
     for (const RowPage& page : kRowPages)
         if (toolkit::Element* window = windowElement(editorWindows()[page.window]))
-            pressRow(*window, QString::fromUtf8(page.row));
+            pressFormRow(*window, QString::fromUtf8(page.row));
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();

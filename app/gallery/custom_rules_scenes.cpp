@@ -7,24 +7,33 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/editor_holders.h"
+#include "app/views/profiles/custom/rules/custom_rule_editor_sheet.h"
+#include "app/views/profiles/custom/rules/custom_rule_editor_view.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
 
 #include "lumiq_ui/keyed_subtree.h"
 
 #include "reactive/container.h"
+#include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui::gallery {
 namespace {
 
+using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
 constexpr QSizeF kWide(1280, 720);
@@ -114,6 +123,85 @@ toolkit::Element* windowElement(const toolkit::GlobalKey& key)
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
 
+// What each editor window opens and does to it before it is shown.
+enum class EditorAct { None, DstPort, Network, RuleSet, TypeSheet, TargetSheet };
+struct EditorWindow {
+    QSizeF size;
+    // The stored rule opened; a new one when none.
+    std::optional<std::int64_t> rule;
+    EditorAct act;
+};
+constexpr std::array<EditorWindow, 6> kEditorWindows{
+    {{kWide, std::nullopt, EditorAct::None},
+     {kNarrow, std::nullopt, EditorAct::TargetSheet},
+     {kNarrow, 1, EditorAct::DstPort},
+     {kNarrow, 2, EditorAct::Network},
+     {kNarrow, std::nullopt, EditorAct::RuleSet},
+     {kNarrow, 3, EditorAct::TypeSheet}}};
+
+std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
+{
+    static std::array<toolkit::GlobalKey, kEditorWindows.size()> windows;
+    return windows;
+}
+
+toolkit::Element* elementBelow(toolkit::Element& window, const auto& matches)
+{
+    toolkit::Element* found = nullptr;
+    visitBelow(window, [&](toolkit::Element& child) {
+        if (!found && matches(child.component()))
+            found = &child;
+    });
+    return found;
+}
+
+template <typename C>
+toolkit::Element* componentBelow(toolkit::Element& window)
+{
+    return elementBelow(window, [](const toolkit::Component& component) {
+        return dynamic_cast<const C*>(&component) != nullptr;
+    });
+}
+
+// Edits the rule the window's editor holds, as its rows do.
+void changeTheEditedRule(toolkit::Element& window, const std::function<void(models::Rule&)>& edit)
+{
+    toolkit::Element* editor = componentBelow<custom_rules::CustomRuleEditorView>(window);
+    if (!editor)
+        return;
+    reactive::Container& scope =
+        static_cast<const custom_rules::CustomRuleEditorView&>(editor->component()).scope();
+    models::Rule rule = scope.read(providers::ruleProvider);
+    edit(rule);
+    scope.notifier(providers::ruleProvider)->setState(rule);
+}
+
+void actOn(toolkit::Element& window, EditorAct act)
+{
+    switch (act) {
+    case EditorAct::None:
+        return;
+    case EditorAct::DstPort:
+        changeTheEditedRule(
+            window, [](models::Rule& rule) { rule.ruleAction = models::RuleAction::DstPort; });
+        return;
+    case EditorAct::Network:
+        changeTheEditedRule(
+            window, [](models::Rule& rule) { rule.ruleAction = models::RuleAction::Network; });
+        return;
+    case EditorAct::RuleSet:
+        changeTheEditedRule(
+            window, [](models::Rule& rule) { rule.ruleAction = models::RuleAction::RuleSet; });
+        return;
+    case EditorAct::TypeSheet:
+        pressFormRow(window, QStringLiteral("Proxy type"));
+        return;
+    case EditorAct::TargetSheet:
+        pressFormRow(window, QStringLiteral("Split strategy"));
+        return;
+    }
+}
+
 } // namespace
 
 ComponentPtr customRulesScene()
@@ -132,6 +220,49 @@ void selectAndSearchTheCustomRules(toolkit::HeadlessView& view)
 {
     selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
                        QStringLiteral("domain"));
+}
+
+ComponentPtr ruleEditorScene()
+{
+    std::vector<ComponentPtr> windows;
+    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
+        editorWindows()[at] = toolkit::GlobalKey();
+        windows.push_back(
+            rulesWindow(kEditorWindows[at].size, customRulesWorld(false), editorWindows()[at]));
+    }
+    return sceneWindowRow(std::move(windows), kCustomRulesSceneGap);
+}
+
+void openTheRuleEditors(toolkit::HeadlessView& view)
+{
+    view.pump();
+    CustomRulesWorld& world = customRulesWorld(false);
+    letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
+        toolkit::Element* window = windowElement(editorWindows()[at]);
+        toolkit::Element* page =
+            window ? componentBelow<custom_rules::CustomRulesView>(*window) : nullptr;
+        if (!page)
+            continue;
+        std::optional<models::Rule> rule;
+        if (kEditorWindows[at].rule)
+            rule = models::Rule::parse(kSceneRules.at(*kEditorWindows[at].rule - 1),
+                                       *kEditorWindows[at].rule);
+        reactive::spawn(
+            custom_rules::openCustomRuleEditor(*page, world.container, kProfile, std::move(rule)),
+            "rule editor scene");
+    }
+    view.advance(1000ms);
+    letTheWorkArrive();
+    for (std::size_t at = 0; at < kEditorWindows.size(); ++at)
+        if (toolkit::Element* window = windowElement(editorWindows()[at]))
+            actOn(*window, kEditorWindows[at].act);
+    letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
 }
 
 } // namespace ui::gallery

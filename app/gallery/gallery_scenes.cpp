@@ -7,6 +7,7 @@
 #include "app/gallery/collection_editor_scenes.h"
 #include "app/gallery/config_pages_scenes.h"
 #include "app/gallery/connections_table_scenes.h"
+#include "app/gallery/custom_providers_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/custom_rules_scenes.h"
 #include "app/gallery/dashboard_card_scenes.h"
@@ -151,6 +152,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"custom-rules",
          {customRulesScene, kCustomRulesSceneSize, selectAndSearchTheCustomRules, {}, 0, true}},
+        {"rule-editor", {ruleEditorScene, kRuleEditorSceneSize, openTheRuleEditors}},
+        {"external-resources",
+         {externalResourcesScene, kExternalResourcesSceneSize, letTheResourcesArrive}},
+        {"provider-options",
+         {providerOptionsScene, kProviderOptionsSceneSize, openTheProviderOptions}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
         {"group-section", {groupSectionScene, kGroupSectionSceneSize, selectAndSortTheGroups}},
         {"group-editor", {groupEditorScene, kGroupEditorSceneSize, openTheGroupEditors}},

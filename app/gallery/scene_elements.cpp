@@ -1,5 +1,7 @@
 #include "app/gallery/scene_elements.h"
 
+#include "app/features/form/form_row.h"
+
 #include "reactive/microtask_queue.h"
 #include "reactive/post.h"
 
@@ -16,6 +18,18 @@ void visitBelow(toolkit::Element& at, const std::function<void(toolkit::Element&
         each(child);
         visitBelow(child, each);
     });
+}
+
+void pressFormRow(toolkit::Element& at, const QString& title)
+{
+    std::function<void()> press;
+    visitBelow(at, [&](toolkit::Element& child) {
+        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
+            row && row->title() == title && row->options().onPressed)
+            press = row->options().onPressed;
+    });
+    if (press)
+        press();
 }
 
 void letTheWorkArrive()

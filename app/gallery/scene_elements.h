@@ -3,6 +3,8 @@
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/stateful_component.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace ui::gallery {
@@ -21,6 +23,10 @@ S* stateBelow(toolkit::Element& at)
     });
     return found;
 }
+
+// Presses the form row of that title below `at`, as a tap on it does; nothing when none is there
+// or it takes no press.
+void pressFormRow(toolkit::Element& at, const QString& title);
 
 // Runs what database threads, file workers and queued continuations send back until nothing is
 // left to arrive (at most 20 s), for scenes over a real state layer.

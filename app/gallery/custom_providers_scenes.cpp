@@ -1,0 +1,211 @@
+#include "app/gallery/custom_providers_scenes.h"
+
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/connection.h"
+#include "app/database/sql/executor.h"
+#include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/proxy_groups_dao.h"
+#include "app/database/stores/quelt_providers.h"
+#include "app/database/stores/rules_dao.h"
+#include "app/gallery/scene_elements.h"
+#include "app/gallery/scene_window.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/dialogs_provider.h"
+#include "app/views/profiles/custom/providers/custom_providers_view.h"
+#include "app/views/profiles/custom/providers/provider_rows.h"
+
+#include "lumiq_ui/keyed_subtree.h"
+
+#include "reactive/container.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/element.h"
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui::gallery {
+namespace {
+
+using namespace std::chrono_literals;
+using toolkit::ComponentPtr;
+
+constexpr QSizeF kWide(1280, 720);
+constexpr QSizeF kNarrow(600, 720);
+constexpr std::int64_t kProfile = 1;
+constexpr std::int64_t kOtherCustom = 2;
+constexpr std::int64_t kSubscription = 3;
+// No file is there, as for rule sets never downloaded.
+const QString kRuleProvidersDir = QStringLiteral(":/no-rule-providers");
+
+models::ProxyProviderOptions storedOptions()
+{
+    models::ProxyProviderOptions options;
+    options.healthCheck.interval = 300;
+    options.healthCheck.timeout = 5000;
+    options.override.additionalPrefix = "[HK] ";
+    options.override.udp = true;
+    options.override.ipVersion = models::IpVersion::Ipv4Prefer;
+    return options;
+}
+
+void storeProfiles(database::Connection& connection, bool empty)
+{
+    models::Profile custom = models::Profile::create(kProfile, std::string("Hand-made"));
+    custom.type = models::ProfileType::Custom;
+    if (!empty)
+        custom.overrides.proxyProviders.set("hk-sub", storedOptions());
+    database::ProfilesDao::upsert(connection, custom);
+    if (empty)
+        return;
+    models::Profile other = models::Profile::create(kOtherCustom, std::string("Other"));
+    other.type = models::ProfileType::Custom;
+    database::ProfilesDao::upsert(connection, other);
+    database::ProfilesDao::upsert(connection,
+                                  models::Profile::create(kSubscription, std::string("hk-sub")));
+    models::ProxyGroup group;
+    group.name = "Proxy";
+    group.proxies = std::vector<std::string>{"DIRECT"};
+    group.use = std::vector<std::string>{"hk-sub", "Other"};
+    database::ProxyGroupsDao::addGroup(connection, kProfile, "a0", group);
+    std::int64_t id = 0;
+    for (const char* line : {"RULE-SET,ads,REJECT", "RULE-SET,streaming,Proxy", "MATCH,Proxy"}) {
+        ++id;
+        models::Rule rule = models::Rule::parse(line, id);
+        rule.order = "a" + std::to_string(id);
+        database::RulesDao::addRule(connection, rule, kProfile);
+    }
+}
+
+// One window's state: a database in memory holding the profiles, its stores and the container.
+struct ProvidersWorld {
+    explicit ProvidersWorld(bool empty)
+        : executor([empty] {
+              auto connection = database::Connection::open(":memory:");
+              database::createSchema(*connection);
+              storeProfiles(*connection, empty);
+              return connection;
+          }),
+          feeds(executor, database::logOptimisticFailure), container(overrides())
+    {
+        if (empty)
+            return;
+        models::QueltProvider ads;
+        ads.id = 1;
+        ads.label = "ads";
+        ads.url = "https://rules.example.com/ads.yaml";
+        feeds.queltProviders().put(ads);
+    }
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        return all;
+    }
+
+    database::Executor executor;
+    providers::DatabaseStoreFeeds feeds;
+    reactive::Container container;
+};
+
+ProvidersWorld& providersWorld(bool empty)
+{
+    // Kept to the end of the process and never destroyed: ending a world joins its database
+    // thread, which can wait forever once the application object has gone at exit.
+    static ProvidersWorld& populated = *new ProvidersWorld(false);
+    static ProvidersWorld& none = *new ProvidersWorld(true);
+    return empty ? none : populated;
+}
+
+std::array<toolkit::GlobalKey, 4>& sceneWindows()
+{
+    static std::array<toolkit::GlobalKey, 4> windows;
+    return windows;
+}
+
+ComponentPtr providersWindow(QSizeF size, ProvidersWorld& world, toolkit::GlobalKey key)
+{
+    return std::make_shared<lumiq::KeyedSubtree>(
+        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                       .size = size,
+                       .home = std::make_shared<custom_providers::CustomProvidersView>(
+                           world.container, kProfile, kRuleProvidersDir)}));
+}
+
+toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+{
+    return dynamic_cast<toolkit::Element*>(key.currentContext());
+}
+
+void settle(toolkit::HeadlessView& view)
+{
+    letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
+}
+
+// Presses Edit on the subscription's row, as a tap on it does.
+void editTheSubscription(toolkit::Element& window)
+{
+    std::function<void()> edit;
+    visitBelow(window, [&edit](toolkit::Element& child) {
+        if (const auto* row =
+                dynamic_cast<const custom_providers::ProxyProviderRow*>(&child.component());
+            row && row->options().name == "hk-sub")
+            edit = row->options().onEdit;
+    });
+    if (edit)
+        edit();
+}
+
+} // namespace
+
+ComponentPtr externalResourcesScene()
+{
+    for (toolkit::GlobalKey& key : sceneWindows())
+        key = toolkit::GlobalKey();
+    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    return sceneWindowRow({providersWindow(kWide, providersWorld(false), windows[0]),
+                           providersWindow(kNarrow, providersWorld(false), windows[1]),
+                           providersWindow(kNarrow, providersWorld(true), windows[2])},
+                          kCustomProvidersSceneGap);
+}
+
+void letTheResourcesArrive(toolkit::HeadlessView& view)
+{
+    view.pump();
+    settle(view);
+}
+
+ComponentPtr providerOptionsScene()
+{
+    for (toolkit::GlobalKey& key : sceneWindows())
+        key = toolkit::GlobalKey();
+    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::vector<ComponentPtr> row;
+    for (std::size_t at = 0; at < windows.size(); ++at)
+        row.push_back(
+            providersWindow(at == 0 ? kWide : kNarrow, providersWorld(false), windows[at]));
+    return sceneWindowRow(std::move(row), kCustomProvidersSceneGap);
+}
+
+void openTheProviderOptions(toolkit::HeadlessView& view)
+{
+    view.pump();
+    settle(view);
+    for (const toolkit::GlobalKey& key : sceneWindows())
+        if (toolkit::Element* window = windowElement(key))
+            editTheSubscription(*window);
+    settle(view);
+    if (toolkit::Element* window = windowElement(sceneWindows()[2]))
+        pressFormRow(*window, QStringLiteral("Add setting"));
+    if (toolkit::Element* window = windowElement(sceneWindows()[3]))
+        pressFormRow(*window, QStringLiteral("IP version"));
+    settle(view);
+}
+
+} // namespace ui::gallery
