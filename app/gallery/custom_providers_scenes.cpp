@@ -39,6 +39,7 @@ constexpr std::int64_t kOtherCustom = 2;
 constexpr std::int64_t kSubscription = 3;
 // No file is there, as for rule sets never downloaded.
 const QString kRuleProvidersDir = QStringLiteral(":/no-rule-providers");
+constexpr std::uint32_t kIllustrationSeed = 7;
 
 models::ProxyProviderOptions storedOptions()
 {
@@ -132,7 +133,7 @@ ComponentPtr providersWindow(QSizeF size, ProvidersWorld& world, toolkit::Global
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_providers::CustomProvidersView>(
-                           world.container, kProfile, kRuleProvidersDir)}));
+                           world.container, kProfile, kRuleProvidersDir, kIllustrationSeed)}));
 }
 
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)
@@ -181,7 +182,7 @@ void letTheResourcesArrive(toolkit::HeadlessView& view)
     settle(view);
 }
 
-ComponentPtr providerOptionsScene()
+ComponentPtr proxyProviderOptionsScene()
 {
     for (toolkit::GlobalKey& key : sceneWindows())
         key = toolkit::GlobalKey();
@@ -193,7 +194,7 @@ ComponentPtr providerOptionsScene()
     return sceneWindowRow(std::move(row), kCustomProvidersSceneGap);
 }
 
-void openTheProviderOptions(toolkit::HeadlessView& view)
+void openTheProxyProviderOptions(toolkit::HeadlessView& view)
 {
     view.pump();
     settle(view);

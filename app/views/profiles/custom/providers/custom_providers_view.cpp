@@ -95,7 +95,8 @@ public:
         if (m_referenced.proxyProviders.empty() && m_referenced.ruleSets.empty()) {
             frame.body = std::make_shared<lumiq::NullStatus>(
                 ui::nullStatusIllustration(ui::NullStatusIllustration::Data),
-                lumiq::NullStatusOptions{.label = text(words.nullTip(words.providers()))});
+                lumiq::NullStatusOptions{.label = text(words.nullTip(words.providers())),
+                                         .illustrationSeed = component().illustrationSeed()});
             return std::make_shared<ui::Scaffold>(std::move(frame));
         }
         toolkit::FlexOptions column;
