@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace lumiq {
@@ -467,21 +466,18 @@ toolkit::ComponentPtr KeyedAnimatedListCore::buildRow(toolkit::BuildContext& con
                                          std::make_shared<RowPresence>(presence, built));
 }
 
+const std::shared_ptr<const KeyedRowIndex>& KeyedAnimatedListCore::rowOfKey()
+{
+    if (!m_rowOfKey)
+        m_rowOfKey = std::make_shared<const KeyedRowIndex>(indexKeyedRows(m_keys));
+    return m_rowOfKey;
+}
+
 toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
 {
     const KeyedAnimatedListOptions& look = options();
     if (m_transition)
         m_transition->controller->setDuration(look.duration);
-
-    // Built once for the rows a change shows: a list of ten thousand rebuilt for another reason
-    // would hash every key again.
-    if (!m_rowOfKey) {
-        auto rowOfKey = std::make_shared<RowOfKey>();
-        rowOfKey->reserve(m_keys.size());
-        for (std::size_t i = 0; i < m_keys.size(); ++i)
-            rowOfKey->emplace(m_keys[i], static_cast<int>(i));
-        m_rowOfKey = std::move(rowOfKey);
-    }
 
     LumiqListItems items;
     items.itemCount = static_cast<int>(m_keys.size());
@@ -489,8 +485,8 @@ toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
         return buildRow(context, row);
     };
     items.estimatedExtent = look.estimatedExtent;
-    items.findChildIndexCallback = [rows = std::shared_ptr<const RowOfKey>(m_rowOfKey)](
-                                       const toolkit::Key& key) -> std::optional<int> {
+    items.findChildIndexCallback = [rows =
+                                        rowOfKey()](const toolkit::Key& key) -> std::optional<int> {
         // Only value keys name rows.
         if (key.isNull() || key.globalSlot())
             return std::nullopt;

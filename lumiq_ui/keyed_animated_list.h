@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace toolkit {
@@ -66,6 +65,9 @@ protected:
     void showRows(std::vector<toolkit::Key> keys, std::vector<KeyedRowPhase> phases);
 
     [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_keys; }
+    // The row of each of `keys()`, built once per change of rows: ten thousand keys hashed
+    // into a map of their own for every change would cost a frame.
+    [[nodiscard]] const std::shared_ptr<const KeyedRowIndex>& rowOfKey();
 
 private:
     struct Transition;
@@ -74,11 +76,9 @@ private:
     [[nodiscard]] toolkit::ComponentPtr buildRow(toolkit::BuildContext& context, int row);
     toolkit::AnimationController& transition();
 
-    using RowOfKey = std::unordered_map<toolkit::Key, int, toolkit::KeyHash>;
-
     std::vector<toolkit::Key> m_keys;
     // The row of each of `m_keys`, for as long as they stand.
-    std::shared_ptr<const RowOfKey> m_rowOfKey;
+    std::shared_ptr<const KeyedRowIndex> m_rowOfKey;
     std::vector<KeyedRowPhase> m_phases;
     int m_generation = 0;
     std::shared_ptr<Transition> m_transition;
@@ -171,7 +171,7 @@ protected:
             return;
         settleRunningTransition();
         const std::vector<toolkit::Key> next = keysOf(list());
-        const KeyedRowSync sync = syncKeyedRows(keys(), next);
+        const KeyedRowSync sync = syncKeyedRows(keys(), *rowOfKey(), next);
         static const std::vector<T> none;
         const std::vector<T>& nextItems = list().items() ? *list().items() : none;
         std::vector<T> items;

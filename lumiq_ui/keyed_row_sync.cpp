@@ -1,18 +1,28 @@
 #include "lumiq_ui/keyed_row_sync.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 namespace lumiq {
 
+KeyedRowIndex indexKeyedRows(const std::vector<toolkit::Key>& keys)
+{
+    KeyedRowIndex index;
+    index.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        index.emplace(keys[i], static_cast<int>(i));
+    return index;
+}
+
 KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
                            const std::vector<toolkit::Key>& next)
 {
+    return syncKeyedRows(shown, indexKeyedRows(shown), next);
+}
+
+KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown, const KeyedRowIndex& shownIndex,
+                           const std::vector<toolkit::Key>& next)
+{
     const int shownCount = static_cast<int>(shown.size());
-    std::unordered_map<toolkit::Key, int, toolkit::KeyHash> shownIndex;
-    shownIndex.reserve(shown.size());
-    for (int i = 0; i < shownCount; ++i)
-        shownIndex.emplace(shown[i], i);
 
     // One hash map over the shown keys answers both questions of the difference; only keys
     // that are new need a set of their own, to drop their repeats.

@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/key.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace lumiq {
@@ -32,5 +33,16 @@ inline constexpr int kKeyedRowFadeLimit = 50;
 // and the later ones are dropped, so that two rows never share a key.
 [[nodiscard]] KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
                                          const std::vector<toolkit::Key>& next);
+
+// The row of each shown key.
+using KeyedRowIndex = std::unordered_map<toolkit::Key, int, toolkit::KeyHash>;
+
+// The same, with the shown keys' rows already indexed, as a list keeps them between changes.
+[[nodiscard]] KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
+                                         const KeyedRowIndex& shownIndex,
+                                         const std::vector<toolkit::Key>& next);
+
+// The row of each key; a key given twice keeps its first row.
+[[nodiscard]] KeyedRowIndex indexKeyedRows(const std::vector<toolkit::Key>& keys);
 
 } // namespace lumiq

@@ -12,7 +12,11 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace connection {
 
@@ -92,18 +96,26 @@ toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerRowF
 {
     // The stripe follows a connection's place in the list. A row the list shows holds the very
     // record it was handed, so the place is looked up by identity: ten thousand ids hashed and
-    // copied on every poll cost a frame.
-    auto positions =
-        std::make_shared<std::unordered_map<const models::TrackerInfo*, std::size_t>>();
+    // copied on every poll cost a frame, and so do ten thousand nodes of a map made and freed.
+    using Position = std::pair<const models::TrackerInfo*, std::size_t>;
+    auto positions = std::make_shared<std::vector<Position>>();
     if (table) {
         positions->reserve(items->size());
         for (std::size_t index = 0; index < items->size(); ++index)
-            positions->emplace((*items)[index].get(), index);
+            positions->emplace_back((*items)[index].get(), index);
+        std::sort(positions->begin(), positions->end(), [](const Position& a, const Position& b) {
+            return std::less<>()(a.first, b.first);
+        });
     }
     auto builder = [feed = std::move(feed), table, positions](toolkit::BuildContext& context,
                                                               const TrackerInfoPtr& info) {
-        const auto found = positions->find(info.get());
-        const bool odd = found != positions->end() && found->second % 2 == 1;
+        const auto found =
+            std::lower_bound(positions->begin(), positions->end(), info.get(),
+                             [](const Position& at, const models::TrackerInfo* record) {
+                                 return std::less<>()(at.first, record);
+                             });
+        const bool odd =
+            found != positions->end() && found->first == info.get() && found->second % 2 == 1;
         const QString age = table ? QString() : compactAgeOf(context, *info);
         return toolkit::ComponentPtr(std::make_shared<lumiq::MemoBuilder>(
             liveRowDependencies(info, feed, table, odd, age),
