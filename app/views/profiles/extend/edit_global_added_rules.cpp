@@ -1,6 +1,5 @@
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 
-#include "app/common/filter_by_search.h"
 #include "app/common/search_query.h"
 #include "app/database/stores/rule_list.h"
 #include "app/features/connection/views/open_sheet_page.h"
@@ -52,23 +51,24 @@ public:
     {
         const Words& words = Words::of(context);
         reactive::Container& container = component().container();
-        const std::optional<database::RuleVector> rules =
-            container.read(providers::globalRulesProvider);
         const std::optional<std::vector<std::int64_t>> disabled =
             container.read(providers::profileDisabledRuleIdsProvider(component().profileId()));
         m_disabled = disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
                               : std::set<std::int64_t>{};
-        m_visible = common::filterBySearch(rules.value_or(database::RuleVector{}), m_query,
-                                           [](const models::Rule& rule) {
-                                               return std::vector<std::optional<std::string>>{
-                                                   form::ruleRowTitle(rule), rule.toLine()};
-                                           });
+        if (m_filterStale) {
+            m_filterStale = false;
+            m_visible.clear();
+            const database::RuleVector& shown = rules();
+            for (std::size_t at = 0; at < shown.size(); ++at)
+                if (m_query.isEmpty() || m_query.matchesHaystack(m_haystacks[at]))
+                    m_visible.push_back(at);
+        }
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.editGlobalRules());
         frame.searchState = m_search;
         lumiq::NullStatusSwitcherOptions status;
-        status.loading = !rules || !disabled;
+        status.loading = !m_rules || !disabled;
         status.isEmpty = m_visible.empty();
         status.filtered = !m_query.isEmpty();
         status.emptyStatus = std::make_shared<lumiq::NullStatus>(
@@ -88,17 +88,42 @@ protected:
     {
         m_search = std::make_shared<const ui::AppBarSearchState>(
             ui::AppBarSearchState{[this](const QString& text) {
-                setState([this, &text] { m_query = common::SearchQuery(text.toStdString()); });
+                setState([this, &text] {
+                    m_query = common::SearchQuery(text.toStdString());
+                    m_filterStale = true;
+                });
             }});
         reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::globalRulesProvider, rebuild));
-        m_watches.push_back(container.listen(
-            providers::profileDisabledRuleIdsProvider(component().profileId()), rebuild));
+        // The rules and their search texts are taken once per change of the list, not per
+        // keystroke or frame.
+        const auto takeRules = [this](const auto*,
+                                      const std::optional<database::RuleVector>& next) {
+            setState([this, &next] { take(next); });
+        };
+        m_watches.push_back(container.listen(providers::globalRulesProvider, takeRules));
+        take(container.read(providers::globalRulesProvider));
+        m_watches.push_back(
+            container.listen(providers::profileDisabledRuleIdsProvider(component().profileId()),
+                             [this](const auto*, const auto&) { setState(); }));
     }
     void dispose() override { m_watches.clear(); }
 
 private:
+    [[nodiscard]] const database::RuleVector& rules() const
+    {
+        static const database::RuleVector kNone;
+        return m_rules ? *m_rules : kNone;
+    }
+    void take(const std::optional<database::RuleVector>& next)
+    {
+        m_rules = next;
+        m_haystacks.clear();
+        for (const models::Rule& rule : rules())
+            m_haystacks.push_back(
+                common::SearchQuery::haystackOf({form::ruleRowTitle(rule), rule.toLine()}));
+        m_filterStale = true;
+    }
+
     ComponentPtr list(toolkit::BuildContext& context, const Words& words)
     {
         lumiq::LumiqListItems items;
@@ -124,7 +149,7 @@ private:
     {
         if (index < 0 || static_cast<std::size_t>(index) >= m_visible.size())
             return nullptr;
-        const models::Rule& rule = m_visible[static_cast<std::size_t>(index)];
+        const models::Rule& rule = rules()[m_visible[static_cast<std::size_t>(index)]];
         auto onChanged = [&container = component().container(), id = component().profileId(),
                           ruleId = rule.id](bool enabled) {
             database::ProfileDisabledRuleIds& disabled =
@@ -156,7 +181,11 @@ private:
     toolkit::ScrollController m_scroll;
     common::SearchQuery m_query;
     ui::AppBarSearchStatePtr m_search;
-    database::RuleVector m_visible;
+    std::optional<database::RuleVector> m_rules;
+    std::vector<std::string> m_haystacks;
+    // Indices into the rules of those the query matches.
+    std::vector<std::size_t> m_visible;
+    bool m_filterStale = true;
     std::set<std::int64_t> m_disabled;
     std::vector<reactive::Subscription> m_watches;
 };

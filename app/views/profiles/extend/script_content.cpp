@@ -38,7 +38,6 @@ public:
         reactive::Container& container = component().container();
         const std::optional<models::Profile> profile =
             container.read(providers::profileProvider(component().profileId()));
-        const std::optional<std::int64_t> chosen = profile ? profile->scriptId : std::nullopt;
         const auto scripts = container.read(providers::scriptsProvider);
         const providers::Scripts stored = scripts.data() ? *scripts.data() : providers::Scripts{};
 
@@ -49,7 +48,7 @@ public:
             rows.push_back(std::make_shared<lumiq::ItemPositionProvider>(
                 lumiq::itemPositionForIndex(static_cast<int>(index),
                                             static_cast<int>(stored.size())),
-                option(context, stored[index], stored[index].id == chosen)));
+                option(context, stored[index], profile && profile->scriptId == stored[index].id)));
         rows.push_back(toolkit::ConstrainedBox::sized(0, kScriptInset));
         if (component().scriptsPage())
             rows.push_back(std::make_shared<lumiq::MoreActionButton>(
