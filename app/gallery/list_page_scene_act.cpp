@@ -39,7 +39,14 @@ void selectTwoAndSearch(toolkit::HeadlessView& view, toolkit::Element* selecting
     letTheWorkArrive();
     view.advance(500ms);
     if (selecting) {
-        const std::vector<QPointF> boxes = checkboxesBelow(*selecting);
+        // The rows come from a database worker, which may answer after the first frames: wait
+        // for the boxes themselves, or the scene would show no row ticked now and then.
+        std::vector<QPointF> boxes = checkboxesBelow(*selecting);
+        for (int round = 0; round < 100 && boxes.size() < 4; ++round) {
+            letTheWorkArrive();
+            view.advance(100ms);
+            boxes = checkboxesBelow(*selecting);
+        }
         for (std::size_t at : {1u, 3u})
             if (at < boxes.size()) {
                 view.tap(boxes[at]);
