@@ -337,5 +337,25 @@ TEST_F(ExtendViewTest, TheScriptExtensionChoosesOneScriptAndATapOnItClearsIt)
     processUntil([&] { return stored(1)->scriptId == std::optional<std::int64_t>(6); });
 }
 
+TEST_F(ExtendViewTest, AnApplyThatFailsKeepsTheButtonAndSaysWhy)
+{
+    Profile gone = Profile::create(3, "Gone", served.url("/gone"));
+    gone.order = 3;
+    store(gone);
+    container.notifier(providers::currentProfileIdProvider)->setState(3);
+    open(3);
+    ASSERT_TRUE(shows(kApplyNow)) << "nothing runs yet, so the page is stale";
+    const std::size_t banners = presenter->bannerTexts().size();
+    tapText(kApplyNow);
+    processUntil([&] {
+        settle(100ms);
+        return applyButton() && applyButton()->options().onPressed;
+    });
+    EXPECT_TRUE(shows(kApplyNow)) << "still to apply";
+    const std::vector<std::string> said = presenter->bannerTexts();
+    EXPECT_GT(said.size(), banners) << "the failure is told";
+    EXPECT_EQ(std::ranges::find(said, "Applied"), said.end());
+}
+
 } // namespace
 } // namespace profiles_test
