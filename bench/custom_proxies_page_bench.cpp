@@ -73,14 +73,6 @@ std::string nameOf(int index)
     return "node-" + std::to_string(index);
 }
 
-void settle(const std::function<bool()>& done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        reactive::MicrotaskQueue::main().drain();
-    }
-}
-
 // 10,000 custom proxies in SQLite, and a core that accepts every one of them at once.
 struct ProxiesWorld {
     ProxiesWorld()
@@ -102,7 +94,8 @@ struct ProxiesWorld {
                                              {"port", 443}},
                                             index + 1));
         feeds.customProxies().putAll(std::move(proxies));
-        settle([this] { return feeds.customProxies().currentOrEmpty().size() == kProxies; });
+        bench::processEventsUntil(
+            [this] { return feeds.customProxies().currentOrEmpty().size() == kProxies; });
     }
 
     std::vector<reactive::Override> overrides()
@@ -137,7 +130,7 @@ struct ProxiesPage : bench::PageStage {
                             world().container,
                             [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
                         proxiesTheme);
-        settle([this] {
+        bench::processEventsUntil([this] {
             view.advance(kProxiesFrame);
             return find([](toolkit::Element& at) {
                        return dynamic_cast<const custom_proxies::CustomProxyRow*>(&at.component());

@@ -1,4 +1,5 @@
 #include "bench/offscreen_application.h"
+#include "bench/page_stage.h"
 #include "bench/timed_fling.h"
 
 #include "app/database/schema/app_schema.h"
@@ -55,42 +56,14 @@ constexpr auto kRulesFrame = milliseconds(16);
 constexpr int kRules = 50'000;
 constexpr std::int64_t kProfile = 1;
 
-const std::shared_ptr<const l10n::AppLocalizations>& rulesWords()
-{
-    static const auto words = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
-    return words;
-}
-
-const std::shared_ptr<const lumiq::ThemeData>& rulesThemeData()
-{
-    static const std::shared_ptr<const lumiq::ThemeData> theme = lumiq::ThemeData::create(
-        {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
-         .platform = lumiq::TargetPlatform::Windows});
-    return theme;
-}
-
 ComponentPtr rulesTheme(ComponentPtr content)
 {
-    return std::make_shared<lumiq::Theme>(
-        rulesThemeData(),
-        std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(rulesWords()),
-            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                kRulesViewSize, false, QSizeF(), std::move(content)))));
+    return bench::lightEnglishWindow(kRulesViewSize, std::move(content));
 }
 
 std::string lineOf(int index)
 {
     return "DOMAIN-SUFFIX,site-" + std::to_string(index) + ".example,DIRECT";
-}
-
-void settle(const std::function<bool()>& done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        reactive::MicrotaskQueue::main().drain();
-    }
 }
 
 // A custom profile of 50,000 rules in SQLite.
@@ -124,7 +97,7 @@ struct RulesWorld {
     QGuiApplication& application = offscreenApplication();
     database::Executor executor;
     providers::DatabaseStoreFeeds feeds;
-    presentation::Dialogs dialogs{*rulesWords()};
+    presentation::Dialogs dialogs{*bench::englishWords()};
     reactive::Container container;
 };
 
@@ -134,26 +107,16 @@ RulesWorld& world()
     return shared;
 }
 
-void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-{
-    each(at);
-    at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
-}
-
 // The page as the custom profile pushes it: the first route of a navigator.
-struct RulesPage {
-    toolkit::HeadlessView view{kRulesViewSize, kRulesDpr};
-    toolkit::GlobalKey navigator;
+struct RulesPage : bench::PageStage {
+    RulesPage() : PageStage(kRulesViewSize, kRulesDpr, kRulesFrame) {}
 
     void show()
     {
-        toolkit::NavigatorOptions options;
-        const ComponentPtr page = std::make_shared<custom_rules::CustomRulesView>(
-            world().container, kProfile, form::QuickEditorPage{});
-        options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
-        view.setContent(rulesTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
-        settle([this] {
+        PageStage::show(std::make_shared<custom_rules::CustomRulesView>(world().container, kProfile,
+                                                                        form::QuickEditorPage{}),
+                        rulesTheme);
+        bench::processEventsUntil([this] {
             view.advance(kRulesFrame);
             return find([](toolkit::Element& at) {
                        return dynamic_cast<const custom_rules::CustomRuleRow*>(&at.component());
@@ -165,30 +128,6 @@ struct RulesPage {
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         rest();
-    }
-    void rest()
-    {
-        reactive::MicrotaskQueue::main().drain();
-        while (!view.isIdle())
-            view.advance(kRulesFrame);
-    }
-    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
-    {
-        toolkit::Element* found = nullptr;
-        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
-              [&](toolkit::Element& element) {
-                  if (!found && accept(element))
-                      found = &element;
-              });
-        return found;
-    }
-    [[nodiscard]] toolkit::ScrollController& controller()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
-            return scrollable && scrollable->options().controller;
-        });
-        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
     }
 };
 
@@ -228,7 +167,7 @@ void flingBareKitRowsOfTheSameRules(benchmark::State& state)
     world();
     toolkit::HeadlessView view{kRulesViewSize, kRulesDpr};
     toolkit::ScrollController controller;
-    lumiq::Measure measure(1.0, rulesThemeData());
+    lumiq::Measure measure(1.0, bench::lightThemeData());
     lumiq::LumiqListItems items;
     items.itemCount = kRules;
     items.itemExtent = form::RuleItem::extent(measure);

@@ -57,14 +57,6 @@ models::Rule benchRule(std::int64_t id, int index)
     return rule;
 }
 
-void settle(const std::function<bool()>& done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        reactive::MicrotaskQueue::main().drain();
-    }
-}
-
 // 10,000 global rules, of which every tenth is switched off for the profile, and 5,000 rules of
 // the profile's own, in SQLite.
 struct ExtendWorld {
@@ -98,7 +90,7 @@ struct ExtendWorld {
                                         [](const auto*, const auto&) {}));
         held.push_back(container.listen(providers::profileDisabledRuleIdsProvider(kProfile),
                                         [](const auto*, const auto&) {}));
-        settle([this] {
+        bench::processEventsUntil([this] {
             return container.read(providers::globalRulesProvider).has_value() &&
                    container.read(providers::profileRulesProvider(kProfile)).has_value() &&
                    container.read(providers::profileDisabledRuleIdsProvider(kProfile))

@@ -21,6 +21,7 @@
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scrollable.h"
 
+#include <QCoreApplication>
 #include <QSizeF>
 
 #include <chrono>
@@ -36,17 +37,33 @@ inline const std::shared_ptr<const l10n::AppLocalizations>& englishWords()
     return words;
 }
 
+// The kit's light desktop theme, made once.
+inline const std::shared_ptr<const lumiq::ThemeData>& lightThemeData()
+{
+    static const std::shared_ptr<const lumiq::ThemeData> theme = lumiq::ThemeData::create(
+        {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
+         .platform = lumiq::TargetPlatform::Windows});
+    return theme;
+}
+
 // A desktop window of `size` in the kit's light theme with the English words around `content`.
 inline toolkit::ComponentPtr lightEnglishWindow(QSizeF size, toolkit::ComponentPtr content)
 {
     return std::make_shared<lumiq::Theme>(
-        lumiq::ThemeData::create(
-            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
-             .platform = lumiq::TargetPlatform::Windows}),
+        lightThemeData(),
         std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(englishWords()),
             std::make_shared<lumiq::TextScaleMeasure>(
                 std::make_shared<lumiq::ViewScope>(size, false, QSizeF(), std::move(content)))));
+}
+
+// Runs the event loop and the microtasks until `done`: for work a database worker answers.
+inline void processEventsUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reactive::MicrotaskQueue::main().drain();
+    }
 }
 
 // A page as the first route of a navigator in a headless view, and what the page benches look

@@ -1,4 +1,5 @@
 #include "bench/offscreen_application.h"
+#include "bench/page_stage.h"
 #include "bench/timed_fling.h"
 
 #include "app/database/schema/app_schema.h"
@@ -56,36 +57,14 @@ constexpr auto kSectionFrame = milliseconds(16);
 constexpr int kGroups = 500;
 constexpr std::int64_t kProfile = 1;
 
-const std::shared_ptr<const l10n::AppLocalizations>& sectionWords()
-{
-    static const auto words = l10n::AppLocalizations::load(
-        std::make_shared<l10n::MessageRegistry>(), l10n::Locale{"en", {}, {}});
-    return words;
-}
-
 ComponentPtr sectionTheme(ComponentPtr content)
 {
-    return std::make_shared<lumiq::Theme>(
-        lumiq::ThemeData::create(
-            {.colorScheme = lumiq::ColorScheme::fromSeed(lumiq::Brightness::Light, 0xFF6750A4),
-             .platform = lumiq::TargetPlatform::Windows}),
-        std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(sectionWords()),
-            std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
-                kSectionViewSize, false, QSizeF(), std::move(content)))));
+    return bench::lightEnglishWindow(kSectionViewSize, std::move(content));
 }
 
 std::string nameOf(int index)
 {
     return "group-" + std::to_string(index);
-}
-
-void settle(const std::function<bool()>& done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        reactive::MicrotaskQueue::main().drain();
-    }
 }
 
 // A custom profile of 500 selectors in SQLite, each naming the next one and DIRECT.
@@ -112,7 +91,7 @@ struct GroupsWorld {
         }
         store = container.read(providers::proxyGroupsStoreProvider(kProfile));
         store->replaceAll(groups);
-        settle([this] { return store->currentOrEmpty().size() == kGroups; });
+        bench::processEventsUntil([this] { return store->currentOrEmpty().size() == kGroups; });
     }
 
     std::vector<reactive::Override> overrides()
@@ -125,7 +104,7 @@ struct GroupsWorld {
     QGuiApplication& application = offscreenApplication();
     database::Executor executor;
     providers::DatabaseStoreFeeds feeds;
-    presentation::Dialogs dialogs{*sectionWords()};
+    presentation::Dialogs dialogs{*bench::englishWords()};
     reactive::Container container;
     std::shared_ptr<database::ProxyGroups> store;
 };
@@ -136,16 +115,9 @@ GroupsWorld& world()
     return shared;
 }
 
-void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)
-{
-    each(at);
-    at.visitChildren([&each](toolkit::Element& child) { visit(child, each); });
-}
-
 // The section on a page of its own, the first route of a navigator.
-struct SectionPage {
-    toolkit::HeadlessView view{kSectionViewSize, kSectionDpr};
-    toolkit::GlobalKey navigator;
+struct SectionPage : bench::PageStage {
+    SectionPage() : PageStage(kSectionViewSize, kSectionDpr, kSectionFrame) {}
 
     void show()
     {
@@ -154,13 +126,8 @@ struct SectionPage {
         frame.body = std::make_shared<custom_groups::CustomProxyGroupsSection>(
             world().container,
             custom_groups::CustomProxyGroupsSectionOptions{.profileId = kProfile});
-        const ComponentPtr page = std::make_shared<ui::Scaffold>(std::move(frame));
-        toolkit::NavigatorOptions options;
-        options.initialRouteObject =
-            std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; });
-        view.setContent(
-            sectionTheme(std::make_shared<toolkit::Navigator>(options, navigator.key())));
-        settle([this] {
+        PageStage::show(std::make_shared<ui::Scaffold>(std::move(frame)), sectionTheme);
+        bench::processEventsUntil([this] {
             view.advance(kSectionFrame);
             return find([](toolkit::Element& at) {
                        return dynamic_cast<const custom_groups::ProxyGroupRow*>(&at.component());
@@ -172,27 +139,7 @@ struct SectionPage {
     void close()
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        reactive::MicrotaskQueue::main().drain();
-        while (!view.isIdle())
-            view.advance(kSectionFrame);
-    }
-    [[nodiscard]] toolkit::Element* find(const std::function<bool(toolkit::Element&)>& accept)
-    {
-        toolkit::Element* found = nullptr;
-        visit(*dynamic_cast<toolkit::Element*>(navigator.currentContext()),
-              [&](toolkit::Element& element) {
-                  if (!found && accept(element))
-                      found = &element;
-              });
-        return found;
-    }
-    [[nodiscard]] toolkit::ScrollController& controller()
-    {
-        toolkit::Element* element = find([](toolkit::Element& at) {
-            const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
-            return scrollable && scrollable->options().controller;
-        });
-        return *static_cast<const toolkit::Scrollable&>(element->component()).options().controller;
+        rest();
     }
 };
 
