@@ -5,11 +5,14 @@
 #include "app/features/form/form_row.h"
 #include "app/features/form/list_editor_page.h"
 #include "app/features/form/selection_sheet.h"
+#include "app/profile_build/profile_build.h"
 #include "app/providers/editor_holders.h"
+#include "app/providers/setup_state_provider.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
 #include "lumiq_ui/switch.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ namespace {
 using custom_editor_test::kProfile;
 using custom_editor_test::proxyGroup;
 using models::RuleAction;
+using records::Json;
 using test_support::processUntil;
 using RulesPage = form::ListEditorPage<models::Rule, std::int64_t>;
 
@@ -119,6 +123,21 @@ protected:
     [[nodiscard]] std::vector<models::Rule> stored()
     {
         return query(database::RulesDao::rulesOfProfile(kProfile));
+    }
+    // The configuration a setup of the profile builds from its stored groups and rules.
+    [[nodiscard]] std::string builtConfig(const QString& profilesPath)
+    {
+        const std::shared_ptr<const models::SetupState> state =
+            test_support::resultOf(container.future(providers::setupStateProvider(kProfile)));
+        models::MakeRealProfileState input;
+        input.profilesPath = profilesPath.toStdString();
+        input.profileId = kProfile;
+        input.realPatchConfig.mixedPort = 0;
+        input.overrides = state->overrides;
+        input.proxyGroups = {state, &state->proxyGroups};
+        input.rules = {state, &state->rules};
+        input.profileType = models::ProfileType::Custom;
+        return profile_build::makeRealProfile(input).yaml;
     }
     template <typename T>
     [[nodiscard]] const form::SelectionSheetOptions<T>* sheet()
@@ -309,6 +328,32 @@ TEST_F(CustomRuleEditorViewTest, DeletingAStoredRuleAsksThenClosesTheEditor)
         return editor.stage.find<CustomRuleEditorView>() == nullptr;
     });
     processUntil([&] { return stored().empty(); });
+}
+
+TEST_F(CustomRuleEditorViewTest, ASavedRuleReachesTheBuiltConfigurationWhichTheCoreRuns)
+{
+    openPage({proxyGroup(1, "Choice", {"DIRECT"})}, "MATCH,DIRECT");
+    openNew();
+    change([](models::Rule& rule) { rule.ruleAction = RuleAction::DomainSuffix; });
+    editor.typeInto(0, "example.com");
+    editor.tap("Split strategy");
+    waitForSheet<QString>();
+    editor.tap("Choice");
+    processUntil([&] {
+        editor.settle();
+        return sheet<QString>() == nullptr;
+    });
+    save(kAddRule);
+    processUntil([&] { return stored().size() == 2u; });
+
+    core_test::StandinCore standin;
+    standin.setup(QByteArray::fromStdString(builtConfig(standin.home.filePath("profiles"))));
+    const Json running =
+        standin.call(core::CoreMethod::ConfigRead,
+                     {{"path", standin.home.filePath("config.yaml").toStdString()}});
+    EXPECT_EQ(running["rules"], Json::array({"DOMAIN-SUFFIX,example.com,Choice", "MATCH,DIRECT"}));
+    const Json listing = standin.call(core::CoreMethod::ProxyList);
+    EXPECT_EQ(listing["proxies"]["Choice"]["all"], Json::array({"DIRECT"}));
 }
 
 } // namespace
