@@ -3,7 +3,6 @@
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
 #include "app/features/form/form_row_text_field.h"
-#include "app/features/form/named_url_form.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
 #include "app/views/config/quelt_provider_names.h"
@@ -59,21 +58,17 @@ public:
         if (remote)
             rows.push_back(std::make_shared<form::FormRow>(
                 QString::fromStdString(words.url()),
-                form::FormRowOptions{
-                    .trailing =
-                        std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
-                            .controller = &m_url,
-                            .focusNode = &m_urlFocus,
-                            .hintText = QString::fromStdString(words.required()),
-                            .keyboardType = Qt::ImhUrlCharactersOnly,
-                            .textInputAction = toolkit::TextInputAction::Submit,
-                            .inputFormatters =
-                                {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
-                                    form::kMaxUrlLength)},
-                            .autocorrect = false,
-                            .onChanged = [this](const QString&) { followInput(); },
-                            .onSubmitted = [this](const QString&) { submit(); }}),
-                    .invalid = invalid(ProviderField::Url)}));
+                form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
+                                         form::FormRowTextFieldOptions{
+                                             .controller = &m_url,
+                                             .focusNode = &m_urlFocus,
+                                             .hintText = QString::fromStdString(words.required()),
+                                             .keyboardType = Qt::ImhUrlCharactersOnly,
+                                             .textInputAction = toolkit::TextInputAction::Submit,
+                                             .autocorrect = false,
+                                             .onChanged = [this](const QString&) { followInput(); },
+                                             .onSubmitted = [this](const QString&) { submit(); }}),
+                                     .invalid = invalid(ProviderField::Url)}));
         std::optional<QString> error;
         if (issue)
             error = QString::fromStdString(issue->message);

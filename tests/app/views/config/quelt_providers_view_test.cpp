@@ -582,13 +582,15 @@ TEST_F(QueltProvidersViewTest, OptionsShowErrorsFromTheFirstSubmitAndANewLinkAnd
 
     editor.typeInto(0, QStringLiteral("renamed"));
     EXPECT_FALSE(editor.shows(QStringLiteral("Name cannot be empty")));
-    editor.typeInto(1, QString::fromStdString(server.url("/other.txt")));
+    // A link has no length limit: a long signed query is kept whole.
+    const std::string link = server.url("/other.txt") + "?token=" + std::string(3000, 'k');
+    editor.typeInto(1, QString::fromStdString(link));
     editor.press("Options", "Save");
     processUntil([&] {
         settle();
         return !stored().empty() && stored().front().label == "renamed";
     });
-    EXPECT_EQ(stored().front().url, server.url("/other.txt"));
+    EXPECT_EQ(stored().front().url, link);
     EXPECT_EQ(served, std::vector<std::string>{"/other.txt"});
     std::vector<std::string> references;
     for (const models::Rule& rule :
