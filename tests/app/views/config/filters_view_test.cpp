@@ -217,6 +217,9 @@ TEST_F(FiltersViewTest, TheCoresMessageStandsOnTheRegexUntilItIsEdited)
     answerCheck(records::Json::array());
     EXPECT_FALSE(shows("missing closing )"));
     EXPECT_EQ(stored(), (std::vector<Filter>{{"Broken", "hk\\("}}));
+    settle();
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the check's indicator has stopped";
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
 }
 
 TEST_F(FiltersViewTest, WithTheCoreStoppedAnyExpressionIsTakenWithinTheLimits)

@@ -289,6 +289,9 @@ TEST_F(IconSetsViewTest, ThePreviewFollowsTheStoredSetAndSearchesByLabel)
     EXPECT_TRUE(shows("Flags"));
     EXPECT_TRUE(shows("hong kong"));
     EXPECT_TRUE(shows("japan"));
+    settle(1500ms);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the grid at rest";
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
 
     models::IconSet renamed = stored()[0];
     renamed.name = "World";
@@ -305,7 +308,9 @@ TEST_F(IconSetsViewTest, ThePreviewFollowsTheStoredSetAndSearchesByLabel)
     EXPECT_FALSE(shows("usa"));
     EXPECT_FALSE(shows("hong kong"));
     view.pressKey(Qt::Key_Escape);
-    settle();
+    settle(1500ms);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the search closed, its caret stops";
+    EXPECT_EQ(view.timers().pendingCount(), 0u);
 
     iconSets.removeIconSet(7);
     settle();

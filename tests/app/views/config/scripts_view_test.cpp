@@ -437,6 +437,9 @@ TEST_F(ScriptsViewTest, ASyncingScriptHasNoMenuAndAFailedSyncKeepsItsTextAndSays
     EXPECT_EQ(stored()[0].url, remote.url);
     EXPECT_EQ(stored()[0].label, remote.label);
     EXPECT_EQ(presenter->banners.back().level, presentation::BannerLevel::Error);
+    settle(1000ms);
+    EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the sync's indicator has stopped";
+    EXPECT_LE(view.timers().pendingCount(), 1u) << "only the script's age ticks each minute";
 }
 
 TEST_F(ScriptsViewTest, DeletingRemovesTheRowAndTheFile)
