@@ -386,6 +386,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // A node's latency spinner turns, and the group test's cooldown counts down.
         {"panel-nodes", {panelNodesScene, kPanelNodesSceneSize, {}, {}, 0, true}},
         {"panel-nodes-states", {panelNodesStatesScene, kPanelNodesStatesSceneSize}},
+        // The group tests' spinners turn.
+        {"panel-nodes-testing",
+         {panelNodesTestingScene, kPanelNodesSceneSize, startTheNodesGroupTests, {}, 0, true}},
         // A node's spinner turns and the group test cools down.
         {"panel-nodes-paged",
          {panelNodesPagedScene, kPanelNodesPagedSceneSize, openTheNodesGroupMenu, {}, 0, true}},

@@ -1,7 +1,13 @@
 #include "app/gallery/panel_nodes_scenes.h"
 
+#include "app/common/debouncer.h"
+#include "app/core/core_handler_interface.h"
+#include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/core/delay.h"
+#include "app/providers/actions/provider_action_port.h"
+#include "app/providers/actions/proxies_action.h"
+#include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/profiles_provider.h"
@@ -22,6 +28,7 @@
 #include "lumiq_ui/theme_data.h"
 
 #include "reactive/container.h"
+#include "reactive/shared_completer.h"
 #include "reactive/subscription.h"
 
 #include "toolkit/host/headless_view.h"
@@ -44,7 +51,12 @@ QDateTime sceneNow()
     return QDateTime(QDate(2026, 11, 12), QTime(10, 0));
 }
 
-enum class SceneNodes { Lists, ManyNodes, Paged, Guest, NoLines, Exhausted };
+enum class SceneNodes { Lists, ManyNodes, Paged, Testing, PagedTesting, Guest, NoLines, Exhausted };
+
+[[nodiscard]] bool runsAGroupTest(SceneNodes nodes)
+{
+    return nodes == SceneNodes::Testing || nodes == SceneNodes::PagedTesting;
+}
 
 xbpanel::XbDomainSubscription scenePlan(SceneNodes nodes)
 {
@@ -84,15 +96,19 @@ std::vector<models::Group> sceneGroups(SceneNodes nodes)
     std::vector<std::string> many;
     for (int index = 1; index <= 1000; ++index)
         many.push_back("节点 " + std::to_string(index));
+    std::vector<std::string> chosen = lines;
+    if (runsAGroupTest(nodes))
+        chosen.insert(chosen.end(),
+                      {"🇰🇷 韩国 首尔 01", "🇹🇼 台湾 01", "🇨🇦 加拿大 01", "🇦🇺 澳大利亚 01"});
     std::vector<models::Group> groups{
-        sceneGroup("🚀 节点选择", models::GroupType::Selector, lines, "🇭🇰 香港 02 IPLC"),
+        sceneGroup("🚀 节点选择", models::GroupType::Selector, chosen, "🇭🇰 香港 02 IPLC"),
         sceneGroup("♻️ 自动选择", models::GroupType::URLTest, lines, "🇯🇵 日本 东京 01"),
         sceneGroup("🔯 故障转移", models::GroupType::Fallback, lines, "🇭🇰 香港 01"),
         sceneGroup("⚖️ 负载均衡", models::GroupType::LoadBalance, lines, "🇭🇰 香港 01"),
         sceneGroup("🌐 全部节点", models::GroupType::Selector, many, "节点 1")};
     if (nodes == SceneNodes::ManyNodes)
         std::rotate(groups.begin(), groups.end() - 1, groups.end());
-    if (nodes == SceneNodes::Paged) {
+    if (nodes == SceneNodes::Paged || nodes == SceneNodes::PagedTesting) {
         groups.push_back(
             sceneGroup("🎬 流媒体", models::GroupType::Selector, lines, "🇸🇬 新加坡 01"));
         groups.push_back(sceneGroup("🤖 人工智能", models::GroupType::Selector, lines,
@@ -101,8 +117,83 @@ std::vector<models::Group> sceneGroups(SceneNodes nodes)
     return groups;
 }
 
-// The Nodes tab over a container of its own, on the view's clock. No core runs: the tab finds
-// no adapter, and its measurements and choices go nowhere.
+// A core that answers the first few latency tests and holds every later one for good, so that
+// a group test stays part way through. A held test is never answered, not even when the scene
+// goes: an answer would resume the test after the adapter it reports to was gone.
+class SceneDelayCore final : public core::CoreHandlerInterface {
+public:
+    static constexpr int kAnswered = 3;
+
+    QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
+                                      std::optional<reactive::Milliseconds>) override
+    {
+        if (method != core::CoreMethod::ProxyTestDelay)
+            co_return records::Json();
+        if (m_answered < kAnswered) {
+            ++m_answered;
+            co_return records::Json{{"name", arguments.at("proxy-name")},
+                                    {"url", arguments.at("test-url")},
+                                    {"value", 60 + 170 * m_answered}};
+        }
+        const reactive::SharedCompleter<records::Json> never = m_held;
+        co_return co_await never;
+    }
+    QCoro::Task<core::CoreLifecycleResult> start() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+    QCoro::Task<core::CoreLifecycleResult> restart() override
+    {
+        co_return core::CoreLifecycleResult{};
+    }
+
+private:
+    int m_answered = 0;
+    reactive::SharedCompleter<records::Json> m_held;
+};
+
+// No profile uses a provider and none is ever refreshed.
+class SceneProviderActions final : public providers::ProviderActionPort {
+public:
+    QCoro::Task<std::vector<models::Profile>> profilesUsing(models::ProviderKind,
+                                                            std::string) override
+    {
+        co_return std::vector<models::Profile>{};
+    }
+    QCoro::Task<void> refreshProviders(models::ProviderKind, std::set<std::string>,
+                                       providers::Force) override
+    {
+        co_return;
+    }
+    QCoro::Task<std::optional<models::QueltProvider>>
+    storedForCoreProvider(models::ExternalProvider) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<bool> refreshRuleSet(models::QueltProvider) override { co_return true; }
+};
+
+// What measures the nodes when a scene runs a group test: the proxies action and the adapter
+// over the scene's core.
+struct SceneMeasuring {
+    explicit SceneMeasuring(reactive::Container& container)
+        : debouncer(container.timers()),
+          proxies(container, debouncer,
+                  providers::ProxiesActionPorts{.dataDir = {},
+                                                .replaceProfile = [](const models::Profile&) {},
+                                                .providerActions = providerActions}),
+          adapter(container, proxies)
+    {}
+
+    common::Debouncer debouncer;
+    SceneProviderActions providerActions;
+    providers::ProxiesAction proxies;
+    xbpanel::XbNodesAdapter adapter;
+};
+
+// The Nodes tab over a container of its own, on the view's clock. No core runs unless the scene
+// runs a group test: otherwise the tab finds no adapter, and its measurements and choices go
+// nowhere.
 class NodesTabHost final : public toolkit::StatefulComponent {
 public:
     explicit NodesTabHost(SceneNodes nodes) : m_nodes(nodes) {}
@@ -145,11 +236,16 @@ protected:
             providers::currentProfileProvider.overrideWithValue(std::optional<models::Profile>())};
         if (nodes != SceneNodes::Guest)
             overrides.push_back(xbpanel::userProfileProvider.overrideWithValue(scenePlan(nodes)));
+        if (runsAGroupTest(nodes))
+            overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&m_core));
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
+        if (runsAGroupTest(nodes))
+            m_measuring = std::make_unique<SceneMeasuring>(*m_container);
         m_scope = std::make_unique<reactive::Container>(
-            *m_container, std::vector<reactive::Override>{
-                              xbpanel::xbNodesAdapterProvider.overrideWithValue(nullptr)});
+            *m_container,
+            std::vector<reactive::Override>{xbpanel::xbNodesAdapterProvider.overrideWithValue(
+                m_measuring ? &m_measuring->adapter : nullptr)});
         models::PatchQueltConfig overlay;
         overlay.testUrl = kSceneTestUrl;
         m_container->notifier(providers::patchQueltConfigProvider)->setState(overlay);
@@ -165,10 +261,12 @@ protected:
                      {"节点 2", kSceneTestUrl, 3004},
                      {"节点 3", kSceneTestUrl, -1}});
         // The set lives while someone watches it, as the badges do once they are built.
-        m_measuring =
+        m_measuringWatch =
             m_container->listen(xbpanel::xbMeasuringNodesProvider, [](const auto*, const auto&) {});
-        m_container->notifier(xbpanel::xbMeasuringNodesProvider)->add("🇺🇸 美国 洛杉矶 01");
-        m_container->notifier(xbpanel::xbGroupTestCooldownProvider)->markEnded();
+        if (!runsAGroupTest(nodes)) {
+            m_container->notifier(xbpanel::xbMeasuringNodesProvider)->add("🇺🇸 美国 洛杉矶 01");
+            m_container->notifier(xbpanel::xbGroupTestCooldownProvider)->markEnded();
+        }
         if (nodes != SceneNodes::Guest)
             m_container->notifier(xbpanel::authStateProvider)
                 ->applyState(xbpanel::AuthState::Authenticated);
@@ -188,9 +286,13 @@ private:
         ComponentPtr m_child;
     };
 
+    // The core outlives the container that reaches it, and the measuring the scope that lends
+    // its adapter.
+    SceneDelayCore m_core;
     std::unique_ptr<reactive::Container> m_container;
+    std::unique_ptr<SceneMeasuring> m_measuring;
     std::unique_ptr<reactive::Container> m_scope;
-    reactive::Subscription m_measuring;
+    reactive::Subscription m_measuringWatch;
 };
 
 std::unique_ptr<toolkit::State> NodesTabHost::createState() const
@@ -202,7 +304,7 @@ ComponentPtr nodesWindow(QSizeF size, SceneNodes nodes)
 {
     SceneAppWindowOptions window{.size = size, .home = std::make_shared<NodesTabHost>(nodes)};
     // The paged layout is the phone's, on Android only.
-    if (nodes == SceneNodes::Paged)
+    if (nodes == SceneNodes::Paged || nodes == SceneNodes::PagedTesting)
         window.theme = [](lumiq::Brightness brightness) {
             return lumiq::ThemeData::create(
                 {.colorScheme = lumiq::ColorScheme::fromSeed(brightness, kSceneBrand),
@@ -232,6 +334,23 @@ void openTheNodesGroupMenu(toolkit::HeadlessView& view)
     view.advance(std::chrono::milliseconds(500));
     view.tap(kPanelNodesGroupMenuButton);
     view.advance(std::chrono::milliseconds(800));
+}
+
+ComponentPtr panelNodesTestingScene()
+{
+    return sceneWindowRow({nodesWindow({1280, 720}, SceneNodes::Testing),
+                           nodesWindow({600, 720}, SceneNodes::PagedTesting)},
+                          kSceneGap);
+}
+
+void startTheNodesGroupTests(toolkit::HeadlessView& view)
+{
+    view.advance(std::chrono::milliseconds(500));
+    tapSceneText(view, QStringLiteral("测延迟"), QRectF(QPointF(), QSizeF(16 + 1280, 720)));
+    view.tap(kPanelNodesHeaderTestButton);
+    // Away from the button, whose tooltip would cover the strip.
+    view.hover(QPointF(8, 8));
+    view.advance(std::chrono::milliseconds(600));
 }
 
 ComponentPtr panelNodesStatesScene()
