@@ -368,7 +368,7 @@ struct KeyedAnimatedListCore::Transition {
     LeavingAnimation leaving;
 };
 
-KeyedAnimatedListCore::KeyedAnimatedListCore() = default;
+KeyedAnimatedListCore::KeyedAnimatedListCore() : m_rows(keyedRowsOf({})) {}
 KeyedAnimatedListCore::~KeyedAnimatedListCore() = default;
 
 void KeyedAnimatedListCore::initState() {}
@@ -399,7 +399,7 @@ toolkit::AnimationController& KeyedAnimatedListCore::transition()
 
 void KeyedAnimatedListCore::settle()
 {
-    std::vector<char> keep(m_keys.size(), 1);
+    std::vector<char> keep(m_phases.size(), 1);
     bool leaving = false;
     for (std::size_t i = 0; i < m_phases.size(); ++i) {
         if (m_phases[i] == KeyedRowPhase::Leaving) {
@@ -409,18 +409,20 @@ void KeyedAnimatedListCore::settle()
     }
     if (leaving) {
         keepItems(keep);
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (!keep[i])
-                continue;
-            if (at != i)
-                m_keys[at] = std::move(m_keys[i]);
-            ++at;
+        if (m_settledRows) {
+            m_rows = std::move(m_settledRows);
+        } else {
+            std::vector<toolkit::Key> kept;
+            kept.reserve(m_rows->keys.size());
+            for (std::size_t i = 0; i < m_rows->keys.size(); ++i) {
+                if (keep[i])
+                    kept.push_back(m_rows->keys[i]);
+            }
+            m_rows = keyedRowsOf(std::move(kept));
         }
-        m_keys.resize(at);
-        m_rowOfKey.reset();
     }
-    m_phases.assign(m_keys.size(), KeyedRowPhase::Settled);
+    m_settledRows.reset();
+    m_phases.assign(m_rows->keys.size(), KeyedRowPhase::Settled);
 }
 
 void KeyedAnimatedListCore::settleRunningTransition()
@@ -431,11 +433,12 @@ void KeyedAnimatedListCore::settleRunningTransition()
     settle();
 }
 
-void KeyedAnimatedListCore::showRows(std::vector<toolkit::Key> keys,
-                                     std::vector<KeyedRowPhase> phases)
+void KeyedAnimatedListCore::showRows(std::shared_ptr<const KeyedRows> rows,
+                                     std::vector<KeyedRowPhase> phases,
+                                     std::shared_ptr<const KeyedRows> settled)
 {
-    m_keys = std::move(keys);
-    m_rowOfKey.reset();
+    m_rows = std::move(rows);
+    m_settledRows = std::move(settled);
     m_phases = std::move(phases);
     ++m_generation;
     const bool animates = std::any_of(m_phases.begin(), m_phases.end(), [](KeyedRowPhase phase) {
@@ -452,7 +455,7 @@ toolkit::ComponentPtr KeyedAnimatedListCore::buildRow(toolkit::BuildContext& con
     const auto index = static_cast<std::size_t>(row);
     toolkit::ComponentPtr built = buildItem(context, row);
     const KeyedAnimatedListOptions& look = options();
-    if (look.separator && index + 1 < m_keys.size()) {
+    if (look.separator && index + 1 < m_rows->keys.size()) {
         toolkit::FlexOptions column;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
         built = toolkit::Flex::column({std::move(built), look.separator}, column);
@@ -462,15 +465,8 @@ toolkit::ComponentPtr KeyedAnimatedListCore::buildRow(toolkit::BuildContext& con
         presence = {m_transition, &m_transition->entering};
     else if (m_phases[index] == KeyedRowPhase::Leaving)
         presence = {m_transition, &m_transition->leaving};
-    return std::make_shared<SlideOnMove>(m_keys[index], m_generation, look.duration,
+    return std::make_shared<SlideOnMove>(m_rows->keys[index], m_generation, look.duration,
                                          std::make_shared<RowPresence>(presence, built));
-}
-
-const std::shared_ptr<const KeyedRowIndex>& KeyedAnimatedListCore::rowOfKey()
-{
-    if (!m_rowOfKey)
-        m_rowOfKey = std::make_shared<const KeyedRowIndex>(indexKeyedRows(m_keys));
-    return m_rowOfKey;
 }
 
 toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
@@ -480,18 +476,17 @@ toolkit::ComponentPtr KeyedAnimatedListCore::build(toolkit::BuildContext&)
         m_transition->controller->setDuration(look.duration);
 
     LumiqListItems items;
-    items.itemCount = static_cast<int>(m_keys.size());
+    items.itemCount = static_cast<int>(m_rows->keys.size());
     items.itemBuilder = [this](toolkit::BuildContext& context, int row) {
         return buildRow(context, row);
     };
     items.estimatedExtent = look.estimatedExtent;
-    items.findChildIndexCallback = [rows =
-                                        rowOfKey()](const toolkit::Key& key) -> std::optional<int> {
+    items.findChildIndexCallback = [rows = m_rows](const toolkit::Key& key) -> std::optional<int> {
         // Only value keys name rows.
         if (key.isNull() || key.globalSlot())
             return std::nullopt;
-        const auto found = rows->find(key);
-        return found == rows->end() ? std::nullopt : std::optional(found->second);
+        const auto found = rows->rowOfKey.find(key);
+        return found == rows->rowOfKey.end() ? std::nullopt : std::optional(found->second);
     };
     items.addRepaintBoundaries = false;
 

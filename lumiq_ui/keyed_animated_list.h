@@ -61,13 +61,14 @@ protected:
     // Ends a running transition at once: leaving rows go, entering rows stand at full size.
     void settleRunningTransition();
     // Shows new rows (the derived state has set their items) and animates those not settled;
-    // a rebuild follows the component update or the first build that calls it.
-    void showRows(std::vector<toolkit::Key> keys, std::vector<KeyedRowPhase> phases);
+    // a rebuild follows the component update or the first build that calls it. `settled` are
+    // the rows once the leaving ones have gone, when known: the list then takes them instead
+    // of making them again.
+    void showRows(std::shared_ptr<const KeyedRows> rows, std::vector<KeyedRowPhase> phases,
+                  std::shared_ptr<const KeyedRows> settled = {});
 
-    [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_keys; }
-    // The row of each of `keys()`, built once per change of rows: ten thousand keys hashed
-    // into a map of their own for every change would cost a frame.
-    [[nodiscard]] const std::shared_ptr<const KeyedRowIndex>& rowOfKey();
+    [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_rows->keys; }
+    [[nodiscard]] const KeyedRows& rows() const { return *m_rows; }
 
 private:
     struct Transition;
@@ -76,9 +77,8 @@ private:
     [[nodiscard]] toolkit::ComponentPtr buildRow(toolkit::BuildContext& context, int row);
     toolkit::AnimationController& transition();
 
-    std::vector<toolkit::Key> m_keys;
-    // The row of each of `m_keys`, for as long as they stand.
-    std::shared_ptr<const KeyedRowIndex> m_rowOfKey;
+    std::shared_ptr<const KeyedRows> m_rows;
+    std::shared_ptr<const KeyedRows> m_settledRows;
     std::vector<KeyedRowPhase> m_phases;
     int m_generation = 0;
     std::shared_ptr<Transition> m_transition;
@@ -99,6 +99,8 @@ public:
     using Items = std::shared_ptr<const std::vector<T>>;
     // A value key; keys are compared by value.
     using KeyOf = std::function<toolkit::Key(const T&)>;
+    // The keys of the items, in their order.
+    using Rows = std::shared_ptr<const KeyedRows>;
     using ItemBuilder = std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const T&)>;
 
     KeyedAnimatedList(Items items, KeyOf keyOf, ItemBuilder itemBuilder,
@@ -106,17 +108,36 @@ public:
         : StatefulComponent(std::move(key)), m_items(std::move(items)), m_keyOf(std::move(keyOf)),
           m_itemBuilder(std::move(itemBuilder)), m_options(std::move(options))
     {}
+    // With the items' keys made beforehand; the list then takes them as they are.
+    KeyedAnimatedList(Items items, Rows rows, ItemBuilder itemBuilder,
+                      KeyedAnimatedListOptions options = {}, toolkit::Key key = {})
+        : StatefulComponent(std::move(key)), m_items(std::move(items)), m_rows(std::move(rows)),
+          m_itemBuilder(std::move(itemBuilder)), m_options(std::move(options))
+    {}
 
     [[nodiscard]] const Items& items() const { return m_items; }
-    [[nodiscard]] const KeyOf& keyOf() const { return m_keyOf; }
     [[nodiscard]] const ItemBuilder& itemBuilder() const { return m_itemBuilder; }
     [[nodiscard]] const KeyedAnimatedListOptions& options() const { return m_options; }
+    // The items' keys: those it was handed, or made now.
+    [[nodiscard]] Rows rows() const
+    {
+        if (m_rows)
+            return m_rows;
+        std::vector<toolkit::Key> keys;
+        if (m_items) {
+            keys.reserve(m_items->size());
+            for (const T& item : *m_items)
+                keys.push_back(m_keyOf(item));
+        }
+        return keyedRowsOf(std::move(keys));
+    }
 
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     Items m_items;
     KeyOf m_keyOf;
+    Rows m_rows;
     ItemBuilder m_itemBuilder;
     KeyedAnimatedListOptions m_options;
 };
@@ -154,15 +175,22 @@ protected:
     void initState() override
     {
         KeyedAnimatedListCore::initState();
-        const std::vector<toolkit::Key> next = keysOf(list());
-        const KeyedRowSync first = syncKeyedRows({}, next);
+        const typename KeyedAnimatedList<T>::Rows next = list().rows();
+        if (!next->hasRepeats()) {
+            m_items = *itemsOf(list());
+            const std::size_t count = next->keys.size();
+            showRows(next, std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
+            return;
+        }
+        const KeyedRowSync first = syncKeyedRows({}, next->keys);
         std::vector<toolkit::Key> keys;
         for (const KeyedRow& row : first.rows) {
-            keys.push_back(next[static_cast<std::size_t>(row.next)]);
+            keys.push_back(next->keys[static_cast<std::size_t>(row.next)]);
             m_items.push_back(list().items()->at(static_cast<std::size_t>(row.next)));
         }
         const std::size_t count = keys.size();
-        showRows(std::move(keys), std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
+        showRows(keyedRowsOf(std::move(keys)),
+                 std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
     }
 
     void didUpdateComponent(const toolkit::Component& old) override
@@ -170,46 +198,52 @@ protected:
         if (static_cast<const KeyedAnimatedList<T>&>(old).items() == list().items())
             return;
         settleRunningTransition();
-        const std::vector<toolkit::Key> next = keysOf(list());
-        const KeyedRowSync sync = syncKeyedRows(keys(), *rowOfKey(), next);
-        static const std::vector<T> none;
-        const std::vector<T>& nextItems = list().items() ? *list().items() : none;
-        std::vector<T> items;
-        std::vector<toolkit::Key> rowKeys;
+        const typename KeyedAnimatedList<T>::Rows next = list().rows();
+        const KeyedRowSync sync = syncKeyedRows(keys(), rows().rowOfKey, next->keys);
         std::vector<KeyedRowPhase> phases;
-        items.reserve(sync.rows.size());
-        rowKeys.reserve(sync.rows.size());
         phases.reserve(sync.rows.size());
+        bool leaving = false;
         for (const KeyedRow& row : sync.rows) {
-            if (row.next >= 0) {
-                items.push_back(nextItems[static_cast<std::size_t>(row.next)]);
-                rowKeys.push_back(next[static_cast<std::size_t>(row.next)]);
-            } else {
-                items.push_back(std::move(m_items[static_cast<std::size_t>(row.shown)]));
-                rowKeys.push_back(keys()[static_cast<std::size_t>(row.shown)]);
-            }
             // Every shown row is settled here, so a survivor stays settled.
             KeyedRowPhase phase = KeyedRowPhase::Settled;
             if (!sync.reset && row.shown < 0)
                 phase = KeyedRowPhase::Entering;
             else if (row.next < 0)
                 phase = KeyedRowPhase::Leaving;
+            leaving = leaving || row.next < 0;
             phases.push_back(phase);
         }
+        const typename KeyedAnimatedList<T>::Rows settled = next->hasRepeats() ? nullptr : next;
+        // The rows are the next ones as they are: the list takes their keys as handed in.
+        if (settled && !leaving) {
+            m_items = *itemsOf(list());
+            showRows(settled, std::move(phases));
+            return;
+        }
+        const std::vector<T>& nextItems = *itemsOf(list());
+        std::vector<T> items;
+        std::vector<toolkit::Key> rowKeys;
+        items.reserve(sync.rows.size());
+        rowKeys.reserve(sync.rows.size());
+        for (const KeyedRow& row : sync.rows) {
+            if (row.next >= 0) {
+                items.push_back(nextItems[static_cast<std::size_t>(row.next)]);
+                rowKeys.push_back(next->keys[static_cast<std::size_t>(row.next)]);
+            } else {
+                items.push_back(std::move(m_items[static_cast<std::size_t>(row.shown)]));
+                rowKeys.push_back(keys()[static_cast<std::size_t>(row.shown)]);
+            }
+        }
         m_items = std::move(items);
-        showRows(std::move(rowKeys), std::move(phases));
+        showRows(keyedRowsOf(std::move(rowKeys)), std::move(phases), settled);
     }
 
 private:
-    [[nodiscard]] static std::vector<toolkit::Key> keysOf(const KeyedAnimatedList<T>& list)
+    [[nodiscard]] static typename KeyedAnimatedList<T>::Items
+    itemsOf(const KeyedAnimatedList<T>& list)
     {
-        std::vector<toolkit::Key> keys;
-        if (!list.items())
-            return keys;
-        keys.reserve(list.items()->size());
-        for (const T& item : *list.items())
-            keys.push_back(list.keyOf()(item));
-        return keys;
+        static const auto none = std::make_shared<const std::vector<T>>();
+        return list.items() ? list.items() : none;
     }
 
     std::vector<T> m_items;

@@ -13,6 +13,14 @@ KeyedRowIndex indexKeyedRows(const std::vector<toolkit::Key>& keys)
     return index;
 }
 
+std::shared_ptr<const KeyedRows> keyedRowsOf(std::vector<toolkit::Key> keys)
+{
+    auto rows = std::make_shared<KeyedRows>();
+    rows->rowOfKey = indexKeyedRows(keys);
+    rows->keys = std::move(keys);
+    return rows;
+}
+
 KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown,
                            const std::vector<toolkit::Key>& next)
 {

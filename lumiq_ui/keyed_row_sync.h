@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/key.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -44,5 +45,17 @@ using KeyedRowIndex = std::unordered_map<toolkit::Key, int, toolkit::KeyHash>;
 
 // The row of each key; a key given twice keeps its first row.
 [[nodiscard]] KeyedRowIndex indexKeyedRows(const std::vector<toolkit::Key>& keys);
+
+// A list's keys in their order with the row of each. Made where the list is made, a worker
+// say, they spare a frame the making and the freeing of ten thousand keys and their index.
+struct KeyedRows {
+    std::vector<toolkit::Key> keys;
+    KeyedRowIndex rowOfKey;
+
+    // A key given twice has one row, the first.
+    [[nodiscard]] bool hasRepeats() const { return rowOfKey.size() != keys.size(); }
+};
+
+[[nodiscard]] std::shared_ptr<const KeyedRows> keyedRowsOf(std::vector<toolkit::Key> keys);
 
 } // namespace lumiq

@@ -33,6 +33,8 @@ RankedPoll LivePollRanking::rankWith(Shared& shared, LivePoll poll, std::uint64_
     result.sequence = sequence;
     result.ranked = shared.ranker.rank(std::move(poll.connections), poll.receivedAt);
     result.shown = filteredConnections(result.ranked, poll.filters, poll.query, shared.haystacks);
+    if (poll.rowsOf)
+        result.shownRows = poll.rowsOf(result.shown);
     result.options =
         TrackerFilters::optionsOf(models::trackerInfoFacets(), poll.filters, *result.ranked);
     result.filters = std::move(poll.filters);

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,9 +25,11 @@ struct LivePoll {
     models::DateTime receivedAt;
     std::vector<models::RecordFilter> filters;
     std::string query;
-    // What the page let go of since the poll before, dropped on the worker with the poll: ten
-    // thousand records freed on the UI thread cost a frame.
-    std::vector<TrackerInfoList> released = {};
+    // What the page let go of since the poll before (records, lists, row keys), dropped on the
+    // worker with the poll: ten thousand of them freed on the UI thread cost a frame.
+    std::vector<std::shared_ptr<const void>> released = {};
+    // How the page keys the rows it shows; run on the worker as well.
+    std::function<TrackerInfoRows(const TrackerInfoList&)> rowsOf = {};
 };
 
 // What the worker makes of a poll: the ranked list the feed holds, the part of it the filters
@@ -36,6 +39,8 @@ struct RankedPoll {
     std::uint64_t sequence = 0;
     TrackerInfoList ranked;
     TrackerInfoList shown;
+    // The row keys of `shown`, so that the page's list neither makes them nor their index.
+    TrackerInfoRows shownRows;
     std::map<models::RecordFacetKind, std::vector<std::string>> options;
     // What `shown` was filtered by, so the page can tell whether it still holds.
     std::vector<models::RecordFilter> filters;

@@ -18,6 +18,7 @@
 #include "app/views/connection/connection_feed_parts.h"
 #include "app/widgets/polling/active_polling.h"
 #include "app/widgets/records/record_table_frame.h"
+#include "app/widgets/records/tracker_info_animated_list.h"
 
 #include "lumiq_ui/loading.h"
 #include "lumiq_ui/null_status.h"
@@ -48,6 +49,7 @@ public:
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const TrackerInfoList shown = shownConnections();
+        TrackerInfoRows shownRows = m_shownRows;
         auto empty = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Connections),
             lumiq::NullStatusOptions{
@@ -59,15 +61,18 @@ public:
         auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
             component().container(), "connections", shown, widgets::Reverse::No,
             feedColumns(context, Feed::Live),
-            [feed, &filters, scroll](toolkit::BuildContext& context, const TrackerTable& table,
-                                     const TrackerInfoList& records) -> toolkit::ComponentPtr {
+            [feed, &filters, scroll, shown,
+             shownRows](toolkit::BuildContext& context, const TrackerTable& table,
+                        const TrackerInfoList& records) -> toolkit::ComponentPtr {
                 const TrackerListOptions options{scroll, nullptr, feedPadding(context)};
                 if (auto groups = filters.group(*records))
                     return std::make_shared<TrackerInfoGroupedList>(
                         std::make_shared<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>(
                             std::move(*groups)),
                         *filters.state().value().grouping, feed, table, options);
-                return trackerInfoAnimatedList(records, feed, table, options);
+                // The worker keyed the rows in its order; sorted by a column they are others.
+                return trackerInfoAnimatedList(records, records == shown ? shownRows : nullptr,
+                                               feed, table, options);
             });
         return std::make_shared<lumiq::NullStatusSwitcher>(
             lumiq::NullStatusSwitcherOptions{.loading = !m_loaded,
@@ -148,11 +153,22 @@ private:
         if (m_shown && m_shownFrom == state.trackerInfos && m_shownFilters == filters &&
             m_shownQuery == state.query)
             return m_shown;
+        releaseShown();
         m_shown = filteredConnections(state.trackerInfos, filters, state.query, m_haystacks);
+        m_shownRows = widgets::TrackerInfoAnimatedList::rowsOf(m_shown);
         m_shownFrom = state.trackerInfos;
         m_shownFilters = filters;
         m_shownQuery = state.query;
         return m_shown;
+    }
+
+    // The rows may still hold what the feed lets go of: it is released with the next poll, on
+    // its worker.
+    void releaseShown()
+    {
+        m_released.push_back(component().list().state().value().trackerInfos);
+        m_released.push_back(std::move(m_shown));
+        m_released.push_back(std::move(m_shownRows));
     }
 
     QCoro::Task<std::optional<std::vector<models::TrackerInfo>>> fetchConnections()
@@ -189,9 +205,12 @@ private:
         std::optional<RankedPoll> ranked;
         if (connections) {
             const std::weak_ptr<bool> alive = m_alive;
-            LivePoll input{std::move(*connections), receivedAt,
+            LivePoll input{std::move(*connections),
+                           receivedAt,
                            component().filters().state().value().filters,
-                           component().list().state().value().query, std::move(m_released)};
+                           component().list().state().value().query,
+                           std::move(m_released),
+                           &widgets::TrackerInfoAnimatedList::rowsOf};
             m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
             RankedPoll result = co_await std::move(ranking);
@@ -208,12 +227,11 @@ private:
                 m_loaded = true;
                 if (!ranked)
                     return;
-                // The rows may still hold the records this replaces: they are released with
-                // the next poll, on its worker.
-                m_released.push_back(component().list().state().value().trackerInfos);
+                releaseShown();
                 component().list().replaceTrackerInfos(ranked->ranked);
                 component().filters().setOptions(std::move(ranked->options));
                 m_shown = ranked->shown;
+                m_shownRows = ranked->shownRows;
                 m_shownFrom = ranked->ranked;
                 m_shownFilters = ranked->filters;
                 m_shownQuery = ranked->query;
@@ -276,8 +294,9 @@ private:
     std::uint64_t m_appliedSequence = 0;
     bool m_loaded = false;
     bool m_startsAtFarEnd = false;
-    std::vector<TrackerInfoList> m_released;
+    std::vector<std::shared_ptr<const void>> m_released;
     TrackerInfoList m_shown;
+    TrackerInfoRows m_shownRows;
     TrackerInfoList m_shownFrom;
     std::vector<models::RecordFilter> m_shownFilters;
     std::string m_shownQuery;

@@ -9,11 +9,28 @@
 
 namespace widgets {
 
+toolkit::Key TrackerInfoAnimatedList::keyOf(const models::TrackerInfo& connection)
+{
+    return toolkit::Key::value(connection.id);
+}
+
+TrackerInfoAnimatedList::Rows TrackerInfoAnimatedList::rowsOf(const Connections& connections)
+{
+    std::vector<toolkit::Key> keys;
+    if (connections) {
+        keys.reserve(connections->size());
+        for (const Connection& connection : *connections)
+            keys.push_back(keyOf(*connection));
+    }
+    return lumiq::keyedRowsOf(std::move(keys));
+}
+
 toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) const
 {
     return std::make_shared<lumiq::ArrivalCacheExtentBuilder>(
-        [connections = m_connections, builder = m_itemBuilder, rowHeight = m_tableRowHeight,
-         controller = m_controller, padding = m_padding](std::optional<double> cacheExtent) {
+        [connections = m_connections, rows = m_rows, builder = m_itemBuilder,
+         rowHeight = m_tableRowHeight, controller = m_controller,
+         padding = m_padding](std::optional<double> cacheExtent) {
             lumiq::KeyedAnimatedListOptions options;
             if (!rowHeight)
                 options.separator = toolkit::ConstrainedBox::sized(std::nullopt, kRecordItemGap);
@@ -22,9 +39,11 @@ toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) con
             options.estimatedExtent = rowHeight.value_or(kRecordItemExtent);
             options.duration = std::chrono::milliseconds(300);
             options.cacheExtent = cacheExtent;
-            return std::make_shared<lumiq::KeyedAnimatedList<Connection>>(
-                connections,
-                [](const Connection& connection) { return toolkit::Key::value(connection->id); },
+            using List = lumiq::KeyedAnimatedList<Connection>;
+            if (rows)
+                return std::make_shared<List>(connections, rows, builder, std::move(options));
+            return std::make_shared<List>(
+                connections, [](const Connection& connection) { return keyOf(*connection); },
                 builder, std::move(options));
         });
 }

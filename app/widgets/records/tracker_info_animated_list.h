@@ -2,6 +2,8 @@
 
 #include "app/models/common/tracker_info.h"
 
+#include "lumiq_ui/keyed_row_sync.h"
+
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/stateless_component.h"
 
@@ -26,22 +28,29 @@ public:
     using Connections = std::shared_ptr<const std::vector<Connection>>;
     using ItemBuilder =
         std::function<toolkit::ComponentPtr(toolkit::BuildContext&, const Connection&)>;
+    // The connections' row keys, in their order.
+    using Rows = std::shared_ptr<const lumiq::KeyedRows>;
 
     // `tableRowHeight` is the record table's row height, none without a table; `controller` is
-    // borrowed.
-    TrackerInfoAnimatedList(Connections connections, ItemBuilder itemBuilder,
+    // borrowed. `rows` are `rowsOf(connections)` made beforehand, or none.
+    TrackerInfoAnimatedList(Connections connections, Rows rows, ItemBuilder itemBuilder,
                             std::optional<double> tableRowHeight,
                             toolkit::ScrollController* controller = nullptr,
                             toolkit::EdgeInsets padding = {}, toolkit::Key key = {})
         : StatelessComponent(std::move(key)), m_connections(std::move(connections)),
-          m_itemBuilder(std::move(itemBuilder)), m_tableRowHeight(tableRowHeight),
-          m_controller(controller), m_padding(padding)
+          m_rows(std::move(rows)), m_itemBuilder(std::move(itemBuilder)),
+          m_tableRowHeight(tableRowHeight), m_controller(controller), m_padding(padding)
     {}
+
+    // A connection's row is keyed by its id.
+    [[nodiscard]] static toolkit::Key keyOf(const models::TrackerInfo& connection);
+    [[nodiscard]] static Rows rowsOf(const Connections& connections);
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:
     Connections m_connections;
+    Rows m_rows;
     ItemBuilder m_itemBuilder;
     std::optional<double> m_tableRowHeight;
     toolkit::ScrollController* m_controller;

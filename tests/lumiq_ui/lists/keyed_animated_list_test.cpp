@@ -45,27 +45,42 @@ Rows numbered(int from, int to, double height)
     return rows;
 }
 
+// Whether the list keys its rows or is handed their keys made beforehand.
+enum class Keying { ByTheList, Prepared };
+
 // Black rows, 200 wide, on a white page 400 high.
 class KeyedListScene {
 public:
-    explicit KeyedListScene(Rows rows) { show(std::move(rows)); }
+    explicit KeyedListScene(Rows rows, Keying keying = Keying::ByTheList) : m_keying(keying)
+    {
+        show(std::move(rows));
+    }
 
     void show(Rows rows)
     {
         KeyedAnimatedListOptions options;
         options.estimatedExtent = 40;
         options.controller = &controller;
-        view.setContent(toolkit::DecoratedBox::colored(
-            toolkit::Color{0xFFFFFFFF},
-            std::make_shared<KeyedAnimatedList<Row>>(
-                std::move(rows), [](const Row& row) { return toolkit::Key::value(row.key); },
-                [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
-                    return std::make_shared<RowTag>(
-                        row.key, toolkit::ConstrainedBox::sized(
-                                     200, row.height,
-                                     toolkit::DecoratedBox::colored(toolkit::Color{0xFF000000})));
-                },
-                options)));
+        const auto keyOf = [](const Row& row) { return toolkit::Key::value(row.key); };
+        const auto builder = [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
+            return std::make_shared<RowTag>(
+                row.key,
+                toolkit::ConstrainedBox::sized(
+                    200, row.height, toolkit::DecoratedBox::colored(toolkit::Color{0xFF000000})));
+        };
+        toolkit::ComponentPtr list;
+        if (m_keying == Keying::Prepared) {
+            std::vector<toolkit::Key> keys;
+            for (const Row& row : *rows)
+                keys.push_back(keyOf(row));
+            list = std::make_shared<KeyedAnimatedList<Row>>(
+                std::move(rows), keyedRowsOf(std::move(keys)), builder, options);
+        } else {
+            list =
+                std::make_shared<KeyedAnimatedList<Row>>(std::move(rows), keyOf, builder, options);
+        }
+        view.setContent(
+            toolkit::DecoratedBox::colored(toolkit::Color{0xFFFFFFFF}, std::move(list)));
     }
 
     // Where each built row is painted (its top), by key.
@@ -80,7 +95,12 @@ public:
 
     toolkit::ScrollController controller;
     toolkit::HeadlessView view{{300, 400}};
+
+private:
+    Keying m_keying;
 };
+
+constexpr Keying kKeyings[] = {Keying::ByTheList, Keying::Prepared};
 
 double leavingPresence(double t)
 {
@@ -165,25 +185,34 @@ TEST(KeyedAnimatedList, AFirstDisplayAnimatesNothing)
 
 TEST(KeyedAnimatedList, ARemovedRowFoldsAwayWhileTheNextFollowsThroughLayout)
 {
-    KeyedListScene scene(rowsOf({"A", "B", "C"}));
-    scene.view.pump();
-    scene.show(rowsOf({"A", "C"}));
-    scene.view.pump();
-    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+    for (const Keying keying : kKeyings) {
+        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        KeyedListScene scene(rowsOf({"A", "B", "C"}), keying);
+        scene.view.pump();
+        scene.show(rowsOf({"A", "C"}));
+        scene.view.pump();
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
 
-    scene.view.advance(150ms);
-    // B fades and shrinks by the same amount, about half way through its curve; C sits right
-    // under B's box: it is laid out there, never slid.
-    const double presence = scene.opacityAt(41);
-    const auto mid = scene.tops();
-    ASSERT_TRUE(mid.contains("B"));
-    EXPECT_EQ(mid.at("B"), 40);
-    EXPECT_NEAR(presence, leavingPresence(0.5), 0.05);
-    EXPECT_NEAR(mid.at("C"), 40 + 40 * presence, 0.5);
+        scene.view.advance(150ms);
+        // B fades and shrinks by the same amount, about half way through its curve; C sits right
+        // under B's box: it is laid out there, never slid.
+        const double presence = scene.opacityAt(41);
+        const auto mid = scene.tops();
+        ASSERT_TRUE(mid.contains("B"));
+        EXPECT_EQ(mid.at("B"), 40);
+        EXPECT_NEAR(presence, leavingPresence(0.5), 0.05);
+        EXPECT_NEAR(mid.at("C"), 40 + 40 * presence, 0.5);
 
-    scene.view.advance(200ms);
-    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"C", 40}}));
-    EXPECT_TRUE(scene.view.isIdle());
+        scene.view.advance(200ms);
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"C", 40}}));
+        EXPECT_TRUE(scene.view.isIdle());
+        // Settled, the rows are the last ones handed in: a row removed next folds from there.
+        scene.show(rowsOf({"C"}));
+        scene.view.pump();
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"C", 40}}));
+        scene.view.advance(400ms);
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"C", 0}}));
+    }
 }
 
 TEST(KeyedAnimatedList, ReorderedRowsSlideFromWhereTheyWerePainted)
@@ -313,29 +342,39 @@ TEST(KeyedAnimatedList, ScrollingBetweenTwoChangesSlidesNothing)
 
 TEST(KeyedAnimatedList, AChangeDuringATransitionFinishesItFirst)
 {
-    KeyedListScene scene(rowsOf({"A", "B"}));
-    scene.view.pump();
-    scene.show(rowsOf({"A", "C"}));
-    scene.view.advance(100ms);
-    ASSERT_TRUE(scene.tops().contains("B"));
-    scene.show(rowsOf({"A", "C", "D"}));
-    scene.view.pump();
-    // B is gone at once and C stands at full size; only D enters.
-    const auto tops = scene.tops();
-    EXPECT_FALSE(tops.contains("B"));
-    EXPECT_EQ(tops.at("C"), 40);
-    EXPECT_EQ(tops.at("D"), 80);
-    EXPECT_NEAR(scene.opacityAt(60), 1.0, 0.01);
-    EXPECT_LT(scene.opacityAt(81), 0.05);
+    for (const Keying keying : kKeyings) {
+        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        KeyedListScene scene(rowsOf({"A", "B"}), keying);
+        scene.view.pump();
+        scene.show(rowsOf({"A", "C"}));
+        scene.view.advance(100ms);
+        ASSERT_TRUE(scene.tops().contains("B"));
+        scene.show(rowsOf({"A", "C", "D"}));
+        scene.view.pump();
+        // B is gone at once and C stands at full size; only D enters.
+        const auto tops = scene.tops();
+        EXPECT_FALSE(tops.contains("B"));
+        EXPECT_EQ(tops.at("C"), 40);
+        EXPECT_EQ(tops.at("D"), 80);
+        EXPECT_NEAR(scene.opacityAt(60), 1.0, 0.01);
+        EXPECT_LT(scene.opacityAt(81), 0.05);
+    }
 }
 
 TEST(KeyedAnimatedList, ARepeatedKeyShowsItsFirstItemOnce)
 {
-    auto rows =
-        std::make_shared<std::vector<Row>>(std::vector<Row>{{"A", 40}, {"B", 40}, {"A", 10}});
-    KeyedListScene scene(rows);
-    scene.view.pump();
-    EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}}));
+    for (const Keying keying : kKeyings) {
+        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        auto rows =
+            std::make_shared<std::vector<Row>>(std::vector<Row>{{"A", 40}, {"B", 40}, {"A", 10}});
+        KeyedListScene scene(rows, keying);
+        scene.view.pump();
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}}));
+        // B leaves; the repeat stays dropped once the list has settled.
+        scene.show(std::make_shared<std::vector<Row>>(std::vector<Row>{{"A", 40}, {"A", 10}}));
+        scene.view.advance(400ms);
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}}));
+    }
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
 
-#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -91,31 +90,20 @@ std::vector<QVariant> groupedRowDependencies(const TrackerInfoPtr& info, const T
     return dependencies;
 }
 
-toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerRowFeed feed,
-                                              TrackerTable table, TrackerListOptions options)
+toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerInfoRows rows,
+                                              TrackerRowFeed feed, TrackerTable table,
+                                              TrackerListOptions options)
 {
-    // The stripe follows a connection's place in the list. A row the list shows holds the very
-    // record it was handed, so the place is looked up by identity: ten thousand ids hashed and
-    // copied on every poll cost a frame, and so do ten thousand nodes of a map made and freed.
-    using Position = std::pair<const models::TrackerInfo*, std::size_t>;
-    auto positions = std::make_shared<std::vector<Position>>();
-    if (table) {
-        positions->reserve(items->size());
-        for (std::size_t index = 0; index < items->size(); ++index)
-            positions->emplace_back((*items)[index].get(), index);
-        std::sort(positions->begin(), positions->end(), [](const Position& a, const Position& b) {
-            return std::less<>()(a.first, b.first);
-        });
-    }
-    auto builder = [feed = std::move(feed), table, positions](toolkit::BuildContext& context,
-                                                              const TrackerInfoPtr& info) {
-        const auto found =
-            std::lower_bound(positions->begin(), positions->end(), info.get(),
-                             [](const Position& at, const models::TrackerInfo* record) {
-                                 return std::less<>()(at.first, record);
-                             });
-        const bool odd =
-            found != positions->end() && found->first == info.get() && found->second % 2 == 1;
+    if (!rows)
+        rows = widgets::TrackerInfoAnimatedList::rowsOf(items);
+    // The stripe follows a connection's row, which its key names.
+    auto builder = [feed = std::move(feed), table, rows](toolkit::BuildContext& context,
+                                                         const TrackerInfoPtr& info) {
+        bool odd = false;
+        if (table) {
+            const auto found = rows->rowOfKey.find(widgets::TrackerInfoAnimatedList::keyOf(*info));
+            odd = found != rows->rowOfKey.end() && found->second % 2 == 1;
+        }
         const QString age = table ? QString() : compactAgeOf(context, *info);
         return toolkit::ComponentPtr(std::make_shared<lumiq::MemoBuilder>(
             liveRowDependencies(info, feed, table, odd, age),
@@ -124,9 +112,9 @@ toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerRowF
             },
             toolkit::Key::value(info->id)));
     };
-    return std::make_shared<widgets::TrackerInfoAnimatedList>(std::move(items), std::move(builder),
-                                                              rowHeightOf(table),
-                                                              options.controller, options.padding);
+    return std::make_shared<widgets::TrackerInfoAnimatedList>(
+        std::move(items), std::move(rows), std::move(builder), rowHeightOf(table),
+        options.controller, options.padding);
 }
 
 toolkit::ComponentPtr trackerInfoList(TrackerInfoList items, TrackerRowFeed feed,

@@ -43,7 +43,9 @@ struct TrackerListOptions {
 };
 
 // The live feed's connections as rows that move to their new places when the ranking changes.
+// `rows` are the items' row keys when made beforehand, or none.
 [[nodiscard]] toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items,
+                                                            TrackerInfoRows rows,
                                                             TrackerRowFeed feed, TrackerTable table,
                                                             TrackerListOptions options);
 

@@ -79,6 +79,26 @@ TEST(LivePollRanking, AWorkerRanksAndTheCallerResumesWithTheResult)
     EXPECT_EQ(second->get().shown, second->get().ranked);
 }
 
+TEST(LivePollRanking, ThePagesRowKeysAreMadeOnTheWorkerFromTheShownList)
+{
+    std::optional<std::thread::id> madeOn;
+    std::string keyed;
+    LivePoll input{answerAt(0), {0, 0}, {{models::RecordFacetKind::Network, "tcp"}}, {}};
+    input.rowsOf = [&](const TrackerInfoList& shown) {
+        madeOn = std::this_thread::get_id();
+        keyed = idsOf(shown);
+        return TrackerInfoRows();
+    };
+    LivePollRanking ranking;
+    const auto poll = test_support::start(ranking.rank(std::move(input)));
+    test_support::drainIdle();
+    ASSERT_TRUE(poll->done);
+    EXPECT_EQ(keyed, idsOf(poll->get().shown));
+    EXPECT_EQ(keyed.size(), 2u);
+    ASSERT_TRUE(madeOn.has_value());
+    EXPECT_NE(*madeOn, std::this_thread::get_id());
+}
+
 TEST(LivePollRanking, RecordsHandedBackWithAPollAreFreedOnTheWorker)
 {
     std::optional<std::thread::id> freedOn;
@@ -88,7 +108,7 @@ TEST(LivePollRanking, RecordsHandedBackWithAPollAreFreedOnTheWorker)
             freedOn = std::this_thread::get_id();
             delete info;
         });
-    std::vector<TrackerInfoList> released{
+    std::vector<std::shared_ptr<const void>> released{
         std::make_shared<const std::vector<TrackerInfoPtr>>(std::vector{std::move(record)})};
 
     LivePollRanking ranking;

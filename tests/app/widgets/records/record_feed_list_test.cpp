@@ -336,9 +336,9 @@ TEST(TrackerInfoAnimatedList, TableRowsSitFlushAndItemsEightApart)
         ConnectionRowTops rows;
         toolkit::HeadlessView view({300, 300});
         lumiq::testing::showOnPage(
-            view, toolkit::ConstrainedBox::sized(
-                      200, 200,
-                      std::make_shared<TrackerInfoAnimatedList>(list, rows.builder(), rowHeight)));
+            view, toolkit::ConstrainedBox::sized(200, 200,
+                                                 std::make_shared<TrackerInfoAnimatedList>(
+                                                     list, nullptr, rows.builder(), rowHeight)));
         view.advance(600ms);
         const double gap = rowHeight ? 0 : 8;
         EXPECT_DOUBLE_EQ(rows.topOf("c1") - rows.topOf("c0"), 10 + gap);
