@@ -2,18 +2,25 @@
 #include "bench/page_stage.h"
 #include "bench/timed_fling.h"
 
+#include "app/common/snowflake.h"
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
+#include "app/database/stores/rule_list.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/features/form/list_editor_page.h"
 #include "app/features/form/rule_item.h"
+#include "app/features/form/rules_quick_edit.h"
+#include "app/features/form/show_quick_edit.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/intl/message_registry.h"
 #include "app/l10n/locale.h"
 #include "app/presentation/dialogs.h"
+#include "app/profile_build/rule_lines.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/profile_lists_provider.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/profiles/custom/rules/custom_rule_row.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
@@ -43,7 +50,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +74,18 @@ ComponentPtr rulesTheme(ComponentPtr content)
 std::string lineOf(int index)
 {
     return "DOMAIN-SUFFIX,site-" + std::to_string(index) + ".example,DIRECT";
+}
+
+// The domain the first rule takes in a quick edit's round.
+std::string editedDomain(int round)
+{
+    return "edited-" + std::to_string(round) + ".example";
+}
+
+// The quick edit's text with its first line, the first rule, made to match the round's domain.
+std::string withFirstLineEdited(const std::string& text, int round)
+{
+    return "- DOMAIN-SUFFIX," + editedDomain(round) + ",DIRECT" + text.substr(text.find('\n'));
 }
 
 // A custom profile of 50,000 rules in SQLite.
@@ -111,18 +133,42 @@ RulesWorld& world()
 struct RulesPage : bench::PageStage {
     RulesPage() : PageStage(kRulesViewSize, kRulesDpr, kRulesFrame) {}
 
-    void show()
+    void show(form::QuickEditorPage quickEditor = {})
     {
         PageStage::show(std::make_shared<custom_rules::CustomRulesView>(world().container, kProfile,
-                                                                        form::QuickEditorPage{}),
+                                                                        std::move(quickEditor)),
                         rulesTheme);
         bench::processEventsUntil([this] {
             view.advance(kRulesFrame);
-            return find([](toolkit::Element& at) {
-                       return dynamic_cast<const custom_rules::CustomRuleRow*>(&at.component());
-                   }) != nullptr;
+            return firstRow() != nullptr;
         });
         benchmark::DoNotOptimize(view.root().toImage());
+    }
+    // The row of the list's first rule, once it is built.
+    [[nodiscard]] const custom_rules::CustomRuleRow* firstRow()
+    {
+        const auto rules = store()->state().value();
+        if (!rules || rules->empty())
+            return nullptr;
+        const std::int64_t firstId = rules->front().id;
+        toolkit::Element* at = find([firstId](toolkit::Element& element) {
+            const auto* row =
+                dynamic_cast<const custom_rules::CustomRuleRow*>(&element.component());
+            return row && row->options().rule.id == firstId;
+        });
+        return at ? &static_cast<const custom_rules::CustomRuleRow&>(at->component()) : nullptr;
+    }
+    [[nodiscard]] const form::ListEditorPageOptions<models::Rule, std::int64_t>& listOptions()
+    {
+        using Page = form::ListEditorPage<models::Rule, std::int64_t>;
+        toolkit::Element* at = find([](toolkit::Element& element) {
+            return dynamic_cast<const Page*>(&element.component()) != nullptr;
+        });
+        return static_cast<const Page&>(at->component()).options();
+    }
+    [[nodiscard]] static std::shared_ptr<database::ProfileRules> store()
+    {
+        return world().container.read(providers::profileRulesStoreProvider(kProfile));
     }
     void close()
     {
@@ -190,6 +236,79 @@ void flingBareKitRowsOfTheSameRules(benchmark::State& state)
     bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kRulesFrame);
 }
 BENCHMARK(flingBareKitRowsOfTheSameRules)->Unit(benchmark::kMillisecond);
+
+using QuickEditSave = std::function<QCoro::Task<bool>(QString, std::string)>;
+
+QCoro::Task<void> saveQuickEdit(QuickEditSave save, std::string text, std::shared_ptr<bool> done)
+{
+    auto saving = save(QString(), std::move(text));
+    co_await saving;
+    *done = true;
+}
+
+// Reading the quick edit of 50,000 rules with its first line changed and writing the result,
+// with nothing of the page: what the page's save adds to is measured against this.
+void applyAndReplace50000RulesAlone(benchmark::State& state)
+{
+    world();
+    database::ProfileRules rules(world().executor, kProfile);
+    bench::processEventsUntil([&rules] { return !rules.state().isLoading(); });
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<models::Rule> current = rules.currentOrEmpty();
+        const std::string edited =
+            withFirstLineEdited(profile_build::rulesToYamlText(current), ++round);
+        state.ResumeTiming();
+        const form::EditedRules read = form::applyRulesQuickEdit(
+            edited, current, [] { return common::snowflake().id(); }, *bench::englishWords());
+        rules.replaceAll(read.rules);
+        bench::processEventsUntil([&rules] { return rules.state().writesInFlight() == 0; });
+    }
+}
+BENCHMARK(applyAndReplace50000RulesAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The page's quick edit of its 50,000 rules changing the first line, from the editor's save to
+// the written rows and the page's frame showing the changed row. The editor page itself is the
+// code editor's, so it is left out: its route closes before the save.
+void quickEditOneLineOfTheCustomRulesPageOf50000(benchmark::State& state)
+{
+    world();
+    std::optional<form::QuickEditorRequest> request;
+    RulesPage page;
+    page.show([&request](form::QuickEditorRequest made) -> ComponentPtr {
+        request = std::move(made);
+        return toolkit::ConstrainedBox::sized(0, 0);
+    });
+    page.rest();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        request.reset();
+        page.listOptions().onQuickEdit();
+        bench::processEventsUntil([&request] { return request.has_value(); });
+        page.rest();
+        page.navigator.currentState<toolkit::NavigatorState>()->pop();
+        page.rest();
+        const std::string edited = withFirstLineEdited(request->text.toStdString(), ++round);
+        const std::string domain = editedDomain(round);
+        auto done = std::make_shared<bool>(false);
+        state.ResumeTiming();
+        QCoro::Task<void> saving = saveQuickEdit(request->save, edited, done);
+        bench::processEventsUntil([&] {
+            if (!*done || RulesPage::store()->state().writesInFlight() != 0)
+                return false;
+            page.view.advance(kRulesFrame);
+            const custom_rules::CustomRuleRow* first = page.firstRow();
+            return first && first->options().rule.content == domain;
+        });
+        benchmark::DoNotOptimize(page.view.root().toImage());
+    }
+    page.close();
+}
+BENCHMARK(quickEditOneLineOfTheCustomRulesPageOf50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
