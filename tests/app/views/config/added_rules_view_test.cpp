@@ -135,6 +135,59 @@ TEST_F(AddedRulesViewTest, ANewRuleGoesOnTopAndTheFirstOneGetsTheFirstKey)
     EXPECT_LT(shownB.front().top(), shownA.front().top());
 }
 
+TEST_F(AddedRulesViewTest, AnEditedRuleKeepsItsPlaceAndKey)
+{
+    seed({rule(1, "one.example", "a1"), rule(2, "two.example", "a2"),
+          rule(3, "three.example", "a3")});
+    open();
+    editor.tap("two.example");
+    editor.typeInto(0, "second.example");
+    editor.enter();
+    processUntil([&] { return stored()[1].content == "second.example"; });
+    const std::vector<models::Rule> rules = stored();
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[1].id, 2);
+    EXPECT_EQ(rules[1].order, "a2");
+    EXPECT_EQ(rules[0].order, "a1");
+    EXPECT_EQ(rules[2].order, "a3");
+}
+
+// The page goes while its rule form or delete question is up, as when the window leaves the
+// section: the answer that comes after it must not reach the store.
+TEST_F(AddedRulesViewTest, AFormOrQuestionAnsweredAfterThePageClosedChangesNothing)
+{
+    seed({rule(1, "one.example", "a1")});
+    const auto closePage = [&] {
+        editor.navigator().removeRoute(*editor.navigator().history().at(1));
+        editor.settle();
+        ASSERT_EQ(editor.stage.find<AddedRulesView>(), nullptr);
+    };
+
+    open();
+    toolkit::Element* add = editor.stage.find<form::ListEditorAddAction>();
+    ASSERT_TRUE(add);
+    editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
+    editor.settle();
+    editor.tap("Add");
+    editor.typeInto(0, "two.example");
+    closePage();
+    editor.enter();
+
+    open();
+    editor.toggle("one.example");
+    editor.press(kTitle, "Delete");
+    processUntil([&] {
+        editor.settle();
+        return editor.shows("Cancel");
+    });
+    closePage();
+    editor.tap("Delete");
+
+    const std::vector<models::Rule> rules = stored();
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].content, "one.example");
+}
+
 TEST_F(AddedRulesViewTest, DraggingTheFirstBelowTheLastKeysItAfterTheLastAndWritesOnlyIt)
 {
     seed({rule(1, "one.example", "a1"), rule(2, "two.example", "a2"),
