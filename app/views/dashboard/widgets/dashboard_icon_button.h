@@ -21,6 +21,7 @@ public:
         : m_icon(std::move(icon)), m_tooltip(std::move(tooltip)), m_onPressed(std::move(onPressed))
     {}
 
+    [[nodiscard]] const QString& tooltip() const { return m_tooltip; }
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
 private:

@@ -484,7 +484,7 @@ private:
                 std::nullopt, lineHeight,
                 std::make_shared<DashboardIconButton>(
                     swapGlyph(), QString::fromStdString(words.switchProfile()), [this] {
-                        reactive::spawn(openProfileList(this->context(), component().container()),
+                        reactive::spawn(showProfilesSheet(this->context(), component().container()),
                                         "switch profile");
                     })));
         }
@@ -524,7 +524,8 @@ private:
 
     void open()
     {
-        reactive::spawn(openProfile(context(), component().container(), m_profile), "open profile");
+        reactive::spawn(openCurrentProfile(context(), component().container(), m_profile),
+                        "open profile");
     }
 
     std::optional<models::Profile> m_profile;
@@ -586,7 +587,7 @@ std::unique_ptr<toolkit::State> ProfilesCard::createState() const
     return std::make_unique<ProfilesCardState>();
 }
 
-QCoro::Task<void> openProfileList(toolkit::BuildContext& context, reactive::Container& container)
+QCoro::Task<void> showProfilesSheet(toolkit::BuildContext& context, reactive::Container& container)
 {
     auto showing = lumiq::showSheet(
         [&container](toolkit::BuildContext&) -> ComponentPtr {
@@ -598,11 +599,11 @@ QCoro::Task<void> openProfileList(toolkit::BuildContext& context, reactive::Cont
     (void)co_await std::move(showing);
 }
 
-QCoro::Task<void> openProfile(toolkit::BuildContext& context, reactive::Container& container,
-                              std::optional<models::Profile> profile)
+QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::Container& container,
+                                     std::optional<models::Profile> profile)
 {
     if (!profile) {
-        auto listing = openProfileList(context, container);
+        auto listing = showProfilesSheet(context, container);
         co_await std::move(listing);
         co_return;
     }

@@ -61,9 +61,9 @@ private:
 
 // Opens what the card opens for the profile: the profile list without one, a custom profile's
 // editor, else the detail sheet. Ends once it has closed.
-QCoro::Task<void> openProfile(toolkit::BuildContext& context, reactive::Container& container,
-                              std::optional<models::Profile> profile);
+QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::Container& container,
+                                     std::optional<models::Profile> profile);
 // The profile list in its sheet form, to choose the current profile.
-QCoro::Task<void> openProfileList(toolkit::BuildContext& context, reactive::Container& container);
+QCoro::Task<void> showProfilesSheet(toolkit::BuildContext& context, reactive::Container& container);
 
 } // namespace dashboard

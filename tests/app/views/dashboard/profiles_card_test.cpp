@@ -10,13 +10,16 @@
 #include "app/views/dashboard/widgets/config_counts.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/profile_detail.h"
+#include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profiles_view.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 #include "tests/support/test_files.h"
 
 #include "lumiq_ui/navigator.h"
+#include "lumiq_ui/paged_sheet.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,61 @@ TEST_F(ProfilesCardTest, WithoutAProfileTheCardAddsOneAndOpensTheList)
     EXPECT_FALSE(shows("Proxy group")) << "no bottom part";
     tapOn(element());
     EXPECT_TRUE(sheetShown()) << "the profile list";
+}
+
+TEST_F(ProfilesCardTest, ACustomProfileOpensItsPageInANestedSheetAndAnyOtherTheDetailSheet)
+{
+    struct Case {
+        const char* name;
+        models::ProfileType type;
+        bool customPage;
+    };
+    const Case cases[] = {
+        {"custom", models::ProfileType::Custom, true},
+        {"url", models::ProfileType::Url, false},
+        {"file", models::ProfileType::File, false},
+    };
+    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    std::vector<std::int64_t> opened;
+    pages->customProfile = [&opened](reactive::Container&, std::int64_t id,
+                                     profiles_view::JustCreated created) -> toolkit::ComponentPtr {
+        EXPECT_EQ(created, profiles_view::JustCreated::No);
+        opened.push_back(id);
+        return std::make_shared<toolkit::Text>(QStringLiteral("Custom page"));
+    };
+    reactive::Container withPages(container,
+                                  {profiles_view::profilePagesProvider.overrideWithValue(pages)});
+    global.lastAppliedCounts = models::ConfigCounts{};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        models::Profile profile = urlProfile();
+        profile.type = row.type;
+        storeProfile(profile);
+        show(std::make_shared<ProfilesCard>(withPages), DashboardDensity::Standard, {380, 200});
+        toolkit::Element* details =
+            find<DashboardIconButton>([](const DashboardIconButton& button) {
+                return button.tooltip() == "Profile details";
+            });
+        ASSERT_TRUE(details);
+        tapOn(*details);
+        toolkit::NavigatorState& navigator =
+            *toolkit::Navigator::of(*dynamic_cast<toolkit::BuildContext*>(&element()));
+        std::size_t nested = 0;
+        std::size_t detail = 0;
+        dashboard_test::visitStageElements(
+            *dynamic_cast<toolkit::Element*>(&navigator.context()), [&](toolkit::Element& at) {
+                nested += dynamic_cast<const lumiq::NestedPagedSheet*>(&at.component()) != nullptr;
+                detail += dynamic_cast<const ProfileDetailSheet*>(&at.component()) != nullptr;
+            });
+        EXPECT_EQ(nested, row.customPage ? 1u : 0u);
+        EXPECT_EQ(detail, row.customPage ? 0u : 1u);
+        navigator.pop();
+        view.advance(1s);
+    }
+    EXPECT_EQ(opened, std::vector<std::int64_t>{proxies::kListProfile});
+    // The card lets go of the scoped container before it ends.
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(1s);
 }
 
 TEST_F(ProfilesCardTest, TheSwitchButtonNeedsASecondProfile)
