@@ -7,6 +7,7 @@
 #include "app/gallery/collection_editor_scenes.h"
 #include "app/gallery/config_pages_scenes.h"
 #include "app/gallery/connections_table_scenes.h"
+#include "app/gallery/custom_dialers_scenes.h"
 #include "app/gallery/custom_providers_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/custom_rules_scenes.h"
@@ -148,6 +149,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {ruleProvidersScene, kRuleProvidersSceneSize, openAProvidersMenu, {}, 0, true}},
         {"provider-options",
          {providerOptionsScene, kProviderOptionsSceneSize, submitTheProviderOptions}},
+        {"dialers", {customDialersScene, kCustomDialersSceneSize, openADialerChoice}},
         {"custom-proxies",
          {customProxiesScene, kCustomProxiesSceneSize, selectAndSearchTheProxies, {}, 0, true}},
         {"custom-rules",
