@@ -13,6 +13,7 @@
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/settings/app_path.h"
+#include "app/ui/list_item.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/resources/resource_item.h"
 #include "app/views/resources/resources_view.h"
@@ -248,24 +249,21 @@ void flingTheResourcesPageOf1000Resources(benchmark::State& state)
 }
 BENCHMARK(flingTheResourcesPageOf1000Resources)->Unit(benchmark::kMillisecond);
 
-// The same fling over plain kit rows of the same texts: title, age and size, without the
-// page's sections, menus, file readers and cross-fades.
-void flingPlainKitRowsOfTheSameResources(benchmark::State& state)
+constexpr int kPlainRows = kRuleProviders + kScripts + 6;
+
+// A fling over rows of the same texts (title, age and size) that `row` makes, without the
+// page's menus, file readers and cross-fades.
+void flingRowsOfTheSameTexts(benchmark::State& state,
+                             const std::function<ComponentPtr(int index)>& row)
 {
     world();
     toolkit::HeadlessView view{kResourcesViewSize, kResourcesDpr};
     toolkit::ScrollController controller;
-    constexpr int kRows = kRuleProviders + kScripts + 6;
     lumiq::LumiqListItems items;
-    items.itemCount = kRows;
-    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
-        lumiq::ListRowOptions row;
-        row.subtitle = std::make_shared<toolkit::Text>(QStringLiteral("5 minutes ago"));
-        row.trailing = std::make_shared<toolkit::Text>(QString("%1KB").arg(1 + index % 9));
+    items.itemCount = kPlainRows;
+    items.itemBuilder = [row](toolkit::BuildContext&, int index) -> ComponentPtr {
         return std::make_shared<lumiq::ItemPositionProvider>(
-            lumiq::itemPositionForIndex(index, kRows),
-            std::make_shared<lumiq::ListRow>(
-                std::make_shared<toolkit::Text>(QString("Rules %1").arg(index)), row));
+            lumiq::itemPositionForIndex(index, kPlainRows), row(index));
     };
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;
@@ -275,7 +273,33 @@ void flingPlainKitRowsOfTheSameResources(benchmark::State& state)
     rest(view);
     bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kResourcesFrame);
 }
+
+// Plain kit rows: what the page is held to.
+void flingPlainKitRowsOfTheSameResources(benchmark::State& state)
+{
+    flingRowsOfTheSameTexts(state, [](int index) -> ComponentPtr {
+        lumiq::ListRowOptions row;
+        row.subtitle = std::make_shared<toolkit::Text>(QStringLiteral("5 minutes ago"));
+        row.trailing = std::make_shared<toolkit::Text>(QString("%1KB").arg(1 + index % 9));
+        return std::make_shared<lumiq::ListRow>(
+            std::make_shared<toolkit::Text>(QString("Rules %1").arg(index)), row);
+    });
+}
 BENCHMARK(flingPlainKitRowsOfTheSameResources)->Unit(benchmark::kMillisecond);
+
+// The application's section rows of the same texts (each on its grouped card with its
+// separator): what the page's rows cost beyond them is the page's own.
+void flingSectionRowsOfTheSameResources(benchmark::State& state)
+{
+    flingRowsOfTheSameTexts(state, [](int index) -> ComponentPtr {
+        ui::ListItemOptions row;
+        row.subtitle = std::make_shared<toolkit::Text>(QStringLiteral("5 minutes ago"));
+        row.trailing = std::make_shared<toolkit::Text>(QString("%1KB").arg(1 + index % 9));
+        return std::make_shared<ui::ListItem>(
+            std::make_shared<toolkit::Text>(QString("Rules %1").arg(index)), std::move(row));
+    });
+}
+BENCHMARK(flingSectionRowsOfTheSameResources)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
