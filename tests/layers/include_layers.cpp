@@ -75,7 +75,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom", "extend"}}},
         {"app/views/profiles/custom",
-         {{"."}, {"icon", "providers", "proxies", "rules"}, {"groups"}}},
+         {{"."}, {"dialers", "icon", "providers", "proxies", "rules"}, {"groups"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",
          {{"config"},
