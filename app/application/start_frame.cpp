@@ -17,6 +17,7 @@
 #include "app/views/dns_queries/dns_queries_view.h"
 #include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/profiles/custom/page/custom_profile_view.h"
 #include "app/views/profiles/edit_profile_view.h"
 #include "app/views/profiles/extend/extend_view.h"
 #include "app/views/profiles/profiles_view.h"
@@ -43,6 +44,11 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
                             models::Profile profile) -> toolkit::ComponentPtr {
         return std::make_shared<profiles_view::EditProfileView>(
             container, std::move(profile), editor_page::profileFileEditor(container));
+    };
+    pages->customProfile = [](reactive::Container& container, std::int64_t id,
+                              profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
+        return std::make_shared<custom_profile::CustomProfileView>(
+            container, id, justCreated, editor_page::quickEditorPage(container));
     };
     pages->extend = [](reactive::Container& container, std::int64_t id) -> toolkit::ComponentPtr {
         return std::make_shared<extend_view::ExtendView>(

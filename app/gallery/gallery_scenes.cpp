@@ -8,6 +8,7 @@
 #include "app/gallery/config_pages_scenes.h"
 #include "app/gallery/connections_table_scenes.h"
 #include "app/gallery/custom_dialers_scenes.h"
+#include "app/gallery/custom_profile_scenes.h"
 #include "app/gallery/custom_providers_scenes.h"
 #include "app/gallery/custom_proxies_scenes.h"
 #include "app/gallery/custom_rules_scenes.h"
@@ -160,6 +161,8 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"proxy-provider-options",
          {proxyProviderOptionsScene, kProxyProviderOptionsSceneSize, openTheProxyProviderOptions}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
+        {"custom-profile", {customProfileScene, kCustomProfileSceneSize, letTheCustomProfilesLoad}},
+        {"more-page", {morePageScene, kMorePageSceneSize, openTheMorePages}},
         {"group-section", {groupSectionScene, kGroupSectionSceneSize, selectAndSortTheGroups}},
         {"group-editor", {groupEditorScene, kGroupEditorSceneSize, openTheGroupEditors}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},

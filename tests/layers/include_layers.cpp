@@ -75,7 +75,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom", "extend"}}},
         {"app/views/profiles/custom",
-         {{"."}, {"dialers", "icon", "providers", "proxies", "rules"}, {"groups"}}},
+         {{"."}, {"dialers", "icon", "providers", "proxies", "rules"}, {"groups"}, {"page"}}},
         {"app/pages", {{"editor", "home", "init_error"}}},
         {"app/xboard",
          {{"config"},

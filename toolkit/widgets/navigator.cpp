@@ -230,6 +230,14 @@ void NavigatorState::finishLeaving(Route& route)
             below->didChangeNext(next);
         }
     }
+    // A route popped while the one above it was still leaving follows that one too: it must let
+    // go before the other is disposed.
+    for (const RoutePtr& below : m_leaving) {
+        if (below->m_next == &route) {
+            below->m_next = nullptr;
+            below->didChangeNext(nullptr);
+        }
+    }
     tellLeft(*held);
     disposeRoute(*held);
 }

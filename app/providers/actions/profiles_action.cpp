@@ -1,6 +1,7 @@
 #include "app/providers/actions/profiles_action.h"
 
 #include "app/common/common_print.h"
+#include "app/common/inflate_if_compressed.h"
 #include "app/common/input_entries.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/snowflake.h"
@@ -281,6 +282,13 @@ QCoro::Task<models::CustomProfileImport> ProfilesAction::prepareCustomImport(std
                                                                              QByteArray bytes)
 {
     return m_importer.prepare(profileId, std::move(bytes));
+}
+
+QCoro::Task<QByteArray> ProfilesAction::downloadCustomImport(std::string url)
+{
+    auto downloading = m_ports.download(std::move(url));
+    const profile_build::SubscriptionResponse response = co_await std::move(downloading);
+    co_return common::inflateIfCompressed(response.body);
 }
 
 QCoro::Task<void> ProfilesAction::importCustomProfile(std::int64_t profileId,

@@ -118,6 +118,9 @@ public:
     // user.
     QCoro::Task<models::CustomProfileImport> prepareCustomImport(std::int64_t profileId,
                                                                  QByteArray bytes);
+    // A configuration to import, downloaded as subscriptions are and unpacked when the server
+    // sent it compressed; a response without a body is empty.
+    QCoro::Task<QByteArray> downloadCustomImport(std::string url);
     // Fills the custom profile with a prepared import: its groups, rules, dialer links and
     // overrides are replaced and its proxies added after the existing ones, all or nothing; a
     // failure there reaches the caller. The new proxy and rule providers are then fetched, and

@@ -14,7 +14,8 @@
 namespace profiles_view {
 
 QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
-                                          reactive::Container& container, models::Profile profile)
+                                          reactive::Container& container, models::Profile profile,
+                                          SelectName select)
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     lumiq::InputDialogOptions options;
@@ -22,6 +23,7 @@ QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
     options.label = QString::fromStdString(words.name());
     options.value = QString::fromStdString(profile.label);
     options.maxLength = 64;
+    options.selectAll = select == SelectName::Yes;
     options.validator = [empty = QString::fromStdString(words.profileNameNullValidationDesc())](
                             const QString& text) -> std::optional<QString> {
         if (text.isEmpty())

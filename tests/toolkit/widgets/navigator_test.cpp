@@ -137,6 +137,32 @@ TEST(Navigator, HooksRunInOrderAndTheSecondaryAnimationFollowsTheNextRoute)
     EXPECT_DOUBLE_EQ(a->secondaryAnimation().value(), 0.0);
 }
 
+TEST(Navigator, ARoutePoppedWhileTheOneAboveLeavesLetsGoOfItBeforeItIsDisposed)
+{
+    // A dialog closing as the page under it goes, as a page asking before it closes does.
+    std::vector<std::string> log;
+    auto builder = [](BuildContext&) { return filled(); };
+    auto home = std::make_shared<LoggedPage>("Home", log, builder);
+    auto page = std::make_shared<LoggedPage>("Page", log, builder);
+    auto dialog = std::make_shared<LoggedPage>("Dialog", log, builder);
+    NavigatorView nav(home);
+    (void)nav.navigator().push(page);
+    nav.settle();
+    (void)nav.navigator().push(dialog);
+    nav.settle();
+
+    nav.navigator().pop();
+    nav.view->advance(milliseconds(50));
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_DOUBLE_EQ(home->secondaryAnimation().value(), 0.0);
+    const auto disposed = [&log](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    };
+    EXPECT_TRUE(disposed("Dialog disposed"));
+    EXPECT_TRUE(disposed("Page disposed"));
+}
+
 TEST(Navigator, LocalHistoryAndGuardsKeepTheRouteAndGateThePopGesture)
 {
     auto first = pageOf(Color(0xFFFF0000));

@@ -330,7 +330,12 @@ protected:
                 co_return;
             },
             {},
-            {executor, feeds.customProxies(), feeds.queltProviders(), {}, {}}}};
+            {executor, feeds.customProxies(), feeds.queltProviders(),
+             [](models::QueltProvider) -> QCoro::Task<void> { co_return; },
+             [this](models::QueltProvider provider, QByteArray) -> QCoro::Task<void> {
+                 feeds.queltProviders().put(provider);
+                 co_return;
+             }}}};
     ServedSubscriptions served;
     toolkit::GlobalKey key;
     // Handed to every page shown; none unless a test gives one.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumiq_ui/icons/glyph.h"
+
+// The section glyphs of the custom profile page and its More page that no other page shows.
+namespace custom_profile {
+
+[[nodiscard]] const lumiq::GlyphPtr& moreSectionsGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& dialerProxyGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& ntpGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& snifferGlyph();
+[[nodiscard]] const lumiq::GlyphPtr& tunGlyph();
+
+} // namespace custom_profile

@@ -1,0 +1,113 @@
+#include "app/views/profiles/custom/page/custom_profile_overview.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/providers/app_path_provider.h"
+#include "app/providers/profile_lists_provider.h"
+#include "app/settings/app_path.h"
+#include "app/ui/list_section.h"
+#include "app/views/config/advanced_config_glyphs.h"
+#include "app/views/config/dns_view.h"
+#include "app/views/profiles/custom/page/custom_profile_glyphs.h"
+#include "app/views/profiles/custom/page/more_sections_view.h"
+#include "app/views/profiles/custom/page/section_facts.h"
+#include "app/views/profiles/custom/page/section_row.h"
+#include "app/views/profiles/custom/providers/custom_providers_view.h"
+#include "app/views/profiles/custom/rules/custom_rules_view.h"
+
+#include "lumiq_ui/error_banner.h"
+#include "reactive/container.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+
+#include <optional>
+#include <vector>
+
+namespace custom_profile {
+namespace {
+
+using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
+
+class CustomProfileOverviewState final : public toolkit::StateOf<CustomProfileOverview> {
+public:
+    ComponentPtr build(toolkit::BuildContext& context) override
+    {
+        const Words& words = Words::of(context);
+        reactive::Container& container = component().container();
+        const std::int64_t id = component().profileId();
+        const form::QuickEditorPage& quickEditor = component().quickEditor();
+        const SectionFacts facts = readSectionFacts(container, id);
+        if (const std::optional<database::RuleVector> rules =
+                container.read(providers::profileRulesProvider(id)))
+            m_ruleCount = rules->size();
+
+        std::optional<QString> summary;
+        if (facts.issues.total() > 0)
+            summary = QString::fromStdString(
+                words.customIssuesSummary(std::int64_t(facts.issues.total())));
+        const int inEffect = sectionsInEffect(facts.dialerCount, facts.sections);
+        const QString moreStatus = QString::fromStdString(
+            inEffect < 1 ? words.defaultText() : words.sectionsInEffect(inEffect));
+
+        std::vector<ComponentPtr> rows{
+            sectionItem(views::addedRulesGlyph(), QString::fromStdString(words.rule()),
+                        std::make_shared<CountText>(m_ruleCount, facts.issues.rules),
+                        [&container, id, quickEditor]() -> ComponentPtr {
+                            return std::make_shared<custom_rules::CustomRulesView>(container, id,
+                                                                                   quickEditor);
+                        }),
+            sectionItem(
+                views::ruleProvidersGlyph(), QString::fromStdString(words.providers()),
+                std::make_shared<CountText>(facts.referencedProviders, facts.missingProviders),
+                [&container, id]() -> ComponentPtr {
+                    return std::make_shared<custom_providers::CustomProvidersView>(
+                        container, id,
+                        container.read(providers::appPathProvider)->ruleProvidersPath());
+                }),
+            sectionItem(
+                views::dnsGlyph(), QStringLiteral("DNS"),
+                std::make_shared<StatusText>(
+                    QString::fromStdString(facts.sections.dns ? words.enabled() : words.disabled()),
+                    facts.sections.dns, facts.issues.dns > 0),
+                [&container, id, quickEditor]() -> ComponentPtr {
+                    return std::make_shared<views::DnsView>(container, quickEditor, id);
+                }),
+            sectionItem(moreSectionsGlyph(), QString::fromStdString(words.more()),
+                        std::make_shared<StatusText>(moreStatus, inEffect > 0,
+                                                     facts.issues.dialers + facts.issues.ntp > 0),
+                        [&container, id, quickEditor]() -> ComponentPtr {
+                            return std::make_shared<MoreSectionsView>(container, id, quickEditor);
+                        })};
+
+        toolkit::FlexOptions column;
+        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        return toolkit::Flex::column(
+            {std::make_shared<lumiq::ErrorBanner>(summary), ui::buildListSection(std::move(rows))},
+            column);
+    }
+
+protected:
+    void initState() override
+    {
+        reactive::Container& container = component().container();
+        const std::int64_t id = component().profileId();
+        m_watches = watchSectionFacts(container, id, [this] { setState(); });
+        m_watches.push_back(container.listen(providers::profileRulesProvider(id),
+                                             [this](const auto*, const auto&) { setState(); }));
+    }
+    void dispose() override { m_watches.clear(); }
+
+private:
+    // The rules as last loaded: a reload keeps showing their count.
+    std::optional<std::size_t> m_ruleCount;
+    std::vector<reactive::Subscription> m_watches;
+};
+
+} // namespace
+
+std::unique_ptr<toolkit::State> CustomProfileOverview::createState() const
+{
+    return std::make_unique<CustomProfileOverviewState>();
+}
+
+} // namespace custom_profile
