@@ -61,7 +61,9 @@ public:
     QCoro::Task<void> enqueueWrite(T next, Write write)
     {
         QPointer<StateNotifier> alive(this);
-        const Value previous = std::make_shared<const T>(currentOrEmpty());
+        // The shown value is immutable, so it is kept rather than copied: a list of many
+        // thousand rows would otherwise be copied on every edit.
+        const Value previous = m_value ? m_value : std::make_shared<const T>();
         const Value shown = std::make_shared<const T>(std::move(next));
         m_writes.begin();
         setValue(shown);

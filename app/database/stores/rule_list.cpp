@@ -71,7 +71,10 @@ void RuleList::putAll(const RuleVector& rules)
 
 void RuleList::order(std::size_t oldIndex, std::size_t newIndex)
 {
-    const RuleVector current = currentOrEmpty();
+    // Read in place: the reordered list is the one copy a move makes.
+    static const RuleVector none;
+    const auto shown = m_state.value();
+    const RuleVector& current = shown ? *shown : none;
     if (oldIndex >= current.size() || newIndex >= current.size())
         throw std::out_of_range("No rule at position " +
                                 std::to_string(std::max(oldIndex, newIndex)));
