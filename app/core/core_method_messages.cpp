@@ -89,13 +89,13 @@ records::Json CoreMethodResponse::toJson() const
     return json;
 }
 
-CoreMethodResponse CoreMethodResponse::fromJson(const records::Json& json)
+CoreMethodResponse CoreMethodResponse::fromJson(records::Json json)
 {
     CoreMethodResponse response;
     response.id = optionalText(json, "id");
     const auto result = json.find("result");
     if (result != json.end())
-        response.result = *result;
+        response.result = std::move(*result);
     const auto error = json.find("error");
     if (error != json.end() && !error->is_null()) {
         if (isWellFormedError(*error))

@@ -41,7 +41,9 @@ struct CoreMethodResponse {
     std::optional<std::string> file;
 
     [[nodiscard]] records::Json toJson() const;
-    [[nodiscard]] static CoreMethodResponse fromJson(const records::Json& json);
+    // Takes the result out of `json`: a list of ten thousand records copied and freed on the UI
+    // thread costs a frame.
+    [[nodiscard]] static CoreMethodResponse fromJson(records::Json json);
 };
 
 } // namespace core

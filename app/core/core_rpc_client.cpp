@@ -161,7 +161,7 @@ void CoreRpcClient::handleFrame(const QByteArray& bytes)
         if (!QByteArrayView(bytes).isValidUtf8())
             throw records::CodedFailure(core::codes::kTransportDataInvalid,
                                         "Core transport data is not UTF-8");
-        const auto [json, cut] = records::parseJsonToDepth(
+        auto [json, cut] = records::parseJsonToDepth(
             std::string_view(bytes.constData(), bytes.size()), kMaxJsonDepth);
         if (!json.is_object())
             throw records::CodedFailure(core::codes::kTransportDataInvalid,
@@ -171,7 +171,7 @@ void CoreRpcClient::handleFrame(const QByteArray& bytes)
         if (json.contains("method"))
             handleCall(CoreMethodCall::fromJson(json));
         else
-            handleResponse(CoreMethodResponse::fromJson(json));
+            handleResponse(CoreMethodResponse::fromJson(std::move(json)));
     } catch (const std::exception& error) {
         common::commonPrint().log(std::string("Failed to parse transport data: ") + error.what(),
                                   models::LogLevel::Error);
@@ -191,7 +191,7 @@ void CoreRpcClient::refuseDeepFrame(const records::Json& shallow)
     refused.id = id->get<std::string>();
     refused.error =
         CoreMethodError{"invalid_response", "Core answered with " + reason, std::nullopt};
-    handleResponse(refused);
+    handleResponse(std::move(refused));
 }
 
 void CoreRpcClient::handleCall(const CoreMethodCall& call)
@@ -212,7 +212,7 @@ void CoreRpcClient::handleCall(const CoreMethodCall& call)
 namespace {
 
 void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
-            const CoreMethodResponse& response)
+            CoreMethodResponse& response)
 {
     if (response.hasMalformedError)
         result.fail(std::make_exception_ptr(CoreMethodException(
@@ -223,12 +223,12 @@ void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
             CoreMethodException(codes::fromCore(response.error->code), response.error->message,
                                 response.error->details)));
     else
-        result.complete(response.result);
+        result.complete(std::move(response.result));
 }
 
 } // namespace
 
-void CoreRpcClient::handleResponse(const CoreMethodResponse& response)
+void CoreRpcClient::handleResponse(CoreMethodResponse response)
 {
     m_lastActivity = m_timers.now();
     std::shared_ptr<Pending> entry;
@@ -250,7 +250,7 @@ void CoreRpcClient::handleResponse(const CoreMethodResponse& response)
         settle(entry->result, entry->method, response);
         return;
     }
-    reactive::spawn(resolveSpilled(entry, response), "Resolve spilled core reply");
+    reactive::spawn(resolveSpilled(entry, std::move(response)), "Resolve spilled core reply");
 }
 
 QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
@@ -267,8 +267,8 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
         try {
             SpillRead read{path, entry->method};
             auto reading = reactive::runInBackground(&readSpilled, std::move(read));
-            const records::Json json = co_await std::move(reading);
-            resolved = CoreMethodResponse::fromJson(json);
+            records::Json json = co_await std::move(reading);
+            resolved = CoreMethodResponse::fromJson(std::move(json));
             resolved.file.reset();
         } catch (const std::exception& error) {
             resolved = CoreMethodResponse{};

@@ -53,7 +53,7 @@ private:
 
     void handleFrame(const QByteArray& bytes);
     void handleCall(const CoreMethodCall& call);
-    void handleResponse(const CoreMethodResponse& response);
+    void handleResponse(CoreMethodResponse response);
     void refuseDeepFrame(const records::Json& shallow);
     QCoro::Task<void> resolveSpilled(std::shared_ptr<Pending> entry, CoreMethodResponse response);
     void handleTransportEvent(const DesktopTransportEvent& event);
