@@ -218,6 +218,8 @@ public:
         auto rowSlots = std::make_shared<std::vector<GroupSlot>>();
         for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
             const CollapsibleGroup& group = groups[static_cast<std::size_t>(i)];
+            if (m_seen.insert(group.id).second && group.startsOpen)
+                m_expanded.insert(group.id);
             rowSlots->push_back({i, GroupSlot::kHeader});
             if (m_motions.contains(group.id)) {
                 rowSlots->push_back({i, GroupSlot::kBody});
@@ -373,6 +375,7 @@ private:
     }
 
     std::unordered_set<toolkit::Key, toolkit::KeyHash> m_expanded;
+    std::unordered_set<toolkit::Key, toolkit::KeyHash> m_seen;
     std::unordered_map<toolkit::Key, std::shared_ptr<GroupMotion>, toolkit::KeyHash> m_motions;
     std::shared_ptr<toolkit::Animation<double>> m_open =
         std::make_shared<toolkit::StoppedAnimation>(1.0, toolkit::AnimationStatus::Completed);

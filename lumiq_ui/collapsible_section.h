@@ -22,6 +22,8 @@ struct CollapsibleGroup {
     // Before the title (an application's icon, say) and after it.
     toolkit::ComponentPtr leading;
     toolkit::ComponentPtr trailing;
+    // Open when the list first shows the group; the user may close it.
+    bool startsOpen = false;
 };
 
 // Whether the user opens and closes the groups; without it every group shows all its rows.

@@ -165,6 +165,7 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"more-page", {morePageScene, kMorePageSceneSize, openTheMorePages}},
         {"group-section", {groupSectionScene, kGroupSectionSceneSize, selectAndSortTheGroups}},
         {"group-editor", {groupEditorScene, kGroupEditorSceneSize, openTheGroupEditors}},
+        {"member-picker", {memberPickerScene, kMemberPickerSceneSize, openTheMemberPickers}},
         {"rule-form", {ruleFormScene, kRuleScenesSize, submitTheEmptyRule}},
         // The focused fields' carets blink.
         {"named-url-form", {namedUrlFormScene, kNamedUrlScenesSize, pasteABatch, {}, 0, true}},

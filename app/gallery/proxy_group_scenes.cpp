@@ -18,10 +18,14 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
 #include "app/views/profiles/custom/groups/group_editor_sheet.h"
+#include "app/views/profiles/custom/groups/group_editor_view.h"
 #include "app/views/profiles/custom/groups/proxy_group_row.h"
+#include "app/views/profiles/custom/members/member_host.h"
+#include "app/views/profiles/custom/members/member_picker_view.h"
 
 #include "lumiq_ui/app_bar_action_button.h"
 #include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/paged_sheet.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
@@ -29,12 +33,14 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
+#include "toolkit/widgets/navigator.h"
 
 #include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +167,19 @@ struct GroupsWorld {
     reactive::Subscription watch;
 };
 
+// A group drawing from every kind of member: a local proxy, a group, a strategy, a proxy and
+// a provider that the profile does not know, the include-all switch and both filters.
+models::ProxyGroup mixedGroup()
+{
+    models::ProxyGroup group = sceneGroup(1, "Mixed", models::GroupType::Selector,
+                                          {"🇭🇰 Hong Kong", "Auto", "REJECT", "Missing node"});
+    group.use = std::vector<std::string>{"Gone provider"};
+    group.includeAllProxies = true;
+    group.filter = "(?i)hk`(?i)jp";
+    group.excludeFilter = "(?i)expire";
+    return group;
+}
+
 GroupsWorld& world(bool empty)
 {
     // Kept to the end of the process and never destroyed: ending a world joins its database
@@ -168,6 +187,13 @@ GroupsWorld& world(bool empty)
     static GroupsWorld& populated = *new GroupsWorld(sceneGroups());
     static GroupsWorld& none = *new GroupsWorld({});
     return empty ? none : populated;
+}
+
+GroupsWorld& membersWorld()
+{
+    static GroupsWorld& members = *new GroupsWorld(
+        {mixedGroup(), sceneGroup(2, "Auto", models::GroupType::URLTest, {"🇯🇵 Tokyo"})});
+    return members;
 }
 
 ComponentPtr sectionPage(GroupsWorld& at)
@@ -258,6 +284,94 @@ toolkit::Element* sectionBelow(toolkit::Element& at)
     return found;
 }
 
+// Opens the editor of the group with that id, or a new one, in each window.
+void openEditors(GroupsWorld& at, std::span<toolkit::GlobalKey> windows,
+                 const std::function<std::optional<std::int64_t>(std::size_t)>& groupOf)
+{
+    const std::vector<models::ProxyGroup> stored =
+        at.container.read(providers::proxyGroupsProvider(kSceneProfile))
+            .value_or(std::vector<models::ProxyGroup>());
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        toolkit::Element* shown = windowElement(windows[index]);
+        toolkit::Element* section = shown ? sectionBelow(*shown) : nullptr;
+        if (!section)
+            continue;
+        std::optional<models::ProxyGroup> group;
+        for (const models::ProxyGroup& candidate : stored)
+            if (groupOf(index) == candidate.id)
+                group = candidate;
+        reactive::spawn(
+            custom_groups::openGroupEditor(*section, at.container, kSceneProfile, group),
+            "group editor scene");
+    }
+}
+
+struct PickerWindow {
+    QSizeF size;
+    // Wheel notches the editor scrolls down by, to its members.
+    int notches;
+    bool picking;
+    const char* search;
+};
+constexpr std::array<PickerWindow, 4> kPickerWindows{{{kWide, 4, false, nullptr},
+                                                      {kNarrow, 14, false, nullptr},
+                                                      {kNarrow, 0, true, nullptr},
+                                                      {kNarrow, 0, true, "o"}}};
+
+std::array<toolkit::GlobalKey, kPickerWindows.size()>& pickerWindows()
+{
+    static std::array<toolkit::GlobalKey, kPickerWindows.size()> windows;
+    return windows;
+}
+
+QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown)
+{
+    co_await shown;
+}
+
+// Opens the picker over the group of the editor below the window, as its add row does.
+void openThePicker(toolkit::Element& at)
+{
+    visitBelow(at, [](toolkit::Element& child) {
+        const auto* editor =
+            dynamic_cast<const custom_groups::GroupEditorView*>(&child.component());
+        toolkit::NavigatorState* navigator = editor ? toolkit::Navigator::of(child) : nullptr;
+        if (!navigator)
+            return;
+        reactive::Container& scope = editor->scope();
+        auto shown = navigator->push(
+            std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
+                return std::make_shared<custom_members::MemberPickerView>(
+                    scope, kSceneProfile, custom_members::MemberHost::groupMembers());
+            }));
+        reactive::spawn(discard(std::move(shown)), "member picker scene");
+    });
+}
+
+void scrollDown(toolkit::HeadlessView& view, toolkit::Element& at, int notches)
+{
+    if (auto* box = dynamic_cast<toolkit::RenderBox*>(at.findRenderObject())) {
+        const QRectF area = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
+        view.wheel(QPointF(area.center().x(), area.bottom() - 120), QPoint(0, -120 * notches));
+    }
+}
+
+void searchThePicker(toolkit::Element& at, const QString& text)
+{
+    std::function<void(const QString&)> search;
+    visitBelow(at, [&](toolkit::Element& child) {
+        if (!dynamic_cast<const custom_members::MemberPickerView*>(&child.component()))
+            return;
+        visitBelow(child, [&](toolkit::Element& inner) {
+            if (const auto* frame = dynamic_cast<const ui::Scaffold*>(&inner.component());
+                frame && !search && frame->options().searchState)
+                search = frame->options().searchState->onSearch;
+        });
+    });
+    if (search)
+        search(text);
+}
+
 } // namespace
 
 ComponentPtr groupSectionScene()
@@ -306,24 +420,9 @@ ComponentPtr groupEditorScene()
 void openTheGroupEditors(toolkit::HeadlessView& view)
 {
     view.pump();
-    GroupsWorld& at = world(false);
     letTheWorkArrive();
-    const std::vector<models::ProxyGroup> stored =
-        at.container.read(providers::proxyGroupsProvider(kSceneProfile))
-            .value_or(std::vector<models::ProxyGroup>());
-    for (std::size_t index = 0; index < kEditorWindows.size(); ++index) {
-        toolkit::Element* shown = windowElement(editorWindows()[index]);
-        toolkit::Element* section = shown ? sectionBelow(*shown) : nullptr;
-        if (!section)
-            continue;
-        std::optional<models::ProxyGroup> group;
-        for (const models::ProxyGroup& candidate : stored)
-            if (kEditorWindows[index].group == candidate.id)
-                group = candidate;
-        reactive::spawn(
-            custom_groups::openGroupEditor(*section, at.container, kSceneProfile, group),
-            "group editor scene");
-    }
+    openEditors(world(false), editorWindows(),
+                [](std::size_t index) { return kEditorWindows[index].group; });
     view.advance(1000ms);
     letTheWorkArrive();
     if (toolkit::Element* refused = windowElement(editorWindows()[kRefusedWindow]))
@@ -340,6 +439,41 @@ void openTheGroupEditors(toolkit::HeadlessView& view)
         if (toolkit::Element* shown = windowElement(editorWindows()[sheet.window]))
             pressRow(*shown, QString::fromUtf8(sheet.row));
     letTheWorkArrive();
+    view.advance(1000ms);
+    letTheWorkArrive();
+    view.advance(1000ms);
+}
+
+ComponentPtr memberPickerScene()
+{
+    std::vector<ComponentPtr> windows;
+    for (std::size_t at = 0; at < kPickerWindows.size(); ++at) {
+        pickerWindows()[at] = toolkit::GlobalKey();
+        windows.push_back(window(kPickerWindows[at].size, membersWorld(), pickerWindows()[at]));
+    }
+    return sceneWindowRow(std::move(windows), kProxyGroupSceneGap);
+}
+
+void openTheMemberPickers(toolkit::HeadlessView& view)
+{
+    view.pump();
+    letTheWorkArrive();
+    openEditors(membersWorld(), pickerWindows(), [](std::size_t) { return 1; });
+    view.advance(1000ms);
+    letTheWorkArrive();
+    for (std::size_t index = 0; index < kPickerWindows.size(); ++index) {
+        toolkit::Element* shown = windowElement(pickerWindows()[index]);
+        if (shown && kPickerWindows[index].picking)
+            openThePicker(*shown);
+        if (shown && kPickerWindows[index].notches > 0)
+            scrollDown(view, *shown, kPickerWindows[index].notches);
+    }
+    view.advance(1000ms);
+    letTheWorkArrive();
+    for (std::size_t index = 0; index < kPickerWindows.size(); ++index)
+        if (toolkit::Element* shown = windowElement(pickerWindows()[index]);
+            shown && kPickerWindows[index].search)
+            searchThePicker(*shown, QString::fromUtf8(kPickerWindows[index].search));
     view.advance(1000ms);
     letTheWorkArrive();
     view.advance(1000ms);

@@ -27,4 +27,12 @@ inline constexpr QSizeF kGroupEditorSceneSize(16 + 1280 + 4 * (16 + 600) + 16, 7
 [[nodiscard]] toolkit::ComponentPtr groupEditorScene();
 void openTheGroupEditors(toolkit::HeadlessView& view);
 
+// A wide window and three narrow ones side by side.
+inline constexpr QSizeF kMemberPickerSceneSize(16 + 1280 + 3 * (16 + 600) + 16, 720 + 32);
+
+// The members of a group of every kind, two of them unknown, in the editor, and the member
+// picker over them, at rest and searching.
+[[nodiscard]] toolkit::ComponentPtr memberPickerScene();
+void openTheMemberPickers(toolkit::HeadlessView& view);
+
 } // namespace ui::gallery

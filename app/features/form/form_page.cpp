@@ -8,9 +8,25 @@
 #include "lumiq_ui/icons/glyph.h"
 
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
 
 namespace form {
+
+namespace {
+
+toolkit::ComponentPtr stacked(std::vector<toolkit::ComponentPtr> children)
+{
+    using namespace toolkit;
+    FlexOptions column;
+    column.direction = Axis::Vertical;
+    column.mainAxisSize = MainAxisSize::Min;
+    column.crossAxisAlignment = CrossAxisAlignment::Stretch;
+    return std::make_shared<Flex>(column, std::move(children));
+}
+
+} // namespace
 
 toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
 {
@@ -18,14 +34,26 @@ toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     std::vector<ComponentPtr> column{std::make_shared<lumiq::ErrorBanner>(m_options.error)};
     column.insert(column.end(), m_options.children.begin(), m_options.children.end());
-    FlexOptions stacked;
-    stacked.direction = Axis::Vertical;
-    stacked.mainAxisSize = MainAxisSize::Min;
-    stacked.crossAxisAlignment = CrossAxisAlignment::Stretch;
-    auto body = std::make_shared<SingleChildScrollView>(
-        ScrollableOptions{}, std::make_shared<Flex>(stacked, std::move(column)),
-        EdgeInsets{kSideInset, lumiq::toolbarExtentOf(context), kSideInset,
-                   lumiq::bottomClearanceOf(context) + kBottomSpace});
+    const double top = lumiq::toolbarExtentOf(context);
+    const double bottom = lumiq::bottomClearanceOf(context) + kBottomSpace;
+    ComponentPtr body;
+    if (m_options.sliver) {
+        std::vector<ComponentPtr> slivers{
+            std::make_shared<SliverPadding>(
+                EdgeInsets{kSideInset, top, kSideInset, 0},
+                std::make_shared<SliverToBoxAdapter>(stacked(std::move(column)))),
+            std::make_shared<SliverPadding>(EdgeInsets{kSideInset, 0, kSideInset, 0},
+                                            m_options.sliver),
+            std::make_shared<SliverPadding>(
+                EdgeInsets{kSideInset, 0, kSideInset, bottom},
+                std::make_shared<SliverToBoxAdapter>(stacked(m_options.trailing)))};
+        body = std::make_shared<CustomScrollView>(ScrollViewOptions{}, std::move(slivers));
+    } else {
+        column.insert(column.end(), m_options.trailing.begin(), m_options.trailing.end());
+        body = std::make_shared<SingleChildScrollView>(
+            ScrollableOptions{}, stacked(std::move(column)),
+            EdgeInsets{kSideInset, top, kSideInset, bottom});
+    }
     // A busy confirm button keeps its action away, so a press cannot submit twice.
     lumiq::SharedCallback submit;
     if (!m_options.loading && m_options.onSubmit)

@@ -23,6 +23,10 @@ struct FormPageOptions {
     // The confirm button shows progress and takes no presses.
     bool loading = false;
     std::vector<toolkit::ComponentPtr> children = {};
+    // A section no box can hold (a long list whose rows are dragged), between the children and
+    // `trailing`; with one the page scrolls slivers.
+    toolkit::ComponentPtr sliver = {};
+    std::vector<toolkit::ComponentPtr> trailing = {};
 };
 
 // The root of an editing form in a page, a sheet page or a form sheet: the frame with the

@@ -24,6 +24,7 @@
 #include "app/views/profiles/custom/group_deletion_message.h"
 #include "app/views/profiles/custom/group_editor.h"
 #include "app/views/profiles/custom/icon/icon_picker_view.h"
+#include "app/views/profiles/custom/members/members_sliver.h"
 #include "app/views/profiles/custom/proxies/proxy_field_row.h"
 #include "app/widgets/icons/icon_views.h"
 
@@ -141,9 +142,7 @@ public:
 
         std::vector<toolkit::ComponentPtr> general{nameRow(words, group, issues),
                                                    typeRow(words, group), iconRow(context, group)};
-        std::vector<toolkit::ComponentPtr> sections{
-            ui::buildListSection(std::move(general), text(words.general())),
-            optionRows(context, words, group, issues)};
+        std::vector<toolkit::ComponentPtr> sections{optionRows(context, words, group, issues)};
         if (!m_editor->isNew()) {
             toolkit::TextStyle danger;
             danger.color = toolkit::Color(lumiq::colorSchemeOf(context).error);
@@ -170,7 +169,10 @@ public:
                              .tooltip = text(words.quickEdit())}},
                 .error = std::move(error),
                 .loading = m_editor->isSaving(),
-                .children = std::move(sections)},
+                .children = {ui::buildListSection(std::move(general), text(words.general()))},
+                .sliver = custom_members::proxyGroupMembersSliver(component().scope(),
+                                                                  component().profileId()),
+                .trailing = std::move(sections)},
             toolkit::Key::value(static_cast<long long>(m_editor->viewGeneration())));
     }
 
