@@ -1,6 +1,7 @@
 #include "app/views/profiles/custom/groups/group_editor_view.h"
 
 #include "app/database/stores/proxy_groups_dao.h"
+#include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
 #include "app/features/form/selection_sheet.h"
 #include "app/models/quelt_config/group_option.h"
@@ -8,6 +9,7 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
 #include "app/views/profiles/custom/groups/group_editor_sheet.h"
+#include "app/views/profiles/custom/icon/icon_picker_view.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 
@@ -339,6 +341,49 @@ TEST_F(GroupEditorViewTest, DeletingAsksAndClosesTheEditor)
         editor.settle();
         return stored().size() == 1u && editor.stage.find<GroupEditorView>() == nullptr;
     });
+}
+
+TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
+{
+    ProxyGroup iconed = proxyGroup(1, "Main", {"DIRECT"});
+    iconed.icon = "https://example.test/icon.png";
+    seed({iconed});
+    openStored("Main");
+    EXPECT_FALSE(rowShows("Icon", "Optional"));
+    pressRow("Icon");
+    toolkit::Element* remove = nullptr;
+    processUntil([&] {
+        editor.settle();
+        toolkit::Element* picker = editor.stage.find<icon_views::IconPickerView>();
+        remove = picker ? editor.stage.find<form::EntryButton>(
+                              [](const form::EntryButton& button) { return !button.add(); }, picker)
+                        : nullptr;
+        return remove != nullptr;
+    });
+    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    processUntil([&] {
+        editor.settle();
+        return editor.stage.find<icon_views::IconPickerView>() == nullptr;
+    });
+    EXPECT_EQ(edited().icon, std::nullopt);
+    EXPECT_TRUE(rowShows("Icon", "Optional"));
+}
+
+TEST_F(GroupEditorViewTest, TwoQuickSavesStoreTheGroupOnce)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openGroup(proxyGroup(-1, "Fresh", {"DIRECT"}));
+    const auto* page =
+        static_cast<const form::FormPage*>(&editor.stage.find<form::FormPage>()->component());
+    const std::function<void()> save = page->options().onSubmit;
+    save();
+    save();
+    processUntil([&] {
+        editor.settle();
+        return editor.stage.find<GroupEditorView>() == nullptr;
+    });
+    const std::vector<ProxyGroup> groups = stored();
+    EXPECT_EQ(std::ranges::count(groups, std::string("Fresh"), &ProxyGroup::name), 1);
 }
 
 } // namespace
