@@ -167,14 +167,35 @@ QRect visiblePartOf(const QImage& image)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// How far from the device's own scale a shadow may be drawn under a scale and still be resampled
+// from its image at the device's scale.
+constexpr double kResampledScaleReach = 0.1;
+
+// Whether a linear map is an even scale that keeps the axes.
+bool isEvenScale(const QTransform& linear, double scale)
+{
+    constexpr double kSlack = 1e-9;
+    return std::abs(linear.m12()) < kSlack && std::abs(linear.m21()) < kSlack &&
+           linear.m11() > 0 && std::abs(linear.m11() - linear.m22()) <= kSlack * scale;
+}
+
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
     const QTransform device = painter.deviceTransform();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A blur looks the same in every direction, so a turned shadow is the unturned one's image
     // turned: it is blurred once for every angle (a swaying card turns a little every frame)
     // and drawn through the turn, resampled.
     const std::optional<QTransform> turn = turnOf(device);
     const double scale = std::sqrt(std::abs(device.determinant()));
+    // A blur grows with its shape, so a shadow scaled a little off the device's scale (a card
+    // growing as it lifts, one scaling in as it enters) is its image at the device's scale,
+    // scaled: it is blurred once for the whole motion instead of once for every scale it passes.
+    const double residual = scale / dpr;
+    const bool nearTheDeviceScale = std::abs(residual - 1) <= kResampledScaleReach &&
+                                    (turn || isEvenScale(device, scale));
+    const double blurScale = nearTheDeviceScale ? dpr : scale;
+    const bool resampled = turn || (nearTheDeviceScale && residual != 1);
     // The shape is kept at its own origin and its place goes into the translation: a card's
     // shadow is painted where the card is, and a list in motion paints each card somewhere new
     // every frame, with the same shape.
@@ -182,8 +203,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     const QPainterPath path = shadow.path.translated(-place);
     QPointF whole;
     QPointF fraction;
-    QTransform linear = QTransform::fromScale(scale, scale);
-    if (!turn) {
+    QTransform linear = QTransform::fromScale(blurScale, blurScale);
+    if (!resampled) {
         linear = QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
         const QPointF moved = QPointF(device.dx(), device.dy()) + linear.map(place);
         whole = QPointF(std::floor(moved.x()), std::floor(moved.y()));
@@ -197,7 +218,7 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     });
     if (found == kept.end()) {
         // The blur is computed in device pixels; sigma is given in logical units of the list.
-        const double sigma = shadow.sigma * scale;
+        const double sigma = shadow.sigma * blurScale;
         const int margin = int(std::ceil(sigma * 3));
         const QTransform placed = linear * QTransform::fromTranslate(fraction.x(), fraction.y());
         const QRect bounds = placed.map(path).boundingRect().toAlignedRect().adjusted(
@@ -231,18 +252,20 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     }
     if (found->image.isNull())
         return;
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     found->image.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    if (turn) {
-        // Image pixels sit at the scaled shape's place; the turn and the translation then put
-        // them on the device, in the logical units the painter takes after its reset.
-        const QPointF at =
-            turn->map(QPointF(found->offset) + place * scale) + QPointF(device.dx(), device.dy());
+    if (resampled) {
+        // Image pixels sit at the shape's place at the blur's scale; the rest of the scale, the
+        // turn and the translation then put them on the device, in the logical units the
+        // painter takes after its reset.
+        const QTransform rest = turn.value_or(QTransform()) *
+                                QTransform::fromScale(scale / blurScale, scale / blurScale);
+        const QPointF at = rest.map(QPointF(found->offset) + place * blurScale) +
+                           QPointF(device.dx(), device.dy());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(QTransform(turn->m11(), turn->m12(), turn->m21(), turn->m22(),
-                                        at.x() / dpr, at.y() / dpr));
+        painter.setTransform(
+            QTransform(rest.m11(), rest.m12(), rest.m21(), rest.m22(), at.x() / dpr, at.y() / dpr));
         painter.drawImage(QPointF(), found->image);
     } else {
         painter.drawImage((whole + QPointF(found->offset)) / dpr, found->image);

@@ -324,6 +324,55 @@ TEST(DisplayList, AShadowMovedByFractionsOfAPixelStaysTrueAndIsBlurredOnlyAsOfte
     }
 }
 
+TEST(DisplayList, AShadowScaledALittleIsItsImageResampledBlurredOnceForTheWholeMotion)
+{
+    // A card grows as it lifts and scales in as it enters: a new scale every frame.
+    constexpr double kDpr = 2;
+    constexpr double kSigma = 6;
+    const QRectF shape(20, 20, 60, 40);
+    const QColor color = QColor::fromRgba(0x60000000);
+    const auto drawn = [&](double scale) {
+        DisplayList list;
+        Canvas canvas(list);
+        canvas.transform(QTransform::fromScale(scale, scale));
+        canvas.drawShadow(rect(shape), Color(color.rgba()), kSigma);
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(kDpr);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        list.replay(painter);
+        return image;
+    };
+    const auto exact = [&](double scale) {
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kDpr * scale, kDpr * scale);
+            painter.fillPath(rect(shape), color);
+        }
+        gaussianBlur(image, kSigma * kDpr * scale);
+        return image;
+    };
+    (void)drawn(1);
+    const long long before = DisplayList::shadowsBlurred();
+    int worst = 0;
+    for (const double scale : {0.92, 0.95, 0.99, 1.004, 1.01, 1.03}) {
+        const QImage image = drawn(scale);
+        const QImage reference = exact(scale);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                worst = std::max(
+                    worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
+    }
+    EXPECT_LE(worst, 3);
+    EXPECT_EQ(DisplayList::shadowsBlurred() - before, 0) << "the unscaled shadow's image serves";
+    // Far off the device's scale the image would lose its edge: the shadow is blurred there.
+    (void)drawn(1.5);
+    EXPECT_EQ(DisplayList::shadowsBlurred() - before, 1);
+}
+
 TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
 {
     // Whatever lies outside one clip can lie inside the next: each case draws red where the

@@ -237,8 +237,9 @@ TEST_F(DashboardEditorTest, ALiftedCardsShadowsAreBlurredOnceAndNotOnEveryFrameO
         view.advance(16ms);
         (void)view.root().toImage();
     }
-    EXPECT_LE(toolkit::DisplayList::shadowsBlurred() - before, 6)
-        << "the lifted shadows once, and a few steps of the growing card's own";
+    EXPECT_LE(toolkit::DisplayList::shadowsBlurred() - before, 4)
+        << "the three lifted shadows once, and the card's sharpest own shadow at its new place; "
+           "the growing card's shadows are their images scaled";
     view.pointerUp(at);
     view.advance(1s);
 }
