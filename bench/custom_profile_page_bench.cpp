@@ -211,4 +211,4 @@ BENCHMARK(flingTheGroupSectionOf500Groups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELAXON_GUI_BENCHMARK_MAIN()

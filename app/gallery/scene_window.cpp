@@ -10,6 +10,7 @@
 
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/gallery/gallery_scenes.h"
+#include "lumiq_ui/illustration_seed_scope.h"
 #include "lumiq_ui/l10n.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
@@ -23,6 +24,9 @@ namespace {
 
 // Up to this width a window is laid out as a phone's.
 constexpr double kScenePhoneWidth = 600;
+// Every empty state of a scene draws its artwork alike on every run, unless its page picks a
+// look itself: a golden must not depend on the process's random draw.
+constexpr std::uint32_t kSceneIllustrationSeed = 7;
 
 class SceneAppWindowState final : public toolkit::StateOf<SceneAppWindow> {
 public:
@@ -43,17 +47,20 @@ public:
                     sceneLocale(),
                     l10n::LocalizationsScope::Resources().add(sceneWords()).add(m_kitSource),
                     std::make_shared<lumiq::UiLocalizationsScope>(
-                        m_kit, std::make_shared<lumiq::ViewScope>(
-                                   size, size.width() <= kScenePhoneWidth, QSizeF(),
-                                   std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                                       .navigatorKey = options.navigator,
-                                       .home = options.home,
-                                       .theme = options.theme
-                                                    ? options.theme(brightness)
-                                                    : lumiq::gallery::galleryTheme(
-                                                          brightness, lumiq::gallery::kDefaultSeed),
-                                       .themeMode = dark ? lumiq::ThemeMode::Dark
-                                                         : lumiq::ThemeMode::Light}))))));
+                        m_kit,
+                        std::make_shared<lumiq::ViewScope>(
+                            size, size.width() <= kScenePhoneWidth, QSizeF(),
+                            std::make_shared<lumiq::IllustrationSeedScope>(
+                                kSceneIllustrationSeed,
+                                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
+                                    .navigatorKey = options.navigator,
+                                    .home = options.home,
+                                    .theme = options.theme
+                                                 ? options.theme(brightness)
+                                                 : lumiq::gallery::galleryTheme(
+                                                       brightness, lumiq::gallery::kDefaultSeed),
+                                    .themeMode = dark ? lumiq::ThemeMode::Dark
+                                                      : lumiq::ThemeMode::Light})))))));
     }
 
 private:
