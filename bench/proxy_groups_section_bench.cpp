@@ -5,6 +5,7 @@
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
+#include "app/database/stores/custom_proxies.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/l10n/app_localizations.h"
@@ -14,20 +15,29 @@
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
+#include "app/providers/stored_lists_provider.h"
 #include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
+#include "app/views/profiles/custom/groups/group_editor_sheet.h"
+#include "app/views/profiles/custom/groups/group_editor_view.h"
 #include "app/views/profiles/custom/groups/proxy_group_row.h"
+#include "app/views/profiles/custom/members/member_host.h"
+#include "app/views/profiles/custom/members/member_picker_view.h"
+#include "app/views/profiles/custom/members/member_row.h"
 
 #include "lumiq_ui/checkbox.h"
 #include "lumiq_ui/item_position.h"
+#include "lumiq_ui/list.h"
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
+#include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
@@ -55,6 +65,8 @@ constexpr QSizeF kSectionViewSize(800, 720);
 constexpr double kSectionDpr = 2.0;
 constexpr auto kSectionFrame = milliseconds(16);
 constexpr int kGroups = 500;
+constexpr int kMembers = 2000;
+constexpr int kLocalProxies = 10000;
 constexpr std::int64_t kProfile = 1;
 
 ComponentPtr sectionTheme(ComponentPtr content)
@@ -115,17 +127,62 @@ GroupsWorld& world()
     return shared;
 }
 
+// The same profile whose first group draws from 2,000 proxies.
+GroupsWorld& wideGroupWorld()
+{
+    static GroupsWorld& shared = []() -> GroupsWorld& {
+        GroupsWorld& made = *new GroupsWorld();
+        std::vector<models::ProxyGroup> groups = made.store->currentOrEmpty();
+        std::vector<std::string> members;
+        members.reserve(kMembers);
+        for (int index = 0; index < kMembers; ++index)
+            members.push_back("node-" + std::to_string(index));
+        groups.front().proxies = std::move(members);
+        made.store->replaceAll(groups);
+        bench::processEventsUntil([&made] {
+            const auto stored = made.store->currentOrEmpty();
+            return !stored.empty() && stored.front().proxies &&
+                   stored.front().proxies->size() == std::size_t(kMembers);
+        });
+        return made;
+    }();
+    return shared;
+}
+
+// The same profile beside 10,000 local proxies, which the member picker offers.
+GroupsWorld& manyProxiesWorld()
+{
+    static GroupsWorld& shared = []() -> GroupsWorld& {
+        GroupsWorld& made = *new GroupsWorld();
+        std::vector<models::CustomProxy> proxies;
+        proxies.reserve(kLocalProxies);
+        for (int index = 0; index < kLocalProxies; ++index)
+            proxies.push_back(models::CustomProxy::create(
+                {{"name", "local-" + std::to_string(index)}, {"type", "ss"}}, index + 1));
+        database::CustomProxies& store =
+            *made.container.read(providers::customProxiesStoreProvider);
+        store.replaceAll(proxies);
+        bench::processEventsUntil(
+            [&store] { return store.currentOrEmpty().size() == std::size_t(kLocalProxies); });
+        return made;
+    }();
+    return shared;
+}
+
 // The section on a page of its own, the first route of a navigator.
 struct SectionPage : bench::PageStage {
-    SectionPage() : PageStage(kSectionViewSize, kSectionDpr, kSectionFrame) {}
+    explicit SectionPage(GroupsWorld& shown = world())
+        : PageStage(kSectionViewSize, kSectionDpr, kSectionFrame), at(shown)
+    {}
+
+    GroupsWorld& at;
 
     void show()
     {
         ui::ScaffoldOptions frame;
         frame.title = QStringLiteral("Mine");
         frame.body = std::make_shared<custom_groups::CustomProxyGroupsSection>(
-            world().container,
-            custom_groups::CustomProxyGroupsSectionOptions{.profileId = kProfile});
+            at.container, custom_groups::CustomProxyGroupsSectionOptions{.profileId = kProfile});
         PageStage::show(std::make_shared<ui::Scaffold>(std::move(frame)), sectionTheme);
         bench::processEventsUntil([this] {
             view.advance(kSectionFrame);
@@ -153,6 +210,100 @@ void flingTheSectionOf500Groups(benchmark::State& state)
     page.close();
 }
 BENCHMARK(flingTheSectionOf500Groups)->Unit(benchmark::kMillisecond);
+
+// Opening the editor of the group of 2,000 members, up to the frame that shows its first
+// member; the editor is closed again outside the timing.
+void openTheEditorOfAGroupOf2000Members(benchmark::State& state)
+{
+    GroupsWorld& at = wideGroupWorld();
+    SectionPage page(at);
+    page.show();
+    const models::ProxyGroup group = at.store->currentOrEmpty().front();
+    const auto memberShown = [&page] {
+        return page.find([](toolkit::Element& element) {
+            return dynamic_cast<const custom_members::MemberRow*>(&element.component());
+        }) != nullptr;
+    };
+    for (auto _ : state) {
+        toolkit::Element* section = page.find([](toolkit::Element& element) {
+            return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(
+                &element.component());
+        });
+        reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile, group),
+                        "bench group editor");
+        while (!memberShown()) {
+            page.view.advance(kSectionFrame);
+            reactive::MicrotaskQueue::main().drain();
+        }
+        state.PauseTiming();
+        if (auto* navigator = page.navigator.currentState<toolkit::NavigatorState>())
+            navigator->pop();
+        page.rest();
+        bench::processEventsUntil([&] { return !memberShown(); });
+        page.rest();
+        state.ResumeTiming();
+    }
+    page.close();
+}
+BENCHMARK(openTheEditorOfAGroupOf2000Members)->Unit(benchmark::kMillisecond);
+
+QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown)
+{
+    co_await shown;
+}
+
+// A tick in the member picker over 10,000 local proxies, up to the next frame: the picker
+// writes the group and the members section behind it follows.
+void tickInAPickerOf10000LocalProxies(benchmark::State& state)
+{
+    GroupsWorld& at = manyProxiesWorld();
+    SectionPage page(at);
+    page.show();
+    const models::ProxyGroup group = at.store->currentOrEmpty().front();
+    toolkit::Element* section = page.find([](toolkit::Element& element) {
+        return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(&element.component());
+    });
+    reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile, group),
+                    "bench group editor");
+    toolkit::Element* editor = nullptr;
+    bench::processEventsUntil([&] {
+        page.view.advance(kSectionFrame);
+        editor = page.find([](toolkit::Element& element) {
+            return dynamic_cast<const custom_groups::GroupEditorView*>(&element.component());
+        });
+        return editor != nullptr;
+    });
+    page.rest();
+    reactive::Container& scope =
+        static_cast<const custom_groups::GroupEditorView&>(editor->component()).scope();
+    auto shown = toolkit::Navigator::of(*editor)->push(
+        std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
+            return std::make_shared<custom_members::MemberPickerView>(
+                scope, kProfile, custom_members::MemberHost::groupMembers());
+        }));
+    reactive::spawn(discard(std::move(shown)), "bench member picker");
+    page.rest();
+    std::function<void()> tick;
+    toolkit::Element* picker = page.find([](toolkit::Element& element) {
+        return dynamic_cast<const custom_members::MemberPickerView*>(&element.component());
+    });
+    std::function<void(toolkit::Element&)> firstRow = [&](toolkit::Element& element) {
+        if (const auto* row = dynamic_cast<const lumiq::DecorationListItem*>(&element.component());
+            row && !tick && row->options().onTap)
+            tick = row->options().onTap;
+        element.visitChildren(firstRow);
+    };
+    firstRow(*picker);
+    for (auto _ : state) {
+        tick();
+        page.view.advance(kSectionFrame);
+        state.PauseTiming();
+        page.rest();
+        state.ResumeTiming();
+    }
+    page.close();
+}
+BENCHMARK(tickInAPickerOf10000LocalProxies)->Unit(benchmark::kMillisecond);
 
 // The same fling over bare kit rows of the same names with a checkbox, without the header,
 // icons, issues, menus and drag.

@@ -63,7 +63,6 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         transitions().assignPositions(m_entries, 1);
-        readLabels();
         const int count = static_cast<int>(m_entries.size());
         toolkit::ReorderableListOptions items;
         // The header comes first and the add row last; only the members between them move.
@@ -91,6 +90,7 @@ protected:
         m_dialogs = scope.read(providers::dialogsProvider);
         m_members = component().host().entries(scope);
         m_entries = m_members;
+        readLabels();
         m_watch =
             component().host().listen(scope, [this](const MemberEntries& next) { follow(next); });
         // Chips name what a member is, which the profile's data and the local proxies tell.
@@ -139,7 +139,7 @@ private:
     void relabel()
     {
         if (isMounted())
-            setState();
+            setState([this] { readLabels(); });
     }
 
     // A member that came back while it was leaving stays.
@@ -183,7 +183,8 @@ private:
         component().host().store(component().scope(), next);
     }
 
-    // What titles and chips need, read once per build.
+    // What titles and chips need, read again only when the profile's data or the local proxies
+    // change, so that an edit of the list reads none of it.
     void readLabels()
     {
         reactive::Container& scope = component().scope();
