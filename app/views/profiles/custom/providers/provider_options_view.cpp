@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/wire_enum.h"
 #include "app/providers/editor_holders.h"
+#include "app/views/profiles/custom/members/members_sliver.h"
 #include "app/views/profiles/custom/provider_options.h"
 
 #include "lumiq_ui/icons/glyph.h"
@@ -78,7 +79,8 @@ public:
         return std::make_shared<form::FormPage>(form::FormPageOptions{
             .title = component().name(),
             .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
-            .children = {form::optionSection(std::move(rows), text(words.options()))}});
+            .sliver = custom_members::proxyProviderFiltersSliver(component().scope()),
+            .trailing = {form::optionSection(std::move(rows), text(words.options()))}});
     }
 
 protected:

@@ -215,6 +215,24 @@ TEST_F(CustomProvidersViewTest, StoredIntervalShowsOneRowAndAddingOffersTheOther
               9u);
 }
 
+TEST_F(CustomProvidersViewTest, TheFilterSectionComesBeforeTheOptionsAndSavesWithThem)
+{
+    models::ProxyProviderOptions stored;
+    stored.filter = "hk";
+    stored.healthCheck.interval = 60;
+    seedProfiles(true, stored);
+    open();
+    openOptions();
+    ASSERT_TRUE(editor.shows("Filters"));
+    ASSERT_TRUE(editor.shows("Options"));
+    EXPECT_LT(editor.textBoxes("Filters").front().top(), editor.textBoxes("Options").front().top());
+    EXPECT_TRUE(editor.shows("hk"));
+    save();
+    ASSERT_TRUE(storedOptions());
+    EXPECT_EQ(storedOptions()->filter, "hk");
+    EXPECT_EQ(storedOptions()->healthCheck.interval, 60);
+}
+
 TEST_F(CustomProvidersViewTest, AllTenOptionsLeaveNoAddSetting)
 {
     models::ProxyProviderOptions all;
