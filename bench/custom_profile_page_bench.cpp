@@ -58,7 +58,6 @@ void fillBigProfile(database::Connection& connection)
     models::Profile profile = models::Profile::create(kBigProfile, std::string("Big"));
     profile.type = models::ProfileType::Custom;
     database::ProfilesDao::upsert(connection, profile);
-    connection.execute("BEGIN");
     std::vector<models::CustomProxy> proxies;
     proxies.reserve(kProxies);
     for (int index = 0; index < kProxies; ++index) {
@@ -69,6 +68,7 @@ void fillBigProfile(database::Connection& connection)
         proxies.push_back(std::move(proxy));
     }
     database::CustomProxiesDao::insertAllRows(connection, proxies);
+    connection.execute("BEGIN");
     for (int index = 0; index < kGroups; ++index) {
         models::ProxyGroup group;
         group.id = index + 1;
@@ -81,9 +81,9 @@ void fillBigProfile(database::Connection& connection)
                                            "a" + std::to_string(100'000 + index), group);
     }
     for (int index = 0; index < kProfileRules; ++index) {
-        models::Rule rule = models::Rule::parse(
-            "DOMAIN-SUFFIX,site-" + std::to_string(index) + ".example," + groupName(index % kGroups),
-            index + 1);
+        models::Rule rule = models::Rule::parse("DOMAIN-SUFFIX,site-" + std::to_string(index) +
+                                                    ".example," + groupName(index % kGroups),
+                                                index + 1);
         rule.order = "a" + std::to_string(100'000 + index);
         database::RulesDao::addRule(connection, rule, kBigProfile);
     }
@@ -110,7 +110,8 @@ BigProfileDatabase& bigProfileDatabase()
 }
 
 struct FreshState {
-    FreshState() : feeds(bigProfileDatabase().executor, database::logOptimisticFailure),
+    FreshState()
+        : feeds(bigProfileDatabase().executor, database::logOptimisticFailure),
           container(overrides())
     {}
     std::vector<reactive::Override> overrides()
@@ -128,17 +129,17 @@ struct ProfilePage : bench::PageStage {
 
     void show(reactive::Container& container)
     {
-        PageStage::show(std::make_shared<custom_profile::CustomProfileView>(
-                            container, kBigProfile, profiles_view::JustCreated::No,
-                            form::QuickEditorPage{}),
-                        [](toolkit::ComponentPtr content) {
-                            return bench::lightEnglishWindow(kProfileViewSize, std::move(content));
-                        });
+        PageStage::show(
+            std::make_shared<custom_profile::CustomProfileView>(
+                container, kBigProfile, profiles_view::JustCreated::No, form::QuickEditorPage{}),
+            [](toolkit::ComponentPtr content) {
+                return bench::lightEnglishWindow(kProfileViewSize, std::move(content));
+            });
         bench::processEventsUntil([this] {
             view.advance(kProfileFrame);
             return find([](toolkit::Element& at) {
-                       return dynamic_cast<const custom_groups::ProxyGroupRow*>(
-                                  &at.component()) != nullptr;
+                       return dynamic_cast<const custom_groups::ProxyGroupRow*>(&at.component()) !=
+                              nullptr;
                    }) != nullptr;
         });
         benchmark::DoNotOptimize(view.root().toImage());
