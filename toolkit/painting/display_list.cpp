@@ -175,8 +175,8 @@ constexpr double kResampledScaleReach = 0.1;
 bool isEvenScale(const QTransform& linear, double scale)
 {
     constexpr double kSlack = 1e-9;
-    return std::abs(linear.m12()) < kSlack && std::abs(linear.m21()) < kSlack &&
-           linear.m11() > 0 && std::abs(linear.m11() - linear.m22()) <= kSlack * scale;
+    return std::abs(linear.m12()) < kSlack && std::abs(linear.m21()) < kSlack && linear.m11() > 0 &&
+           std::abs(linear.m11() - linear.m22()) <= kSlack * scale;
 }
 
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
@@ -192,8 +192,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     // growing as it lifts, one scaling in as it enters) is its image at the device's scale,
     // scaled: it is blurred once for the whole motion instead of once for every scale it passes.
     const double residual = scale / dpr;
-    const bool nearTheDeviceScale = std::abs(residual - 1) <= kResampledScaleReach &&
-                                    (turn || isEvenScale(device, scale));
+    const bool nearTheDeviceScale =
+        std::abs(residual - 1) <= kResampledScaleReach && (turn || isEvenScale(device, scale));
     const double blurScale = nearTheDeviceScale ? dpr : scale;
     const bool resampled = turn || (nearTheDeviceScale && residual != 1);
     // The shape is kept at its own origin and its place goes into the translation: a card's
