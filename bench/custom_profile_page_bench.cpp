@@ -19,6 +19,7 @@
 #include "app/views/profiles/custom/page/custom_profile_view.h"
 
 #include "reactive/container.h"
+#include "reactive/subscription.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/layout_components.h"
 
@@ -180,6 +181,12 @@ void computeTheSnapshotAndIssuesAlone(benchmark::State& state)
         auto fresh = std::make_unique<FreshState>();
         state.ResumeTiming();
         reactive::Container& container = fresh->container;
+        // Held as the page holds them: a holder nobody listens to is let go after each read.
+        const auto held = [](const auto*, const auto&) {};
+        const reactive::Subscription holdData =
+            container.listen(providers::customProfileDataProvider(kBigProfile), held);
+        const reactive::Subscription holdRules =
+            container.listen(providers::profileRulesProvider(kBigProfile), held);
         std::optional<models::CustomProfileData> data;
         std::optional<database::RuleVector> rules;
         bench::processEventsUntil([&] {
