@@ -153,14 +153,17 @@ TEST(Navigator, ARoutePoppedWhileTheOneAboveLeavesLetsGoOfItBeforeItIsDisposed)
 
     nav.navigator().pop();
     nav.view->advance(milliseconds(50));
+    log.clear();
     nav.navigator().pop();
     nav.settle();
     EXPECT_DOUBLE_EQ(home->secondaryAnimation().value(), 0.0);
-    const auto disposed = [&log](const std::string& entry) {
-        return std::find(log.begin(), log.end(), entry) != log.end();
+    const auto at = [&log](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) - log.begin();
     };
-    EXPECT_TRUE(disposed("Dialog disposed"));
-    EXPECT_TRUE(disposed("Page disposed"));
+    ASSERT_LT(at("Dialog disposed"), std::ssize(log));
+    ASSERT_LT(at("Page disposed"), std::ssize(log));
+    EXPECT_LT(at("Page next changed"), at("Dialog disposed"))
+        << "the page lets go of the dialog's animation before the dialog is disposed";
 }
 
 TEST(Navigator, LocalHistoryAndGuardsKeepTheRouteAndGateThePopGesture)
