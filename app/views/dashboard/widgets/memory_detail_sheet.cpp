@@ -269,6 +269,9 @@ private:
                             core::coreFailureLogLevel(error));
         }
         co_await std::move(least);
+        // A sheet gone meanwhile says nothing: the texts and dialogs it borrowed may be gone too.
+        if (!*alive)
+            co_return;
         std::string message = words.releaseMemoryFailed();
         presentation::BannerLevel level = presentation::BannerLevel::Error;
         if (freed) {
@@ -277,8 +280,6 @@ private:
                                  : words.memoryReleased();
             level = presentation::BannerLevel::Success;
         }
-        if (!*alive)
-            co_return;
         setState([&] { m_releasing = false; });
         dialogs.showBanner(message, level);
     }
