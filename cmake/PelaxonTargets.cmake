@@ -96,14 +96,15 @@ endfunction()
 
 # pelaxon_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # Every benchmark program runs with the house defaults (bench/benchmark_defaults.h): a program
-# without a main of its own gets the shared one. Outside a Release build a benchmark is only kept compiling, so it is compiled unoptimised and
-# linked without debug information: the cheapest build that still catches one that rots.
+# without a main of its own gets the shared one. Outside a Release build a benchmark is only kept
+# compiling, so it is compiled unoptimised and linked without debug information or symbols: the
+# cheapest build, in time and disk, that still catches one that rots.
 function(pelaxon_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} pelaxon_bench_main)
   target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Release>>:-O0;-g0>")
-  target_link_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-Wl,--strip-debug>)
+  target_link_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-Wl,--strip-all>)
 endfunction()
 
 # pelaxon_app_library(<name> SOURCES <files...> LIBS <targets...>)
