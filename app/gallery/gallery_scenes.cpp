@@ -392,6 +392,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // A node's latency spinner turns, and the group test's cooldown counts down.
         {"panel-nodes", {panelNodesScene, kPanelNodesSceneSize, {}, {}, 0, true}},
         {"panel-nodes-states", {panelNodesStatesScene, kPanelNodesStatesSceneSize}},
+        // The refresh buttons' spinners turn.
+        {"panel-nodes-loading",
+         {panelNodesRefreshingScene, kPanelNodesSceneSize, startTheNodesRefreshes, {}, 0, true}},
         // The group tests' spinners turn.
         {"panel-nodes-testing",
          {panelNodesTestingScene, kPanelNodesSceneSize, startTheNodesGroupTests, {}, 0, true}},

@@ -16,9 +16,11 @@
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/nodes/nodes_tab.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
+#include "app/xboard/sync/xboard_subscription_service.h"
 #include "app/xboard/view_models/xb_group_test_cooldown.h"
 #include "app/xboard/view_models/xb_measuring_nodes.h"
 #include "app/xboard/widgets/xb_brand_color.h"
@@ -30,6 +32,9 @@
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
 #include "reactive/subscription.h"
+
+#include "tests/support/panel/panel_session_fakes.h"
+#include "tests/support/panel/scripted_xboard_service.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -51,7 +56,17 @@ QDateTime sceneNow()
     return QDateTime(QDate(2026, 11, 12), QTime(10, 0));
 }
 
-enum class SceneNodes { Lists, ManyNodes, Paged, Testing, PagedTesting, Guest, NoLines, Exhausted };
+enum class SceneNodes {
+    Lists,
+    ManyNodes,
+    Paged,
+    Testing,
+    PagedTesting,
+    Refreshing,
+    Guest,
+    NoLines,
+    Exhausted
+};
 
 [[nodiscard]] bool runsAGroupTest(SceneNodes nodes)
 {
@@ -191,6 +206,30 @@ struct SceneMeasuring {
     xbpanel::XbNodesAdapter adapter;
 };
 
+// The subscription service, signed in, over a panel that never gives the subscribe URL: a
+// refresh stays in flight. The held request is never answered, not even when the scene goes: an
+// answer would resume the tab's refresh after the tab was gone.
+struct SceneHeldSync {
+    SceneHeldSync(reactive::TimerService& timers, std::function<long long()> revision)
+    {
+        tokens->token = "gallery-session-token";
+        panel->subscribeUrl.hold();
+        xbpanel::XboardSubscriptionService::Setup setup;
+        setup.panel = panel;
+        setup.tokens = tokens;
+        setup.flavorId = "gallery";
+        setup.revision = std::move(revision);
+        setup.timers = &timers;
+        service = xbpanel::XboardSubscriptionService::create(std::move(setup));
+    }
+
+    std::shared_ptr<xbpanel::testing::ScriptedXboardService> panel =
+        std::make_shared<xbpanel::testing::ScriptedXboardService>();
+    std::shared_ptr<xbpanel::testing::MemoryTokenStorage> tokens =
+        std::make_shared<xbpanel::testing::MemoryTokenStorage>();
+    std::shared_ptr<xbpanel::XboardSubscriptionService> service;
+};
+
 // The Nodes tab over a container of its own, on the view's clock. No core runs unless the scene
 // runs a group test: otherwise the tab finds no adapter, and its measurements and choices go
 // nowhere.
@@ -238,6 +277,13 @@ protected:
             overrides.push_back(xbpanel::userProfileProvider.overrideWithValue(scenePlan(nodes)));
         if (runsAGroupTest(nodes))
             overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&m_core));
+        if (nodes == SceneNodes::Refreshing) {
+            m_sync = std::make_unique<SceneHeldSync>(scheduler().timers(), [this] {
+                return m_container->notifier(xbpanel::authStateProvider)->sessionRevision();
+            });
+            overrides.push_back(
+                xbpanel::subscriptionServiceProvider.overrideWithValue(m_sync->service));
+        }
         m_container =
             std::make_unique<reactive::Container>(std::move(overrides), scheduler().timers());
         if (runsAGroupTest(nodes))
@@ -289,6 +335,7 @@ private:
     // The core outlives the container that reaches it, and the measuring the scope that lends
     // its adapter.
     SceneDelayCore m_core;
+    std::unique_ptr<SceneHeldSync> m_sync;
     std::unique_ptr<reactive::Container> m_container;
     std::unique_ptr<SceneMeasuring> m_measuring;
     std::unique_ptr<reactive::Container> m_scope;
@@ -351,6 +398,23 @@ void startTheNodesGroupTests(toolkit::HeadlessView& view)
     // Away from the button, whose tooltip would cover the strip.
     view.hover(QPointF(8, 8));
     view.advance(std::chrono::milliseconds(600));
+}
+
+ComponentPtr panelNodesRefreshingScene()
+{
+    return sceneWindowRow({nodesWindow({1280, 720}, SceneNodes::Refreshing),
+                           nodesWindow({600, 720}, SceneNodes::Refreshing)},
+                          kSceneGap);
+}
+
+void startTheNodesRefreshes(toolkit::HeadlessView& view)
+{
+    view.advance(std::chrono::milliseconds(500));
+    const QString refresh = QStringLiteral("刷新节点");
+    tapSceneText(view, refresh, QRectF(QPointF(), QSizeF(16 + 1280, 720)));
+    tapSceneText(view, refresh, QRectF(QPointF(16 + 1280 + 8, 0), QSizeF(16 + 600, 720)));
+    // Away from the buttons, whose tooltips would cover the lists.
+    view.hover(QPointF(8, 8));
 }
 
 ComponentPtr panelNodesStatesScene()

@@ -33,6 +33,10 @@ void openTheNodesGroupMenu(toolkit::HeadlessView& view);
 // button counting, and paged with the header's ring turning.
 [[nodiscard]] toolkit::ComponentPtr panelNodesTestingScene();
 void startTheNodesGroupTests(toolkit::HeadlessView& view);
+// The Nodes tab, once acted on, refreshing the subscription: wide and narrow, each button's
+// spinner turning while the panel holds its answer.
+[[nodiscard]] toolkit::ComponentPtr panelNodesRefreshingScene();
+void startTheNodesRefreshes(toolkit::HeadlessView& view);
 // The Nodes tab signed out, with no usable line, and with the plan's traffic used up.
 [[nodiscard]] toolkit::ComponentPtr panelNodesStatesScene();
 

@@ -78,6 +78,7 @@ public:
     ScriptedCall<std::vector<std::string>> withdrawMethods;
     ScriptedCall<XbShareLink> shareLink;
     ScriptedCall<std::vector<PlanItem>> plans;
+    ScriptedCall<std::string> subscribeUrl;
     ScriptedCall<std::string> orderCreation;
     ScriptedCall<std::optional<CouponInfo>> coupon;
 
@@ -142,10 +143,7 @@ public:
     {
         return unscripted<XbDomainSubscription>();
     }
-    QCoro::Task<XbResult<std::string>> getSubscribeUrl() override
-    {
-        return unscripted<std::string>();
-    }
+    QCoro::Task<XbResult<std::string>> getSubscribeUrl() override { return subscribeUrl.call(); }
     QCoro::Task<XbResult<std::vector<PlanItem>>> getPlans() override { return plans.call(); }
     QCoro::Task<XbResult<std::string>> createOrder(long long planId, xboard::PlanPeriod,
                                                    std::optional<std::string>) override
