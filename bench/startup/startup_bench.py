@@ -9,9 +9,12 @@ Both are started alternately under a private Xvfb, each with a fresh data folder
 The 1-minute load average is recorded with every run. Medians and ratios close the report.
 
   bench/startup/startup_bench.py --build build-release [--runs 5] [--load 12] [--json out.json]
+  bench/startup/startup_bench.py --build build-release --hidden
   bench/startup/startup_bench.py --program before=old/bin/Pelaxon --program after=new/bin/Pelaxon \
       --floor build-release/bench/startup_floor_window
 
+--hidden starts the program to its tray (its silent launch), so that its idle is measured with
+the window never shown; the floor still shows its window, and neither has a first frame then.
 --load N keeps the machine's load near N by adding busy loops for the rest of the run. Other
 programs that map the same files share their pages, which lowers PSS and USS: RSS is the figure
 that a busy machine leaves alone.
@@ -139,6 +142,32 @@ def context_switches(pid):
     return counts
 
 
+def thread_names(pid):
+    names = {}
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except FileNotFoundError:
+        return names
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                names[task] = comm.read().strip()
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return names
+
+
+def switches_by_name(before, after, names_before, names_after):
+    """Switches over the idle by thread name, so that a report says which threads woke; a thread
+    that ended in between is listed with its name and no count."""
+    counts = {}
+    for task, count in after.items():
+        name = names_after.get(task, task)
+        counts[name] = counts.get(name, 0) + count - before.get(task, 0)
+    ended = sorted(names_before.get(task, task) for task in set(before) - set(after))
+    return {name: count for name, count in sorted(counts.items()) if count}, ended
+
+
 def descendants(pid):
     children = []
     try:
@@ -191,14 +220,16 @@ class LoadKeeper:
         self.workers = []
 
 
-def fresh_environment(display, home):
+def fresh_environment(display, home, hidden):
     data = os.path.join(home, "data", "Ombrel", "Pelaxon")
     for folder in (data, os.path.join(home, "config"), os.path.join(home, "cache")):
         os.makedirs(folder, exist_ok=True)
     # The disclaimer page is not drawn yet; the program's run script records it as accepted.
     with open(os.path.join(data, "shared_preferences.json"), "w") as preferences:
+        silent = ',\\"silentLaunch\\":true' if hidden else ""
         preferences.write('{"pelaxon.version":1,"pelaxon.upgradeVersion":4,"pelaxon.config":'
-                          '"{\\"appSettingProps\\":{\\"acceptedDisclaimerVersion\\":1}}"}\n')
+                          '"{\\"appSettingProps\\":{\\"acceptedDisclaimerVersion\\":1' + silent +
+                          '}}"}\n')
     environment = {key: value for key, value in os.environ.items()
                    if not key.startswith(("QT_", "WAYLAND_", "DBUS_SESSION"))}
     environment.update(DISPLAY=display, XDG_DATA_HOME=os.path.join(home, "data"),
@@ -224,16 +255,16 @@ def stop_group(process):
     process.wait()
 
 
-def run_once(name, program, display, idle):
+def run_once(name, program, display, idle, hidden):
     home = tempfile.mkdtemp(prefix=f"startup-bench-{name}-")
-    environment = fresh_environment(display, home)
-    watcher = DamageWatcher(display)
+    environment = fresh_environment(display, home, hidden)
+    watcher = None if hidden else DamageWatcher(display)
     started = time.monotonic()
     process = subprocess.Popen([program], env=environment, cwd=home, start_new_session=True,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     result = {"name": name}
     try:
-        first = watcher.wait_first_damage(started + 30)
+        first = watcher.wait_first_damage(started + 30) if watcher else None
         result["first_frame_ms"] = None if first is None else (first - started) * 1000
         result["load_at_start"] = os.getloadavg()[0]
         if idle:
@@ -241,11 +272,16 @@ def run_once(name, program, display, idle):
             result["at_10s"] = read_memory(process.pid)
             result["mappings_at_10s"] = memory_by_mapping(process.pid)
             own_before, children_before = wakeups(process.pid)
+            names_before = thread_names(process.pid)
             result["core_running_at_10s"] = bool(children_before)
             time.sleep(max(0.0, started + 60 - time.monotonic()))
             result["at_60s"] = read_memory(process.pid)
             time.sleep(max(0.0, started + 70 - time.monotonic()))
             own_after, children_after = wakeups(process.pid)
+            woke, ended = switches_by_name(own_before, own_after, names_before,
+                                           thread_names(process.pid))
+            result["switches_by_thread"] = woke
+            result["threads_ended_by_name"] = ended
             result["switches_60s"] = switches_between(own_before, own_after)
             result["child_switches_60s"] = switches_between(children_before, children_after)
             result["threads_started_60s"] = len(set(own_after) - set(own_before))
@@ -345,6 +381,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--load", type=float, help="keep the load average near this")
     parser.add_argument("--no-idle", action="store_true", help="first frames only")
+    parser.add_argument("--hidden", action="store_true",
+                        help="start the program to its tray; idle only, no first frames")
     parser.add_argument("--no-build", action="store_true", help="use the binaries as they are")
     parser.add_argument("--program", action="append", metavar="NAME=PATH",
                         help="measure this instead of the build's program; may be repeated, "
@@ -366,6 +404,8 @@ def main():
     programs = [(name, os.path.abspath(path)) for name, path in programs]
     names = [name for name, _ in programs]
     idle = not arguments.no_idle
+    if arguments.hidden and not idle:
+        parser.error("--hidden measures the idle only")
 
     # Stopped by a signal, the runs still end their programs and the display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -376,7 +416,8 @@ def main():
         for run in range(arguments.runs):
             for name, binary in programs:
                 keeper.adjust()
-                result = run_once(name, binary, display, idle)
+                result = run_once(name, binary, display, idle,
+                                  arguments.hidden and name != "floor")
                 result["run"] = run + 1
                 results.append(result)
                 shown = {key: value for key, value in result.items()
