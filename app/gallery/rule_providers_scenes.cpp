@@ -166,10 +166,13 @@ ComponentPtr ruleProvidersScene()
     std::array<toolkit::GlobalKey, 3>& keys = sceneWindows();
     std::vector<ComponentPtr> windows;
     for (int at = 0; at < 3; ++at)
-        windows.push_back(window(at == 0 ? kWide : kNarrow,
-                                 std::make_shared<views::QueltProvidersView>(
-                                     providersWorld(at).container, kIllustrationSeed),
-                                 keys[static_cast<std::size_t>(at)]));
+        windows.push_back(
+            window(at == 0 ? kWide : kNarrow,
+                   std::make_shared<views::QueltProvidersView>(
+                       providersWorld(at).container,
+                       [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; },
+                       kIllustrationSeed),
+                   keys[static_cast<std::size_t>(at)]));
     return sceneWindowRow(std::move(windows), kRuleProvidersSceneGap);
 }
 

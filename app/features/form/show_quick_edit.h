@@ -36,7 +36,7 @@ struct QuickEditorRequest {
     QuickEditLanguage language = QuickEditLanguage::Yaml;
     editor::EditorSchema schema = editor::EditorSchema::Config;
     TitleEditing titleEditing = TitleEditing::Fixed;
-    // Given the title as shown and the edited text; true closes the page.
+    // Given the title as shown and the edited text; true closes the page. None: read-only.
     std::function<QCoro::Task<bool>(QString title, std::string text)> save;
     // Asking runs the save when the user says yes, and the page stays until it closes it.
     LeavePrompt leave = LeavePrompt::None;

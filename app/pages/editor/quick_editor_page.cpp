@@ -102,6 +102,9 @@ form::QuickEditorPage quickEditorPage(reactive::Container& container)
         } else {
             options.content = request.text;
         }
+        // Without a save the page only shows the text.
+        if (!request.save)
+            return std::make_shared<EditorPage>(container, std::move(options));
         if (request.leave == form::LeavePrompt::OfferSave)
             options.onPop = offerSave(container, request.save);
         options.onSave =

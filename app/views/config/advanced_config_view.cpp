@@ -52,7 +52,7 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
                   customProxiesGlyph(), QString::fromStdString(words.proxies()),
                   std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
               pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
-                      std::make_shared<QueltProvidersView>(m_container)),
+                      std::make_shared<QueltProvidersView>(m_container, m_quickEditor)),
               pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
                       std::make_shared<FiltersView>(m_container)),
               pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),

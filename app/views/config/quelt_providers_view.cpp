@@ -25,7 +25,6 @@
 #include "app/views/config/provider_form.h"
 #include "app/views/config/quelt_provider_item.h"
 #include "app/views/config/quelt_provider_names.h"
-#include "app/widgets/page_hooks/text_page.h"
 
 #include "lumiq_ui/bar_item_glyph.h"
 #include "lumiq_ui/common_button.h"
@@ -292,10 +291,6 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         reactive::Container& container = component().container();
-        const std::shared_ptr<const page_hooks::TextPageBuilder> page =
-            container.read(page_hooks::textPageProvider);
-        if (!page)
-            co_return;
         auto reading =
             previewText(container.read(providers::coreHandlerProvider),
                         provider.format == models::RuleProviderFormat::Mrs, filePathOf(provider));
@@ -303,11 +298,12 @@ private:
         const std::optional<QString> text = co_await std::move(guarded);
         if (!text || !alive.isAlive() || !isMounted())
             co_return;
-        auto pushing = lumiq::BaseNavigator::push(
-            context(), (*page)(container, page_hooks::TextPageRequest{
-                                              .title = QString::fromStdString(provider.label),
-                                              .text = *text,
-                                              .language = page_hooks::TextPageLanguage::Yaml}));
+        form::QuickEditorRequest request;
+        request.title = QString::fromStdString(provider.label);
+        request.text = *text;
+        request.schema = editor::EditorSchema::Provider;
+        ComponentPtr page = component().editor()(std::move(request));
+        auto pushing = lumiq::BaseNavigator::push(context(), std::move(page));
         (void)co_await std::move(pushing);
     }
 
@@ -424,53 +420,31 @@ private:
 
     void openEditor(std::optional<QueltProvider> provider)
     {
-        reactive::Container& container = component().container();
-        const std::shared_ptr<const page_hooks::TextPageBuilder> page =
-            container.read(page_hooks::textPageProvider);
-        if (!page)
-            return;
-        std::optional<QString> path;
-        if (provider)
-            path = filePathOf(*provider);
-        page_hooks::TextPageEditing editing;
-        editing.load = [path]() -> QCoro::Task<std::optional<QString>> {
-            if (!path)
-                co_return QString();
-            auto reading = reactive::runInBackground(
-                [](const QString& file) { return common::readStoredText(file); }, *path);
-            const std::optional<std::string> text = co_await std::move(reading);
-            co_return QString::fromStdString(text.value_or(std::string()));
-        };
+        form::QuickEditorRequest request;
+        if (provider) {
+            request.title = QString::fromStdString(provider->label);
+            request.path = filePathOf(*provider);
+        }
+        request.schema = editor::EditorSchema::Provider;
+        request.titleEditing = form::TitleEditing::Editable;
+        request.leave = form::LeavePrompt::OfferSave;
         // The editor may outlast this page: what it hands back then is let go.
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        editing.save = [this, alive,
-                        provider](QString title, QString text,
-                                  page_hooks::CloseTextPage close) -> QCoro::Task<void> {
+        request.save = [this, alive, provider](QString title,
+                                               std::string text) -> QCoro::Task<bool> {
             if (!alive.isAlive())
-                co_return;
-            auto saving = save(provider, std::move(title), std::move(text), std::move(close));
-            co_await std::move(saving);
+                return closeAtOnce();
+            return save(provider, std::move(title), std::move(text));
         };
-        editing.leave = [this, alive,
-                         provider](QString title, QString text,
-                                   page_hooks::CloseTextPage close) -> QCoro::Task<bool> {
-            if (!alive.isAlive())
-                co_return true;
-            auto leaving = leave(provider, std::move(title), std::move(text), std::move(close));
-            co_return co_await std::move(leaving);
-        };
-        page_hooks::TextPageRequest request;
-        request.title = provider ? QString::fromStdString(provider->label) : QString();
-        request.language = page_hooks::TextPageLanguage::Yaml;
-        request.editing = std::move(editing);
-        request.titleEditable = true;
-        reactive::spawn(
-            lumiq::BaseNavigator::push(context(), (*page)(container, std::move(request))),
-            "rule provider editor");
+        ComponentPtr page = component().editor()(std::move(request));
+        reactive::spawn(lumiq::BaseNavigator::push(context(), std::move(page)),
+                        "rule provider editor");
     }
 
-    QCoro::Task<void> save(std::optional<QueltProvider> edited, QString title, QString text,
-                           page_hooks::CloseTextPage close)
+    static QCoro::Task<bool> closeAtOnce() { co_return true; }
+
+    // True closes the editor: the provider is stored and the page is still open.
+    QCoro::Task<bool> save(std::optional<QueltProvider> edited, QString title, std::string text)
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         presentation::Dialogs& shown = dialogs();
@@ -485,38 +459,21 @@ private:
                 });
             const std::optional<std::string> answer = co_await std::move(asking);
             if (!answer || !alive.isAlive())
-                co_return;
+                co_return false;
             name = QString::fromStdString(*answer).trimmed().toStdString();
             if (name.empty())
-                co_return;
+                co_return false;
         }
         if (taken.contains(name)) {
             auto telling = shown.show(words.existsTip(words.name()));
             co_await std::move(telling);
-            co_return;
+            co_return false;
         }
         QueltProvider provider = edited ? *edited : newProvider(name);
         provider.label = std::move(name);
-        auto storing = put(std::move(provider), text.toUtf8(), std::move(edited));
+        auto storing = put(std::move(provider), QByteArray::fromStdString(text), std::move(edited));
         const bool stored = co_await std::move(storing);
-        if (stored && alive.isAlive())
-            close();
-    }
-
-    QCoro::Task<bool> leave(std::optional<QueltProvider> edited, QString title, QString text,
-                            page_hooks::CloseTextPage close)
-    {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        auto asking = dialogs().confirmDefault();
-        const std::optional<bool> answer = co_await std::move(asking);
-        if (!answer)
-            co_return false;
-        if (!*answer)
-            co_return true;
-        // The save closes the editor once the provider is stored; until then the editor stays.
-        if (alive.isAlive())
-            run(save(std::move(edited), std::move(title), std::move(text), std::move(close)));
-        co_return false;
+        co_return stored&& alive.isAlive();
     }
 
     // The list as last built, which the rows and the flows read.

@@ -46,5 +46,27 @@ TEST(QuickEditorPage, ShowsTheFileOrTheRequestsTextWhenTheFileIsMissing)
     }
 }
 
+// A request without a save is a preview: no Save button and typing changes nothing.
+TEST(QuickEditorPage, OffersSavingOnlyWhenTheRequestCanSave)
+{
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "with a save" : "without a save");
+        EditorStage stage;
+        stage.pushPage([&] {
+            form::QuickEditorRequest request;
+            request.title = QStringLiteral("cn");
+            request.text = QStringLiteral("payload: []\n");
+            request.schema = editor::EditorSchema::Provider;
+            if (saves)
+                request.save = [](QString, std::string) -> QCoro::Task<bool> { co_return false; };
+            return quickEditorPage(stage.container)(std::move(request));
+        });
+        ASSERT_NE(stage.editing(), nullptr);
+        EXPECT_EQ(static_cast<bool>(stage.frame()->options().confirmation), saves);
+        stage.type(QStringLiteral("q"));
+        EXPECT_EQ(stage.editing()->isModified(), saves);
+    }
+}
+
 } // namespace
 } // namespace editor_page::testing

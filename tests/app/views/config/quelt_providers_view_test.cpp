@@ -8,6 +8,7 @@
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/quelt_providers_dao.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/features/form/show_quick_edit.h"
 #include "app/models/common/stored_item_paths.h"
 #include "app/presentation/picker.h"
 #include "app/providers/actions/quelt_providers_action.h"
@@ -22,7 +23,6 @@
 #include "app/settings/app_path.h"
 #include "app/views/config/quelt_provider_names.h"
 #include "app/views/config/rule_set_update_time.h"
-#include "app/widgets/page_hooks/text_page.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/standin_core_fixture.h"
@@ -128,7 +128,11 @@ protected:
     }
     void open()
     {
-        editor.open(std::make_shared<QueltProvidersView>(container));
+        editor.open(std::make_shared<QueltProvidersView>(
+            container, [this](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+                pages.push_back(std::move(request));
+                return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+            }));
         settle();
     }
     void settle()
@@ -263,7 +267,7 @@ protected:
     // Before the container, whose timers are the stage's clock.
     form::testing::CollectionEditorStage editor{QSizeF(600, 900)};
     providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
-    std::vector<page_hooks::TextPageRequest> pages;
+    std::vector<form::QuickEditorRequest> pages;
     providers::GlobalState global{editor.dialogs};
     reactive::Container container{
         [this] {
@@ -272,13 +276,6 @@ protected:
             all.push_back(providers::appPathProvider.overrideWithValue(&paths));
             all.push_back(providers::dialogsProvider.overrideWithValue(&editor.dialogs));
             all.push_back(providers::globalStateProvider.overrideWithValue(&global));
-            all.push_back(page_hooks::textPageProvider.overrideWithValue(
-                std::make_shared<const page_hooks::TextPageBuilder>(
-                    [this](reactive::Container&,
-                           page_hooks::TextPageRequest request) -> toolkit::ComponentPtr {
-                        pages.push_back(std::move(request));
-                        return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
-                    })));
             return all;
         }(),
         editor.stage.view.timers()};
@@ -342,13 +339,18 @@ TEST_F(QueltProvidersViewTest, ATapAndTheMenuFollowWhereTheProviderComesFromAndI
             return !pages.empty();
         }));
         ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(pages.front().title, row.label);
-        EXPECT_EQ(pages.front().editing.has_value(), row.editable);
+        const form::QuickEditorRequest& page = pages.front();
+        EXPECT_EQ(page.title, row.label);
+        EXPECT_EQ(page.schema, editor::EditorSchema::Provider);
+        EXPECT_EQ(page.language, form::QuickEditLanguage::Yaml);
+        EXPECT_EQ(static_cast<bool>(page.save), row.editable);
+        EXPECT_EQ(page.titleEditing == form::TitleEditing::Editable, row.editable);
+        EXPECT_EQ(page.leave == form::LeavePrompt::OfferSave, row.editable);
+        // The editor reads the file itself; the preview is handed the text it shows.
         if (row.editable)
-            EXPECT_EQ(test_support::resultOf(pages.front().editing->load()),
-                      QStringLiteral("payload:\n  - example.com\n"));
+            EXPECT_EQ(page.path, fileOf(kLocalYaml));
         else
-            EXPECT_EQ(pages.front().text, row.text);
+            EXPECT_EQ(page.text, row.text);
         // The recorded page has no back button of its own: the next case starts on a new page.
         for (int route = 0; route < 4 && editor.routes() > 1; ++route) {
             editor.navigator().pop();
@@ -526,16 +528,18 @@ TEST_F(QueltProvidersViewTest, ABatchOfLinksStoresWhatDownloadsAndNamesTheOneTha
     EXPECT_EQ(labels, (std::vector<std::string>{"cidr", "other"}));
 }
 
-TEST_F(QueltProvidersViewTest, SavingANewProviderAsksForANameAndATakenNameKeepsTheEditor)
+TEST_F(QueltProvidersViewTest,
+       SavingANewProviderAsksForANameKeepsTheEditorOnATakenOneAndStoresAFreeOne)
 {
     seed({{kLocalYaml, "payload: []\n"}});
     open();
     addThroughTheMenu("Start from scratch");
     ASSERT_EQ(pages.size(), 1u);
-    ASSERT_TRUE(pages.back().editing && pages.back().titleEditable);
-    int closes = 0;
-    auto saving =
-        pages.back().editing->save({}, QStringLiteral("payload: []\n"), [&] { ++closes; });
+    ASSERT_TRUE(pages.back().save);
+    EXPECT_EQ(pages.back().titleEditing, form::TitleEditing::Editable);
+    EXPECT_EQ(pages.back().path, std::nullopt);
+    EXPECT_EQ(pages.back().text, QString());
+    auto saving = pages.back().save({}, "payload: []\n");
     const auto pending = test_support::start(std::move(saving));
     settle();
     EXPECT_TRUE(editor.shows(QStringLiteral("Save")));
@@ -544,11 +548,10 @@ TEST_F(QueltProvidersViewTest, SavingANewProviderAsksForANameAndATakenNameKeepsT
         settle();
         return pending->done;
     });
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(pending->value, false);
     EXPECT_EQ(stored().size(), 1u);
 
-    auto again =
-        pages.back().editing->save(QStringLiteral(" own "), QStringLiteral("x"), [&] { ++closes; });
+    auto again = pages.back().save(QStringLiteral(" own "), "x");
     const auto refused = test_support::start(std::move(again));
     processUntil([&] {
         settle();
@@ -559,8 +562,20 @@ TEST_F(QueltProvidersViewTest, SavingANewProviderAsksForANameAndATakenNameKeepsT
         settle();
         return refused->done;
     });
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(refused->value, false);
     EXPECT_EQ(stored().size(), 1u);
+
+    auto fresh = pages.back().save(QStringLiteral(" fresh "), "payload:\n  - example.org\n");
+    const auto kept = test_support::start(std::move(fresh));
+    processUntil([&] {
+        settle();
+        return kept->done;
+    });
+    EXPECT_EQ(kept->value, true);
+    const std::vector<QueltProvider> now = stored();
+    const auto added = std::ranges::find(now, std::string("fresh"), &QueltProvider::label);
+    ASSERT_NE(added, now.end());
+    EXPECT_EQ(test_support::readFile(fileOf(*added)), "payload:\n  - example.org\n");
 }
 
 TEST_F(QueltProvidersViewTest, OptionsShowErrorsFromTheFirstSubmitAndANewLinkAndNameReachTheStore)
