@@ -178,7 +178,7 @@ ProxyGroup ProxyGroup::applyYaml(std::string_view text) const
         return it != parsed.end() && (it->is_string() || (numberAllowed && it->is_number()));
     };
     if (!parsed.is_object() || !isUsable("name", true) || !isUsable("type", false))
-        throw records::ArgumentError("Not a proxy group mapping");
+        throw NotAGroupMapping();
 
     const Json shown = toCoreMap();
     const Json all = toJson();

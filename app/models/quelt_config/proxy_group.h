@@ -2,6 +2,7 @@
 
 #include "app/models/quelt_config/rename_map.h"
 #include "app/models/record/ordered_map.h"
+#include "app/models/record/record_errors.h"
 #include "app/models/record/record_fields.h"
 
 #include <cstdint>
@@ -54,6 +55,13 @@ inline constexpr std::string_view kGroupTextKeys[] = {"name",           "url",
                                                       "exclude-type",   "expected-status",
                                                       "hash-key",       "default-selected",
                                                       "empty-fallback", "icon"};
+
+// A quick edit's text that reads, but not as a mapping with a name and a type: the editor
+// tells the user so in words of its own rather than with this message.
+class NotAGroupMapping final : public records::ArgumentError {
+public:
+    NotAGroupMapping() : ArgumentError("Not a proxy group mapping") {}
+};
 
 // A proxy group of a custom profile: an outbound the core resolves among listed proxies,
 // provider proxies and filtered sets.
@@ -141,9 +149,8 @@ struct ProxyGroup {
     [[nodiscard]] std::string effectiveEmptyFallback() const;
 
     // The quick edit: the group as the YAML mapping the user typed. Keys shown in the core map
-    // and deleted from the text are cleared; keys never shown stay. Throws
-    // records::ArgumentError "Not a proxy group mapping", records::YamlError or the reading
-    // errors of fromJson.
+    // and deleted from the text are cleared; keys never shown stay. Throws NotAGroupMapping,
+    // records::YamlError or the reading errors of fromJson.
     [[nodiscard]] ProxyGroup applyYaml(std::string_view text) const;
 
     // Members, the default selection and the empty fallback take their new names.

@@ -1,5 +1,6 @@
 #include "app/views/profiles/custom/group_editor.h"
 
+#include "app/common/message_exception.h"
 #include "app/common/snowflake.h"
 #include "app/features/editor/parse_with_repair.h"
 #include "app/l10n/app_localizations.h"
@@ -228,9 +229,14 @@ std::string ProxyGroupEditor::quickEditText() const
 void ProxyGroupEditor::applyQuickEdit(const std::string& text)
 {
     const models::ProxyGroup current = edited();
-    const models::ProxyGroup parsed = editor::parseWithRepair(
-        text, editor::EditorSchema::ProxyGroup,
-        [&current](std::string_view written) { return current.applyYaml(written); });
+    models::ProxyGroup parsed;
+    try {
+        parsed = editor::parseWithRepair(
+            text, editor::EditorSchema::ProxyGroup,
+            [&current](std::string_view written) { return current.applyYaml(written); });
+    } catch (const models::NotAGroupMapping&) {
+        throw common::MessageException(m_messages.definitionNotMap());
+    }
     m_scope.notifier(providers::proxyGroupProvider)->setState(parsed);
     m_options.reshow(parsed);
     ++m_viewGeneration;

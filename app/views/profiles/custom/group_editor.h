@@ -77,7 +77,8 @@ public:
     // The edited group as the YAML its quick edit shows.
     [[nodiscard]] std::string quickEditText() const;
     // Replaces the edited group with the text, repaired when it does not read as written; the
-    // id stays. Throws the first reading error when neither form reads.
+    // id stays. Throws the first reading error when neither form reads; a text that reads but
+    // is no group mapping throws the sentence that says so.
     void applyQuickEdit(const std::string& text);
 
 private:
