@@ -49,9 +49,19 @@ protected:
     {
         return test_support::resultOf(database::get(executor, std::move(query)));
     }
-    // The custom profile with its groups and the custom proxies, named and typed "ss".
+    // The custom profile with its groups and the custom proxies, named and typed "ss", read
+    // into the profile's snapshot.
     void seed(const std::vector<models::ProxyGroup>& groups,
               const std::vector<std::pair<std::int64_t, std::string>>& proxies = {})
+    {
+        storeProfile(groups, proxies);
+        watchers.push_back(container.listen(providers::customProfileDataProvider(kProfile),
+                                            [](const auto*, const auto&) {}));
+        settle([](const auto&) { return true; });
+    }
+    // The same in the database only.
+    void storeProfile(const std::vector<models::ProxyGroup>& groups,
+                      const std::vector<std::pair<std::int64_t, std::string>>& proxies = {})
     {
         write([&](database::Connection& c) {
             models::Profile profile = models::Profile::create(kProfile, std::string("Mine"));
@@ -65,9 +75,6 @@ protected:
             for (const models::ProxyGroup& made : groups)
                 database::ProxyGroupsDao::addGroup(c, kProfile, std::string("a") + digit++, made);
         });
-        watchers.push_back(container.listen(providers::customProfileDataProvider(kProfile),
-                                            [](const auto*, const auto&) {}));
-        settle([](const auto&) { return true; });
     }
     // Runs the event loop until the profile's snapshot satisfies done.
     void settle(const std::function<bool(const models::CustomProfileData&)>& done)

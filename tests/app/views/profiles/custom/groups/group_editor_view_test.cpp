@@ -5,20 +5,25 @@
 #include "app/features/form/form_row.h"
 #include "app/features/form/selection_sheet.h"
 #include "app/models/quelt_config/group_option.h"
+#include "app/profile_build/profile_build.h"
 #include "app/providers/editor_holders.h"
+#include "app/providers/setup_state_provider.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/groups/custom_proxy_groups_section.h"
 #include "app/views/profiles/custom/groups/group_editor_sheet.h"
 #include "app/views/profiles/custom/icon/icon_picker_view.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
+#include "tests/support/core/standin_core_fixture.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/rendering/render_editable.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ using custom_editor_test::kProfile;
 using custom_editor_test::proxyGroup;
 using models::GroupOption;
 using models::ProxyGroup;
+using records::Json;
 using test_support::processUntil;
 using Names = std::vector<std::string>;
 
@@ -52,7 +58,8 @@ protected:
         ui::ScaffoldOptions frame;
         frame.title = QStringLiteral("Mine");
         frame.body = std::make_shared<CustomProxyGroupsSection>(
-            container, CustomProxyGroupsSectionOptions{.profileId = kProfile});
+            container,
+            CustomProxyGroupsSectionOptions{.profileId = kProfile, .quickEditor = quickEditor});
         editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
         editor.settle();
     }
@@ -71,8 +78,9 @@ protected:
         openSection();
         toolkit::Element* section = editor.stage.find<CustomProxyGroupsSection>();
         ASSERT_NE(section, nullptr);
-        reactive::spawn(openGroupEditor(*section, container, kProfile, std::move(group)),
-                        "test group editor");
+        reactive::spawn(
+            openGroupEditor(*section, container, kProfile, std::move(group), quickEditor),
+            "test group editor");
         waitFor(group && group->id != -1 ? kEdit : kAdd);
     }
     void waitFor(const QString& title)
@@ -169,7 +177,28 @@ protected:
         });
     }
 
+    // The configuration a setup of the profile builds from its stored groups.
+    [[nodiscard]] std::string builtConfig(const QString& profilesPath)
+    {
+        const std::shared_ptr<const models::SetupState> state =
+            test_support::resultOf(container.future(providers::setupStateProvider(kProfile)));
+        models::MakeRealProfileState input;
+        input.profilesPath = profilesPath.toStdString();
+        input.profileId = kProfile;
+        input.realPatchConfig.mixedPort = 0;
+        input.proxyGroups = {state, &state->proxyGroups};
+        input.rules = {state, &state->rules};
+        input.profileType = models::ProfileType::Custom;
+        return profile_build::makeRealProfile(input).yaml;
+    }
+
     form::testing::CollectionEditorStage editor{kStageSize};
+    // What the editor asked the code editor page to show.
+    std::vector<form::QuickEditorRequest> quickEdits;
+    form::QuickEditorPage quickEditor = [this](form::QuickEditorRequest request) {
+        quickEdits.push_back(std::move(request));
+        return std::make_shared<toolkit::Text>(QStringLiteral("Quick editor"));
+    };
 };
 
 TEST_F(GroupEditorViewTest, TheNameRefusesCommasAndKeeps64CharactersAndEnterSaves)
@@ -384,6 +413,126 @@ TEST_F(GroupEditorViewTest, TwoQuickSavesStoreTheGroupOnce)
     });
     const std::vector<ProxyGroup> groups = stored();
     EXPECT_EQ(std::ranges::count(groups, std::string("Fresh"), &ProxyGroup::name), 1);
+}
+
+TEST_F(GroupEditorViewTest, ASavedGroupReachesTheBuiltConfigurationWhichTheCoreRuns)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openGroup(std::nullopt);
+    editor.typeInto(0, "Auto");
+    edit([](ProxyGroup& group) {
+        group.type = models::GroupType::URLTest;
+        group.proxies = std::vector<std::string>{"REJECT", "Main", "DIRECT"};
+        group.url = "https://example.test/ping";
+        group.interval = 120;
+        group.lazy = false;
+    });
+    editor.press(kAdd, QStringLiteral("Save"));
+    processUntil([&] {
+        editor.settle();
+        return stored().size() == 2u && editor.stage.find<GroupEditorView>() == nullptr;
+    });
+
+    core_test::StandinCore standin;
+    standin.setup(QByteArray::fromStdString(builtConfig(standin.home.filePath("profiles"))));
+    const Json running =
+        standin.call(core::CoreMethod::ConfigRead,
+                     {{"path", standin.home.filePath("config.yaml").toStdString()}});
+    ASSERT_EQ(running["proxy-groups"].size(), 2u);
+    EXPECT_EQ(running["proxy-groups"][1], (Json{{"name", "Auto"},
+                                                {"type", "url-test"},
+                                                {"proxies", {"REJECT", "Main", "DIRECT"}},
+                                                {"url", "https://example.test/ping"},
+                                                {"interval", 120},
+                                                {"lazy", false}}));
+    const Json listing = standin.call(core::CoreMethod::ProxyList);
+    EXPECT_EQ(listing["proxies"]["Auto"]["all"], Json::array({"REJECT", "Main", "DIRECT"}));
+}
+
+TEST_F(GroupEditorViewTest, AQuickEditRefusesAPlainListAndAMappingReplacesTheGroup)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openStored("Main");
+    editor.press(kEdit, QStringLiteral("Quick edit"));
+    ASSERT_EQ(quickEdits.size(), 1u);
+
+    auto refused = test_support::start(quickEdits[0].save({}, "- a\n- b\n"));
+    waitForText("The configuration must be a YAML mapping with a name and a type\n\n"
+                "Discard the changes?");
+    editor.tap(QStringLiteral("Cancel"));
+    processUntil([&] {
+        editor.settle();
+        return refused->done;
+    });
+    EXPECT_FALSE(refused->get()) << "the editor stays on the refused text";
+    EXPECT_EQ(edited().type, models::GroupType::Selector);
+
+    auto applied = test_support::start(
+        quickEdits[0].save({}, "name: Main\ntype: url-test\nproxies: [DIRECT]\n"
+                               "url: https://example.test\ninterval: 60\nlazy: false\n"));
+    processUntil([&] {
+        editor.settle();
+        return applied->done;
+    });
+    EXPECT_TRUE(applied->get());
+    editor.back();
+    EXPECT_FALSE(editor.shows(QStringLiteral("Quick editor")));
+    EXPECT_EQ(edited().id, 1) << "the same group";
+    EXPECT_EQ(edited().type, models::GroupType::URLTest);
+    for (const char* title : {"Test URL", "Test interval", "Test when used"})
+        EXPECT_NE(row(QString::fromLatin1(title)), nullptr) << title;
+    EXPECT_TRUE(rowShows("Test interval", "60"));
+    EXPECT_TRUE(rowShows("Proxy type", "URLTest"));
+}
+
+TEST_F(GroupEditorViewTest, BeforeTheProfileLoadsTheFallbackSheetListsOnlyTheBasicStrategies)
+{
+    ProxyGroup unset = proxyGroup(1, "Main", {"DIRECT", "hk"});
+    unset.emptyFallback = "";
+    storeProfile({unset}, {{7, "hk"}});
+    // The database finishes nothing queued behind this until the test lets it go.
+    struct Gate {
+        std::promise<void> opened;
+        ~Gate() { opened.set_value(); }
+    };
+    auto gate = std::make_unique<Gate>();
+    auto held = test_support::start(executor.run(
+        [shut = gate->opened.get_future().share()](database::Connection&) { shut.wait(); }));
+    reactive::spawn(openGroupEditor(*editor.home, container, kProfile, unset, quickEditor),
+                    "test group editor");
+    waitFor(kEdit);
+    ASSERT_FALSE(container.read(providers::customProfileDataProvider(kProfile)).has_value());
+    pressRow("Empty fallback");
+    const std::vector<QString> basic{"DIRECT",     "REJECT", "REJECT-DROP",
+                                     "COMPATIBLE", "PASS",   "PASS-RULE"};
+    EXPECT_EQ(sheetEntries<QString>(), std::vector<std::vector<QString>>{basic});
+    closeSheet();
+
+    gate.reset();
+    processUntil([&] {
+        editor.settle();
+        return held->done &&
+               container.read(providers::customProfileDataProvider(kProfile)).has_value();
+    });
+    pressRow("Empty fallback");
+    EXPECT_EQ(sheetEntries<QString>(), (std::vector<std::vector<QString>>{basic, {"hk"}}));
+    closeSheet();
+}
+
+TEST_F(GroupEditorViewTest, ARefusedPatternShowsTheCoresWordsAndTheCheckComesToRest)
+{
+    seed({proxyGroup(1, "Main", {"DIRECT"})});
+    openStored("Main");
+    edit([](ProxyGroup& group) { group.filter = "hk("; });
+    advance(399);
+    EXPECT_EQ(core.countOf(core::CoreMethod::FilterValidate), 0u);
+    advance(1);
+    ASSERT_EQ(core.countOf(core::CoreMethod::FilterValidate), 1u);
+    core.waiting(core::CoreMethod::FilterValidate)
+        .reply.complete(Json::array({{{"index", 0}, {"message", "missing )"}}}));
+    waitForText("Filter is not a valid regex: missing )");
+    EXPECT_EQ(timers.pendingCount(), 0u);
+    EXPECT_TRUE(editor.stage.view.isIdle());
 }
 
 } // namespace
