@@ -1,9 +1,11 @@
 // The core pipe under load: a small call to the stand-in core against a raw local-socket echo
-// of the same bytes, from a thread and from a child process; event ingestion into a bounded
+// of the same bytes, from a thread and from a child process, each with the CPU both ends spent
+// per call (which the load stretches far less) beside its wall time; event ingestion into a bounded
 // list; a 50 MB spilled reply against reading the same file raw and against parsing the same
 // reply in memory.
 #include "bench/connected_core.h"
 #include "bench/context_switches.h"
+#include "bench/process_cpu_time.h"
 
 #include "app/common/fixed_list.h"
 #include "app/core/core_event_listener.h"
@@ -54,6 +56,7 @@ void rpcRoundTripToStandin(benchmark::State& state)
     const pid_t corePid = pid_t(core.process.processId());
     const std::uint64_t ownBefore = contextSwitchesOf(::getpid());
     const std::uint64_t coreBefore = contextSwitchesOf(corePid);
+    const double cpuBefore = cpuSecondsOf(::getpid()) + cpuSecondsOf(corePid);
     for (auto _ : state) {
         bool done = false;
         // Held, not spawned, so that the figure is the client's own cost.
@@ -64,6 +67,8 @@ void rpcRoundTripToStandin(benchmark::State& state)
     const double calls = double(state.iterations());
     state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - ownBefore) / calls;
     state.counters["switches_core"] = double(contextSwitchesOf(corePid) - coreBefore) / calls;
+    state.counters["cpu_both_us"] =
+        (cpuSecondsOf(::getpid()) + cpuSecondsOf(corePid) - cpuBefore) * 1e6 / calls;
 }
 BENCHMARK(rpcRoundTripToStandin)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -121,10 +126,12 @@ void rawLocalSocketEcho(benchmark::State& state)
     }
     std::thread echo(echoFrames, fds[1]);
     const std::uint64_t before = contextSwitchesOf(::getpid());
+    const double cpuBefore = cpuSecondsOf(::getpid());
     timeEchoes(state, fds[0]);
     // Both ends are threads of this process.
-    state.counters["switches_own"] =
-        double(contextSwitchesOf(::getpid()) - before) / double(state.iterations());
+    const double calls = double(state.iterations());
+    state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - before) / calls;
+    state.counters["cpu_both_us"] = (cpuSecondsOf(::getpid()) - cpuBefore) * 1e6 / calls;
     ::shutdown(fds[0], SHUT_RDWR);
     echo.join();
     ::close(fds[0]);
@@ -155,10 +162,13 @@ void rawLocalSocketEchoFromAChildProcess(benchmark::State& state)
     }
     const std::uint64_t ownBefore = contextSwitchesOf(::getpid());
     const std::uint64_t peerBefore = contextSwitchesOf(child);
+    const double cpuBefore = cpuSecondsOf(::getpid()) + cpuSecondsOf(child);
     timeEchoes(state, fds[0]);
     const double calls = double(state.iterations());
     state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - ownBefore) / calls;
     state.counters["switches_core"] = double(contextSwitchesOf(child) - peerBefore) / calls;
+    state.counters["cpu_both_us"] =
+        (cpuSecondsOf(::getpid()) + cpuSecondsOf(child) - cpuBefore) * 1e6 / calls;
     ::close(fds[0]);
     ::waitpid(child, nullptr, 0);
 }

@@ -221,6 +221,10 @@ void BM_ImportRawPreparedLoop(benchmark::State& state)
         readBack(db);
     }
 }
-BENCHMARK(BM_ImportRawPreparedLoop)->Unit(benchmark::kMillisecond);
+// Timed as the store's import is, so that both the wall and the process CPU columns compare.
+BENCHMARK(BM_ImportRawPreparedLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

@@ -261,6 +261,11 @@ void buildAndBareRead(benchmark::State& state)
         readAndBuild();
     sqlite3_close(db);
 }
-BENCHMARK(buildAndBareRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Timed as the apply is, so that both the wall and the process CPU columns compare.
+BENCHMARK(buildAndBareRead)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

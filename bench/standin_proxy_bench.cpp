@@ -1,8 +1,10 @@
 // 1 GiB through the stand-in core's mixed port, as a plain HTTP proxy request and through
 // SOCKS5, against a direct download of the same body from the same local server. The three
 // alternate within every iteration, so that a change in the machine's load touches them
-// alike; the counters are the mean seconds of each and the two ratios to the direct one.
+// alike; the counters are the mean seconds of each and the two ratios to the direct one, by
+// wall time and by the CPU time both processes spent.
 #include "bench/connected_core.h"
+#include "bench/process_cpu_time.h"
 
 #include <benchmark/benchmark.h>
 
@@ -194,15 +196,19 @@ void gibibyteThroughTheMixedPortAgainstDirect(benchmark::State& state)
     QCoro::Task<void> opening = openMixedPort(core.client, core.home.path(), config, &open);
     spinUntil(open);
 
+    const pid_t corePid = pid_t(core.process.processId());
     double seconds[3] = {0, 0, 0};
+    double cpu[3] = {0, 0, 0};
     for (auto _ : state) {
         for (const Route route : {Route::Direct, Route::HttpProxy, Route::Socks5}) {
+            const double cpuBefore = cpuSecondsOf(::getpid()) + cpuSecondsOf(corePid);
             const double took = download(route, origin.port, proxy);
             if (took < 0) {
                 state.SkipWithError("a download came short");
                 return;
             }
             seconds[int(route)] += took;
+            cpu[int(route)] += cpuSecondsOf(::getpid()) + cpuSecondsOf(corePid) - cpuBefore;
         }
     }
     const auto runs = double(state.iterations());
@@ -211,6 +217,12 @@ void gibibyteThroughTheMixedPortAgainstDirect(benchmark::State& state)
     state.counters["socks_s"] = seconds[2] / runs;
     state.counters["http_ratio"] = seconds[1] / seconds[0];
     state.counters["socks_ratio"] = seconds[2] / seconds[0];
+    // Sender, relay and reader each want a processor at once on the relayed routes: where
+    // fewer are free the wall ratio grows, while the CPU they spend in all moves much less. The
+    // CPU ratio is the relay's own cost: a second pass through the loopback's TCP for every
+    // byte, which a reader slower than this one (curl, a browser) hides behind its own.
+    state.counters["http_cpu_ratio"] = cpu[1] / cpu[0];
+    state.counters["socks_cpu_ratio"] = cpu[2] / cpu[0];
 }
 BENCHMARK(gibibyteThroughTheMixedPortAgainstDirect)
     ->Iterations(5)
