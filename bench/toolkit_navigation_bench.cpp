@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -30,12 +31,21 @@ constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
 constexpr auto kFrame = std::chrono::milliseconds(16);
 
-std::shared_ptr<PageRoute> slidingPage(std::uint32_t tint,
-                                       std::shared_ptr<SnapshotController> snapshot)
+// How the pushed page moves in: sliding as it paints, sliding as an image of itself, or fading,
+// which draws the whole page into a group of its own each frame.
+enum class Entrance { Slide, SnapshottedSlide, Fade };
+
+std::shared_ptr<PageRoute> enteringPage(std::uint32_t tint, Entrance entrance)
 {
+    auto snapshot = entrance == Entrance::SnapshottedSlide
+                        ? std::make_shared<SnapshotController>(true)
+                        : nullptr;
     PageRouteOptions options;
-    options.transitions = [snapshot](BuildContext&, Animation<double>& animation,
-                                     Animation<double>&, ComponentPtr child) -> ComponentPtr {
+    options.transitions = [snapshot, entrance](BuildContext&, Animation<double>& animation,
+                                               Animation<double>&,
+                                               ComponentPtr child) -> ComponentPtr {
+        if (entrance == Entrance::Fade)
+            return std::make_shared<FadeTransition>(animation, std::move(child));
         if (snapshot)
             child = std::make_shared<Snapshot>(snapshot, std::move(child));
         return std::make_shared<SlideTransition>(animation, QPointF(1, 0), QPointF(0, 0),
@@ -63,10 +73,13 @@ struct Frames {
 };
 
 // Runs frames 16 ms apart until nothing is scheduled, each drawn into the view's image, and
-// adds each one to the tally.
+// adds each one to the tally. Each frame starts from a heap whose free memory went back to the
+// system, as in a program whose other work comes and goes: what a frame allocates afresh, it
+// must fault in.
 void runFrames(HeadlessView& view, Frames& frames)
 {
     while (!view.isIdle()) {
+        malloc_trim(0);
         const long faultsBefore = minorFaults();
         const double cpuBefore = threadCpuMs();
         const auto start = Clock::now();
@@ -80,22 +93,21 @@ void runFrames(HeadlessView& view, Frames& frames)
     }
 }
 
-// Push and pop of a 1,000-node page sliding over another, every frame timed, after one push and
+// Push and pop of a 1,000-node page coming in over another, every frame timed, after one push and
 // pop to warm up; the counters are the slowest frame (by the clock and in processor time), and
 // the frames and page faults per push and pop.
-void pushPop(benchmark::State& state, bool snapshotted)
+void pushPop(benchmark::State& state, Entrance entrance)
 {
     offscreenApplication();
     HeadlessView view(kViewSize, kDpr);
     GlobalKey key;
     NavigatorOptions options;
-    options.initialRouteObject = slidingPage(0x40, nullptr);
+    options.initialRouteObject = enteringPage(0x40, Entrance::Slide);
     view.setContent(std::make_shared<Navigator>(options, key.key()));
     view.pump();
     auto& navigator = *key.currentState<NavigatorState>();
     const auto pushAndPop = [&](Frames& frames) {
-        auto snapshot = snapshotted ? std::make_shared<SnapshotController>(true) : nullptr;
-        (void)navigator.push(slidingPage(0xC0, snapshot));
+        (void)navigator.push(enteringPage(0xC0, entrance));
         runFrames(view, frames);
         navigator.pop();
         runFrames(view, frames);
@@ -113,15 +125,21 @@ void pushPop(benchmark::State& state, bool snapshotted)
 
 void pushPopSlide(benchmark::State& state)
 {
-    pushPop(state, false);
+    pushPop(state, Entrance::Slide);
 }
 BENCHMARK(pushPopSlide)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void pushPopSlideSnapshotted(benchmark::State& state)
 {
-    pushPop(state, true);
+    pushPop(state, Entrance::SnapshottedSlide);
 }
 BENCHMARK(pushPopSlideSnapshotted)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void pushPopFade(benchmark::State& state)
+{
+    pushPop(state, Entrance::Fade);
+}
+BENCHMARK(pushPopFade)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor of a transition frame: both pages' recorded display lists drawn again, unmoved.
 void paintBothPages(benchmark::State& state)

@@ -33,5 +33,10 @@ inline constexpr double kMinTapTarget = 48.0;
 // window's size without keeping a screenful per page ever shown.
 inline constexpr int kImagePoolEntries = 8;
 inline constexpr long long kImagePoolSpareBytes = 64ll * 1024 * 1024;
+// How many images the painting thread keeps for groups (a fading or softly clipped subtree drawn
+// apart), and how many bytes of them while no group is open: a fading window-sized page with
+// a few groups nested inside it.
+inline constexpr int kGroupImagePoolEntries = 4;
+inline constexpr long long kGroupImagePoolSpareBytes = 24ll * 1024 * 1024;
 
 } // namespace toolkit::defaults

@@ -19,18 +19,9 @@ ImagePool::ImagePool(int maxEntries, long long maxSpareBytes)
 QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
                         const std::function<void(QPainter&)>& painter, Covered covered)
 {
-    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
-        return image.isDetached() && image.size() == pixels;
-    });
-    QImage image;
-    if (spare != m_images.end()) {
-        image = std::move(*spare);
-        m_images.erase(spare);
-    } else {
-        image = QImage(pixels, kFormat);
-        if (image.isNull())
-            return image;
-    }
+    QImage image = take(pixels);
+    if (image.isNull())
+        return image;
     image.setDevicePixelRatio(devicePixelRatio);
     // A window-sized clear costs as much as the opaque fill that would cover it again.
     if (covered == Covered::No)
@@ -41,10 +32,61 @@ QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
         imagePainter.setRenderHint(QPainter::Antialiasing);
         painter(imagePainter);
     }
-    // The newest goes last, so that what has waited longest goes first.
-    m_images.push_back(image);
-    trim();
+    keep(image);
     return image;
+}
+
+void ImagePool::lend(QSize pixels, const std::function<void(QImage&)>& use)
+{
+    if (pixels.isEmpty())
+        return;
+    // A group's area moves and shrinks from frame to frame: a spare somewhat larger serves it
+    // through a window, where one of the exact size would rarely be at hand.
+    const qsizetype wanted = qsizetype(pixels.width()) * pixels.height() * 4;
+    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
+        return image.isDetached() && image.width() >= pixels.width() &&
+               image.height() >= pixels.height() && image.sizeInBytes() <= 2 * wanted;
+    });
+    QImage buffer;
+    if (spare != m_images.end()) {
+        buffer = std::move(*spare);
+        m_images.erase(spare);
+    } else {
+        buffer = QImage(pixels, kFormat);
+        if (buffer.isNull())
+            return;
+    }
+    if (buffer.size() == pixels) {
+        buffer.setDevicePixelRatio(1.0);
+        buffer.fill(Qt::transparent);
+        use(buffer);
+    } else {
+        QImage window(buffer.bits(), pixels.width(), pixels.height(), buffer.bytesPerLine(),
+                      kFormat);
+        window.fill(Qt::transparent);
+        use(window);
+        Q_ASSERT(window.isDetached());
+    }
+    keep(std::move(buffer));
+}
+
+QImage ImagePool::take(QSize pixels)
+{
+    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
+        return image.isDetached() && image.size() == pixels;
+    });
+    if (spare == m_images.end())
+        return QImage(pixels, kFormat);
+    QImage image = std::move(*spare);
+    m_images.erase(spare);
+    return image;
+}
+
+void ImagePool::keep(QImage image)
+{
+    // The newest goes last, so that what has waited longest goes first.
+    m_images.push_back(std::move(image));
+    trim();
 }
 
 void ImagePool::trim()

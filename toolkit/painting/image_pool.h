@@ -29,9 +29,18 @@ public:
                                const std::function<void(QPainter&)>& painter,
                                Covered covered = Covered::No);
 
+    // Lends `use` a transparent image of the size at a ratio of 1, for painting that ends before
+    // `use` returns: `use` keeps no copy of it, as its memory may be a spare image's, up to twice
+    // the bytes, seen through a window of the size. Nothing is lent when the system cannot
+    // provide the memory.
+    void lend(QSize pixels, const std::function<void(QImage&)>& use);
+
     [[nodiscard]] int size() const { return int(m_images.size()); }
 
 private:
+    // A spare image of the size, or a new one: null when it cannot be made.
+    [[nodiscard]] QImage take(QSize pixels);
+    void keep(QImage image);
     void trim();
 
     int m_maxEntries;

@@ -1,5 +1,8 @@
 #include "toolkit/painting/offscreen_group.h"
 
+#include "toolkit/foundation/toolkit_defaults.h"
+#include "toolkit/painting/image_pool.h"
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -38,22 +41,26 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
         area &= device.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (area.isEmpty())
         return;
-    QImage group(area.size(), QImage::Format_ARGB32_Premultiplied);
-    group.fill(Qt::transparent);
-    {
-        QPainter inner(&group);
-        inner.setRenderHints(painter.renderHints());
-        inner.translate(-area.topLeft());
-        inner.setTransform(device, true);
-        draw(inner);
-    }
-    finish(group, area.topLeft());
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    group.setDevicePixelRatio(dpr);
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(QPointF(area.topLeft()) / dpr, group);
-    painter.restore();
+    // A fading page is a window-sized group in every frame of its transition: memory kept from
+    // one frame to the next needs no pages faulted in again.
+    thread_local ImagePool groups(defaults::kGroupImagePoolEntries,
+                                  defaults::kGroupImagePoolSpareBytes);
+    groups.lend(area.size(), [&](QImage& group) {
+        {
+            QPainter inner(&group);
+            inner.setRenderHints(painter.renderHints());
+            inner.translate(-area.topLeft());
+            inner.setTransform(device, true);
+            draw(inner);
+        }
+        finish(group, area.topLeft());
+        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        group.setDevicePixelRatio(dpr);
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(QPointF(area.topLeft()) / dpr, group);
+        painter.restore();
+    });
 }
 
 } // namespace toolkit

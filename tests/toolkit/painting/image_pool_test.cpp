@@ -67,5 +67,49 @@ TEST(ImagePool, GivesANullImageForASizeThatCannotBeMade)
     EXPECT_EQ(pool.size(), 0);
 }
 
+TEST(ImagePool, LendsClearedMemoryOfASpareNoMoreThanTwiceTheSizeAndNeverTwiceAtOnce)
+{
+    struct Case {
+        const char* name;
+        QSize second;
+        bool nested;
+        bool sameMemory;
+    };
+    const Case cases[] = {
+        {"the same size again", {8, 8}, false, true},
+        {"smaller, seen through a window", {7, 6}, false, true},
+        {"less than half of it", {4, 4}, false, false},
+        {"wider", {9, 8}, false, false},
+        {"while the first is lent", {8, 8}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImagePool pool(4, 1 << 20);
+        const uchar* first = nullptr;
+        const uchar* second = nullptr;
+        QColor left;
+        const auto lendSecond = [&] {
+            pool.lend(c.second, [&](QImage& image) {
+                second = image.constBits();
+                EXPECT_EQ(image.size(), c.second);
+                EXPECT_EQ(image.devicePixelRatio(), 1.0);
+                // Pixels at the far corner, where a window's rows must meet its own stride.
+                left = image.pixelColor(c.second.width() - 1, c.second.height() - 1);
+            });
+        };
+        pool.lend({8, 8}, [&](QImage& image) {
+            first = image.constBits();
+            image.setDevicePixelRatio(2.0);
+            image.fill(Qt::red);
+            if (c.nested)
+                lendSecond();
+        });
+        if (!c.nested)
+            lendSecond();
+        EXPECT_EQ(second == first, c.sameMemory);
+        EXPECT_EQ(left, QColor(Qt::transparent));
+    }
+}
+
 } // namespace
 } // namespace toolkit
