@@ -71,8 +71,11 @@ std::string run(const Script& script)
             throw records::CodedFailure(core::codes::kScriptError, value.toString().toStdString());
         return value;
     };
-    check(engine.evaluate(QString::fromStdString(script.source)));
-    const QJSValue main = engine.globalObject().property(QStringLiteral("main"));
+    // The script's own last statement answers its main: one bound with const or let, as the
+    // new script's template binds it, lives in the script's scope, not on the global object.
+    const QJSValue main =
+        check(engine.evaluate(QString::fromStdString(script.source) +
+                              QStringLiteral("\n;typeof main === 'undefined' ? undefined : main")));
     if (!main.isCallable())
         throw records::CodedFailure(core::codes::kScriptWithoutMain, "script has no main function");
     const QJSValue config = check(

@@ -30,10 +30,15 @@ TEST(CharsetTranscoder, ConvertsKnownCharsetsAndLeavesOthersAlone)
 
 TEST(ScriptEvaluator, RunsMainOverTheConfigurationAndReportsFailures)
 {
-    EXPECT_EQ(
-        resultOf(evaluateScript(
-            R"({"a":1})", "function main(config) { config.b = config.a + 1; return config; }")),
-        R"({"a":1,"b":2})");
+    // A main declared as a function, or bound with const or let as the new script's template
+    // binds it, which the global object does not hold.
+    for (const char* script : {"function main(config) { config.b = config.a + 1; return config; }",
+                               "const main = (config) => {\n  config.b = config.a + 1;\n  return "
+                               "config;\n} // the end",
+                               "let main = (config) => Object.assign(config, {b: 2})"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(resultOf(evaluateScript(R"({"a":1})", script)), R"({"a":1,"b":2})");
+    }
     struct Case {
         const char* name;
         const char* script;
@@ -42,6 +47,7 @@ TEST(ScriptEvaluator, RunsMainOverTheConfigurationAndReportsFailures)
     const Case cases[] = {
         {"syntax error", "function main(", "SyntaxError"},
         {"no main", "var x = 1;", "script has no main function"},
+        {"main not a function", "let main = 1;", "script has no main function"},
         {"throws", "function main() { throw new Error('boom'); }", "boom"},
         {"endless", "function main() { for (;;) {} }", "script exceeded 200ms"},
     };

@@ -3,6 +3,7 @@
 #include "app/database/stores/rule_list.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
+#include "app/providers/actions/scripts_action.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 #include "app/views/profiles/extend/match_target_item.h"
@@ -355,6 +356,53 @@ TEST_F(ExtendViewTest, AnApplyThatFailsKeepsTheButtonAndSaysWhy)
     const std::vector<std::string> said = presenter->bannerTexts();
     EXPECT_GT(said.size(), banners) << "the failure is told";
     EXPECT_EQ(std::ranges::find(said, "Applied"), said.end());
+}
+
+// Scripts saved as the scripts page saves them: the one the current profile runs sets the
+// stand-in core up again, another one leaves it alone.
+TEST_F(ExtendViewTest, SavingTheScriptTheProfileRunsSetsTheCoreUpAgainAndAnotherDoesNot)
+{
+    providers::ScriptsAction scripts{container,
+                                     {feeds.scripts(), setup, request, paths.dataDirPath()}};
+    const auto save = [&](models::Script script, const QString& host) {
+        const QString text = "const main = (config) => {\n  config.rules = ['DOMAIN," + host +
+                             ",DIRECT'];\n  return config;\n}";
+        auto saving = test_support::start(scripts.saveScript(std::move(script), text));
+        processUntil([&] {
+            test_support::drainIdle();
+            return saving->done;
+        });
+        (void)saving->get();
+    };
+    const auto runFor = [&](std::chrono::milliseconds time) {
+        for (auto left = time; left > 0ms; left -= 100ms) {
+            timers.advance(100ms);
+            test_support::drainIdle();
+        }
+    };
+    save({5, "Runs", models::DateTime::now(), std::nullopt, 0}, "a.example");
+    save({6, "Other", models::DateTime::now(), std::nullopt, 1}, "a.example");
+    open(1);
+    tapText("Script");
+    tapText("Runs");
+    leave();
+    ASSERT_EQ(stored(1)->scriptId, std::optional<std::int64_t>(5));
+    runCurrent(1);
+    const std::size_t before = setups();
+    ASSERT_GT(before, 0u);
+    EXPECT_FALSE(recorded.argumentsOf(CoreMethod::ConfigRead).empty())
+        << "the script ran over the profile's configuration";
+
+    save({6, "Other", models::DateTime::now(), std::nullopt, 1}, "b.example");
+    runFor(12s);
+    EXPECT_EQ(setups(), before) << "another script leaves the profile alone";
+
+    save({5, "Runs", models::DateTime::now(), std::nullopt, 0}, "b.example");
+    processUntil([&] {
+        runFor(100ms);
+        return recorded.inFlight == 0 && setups() > before;
+    });
+    EXPECT_EQ(setups(), before + 1);
 }
 
 } // namespace
