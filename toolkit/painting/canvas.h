@@ -64,9 +64,10 @@ public:
     {
         m_list.append(DisplayList::DrawPicture{std::move(picture), true});
     }
-    void drawShadow(const QPainterPath& path, Color color, double sigma)
+    // `hidden` is where the opaque fill drawn next covers the shadow (see DrawShadow).
+    void drawShadow(const QPainterPath& path, Color color, double sigma, QRectF hidden = {})
     {
-        m_list.append(DisplayList::DrawShadow{path, color.toQColor(), sigma});
+        m_list.append(DisplayList::DrawShadow{path, color.toQColor(), sigma, hidden});
     }
     void drawGlyphRun(QPointF origin, const QGlyphRun& glyphs, Color color)
     {

@@ -179,6 +179,45 @@ bool isEvenScale(const QTransform& linear, double scale)
            std::abs(linear.m11() - linear.m22()) <= kSlack * scale;
 }
 
+// The whole device pixels of `hidden` (in the painter's coordinates) that a fill of it covers
+// fully, less one pixel all round: a curve's flattening and the rasteriser's rounding keep their
+// coverage within it. Empty unless what is drawn there now is replaced by that fill: an opaque
+// colour drawn source-over at full opacity, through a transform that keeps the axes.
+QRect coveredPixelsOf(const QPainter& painter, const QRectF& hidden)
+{
+    if (hidden.isEmpty() || painter.opacity() < 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.deviceTransform().type() > QTransform::TxScale)
+        return {};
+    const QRectF device = painter.deviceTransform().mapRect(hidden);
+    const QRect covered(
+        QPoint(int(std::ceil(device.left())) + 1, int(std::ceil(device.top())) + 1),
+        QPoint(int(std::floor(device.right())) - 2, int(std::floor(device.bottom())) - 2));
+    return covered.isValid() ? covered : QRect();
+}
+
+// Draws an image at a whole device pixel, 1:1, leaving out `hole` (in device pixels): the bands
+// above and below it, and the parts to its left and right.
+void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QRect& hole,
+                     double dpr)
+{
+    const QRect placed(at, image.size());
+    const QRect cut = hole & placed;
+    const auto drawPart = [&](const QRect& part) {
+        if (!part.isEmpty())
+            painter.drawImage(QPointF(part.topLeft()) / dpr, image, part.translated(-at));
+    };
+    if (cut.isEmpty()) {
+        drawPart(placed);
+        return;
+    }
+    drawPart(QRect(QPoint(placed.left(), placed.top()), QPoint(placed.right(), cut.top() - 1)));
+    drawPart(
+        QRect(QPoint(placed.left(), cut.bottom() + 1), QPoint(placed.right(), placed.bottom())));
+    drawPart(QRect(QPoint(placed.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())));
+    drawPart(QRect(QPoint(cut.right() + 1, cut.top()), QPoint(placed.right(), cut.bottom())));
+}
+
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
 {
     const QTransform device = painter.deviceTransform();
@@ -253,6 +292,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
     if (found->image.isNull())
         return;
     found->image.setDevicePixelRatio(dpr);
+    // Looked at before the reset below, in the coordinates the hidden rectangle is given in.
+    const QRect covered = resampled ? QRect() : coveredPixelsOf(painter, shadow.hidden);
     painter.save();
     painter.resetTransform();
     if (resampled) {
@@ -268,7 +309,7 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
             QTransform(rest.m11(), rest.m12(), rest.m21(), rest.m22(), at.x() / dpr, at.y() / dpr));
         painter.drawImage(QPointF(), found->image);
     } else {
-        painter.drawImage((whole + QPointF(found->offset)) / dpr, found->image);
+        drawImageAround(painter, whole.toPoint() + found->offset, found->image, covered, dpr);
     }
     painter.restore();
 }

@@ -71,6 +71,9 @@ public:
         QPainterPath path;
         QColor color;
         double sigma = 0.0;
+        // Where the opaque fill drawn next hides the shadow wholly, in the list's coordinates:
+        // the shadow is left out there. Empty when nothing hides it.
+        QRectF hidden;
     };
     // Shaped glyphs, placed relative to the origin, in one colour.
     struct DrawGlyphRun {

@@ -16,6 +16,21 @@ bool RoundedCornerBorder<Style>::equals(const ShapeBorder& other) const
 }
 
 template <CornerStyle Style>
+QRectF RoundedCornerBorder<Style>::heldRect(const QRectF& rect) const
+{
+    // A continuous corner leaves its circle's square early: only circular ones are told.
+    if constexpr (Style != CornerStyle::Circular)
+        return {};
+    // A circular corner's arc passes through its square at most (1 - 1/sqrt 2) of the radius
+    // in, on the diagonal.
+    const double radius =
+        std::max({m_radius.topLeft, m_radius.topRight, m_radius.bottomRight, m_radius.bottomLeft});
+    const double inset = radius * (1.0 - std::sqrt(0.5));
+    const QRectF held = rect.adjusted(inset, inset, -inset, -inset);
+    return held.isValid() ? held : QRectF();
+}
+
+template <CornerStyle Style>
 QPainterPath RoundedCornerBorder<Style>::pathInflatedBy(const QRectF& rect, double delta,
                                                         TextDirection) const
 {

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] const BorderRadius& radius() const { return m_radius; }
     [[nodiscard]] std::shared_ptr<const ShapeBorder> withSide(BorderSide side) const override;
+    [[nodiscard]] QRectF heldRect(const QRectF& rect) const override;
     [[nodiscard]] bool equals(const ShapeBorder& other) const override;
 
 protected:

@@ -36,6 +36,9 @@ public:
     virtual void paint(Canvas& canvas, const QRectF& rect,
                        TextDirection direction = TextDirection::LeftToRight) const;
 
+    // A rectangle that the outline in `rect` holds wholly; empty when the shape cannot tell.
+    [[nodiscard]] virtual QRectF heldRect(const QRectF&) const { return {}; }
+
     [[nodiscard]] virtual bool equals(const ShapeBorder& other) const = 0;
 
 protected:

@@ -15,11 +15,15 @@ QPainterPath ShapeDecoration::outerPath(const QRectF& rect, TextDirection direct
 
 void ShapeDecoration::paint(Canvas& canvas, const QRectF& rect, TextDirection direction) const
 {
+    // An opaque fill hides what the shadows would draw beneath it; only their rim is drawn.
+    QRectF hidden;
+    if (!shadows.empty() && !gradient && color && color->alpha() == 255)
+        hidden = shape ? shape->heldRect(rect) : rect;
     for (const BoxShadow& shadow : shadows) {
         const QRectF grown = rect.adjusted(-shadow.spreadRadius, -shadow.spreadRadius,
                                            shadow.spreadRadius, shadow.spreadRadius);
         canvas.drawShadow(outerPath(grown, direction).translated(shadow.offset), shadow.color,
-                          shadow.blurSigma());
+                          shadow.blurSigma(), hidden);
     }
     const QPainterPath outline = outerPath(rect, direction);
     if (gradient)

@@ -1,0 +1,89 @@
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/painting/shape_decoration.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace toolkit {
+namespace {
+
+// A card's shadow is left out under the card's opaque fill; where the fill does not replace
+// what lies beneath (a translucent fill, a faded painter), it is drawn whole.
+TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
+{
+    struct Case {
+        const char* name;
+        QPointF at;
+        double dpr;
+        double radius;
+        Color fill;
+        double painterOpacity;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"a rounded card on whole pixels", {20, 20}, 2, 14, Color(0xFFFFFFFF), 1, true},
+        {"a rounded card between pixels", {20.37, 19.81}, 2, 14, Color(0xFFF4F6FA), 1, true},
+        {"a square card at dpr 1", {20.5, 20.25}, 1, 0, Color(0xFF202020), 1, true},
+        {"a capsule", {20.2, 20.6}, 1.5, 30, Color(0xFFFFFFFF), 1, true},
+        {"a translucent fill", {20, 20}, 2, 14, Color(0xCCFFFFFF), 1, false},
+        {"a faded painter", {20.37, 19.81}, 2, 14, Color(0xFFFFFFFF), 0.5, false},
+    };
+    const QRectF card(0, 0, 160, 60);
+    const BoxShadow shadow{Color(0x66000000), QPointF(0, 3), 12, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeDecoration decoration;
+        decoration.color = c.fill;
+        decoration.shape = std::make_shared<RoundedRectangleBorder>(
+            BorderRadius::circular(c.radius),
+            BorderSide{Color(0xFF3060C0), 1.0, BorderStyle::Solid});
+        decoration.shadows = {shadow};
+        const auto drawn = [&](const std::function<void(Canvas&)>& paint) {
+            DisplayList list;
+            Canvas canvas(list);
+            canvas.translate(c.at);
+            paint(canvas);
+            QImage image((QSizeF(200, 100) * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.dpr);
+            // A ground of stripes, so that anything drawn or left shows.
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, (x / 3 + y / 5) % 2 ? 0xFF80C040 : 0xFF4060A0);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(c.painterOpacity);
+            list.replay(painter);
+            return image;
+        };
+        const QImage decorated = drawn(
+            [&](Canvas& canvas) { decoration.paint(canvas, card, TextDirection::LeftToRight); });
+        // The same shadow told of no fill above it, then the fill and the border.
+        const QImage whole = drawn([&](Canvas& canvas) {
+            canvas.drawShadow(
+                decoration.outerPath(card.adjusted(-1, -1, 1, 1), TextDirection::LeftToRight)
+                    .translated(shadow.offset),
+                shadow.color, shadow.blurSigma());
+            canvas.fillPath(decoration.outerPath(card, TextDirection::LeftToRight), c.fill);
+            decoration.shape->paint(canvas, card);
+        });
+        EXPECT_EQ(decorated, whole);
+        // Without the fill, the middle of the card shows whether its shadow was drawn there.
+        const QImage shadowOnly = drawn([&](Canvas& canvas) {
+            DisplayList full;
+            Canvas recorder(full);
+            decoration.paint(recorder, card, TextDirection::LeftToRight);
+            for (const DisplayList::Command& command : full.commands())
+                if (const auto* drawn = std::get_if<DisplayList::DrawShadow>(&command))
+                    canvas.drawShadow(drawn->path, Color(drawn->color.rgba()), drawn->sigma,
+                                      drawn->hidden);
+        });
+        const QImage ground = drawn([](Canvas&) {});
+        const QPoint middle = ((c.at + card.center()) * c.dpr).toPoint();
+        EXPECT_EQ(shadowOnly.pixel(middle) == ground.pixel(middle), c.leftOut);
+    }
+}
+
+} // namespace
+} // namespace toolkit
