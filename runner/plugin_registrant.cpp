@@ -13,7 +13,7 @@ namespace registrant {
 class HeldPlugins final : public NativePlugins {
 public:
     HeldPlugins(plugins::ChannelRegistry& registry, HostWindow& window)
-        : tray(registry, TrayPlugin::surfaceForThisDesktop()), windowPlugin(registry, window)
+        : tray(registry, &TrayPlugin::surfaceForThisDesktop), windowPlugin(registry, window)
     {}
 
     TrayPlugin tray;

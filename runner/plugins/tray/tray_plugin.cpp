@@ -52,15 +52,9 @@ TrayContent trayContentFromArguments(const QVariantMap& arguments)
     return content;
 }
 
-TrayPlugin::TrayPlugin(plugins::ChannelRegistry& registry, std::unique_ptr<TraySurface> surface)
-    : m_registry(registry), m_surface(std::move(surface))
+TrayPlugin::TrayPlugin(plugins::ChannelRegistry& registry, SurfaceFactory makeSurface)
+    : m_registry(registry), m_makeSurface(std::move(makeSurface))
 {
-    m_surface->setCallbacks({[this] { tellApplication(QStringLiteral("onIconActivated")); },
-                             [this] { tellApplication(QStringLiteral("onMenuRequested")); },
-                             [this](qint64 id) {
-                                 tellApplication(QStringLiteral("onMenuItemSelected"),
-                                                 QVariantMap{{QStringLiteral("id"), id}});
-                             }});
     m_registry.setHandler(kTrayChannel, [this](QString method, QVariant arguments) {
         return handle(std::move(method), std::move(arguments));
     });
@@ -69,7 +63,22 @@ TrayPlugin::TrayPlugin(plugins::ChannelRegistry& registry, std::unique_ptr<TrayS
 TrayPlugin::~TrayPlugin()
 {
     m_registry.removeHandler(kTrayChannel);
-    m_surface->setCallbacks({});
+    if (m_surface)
+        m_surface->setCallbacks({});
+}
+
+TraySurface& TrayPlugin::surface()
+{
+    if (m_surface)
+        return *m_surface;
+    m_surface = m_makeSurface();
+    m_surface->setCallbacks({[this] { tellApplication(QStringLiteral("onIconActivated")); },
+                             [this] { tellApplication(QStringLiteral("onMenuRequested")); },
+                             [this](qint64 id) {
+                                 tellApplication(QStringLiteral("onMenuItemSelected"),
+                                                 QVariantMap{{QStringLiteral("id"), id}});
+                             }});
+    return *m_surface;
 }
 
 std::unique_ptr<TraySurface> TrayPlugin::surfaceForThisDesktop()
@@ -87,13 +96,13 @@ std::unique_ptr<TraySurface> TrayPlugin::surfaceForThisDesktop()
 QCoro::Task<QVariant> TrayPlugin::handle(QString method, QVariant arguments)
 {
     if (method == QStringLiteral("show"))
-        co_return m_surface->show(trayContentFromArguments(arguments.toMap()));
+        co_return surface().show(trayContentFromArguments(arguments.toMap()));
     if (method == QStringLiteral("hide")) {
-        m_surface->hide();
+        surface().hide();
         co_return QVariant();
     }
     if (method == QStringLiteral("openMenu")) {
-        m_surface->openMenu();
+        surface().openMenu();
         co_return QVariant();
     }
     throw plugins::MissingPluginException(kTrayChannel, method);

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace plugins {
@@ -16,9 +17,15 @@ namespace runner {
 // The native side of the "tray" channel: "show", "hide" and "openMenu" drive the surface, and
 // the user's clicks go back to the application as "onIconActivated", "onMenuRequested" and
 // "onMenuItemSelected" {"id"}. Registers itself for its life.
+//
+// The surface is made when the application first calls the channel: asking the desktop for its
+// notification area talks to the session bus and the display, which the first frame need not
+// wait for.
 class TrayPlugin final {
 public:
-    TrayPlugin(plugins::ChannelRegistry& registry, std::unique_ptr<TraySurface> surface);
+    using SurfaceFactory = std::function<std::unique_ptr<TraySurface>()>;
+
+    TrayPlugin(plugins::ChannelRegistry& registry, SurfaceFactory makeSurface);
     ~TrayPlugin();
     TrayPlugin(const TrayPlugin&) = delete;
     TrayPlugin& operator=(const TrayPlugin&) = delete;
@@ -26,13 +33,15 @@ public:
     // The desktop's notification area when there is one, else a recording stand-in.
     [[nodiscard]] static std::unique_ptr<TraySurface> surfaceForThisDesktop();
 
-    [[nodiscard]] TraySurface& surface() { return *m_surface; }
+    // Made on first use.
+    [[nodiscard]] TraySurface& surface();
 
 private:
     QCoro::Task<QVariant> handle(QString method, QVariant arguments);
     void tellApplication(QString method, QVariant arguments = {});
 
     plugins::ChannelRegistry& m_registry;
+    SurfaceFactory m_makeSurface;
     std::unique_ptr<TraySurface> m_surface;
 };
 

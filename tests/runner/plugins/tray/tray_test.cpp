@@ -60,7 +60,8 @@ protected:
     }
 
     ChannelRegistry registry;
-    runner::TrayPlugin plugin{registry, std::make_unique<runner::RecordingTraySurface>()};
+    runner::TrayPlugin plugin{registry,
+                              [] { return std::make_unique<runner::RecordingTraySurface>(); }};
     Tray tray{MethodChannel(QStringLiteral("tray"), registry),
               {QStringLiteral("Pelaxon"), QStringLiteral("/opt/pelaxon/data/bundle")}};
     QStringList commands;
@@ -172,6 +173,27 @@ TEST(AppTrayIcon, EveryStatusIconShipsAsA16PixelDrawing)
                 opaque += qAlpha(icon.pixel(x, y)) > 128;
         EXPECT_GT(opaque, 40);
     }
+}
+
+// Asking the desktop for its notification area is left until the application first shows the
+// tray, after the first frame; the surface is made once.
+TEST(TrayPluginSurface, IsMadeAtTheFirstCallNotAtRegistration)
+{
+    ChannelRegistry registry;
+    int made = 0;
+    runner::TrayPlugin plugin{registry, [&made] {
+                                  ++made;
+                                  return std::make_unique<runner::RecordingTraySurface>();
+                              }};
+    Tray tray{MethodChannel(QStringLiteral("tray"), registry),
+              {QStringLiteral("Pelaxon"), QStringLiteral("/opt/pelaxon/data/bundle")}};
+    EXPECT_EQ(made, 0);
+    const TraySpec spec{{"assets/a.ico", false, 16}, "tip", {}};
+    resultOf(tray.show(spec));
+    resultOf(tray.hide());
+    resultOf(tray.show(spec));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(static_cast<runner::RecordingTraySurface&>(plugin.surface()).showCount(), 2);
 }
 
 TEST_F(TrayTest, AnUnchangedMenuSendsNoShowYetClicksReachTheNewestCallbacks)
