@@ -9,18 +9,30 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/scene_elements.h"
+#include "app/gallery/scene_provider_actions.h"
+#include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/picker.h"
+#include "app/providers/actions/profile_applier.h"
+#include "app/providers/actions/profile_file_resolver.h"
+#include "app/providers/actions/profiles_action.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/global_state.h"
 #include "app/providers/profiles_provider.h"
+#include "app/providers/screen_actions.h"
+#include "app/settings/app_path.h"
 #include "app/views/profiles/custom/page/custom_profile_view.h"
 #include "app/views/profiles/custom/page/more_sections_view.h"
 
 #include "lumiq_ui/keyed_subtree.h"
 
 #include "reactive/container.h"
+#include "reactive/shared_completer.h"
 #include "reactive/subscription.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_editable.h"
 #include "toolkit/widgets/element.h"
 
 #include <array>
@@ -33,7 +45,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
+using Words = l10n::AppLocalizations;
 
+constexpr double kSceneMargin = 16;
 constexpr QSizeF kProfileWide(1280, 720);
 constexpr QSizeF kProfileNarrow(600, 720);
 constexpr std::int64_t kNewProfile = 1;
@@ -128,6 +142,146 @@ CustomProfileWorld& customProfileWorld()
     return world;
 }
 
+// No core runs in the gallery: nothing is ever applied, and what it runs counts as current.
+class SceneApplier final : public providers::ProfileApplier {
+public:
+    QCoro::Task<bool> applyProfile(providers::ApplyRequest) override { co_return true; }
+    void scheduleApplyProfile(providers::Force) override {}
+    void cancelScheduledApply() override {}
+    QCoro::Task<bool> isSetupCurrent() override { co_return true; }
+};
+
+QCoro::Task<profile_build::SubscriptionResponse>
+neverAnswered(reactive::SharedCompleter<profile_build::SubscriptionResponse> held)
+{
+    auto waiting = held.future();
+    co_return co_await std::move(waiting);
+}
+
+QCoro::Task<void> nothingToDo()
+{
+    co_return;
+}
+
+// An empty custom profile whose page imports a configuration from a server that never answers:
+// the real profiles action over a database of its own, its downloads held for good. A held
+// download is never answered, not even when the scene goes: an answer would resume an import
+// whose page was gone. The scene keeps no folder: nothing it does writes a file.
+struct ImportingWorld {
+    ImportingWorld()
+        : paths([] {
+              settings::PlatformFolders folders;
+              folders.applicationSupport = [] { return std::optional<QString>(); };
+              folders.applicationCache = [] { return std::optional<QString>(); };
+              folders.downloads = [] { return std::optional<QString>(); };
+              return folders;
+          }()),
+          executor([] {
+              auto connection = database::Connection::open(":memory:");
+              database::createSchema(*connection);
+              models::Profile empty = models::Profile::create(kImportingProfile, "Office");
+              empty.type = models::ProfileType::Custom;
+              database::ProfilesDao::insertAll(*connection, {empty});
+              return connection;
+          }),
+          feeds(executor, database::logOptimisticFailure), container(overrides()),
+          global(sceneDialogs()), files(container), picker({}, *sceneWords()),
+          profiles(container, global, ports())
+    {
+        global.setContainer(container);
+        container.notifier(providers::screenActionsProvider)->setState({.profiles = &profiles});
+        heldProfiles =
+            container.listen(providers::profilesProvider, [](const auto*, const auto&) {});
+        letTheWorkArrive();
+    }
+
+    std::vector<reactive::Override> overrides()
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
+        return all;
+    }
+
+    // Only the download is reached: the held answer keeps every later step from running.
+    providers::ProfilesActionPorts ports()
+    {
+        return {.paths = paths,
+                .profiles = feeds.profiles(),
+                .applier = applier,
+                .files = files,
+                .providerActions = providerActions,
+                .picker = picker,
+                .download = [held = held](std::string) { return neverAnswered(held); },
+                .stopRunning = nothingToDo,
+                .returnToFirstPage = {},
+                .customImport = {
+                    .database = executor,
+                    .customProxies = feeds.customProxies(),
+                    .ruleProviders = feeds.queltProviders(),
+                    .updateRuleProvider = [](models::QueltProvider) { return nothingToDo(); },
+                    .putRuleProvider = [](models::QueltProvider,
+                                          QByteArray) { return nothingToDo(); }}};
+    }
+
+    static constexpr std::int64_t kImportingProfile = 1;
+    settings::AppPath paths;
+    database::Executor executor;
+    providers::DatabaseStoreFeeds feeds;
+    reactive::Container container;
+    providers::GlobalState global;
+    SceneApplier applier;
+    providers::ProfileFileResolver files;
+    SceneProviderActions providerActions;
+    presentation::Picker picker;
+    reactive::SharedCompleter<profile_build::SubscriptionResponse> held;
+    providers::ProfilesAction profiles;
+    reactive::Subscription heldProfiles;
+};
+
+ImportingWorld& importingWorld()
+{
+    // Kept to the end of the process, as the other world is, and for the held downloads.
+    static ImportingWorld& world = *new ImportingWorld();
+    return world;
+}
+
+QPointF centreOf(toolkit::RenderBox& box)
+{
+    return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size())).center();
+}
+
+std::optional<QPointF> fieldIn(toolkit::RenderObject& at, const QRectF& area)
+{
+    std::optional<QPointF> found;
+    if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at);
+        editable && area.contains(centreOf(*editable)))
+        found = centreOf(*editable);
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = fieldIn(child, area);
+    });
+    return found;
+}
+
+// Import → "Import from URL", an address typed into the dialog and sent, in one window.
+void importFromTheServer(toolkit::HeadlessView& view, const QRectF& window)
+{
+    const Words& words = *sceneWords();
+    tapSceneText(view, QString::fromStdString(words.import()), window);
+    tapSceneText(view, QString::fromStdString(words.importUrl()), window);
+    // The menu's choice runs once the menu has gone, from the queue of continuations.
+    letTheWorkArrive();
+    view.advance(600ms);
+    const std::optional<QPointF> field = fieldIn(view.root().renderView(), window);
+    if (!field)
+        return;
+    view.tap(*field);
+    view.inputMethod({}, QStringLiteral("https://config.example.com/office.yaml"));
+    view.pressKey(Qt::Key_Return);
+    letTheWorkArrive();
+    view.advance(600ms);
+}
+
 ComponentPtr profileWindow(QSizeF size, ComponentPtr page)
 {
     return std::make_shared<SceneAppWindow>(
@@ -164,6 +318,31 @@ void letTheCustomProfilesLoad(toolkit::HeadlessView& view)
 {
     view.pump();
     settleTheProfiles(view);
+}
+
+ComponentPtr customProfileImportingScene()
+{
+    const auto page = [] {
+        return std::make_shared<custom_profile::CustomProfileView>(
+            importingWorld().container, ImportingWorld::kImportingProfile,
+            profiles_view::JustCreated::No, form::QuickEditorPage{});
+    };
+    return sceneWindowRow(
+        {profileWindow(kProfileWide, page()), profileWindow(kProfileNarrow, page())},
+        kCustomProfileSceneGap);
+}
+
+void startTheImports(toolkit::HeadlessView& view)
+{
+    view.pump();
+    for (int round = 0; round < 3; ++round) {
+        letTheWorkArrive();
+        view.advance(1000ms);
+    }
+    const double split = kSceneMargin + kProfileWide.width() + kCustomProfileSceneGap / 2;
+    importFromTheServer(view, QRectF(0, 0, split, kProfilePairSceneSize.height()));
+    importFromTheServer(view, QRectF(split, 0, kProfilePairSceneSize.width() - split,
+                                     kProfilePairSceneSize.height()));
 }
 
 ComponentPtr morePageScene()

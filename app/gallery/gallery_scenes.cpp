@@ -162,7 +162,10 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
          {proxyProviderOptionsScene, kProxyProviderOptionsSceneSize, openTheProxyProviderOptions}},
         {"proxy-editor", {proxyEditorScene, kProxyEditorSceneSize, openTheProxyEditors}},
         {"custom-profile", {customProfileScene, kCustomProfileSceneSize, letTheCustomProfilesLoad}},
-        {"more-page", {morePageScene, kMorePageSceneSize, openTheMorePages}},
+        // The import's loading bar keeps moving.
+        {"custom-profile-importing",
+         {customProfileImportingScene, kProfilePairSceneSize, startTheImports, {}, 0, true}},
+        {"more-page", {morePageScene, kProfilePairSceneSize, openTheMorePages}},
         {"group-section", {groupSectionScene, kGroupSectionSceneSize, selectAndSortTheGroups}},
         {"group-editor", {groupEditorScene, kGroupEditorSceneSize, openTheGroupEditors}},
         {"member-picker", {memberPickerScene, kMemberPickerSceneSize, openTheMemberPickers}},

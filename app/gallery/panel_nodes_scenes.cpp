@@ -2,10 +2,10 @@
 
 #include "app/common/debouncer.h"
 #include "app/core/core_handler_interface.h"
+#include "app/gallery/scene_provider_actions.h"
 #include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/core/delay.h"
-#include "app/providers/actions/provider_action_port.h"
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/delay_data_source.h"
@@ -165,27 +165,6 @@ public:
 private:
     int m_answered = 0;
     reactive::SharedCompleter<records::Json> m_held;
-};
-
-// No profile uses a provider and none is ever refreshed.
-class SceneProviderActions final : public providers::ProviderActionPort {
-public:
-    QCoro::Task<std::vector<models::Profile>> profilesUsing(models::ProviderKind,
-                                                            std::string) override
-    {
-        co_return std::vector<models::Profile>{};
-    }
-    QCoro::Task<void> refreshProviders(models::ProviderKind, std::set<std::string>,
-                                       providers::Force) override
-    {
-        co_return;
-    }
-    QCoro::Task<std::optional<models::QueltProvider>>
-    storedForCoreProvider(models::ExternalProvider) override
-    {
-        co_return std::nullopt;
-    }
-    QCoro::Task<bool> refreshRuleSet(models::QueltProvider) override { co_return true; }
 };
 
 // What measures the nodes when a scene runs a group test: the proxies action and the adapter
