@@ -22,6 +22,8 @@ public:
     [[nodiscard]] bool isolatesBackdrop() const override { return true; }
 
 private:
+    void composeMasked(QPainter& painter) const;
+
     QRectF m_rect;
     LinearGradient m_gradient;
 };

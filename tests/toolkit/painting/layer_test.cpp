@@ -210,6 +210,85 @@ TEST(Layers, AGradientMaskFadesTheGroupAndHidesWhatLiesOutsideIt)
     EXPECT_EQ(qAlpha(image.pixel(60, 10)), 0) << "outside the mask";
 }
 
+// The oracle for a gradient mask: the whole group drawn apart, multiplied by the gradient, then
+// composed over an opaque target (where drawing any pixel twice would show).
+QImage maskedWholeGroup(const QRectF& rect, const LinearGradient& fade, const Layer& children,
+                        double dpr)
+{
+    const auto layer = [dpr] {
+        QImage image(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    QImage group = layer();
+    {
+        QPainter painter(&group);
+        children.compose(painter);
+    }
+    QImage mask = layer();
+    {
+        QPainter painter(&mask);
+        painter.fillRect(rect, gradientBrush(fade, rect));
+    }
+    {
+        QPainter painter(&group);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, mask);
+    }
+    QImage target = layer();
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    painter.drawImage(0, 0, group);
+    return target;
+}
+
+// Only the fading band goes through a group; the rest is drawn straight onto the target. However
+// the rectangle falls on device pixels, that must look as masking the whole group does.
+TEST(Layers, AGradientMaskLooksAsMaskingItsWholeGroupDoes)
+{
+    const Color opaque(0xFF000000);
+    const Color clear(0x00000000);
+    const LinearGradient fades[] = {
+        {Alignment::topCenter, Alignment::bottomCenter, {opaque, opaque, clear}, {0, 0.6, 1}},
+        {Alignment::centerRight, Alignment::centerLeft, {opaque, clear}, {0.3, 1}},
+        {Alignment::topCenter, Alignment::bottomCenter, {opaque, opaque}, {}},
+        {Alignment::topLeft, Alignment::bottomRight, {opaque, clear}, {}},
+    };
+    const auto children = picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(0, 0, 40, 40), Color(0x80FF0000));
+        canvas.fillRect(QRectF(5.5, 5.5, 30, 30), Color(0x800000FF));
+    });
+    for (const double dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const QRectF rect : {QRectF(0, 0, 40, 40), QRectF(3.3, 2.7, 31.1, 33.4)}) {
+            for (std::size_t f = 0; f < std::size(fades); ++f) {
+                SCOPED_TRACE(testing::Message()
+                             << "dpr " << dpr << ", rect " << rect.x() << ", fade " << f);
+                GradientMaskLayer mask(rect, fades[f]);
+                mask.append(children);
+                QImage image(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(dpr);
+                image.fill(Qt::white);
+                {
+                    QPainter painter(&image);
+                    mask.compose(painter);
+                }
+                const QImage expected = maskedWholeGroup(rect, fades[f], *children, dpr);
+                int differing = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QRgb a = image.pixel(x, y);
+                        const QRgb b = expected.pixel(x, y);
+                        differing += std::abs(qRed(a) - qRed(b)) > 2 ||
+                                     std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                                     std::abs(qBlue(a) - qBlue(b)) > 2;
+                    }
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
 TEST(Layers, AntiAliasedClipMasksAtDeviceResolution)
 {
     QPainterPath circle;
