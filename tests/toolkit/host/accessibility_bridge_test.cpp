@@ -10,6 +10,7 @@
 #include "toolkit/widgets/semantics.h"
 
 #include "tests/support/toolkit/input_scene.h"
+#include "tests/toolkit/widgets/route_fixtures.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -479,6 +480,42 @@ TEST_F(AccessibilityBridgeTest, ChildrenFollowMovesArrivalsAndDeletedInterfaces)
 
     show(groupOf({"B", "D"}));
     EXPECT_EQ(childLabels(*group), (std::vector<QString>{"B", "D"}));
+}
+
+// Every name a screen reader can reach from the node, depth first.
+void collectNames(QAccessibleInterface& node, std::vector<QString>& names)
+{
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* child = node.child(index);
+        if (!child || !child->isValid())
+            continue;
+        names.push_back(child->text(QAccessible::Name));
+        collectNames(*child, names);
+    }
+}
+
+TEST_F(AccessibilityBridgeTest, AScreenReaderReachesNoControlOfAPageUnderADialog)
+{
+    SemanticsData behind;
+    behind.label = "Behind";
+    behind.isButton = true;
+    testing::NavigatorView nav(std::make_shared<PageRoute>(
+        [behind](BuildContext&) { return std::make_shared<Semantics>(behind, filled()); }));
+    const auto reachable = [&nav] {
+        std::vector<QString> names;
+        collectNames(*nav.view->accessibleRoot(), names);
+        return names;
+    };
+    const std::vector<QString> page{"Behind"};
+    ASSERT_EQ(reachable(), page);
+
+    (void)nav.navigator().push(testing::popupOf(Dismissible::Yes));
+    nav.settle();
+    EXPECT_EQ(reachable(), std::vector<QString>{"Close"}) << "only the dialog's barrier is left";
+
+    nav.navigator().pop();
+    nav.settle();
+    EXPECT_EQ(reachable(), page);
 }
 
 TEST_F(AccessibilityBridgeTest, NothingIsKeptOrTicksUntilAssistiveTechnologyAsks)
