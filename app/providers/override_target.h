@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/database/stores/profiles.h"
+#include "app/models/quelt_config/default_profile_overrides.h"
 #include "app/models/quelt_config/override_entries.h"
 #include "app/models/quelt_config/patch_quelt_config.h"
 #include "app/models/quelt_config/profile_overrides.h"
@@ -146,11 +147,6 @@ concept InPatch = requires(const models::PatchQueltConfig& patch)
     Section::of(patch);
 };
 
-inline const models::ProfileOverrides& defaultOverrides()
-{
-    static const models::ProfileOverrides overrides;
-    return overrides;
-}
 inline const models::PatchQueltConfig& defaultPatch()
 {
     static const models::PatchQueltConfig patch;
@@ -161,7 +157,7 @@ template <typename Section>
 auto defaultSection()
 {
     if constexpr (InProfiles<Section>)
-        return Section::of(defaultOverrides());
+        return Section::of(models::defaultProfileOverrides());
     else
         return Section::of(defaultPatch());
 }
@@ -178,9 +174,9 @@ auto watchOverride(const reactive::Ref& ref, const OverrideTarget& target, Selec
             return ref.watch(
                 profileProvider(profile->profileId)
                     .select([selector](const std::optional<models::Profile>& found) {
-                        return Value(selector(
-                            Section::of(found ? found->overrides : detail::defaultOverrides())
-                                .model));
+                        return Value(selector(Section::of(found ? found->overrides
+                                                                : models::defaultProfileOverrides())
+                                                  .model));
                     }));
         }
     }

@@ -1,5 +1,6 @@
 #include "app/models/quelt_config/profile_overrides.h"
 
+#include "app/models/quelt_config/default_profile_overrides.h"
 #include "app/models/quelt_config/rule_set_reference.h"
 #include "app/models/record/json_reader.h"
 #include "app/models/record/tolerant_decoding.h"
@@ -119,7 +120,7 @@ ProfileOverrides ProfileOverrides::renameProxies(const RenameMap& names,
 
 OverridesSummary overridesSummary(const std::optional<ProfileOverrides>& overrides)
 {
-    const ProfileOverrides& used = overrides ? *overrides : ProfileOverrides{};
+    const ProfileOverrides& used = overrides ? *overrides : defaultProfileOverrides();
     return {used.dnsEnabled(), used.ntpEnabled(), used.snifferEnabled(),
             used.tunOverrideKeys.size()};
 }

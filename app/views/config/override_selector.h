@@ -19,8 +19,8 @@ overrideSelector(const providers::OverrideTarget& target,
         if (const auto* profile = std::get_if<providers::ProfileOverrideTarget>(&target)) {
             return providers::profileProvider(profile->profileId)
                 .select([select](const std::optional<models::Profile>& found) {
-                    return select(Section::of(found ? found->overrides
-                                                    : providers::detail::defaultOverrides()));
+                    return select(
+                        Section::of(found ? found->overrides : models::defaultProfileOverrides()));
                 });
         }
     }

@@ -1,21 +1,14 @@
 #include "app/views/profiles/custom/page/custom_profile_facts.h"
 
+#include "app/models/quelt_config/default_profile_overrides.h"
+
 #include <algorithm>
 
 namespace custom_profile {
-namespace {
-
-const models::ProfileOverrides& defaultOverrides()
-{
-    static const models::ProfileOverrides overrides;
-    return overrides;
-}
-
-} // namespace
-
 SectionState sectionStateOf(const std::optional<models::Profile>& profile)
 {
-    const models::ProfileOverrides& overrides = profile ? profile->overrides : defaultOverrides();
+    const models::ProfileOverrides& overrides =
+        profile ? profile->overrides : models::defaultProfileOverrides();
     SectionState state;
     if (overrides.dnsOverrideKeys.contains(models::DnsOverrideKey::Enable))
         state.dns = overrides.dns.enable;
@@ -63,15 +56,15 @@ int sectionsInEffect(std::size_t dialerCount, const SectionState& state)
 bool isUntouched(const ProfileContent& content, const std::string& initialLabel)
 {
     return content.profile && content.profile->label == initialLabel &&
-           content.profile->overrides == defaultOverrides() && content.groups &&
+           content.profile->overrides == models::defaultProfileOverrides() && content.groups &&
            content.groups->empty() && content.rules && content.rules->empty();
 }
 
 bool isEmptyForImport(const ProfileContent& content)
 {
-    return content.profile && content.profile->overrides == defaultOverrides() && content.groups &&
-           content.groups->empty() && content.rules && content.rules->empty() && content.dialers &&
-           content.dialers->empty();
+    return content.profile && content.profile->overrides == models::defaultProfileOverrides() &&
+           content.groups && content.groups->empty() && content.rules && content.rules->empty() &&
+           content.dialers && content.dialers->empty();
 }
 
 } // namespace custom_profile

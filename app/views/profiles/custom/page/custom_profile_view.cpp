@@ -26,7 +26,6 @@
 
 #include "app/common/compact_number.h"
 #include "lumiq_ui/common_button.h"
-#include "lumiq_ui/context.h"
 #include "lumiq_ui/deferred_push.h"
 #include "lumiq_ui/null_status.h"
 #include "lumiq_ui/pop_scope.h"
@@ -36,7 +35,6 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <exception>
