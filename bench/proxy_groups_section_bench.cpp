@@ -1,5 +1,6 @@
 #include "bench/offscreen_application.h"
 #include "bench/page_stage.h"
+#include "bench/replayed_frames.h"
 #include "bench/timed_fling.h"
 
 #include "app/database/schema/app_schema.h"
@@ -39,12 +40,15 @@
 #include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
+#include "toolkit/rendering/render_viewport.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/text_components.h"
@@ -53,8 +57,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +73,7 @@ constexpr auto kSectionFrame = milliseconds(16);
 constexpr int kGroups = 500;
 constexpr int kMembers = 2000;
 constexpr int kLocalProxies = 10000;
+constexpr int kDraggedAcross = 200;
 constexpr std::int64_t kProfile = 1;
 
 ComponentPtr sectionTheme(ComponentPtr content)
@@ -246,6 +253,127 @@ void openTheEditorOfAGroupOf2000Members(benchmark::State& state)
     page.close();
 }
 BENCHMARK(openTheEditorOfAGroupOf2000Members)->Unit(benchmark::kMillisecond);
+
+QRectF boxOf(toolkit::RenderObject& object)
+{
+    auto& box = dynamic_cast<toolkit::RenderBox&>(object);
+    return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size()));
+}
+
+// The first render object under `at` that accept takes.
+toolkit::RenderObject* findRender(toolkit::RenderObject& at,
+                                  const std::function<bool(toolkit::RenderObject&)>& accept)
+{
+    if (accept(at))
+        return &at;
+    toolkit::RenderObject* found = nullptr;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = findRender(child, accept);
+    });
+    return found;
+}
+
+// The editor of the group of 2,000 members open on the section, at rest: its scroll and the
+// boxes of its first two members.
+struct OpenEditor {
+    explicit OpenEditor(SectionPage& page) : page(page)
+    {
+        GroupsWorld& at = page.at;
+        toolkit::Element* section = page.find([](toolkit::Element& element) {
+            return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(
+                &element.component());
+        });
+        reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile,
+                                                       at.store->currentOrEmpty().front()),
+                        "bench group editor");
+        bench::processEventsUntil([&] {
+            page.view.advance(kSectionFrame);
+            return memberRows().size() >= 2;
+        });
+        page.rest();
+        toolkit::Element* editor = page.find([](toolkit::Element& element) {
+            return dynamic_cast<const custom_groups::GroupEditorView*>(&element.component());
+        });
+        auto* viewport = dynamic_cast<toolkit::RenderViewport*>(
+            findRender(*editor->findRenderObject(), [](toolkit::RenderObject& object) {
+                return dynamic_cast<toolkit::RenderViewport*>(&object) != nullptr;
+            }));
+        position = &dynamic_cast<toolkit::ScrollPosition&>(viewport->offset());
+        scrolled = boxOf(*viewport);
+    }
+    // The member rows laid out, in order.
+    std::vector<QRectF> memberRows()
+    {
+        std::vector<QRectF> rows;
+        std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
+            if (dynamic_cast<const custom_members::MemberRow*>(&element.component()))
+                rows.push_back(boxOf(*element.findRenderObject()));
+            element.visitChildren(visit);
+        };
+        visit(*dynamic_cast<toolkit::Element*>(page.navigator.currentContext()));
+        std::ranges::sort(rows, {}, &QRectF::top);
+        return rows;
+    }
+
+    SectionPage& page;
+    toolkit::ScrollPosition* position = nullptr;
+    QRectF scrolled;
+};
+
+// A mouse lifts the first member by its handle and holds it past the bottom edge of the editor
+// while the editor scrolls itself across 200 members; then drops it and the editor rests. Every
+// frame from the press to the rest is timed from the input to the finished image.
+void dragAMemberAcross200Rows(benchmark::State& state)
+{
+    SectionPage page(wideGroupWorld());
+    page.show();
+    OpenEditor editor(page);
+    toolkit::HeadlessView& view = page.view;
+    bench::ReplayedFrames frame(view, kSectionFrame);
+    double rowExtent = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.position->jumpTo(0.0);
+        page.rest();
+        const std::vector<QRectF> rows = editor.memberRows();
+        rowExtent = rows[1].top() - rows[0].top();
+        const double target = editor.position->pixels() + kDraggedAcross * rowExtent;
+        const QPointF press(rows[0].right() - 20, rows[0].center().y());
+        // Past the bottom edge, but inside the window.
+        const QPointF held(press.x(),
+                           std::min(editor.scrolled.bottom() + 8, kSectionViewSize.height() - 1));
+        benchmark::DoNotOptimize(view.root().toImage());
+        state.ResumeTiming();
+        frame([&] { view.pointerDown(press); });
+        for (int step = 1; step <= 4; ++step)
+            frame([&] { view.pointerMove(press + (held - press) * (step / 4.0)); });
+        // The list scrolls at most 140 px a second, some 2.2 px a frame: 200 members take about
+        // 5,000 frames. Bounded, so that a drag that never scrolls shows as too few rows.
+        for (int guard = 0; editor.position->pixels() < target && guard < 50 * kDraggedAcross;
+             ++guard)
+            frame([] {});
+        frame([&] { view.pointerUp(held); });
+        while (!view.isIdle())
+            frame([] {});
+    }
+    frame.report(state);
+    state.counters["scrolled rows"] = editor.position->pixels() / rowExtent;
+    page.close();
+}
+BENCHMARK(dragAMemberAcross200Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same editor flung by a finger: the frames the drag is measured against.
+void flingTheSameEditor(benchmark::State& state)
+{
+    SectionPage page(wideGroupWorld());
+    page.show();
+    OpenEditor editor(page);
+    bench::timeTouchFlings(state, page.view, *editor.position, editor.scrolled.center(),
+                           kSectionFrame);
+    page.close();
+}
+BENCHMARK(flingTheSameEditor)->Unit(benchmark::kMillisecond);
 
 QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown)
 {

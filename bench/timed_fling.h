@@ -26,7 +26,7 @@ namespace bench {
 // was updated) is never idle: `keepsTicking` then counts it at rest once no frame is scheduled.
 enum class Ticking { No, Yes };
 inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view,
-                            toolkit::ScrollController& controller, QPointF from,
+                            toolkit::ScrollPosition& position, QPointF from,
                             std::chrono::milliseconds frameTime, Ticking keepsTicking = Ticking::No)
 {
     using toolkit::PointerDeviceKind;
@@ -53,10 +53,10 @@ inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view
                 view.pointerMove(from - QPointF(0, 48.0 * move), PointerDeviceKind::Touch);
             });
         step([&] { view.pointerUp(from - QPointF(0, 240.0), PointerDeviceKind::Touch); });
-        while (controller.position().isScrolling())
+        while (position.isScrolling())
             step([] {});
     };
-    controller.jumpTo(0.0);
+    position.jumpTo(0.0);
     rest();
     fling([&](const std::function<void()>& input) {
         input();
@@ -66,7 +66,7 @@ inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view
     rest();
     for (auto _ : state) {
         state.PauseTiming();
-        controller.jumpTo(0.0);
+        position.jumpTo(0.0);
         rest();
         state.ResumeTiming();
         fling(frame);
@@ -74,12 +74,20 @@ inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view
         rest();
         state.ResumeTiming();
     }
-    state.counters["rest px"] = controller.offset();
+    state.counters["rest px"] = position.pixels();
     state.counters["frames"] = frames / double(state.iterations());
     state.counters["slowest frame cpu ms"] = slowest.cpu;
     state.counters["slowest frame wall ms"] = slowest.wall;
     state.counters["mean frame cpu ms"] = total.cpu / frames;
     state.counters["mean frame wall ms"] = total.wall / frames;
+}
+
+// The same over the one list a controller scrolls.
+inline void timeTouchFlings(benchmark::State& state, toolkit::HeadlessView& view,
+                            toolkit::ScrollController& controller, QPointF from,
+                            std::chrono::milliseconds frameTime, Ticking keepsTicking = Ticking::No)
+{
+    timeTouchFlings(state, view, controller.position(), from, frameTime, keepsTicking);
 }
 
 } // namespace bench
