@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/container.h"
+#include "reactive/provider.h"
 #include "reactive/selection.h"
 #include "reactive/subscription.h"
 
@@ -24,6 +25,18 @@ public:
           m_listen([selection](reactive::Container& container, std::function<void()> changed) {
               return container.listen(selection, [changed = std::move(changed)](
                                                      const auto*, const auto&) { changed(); });
+          })
+    {}
+
+    // A whole holder: its own change test is the only one, and no copy of its value is kept to
+    // compare with: for a list of many thousand items that saves two copies and a compare on
+    // every change.
+    template <typename Value>
+    ConfigSelector(const reactive::Provider<Value>& holder)
+        : m_read([&holder](reactive::Container& container) { return T(container.read(holder)); }),
+          m_listen([&holder](reactive::Container& container, std::function<void()> changed) {
+              return container.listen(
+                  holder, [changed = std::move(changed)](const auto*, const auto&) { changed(); });
           })
     {}
 

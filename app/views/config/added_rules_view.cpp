@@ -63,8 +63,7 @@ private:
                                  .onTap = [this] { addPresets(); }});
         form::ListEditorPageOptions<models::Rule, std::int64_t> options{
             .title = m_title,
-            .items = providers::globalRulesProvider.select(
-                [](const std::optional<database::RuleVector>& rules) { return rules; }),
+            .items = providers::globalRulesProvider,
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
                        const form::ListEditorRow<models::Rule>& row) {
