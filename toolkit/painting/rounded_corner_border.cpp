@@ -22,9 +22,10 @@ QRectF RoundedCornerBorder<Style>::heldRect(const QRectF& rect) const
     if constexpr (Style != CornerStyle::Circular)
         return {};
     // A circular corner's arc passes through its square at most (1 - 1/sqrt 2) of the radius
-    // in, on the diagonal.
+    // in, on the diagonal; radii too large for the rectangle are drawn shrunk to fit.
+    const BorderRadius drawn = m_radius.clampedTo(rect);
     const double radius =
-        std::max({m_radius.topLeft, m_radius.topRight, m_radius.bottomRight, m_radius.bottomLeft});
+        std::max({drawn.topLeft, drawn.topRight, drawn.bottomRight, drawn.bottomLeft});
     const double inset = radius * (1.0 - std::sqrt(0.5));
     const QRectF held = rect.adjusted(inset, inset, -inset, -inset);
     return held.isValid() ? held : QRectF();

@@ -27,6 +27,7 @@ TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
         {"a rounded card between pixels", {20.37, 19.81}, 2, 14, Color(0xFFF4F6FA), 1, true},
         {"a square card at dpr 1", {20.5, 20.25}, 1, 0, Color(0xFF202020), 1, true},
         {"a capsule", {20.2, 20.6}, 1.5, 30, Color(0xFFFFFFFF), 1, true},
+        {"a capsule of a radius past its height", {20, 20.5}, 2, 999, Color(0xFFFFFFFF), 1, true},
         {"a translucent fill", {20, 20}, 2, 14, Color(0xCCFFFFFF), 1, false},
         {"a faded painter", {20.37, 19.81}, 2, 14, Color(0xFFFFFFFF), 0.5, false},
     };
