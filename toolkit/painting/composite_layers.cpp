@@ -125,13 +125,14 @@ void OpacityLayer::compose(QPainter& painter) const
     const std::optional<QRectF> reach = layersReach(children());
     if (reach && reach->isEmpty())
         return;
+    // The group is drawn back at the opacity, which takes no pass over its pixels of its own: a
+    // fading page is millions of them in every frame.
+    painter.save();
+    painter.setOpacity(painter.opacity() * m_opacity);
     composeOffscreen(
         painter, reach, [this](QPainter& inner) { composeChildren(inner); },
-        [this](QImage& group, QPoint) {
-            QPainter fade(&group);
-            fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            fade.fillRect(group.rect(), QColor(0, 0, 0, qRound(m_opacity * 255)));
-        });
+        [](QImage&, QPoint) {});
+    painter.restore();
 }
 
 bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
