@@ -2,6 +2,7 @@
 
 #include "app/widgets/icons/icon_bytes_cache.h"
 #include "app/widgets/icons/icon_file_cache.h"
+#include "app/widgets/icons/scaled_icon_cache.h"
 
 #include "reactive/lifetime_token.h"
 
@@ -27,8 +28,9 @@ class Request;
 namespace widgets {
 
 // Where the icon views get their bytes: the downloaded icons and the decoded data URIs in
-// memory, the downloads on disk, and the images decoded from them. One serves the whole run,
-// owned by what owns its download client and logger, and ending before them.
+// memory, the downloads on disk, the images decoded from them and those scaled for drawing. One
+// serves the whole run, owned by what owns its download client and logger, and ending before
+// them.
 class IconStore final {
 public:
     // The most one icon download may bring; the download stops as soon as more arrives.
@@ -58,6 +60,8 @@ public:
 
     [[nodiscard]] IconBytesCache& remoteIcons() { return m_remote; }
     [[nodiscard]] IconBytesCache& decodedIcons() { return m_decoded; }
+    // The raster images below at the device sizes the views draw them at.
+    [[nodiscard]] ScaledIconCache& scaledIcons() { return m_scaled; }
     [[nodiscard]] common::CommonPrint* logger() const { return m_options.logger; }
 
     // Each array of the icon at address as it becomes known: the file on disk first when there
@@ -82,6 +86,7 @@ private:
     std::optional<IconFileCache> m_files;
     IconBytesCache m_remote;
     IconBytesCache m_decoded;
+    ScaledIconCache m_scaled;
     // Decoded images by the array they came from, most recent last; an entry whose array has
     // ended is dropped when met.
     struct DecodedImage {

@@ -1,6 +1,5 @@
 #include "app/widgets/icons/icon_views.h"
 
-#include "app/widgets/icons/fitted_image_painter.h"
 #include "app/widgets/icons/icon_source.h"
 #include "app/widgets/icons/icon_store.h"
 
@@ -25,6 +24,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -98,6 +98,47 @@ private:
     IconBytes m_bytes;
     double m_devicePixelRatio;
     mutable QImage m_picture;
+};
+
+// The device pixels of an image fitted into a square of `side`, aspect kept.
+QSize fittedPixels(QSize image, double side, double devicePixelRatio)
+{
+    const QSizeF fitted = QSizeF(image).scaled(QSizeF(side, side), Qt::KeepAspectRatio);
+    return {std::max(1, int(std::lround(fitted.width() * devicePixelRatio))),
+            std::max(1, int(std::lround(fitted.height() * devicePixelRatio)))};
+}
+
+// A raster icon already scaled to the device pixels it fills, centred on whole device pixels of
+// its box: the frame copies its pixels rather than scaling them.
+class RasterIconPainter final : public toolkit::CustomPainter {
+public:
+    RasterIconPainter(QImage image, double devicePixelRatio)
+        : m_image(std::move(image)), m_devicePixelRatio(devicePixelRatio)
+    {}
+
+    void paint(toolkit::Canvas& canvas, QSizeF size) const override
+    {
+        const double dpr = m_devicePixelRatio;
+        const QSizeF drawn = QSizeF(m_image.size()) / dpr;
+        const QPointF at(std::round((size.width() - drawn.width()) / 2 * dpr) / dpr,
+                         std::round((size.height() - drawn.height()) / 2 * dpr) / dpr);
+        toolkit::DisplayList::DrawImage draw;
+        draw.target = QRectF(at, drawn);
+        draw.image = m_image;
+        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
+        canvas.drawImage(std::move(draw));
+    }
+
+    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter& old) const override
+    {
+        const auto* previous = dynamic_cast<const RasterIconPainter*>(&old);
+        return !previous || previous->m_image.cacheKey() != m_image.cacheKey() ||
+               previous->m_devicePixelRatio != m_devicePixelRatio;
+    }
+
+private:
+    QImage m_image;
+    double m_devicePixelRatio;
 };
 
 class ImageCacheWidgetState final : public toolkit::StateOf<ImageCacheWidget> {
@@ -254,11 +295,14 @@ toolkit::ComponentPtr IconBytesView::build(toolkit::BuildContext& context) const
             std::make_shared<toolkit::CustomPaint>(std::make_shared<VectorIconPainter>(
                 std::move(renderer), m_bytes, toolkit::MediaScope::devicePixelRatioOf(context))));
     }
-    const std::optional<QImage> image = IconStoreScope::of(context).rasterImage(m_bytes);
+    IconStore& store = IconStoreScope::of(context);
+    const std::optional<QImage> image = store.rasterImage(m_bytes);
     if (!image)
         return fail();
-    return iconSquare(
-        side, std::make_shared<toolkit::CustomPaint>(std::make_shared<FittedImagePainter>(*image)));
+    const double dpr = toolkit::MediaScope::devicePixelRatioOf(context);
+    QImage drawn = store.scaledIcons().scaled(*image, fittedPixels(image->size(), side, dpr));
+    return iconSquare(side, std::make_shared<toolkit::CustomPaint>(
+                                std::make_shared<RasterIconPainter>(std::move(drawn), dpr)));
 }
 
 std::unique_ptr<toolkit::State> ImageCacheWidget::createState() const

@@ -237,5 +237,27 @@ TEST(RasterIcon, DecodesWithinTheBoundsAndRefusesWhatDoesNotDecode)
     }
 }
 
+TEST(ScaledIcon, ScalesOncePerSourceAndSizeWithinItsBudget)
+{
+    const QImage source = *decodeRasterIcon(pngOf({96, 96}, Qt::red), IconStore::kRasterBounds);
+    // Room for two icons of 80 × 80 but not three.
+    ScaledIconCache cache(2 * 80 * 80 * 4 + 1);
+    const QImage first = cache.scaled(source, {80, 80});
+    EXPECT_EQ(first.size(), QSize(80, 80));
+    EXPECT_EQ(first.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(cache.scaled(source, {80, 80}).cacheKey(), first.cacheKey()) << "scaled once";
+    EXPECT_EQ(cache.scaled(source, {48, 48}).size(), QSize(48, 48));
+    const QImage premultiplied = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(cache.scaled(premultiplied, {96, 96}).cacheKey(), premultiplied.cacheKey())
+        << "an image drawn as it is is not copied";
+
+    const QImage other = *decodeRasterIcon(pngOf({96, 96}, Qt::blue), IconStore::kRasterBounds);
+    (void)cache.scaled(other, {80, 80});
+    (void)cache.scaled(other.copy(), {80, 80});
+    EXPECT_LE(cache.totalBytes(), 2 * 80 * 80 * 4);
+    EXPECT_NE(cache.scaled(source, {80, 80}).cacheKey(), first.cacheKey())
+        << "the least recently used went first";
+}
+
 } // namespace
 } // namespace widgets

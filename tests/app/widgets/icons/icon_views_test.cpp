@@ -113,6 +113,23 @@ TEST_F(IconViews, DataUrisDrawAsVectorsOrRastersAndBrokenOnesAsThePlaceholder)
     EXPECT_EQ(doubled.pixel(QPoint(20, 50) * 2 - QPoint(1, 0)), lumiq::testing::kPage.argb());
 }
 
+// A frame copies a raster icon rather than scaling it: the icon is scaled once to the device
+// pixels its square fills.
+TEST_F(IconViews, ARasterIconIsDrawnFromAnImageOfItsDevicePixels)
+{
+    const QString png = "data:image/png;base64," + pngBytes(Qt::blue).toBase64();
+    for (const double dpr : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(dpr);
+        IconStore fresh(IconStore::Options{});
+        store = &fresh;
+        const QImage picture = show(std::make_shared<CommonTargetIcon>(png), dpr);
+        const qint64 side = std::lround(kShownIcon * dpr);
+        EXPECT_EQ(fresh.scaledIcons().totalBytes(), side * side * 4);
+        EXPECT_EQ(picture.pixel((QPointF(kIconCentre) * dpr).toPoint()), 0xFF0000FFu);
+        store = &offlineStore;
+    }
+}
+
 TEST_F(IconViews, AMonogramShowsItsLetterAndAnEmptyNameThePlaceholder)
 {
     const QImage placeholder = show(std::make_shared<ImagePlaceholder>());
