@@ -1,0 +1,322 @@
+#pragma once
+
+#include "bench/frame_lap.h"
+#include "bench/offscreen_application.h"
+
+#include "app/gallery/scene_window.h"
+#include "app/providers/icon_sets_provider.h"
+#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_store.h"
+#include "app/widgets/icons/icon_views.h"
+
+#include "lumiq_ui/gallery/gallery_scenes.h"
+
+#include "reactive/microtask_queue.h"
+#include "reactive/post.h"
+
+#include "toolkit/gestures/pointer_event.h"
+#include "toolkit/host/headless_view.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/rendering/custom_painter.h"
+#include "toolkit/widgets/element.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/sliver_components.h"
+#include "toolkit/widgets/sliver_list.h"
+#include "toolkit/widgets/stateless_component.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the benchmarks of the pages on the icon grid share: icons held in a store, a window of
+// the gallery's theme, the frame loop, flings timed frame by frame, and the bare grid of the same
+// images that a page's frames are held against.
+namespace bench::icon_grid {
+
+constexpr QSizeF kWindow(1280, 720);
+constexpr double kDpr = 2.0;
+constexpr auto kFrame = std::chrono::milliseconds(16);
+// The side the grid's tiles draw their icons at.
+constexpr double kIconSide = 40;
+
+inline QString iconAddress(int set, int index)
+{
+    return QString("https://icons.example.com/%1/%2.png").arg(set).arg(index);
+}
+
+inline QByteArray iconPng(int index)
+{
+    QImage image(QSize(96, 96), QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(index * 7 % 360, 200, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Icon sets that are there from the start and never change.
+class HeldIconSets final : public providers::StoreFeed<providers::IconSets> {
+public:
+    explicit HeldIconSets(providers::IconSets sets) : m_sets(std::move(sets)) {}
+
+    [[nodiscard]] std::optional<providers::IconSets> current() const override { return m_sets; }
+    [[nodiscard]] std::exception_ptr error() const override { return nullptr; }
+    void subscribe(QObject*, std::function<void()>) override {}
+
+private:
+    providers::IconSets m_sets;
+};
+
+// The first set's icons, held by the store, and each as the tiles draw it: decoded, then scaled
+// to the device pixels of its square.
+struct HeldIcons {
+    explicit HeldIcons(int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            auto bytes = std::make_shared<const QByteArray>(iconPng(index));
+            store.remoteIcons().write(iconAddress(0, index), bytes);
+            const QImage image = *store.rasterImage(bytes);
+            drawn.push_back(store.scaledIcons().scaled(
+                image, QSize(int(kIconSide * kDpr), int(kIconSide * kDpr))));
+        }
+    }
+    widgets::IconStore store{widgets::IconStore::Options{}};
+    std::vector<QImage> drawn;
+};
+
+// The held icons of the program, made on the first call: the count must not change.
+inline HeldIcons& heldIcons(int count)
+{
+    static HeldIcons icons(count);
+    return icons;
+}
+
+inline toolkit::ComponentPtr window(HeldIcons& icons, toolkit::ComponentPtr home)
+{
+    return lumiq::gallery::inTheme(
+        lumiq::gallery::galleryTheme(lumiq::Brightness::Light, lumiq::gallery::kDefaultSeed),
+        std::make_shared<widgets::IconStoreScope>(
+            icons.store,
+            std::make_shared<ui::gallery::SceneAppWindow>(
+                ui::gallery::SceneAppWindowOptions{.size = kWindow, .home = std::move(home)})));
+}
+
+// Runs the event loop and the frames until `done` holds: what a page reads off the interface
+// thread comes back through the loop.
+inline void frameUntil(toolkit::HeadlessView& view, const std::function<bool()>& done)
+{
+    while (!done()) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        reactive::MicrotaskQueue::main().drain();
+        view.advance(kFrame);
+        benchmark::DoNotOptimize(view.root().toImage());
+    }
+}
+
+inline void rest(toolkit::HeadlessView& view)
+{
+    frameUntil(view, [&view] {
+        return reactive::pendingWork() == 0 &&
+               reactive::MicrotaskQueue::main().pendingCount() == 0 && view.isIdle();
+    });
+}
+
+// Whether some icon grid below `element` has built tiles.
+inline bool showsGridTiles(toolkit::Element& element)
+{
+    bool shown = false;
+    element.visitChildren([&shown](toolkit::Element& child) {
+        if (shown)
+            return;
+        if (dynamic_cast<const icon_views::SliverIconGrid*>(&child.component())) {
+            int built = 0;
+            std::function<void(toolkit::Element&)> count = [&](toolkit::Element& below) {
+                ++built;
+                below.visitChildren(count);
+            };
+            child.visitChildren(count);
+            // More than the grid's own list and padding: rows of tiles.
+            shown = built > 20;
+            return;
+        }
+        shown = showsGridTiles(child);
+    });
+    return shown;
+}
+
+// The page a benchmark opens, noting where it was built.
+class BenchHome final : public toolkit::StatelessComponent {
+public:
+    BenchHome(toolkit::Element** slot, toolkit::ComponentPtr page)
+        : m_slot(slot), m_page(std::move(page))
+    {}
+
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
+    {
+        *m_slot = dynamic_cast<toolkit::Element*>(&context);
+        return m_page;
+    }
+
+private:
+    toolkit::Element** m_slot;
+    toolkit::ComponentPtr m_page;
+};
+
+struct FlingLaps {
+    Lap slowest;
+    Lap total;
+    double frames = 0.0;
+};
+
+// Touch flings up the page from its top towards its bottom; every frame from the first touch
+// until the page rests again is timed from the input to the finished image.
+inline void flingDown(toolkit::HeadlessView& view, int flings, FlingLaps& laps)
+{
+    using toolkit::PointerDeviceKind;
+    const QPointF from(kWindow.width() / 2, kWindow.height() - 120);
+    const auto frame = [&](const std::function<void()>& input) {
+        const Lap took = timed([&] {
+            input();
+            view.advance(kFrame);
+            reactive::MicrotaskQueue::main().drain();
+            benchmark::DoNotOptimize(view.root().toImage());
+        });
+        laps.slowest = {std::max(laps.slowest.wall, took.wall),
+                        std::max(laps.slowest.cpu, took.cpu)};
+        laps.total = {laps.total.wall + took.wall, laps.total.cpu + took.cpu};
+        ++laps.frames;
+    };
+    for (int fling = 0; fling < flings; ++fling) {
+        view.pointerDown(from, PointerDeviceKind::Touch);
+        for (int step = 1; step <= 5; ++step)
+            frame([&] {
+                view.pointerMove(from - QPointF(0, 80.0 * step), PointerDeviceKind::Touch);
+            });
+        frame([&] { view.pointerUp(from - QPointF(0, 400.0), PointerDeviceKind::Touch); });
+        for (int guard = 0; !view.isIdle() && guard < 600; ++guard)
+            frame([] {});
+    }
+}
+
+inline void report(benchmark::State& state, const FlingLaps& laps)
+{
+    state.counters["frames"] = laps.frames / double(state.iterations());
+    state.counters["slowest frame cpu ms"] = laps.slowest.cpu;
+    state.counters["slowest frame wall ms"] = laps.slowest.wall;
+    state.counters["mean frame cpu ms"] = laps.total.cpu / laps.frames;
+    state.counters["mean frame wall ms"] = laps.total.wall / laps.frames;
+}
+
+// From the page's first frame to the first frame that shows its grid. A repetition's world (the
+// page's state) is made untimed, and so is the rest after.
+template <typename World>
+void timeOpeningToTheGrid(benchmark::State& state, HeldIcons& icons,
+                          const std::function<toolkit::ComponentPtr(World&)>& page)
+{
+    offscreenApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        World world;
+        toolkit::Element* home = nullptr;
+        auto view = std::make_unique<toolkit::HeadlessView>(kWindow, kDpr);
+        state.ResumeTiming();
+        view->setContent(window(icons, std::make_shared<BenchHome>(&home, page(world))));
+        frameUntil(*view, [&] { return home && showsGridTiles(*home); });
+        state.PauseTiming();
+        rest(*view);
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The page, opened and at rest untimed, flung `flings` times.
+template <typename World>
+void timeFlings(benchmark::State& state, HeldIcons& icons, int flings,
+                const std::function<toolkit::ComponentPtr(World&)>& page)
+{
+    offscreenApplication();
+    FlingLaps laps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        World world;
+        toolkit::Element* home = nullptr;
+        auto view = std::make_unique<toolkit::HeadlessView>(kWindow, kDpr);
+        view->setContent(window(icons, std::make_shared<BenchHome>(&home, page(world))));
+        rest(*view);
+        state.ResumeTiming();
+        flingDown(*view, flings, laps);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    report(state, laps);
+}
+
+class DirectImagePainter final : public toolkit::CustomPainter {
+public:
+    explicit DirectImagePainter(QImage image) : m_image(std::move(image)) {}
+    void paint(toolkit::Canvas& canvas, QSizeF size) const override
+    {
+        toolkit::DisplayList::DrawImage draw;
+        draw.target = QRectF(QPointF(), size);
+        draw.image = m_image;
+        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
+        canvas.drawImage(std::move(draw));
+    }
+    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter&) const override { return false; }
+
+private:
+    QImage m_image;
+};
+
+// The held icons as the tiles draw them, in rows of the grid's cells in a bare scroll view: no
+// tiles, labels, surfaces or search.
+inline toolkit::ComponentPtr bareGrid(HeldIcons& icons)
+{
+    const icon_views::IconGridLayout layout =
+        icon_views::IconGridLayout::across(kWindow.width(), 16);
+    const int count = int(icons.drawn.size());
+    const int rows = (count + layout.columns - 1) / layout.columns;
+    toolkit::SliverChildBuilderDelegate delegate;
+    delegate.childCount = rows;
+    delegate.builder = [&icons, layout, count](toolkit::BuildContext&,
+                                               int row) -> toolkit::ComponentPtr {
+        std::vector<toolkit::ComponentPtr> cells;
+        for (int column = 0; column < layout.columns; ++column) {
+            const int index = row * layout.columns + column;
+            if (index >= count)
+                break;
+            cells.push_back(toolkit::ConstrainedBox::sized(
+                layout.tileWidth, layout.cellHeight,
+                std::make_shared<toolkit::Align>(toolkit::ConstrainedBox::sized(
+                    kIconSide, kIconSide,
+                    std::make_shared<toolkit::CustomPaint>(
+                        std::make_shared<DirectImagePainter>(icons.drawn[std::size_t(index)]))))));
+        }
+        toolkit::FlexOptions line;
+        line.spacing = icon_views::IconGridLayout::kSpacing;
+        return toolkit::Flex::row(std::move(cells), line);
+    };
+    return std::make_shared<toolkit::CustomScrollView>(
+        toolkit::ScrollViewOptions{},
+        std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverFixedExtentList>(
+            layout.cellHeight + icon_views::IconGridLayout::kSpacing, std::move(delegate))});
+}
+
+// The bare grid has no state of its own.
+struct NoWorld {};
+
+} // namespace bench::icon_grid
