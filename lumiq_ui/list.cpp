@@ -18,13 +18,11 @@
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lumiq {
 
@@ -65,16 +63,10 @@ toolkit::ComponentPtr DecorationListItemState::build(toolkit::BuildContext& cont
     rowOptions.padding = options.padding.value_or(toolkit::EdgeInsets::symmetric(16, 0));
     rowOptions.gap = options.gap;
     rowOptions.minVerticalPadding = options.minVerticalPadding.value_or(10);
-    const toolkit::ComponentPtr row = std::make_shared<toolkit::LayoutBuilder>(
-        [title = std::make_shared<ListRowSeparatorStart>(component().title()),
-         rowOptions](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
-            toolkit::ComponentPtr laid = std::make_shared<ListRow>(title, rowOptions);
-            // A row given a height fills it.
-            if (std::isfinite(constraints.maxHeight))
-                laid = toolkit::ConstrainedBox::sized(std::nullopt, constraints.maxHeight,
-                                                      std::move(laid));
-            return laid;
-        });
+    // A row given a height fills it.
+    rowOptions.fillsHeight = true;
+    const toolkit::ComponentPtr row = std::make_shared<ListRow>(
+        std::make_shared<ListRowSeparatorStart>(component().title()), std::move(rowOptions));
 
     CardOptions card;
     card.selected = options.selected;

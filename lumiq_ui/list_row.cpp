@@ -219,6 +219,7 @@ toolkit::ComponentPtr ListRow::build(toolkit::BuildContext& context) const
     geometry.minVerticalPadding = m_options.minVerticalPadding;
     geometry.minHeight = m_options.minHeight;
     geometry.alignment = m_options.alignment;
+    geometry.fillsHeight = m_options.fillsHeight;
     return std::make_shared<ListRowScope>(
         look, std::make_shared<ListRowLayout>(geometry, filled, std::move(children)));
 }
@@ -253,9 +254,11 @@ double RenderListRow::effectiveGap() const
     return m_geometry.gap + 2 * m_geometry.density.horizontal;
 }
 
-RenderListRow::Measured RenderListRow::measure(const toolkit::BoxConstraints& constraints,
-                                               Mode mode)
+RenderListRow::Measured RenderListRow::measure(const toolkit::BoxConstraints& incoming, Mode mode)
 {
+    toolkit::BoxConstraints constraints = incoming;
+    if (m_geometry.fillsHeight && std::isfinite(incoming.maxHeight))
+        constraints.minHeight = incoming.maxHeight;
     const toolkit::EdgeInsets& padding = m_geometry.padding;
     const double dv = m_geometry.density.vertical;
     const double gap = effectiveGap();

@@ -32,6 +32,8 @@ struct ListRowOptions {
     // The content height when title and subtitle fit on their fixed baselines, else its floor.
     double minHeight = 56;
     ListRowAlignment alignment = ListRowAlignment::Center;
+    // Given a bounded height, the row takes all of it, its parts placed as at its own height.
+    bool fillsHeight = false;
 };
 
 // One row of a list: leading, title, subtitle and trailing in the kit's text styles. It lays
@@ -85,6 +87,7 @@ struct ListRowGeometry {
     double minVerticalPadding = 10;
     double minHeight = 56;
     ListRowAlignment alignment = ListRowAlignment::Center;
+    bool fillsHeight = false;
 
     bool operator==(const ListRowGeometry&) const = default;
 };
@@ -121,7 +124,7 @@ private:
     };
 
     [[nodiscard]] toolkit::RenderBox* child(ListRowSlot slot) const;
-    [[nodiscard]] Measured measure(const toolkit::BoxConstraints& constraints, Mode mode);
+    [[nodiscard]] Measured measure(const toolkit::BoxConstraints& incoming, Mode mode);
     [[nodiscard]] double intrinsicWidth(double height, bool maximum);
     [[nodiscard]] double effectiveGap() const;
 

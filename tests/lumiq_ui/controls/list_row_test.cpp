@@ -168,6 +168,22 @@ TEST_F(ListRowTest, WithoutMinimumsASubtitleStacksRightUnderTheTitle)
     EXPECT_EQ(row.size().height(), 36);
 }
 
+TEST_F(ListRowTest, ARowThatFillsTakesAllOfABoundedHeightWithItsPartsWhereTheyWere)
+{
+    for (const bool fills : {false, true}) {
+        SCOPED_TRACE(fills);
+        view.setContent(testing::onPage(
+            {0, 0}, std::make_shared<ConstrainedBox>(
+                        toolkit::BoxConstraints{300, 300, 0, 90},
+                        std::make_shared<ListRow>(ConstrainedBox::sized(std::nullopt, 20),
+                                                  ListRowOptions{.fillsHeight = fills}))));
+        view.pump();
+        const RenderListRow& row = *testing::findRender<RenderListRow>(view.root().renderView());
+        EXPECT_EQ(row.size(), QSizeF(300, fills ? 90 : 56));
+        EXPECT_EQ(placed(row, 0), QRectF(16, 18, 268, 20));
+    }
+}
+
 TEST_F(ListRowTest, ThePaddingBandHitsTheRowOnlyThroughAChild)
 {
     RenderListRow& row = show(ConstrainedBox::sized(std::nullopt, 20),
