@@ -295,20 +295,20 @@ def run_once(name, program, display, idle, hidden):
 
 
 def start_xvfb():
-    for number in range(90, 140):
-        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1920x1080x24",
-                                   "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return server, f":{number}"
-            if server.poll() is not None:
-                break
-            time.sleep(0.05)
+    # The server picks a free display and names it once it listens: a display chosen here by a
+    # free socket name could be taken by another run's server starting at the same moment, and
+    # this run would then lose its display when that run ended.
+    ready, told = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "1920x1080x24",
+                               "-nolisten", "tcp"], pass_fds=(told,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(told)
+    with os.fdopen(ready) as pipe:
+        number = pipe.readline().strip()
+    if not number:
         server.kill()
-    raise RuntimeError("no Xvfb display could be started")
+        raise RuntimeError("no Xvfb display could be started")
+    return server, f":{number}"
 
 
 def median(results, pick):
