@@ -1,6 +1,7 @@
 #include "app/database/stores/profiles.h"
 
 #include "app/common/profile_label.h"
+#include "app/common/text_utilities.h"
 #include "app/database/rows/filter.h"
 #include "app/database/rows/row_codecs.h"
 #include "app/database/rows/row_operations.h"
@@ -100,6 +101,19 @@ void Profiles::replace(const Profile& profile)
 {
     if (findProfileById(currentOrEmpty(), profile.id))
         put(profile);
+}
+
+void Profiles::storeDownload(const Profile& downloaded)
+{
+    const ProfileList list = currentOrEmpty();
+    const Profile* stored = findProfileById(list, downloaded.id);
+    if (!stored)
+        return;
+    Profile merged = *stored;
+    merged.label = common::firstNonBlank(stored->label, {downloaded.label});
+    merged.lastUpdateDate = downloaded.lastUpdateDate;
+    merged.subscriptionInfo = downloaded.subscriptionInfo;
+    put(merged);
 }
 
 QCoro::Task<void> Profiles::add(const Profile& profile)

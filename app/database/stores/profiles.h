@@ -30,6 +30,10 @@ public:
     // put for a profile changed by work that started while it was on the list: one deleted
     // meanwhile stays deleted.
     void replace(const models::Profile& profile);
+    // A download's share of a profile laid over its stored row: the label (only where the stored
+    // one is blank), the time of the update and the usage figures. Whatever else was edited
+    // while the download ran stays, and a profile deleted meanwhile stays deleted.
+    void storeDownload(const models::Profile& downloaded);
     // Inserts a new profile in list order with its label made unique, and finishes once it is
     // stored; a failure takes it off the list again and reaches the caller.
     QCoro::Task<void> add(const models::Profile& profile);

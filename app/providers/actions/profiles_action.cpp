@@ -443,22 +443,17 @@ QCoro::Task<void> ProfilesAction::refreshProfile(models::Profile profile)
     const models::Profile downloaded = co_await std::move(downloading);
     if (!alive.isAlive())
         co_return;
-    const std::optional<models::Profile> stored = findProfile(id);
-    if (!stored) {
+    if (!findProfile(id)) {
         co_await clearProfileData(id);
         co_return;
     }
-    models::Profile merged = *stored;
-    merged.label = common::firstNonBlank(stored->label, {downloaded.label});
-    merged.lastUpdateDate = downloaded.lastUpdateDate;
-    merged.subscriptionInfo = downloaded.subscriptionInfo;
-    m_ports.profiles.replace(merged);
+    m_ports.profiles.storeDownload(downloaded);
     if (m_container.read(currentProfileIdProvider) == id) {
         m_ports.applier.scheduleApplyProfile(Force::No);
         co_return;
     }
     // The store may have made the label unique; groups name the provider by the stored one.
-    std::set<std::string> names{findProfile(id).value_or(merged).displayLabel()};
+    std::set<std::string> names{findProfile(id).value_or(downloaded).displayLabel()};
     auto refreshing = m_ports.providerActions.refreshProviders(models::ProviderKind::Proxy,
                                                                std::move(names), Force::Yes);
     co_await std::move(refreshing);

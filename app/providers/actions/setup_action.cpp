@@ -225,7 +225,7 @@ QCoro::Task<models::Profile> SetupAction::download(models::Profile profile)
         std::move(profile), m_ports.download, std::move(check), target);
     models::Profile updated = co_await std::move(updating);
     if (alive.isAlive())
-        m_ports.replaceProfile(updated);
+        m_ports.storeDownload(updated);
     co_return updated;
 }
 

@@ -51,8 +51,9 @@ struct SetupActionPorts {
     // The core restart a run hands over to once TUN was authorised just now.
     std::function<QCoro::Task<bool>()> restartCore;
     profile_build::SubscriptionDownloader download;
-    // Stores a downloaded profile's row, unless the profile was deleted during the download.
-    std::function<void(const models::Profile&)> replaceProfile;
+    // Lays a downloaded profile's label, update time and usage figures over its stored row, so
+    // that an edit made during the download stays; a profile deleted meanwhile stays deleted.
+    std::function<void(const models::Profile&)> storeDownload;
     // The native library's evaluator when none is given.
     ScriptEvaluator evaluateScript{};
     SetupStateSource setupState{};

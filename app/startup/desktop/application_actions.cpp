@@ -47,15 +47,16 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                 {services.appPath().dataDirPath(),
                  [&feeds](const models::Profile& profile) { feeds.profiles().replace(profile); },
                  m_ruleProviders}),
-      m_setup(container, services.debouncer(), global,
-              {services.appPath(), m_proxies, m_files, m_ruleProviders,
-               [&services]() {
-                   return core::authorizeCore(
-                       services.helperClient(), QCoreApplication::applicationDirPath(),
-                       {{}, [&services] { return services.localizations().helperCorruptTip(); }});
-               },
-               [this] { return m_core.handOffRestart(); }, m_download,
-               [&feeds](const models::Profile& profile) { feeds.profiles().replace(profile); }}),
+      m_setup(
+          container, services.debouncer(), global,
+          {services.appPath(), m_proxies, m_files, m_ruleProviders,
+           [&services]() {
+               return core::authorizeCore(
+                   services.helperClient(), QCoreApplication::applicationDirPath(),
+                   {{}, [&services] { return services.localizations().helperCorruptTip(); }});
+           },
+           [this] { return m_core.handOffRestart(); }, m_download,
+           [&feeds](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}),
       m_ruleProviders(container,
                       {feeds.queltProviders(), m_setup, global, services.appPath().dataDirPath()}),
       m_running(container, services.debouncer(), global, {m_setup, m_common}),

@@ -230,7 +230,7 @@ protected:
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             [this] { return coreAction->handOffRestart(); },
             network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().replace(profile); }}};
+            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
     providers::RunningSwitch running{
         container, debouncer, global,
         providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {

@@ -136,6 +136,43 @@ TEST_F(ProfilesTest, AReplaceLeavesADeletedProfileDeletedWhileAPutAddsItAgain)
         << "an id used again is a new profile";
 }
 
+// A download works on the copy of the profile it started from; what the user changed meanwhile
+// has to survive it.
+TEST_F(ProfilesTest, ADownloadKeepsWhatWasEditedWhileItRanAndLeavesADeletedProfileDeleted)
+{
+    auto profiles = holder({profile(1, 0, "a"), profile(2, 1, ""), profile(3, 2, "c")});
+    Profile downloaded = profiles->currentOrEmpty()[0];
+    Profile unlabelled = profiles->currentOrEmpty()[1];
+    const Profile late = profiles->currentOrEmpty()[2];
+    profiles->updateById(1, [](const Profile& current) {
+        Profile edited = current;
+        edited.label = "renamed";
+        edited.autoUpdate = false;
+        return edited;
+    });
+    downloaded.label = "offered";
+    downloaded.lastUpdateDate = models::DateTime::fromMillisecondsSinceEpoch(1'700'000'000'000);
+    downloaded.subscriptionInfo =
+        models::SubscriptionInfo{.upload = 1, .download = 2, .total = 9, .expire = 0};
+    profiles->storeDownload(downloaded);
+    unlabelled.label = "example.test";
+    profiles->storeDownload(unlabelled);
+    auto removing = profiles->remove(3);
+    profiles->storeDownload(late);
+    test_support::resultOf(std::move(removing));
+    settle(profiles->state());
+
+    const std::optional<Profile> first = stored(ProfilesDao::byId(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->label, "renamed");
+    EXPECT_FALSE(first->autoUpdate);
+    EXPECT_EQ(first->lastUpdateDate, downloaded.lastUpdateDate);
+    EXPECT_EQ(first->subscriptionInfo, downloaded.subscriptionInfo);
+    EXPECT_EQ(stored(ProfilesDao::byId(2))->label, "example.test")
+        << "a blank label takes the offer";
+    EXPECT_EQ(stored(ProfilesDao::allIds()), (std::vector<std::int64_t>{1, 2}));
+}
+
 TEST_F(ProfilesTest, AppliesUpdatersAfterTheirTransactionOrNotAtAll)
 {
     auto profiles = holder({profile(1, 0, "a"), profile(2, 1, "b")});

@@ -251,7 +251,7 @@ protected:
             paths, proxies, files, ruleSets,
             []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
             []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().replace(profile); }}};
+            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
     providers_test::RecordingTraffic traffic;
     providers::RunningSwitch running{
         container, debouncer, global,
