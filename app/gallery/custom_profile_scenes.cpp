@@ -37,6 +37,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,13 +106,14 @@ void fillCustomProfiles(database::Connection& connection)
     }
 }
 
-// The scenes' state: a database in memory with both profiles, its stores and the container.
-struct CustomProfileWorld {
-    CustomProfileWorld()
-        : executor([] {
+// A scene world's database in memory, filled by `fill`, with its stores and a container that
+// keeps the profile list held.
+struct SceneDatabase {
+    explicit SceneDatabase(const std::function<void(database::Connection&)>& fill)
+        : executor([fill] {
               auto connection = database::Connection::open(":memory:");
               database::createSchema(*connection);
-              fillCustomProfiles(*connection);
+              fill(*connection);
               return connection;
           }),
           feeds(executor, database::logOptimisticFailure), container(overrides())
@@ -132,6 +134,11 @@ struct CustomProfileWorld {
     providers::DatabaseStoreFeeds feeds;
     reactive::Container container;
     reactive::Subscription heldProfiles;
+};
+
+// The scenes' state: a database in memory with both profiles.
+struct CustomProfileWorld {
+    SceneDatabase data{fillCustomProfiles};
 };
 
 CustomProfileWorld& customProfileWorld()
@@ -176,37 +183,25 @@ struct ImportingWorld {
               folders.downloads = [] { return std::optional<QString>(); };
               return folders;
           }()),
-          executor([] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
+          data([](database::Connection& connection) {
               models::Profile empty = models::Profile::create(kImportingProfile, "Office");
               empty.type = models::ProfileType::Custom;
-              database::ProfilesDao::insertAll(*connection, {empty});
-              return connection;
+              database::ProfilesDao::insertAll(connection, {empty});
           }),
-          feeds(executor, database::logOptimisticFailure), container(overrides()),
-          global(sceneDialogs()), files(container), picker({}, *sceneWords()),
-          profiles(container, global, ports())
+          global(sceneDialogs()), files(data.container), picker({}, *sceneWords()),
+          profiles(data.container, global, ports())
     {
-        global.setContainer(container);
-        container.notifier(providers::screenActionsProvider)->setState({.profiles = &profiles});
-        heldProfiles =
-            container.listen(providers::profilesProvider, [](const auto*, const auto&) {});
+        global.setContainer(data.container);
+        data.container.notifier(providers::screenActionsProvider)
+            ->setState({.profiles = &profiles});
         letTheWorkArrive();
-    }
-
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
     }
 
     // Only the download is reached: the held answer keeps every later step from running.
     providers::ProfilesActionPorts ports()
     {
         return {.paths = paths,
-                .profiles = feeds.profiles(),
+                .profiles = data.feeds.profiles(),
                 .applier = applier,
                 .files = files,
                 .providerActions = providerActions,
@@ -215,9 +210,9 @@ struct ImportingWorld {
                 .stopRunning = nothingToDo,
                 .returnToFirstPage = {},
                 .customImport = {
-                    .database = executor,
-                    .customProxies = feeds.customProxies(),
-                    .ruleProviders = feeds.queltProviders(),
+                    .database = data.executor,
+                    .customProxies = data.feeds.customProxies(),
+                    .ruleProviders = data.feeds.queltProviders(),
                     .updateRuleProvider = [](models::QueltProvider) { return nothingToDo(); },
                     .putRuleProvider = [](models::QueltProvider,
                                           QByteArray) { return nothingToDo(); }}};
@@ -225,9 +220,7 @@ struct ImportingWorld {
 
     static constexpr std::int64_t kImportingProfile = 1;
     settings::AppPath paths;
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
     providers::GlobalState global;
     SceneApplier applier;
     providers::ProfileFileResolver files;
@@ -235,7 +228,6 @@ struct ImportingWorld {
     presentation::Picker picker;
     reactive::SharedCompleter<profile_build::SubscriptionResponse> held;
     providers::ProfilesAction profiles;
-    reactive::Subscription heldProfiles;
 };
 
 ImportingWorld& importingWorld()
@@ -291,7 +283,7 @@ ComponentPtr profileWindow(QSizeF size, ComponentPtr page)
 ComponentPtr profilePage(std::int64_t id)
 {
     return std::make_shared<custom_profile::CustomProfileView>(
-        customProfileWorld().container, id,
+        customProfileWorld().data.container, id,
         id == kNewProfile ? profiles_view::JustCreated::Yes : profiles_view::JustCreated::No,
         form::QuickEditorPage{});
 }
@@ -324,7 +316,7 @@ ComponentPtr customProfileImportingScene()
 {
     const auto page = [] {
         return std::make_shared<custom_profile::CustomProfileView>(
-            importingWorld().container, ImportingWorld::kImportingProfile,
+            importingWorld().data.container, ImportingWorld::kImportingProfile,
             profiles_view::JustCreated::No, form::QuickEditorPage{});
     };
     return sceneWindowRow(
@@ -349,7 +341,7 @@ ComponentPtr morePageScene()
 {
     const auto more = [] {
         return std::make_shared<custom_profile::MoreSectionsView>(
-            customProfileWorld().container, kFilledProfile, form::QuickEditorPage{});
+            customProfileWorld().data.container, kFilledProfile, form::QuickEditorPage{});
     };
     return sceneWindowRow(
         {profileWindow(kProfileWide, more()), profileWindow(kProfileNarrow, more())},
