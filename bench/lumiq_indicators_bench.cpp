@@ -229,8 +229,9 @@ std::shared_ptr<const Illustration> searchArt()
 void illustrationEntranceOverThePage(benchmark::State& state)
 {
     offscreenApplication();
-    toolkit::HeadlessView view(kViewSize, kDpr);
+    // Made before the view, so that it outlives the builder that listens to it.
     toolkit::ValueNotifier<long long> serial(0);
+    toolkit::HeadlessView view(kViewSize, kDpr);
     view.setContent(overPage(std::make_shared<toolkit::ListenableBuilder>(
         serial, [&serial](toolkit::BuildContext&) -> toolkit::ComponentPtr {
             return std::make_shared<EmptyIllustration>(
