@@ -59,4 +59,9 @@ fi
 # build of the tree, which is what CI and the tests need. Figures come from a Release build.
 build_type="${PELAXON_BUILD_TYPE:-Debug}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DPELAXON_TEST_PROGRAM_PER_FOLDER=ON
-cmake --build build --parallel
+# An unoptimised unity source takes up to about 2 GiB to compile: as many jobs as the memory
+# holds, so that a machine with many cores and little memory does not kill its compilers.
+memory_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+jobs=$(( memory_kib / (2 * 1024 * 1024) ))
+jobs=$(( jobs < 1 ? 1 : jobs > $(nproc) ? $(nproc) : jobs ))
+cmake --build build --parallel "$jobs"
