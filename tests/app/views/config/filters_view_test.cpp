@@ -9,6 +9,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/gated_core_handler.h"
+#include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
@@ -235,6 +236,31 @@ TEST_F(FiltersViewTest, WithTheCoreStoppedAnyExpressionIsTakenWithinTheLimits)
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].label, std::string(64, 'l'));
     EXPECT_EQ(stored()[0].regex, std::string(1024, 'r'));
+}
+
+// The running stand-in core compiles the expression itself: its own message stands on the regex
+// row and nothing is stored, and the mended expression is taken.
+TEST_F(FiltersViewTest, TheStandInCoreRefusesAnExpressionItCannotCompile)
+{
+    core_test::StandinCore standin;
+    switched.to = &standin.handler;
+    show();
+    tapAdd();
+    fillAndSubmit("Broken", "hk(");
+    test_support::processUntil([&] {
+        settle(100ms);
+        return shows("invalid regular expression");
+    });
+    EXPECT_TRUE(stored().empty());
+
+    typeAndEnter(1, "hk\\(");
+    test_support::processUntil([&] {
+        settle(100ms);
+        return !stored().empty();
+    });
+    EXPECT_EQ(stored(), (std::vector<Filter>{{"Broken", "hk\\("}}));
+    EXPECT_FALSE(shows("invalid regular expression"));
+    switched.to = &gated;
 }
 
 // A selected filter that the search hides stays: deleting under a search takes only what shows.
