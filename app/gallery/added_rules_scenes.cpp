@@ -1,13 +1,10 @@
 #include "app/gallery/added_rules_scenes.h"
 
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_window.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/views/config/added_rules_view.h"
 
 #include "lumiq_ui/keyed_subtree.h"
@@ -43,31 +40,18 @@ const std::vector<std::string> kSceneRules{
 // One window's state: a database in memory holding the rules, its stores and the container.
 struct RulesWorld {
     explicit RulesWorld(std::vector<std::string> lines)
-        : executor([lines = std::move(lines)] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
+        : data([lines = std::move(lines)](database::Connection& connection) {
               std::int64_t id = 0;
               for (const std::string& line : lines) {
                   ++id;
                   models::Rule rule = models::Rule::parse(line, id);
                   rule.order = "a" + std::string(1, char('0' + id));
-                  database::RulesDao::addRule(*connection, rule, std::nullopt);
+                  database::RulesDao::addRule(connection, rule, std::nullopt);
               }
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+          })
     {}
 
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 RulesWorld& rulesWorld(bool empty)
@@ -90,7 +74,7 @@ ComponentPtr rulesWindow(QSizeF size, RulesWorld& world, toolkit::GlobalKey key)
     return std::make_shared<lumiq::KeyedSubtree>(
         key.key(),
         std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-            .size = size, .home = std::make_shared<views::AddedRulesView>(world.container)}));
+            .size = size, .home = std::make_shared<views::AddedRulesView>(world.data.container)}));
 }
 
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)

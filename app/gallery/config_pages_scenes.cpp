@@ -1,18 +1,15 @@
 #include "app/gallery/config_pages_scenes.h"
 
 #include "app/core/core_handler_interface.h"
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/gallery/icon_grid_scenes.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/actions/scripts_action.h"
 #include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
 #include "app/settings/app_path.h"
@@ -128,29 +125,25 @@ struct ConfigPagesWorld {
               };
               return folders;
           }()),
-          executor([] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+          data({}, {providers::appPathProvider.overrideWithValue(&paths),
+                    providers::coreHandlerProvider.overrideWithValue(&core)})
     {
-        feeds.scripts().put({1, "Rename nodes", sceneTimeAgo(90min), std::nullopt, 0});
-        feeds.scripts().put({2, "Add region groups", sceneTimeAgo(5 * 24h),
-                             "https://scripts.example.com/regions.js", 1});
-        feeds.scripts().put({kSyncingScriptId, "Drop expired nodes", sceneTimeAgo(3h),
-                             "https://scripts.example.com/expired.js", 2});
-        feeds.scripts().put({4, "Streaming rules", sceneTimeAgo(40 * 24h), std::nullopt, 3});
-        feeds.iconSets().put({kPreviewedSetId, "Flags", "https://icons.example.com/flags.json",
-                              flagIcons(), sceneTimeAgo(45min), 0});
-        feeds.iconSets().put({2, "Services", "", flagIcons(), sceneTimeAgo(3 * 24h), 1});
-        feeds.iconSets().put({3,
-                              "Streaming",
-                              "https://icons.example.com/streaming.json",
-                              {},
-                              sceneTimeAgo(12 * 24h),
-                              2});
-        container.notifier(providers::appSettingProvider)
+        data.feeds.scripts().put({1, "Rename nodes", sceneTimeAgo(90min), std::nullopt, 0});
+        data.feeds.scripts().put({2, "Add region groups", sceneTimeAgo(5 * 24h),
+                                  "https://scripts.example.com/regions.js", 1});
+        data.feeds.scripts().put({kSyncingScriptId, "Drop expired nodes", sceneTimeAgo(3h),
+                                  "https://scripts.example.com/expired.js", 2});
+        data.feeds.scripts().put({4, "Streaming rules", sceneTimeAgo(40 * 24h), std::nullopt, 3});
+        data.feeds.iconSets().put({kPreviewedSetId, "Flags", "https://icons.example.com/flags.json",
+                                   flagIcons(), sceneTimeAgo(45min), 0});
+        data.feeds.iconSets().put({2, "Services", "", flagIcons(), sceneTimeAgo(3 * 24h), 1});
+        data.feeds.iconSets().put({3,
+                                   "Streaming",
+                                   "https://icons.example.com/streaming.json",
+                                   {},
+                                   sceneTimeAgo(12 * 24h),
+                                   2});
+        data.container.notifier(providers::appSettingProvider)
             ->update([](models::AppSettingProps settings) {
                 settings.filters = {{"Hong Kong", "(?i)hong ?kong|\\bhk\\b"},
                                     {"Japan", "(?i)japan|tokyo|osaka"},
@@ -161,25 +154,14 @@ struct ConfigPagesWorld {
                                     {"Broken", "(hk"}};
                 return settings;
             });
-        (void)container.notifier(providers::updatingKeysProvider)
+        (void)data.container.notifier(providers::updatingKeysProvider)
             ->acquire(providers::ScriptsAction::updatingKey(kSyncingScriptId));
-    }
-
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
-        return all;
     }
 
     QTemporaryDir home;
     settings::AppPath paths;
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
     FilterCheckingCore core;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 ConfigPagesWorld& world()
@@ -247,9 +229,10 @@ void searchIn(toolkit::HeadlessView& view, std::size_t window, const QString& qu
 
 ComponentPtr scriptsPage()
 {
-    return std::make_shared<views::ScriptsView>(world().container, [](form::QuickEditorRequest) {
-        return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
-    });
+    return std::make_shared<views::ScriptsView>(
+        world().data.container, [](form::QuickEditorRequest) {
+            return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
+        });
 }
 
 std::optional<QPointF> centreOfTooltip(toolkit::RenderObject& at, const QString& tooltip,
@@ -304,8 +287,8 @@ void openTheScriptsAddMenu(toolkit::HeadlessView& view)
 
 ComponentPtr filtersScene()
 {
-    return twoWindows(std::make_shared<views::FiltersView>(world().container),
-                      std::make_shared<views::FiltersView>(world().container));
+    return twoWindows(std::make_shared<views::FiltersView>(world().data.container),
+                      std::make_shared<views::FiltersView>(world().data.container));
 }
 
 void searchTheFilters(toolkit::HeadlessView& view)
@@ -333,15 +316,15 @@ void submitTheFilterForms(toolkit::HeadlessView& view)
 
 ComponentPtr iconSetsScene()
 {
-    return twoWindows(std::make_shared<views::IconSetsView>(world().container),
-                      std::make_shared<views::IconSetsView>(world().container));
+    return twoWindows(std::make_shared<views::IconSetsView>(world().data.container),
+                      std::make_shared<views::IconSetsView>(world().data.container));
 }
 
 ComponentPtr iconSetPreviewScene()
 {
     return twoWindows(
-        std::make_shared<views::IconSetPreviewView>(world().container, kPreviewedSetId),
-        std::make_shared<views::IconSetPreviewView>(world().container, kDeletedSetId));
+        std::make_shared<views::IconSetPreviewView>(world().data.container, kPreviewedSetId),
+        std::make_shared<views::IconSetPreviewView>(world().data.container, kDeletedSetId));
 }
 
 void searchTheIconSetPreview(toolkit::HeadlessView& view)

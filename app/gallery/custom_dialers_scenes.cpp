@@ -1,16 +1,13 @@
 #include "app/gallery/custom_dialers_scenes.h"
 
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/views/profiles/custom/dialers/custom_proxy_dialers_view.h"
 #include "app/views/profiles/custom/dialers/proxy_dialer_item.h"
 
@@ -86,25 +83,10 @@ void storeProfile(database::Connection& connection, bool empty)
 // One window's state: a database in memory holding the profile, its stores and the container.
 struct DialersWorld {
     explicit DialersWorld(bool empty)
-        : executor([empty] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              storeProfile(*connection, empty);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+        : data([empty](database::Connection& connection) { storeProfile(connection, empty); })
     {}
 
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 DialersWorld& dialersWorld(bool empty)
@@ -128,7 +110,7 @@ ComponentPtr dialersWindow(QSizeF size, DialersWorld& world, toolkit::GlobalKey 
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_dialers::CustomProxyDialersView>(
-                           world.container, kProfile, kIllustrationSeed)}));
+                           world.data.container, kProfile, kIllustrationSeed)}));
 }
 
 void settle(toolkit::HeadlessView& view)

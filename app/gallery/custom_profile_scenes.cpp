@@ -1,13 +1,12 @@
 #include "app/gallery/custom_profile_scenes.h"
 
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_provider_actions.h"
 #include "app/gallery/scene_text_tap.h"
@@ -17,8 +16,6 @@
 #include "app/providers/actions/profile_applier.h"
 #include "app/providers/actions/profile_file_resolver.h"
 #include "app/providers/actions/profiles_action.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/screen_actions.h"
@@ -106,39 +103,10 @@ void fillCustomProfiles(database::Connection& connection)
     }
 }
 
-// A scene world's database in memory, filled by `fill`, with its stores and a container that
-// keeps the profile list held.
-struct SceneDatabase {
-    explicit SceneDatabase(const std::function<void(database::Connection&)>& fill)
-        : executor([fill] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              fill(*connection);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
-    {
-        heldProfiles =
-            container.listen(providers::profilesProvider, [](const auto*, const auto&) {});
-        letTheWorkArrive();
-    }
-
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
-    reactive::Subscription heldProfiles;
-};
-
 // The scenes' state: a database in memory with both profiles.
 struct CustomProfileWorld {
     SceneDatabase data{fillCustomProfiles};
+    reactive::Subscription heldProfiles = holdSceneProfiles(data.container);
 };
 
 CustomProfileWorld& customProfileWorld()
@@ -221,6 +189,7 @@ struct ImportingWorld {
     static constexpr std::int64_t kImportingProfile = 1;
     settings::AppPath paths;
     SceneDatabase data;
+    reactive::Subscription heldProfiles = holdSceneProfiles(data.container);
     providers::GlobalState global;
     SceneApplier applier;
     providers::ProfileFileResolver files;

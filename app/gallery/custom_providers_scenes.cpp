@@ -1,16 +1,13 @@
 #include "app/gallery/custom_providers_scenes.h"
 
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/views/profiles/custom/providers/custom_providers_view.h"
 #include "app/views/profiles/custom/providers/provider_rows.h"
 
@@ -83,13 +80,7 @@ void storeProfiles(database::Connection& connection, bool empty)
 // One window's state: a database in memory holding the profiles, its stores and the container.
 struct ProvidersWorld {
     explicit ProvidersWorld(bool empty)
-        : executor([empty] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              storeProfiles(*connection, empty);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+        : data([empty](database::Connection& connection) { storeProfiles(connection, empty); })
     {
         if (empty)
             return;
@@ -97,19 +88,10 @@ struct ProvidersWorld {
         ads.id = 1;
         ads.label = "ads";
         ads.url = "https://rules.example.com/ads.yaml";
-        feeds.queltProviders().put(ads);
+        data.feeds.queltProviders().put(ads);
     }
 
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 ProvidersWorld& providersWorld(bool empty)
@@ -133,7 +115,7 @@ ComponentPtr providersWindow(QSizeF size, ProvidersWorld& world, toolkit::Global
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_providers::CustomProvidersView>(
-                           world.container, kProfile, kRuleProvidersDir, kIllustrationSeed)}));
+                           world.data.container, kProfile, kRuleProvidersDir, kIllustrationSeed)}));
 }
 
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)

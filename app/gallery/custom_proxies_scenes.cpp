@@ -1,17 +1,14 @@
 #include "app/gallery/custom_proxies_scenes.h"
 
 #include "app/core/core_handler_interface.h"
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/core_handler_provider.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
 #include "app/views/profiles/custom/proxies/share_link_dialog.h"
@@ -124,33 +121,21 @@ public:
 // One window's state: a database in memory holding the proxies, its stores and the container.
 struct ProxiesWorld {
     explicit ProxiesWorld(Json proxies)
-        : executor([proxies = std::move(proxies)] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              std::int64_t id = 0;
-              for (const Json& proxy : proxies) {
-                  ++id;
-                  database::CustomProxiesDao::addProxy(*connection,
-                                                       models::CustomProxy::create(proxy, id),
-                                                       "a" + std::string(1, char('0' + id)));
-              }
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+        : data(
+              [proxies = std::move(proxies)](database::Connection& connection) {
+                  std::int64_t id = 0;
+                  for (const Json& proxy : proxies) {
+                      ++id;
+                      database::CustomProxiesDao::addProxy(connection,
+                                                           models::CustomProxy::create(proxy, id),
+                                                           "a" + std::string(1, char('0' + id)));
+                  }
+              },
+              {providers::coreHandlerProvider.overrideWithValue(&core)})
     {}
 
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
     SceneProxyCore core;
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 ProxiesWorld& listWorld(bool empty)
@@ -174,7 +159,7 @@ ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey 
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_proxies::CustomProxiesView>(
-                           world.container,
+                           world.data.container,
                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
 }
 
@@ -329,7 +314,7 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
     view.pump();
     ProxiesWorld& world = listWorld(false);
     letTheWorkArrive();
-    const providers::CustomProxies stored = world.feeds.customProxies().currentOrEmpty();
+    const providers::CustomProxies stored = world.data.feeds.customProxies().currentOrEmpty();
     for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
         toolkit::BuildContext* home = editorHomes()[at];
         if (!home)
@@ -338,7 +323,7 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
         for (const models::CustomProxy& candidate : stored)
             if (kEditorWindows[at].proxy == candidate.id)
                 proxy = candidate;
-        reactive::spawn(custom_proxies::openProxyEditor(*home, world.container, proxy),
+        reactive::spawn(custom_proxies::openProxyEditor(*home, world.data.container, proxy),
                         "proxy editor scene");
     }
     view.advance(1000ms);

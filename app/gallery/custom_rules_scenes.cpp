@@ -1,16 +1,13 @@
 #include "app/gallery/custom_rules_scenes.h"
 
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/providers/editor_holders.h"
 #include "app/views/profiles/custom/rules/custom_rule_editor_sheet.h"
 #include "app/views/profiles/custom/rules/custom_rule_editor_view.h"
@@ -73,25 +70,12 @@ void storeProfile(database::Connection& connection, const std::vector<std::strin
 // One window's state: a database in memory holding the profile, its stores and the container.
 struct CustomRulesWorld {
     explicit CustomRulesWorld(std::vector<std::string> lines)
-        : executor([lines = std::move(lines)] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              storeProfile(*connection, lines);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+        : data([lines = std::move(lines)](database::Connection& connection) {
+              storeProfile(connection, lines);
+          })
     {}
 
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
-    }
-
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
 };
 
 CustomRulesWorld& customRulesWorld(bool empty)
@@ -115,7 +99,7 @@ ComponentPtr rulesWindow(QSizeF size, CustomRulesWorld& world, toolkit::GlobalKe
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_rules::CustomRulesView>(
-                           world.container, kProfile, form::QuickEditorPage{})}));
+                           world.data.container, kProfile, form::QuickEditorPage{})}));
 }
 
 toolkit::Element* windowElement(const toolkit::GlobalKey& key)
@@ -250,9 +234,9 @@ void openTheRuleEditors(toolkit::HeadlessView& view)
         if (kEditorWindows[at].rule)
             rule = models::Rule::parse(kSceneRules.at(*kEditorWindows[at].rule - 1),
                                        *kEditorWindows[at].rule);
-        reactive::spawn(
-            custom_rules::openCustomRuleEditor(*page, world.container, kProfile, std::move(rule)),
-            "rule editor scene");
+        reactive::spawn(custom_rules::openCustomRuleEditor(*page, world.data.container, kProfile,
+                                                           std::move(rule)),
+                        "rule editor scene");
     }
     view.advance(1000ms);
     letTheWorkArrive();

@@ -1,20 +1,17 @@
 #include "app/gallery/extend_scenes.h"
 
 #include "app/core/core_handler_interface.h"
-#include "app/database/schema/app_schema.h"
 #include "app/database/sql/connection.h"
-#include "app/database/sql/executor.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/rule_list.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/app_path_provider.h"
 #include "app/providers/core_handler_provider.h"
-#include "app/providers/database_store_feeds.h"
-#include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
@@ -114,29 +111,13 @@ void fill(database::Connection& connection)
 // the container, with the standard profile current.
 struct ExtendWorld {
     ExtendWorld()
-        : executor([] {
-              auto connection = database::Connection::open(":memory:");
-              database::createSchema(*connection);
-              fill(*connection);
-              return connection;
-          }),
-          feeds(executor, database::logOptimisticFailure), container(overrides())
+        : data(fill, {providers::coreHandlerProvider.overrideWithValue(&core),
+                      providers::appPathProvider.overrideWithValue(&paths)})
     {
-        container.notifier(providers::currentProfileIdProvider)->setState(kStandardProfile);
+        data.container.notifier(providers::currentProfileIdProvider)->setState(kStandardProfile);
         // The pages read the configuration of a profile the list already holds, as they do in
         // the program, where the list has long loaded before a page opens.
-        heldProfiles =
-            container.listen(providers::profilesProvider, [](const auto*, const auto&) {});
-        letTheWorkArrive();
-    }
-
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
-        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
-        all.push_back(providers::dialogsProvider.overrideWithValue(&sceneDialogs()));
-        return all;
+        heldProfiles = holdSceneProfiles(data.container);
     }
 
     QTemporaryDir dir;
@@ -147,9 +128,7 @@ struct ExtendWorld {
         return folders;
     }()};
     SceneOutboundsCore core;
-    database::Executor executor;
-    providers::DatabaseStoreFeeds feeds;
-    reactive::Container container;
+    SceneDatabase data;
     reactive::Subscription heldProfiles;
 };
 
@@ -175,8 +154,9 @@ ComponentPtr windowsOf(const std::function<ComponentPtr(reactive::Container&)>& 
     std::vector<ComponentPtr> shown;
     for (std::size_t at = 0; at < windows.size(); ++at)
         shown.push_back(std::make_shared<lumiq::KeyedSubtree>(
-            windows[at].key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                                   .size = sizes[at], .home = page(extendWorld().container)})));
+            windows[at].key(),
+            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                .size = sizes[at], .home = page(extendWorld().data.container)})));
     return sceneWindowRow(std::move(shown), kExtendSceneGap);
 }
 
@@ -228,7 +208,7 @@ void addARuleToTheCurrentProfile(toolkit::HeadlessView& view)
 {
     letTheExtensionLoad(view);
     extendWorld()
-        .container.read(providers::profileRulesStoreProvider(kStandardProfile))
+        .data.container.read(providers::profileRulesStoreProvider(kStandardProfile))
         ->put(models::Rule::parse("DOMAIN,intranet.corp.example,DIRECT", 21));
     letTheExtensionLoad(view);
 }
