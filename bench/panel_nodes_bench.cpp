@@ -1,7 +1,7 @@
 // The Nodes tab's list of a group of 2,000 nodes at a device pixel ratio of 2, flung by touch
 // while ten latency figures arrive each second, in one and in two columns, against a bare
-// toolkit list of the same names; and the paged layout's strip of 300 groups, whose widths are
-// measured once however often it is built.
+// toolkit list of the same lines of names and figures as text; and the paged layout's strip of
+// 300 groups, whose widths are measured once however often it is built.
 #include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 
@@ -22,6 +22,7 @@
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/text_components.h"
@@ -43,7 +44,7 @@ constexpr int kFramesPerFigure = 6;
 // from idling, so the count bounds the run.
 constexpr int kSettleFrames = 60;
 
-enum class Rows { NodeGroupOneColumn, NodeGroupTwoColumns, BareList };
+enum class Rows { NodeGroup, BareList };
 
 std::string nodeName(int index)
 {
@@ -58,8 +59,24 @@ xbpanel::XbGroupSummary benchGroup()
     return group;
 }
 
+// A line of the bare list: the line's nodes side by side, each its name and a figure as text,
+// in the node rows' padding.
+toolkit::ComponentPtr bareLine(int line, int columns)
+{
+    std::vector<toolkit::ComponentPtr> cells;
+    for (int column = 0; column < columns; ++column) {
+        const int index = line * columns + column;
+        cells.push_back(toolkit::Flexible::expanded(std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{14, 13, 14, 13},
+            toolkit::Flex::row({toolkit::Flexible::expanded(std::make_shared<toolkit::Text>(
+                                    QString::fromStdString(nodeName(index)))),
+                                std::make_shared<toolkit::Text>(QStringLiteral("160 ms"))}))));
+    }
+    return toolkit::Flex::row(std::move(cells));
+}
+
 struct NodesStage {
-    explicit NodesStage(Rows rows) : view(kWindow, kDpr)
+    NodesStage(Rows rows, int columns) : view(kWindow, kDpr)
     {
         models::PatchQueltConfig overlay;
         overlay.testUrl = kTestUrl;
@@ -69,19 +86,15 @@ struct NodesStage {
             list = std::make_shared<toolkit::ListView>(
                 toolkit::ScrollViewOptions{},
                 toolkit::SliverChildBuilderDelegate{
-                    [](toolkit::BuildContext&, int index) -> toolkit::ComponentPtr {
-                        return std::make_shared<toolkit::Padding>(
-                            toolkit::EdgeInsets{14, 13, 14, 13},
-                            std::make_shared<toolkit::Text>(
-                                QString::fromStdString(nodeName(index))));
+                    [columns](toolkit::BuildContext&, int line) -> toolkit::ComponentPtr {
+                        return bareLine(line, columns);
                     },
-                    kNodes,
+                    (kNodes + columns - 1) / columns,
                     {}});
         } else {
             list = std::make_shared<xbpanel::XbNodeGroup>(
                 container, nullptr,
-                xbpanel::XbNodeGroupOptions{.group = benchGroup(),
-                                            .columns = rows == Rows::NodeGroupTwoColumns ? 2 : 1});
+                xbpanel::XbNodeGroupOptions{.group = benchGroup(), .columns = columns});
         }
         view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
             .home = std::make_shared<xbpanel::XbBrandTheme>(
@@ -103,10 +116,10 @@ struct NodesStage {
 };
 
 // A touch fling down the list and the frames until it rests, a figure landing every sixth.
-void flingWhileFiguresLand(benchmark::State& state, Rows rows)
+void flingWhileFiguresLand(benchmark::State& state, Rows rows, int columns)
 {
     offscreenApplication();
-    NodesStage stage(rows);
+    NodesStage stage(rows, columns);
     bench::DrawnFrames frames;
     int landed = 0;
     const auto frame = [&] {
@@ -130,13 +143,16 @@ void flingWhileFiguresLand(benchmark::State& state, Rows rows)
     state.counters["slowest frame ms"] = frames.slowestMs;
     state.counters["mean frame ms"] = frames.totalMs / frames.count;
 }
-BENCHMARK_CAPTURE(flingWhileFiguresLand, oneColumn, Rows::NodeGroupOneColumn)
+BENCHMARK_CAPTURE(flingWhileFiguresLand, oneColumn, Rows::NodeGroup, 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(flingWhileFiguresLand, twoColumns, Rows::NodeGroupTwoColumns)
+BENCHMARK_CAPTURE(flingWhileFiguresLand, twoColumns, Rows::NodeGroup, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(flingWhileFiguresLand, bareList, Rows::BareList)
+BENCHMARK_CAPTURE(flingWhileFiguresLand, bareOneColumn, Rows::BareList, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(flingWhileFiguresLand, bareTwoColumns, Rows::BareList, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
