@@ -1,3 +1,4 @@
+#include "bench/direct_image_painter.h"
 #include "bench/offscreen_application.h"
 
 #include "app/widgets/icons/icon_store.h"
@@ -41,23 +42,6 @@ QString gridAddress(int index)
     return QString("https://icons.example.com/%1.png").arg(index);
 }
 
-class DirectImagePainter final : public toolkit::CustomPainter {
-public:
-    explicit DirectImagePainter(QImage image) : m_image(std::move(image)) {}
-    void paint(toolkit::Canvas& canvas, QSizeF size) const override
-    {
-        toolkit::DisplayList::DrawImage draw;
-        draw.target = QRectF(QPointF(), size);
-        draw.image = m_image;
-        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
-        canvas.drawImage(std::move(draw));
-    }
-    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter&) const override { return true; }
-
-private:
-    QImage m_image;
-};
-
 toolkit::ComponentPtr iconGrid(std::vector<toolkit::ComponentPtr> icons, widgets::IconStore& store)
 {
     toolkit::WrapOptions wrap;
@@ -89,13 +73,13 @@ void cachedIconGrid(benchmark::State& state)
     const auto grid = [&] {
         std::vector<toolkit::ComponentPtr> icons;
         for (int i = 0; i < kGridIcons; ++i)
-            icons.push_back(throughViews
-                                ? toolkit::ComponentPtr(
-                                      std::make_shared<widgets::CommonTargetIcon>(gridAddress(i)))
-                                : toolkit::ConstrainedBox::sized(
-                                      kGridIconSide, kGridIconSide,
-                                      std::make_shared<toolkit::CustomPaint>(
-                                          std::make_shared<DirectImagePainter>(decoded[i]))));
+            icons.push_back(
+                throughViews ? toolkit::ComponentPtr(
+                                   std::make_shared<widgets::CommonTargetIcon>(gridAddress(i)))
+                             : toolkit::ConstrainedBox::sized(
+                                   kGridIconSide, kGridIconSide,
+                                   std::make_shared<toolkit::CustomPaint>(
+                                       std::make_shared<bench::DirectImagePainter>(decoded[i]))));
         return iconGrid(std::move(icons), store);
     };
     for (auto _ : state) {

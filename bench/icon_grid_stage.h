@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/direct_image_painter.h"
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 
@@ -264,23 +265,6 @@ void timeFlings(benchmark::State& state, HeldIcons& icons, int flings,
     }
     report(state, laps);
 }
-
-class DirectImagePainter final : public toolkit::CustomPainter {
-public:
-    explicit DirectImagePainter(QImage image) : m_image(std::move(image)) {}
-    void paint(toolkit::Canvas& canvas, QSizeF size) const override
-    {
-        toolkit::DisplayList::DrawImage draw;
-        draw.target = QRectF(QPointF(), size);
-        draw.image = m_image;
-        draw.sampling = toolkit::DisplayList::Sampling::Bilinear;
-        canvas.drawImage(std::move(draw));
-    }
-    [[nodiscard]] bool shouldRepaint(const toolkit::CustomPainter&) const override { return false; }
-
-private:
-    QImage m_image;
-};
 
 // The held icons as the tiles draw them, in rows of the grid's cells in a bare scroll view: no
 // tiles, labels, surfaces or search.
