@@ -6,6 +6,7 @@
 #include "toolkit/painting/display_list.h"
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/rounded_path.h"
+#include "toolkit/painting/same_thread_brush.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/widgets/direction_scope.h"
@@ -56,7 +57,8 @@ toolkit::DisplayList::DrawImage containerShadowImage(const QRectF& cast,
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(1.0 / step, 1.0 / step);
         painter.translate(-bounds.topLeft());
-        painter.fillPath(containerOutline(cast, radius), color.toQColor());
+        painter.fillPath(containerOutline(cast, radius),
+                         toolkit::sameThreadBrush(color.toQColor(), painter));
     }
     toolkit::gaussianBlur(image, sigma / step);
     toolkit::DisplayList::DrawImage draw;

@@ -4,6 +4,7 @@
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/gaussian_blur.h"
+#include "toolkit/painting/same_thread_brush.h"
 #include "toolkit/painting/shape_border.h"
 
 #include <QImage>
@@ -56,7 +57,8 @@ DockShadowImage blurred(QSizeF size, double devicePixelRatio,
             const QRectF spread = QRectF(QPointF(), size)
                                       .adjusted(-shadow.spreadRadius, -shadow.spreadRadius,
                                                 shadow.spreadRadius, shadow.spreadRadius);
-            shape.fillPath(superellipseShape(1000)->outerPath(spread), shadow.color.toQColor());
+            shape.fillPath(superellipseShape(1000)->outerPath(spread),
+                           toolkit::sameThreadBrush(shadow.color.toQColor(), shape));
         }
         toolkit::gaussianBlur(layer, shadow.blurSigma() * devicePixelRatio);
         QPainter into(&image);

@@ -8,6 +8,7 @@
 #include "toolkit/painting/layer.h"
 #include "toolkit/painting/layer_replay.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/same_thread_brush.h"
 #include "toolkit/painting/shape_border.h"
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/rendering/painting_context.h"
@@ -59,7 +60,7 @@ public:
                 kTextLoupeMagnification * std::max(1.0, painter.combinedTransform().m11());
             painter.drawImage(rect, toolkit::replayBeneath(root, *this, area, scale));
         }
-        painter.fillPath(m_lens, QColor(255, 255, 255, 0x0A));
+        painter.fillPath(m_lens, toolkit::sameThreadBrush(QColor(255, 255, 255, 0x0A), painter));
         painter.restore();
     }
 

@@ -3,6 +3,7 @@
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/picture_raster_cache.h"
+#include "toolkit/painting/same_thread_brush.h"
 
 #include <QPainterPathStroker>
 
@@ -271,7 +272,7 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
             shape.setRenderHint(QPainter::Antialiasing);
             shape.translate(-bounds.topLeft());
             shape.setTransform(placed, true);
-            shape.fillPath(path, shadow.color);
+            shape.fillPath(path, sameThreadBrush(shadow.color, shape));
         }
         gaussianBlur(image, sigma);
         ++shadowsBlurredHere;
@@ -336,6 +337,25 @@ bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach, const
     if (!reach || painter.deviceTransform().type() == QTransform::TxProject)
         return true;
     return painter.deviceTransform().mapRect(bounds).adjusted(-1, -1, 1, 1).intersects(*reach);
+}
+
+bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach,
+              const std::optional<QRectF>& bounds)
+{
+    return !bounds || mayReach(painter, reach, *bounds);
+}
+
+// What a stroke can cover, without building its outline: a square cap's corner beyond the
+// path, or a miter at a sharp corner, which reaches as far as its limit in pen widths. A
+// cosmetic pen's width is in device pixels, so its reach is not known here.
+std::optional<QRectF> strokeReach(const QPainterPath& path, const QPen& pen)
+{
+    if (pen.isCosmetic())
+        return std::nullopt;
+    const bool mitered = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
+    const double reach = mitered ? pen.widthF() * std::max(1.0, pen.miterLimit())
+                                 : pen.widthF() / 2 * std::sqrt(2.0);
+    return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
 }
 
 } // namespace
@@ -425,10 +445,12 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                         return;
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
-                    painter.fillPath(c.path, c.brush);
+                    painter.fillPath(c.path, sameThreadBrush(c.brush, painter));
                     painter.setCompositionMode(mode);
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
-                    painter.strokePath(c.path, c.pen);
+                    if (!mayReach(painter, reach, strokeReach(c.path, c.pen)))
+                        return;
+                    painter.strokePath(c.path, sameThreadPen(c.pen, painter));
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     if (mayReach(painter, reach, c.target))
                         drawImage(painter, c);

@@ -435,6 +435,14 @@ TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
              c.restore();
          },
          {4, 14}},
+        {"a wide stroke whose path lies outside the clip",
+         [&](Canvas& c) {
+             c.clipRect({0, 0, 20, 20});
+             QPainterPath line(QPointF(2, 24));
+             line.lineTo(18, 24);
+             c.strokePath(line, QPen(QColor(Qt::red), 10));
+         },
+         {10, 19}},
         {"a rotated clip",
          [&](Canvas& c) {
              c.translate({10, 10});
