@@ -6,7 +6,7 @@
 #include "toolkit/painting/display_list.h"
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/rounded_path.h"
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/widgets/direction_scope.h"

@@ -4,7 +4,7 @@
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/gaussian_blur.h"
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/shape_border.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "toolkit/painting/layer.h"
 #include "toolkit/painting/layer_replay.h"
 #include "toolkit/painting/offset_layer.h"
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/shape_border.h"
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/rendering/painting_context.h"

@@ -3,7 +3,7 @@
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/picture_raster_cache.h"
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QPainterPathStroker>
 
@@ -58,7 +58,7 @@ void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
         const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
         if (painter.deviceTransform().isIdentity()) {
-            painter.drawImage(*at, image, source.toRect());
+            drawImageInBands(painter, *at, image, source.toRect());
             painter.restore();
             return;
         }
@@ -206,7 +206,7 @@ void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QR
     const QRect cut = hole & placed;
     const auto drawPart = [&](const QRect& part) {
         if (!part.isEmpty())
-            painter.drawImage(QPointF(part.topLeft()) / dpr, image, part.translated(-at));
+            drawImageInBands(painter, QPointF(part.topLeft()) / dpr, image, part.translated(-at));
     };
     if (cut.isEmpty()) {
         drawPart(placed);

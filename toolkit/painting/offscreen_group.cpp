@@ -2,6 +2,7 @@
 
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/painting/image_pool.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -58,7 +59,7 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
         group.setDevicePixelRatio(dpr);
         painter.save();
         painter.resetTransform();
-        painter.drawImage(QPointF(area.topLeft()) / dpr, group);
+        drawImageInBands(painter, QPointF(area.topLeft()) / dpr, group, group.rect());
         painter.restore();
     });
 }

@@ -1,6 +1,7 @@
 #include "toolkit/painting/picture_raster_cache.h"
 
 #include "toolkit/painting/display_list.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QPaintDevice>
 
@@ -93,7 +94,8 @@ bool PictureRasterCache::draw(QPainter& painter, const std::shared_ptr<const Dis
         entry.pixels.setDevicePixelRatio(dpr);
     painter.save();
     painter.resetTransform();
-    painter.drawImage((whole + QPointF(entry.offset)) / dpr, entry.pixels);
+    drawImageInBands(painter, (whole + QPointF(entry.offset)) / dpr, entry.pixels,
+                     entry.pixels.rect());
     painter.restore();
     return true;
 }

@@ -1,6 +1,8 @@
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QLinearGradient>
+
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -31,6 +33,19 @@ QPen sameThreadPen(const QPen& pen, const QPainter& painter)
     QPen drawn = pen;
     drawn.setBrush(sameThreadBrush(pen.brush(), painter));
     return drawn;
+}
+
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source)
+{
+    // The engine hands a blend over from 96 spans, and a row under a clip with antialiased edges
+    // between pixels is three spans.
+    constexpr int kBandRows = 24;
+    const double ratio = image.devicePixelRatio();
+    for (int row = 0; row < source.height(); row += kBandRows) {
+        const int rows = std::min(kBandRows, source.height() - row);
+        painter.drawImage(at + QPointF(0, row / ratio), image,
+                          QRect(source.left(), source.top() + row, source.width(), rows));
+    }
 }
 
 } // namespace toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/painting/same_thread_brush.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -23,7 +23,7 @@ QImage backdrop()
     return image;
 }
 
-TEST(SameThreadBrush, BlendsTheSamePixelsAsTheColourItStandsFor)
+TEST(SameThreadBlending, AGradientOfOneColourBlendsTheSamePixelsAsTheColour)
 {
     QPainterPath card;
     card.addRoundedRect(QRectF(3.3, 4.7, 70.4, 52.1), 14, 14);
@@ -64,6 +64,34 @@ TEST(SameThreadBrush, BlendsTheSamePixelsAsTheColourItStandsFor)
             painter.strokePath(card.translated(6, 5), sameThreadPen(pen, painter));
         });
         EXPECT_EQ(drawn, plain);
+    }
+}
+
+TEST(SameThreadBlending, AnImageDrawnInBandsLandsAsOneDrawingUnderAnyClip)
+{
+    QImage image = backdrop();
+    image.setDevicePixelRatio(2);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(1.3, 2.6, 50.2, 37.9), 9, 9);
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "under a rounded clip" : "unclipped");
+        const auto draw = [&](const std::function<void(QPainter&)>& paint) {
+            QImage target(130, 100, QImage::Format_ARGB32_Premultiplied);
+            target.fill(Qt::white);
+            target.setDevicePixelRatio(2);
+            QPainter painter(&target);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                painter.setClipPath(rounded);
+            paint(painter);
+            return target;
+        };
+        const QRect source(3, 5, 110, 81);
+        const QImage plain =
+            draw([&](QPainter& painter) { painter.drawImage(QPointF(2.5, 1), image, source); });
+        const QImage banded = draw(
+            [&](QPainter& painter) { drawImageInBands(painter, QPointF(2.5, 1), image, source); });
+        EXPECT_EQ(banded, plain);
     }
 }
 
