@@ -4,6 +4,7 @@
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/transform_layer.h"
 
@@ -164,7 +165,7 @@ void ClipPathLayer::compose(QPainter& painter) const
     }
     if (m_behavior == ClipBehavior::HardEdge) {
         painter.save();
-        painter.setClipPath(m_path, Qt::IntersectClip);
+        intersectClip(painter, m_path);
         composeChildren(painter);
         painter.restore();
         return;

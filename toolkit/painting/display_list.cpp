@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/offscreen_group.h"
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_raster_cache.h"
 #include "toolkit/painting/same_thread_blending.h"
 
@@ -433,7 +434,7 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                 } else if constexpr (std::is_same_v<T, Transform>) {
                     painter.setTransform(c.matrix, true);
                 } else if constexpr (std::is_same_v<T, ClipPath>) {
-                    painter.setClipPath(c.path, Qt::IntersectClip);
+                    intersectClip(painter, c.path);
                     if (reach) {
                         if (painter.deviceTransform().type() == QTransform::TxProject)
                             reach.reset();

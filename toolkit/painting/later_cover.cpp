@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/transform_layer.h"
 
@@ -24,14 +25,6 @@ constexpr std::size_t kPictureLookahead = 256;
 
 // Fills smaller than this many device pixels a side hide too little to pay for the search.
 constexpr double kSmallestCover = 16.0;
-
-bool isRectangle(const QPainterPath& path, const QRectF& bounds)
-{
-    QPainterPath rectangle;
-    rectangle.addRect(bounds);
-    rectangle.setFillRule(path.fillRule());
-    return path == rectangle;
-}
 
 // The band, at the least inset in steps of a thirty-second of the shorter side, that lies in
 // the shape; none when even half the side does not. The shape's own test counts a rectangle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+namespace toolkit {
+
+// Whether `path` is the rectangle `bounds` and nothing else.
+[[nodiscard]] bool isRectangle(const QPainterPath& path, const QRectF& bounds);
+
+// Narrows the painter's clip to `path`. Qt blends every later drawing span by span against a
+// path's clip, even a rectangle's; a rectangle that lands on whole device pixels clips the same
+// pixels as a rectangle, and under that the engine fills and copies whole rows at once.
+void intersectClip(QPainter& painter, const QPainterPath& path);
+
+} // namespace toolkit
