@@ -1,6 +1,6 @@
-#include "bench/direct_image_painter.h"
 #include "bench/offscreen_application.h"
 
+#include "app/widgets/icons/fitted_image_painter.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
@@ -79,7 +79,7 @@ void cachedIconGrid(benchmark::State& state)
                              : toolkit::ConstrainedBox::sized(
                                    kGridIconSide, kGridIconSide,
                                    std::make_shared<toolkit::CustomPaint>(
-                                       std::make_shared<bench::DirectImagePainter>(decoded[i]))));
+                                       std::make_shared<widgets::FittedImagePainter>(decoded[i]))));
         return iconGrid(std::move(icons), store);
     };
     for (auto _ : state) {

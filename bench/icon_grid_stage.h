@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bench/direct_image_painter.h"
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/icon_sets_provider.h"
 #include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/fitted_image_painter.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
@@ -288,7 +288,8 @@ inline toolkit::ComponentPtr bareGrid(HeldIcons& icons)
                 std::make_shared<toolkit::Align>(toolkit::ConstrainedBox::sized(
                     kIconSide, kIconSide,
                     std::make_shared<toolkit::CustomPaint>(
-                        std::make_shared<DirectImagePainter>(icons.drawn[std::size_t(index)]))))));
+                        std::make_shared<widgets::FittedImagePainter>(
+                            icons.drawn[std::size_t(index)]))))));
         }
         toolkit::FlexOptions line;
         line.spacing = icon_views::IconGridLayout::kSpacing;
