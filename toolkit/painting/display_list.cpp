@@ -5,6 +5,7 @@
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_raster_cache.h"
 #include "toolkit/painting/same_thread_blending.h"
+#include "toolkit/painting/sliced_path_cache.h"
 
 #include <QPainterPathStroker>
 
@@ -346,16 +347,13 @@ bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach,
     return !bounds || mayReach(painter, reach, *bounds);
 }
 
-// What a stroke can cover, without building its outline: a square cap's corner beyond the
-// path, or a miter at a sharp corner, which reaches as far as its limit in pen widths. A
-// cosmetic pen's width is in device pixels, so its reach is not known here.
+// What a stroke can cover, without building its outline. A cosmetic pen's width is in device
+// pixels, so its reach is not known here.
 std::optional<QRectF> strokeReach(const QPainterPath& path, const QPen& pen)
 {
     if (pen.isCosmetic())
         return std::nullopt;
-    const bool mitered = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
-    const double reach = mitered ? pen.widthF() * std::max(1.0, pen.miterLimit())
-                                 : pen.widthF() / 2 * std::sqrt(2.0);
+    const double reach = strokeSpread(pen);
     return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
 }
 
@@ -446,12 +444,14 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                         return;
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
-                    painter.fillPath(c.path, sameThreadBrush(c.brush, painter));
+                    if (!SlicedPathCache::forThisThread().fill(painter, c.path, c.brush))
+                        painter.fillPath(c.path, sameThreadBrush(c.brush, painter));
                     painter.setCompositionMode(mode);
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
                     if (!mayReach(painter, reach, strokeReach(c.path, c.pen)))
                         return;
-                    painter.strokePath(c.path, sameThreadPen(c.pen, painter));
+                    if (!SlicedPathCache::forThisThread().stroke(painter, c.path, c.pen))
+                        painter.strokePath(c.path, sameThreadPen(c.pen, painter));
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     if (mayReach(painter, reach, c.target))
                         drawImage(painter, c);

@@ -7,6 +7,10 @@
 namespace toolkit {
 namespace {
 
+// The engine hands a blend over from 96 spans, and a row under a clip with antialiased edges
+// between pixels is three spans.
+constexpr int kBandRows = 24;
+
 bool blendsInPool(const QBrush& brush, const QPainter& painter)
 {
     return brush.style() == Qt::SolidPattern &&
@@ -37,15 +41,20 @@ QPen sameThreadPen(const QPen& pen, const QPainter& painter)
 
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source)
 {
-    // The engine hands a blend over from 96 spans, and a row under a clip with antialiased edges
-    // between pixels is three spans.
-    constexpr int kBandRows = 24;
     const double ratio = image.devicePixelRatio();
     for (int row = 0; row < source.height(); row += kBandRows) {
         const int rows = std::min(kBandRows, source.height() - row);
         painter.drawImage(at + QPointF(0, row / ratio), image,
                           QRect(source.left(), source.top() + row, source.width(), rows));
     }
+}
+
+void fillRectInBands(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
+        painter.fillRect(
+            QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)),
+            color);
 }
 
 } // namespace toolkit

@@ -20,5 +20,8 @@ namespace toolkit {
 // Draws `source` of `image` at `at` where it lands 1:1 on whole device pixels, in bands of rows
 // the engine blends on the painting thread whatever the clip.
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source);
+// Fills `rect` with the plain colour in bands of rows the engine blends on the painting thread
+// whatever the clip, faster than a gradient of the colour blends.
+void fillRectInBands(QPainter& painter, const QRect& rect, const QColor& color);
 
 } // namespace toolkit

@@ -1,0 +1,189 @@
+#include "toolkit/painting/sliced_path_cache.h"
+
+#include "toolkit/painting/rounded_path.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace toolkit {
+namespace {
+
+// A backdrop whose every pixel differs, partly translucent itself, so that any difference in
+// how a shape is blended over it shows.
+QImage backdrop(int width, int height, double ratio)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qPremultiply(qRgba((x * 13) % 256, (y * 29) % 256, (x * y) % 256,
+                                              128 + (x * 7 + y * 3) % 128)));
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+QPainterPath rounded(const QRectF& rect, double radius, CornerStyle style = CornerStyle::Circular)
+{
+    return roundedPath(rect, BorderRadius::circular(radius), style);
+}
+
+struct Drawing {
+    QPainterPath path;
+    std::optional<QPen> pen; // a fill when absent
+    QColor color;
+};
+
+TEST(SlicedPathCache, DrawsWhatQtDrawsForShapesWithStraightStretches)
+{
+    QPainterPath ring = rounded(QRectF(4.25, 6.5, 150, 70), 12);
+    ring.addPath(rounded(QRectF(14.25, 16.5, 130, 50), 6));
+    QPainterPath framed;
+    framed.addRect(QRectF(5.4, 7.8, 140.3, 60.6));
+    const struct Case {
+        const char* name;
+        Drawing drawing;
+        double ratio;
+        QPointF offset;
+        double opacity;
+        std::optional<QRectF> clip;
+    } cases[] = {
+        {"opaque card at a fraction of a pixel",
+         {rounded(QRectF(3.3, 4.7, 150.4, 52.1), 14), {}, QColor(40, 90, 200)},
+         2,
+         {0.3, 0.55},
+         1.0,
+         {}},
+        {"translucent card under opacity",
+         {rounded(QRectF(3.3, 4.7, 150.4, 52.1), 14), {}, QColor(240, 40, 90, 120)},
+         1.5,
+         {0.7, 0.1},
+         0.6,
+         {}},
+        {"card border",
+         {rounded(QRectF(3.8, 5.2, 149.4, 51.1), 13.5), QPen(QColor(90, 90, 90, 200), 1.4),
+          QColor(90, 90, 90, 200)},
+         2,
+         {0.25, 0.8},
+         1.0,
+         {}},
+        {"rounded pen joins on a superellipse capsule",
+         {rounded(QRectF(6, 9, 160, 36), 1000, CornerStyle::Superellipse),
+          [] {
+              QPen pen(QColor(10, 200, 30), 3);
+              pen.setJoinStyle(Qt::RoundJoin);
+              return pen;
+          }(),
+          QColor(10, 200, 30)},
+         2,
+         {0.5, 0.5},
+         1.0,
+         {}},
+        {"ring under a clip",
+         {ring, {}, QColor(200, 120, 20, 230)},
+         2,
+         {0.1, 0.9},
+         1.0,
+         QRectF(20.5, 0, 60.3, 61.7)},
+        {"mitered rectangle outline",
+         {framed, QPen(QColor(0, 0, 0, 90), 2.2), QColor(0, 0, 0, 90)},
+         1,
+         {0.4, 0.4},
+         1.0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](const std::function<void(QPainter&, const Drawing&)>& paint) {
+            QImage image = backdrop(int(180 * c.ratio), int(90 * c.ratio), c.ratio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(c.offset);
+            painter.setOpacity(c.opacity);
+            if (c.clip)
+                painter.setClipRect(*c.clip);
+            paint(painter, c.drawing);
+            return image;
+        };
+        const QImage plain = draw([](QPainter& painter, const Drawing& d) {
+            if (d.pen)
+                painter.strokePath(d.path, *d.pen);
+            else
+                painter.fillPath(d.path, d.color);
+        });
+        SlicedPathCache cache(1 << 20);
+        const QImage sliced = draw([&](QPainter& painter, const Drawing& d) {
+            EXPECT_TRUE(d.pen ? cache.stroke(painter, d.path, *d.pen)
+                              : cache.fill(painter, d.path, d.color));
+        });
+        // Rasterised alike; composed as a group, each channel may round once more.
+        EXPECT_LE(largestChannelDifference(sliced, plain), 2);
+    }
+}
+
+TEST(SlicedPathCache, LeavesShapesWithoutAStraightStretchOrThatItCannotDrawAlike)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(5, 5, 120, 120));
+    QPainterPath card = rounded(QRectF(5, 5, 200, 60), 12);
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    SlicedPathCache cache(1 << 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    EXPECT_FALSE(cache.fill(painter, circle, QColor(Qt::red))) << "no straight stretch";
+    EXPECT_FALSE(cache.fill(painter, card, QBrush(Qt::red, Qt::Dense4Pattern))) << "a pattern";
+    QPen dashed(Qt::red, 2, Qt::DashLine);
+    EXPECT_FALSE(cache.stroke(painter, card, dashed)) << "a dashed pen";
+    painter.save();
+    painter.rotate(10);
+    EXPECT_FALSE(cache.fill(painter, card, QColor(Qt::red))) << "a turned transform";
+    painter.restore();
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    EXPECT_FALSE(cache.fill(painter, card, QColor(Qt::red))) << "another blend";
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(SlicedPathCache, CardsOfOneSizeAtOneFractionShareOneCopy)
+{
+    QImage image(400, 800, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    SlicedPathCache cache(1 << 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen border(QColor(0, 0, 0, 40), 1);
+    for (int row = 0; row < 6; ++row) {
+        const QPainterPath card = rounded(QRectF(8.25, 10.25 + row * 60, 180, 52), 14);
+        EXPECT_TRUE(cache.fill(painter, card, QColor(250, 250, 250)));
+        EXPECT_TRUE(cache.stroke(painter, card, border));
+    }
+    // A card at another fraction of a pixel is a shape of its own; a wider one, or a taller one,
+    // differs only in what is taken out.
+    const QColor fill(250, 250, 250);
+    EXPECT_TRUE(cache.fill(painter, rounded(QRectF(8.5, 400.25, 180, 52), 14), fill));
+    EXPECT_TRUE(cache.fill(painter, rounded(QRectF(8.25, 460.25, 181, 53), 14), fill));
+    EXPECT_EQ(cache.rasterised(), 3);
+    EXPECT_EQ(cache.reused(), 11);
+}
+
+} // namespace
+} // namespace toolkit

@@ -1,0 +1,373 @@
+#include "toolkit/painting/sliced_path_cache.h"
+
+#include "toolkit/painting/same_thread_blending.h"
+
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace toolkit {
+
+namespace {
+
+// Shapes with more elements than this are rarely straight enough to gain, and looking costs.
+constexpr int kMaxElements = 96;
+// Below this many device pixels Qt draws the shape about as fast as its copy is drawn back.
+constexpr double kMinArea = 6000;
+// Fewer columns or rows than this taken out do not repay the copy.
+constexpr int kMinCut = 12;
+// Shapes reaching further than this many device pixels are left to Qt.
+constexpr double kMaxExtent = 1 << 20;
+// A copy larger than this is not kept.
+constexpr int kMaxCopyPixels = 160 * 1024;
+// Coordinates of a copy's shape are keyed to this fraction of a device pixel: cards laid out at
+// one position within a pixel differ in their last bits.
+constexpr double kKeyScale = 1024;
+
+struct Span {
+    double lo;
+    double hi;
+};
+
+// Where the path's device outline crosses a stretch of columns (for `horizontal`; rows
+// otherwise) only along lines that run across the stretch: every element and curve is a blocker
+// over its extent, every line along the axis only at its two ends (a stroke's join or cap), each
+// grown by `reach`.
+std::vector<Span> blockers(const std::vector<QPointF>& points,
+                           const std::vector<QPainterPath::ElementType>& types, bool horizontal,
+                           double reach)
+{
+    const auto along = [horizontal](QPointF p) { return horizontal ? p.x() : p.y(); };
+    const auto across = [horizontal](QPointF p) { return horizontal ? p.y() : p.x(); };
+    std::vector<Span> spans;
+    spans.reserve(points.size() + 4);
+    const auto line = [&](QPointF from, QPointF to) {
+        if (across(from) == across(to)) {
+            spans.push_back({along(from) - reach, along(from) + reach});
+            spans.push_back({along(to) - reach, along(to) + reach});
+        } else {
+            spans.push_back({std::min(along(from), along(to)) - reach,
+                             std::max(along(from), along(to)) + reach});
+        }
+    };
+    // A fill closes every subpath; a stroke's open ends are caps, covered by the same span.
+    std::optional<QPointF> start;
+    QPointF current;
+    const std::size_t count = points.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (types[i]) {
+        case QPainterPath::MoveToElement:
+            if (start)
+                line(current, *start);
+            start = current = points[i];
+            break;
+        case QPainterPath::LineToElement:
+            line(current, points[i]);
+            current = points[i];
+            break;
+        case QPainterPath::CurveToElement: {
+            double lo = along(current);
+            double hi = lo;
+            for (std::size_t k = i; k < std::min(i + 3, count); ++k) {
+                lo = std::min(lo, along(points[k]));
+                hi = std::max(hi, along(points[k]));
+            }
+            spans.push_back({lo - reach, hi + reach});
+            current = points[std::min(i + 2, count - 1)];
+            i += 2;
+            break;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    if (start)
+        line(current, *start);
+    return spans;
+}
+
+// The columns (or rows) [first, last] that lie with a pixel to spare inside the widest stretch
+// free of blockers.
+std::optional<std::pair<int, int>> widestStretch(std::vector<Span> spans)
+{
+    if (spans.empty())
+        return std::nullopt;
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+    double cursor = spans.front().hi;
+    double bestLo = 0;
+    double bestHi = 0;
+    for (const Span& span : spans) {
+        if (span.lo > cursor && span.lo - cursor > bestHi - bestLo) {
+            bestLo = cursor;
+            bestHi = span.lo;
+        }
+        cursor = std::max(cursor, span.hi);
+    }
+    const int first = int(std::ceil(bestLo)) + 1;
+    const int last = int(std::floor(bestHi)) - 2;
+    if (last - first < kMinCut)
+        return std::nullopt;
+    return std::pair{first, last};
+}
+
+std::int64_t keyed(double value)
+{
+    return std::llround(value * kKeyScale);
+}
+
+QColor colorOf(QRgb premultiplied)
+{
+    return QColor::fromRgba(qUnpremultiply(premultiplied));
+}
+
+// One axis of the drawing: pieces of the copy, each drawn one to one or stretched.
+struct Piece {
+    int from;   // in the copy
+    int length; // in the copy
+    int at;     // in device pixels
+    int extent; // in device pixels
+    bool stretched;
+};
+
+std::vector<Piece> piecesOf(int copyLength, int cut, int removed, int origin)
+{
+    if (cut < 0)
+        return {Piece{0, copyLength, origin, copyLength, false}};
+    return {Piece{0, cut, origin, cut, false}, Piece{cut, 1, origin + cut, removed + 1, true},
+            Piece{cut + 1, copyLength - cut - 1, origin + cut + 1 + removed, copyLength - cut - 1,
+                  false}};
+}
+
+} // namespace
+
+double strokeSpread(const QPen& pen)
+{
+    const bool mitered = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
+    return mitered ? pen.widthF() * std::max(1.0, pen.miterLimit())
+                   : pen.widthF() / 2 * std::sqrt(2.0);
+}
+
+std::size_t SlicedPathCache::KeyHash::operator()(const std::vector<std::int64_t>& key) const
+{
+    std::size_t seed = key.size();
+    for (const std::int64_t value : key)
+        seed ^=
+            std::hash<std::int64_t>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+SlicedPathCache& SlicedPathCache::forThisThread()
+{
+    thread_local SlicedPathCache cache(4 * 1024 * 1024);
+    return cache;
+}
+
+bool SlicedPathCache::fill(QPainter& painter, const QPainterPath& path, const QBrush& brush)
+{
+    if (brush.style() != Qt::SolidPattern)
+        return false;
+    return draw(painter, path, brush.color(), nullptr);
+}
+
+bool SlicedPathCache::stroke(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
+        pen.isCosmetic() || pen.widthF() <= 0)
+        return false;
+    return draw(painter, path, pen.color(), &pen);
+}
+
+bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QColor& color,
+                           const QPen* pen)
+{
+    const int count = path.elementCount();
+    if (count < 4 || count > kMaxElements || !painter.device() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+        return false;
+    const double scaleX = device.m11();
+    const double scaleY = device.m22();
+    // A stroke's reach scales with the larger axis; the copy is stroked under the same scale.
+    const double reach = pen ? strokeSpread(*pen) * std::max(scaleX, scaleY) : 0.0;
+
+    std::vector<QPointF> points(static_cast<std::size_t>(count));
+    std::vector<QPainterPath::ElementType> types(static_cast<std::size_t>(count));
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF p(element.x * scaleX + device.dx(), element.y * scaleY + device.dy());
+        points[std::size_t(i)] = p;
+        types[std::size_t(i)] = element.type;
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    if (!std::isfinite(left + top + right + bottom) ||
+        std::max({-left, -top, right, bottom}) > kMaxExtent ||
+        (right - left + 2 * reach) * (bottom - top + 2 * reach) < kMinArea)
+        return false;
+    const auto columns = widestStretch(blockers(points, types, true, reach));
+    const auto rows = widestStretch(blockers(points, types, false, reach));
+    if (!columns && !rows)
+        return false;
+
+    const int originX = int(std::floor(left - reach)) - 1;
+    const int originY = int(std::floor(top - reach)) - 1;
+    const int fullWidth = int(std::ceil(right + reach)) + 1 - originX;
+    const int fullHeight = int(std::ceil(bottom + reach)) + 1 - originY;
+    const int removedX = columns ? columns->second - columns->first : 0;
+    const int removedY = rows ? rows->second - rows->first : 0;
+    const int copyWidth = fullWidth - removedX;
+    const int copyHeight = fullHeight - removedY;
+    if (double(copyWidth) * copyHeight > kMaxCopyPixels ||
+        2.0 * copyWidth * copyHeight > double(fullWidth) * fullHeight)
+        return false;
+    const int cutX = columns ? columns->first - originX : -1;
+    const int cutY = rows ? rows->first - originY : -1;
+    // Points past a stretch move back over the columns taken out; none lies inside one.
+    const double splitX = columns ? columns->first + 0.5 : INFINITY;
+    const double splitY = rows ? rows->first + 0.5 : INFINITY;
+
+    std::vector<std::int64_t> key;
+    key.reserve(std::size_t(count) * 3 + 16);
+    key.insert(key.end(),
+               {pen ? 1 : 0, std::int64_t(path.fillRule()),
+                std::int64_t(painter.renderHints().toInt()), std::int64_t(quint64(color.rgba64())),
+                copyWidth, copyHeight, cutX, cutY, keyed(scaleX), keyed(scaleY)});
+    if (pen)
+        key.insert(key.end(), {keyed(pen->widthF()), std::int64_t(pen->joinStyle()),
+                               std::int64_t(pen->capStyle()), keyed(pen->miterLimit())});
+    for (int i = 0; i < count; ++i) {
+        const QPointF p = points[std::size_t(i)];
+        const double shiftX = p.x() > splitX ? removedX : 0;
+        const double shiftY = p.y() > splitY ? removedY : 0;
+        key.insert(key.end(), {std::int64_t(types[std::size_t(i)]), keyed(p.x() - shiftX - originX),
+                               keyed(p.y() - shiftY - originY)});
+    }
+
+    auto found = m_index.find(key);
+    if (found != m_index.end()) {
+        m_entries.splice(m_entries.begin(), m_entries, found->second);
+        ++m_reused;
+    } else {
+        // The copy is drawn from the logical path under the same scale, so a stroke's width and
+        // joins are what they would be on the device.
+        const auto shifted = [&](int i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            const QPointF p = points[std::size_t(i)];
+            return QPointF(element.x - (p.x() > splitX ? removedX / scaleX : 0),
+                           element.y - (p.y() > splitY ? removedY / scaleY : 0));
+        };
+        QPainterPath copy;
+        copy.setFillRule(path.fillRule());
+        for (int i = 0; i < count; ++i) {
+            switch (types[std::size_t(i)]) {
+            case QPainterPath::MoveToElement:
+                copy.moveTo(shifted(i));
+                break;
+            case QPainterPath::LineToElement:
+                copy.lineTo(shifted(i));
+                break;
+            case QPainterPath::CurveToElement:
+                if (i + 2 < count) {
+                    copy.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
+                    i += 2;
+                }
+                break;
+            case QPainterPath::CurveToDataElement:
+                break;
+            }
+        }
+        QImage pixels(copyWidth, copyHeight, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        {
+            QPainter inner(&pixels);
+            inner.setRenderHints(painter.renderHints());
+            inner.setTransform(
+                QTransform(scaleX, 0, 0, scaleY, device.dx() - originX, device.dy() - originY));
+            if (pen)
+                inner.strokePath(copy, sameThreadPen(*pen, inner));
+            else
+                inner.fillPath(copy, sameThreadBrush(QBrush(color), inner));
+        }
+        m_entries.push_front(Entry{std::move(key), std::move(pixels), cutX, cutY});
+        m_index.emplace(m_entries.front().key, m_entries.begin());
+        m_bytes += std::size_t(m_entries.front().pixels.sizeInBytes());
+        ++m_rasterised;
+        trim();
+    }
+
+    const Entry& entry = m_entries.front();
+    const double dpr = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    if (!painter.deviceTransform().isIdentity()) {
+        painter.restore();
+        return false;
+    }
+    const QImage& pixels = entry.pixels;
+    const auto pixelAt = [&pixels](int x, int y) {
+        return reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x];
+    };
+    const auto fillRun = [&](const QRect& rect, QRgb pixel) {
+        if (qAlpha(pixel) != 0)
+            fillRectInBands(painter, rect, colorOf(pixel));
+    };
+    for (const Piece& across : piecesOf(copyHeight, entry.cutY, removedY, originY)) {
+        if (across.length <= 0)
+            continue;
+        for (const Piece& along : piecesOf(copyWidth, entry.cutX, removedX, originX)) {
+            if (along.length <= 0)
+                continue;
+            if (!along.stretched && !across.stretched) {
+                drawImageInBands(painter, QPointF(along.at, across.at), pixels,
+                                 QRect(along.from, across.from, along.length, across.length));
+            } else if (along.stretched && across.stretched) {
+                fillRun(QRect(along.at, across.at, along.extent, across.extent),
+                        pixelAt(along.from, across.from));
+            } else {
+                // A stretched column (or row): runs of equal pixels along it, each one rectangle.
+                const int length = along.stretched ? across.length : along.length;
+                const auto pixelOf = [&](int k) {
+                    return along.stretched ? pixelAt(along.from, across.from + k)
+                                           : pixelAt(along.from + k, across.from);
+                };
+                int runStart = 0;
+                QRgb runPixel = pixelOf(0);
+                for (int k = 1; k <= length; ++k) {
+                    const QRgb pixel = k < length ? pixelOf(k) : ~runPixel;
+                    if (pixel == runPixel)
+                        continue;
+                    fillRun(
+                        along.stretched
+                            ? QRect(along.at, across.at + runStart, along.extent, k - runStart)
+                            : QRect(along.at + runStart, across.at, k - runStart, across.extent),
+                        runPixel);
+                    runStart = k;
+                    runPixel = pixel;
+                }
+            }
+        }
+    }
+    painter.restore();
+    return true;
+}
+
+void SlicedPathCache::trim()
+{
+    // The entry just drawn stays, whatever its size.
+    while (m_entries.size() > 1 && m_bytes > m_maxBytes) {
+        Entry& last = m_entries.back();
+        m_bytes -= std::size_t(last.pixels.sizeInBytes());
+        m_index.erase(last.key);
+        m_entries.pop_back();
+    }
+}
+
+} // namespace toolkit
