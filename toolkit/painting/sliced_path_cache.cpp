@@ -1,5 +1,6 @@
 #include "toolkit/painting/sliced_path_cache.h"
 
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/same_thread_blending.h"
 
 #include <QPaintDevice>
@@ -167,7 +168,8 @@ SlicedPathCache& SlicedPathCache::forThisThread()
 
 bool SlicedPathCache::fill(QPainter& painter, const QPainterPath& path, const QBrush& brush)
 {
-    if (brush.style() != Qt::SolidPattern)
+    // Qt fills a rectangle as fast as its copy would be drawn back.
+    if (brush.style() != Qt::SolidPattern || isRectangle(path, path.boundingRect()))
         return false;
     return draw(painter, path, brush.color(), nullptr);
 }

@@ -150,6 +150,9 @@ TEST(SlicedPathCache, LeavesShapesWithoutAStraightStretchOrThatItCannotDrawAlike
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     EXPECT_FALSE(cache.fill(painter, circle, QColor(Qt::red))) << "no straight stretch";
+    QPainterPath rectangle;
+    rectangle.addRect(QRectF(5.5, 5.5, 200, 100));
+    EXPECT_FALSE(cache.fill(painter, rectangle, QColor(Qt::red))) << "a rectangle Qt fills fast";
     EXPECT_FALSE(cache.fill(painter, card, QBrush(Qt::red, Qt::Dense4Pattern))) << "a pattern";
     QPen dashed(Qt::red, 2, Qt::DashLine);
     EXPECT_FALSE(cache.stroke(painter, card, dashed)) << "a dashed pen";
