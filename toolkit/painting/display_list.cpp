@@ -444,7 +444,9 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                         return;
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
-                    if (!SlicedPathCache::forThisThread().fill(painter, c.path, c.brush))
+                    if (!fillWholePixelRectangle(painter, c.path,
+                                                 sameThreadBrush(c.brush, painter)) &&
+                        !SlicedPathCache::forThisThread().fill(painter, c.path, c.brush))
                         painter.fillPath(c.path, sameThreadBrush(c.brush, painter));
                     painter.setCompositionMode(mode);
                 } else if constexpr (std::is_same_v<T, StrokePath>) {

@@ -1,6 +1,7 @@
 #include "toolkit/painting/path_clip.h"
 
 #include <cmath>
+#include <optional>
 
 namespace toolkit {
 namespace {
@@ -12,28 +13,62 @@ bool onWholePixels(double value)
 
 } // namespace
 
+// Looked at for every fill and clip a frame draws: read from the elements, without building
+// the rectangle's path to compare.
 bool isRectangle(const QPainterPath& path, const QRectF& bounds)
 {
-    QPainterPath rectangle;
-    rectangle.addRect(bounds);
-    rectangle.setFillRule(path.fillRule());
-    return path == rectangle;
+    if (path.elementCount() != 5)
+        return false;
+    const QPointF corners[] = {bounds.topLeft(), bounds.topRight(), bounds.bottomRight(),
+                               bounds.bottomLeft(), bounds.topLeft()};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const auto expected = i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement;
+        // The bounds' right and bottom edges are sums that can round off the elements' own.
+        const auto same = [](double a, double b) {
+            return std::abs(a - b) <= 1e-9 * (1 + std::abs(b));
+        };
+        if (element.type != expected || !same(element.x, corners[i].x()) ||
+            !same(element.y, corners[i].y()))
+            return false;
+    }
+    return true;
 }
+
+namespace {
+
+// The rectangle `path` is where it lands on whole device pixels.
+std::optional<QRectF> wholePixelRectangle(const QPainter& painter, const QPainterPath& path)
+{
+    const QTransform device = painter.deviceTransform();
+    if (path.elementCount() != 5 || device.type() > QTransform::TxScale)
+        return std::nullopt;
+    const QRectF bounds = path.boundingRect();
+    const QRectF onDevice = device.mapRect(bounds);
+    if (!onWholePixels(onDevice.left()) || !onWholePixels(onDevice.top()) ||
+        !onWholePixels(onDevice.right()) || !onWholePixels(onDevice.bottom()) ||
+        !isRectangle(path, bounds))
+        return std::nullopt;
+    return bounds;
+}
+
+} // namespace
 
 void intersectClip(QPainter& painter, const QPainterPath& path)
 {
-    const QTransform device = painter.deviceTransform();
-    if (path.elementCount() == 5 && device.type() <= QTransform::TxScale) {
-        const QRectF bounds = path.boundingRect();
-        const QRectF onDevice = device.mapRect(bounds);
-        if (onWholePixels(onDevice.left()) && onWholePixels(onDevice.top()) &&
-            onWholePixels(onDevice.right()) && onWholePixels(onDevice.bottom()) &&
-            isRectangle(path, bounds)) {
-            painter.setClipRect(bounds, Qt::IntersectClip);
-            return;
-        }
-    }
-    painter.setClipPath(path, Qt::IntersectClip);
+    if (const std::optional<QRectF> rectangle = wholePixelRectangle(painter, path))
+        painter.setClipRect(*rectangle, Qt::IntersectClip);
+    else
+        painter.setClipPath(path, Qt::IntersectClip);
+}
+
+bool fillWholePixelRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush)
+{
+    const std::optional<QRectF> rectangle = wholePixelRectangle(painter, path);
+    if (!rectangle)
+        return false;
+    painter.fillRect(*rectangle, brush);
+    return true;
 }
 
 } // namespace toolkit

@@ -14,4 +14,9 @@ namespace toolkit {
 // pixels as a rectangle, and under that the engine fills and copies whole rows at once.
 void intersectClip(QPainter& painter, const QPainterPath& path);
 
+// Fills `path` with the brush as a rectangle, and returns true, where it is a rectangle that
+// lands on whole device pixels: Qt fills a path's spans through its rasteriser, a rectangle's
+// rows at once. Returns false, having drawn nothing, otherwise.
+bool fillWholePixelRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush);
+
 } // namespace toolkit
