@@ -1,5 +1,6 @@
 #include "toolkit/host/view_root.h"
 
+#include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opaque_cover.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -118,12 +119,17 @@ QImage ViewRoot::toImage() const
     const double dpr = m_facts.devicePixelRatio;
     const QSize pixels(int(std::ceil(m_facts.size.width() * dpr)),
                        int(std::ceil(m_facts.size.height() * dpr)));
-    const bool covered =
-        m_view.layer() &&
-        opensWithOpaqueCover(*m_view.layer(), QRectF(QPointF(), QSizeF(pixels) / dpr));
+    // What the layers paint over opaquely need not be cleared first: the whole view under a
+    // background, or the cards of a page drawn on none.
+    QRegion covered;
+    if (const Layer* layer = m_view.layer().get()) {
+        if (opensWithOpaqueCover(*layer, QRectF(QPointF(), QSizeF(pixels) / dpr)))
+            covered = QRect(QPoint(), pixels);
+        else
+            covered = layerCover(*layer, QTransform::fromScale(dpr, dpr));
+    }
     return m_pipeline.imagePool().paint(
-        pixels, dpr, [this](QPainter& painter) { compose(painter); },
-        covered ? ImagePool::Covered::Yes : ImagePool::Covered::No);
+        pixels, dpr, [this](QPainter& painter) { compose(painter); }, covered);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace toolkit {
 
@@ -17,15 +18,23 @@ ImagePool::ImagePool(int maxEntries, long long maxSpareBytes)
 {}
 
 QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
-                        const std::function<void(QPainter&)>& painter, Covered covered)
+                        const std::function<void(QPainter&)>& painter, const QRegion& covered)
 {
     QImage image = take(pixels);
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(devicePixelRatio);
-    // A window-sized clear costs as much as the opaque fill that would cover it again.
-    if (covered == Covered::No)
+    // A window-sized clear costs as much as the opaque fills that cover it again: a page of
+    // cards writes most of its pixels twice.
+    if (covered.isEmpty()) {
         image.fill(Qt::transparent);
+    } else {
+        for (const QRect& rect : QRegion(image.rect()).subtracted(covered)) {
+            const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::memset(image.scanLine(y) + std::size_t(rect.left()) * sizeof(QRgb), 0, bytes);
+        }
+    }
     {
         // Painting while the pool holds no copy keeps the image from being copied on write.
         QPainter imagePainter(&image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 
 class QPainter;
 
@@ -19,15 +20,14 @@ class ImagePool final {
 public:
     ImagePool(int maxEntries, long long maxSpareBytes);
 
-    // Whether the painter paints every pixel opaquely, whatever the image held before.
-    enum class Covered { No, Yes };
-
     // An image of the size in device pixels, premultiplied ARGB at the ratio, cleared to
-    // transparent unless covered, and then painted by `painter`, which gets an antialiasing
-    // painter; null, and nothing painted, when the system cannot provide the memory.
+    // transparent but where `covered` (in device pixels) says the painter paints opaquely
+    // whatever the image held before, and then painted by `painter`, which gets an
+    // antialiasing painter; null, and nothing painted, when the system cannot provide the
+    // memory.
     [[nodiscard]] QImage paint(QSize pixels, double devicePixelRatio,
                                const std::function<void(QPainter&)>& painter,
-                               Covered covered = Covered::No);
+                               const QRegion& covered = {});
 
     // Lends `use` a transparent image of the size at a ratio of 1, for painting that ends before
     // `use` returns: `use` keeps no copy of it, as its memory may be a spare image's, up to twice

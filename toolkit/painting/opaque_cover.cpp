@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/display_list.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 
 #include <typeinfo>
@@ -15,11 +16,7 @@ namespace {
 bool rectangleHolds(const QPainterPath& path, const QRectF& area)
 {
     const QRectF bounds = path.boundingRect();
-    if (!bounds.contains(area))
-        return false;
-    QPainterPath rectangle;
-    rectangle.addRect(bounds);
-    return path == rectangle;
+    return bounds.contains(area) && isRectangle(path, bounds);
 }
 
 bool opensWithOpaqueCover(const DisplayList& list, const QRectF& area)

@@ -28,6 +28,18 @@ TEST(ImagePool, ReusesTheMemoryOfAnImageNobodyHoldsAndClearsIt)
     EXPECT_EQ(again.pixelColor(0, 0), QColor(Qt::transparent));
 }
 
+TEST(ImagePool, ClearsAllButWhatThePainterSaysItCovers)
+{
+    ImagePool pool(4, 1 << 20);
+    (void)pool.paint({8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 0, 8, 8, Qt::red); });
+    // The reused memory still holds red; only the covered left half may keep it.
+    const QImage again = pool.paint(
+        {8, 8}, 1.0, [](QPainter&) {}, QRegion(0, 0, 4, 8));
+    EXPECT_EQ(again.pixelColor(3, 5), QColor(Qt::red));
+    EXPECT_EQ(again.pixelColor(4, 5), QColor(Qt::transparent));
+    EXPECT_EQ(again.pixelColor(7, 0), QColor(Qt::transparent));
+}
+
 TEST(ImagePool, NeverPaintsOverAnImageSomeoneStillHolds)
 {
     ImagePool pool(4, 1 << 20);
