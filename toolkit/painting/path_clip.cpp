@@ -11,31 +11,11 @@ bool onWholePixels(double value)
     return std::abs(value - std::round(value)) < 1e-9;
 }
 
-} // namespace
-
-// Looked at for every fill and clip a frame draws: read from the elements, without building
-// the rectangle's path to compare.
-bool isRectangle(const QPainterPath& path, const QRectF& bounds)
+// The bounds' right and bottom edges are sums that can round off the path's own coordinates.
+bool nearly(double value, double expected)
 {
-    if (path.elementCount() != 5)
-        return false;
-    const QPointF corners[] = {bounds.topLeft(), bounds.topRight(), bounds.bottomRight(),
-                               bounds.bottomLeft(), bounds.topLeft()};
-    for (int i = 0; i < 5; ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        const auto expected = i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement;
-        // The bounds' right and bottom edges are sums that can round off the elements' own.
-        const auto same = [](double a, double b) {
-            return std::abs(a - b) <= 1e-9 * (1 + std::abs(b));
-        };
-        if (element.type != expected || !same(element.x, corners[i].x()) ||
-            !same(element.y, corners[i].y()))
-            return false;
-    }
-    return true;
+    return std::abs(value - expected) <= 1e-9 * (1 + std::abs(expected));
 }
-
-namespace {
 
 // The rectangle `path` is where it lands on whole device pixels.
 std::optional<QRectF> wholePixelRectangle(const QPainter& painter, const QPainterPath& path)
@@ -53,6 +33,24 @@ std::optional<QRectF> wholePixelRectangle(const QPainter& painter, const QPainte
 }
 
 } // namespace
+
+// Looked at for every fill and clip a frame draws: read from the elements, without building
+// the rectangle's path to compare.
+bool isRectangle(const QPainterPath& path, const QRectF& bounds)
+{
+    if (path.elementCount() != 5)
+        return false;
+    const QPointF corners[] = {bounds.topLeft(), bounds.topRight(), bounds.bottomRight(),
+                               bounds.bottomLeft(), bounds.topLeft()};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const auto expected = i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement;
+        if (element.type != expected || !nearly(element.x, corners[i].x()) ||
+            !nearly(element.y, corners[i].y()))
+            return false;
+    }
+    return true;
+}
 
 void intersectClip(QPainter& painter, const QPainterPath& path)
 {

@@ -45,5 +45,55 @@ TEST(PathClip, ClipsTheSamePixelsAsThePathWhateverItTakes)
     }
 }
 
+TEST(PathClip, FillsARectangleOnWholePixelsAsQtFillsItsPath)
+{
+    // From 1.1 to 5.3 across: its bounds' right edge, 1.1 + (5.3 - 1.1), rounds off 5.3.
+    QPainterPath moved;
+    moved.moveTo(1.1, 0.2);
+    moved.lineTo(5.3, 0.2);
+    moved.lineTo(5.3, 20.9);
+    moved.lineTo(1.1, 20.9);
+    moved.lineTo(1.1, 0.2);
+    QPainterPath aligned;
+    aligned.addRect(QRectF(3.5, 2, 40, 30.5));
+    QPainterPath slanted;
+    slanted.moveTo(2, 2);
+    slanted.lineTo(40, 2);
+    slanted.lineTo(44, 30);
+    slanted.lineTo(2, 30);
+    slanted.closeSubpath();
+    EXPECT_TRUE(isRectangle(moved, moved.boundingRect()));
+    EXPECT_FALSE(isRectangle(slanted, slanted.boundingRect()));
+    const struct Case {
+        const char* name;
+        QPainterPath path;
+        bool asRectangle;
+    } cases[] = {
+        {"on whole device pixels", aligned, true},
+        {"between device pixels", moved, false},
+        {"not a rectangle", slanted, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](const std::function<void(QPainter&)>& fill) {
+            QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            image.setDevicePixelRatio(2);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            fill(painter);
+            return image;
+        };
+        const QColor color(20, 90, 200, 140);
+        bool filled = false;
+        const QImage drawn = draw(
+            [&](QPainter& painter) { filled = fillWholePixelRectangle(painter, c.path, color); });
+        EXPECT_EQ(filled, c.asRectangle);
+        if (filled) {
+            EXPECT_EQ(drawn, draw([&](QPainter& painter) { painter.fillPath(c.path, color); }));
+        }
+    }
+}
+
 } // namespace
 } // namespace toolkit
