@@ -444,10 +444,10 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                         return;
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
-                    if (!fillWholePixelRectangle(painter, c.path,
-                                                 sameThreadBrush(c.brush, painter)) &&
+                    const QBrush brush = sameThreadBrush(c.brush, painter);
+                    if (!fillWholePixelRectangle(painter, c.path, brush) &&
                         !SlicedPathCache::forThisThread().fill(painter, c.path, c.brush))
-                        painter.fillPath(c.path, sameThreadBrush(c.brush, painter));
+                        painter.fillPath(c.path, brush);
                     painter.setCompositionMode(mode);
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
                     if (!mayReach(painter, reach, strokeReach(c.path, c.pen)))

@@ -298,7 +298,7 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
             else
                 inner.fillPath(copy, sameThreadBrush(QBrush(color), inner));
         }
-        m_entries.push_front(Entry{std::move(key), std::move(pixels), cutX, cutY});
+        m_entries.push_front(Entry{std::move(key), std::move(pixels)});
         m_index.emplace(m_entries.front().key, m_entries.begin());
         m_bytes += std::size_t(m_entries.front().pixels.sizeInBytes());
         ++m_rasterised;
@@ -321,10 +321,10 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
         if (qAlpha(pixel) != 0)
             fillRectInBands(painter, rect, colorOf(pixel));
     };
-    for (const Piece& across : piecesOf(copyHeight, entry.cutY, removedY, originY)) {
+    for (const Piece& across : piecesOf(copyHeight, cutY, removedY, originY)) {
         if (across.length <= 0)
             continue;
-        for (const Piece& along : piecesOf(copyWidth, entry.cutX, removedX, originX)) {
+        for (const Piece& along : piecesOf(copyWidth, cutX, removedX, originX)) {
             if (along.length <= 0)
                 continue;
             if (!along.stretched && !across.stretched) {

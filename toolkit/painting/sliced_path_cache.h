@@ -50,9 +50,6 @@ private:
     struct Entry {
         std::vector<std::int64_t> key;
         QImage pixels;
-        // Where the stretched column and row of the copy are, -1 for an axis not cut.
-        int cutX = -1;
-        int cutY = -1;
     };
     struct KeyHash {
         std::size_t operator()(const std::vector<std::int64_t>& key) const;
