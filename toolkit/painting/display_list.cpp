@@ -445,7 +445,7 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     const auto mode = painter.compositionMode();
                     painter.setCompositionMode(c.blend);
                     const QBrush brush = sameThreadBrush(c.brush, painter);
-                    if (!fillWholePixelRectangle(painter, c.path, brush) &&
+                    if (!fillRectangle(painter, c.path, brush) &&
                         !SlicedPathCache::forThisThread().fill(painter, c.path, c.brush))
                         painter.fillPath(c.path, brush);
                     painter.setCompositionMode(mode);

@@ -60,12 +60,14 @@ void intersectClip(QPainter& painter, const QPainterPath& path)
         painter.setClipPath(path, Qt::IntersectClip);
 }
 
-bool fillWholePixelRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush)
+bool fillRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush)
 {
-    const std::optional<QRectF> rectangle = wholePixelRectangle(painter, path);
-    if (!rectangle)
+    if (path.elementCount() != 5 || painter.deviceTransform().type() > QTransform::TxScale)
         return false;
-    painter.fillRect(*rectangle, brush);
+    const QRectF bounds = path.boundingRect();
+    if (!isRectangle(path, bounds))
+        return false;
+    painter.fillRect(bounds, brush);
     return true;
 }
 

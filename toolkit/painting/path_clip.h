@@ -14,9 +14,10 @@ namespace toolkit {
 // pixels as a rectangle, and under that the engine fills and copies whole rows at once.
 void intersectClip(QPainter& painter, const QPainterPath& path);
 
-// Fills `path` with the brush as a rectangle, and returns true, where it is a rectangle that
-// lands on whole device pixels: Qt fills a path's spans through its rasteriser, a rectangle's
-// rows at once. Returns false, having drawn nothing, otherwise.
-bool fillWholePixelRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush);
+// Fills `path` with the brush as a rectangle, and returns true, where it is a rectangle that the
+// painter neither turns nor shears: Qt fills a path's spans through its general rasteriser, a
+// rectangle's rows at once, and only its edges between device pixels blended (to within 3
+// levels of the path's). Returns false, having drawn nothing, otherwise.
+bool fillRectangle(QPainter& painter, const QPainterPath& path, const QBrush& brush);
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace toolkit {
@@ -45,7 +47,22 @@ TEST(PathClip, ClipsTheSamePixelsAsThePathWhateverItTakes)
     }
 }
 
-TEST(PathClip, FillsARectangleOnWholePixelsAsQtFillsItsPath)
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST(PathClip, FillsARectangleAsQtFillsItsPath)
 {
     // From 1.1 to 5.3 across: its bounds' right edge, 1.1 + (5.3 - 1.1), rounds off 5.3.
     QPainterPath moved;
@@ -56,6 +73,8 @@ TEST(PathClip, FillsARectangleOnWholePixelsAsQtFillsItsPath)
     moved.lineTo(1.1, 0.2);
     QPainterPath aligned;
     aligned.addRect(QRectF(3.5, 2, 40, 30.5));
+    QPainterPath thin;
+    thin.addRect(QRectF(10.3, 40.1, 30.2, 0.3));
     QPainterPath slanted;
     slanted.moveTo(2, 2);
     slanted.lineTo(40, 2);
@@ -67,11 +86,17 @@ TEST(PathClip, FillsARectangleOnWholePixelsAsQtFillsItsPath)
     const struct Case {
         const char* name;
         QPainterPath path;
+        QTransform transform;
         bool asRectangle;
+        // Qt blends a rectangle's edges between device pixels by its own measure of coverage.
+        int tolerance;
     } cases[] = {
-        {"on whole device pixels", aligned, true},
-        {"between device pixels", moved, false},
-        {"not a rectangle", slanted, false},
+        {"on whole device pixels", aligned, {}, true, 0},
+        {"between device pixels", moved, {}, true, 3},
+        {"thinner than a device pixel", thin, {}, true, 3},
+        {"scaled", moved, QTransform::fromScale(1.37, 0.81), true, 3},
+        {"turned", aligned, QTransform().rotate(10), false, 0},
+        {"not a rectangle", slanted, {}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,16 +106,22 @@ TEST(PathClip, FillsARectangleOnWholePixelsAsQtFillsItsPath)
             image.setDevicePixelRatio(2);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(c.transform);
             fill(painter);
             return image;
         };
-        const QColor color(20, 90, 200, 140);
-        bool filled = false;
-        const QImage drawn = draw(
-            [&](QPainter& painter) { filled = fillWholePixelRectangle(painter, c.path, color); });
-        EXPECT_EQ(filled, c.asRectangle);
-        if (filled) {
-            EXPECT_EQ(drawn, draw([&](QPainter& painter) { painter.fillPath(c.path, color); }));
+        for (const QColor& color : {QColor(20, 90, 200, 140), QColor(250, 248, 253)}) {
+            bool filled = false;
+            const QImage drawn =
+                draw([&](QPainter& painter) { filled = fillRectangle(painter, c.path, color); });
+            EXPECT_EQ(filled, c.asRectangle);
+            if (filled)
+                EXPECT_LE(largestDifference(drawn, draw([&](QPainter& painter) {
+                                                painter.fillPath(c.path, color);
+                                            })),
+                          c.tolerance);
+            else
+                EXPECT_EQ(drawn, draw([](QPainter&) {}));
         }
     }
 }
