@@ -142,6 +142,18 @@ TEST(KeyedRowSync, MergesLeavingRowsBeforeTheirOldSuccessors)
          keys({"A"}),
          keys({"B", "A", "B", "A"}),
          {{-1, 0}, {0, 1}}},
+        {"a row moved to the front shifts the others by one",
+         keys({"A", "B", "C", "D"}),
+         keys({"D", "A", "B", "C"}),
+         {{3, 0}, {0, 1}, {1, 2}, {2, 3}}},
+        {"a key repeated where the next shown key stands keeps its first place",
+         keys({"A", "B"}),
+         keys({"A", "A", "B"}),
+         {{0, 0}, {1, 2}}},
+        {"a key shown twice is the row of its first place",
+         keys({"A", "B", "A"}),
+         keys({"B", "A"}),
+         {{1, 0}, {0, 1}, {2, -1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
