@@ -33,25 +33,37 @@ KeyedRowSync syncKeyedRows(const std::vector<toolkit::Key>& shown, const KeyedRo
     const int shownCount = static_cast<int>(shown.size());
 
     // One hash map over the shown keys answers both questions of the difference; only keys
-    // that are new need a set of their own, to drop their repeats.
+    // that are new need a set of their own, to drop their repeats. Lists mostly keep their
+    // order from one change to the next, so each next key is first compared with the shown key
+    // after the one found last, and looked up only when that is another key: with unique shown
+    // keys the key in that place is the one the index would find, and a lookup in a map of ten
+    // thousand keys costs many times the comparison.
+    const bool shownUnique = static_cast<int>(shownIndex.size()) == shownCount;
     std::vector<int> nextOfShown(shown.size(), -1);
     std::vector<KeyedRow> order;
     order.reserve(next.size());
     std::unordered_set<toolkit::Key, toolkit::KeyHash> fresh;
     int inserted = 0;
+    int following = 0;
     for (int j = 0; j < static_cast<int>(next.size()); ++j) {
-        const auto found = shownIndex.find(next[j]);
-        if (found == shownIndex.end()) {
+        int at = -1;
+        if (shownUnique && following < shownCount && shown[following] == next[j]) {
+            at = following;
+        } else if (const auto found = shownIndex.find(next[j]); found != shownIndex.end()) {
+            at = found->second;
+        }
+        if (at < 0) {
             if (!fresh.insert(next[j]).second)
                 continue;
             ++inserted;
             order.push_back({-1, j});
             continue;
         }
-        if (nextOfShown[found->second] >= 0)
+        following = at + 1;
+        if (nextOfShown[at] >= 0)
             continue;
-        nextOfShown[found->second] = j;
-        order.push_back({found->second, j});
+        nextOfShown[at] = j;
+        order.push_back({at, j});
     }
     int removed = 0;
     for (int j : nextOfShown)

@@ -55,6 +55,7 @@ void RenderSliverFixedExtentList::performLayout()
             }
         }
     }
+    releaseChildrenSetAside();
     for (RenderBox* child : children()) {
         child->layout(childConstraints, ParentUsesSize::Yes);
         setLayoutOffset(*child, indexOf(*child) * itemExtent);

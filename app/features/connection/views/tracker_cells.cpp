@@ -5,6 +5,7 @@
 #include "app/models/common/ascii_case.h"
 #include "app/widgets/records/record_label.h"
 
+#include "lumiq_ui/builder.h"
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/surface_scope.h"
@@ -24,6 +25,19 @@ namespace {
 QString cellText(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A cell that keeps its built subtree while what it shows stays the same. A poll hands every
+// connection in anew, and most of a row's cells show what they showed a second before.
+toolkit::ComponentPtr keptCell(std::vector<QVariant> shown, toolkit::ComponentPtr cell)
+{
+    return std::make_shared<lumiq::MemoBuilder>(
+        std::move(shown), [cell = std::move(cell)](toolkit::BuildContext&) { return cell; });
+}
+
+toolkit::ComponentPtr textCell(const QString& text, Muted muted = Muted::No)
+{
+    return keptCell({text, muted == Muted::Yes}, std::make_shared<RecordCellText>(text, muted));
 }
 
 toolkit::TextOptions oneLineCell()
@@ -98,8 +112,7 @@ toolkit::ComponentPtr trafficCell(std::int64_t bytes, bool perSecond)
     std::string text = trafficText(bytes);
     if (perSecond)
         text += "/s";
-    return std::make_shared<RecordCellText>(cellText(text),
-                                            perSecond && bytes == 0 ? Muted::Yes : Muted::No);
+    return textCell(cellText(text), perSecond && bytes == 0 ? Muted::Yes : Muted::No);
 }
 
 widgets::RecordCellBuilders<models::TrackerInfo> trackerCellBuilders(models::DateTime now)
@@ -108,30 +121,30 @@ widgets::RecordCellBuilders<models::TrackerInfo> trackerCellBuilders(models::Dat
     using Context = toolkit::BuildContext;
     return {
         {"time",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<RecordCellText>(cellText(recordTimeText(info.start)).trimmed(),
-                                                     Muted::Yes);
+         [](Context&, const Info& info) {
+             return textCell(cellText(recordTimeText(info.start)).trimmed(), Muted::Yes);
          }},
         {"process",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<RecordCellText>(cellText(info.processText()));
-         }},
+         [](Context&, const Info& info) { return textCell(cellText(info.processText())); }},
         {"target",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<TrackerTargetText>(info);
+         [](Context&, const Info& info) {
+             return keptCell({cellText(info.hostOrIp()), cellText(info.metadata.destinationPort),
+                              info.metadata.mitm},
+                             std::make_shared<TrackerTargetText>(info));
          }},
         {"protocol",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<RecordCellText>(
-                 cellText(models::upperAscii(info.metadata.network)), Muted::Yes);
+         [](Context&, const Info& info) {
+             return textCell(cellText(models::upperAscii(info.metadata.network)), Muted::Yes);
          }},
         {"rule",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<TrackerRuleText>(info);
+         [](Context&, const Info& info) {
+             return keptCell({cellText(info.rule), cellText(info.rulePayload)},
+                             std::make_shared<TrackerRuleText>(info));
          }},
         {"exit",
-         [](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<ExitChip>(cellText(info.exit()));
+         [](Context&, const Info& info) {
+             QString exit = cellText(info.exit());
+             return keptCell({exit}, std::make_shared<ExitChip>(exit));
          }},
         {"downloadSpeed",
          [](Context&, const Info& info) {
@@ -146,8 +159,8 @@ widgets::RecordCellBuilders<models::TrackerInfo> trackerCellBuilders(models::Dat
         {"traffic",
          [](Context&, const Info& info) { return trafficCell(info.upload + info.download); }},
         {"duration",
-         [now](Context&, const Info& info) -> toolkit::ComponentPtr {
-             return std::make_shared<RecordCellText>(
+         [now](Context&, const Info& info) {
+             return textCell(
                  cellText(durationText((now.nanoseconds - info.start.nanoseconds) / 1000)),
                  Muted::Yes);
          }},

@@ -11,6 +11,8 @@
 
 #include "toolkit/rendering/render_paragraph.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace connection {
@@ -201,6 +203,96 @@ QStringList bodyTextsOf(const models::TrackerInfo& info)
     QStringList texts;
     collectTexts(view.root().renderView(), texts);
     return texts;
+}
+
+// A live table row with a cell of every column but the duration, which counts to the wall clock,
+// shown in place of whatever row the view held.
+class TrackerTableRowScene {
+public:
+    TrackerTableRowScene()
+    {
+        auto table = std::make_shared<widgets::RecordTable<models::TrackerInfo>>();
+        for (const char* id : {"time", "process", "target", "protocol", "rule", "exit",
+                               "downloadSpeed", "uploadSpeed", "download", "upload", "traffic"}) {
+            widgets::TableColumn spec{id, id, 130.0, 0, false};
+            table->columns.push_back({spec, {}});
+            table->specs.push_back(spec);
+            table->widths.push_back(130);
+        }
+        table->rowHeight = 36;
+        m_table = std::move(table);
+    }
+
+    QStringList show(const models::TrackerInfo& info)
+    {
+        view.setContent(std::make_shared<lumiq::Theme>(
+            lumiq::testing::kitTheme(),
+            std::make_shared<l10n::LocalizationsScope>(
+                l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(m_words),
+                trackerRow(std::make_shared<const models::TrackerInfo>(info), m_feed, m_table,
+                           false))));
+        view.pump();
+        QStringList texts;
+        collectTexts(view.root().renderView(), texts);
+        return texts;
+    }
+
+    toolkit::HeadlessView view{{1500, 100}};
+
+private:
+    std::shared_ptr<const l10n::AppLocalizations> m_words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    std::shared_ptr<const TrackerRowActions> m_actions = std::make_shared<TrackerRowActions>();
+    TrackerRowFeed m_feed{true, "Connection details", m_actions};
+    TrackerTable m_table;
+};
+
+TEST(TrackerTableRow, AKeptRowShowsWhatChangedInItsNextRecord)
+{
+    struct Case {
+        const char* name;
+        std::function<void(models::TrackerInfo&)> change;
+    };
+    const Case cases[] = {
+        {"byte counts and rates",
+         [](models::TrackerInfo& info) {
+             info.download = 4096;
+             info.upload = 2048;
+             info.downloadSpeed = 1024;
+             info.uploadSpeed = 512;
+         }},
+        {"a rate falling to none", [](models::TrackerInfo& info) { info.downloadSpeed = 0; }},
+        {"the process", [](models::TrackerInfo& info) { info.metadata.process = "other.exe"; }},
+        {"the host", [](models::TrackerInfo& info) { info.metadata.host = "K"; }},
+        {"the port", [](models::TrackerInfo& info) { info.metadata.destinationPort = "80"; }},
+        {"interception", [](models::TrackerInfo& info) { info.metadata.mitm = true; }},
+        {"the network", [](models::TrackerInfo& info) { info.metadata.network = "udp"; }},
+        {"the rule",
+         [](models::TrackerInfo& info) {
+             info.rule = "DomainSuffix";
+             info.rulePayload = "example.com";
+         }},
+        {"the exit",
+         [](models::TrackerInfo& info) {
+             info.chains = {"Y", "G"};
+         }},
+        {"the start",
+         [](models::TrackerInfo& info) { info.start.nanoseconds -= 3'600'000'000'000LL; }},
+    };
+    models::TrackerInfo first = sample();
+    first.downloadSpeed = 300;
+    first.start.nanoseconds = 1'700'000'000'000'000'000LL;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        models::TrackerInfo next = first;
+        c.change(next);
+        const QStringList fresh = TrackerTableRowScene().show(next);
+
+        TrackerTableRowScene kept;
+        const QStringList before = kept.show(first);
+        ASSERT_NE(before, fresh);
+        EXPECT_EQ(kept.show(next), fresh);
+    }
 }
 
 TEST(TrackerInfoBody, ReadsTargetRouteAndSource)
