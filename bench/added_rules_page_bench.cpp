@@ -71,7 +71,7 @@ struct AddedRulesWorld {
     {
         held = container.listen(providers::globalRulesProvider, [](const auto*, const auto&) {});
         bench::processEventsUntil(
-            [this] { return container.read(providers::globalRulesProvider).has_value(); });
+            [this] { return container.read(providers::globalRulesProvider) != nullptr; });
     }
 
     std::vector<reactive::Override> overrides()

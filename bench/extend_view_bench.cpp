@@ -91,7 +91,7 @@ struct ExtendWorld {
         held.push_back(container.listen(providers::profileDisabledRuleIdsProvider(kProfile),
                                         [](const auto*, const auto&) {}));
         bench::processEventsUntil([this] {
-            return container.read(providers::globalRulesProvider).has_value() &&
+            return container.read(providers::globalRulesProvider) != nullptr &&
                    container.read(providers::profileRulesProvider(kProfile)).has_value() &&
                    container.read(providers::profileDisabledRuleIdsProvider(kProfile))
                        .has_value() &&

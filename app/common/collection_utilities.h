@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <vector>
@@ -14,9 +15,14 @@ template <typename T>
 {
     assert(oldIndex < list.size() && newIndex < list.size());
     std::vector<T> result = list;
-    T item = std::move(result[oldIndex]);
-    result.erase(result.begin() + static_cast<std::ptrdiff_t>(oldIndex));
-    result.insert(result.begin() + static_cast<std::ptrdiff_t>(newIndex), std::move(item));
+    // Only the items between the two places move: erasing and inserting would shift the whole
+    // tail twice.
+    const auto from = result.begin() + static_cast<std::ptrdiff_t>(oldIndex);
+    const auto to = result.begin() + static_cast<std::ptrdiff_t>(newIndex);
+    if (oldIndex < newIndex)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
     return result;
 }
 

@@ -63,11 +63,11 @@ void CoreContainer::watchSettings()
             m_ports.setup.scheduleApplyProfile(providers::Force::No);
         }));
     // The first delivery from the database is the rules the running profile was built with.
-    m_watchers.push_back(m_container.listen(
-        providers::globalRulesProvider, [this](const auto* previous, const auto& next) {
-            if (previous && previous->has_value() && next.has_value())
-                m_ports.setup.reapplyStandardProfile();
-        }));
+    m_watchers.push_back(m_container.listen(providers::globalRulesProvider,
+                                            [this](const auto* previous, const auto& next) {
+                                                if (previous && *previous && next)
+                                                    m_ports.setup.reapplyStandardProfile();
+                                            }));
     m_watchers.push_back(m_container.listen(
         providers::patchQueltConfigProvider.select(
             [](const models::PatchQueltConfig& overlay) { return overlay.mitm.enable; }),

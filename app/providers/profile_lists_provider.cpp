@@ -13,15 +13,23 @@ database::Executor& executorOf(const DatabaseAccess& access)
     return *access.executor;
 }
 
-// The state's value now, rebuilding the holder whenever the store's value changes. A failed
-// read with no value before it fails the holder; after one, the last value stays.
+// The state's shared value now, rebuilding the holder whenever the store's value changes. A
+// failed read with no value before it fails the holder; after one, the last value stays.
 template <typename T>
-std::optional<T> follow(reactive::Ref& ref, database::OptimisticState<T>& state)
+std::shared_ptr<const T> share(reactive::Ref& ref, database::OptimisticState<T>& state)
 {
     state.subscribe(ref.context(), [ref] { ref.invalidateSelf(); });
     if (!state.value() && state.error())
         std::rethrow_exception(state.error());
-    return state.current();
+    return state.value();
+}
+
+// As share, for the holders whose readers take a copy of their own.
+template <typename T>
+std::optional<T> follow(reactive::Ref& ref, database::OptimisticState<T>& state)
+{
+    const std::shared_ptr<const T> shared = share(ref, state);
+    return shared ? std::optional<T>(*shared) : std::nullopt;
 }
 
 template <typename Store>
@@ -67,8 +75,8 @@ const reactive::Provider<std::shared_ptr<database::GlobalRules>> globalRulesStor
         const DatabaseAccess access = ref.watch(databaseAccessProvider);
         return std::make_shared<database::GlobalRules>(executorOf(access), access.onWriteFailure);
     }};
-const reactive::Provider<std::optional<database::RuleVector>> globalRulesProvider{
-    [](reactive::Ref& ref) { return follow(ref, ref.watch(globalRulesStoreProvider)->state()); }};
+const reactive::Provider<std::shared_ptr<const database::RuleVector>> globalRulesProvider{
+    [](reactive::Ref& ref) { return share(ref, ref.watch(globalRulesStoreProvider)->state()); }};
 
 const reactive::ProviderFamily<std::shared_ptr<database::ProfileRules>, std::int64_t>
     profileRulesStoreProvider = storeFamily<database::ProfileRules>();

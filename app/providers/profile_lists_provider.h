@@ -34,7 +34,9 @@ struct DatabaseAccess {
 extern const reactive::Provider<DatabaseAccess> databaseAccessProvider;
 
 extern const reactive::Provider<std::shared_ptr<database::GlobalRules>> globalRulesStoreProvider;
-extern const reactive::Provider<std::optional<database::RuleVector>> globalRulesProvider;
+// The store's own list, shared rather than copied: the global rules run to many thousand.
+// Null while loading.
+extern const reactive::Provider<std::shared_ptr<const database::RuleVector>> globalRulesProvider;
 
 extern const reactive::ProviderFamily<std::shared_ptr<database::ProfileRules>, std::int64_t>
     profileRulesStoreProvider;

@@ -2,7 +2,9 @@
 
 #include "app/common/search_query.h"
 #include "app/features/form/config_selector.h"
+#include "app/features/form/list_editor_items.h"
 #include "app/features/form/list_editor_selection.h"
+#include "app/features/form/previous_positions.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/app_bar_search_state.h"
 
@@ -53,7 +55,7 @@ struct ListEditorPageOptions {
     // The page's title and the noun of its delete question.
     QString title;
     // None while the caller's holder is still loading.
-    ConfigSelector<std::optional<std::vector<T>>> items;
+    ConfigSelector<ListEditorItems<T>> items;
     std::function<toolkit::ComponentPtr(toolkit::BuildContext&, reactive::Container&,
                                         const ListEditorRow<T>&)>
         itemBuilder;
@@ -288,14 +290,19 @@ private:
     }
 
     // The holder is read only after it changed: a keystroke or a tap that rebuilds the page
-    // copies none of its items. Haystacks and rows of the items that stayed the same are kept.
+    // copies none of its items, and a list the page already has is no change. Haystacks and
+    // rows of the items that stayed the same are kept; only items that have either are
+    // compared with what they were, so a drop among many thousand rows compares a screenful.
     void refreshIfStale()
     {
         if (!m_stale)
             return;
         m_stale = false;
         const ListEditorPageOptions<T, K>& options = this->component().options();
-        std::optional<std::vector<T>> items = options.items.read(this->component().container());
+        std::shared_ptr<const std::vector<T>> items =
+            options.items.read(this->component().container()).list();
+        if (items == m_items)
+            return;
         std::vector<K> keys;
         std::vector<std::string> haystacks;
         if (!items) {
@@ -305,12 +312,15 @@ private:
             for (const T& item : *items)
                 keys.push_back(options.keyOf(item));
             const bool keepHaystacks = hasHaystacks() && !m_haystacks.empty();
-            std::optional<std::map<K, std::size_t>> previousAt;
+            const PreviousPositions<K> previous(m_allKeys, keys);
             for (std::size_t at = 0; at < keys.size(); ++at) {
-                const std::optional<std::size_t> was = previousIndexOf(keys[at], at, previousAt);
+                const auto remembered = m_rows.find(keys[at]);
+                if (remembered == m_rows.end() && !keepHaystacks)
+                    continue;
+                const std::optional<std::size_t> was = previous.of(at, keys[at]);
                 const bool same = was && (*m_items)[*was] == (*items)[at];
-                if (!same)
-                    m_rows.erase(keys[at]);
+                if (!same && remembered != m_rows.end())
+                    m_rows.erase(remembered);
                 if (keepHaystacks)
                     haystacks.push_back(
                         same ? m_haystacks[*was]
@@ -320,23 +330,6 @@ private:
         m_items = std::move(items);
         m_allKeys = std::move(keys);
         m_haystacks = std::move(haystacks);
-    }
-    // Where the item of this key was before the holder changed: most often where it is now.
-    [[nodiscard]] std::optional<std::size_t>
-    previousIndexOf(const K& key, std::size_t now,
-                    std::optional<std::map<K, std::size_t>>& previousAt) const
-    {
-        if (!m_items)
-            return std::nullopt;
-        if (now < m_allKeys.size() && m_allKeys[now] == key)
-            return now;
-        if (!previousAt) {
-            previousAt.emplace();
-            for (std::size_t at = 0; at < m_allKeys.size(); ++at)
-                previousAt->emplace(m_allKeys[at], at);
-        }
-        const auto found = previousAt->find(key);
-        return found == previousAt->end() ? std::nullopt : std::optional(found->second);
     }
 
     // Made on the first search, not for a page nobody searches.
@@ -487,8 +480,9 @@ private:
     common::SearchQuery m_query;
     ui::AppBarSearchStatePtr m_search;
     toolkit::ScrollController m_scroll;
-    // The holder's items as last read; none while it loads.
-    std::optional<std::vector<T>> m_items;
+    // The holder's items as last read, shared with it where it shares them; none while it
+    // loads.
+    std::shared_ptr<const std::vector<T>> m_items;
     std::vector<K> m_allKeys;
     // The search haystack of each item, or none before the first search.
     std::vector<std::string> m_haystacks;

@@ -140,7 +140,7 @@ TEST_F(CoreContainerTest, LiveSettingsUpdateTheConfigurationAndSetupInputsApplyA
 
 TEST_F(CoreContainerTest, OnlyALaterEditOfTheGlobalRulesAppliesAgain)
 {
-    processUntil([&] { return container.read(providers::globalRulesProvider).has_value(); });
+    processUntil([&] { return container.read(providers::globalRulesProvider) != nullptr; });
     test_support::drainIdle();
     EXPECT_EQ(setup.standardReapplies, 0);
 

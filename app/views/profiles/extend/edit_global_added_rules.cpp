@@ -97,7 +97,7 @@ protected:
         // The rules and their search texts are taken once per change of the list, not per
         // keystroke or frame.
         const auto takeRules = [this](const auto*,
-                                      const std::optional<database::RuleVector>& next) {
+                                      const std::shared_ptr<const database::RuleVector>& next) {
             setState([this, &next] { take(next); });
         };
         m_watches.push_back(container.listen(providers::globalRulesProvider, takeRules));
@@ -114,7 +114,7 @@ private:
         static const database::RuleVector kNone;
         return m_rules ? *m_rules : kNone;
     }
-    void take(const std::optional<database::RuleVector>& next)
+    void take(const std::shared_ptr<const database::RuleVector>& next)
     {
         m_rules = next;
         m_haystacks.clear();
@@ -181,7 +181,7 @@ private:
     toolkit::ScrollController m_scroll;
     common::SearchQuery m_query;
     ui::AppBarSearchStatePtr m_search;
-    std::optional<database::RuleVector> m_rules;
+    std::shared_ptr<const database::RuleVector> m_rules;
     std::vector<std::string> m_haystacks;
     // Indices into the rules of those the query matches.
     std::vector<std::size_t> m_visible;

@@ -37,13 +37,28 @@ protected:
 };
 const reactive::NotifierProvider<RulesHolder> rulesProvider(reactive::Lifetime::Kept);
 
+// A list kept shared, as the stores keep theirs.
+using SharedRules = std::shared_ptr<const std::vector<Rule>>;
+class SharedRulesHolder final : public reactive::Notifier<SharedRules> {
+protected:
+    SharedRules build(reactive::Ref&) override
+    {
+        return std::make_shared<const std::vector<Rule>>(std::vector<Rule>{
+            {1, "apple"}, {2, "apricot"}, {3, "banana"}, {4, "cherry"}, {5, "date"}});
+    }
+};
+const reactive::NotifierProvider<SharedRulesHolder> sharedRulesProvider(reactive::Lifetime::Kept);
+
 struct PageStage {
-    explicit PageStage(bool withMenus = false, bool emptyAdd = false)
+    explicit PageStage(bool withMenus = false, bool emptyAdd = false,
+                       std::optional<ConfigSelector<ListEditorItems<Rule>>> items = std::nullopt)
     {
         ListEditorPageOptions<Rule, int> options{
             .title = kRules,
-            .items = rulesProvider.select(
-                [](const std::vector<Rule>& rules) { return std::optional(rules); }),
+            .items =
+                items ? *items
+                      : ConfigSelector<ListEditorItems<Rule>>(rulesProvider.select(
+                            [](const std::vector<Rule>& rules) { return std::optional(rules); })),
             .itemBuilder = [this](toolkit::BuildContext&, reactive::Container&,
                                   const ListEditorRow<Rule>& row) -> toolkit::ComponentPtr {
                 ++builds[row.item.text];
@@ -250,6 +265,37 @@ TEST(ListEditorPage, RowsAreBuiltAgainOnlyWhenWhatTheyShowChanges)
     page.editor.settle();
     EXPECT_EQ(page.builds, (std::map<std::string, int>{
                                {"apple", 2}, {"apricot", 2}, {"avocado", 1}, {"banana", 3}}));
+}
+
+TEST(ListEditorPage, ASharedListIsShownAsReplacedAndAMoveBuildsOnlyTheRowsItPassed)
+{
+    PageStage page(false, false,
+                   sharedRulesProvider.select([](const SharedRules& rules) { return rules; }));
+    const auto replace = [&page](std::vector<Rule> rules) {
+        page.container.notifier(sharedRulesProvider)
+            ->setState(std::make_shared<const std::vector<Rule>>(std::move(rules)));
+        page.editor.settle();
+    };
+    const auto row = [&page](const char* text) { return page.editor.textBoxes(text).front(); };
+    ASSERT_EQ(page.builds.size(), 5u);
+
+    // Apricot dropped below cherry; banana and cherry moved up by one.
+    replace({{1, "apple"}, {3, "banana"}, {4, "cherry"}, {2, "apricot"}, {5, "date"}});
+    EXPECT_EQ(page.builds,
+              (std::map<std::string, int>{
+                  {"apple", 1}, {"apricot", 2}, {"banana", 2}, {"cherry", 2}, {"date", 1}}));
+    EXPECT_LT(row("cherry").top(), row("apricot").top());
+    EXPECT_LT(row("apricot").top(), row("date").top());
+
+    // Cherry dropped back to the top, and date renamed in the same change.
+    replace({{4, "cherry"}, {1, "apple"}, {3, "banana"}, {2, "apricot"}, {5, "dates"}});
+    EXPECT_EQ(page.builds, (std::map<std::string, int>{{"apple", 2},
+                                                       {"apricot", 2},
+                                                       {"banana", 3},
+                                                       {"cherry", 3},
+                                                       {"date", 1},
+                                                       {"dates", 1}}));
+    EXPECT_LT(row("cherry").top(), row("apple").top());
 }
 
 TEST(ListEditorPage, NothingReordersWhileASearchIsActive)

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         watch = container.listen(providers::globalRulesProvider, [](const auto*, const auto&) {});
-        processUntil([&] { return container.read(providers::globalRulesProvider).has_value(); });
+        processUntil([&] { return container.read(providers::globalRulesProvider) != nullptr; });
     }
     void TearDown() override
     {
