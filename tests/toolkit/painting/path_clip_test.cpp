@@ -1,15 +1,17 @@
 #include "toolkit/painting/path_clip.h"
 
+#include "tests/toolkit/painting/channel_difference.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace toolkit {
 namespace {
+
+using test_images::largestChannelDifference;
 
 TEST(PathClip, ClipsTheSamePixelsAsThePathWhateverItTakes)
 {
@@ -45,21 +47,6 @@ TEST(PathClip, ClipsTheSamePixelsAsThePathWhateverItTakes)
         EXPECT_EQ(draw([&](QPainter& painter) { intersectClip(painter, c.clip); }),
                   draw([&](QPainter& painter) { painter.setClipPath(c.clip); }));
     }
-}
-
-// The largest difference of any channel of any pixel.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
 }
 
 TEST(PathClip, FillsARectangleAsQtFillsItsPath)
@@ -116,9 +103,9 @@ TEST(PathClip, FillsARectangleAsQtFillsItsPath)
                 draw([&](QPainter& painter) { filled = fillRectangle(painter, c.path, color); });
             EXPECT_EQ(filled, c.asRectangle);
             if (filled)
-                EXPECT_LE(largestDifference(drawn, draw([&](QPainter& painter) {
-                                                painter.fillPath(c.path, color);
-                                            })),
+                EXPECT_LE(largestChannelDifference(drawn, draw([&](QPainter& painter) {
+                                                       painter.fillPath(c.path, color);
+                                                   })),
                           c.tolerance);
             else
                 EXPECT_EQ(drawn, draw([](QPainter&) {}));

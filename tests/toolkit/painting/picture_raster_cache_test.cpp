@@ -1,16 +1,18 @@
 #include "toolkit/painting/picture_raster_cache.h"
 
+#include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/canvas.h"
 
 #include <QPen>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 namespace toolkit {
 namespace {
+
+using test_images::largestChannelDifference;
 
 // A picture of the kinds an icon holds: an antialiased stroke crossing a clipped fill, and a
 // translucent group with a cut-out.
@@ -47,21 +49,6 @@ QImage canvasImage(double devicePixelRatio)
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(QColor(250, 240, 200));
     return image;
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
-                          qAlpha(p) - qAlpha(q)})
-                largest = std::max(largest, std::abs(d));
-        }
-    }
-    return largest;
 }
 
 TEST(PictureRasterCache, KeptPixelsLookAsAReplayDoesAtAnyPositionAndScale)

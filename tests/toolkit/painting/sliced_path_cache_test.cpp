@@ -1,5 +1,6 @@
 #include "toolkit/painting/sliced_path_cache.h"
 
+#include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/rounded_path.h"
 
 #include <QImage>
@@ -7,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace toolkit {
 namespace {
+
+using test_images::largestChannelDifference;
 
 // A backdrop whose every pixel differs, partly translucent itself, so that any difference in
 // how a shape is blended over it shows.
@@ -26,20 +27,6 @@ QImage backdrop(int width, int height, double ratio)
                                               128 + (x * 7 + y * 3) % 128)));
     image.setDevicePixelRatio(ratio);
     return image;
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
 }
 
 QPainterPath rounded(const QRectF& rect, double radius, CornerStyle style = CornerStyle::Circular)
