@@ -173,7 +173,6 @@ void RenderEstimatingSliverList::scheduleCacheRefill(const LayoutPass& pass)
 
 void RenderEstimatingSliverList::finishLayout(const SliverGeometry& geometry)
 {
-    releaseChildrenSetAside();
     setGeometry(geometry);
     if (geometry.scrollOffsetCorrection) {
         // The viewport shifts and lays out again; this layout must run then even when the

@@ -55,7 +55,6 @@ void RenderSliverFixedExtentList::performLayout()
             }
         }
     }
-    releaseChildrenSetAside();
     for (RenderBox* child : children()) {
         child->layout(childConstraints, ParentUsesSize::Yes);
         setLayoutOffset(*child, indexOf(*child) * itemExtent);

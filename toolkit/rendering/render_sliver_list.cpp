@@ -23,14 +23,12 @@ void RenderSliverList::performLayout()
     if (children().empty()) {
         RenderBox* first = obtainChild(0, childConstraints);
         if (!first) {
-            releaseChildrenSetAside();
             setGeometry({});
             return;
         }
         setLayoutOffset(*first, 0.0);
     }
     if (const auto correction = buildLeading(scrollOffset, targetEnd, childConstraints)) {
-        releaseChildrenSetAside();
         setGeometry(SliverGeometry::correction(*correction));
         return;
     }
@@ -61,7 +59,6 @@ void RenderSliverList::performLayout()
         end += mainAxisExtentOf(*next);
     }
     collectGarbage(0, int(children().size() - position - 1));
-    releaseChildrenSetAside();
 
     const RenderBox& first = *children().front();
     const RenderBox& last = *children().back();

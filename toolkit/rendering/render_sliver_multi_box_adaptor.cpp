@@ -67,7 +67,6 @@ void RenderSliverMultiBoxAdaptor::dropChildBox(RenderBox& child)
 {
     std::erase(m_children, &child);
     std::erase_if(m_keptAlive, [&child](const auto& entry) { return entry.second == &child; });
-    std::erase_if(m_setAside, [&child](const auto& entry) { return entry.second == &child; });
     dropChild(child);
 }
 
@@ -75,47 +74,13 @@ void RenderSliverMultiBoxAdaptor::replaceChildBox(RenderBox& old, RenderBox& rep
 {
     const SliverMultiBoxAdaptorParentData data = dataOf(old);
     std::replace(m_children.begin(), m_children.end(), &old, &replacement);
-    for (auto* held : {&m_keptAlive, &m_setAside}) {
-        for (auto& entry : *held) {
-            if (entry.second == &old)
-                entry.second = &replacement;
-        }
+    for (auto& entry : m_keptAlive) {
+        if (entry.second == &old)
+            entry.second = &replacement;
     }
     dropChild(old);
     replacement.ensureParentData<SliverMultiBoxAdaptorParentData>() = data;
     adoptChild(replacement);
-}
-
-void RenderSliverMultiBoxAdaptor::setChildrenAside()
-{
-    // Children set aside by a move before this one's layout, and those kept away, moved too.
-    const auto byIndex = [](const std::map<int, RenderBox*>& held) {
-        std::map<int, RenderBox*> moved;
-        for (const auto& [index, child] : held)
-            moved[indexOf(*child)] = child;
-        return moved;
-    };
-    m_setAside = byIndex(m_setAside);
-    m_keptAlive = byIndex(m_keptAlive);
-    for (RenderBox* child : m_children)
-        m_setAside[indexOf(*child)] = child;
-    m_children.clear();
-    markNeedsLayout();
-}
-
-void RenderSliverMultiBoxAdaptor::releaseChildrenSetAside()
-{
-    while (!m_setAside.empty()) {
-        RenderBox& child = *m_setAside.begin()->second;
-        m_setAside.erase(m_setAside.begin());
-        SliverMultiBoxAdaptorParentData& data = dataOf(child);
-        if (data.keepAlive) {
-            data.keptAlive = true;
-            m_keptAlive[data.index] = &child;
-            continue;
-        }
-        invokeLayoutCallback([this, &child] { m_manager->removeChild(child); });
-    }
 }
 
 void RenderSliverMultiBoxAdaptor::visitChildren(const std::function<void(RenderObject&)>& visitor)
@@ -124,23 +89,14 @@ void RenderSliverMultiBoxAdaptor::visitChildren(const std::function<void(RenderO
         visitor(*child);
     for (const auto& [index, child] : m_keptAlive)
         visitor(*child);
-    for (const auto& [index, child] : m_setAside)
-        visitor(*child);
 }
 
 RenderBox* RenderSliverMultiBoxAdaptor::obtainChild(int index, const BoxConstraints& constraints)
 {
     RenderBox* child = nullptr;
-    const auto kept = m_keptAlive.find(index);
-    const auto setAside = m_setAside.find(index);
-    if (kept != m_keptAlive.end() || setAside != m_setAside.end()) {
-        if (kept != m_keptAlive.end()) {
-            child = kept->second;
-            m_keptAlive.erase(kept);
-        } else {
-            child = setAside->second;
-            m_setAside.erase(setAside);
-        }
+    if (const auto kept = m_keptAlive.find(index); kept != m_keptAlive.end()) {
+        child = kept->second;
+        m_keptAlive.erase(kept);
         dataOf(*child).keptAlive = false;
         if (m_children.empty() || index > indexOf(*m_children.back()))
             m_children.push_back(child);

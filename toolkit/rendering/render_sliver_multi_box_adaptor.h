@@ -61,11 +61,6 @@ public:
     void dropChildBox(RenderBox& child);
     // A child's subtree now ends in another box, which takes the old one's place and data.
     void replaceChildBox(RenderBox& old, RenderBox& replacement);
-    // For the child manager, once keyed children have moved to other indices (their parent
-    // data already says which): every child leaves the run but stays a child, so that layout
-    // takes each back where it needs it, neither built nor laid out anew for the move. Those
-    // layout does not take back are kept away or given back to the manager when it ends.
-    void setChildrenAside();
 
     void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
     void paint(PaintingContext& context, QPointF offset) override;
@@ -86,9 +81,6 @@ protected:
     static void setLayoutOffset(RenderBox& child, double offset);
     // Places every child after layout, from its layout offset.
     void placeChildren();
-    // Ends a layout: the children set aside that it did not take back are kept away or given
-    // back to the manager.
-    void releaseChildrenSetAside();
 
 private:
     void keepOrRemove(RenderBox& child);
@@ -96,8 +88,6 @@ private:
     SliverChildManager* m_manager;
     std::vector<RenderBox*> m_children;
     std::map<int, RenderBox*> m_keptAlive;
-    // Out of the run after a move until layout takes them back, by their new index.
-    std::map<int, RenderBox*> m_setAside;
 };
 
 } // namespace toolkit

@@ -62,9 +62,7 @@ public:
         options.estimatedExtent = 40;
         options.controller = &controller;
         const auto keyOf = [](const Row& row) { return toolkit::Key::value(row.key); };
-        const auto builder = [this](toolkit::BuildContext&,
-                                    const Row& row) -> toolkit::ComponentPtr {
-            ++builds[row.key];
+        const auto builder = [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
             return std::make_shared<RowTag>(
                 row.key,
                 toolkit::ConstrainedBox::sized(
@@ -97,8 +95,6 @@ public:
 
     toolkit::ScrollController controller;
     toolkit::HeadlessView view{{300, 400}};
-    // How often each row was built, by key.
-    std::map<std::string, int> builds;
 
 private:
     Keying m_keying;
@@ -250,40 +246,6 @@ TEST(KeyedAnimatedList, ReorderedRowsSlideFromWhereTheyWerePainted)
     scene.view.advance(400ms);
     EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 40}, {"C", 0}}));
     EXPECT_TRUE(scene.view.isIdle());
-}
-
-TEST(KeyedAnimatedList, RowsThatMoveKeepTheirBoxesAndAreBuiltOnce)
-{
-    KeyedListScene scene(numbered(0, 40, 40));
-    scene.view.pump();
-    const auto boxesBefore = testing::rowTagsUnder(scene.view.root().renderView());
-    ASSERT_TRUE(boxesBefore.contains("k12"));
-    ASSERT_FALSE(boxesBefore.contains("k39"));
-
-    // k39 comes to the top from outside the built rows, k0 moves down two, k2 to the end.
-    auto moved = std::make_shared<std::vector<Row>>(*rowsOf({"k39", "k1", "k0"}));
-    const Rows between = numbered(3, 39, 40);
-    moved->insert(moved->end(), between->begin(), between->end());
-    moved->push_back({"k2", 40});
-    scene.builds.clear();
-    scene.show(moved);
-    scene.view.pump();
-
-    const auto boxesAfter = testing::rowTagsUnder(scene.view.root().renderView());
-    EXPECT_TRUE(boxesAfter.contains("k39"));
-    EXPECT_FALSE(boxesAfter.contains("k2"));
-    for (const char* key : {"k0", "k1", "k12"}) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(boxesAfter.contains(key));
-        EXPECT_EQ(boxesAfter.at(key), boxesBefore.at(key));
-    }
-    for (const auto& [key, count] : scene.builds) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(count, 1);
-    }
-    scene.view.advance(400ms);
-    EXPECT_EQ(scene.tops().at("k39"), 0);
-    EXPECT_EQ(scene.tops().at("k0"), 80);
 }
 
 TEST(KeyedAnimatedList, FiftyChangesFadeAndFiftyOneApplyAtOnce)
