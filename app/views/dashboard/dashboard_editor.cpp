@@ -3,6 +3,7 @@
 #include "app/common/collection_utilities.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_card_stand_in.h"
 #include "app/views/dashboard/dashboard_cards.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
@@ -428,8 +429,7 @@ private:
         const DashboardEditorOptions& options = component().options();
         const DashboardWidget kind = m_cards.at(std::size_t(index));
         ComponentPtr card = std::make_shared<toolkit::PointerBarrier>(
-            toolkit::PointerPolicy::Absorb,
-            buildDashboardCard(component().container(), cardKindOf(kind)));
+            toolkit::PointerPolicy::Absorb, cardContent(kind));
         card = std::make_shared<toolkit::RepaintBoundary>(std::move(card));
         if (kind != DashboardWidget::CurrentOutbound) {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
@@ -471,9 +471,16 @@ private:
             std::make_shared<LiftedCard>(
                 lift, std::make_shared<toolkit::Padding>(
                           toolkit::EdgeInsets{0, 0, 0, component().options().spacing},
-                          std::make_shared<toolkit::PointerBarrier>(
-                              toolkit::PointerPolicy::Ignore,
-                              buildDashboardCard(component().container(), cardKindOf(kind))))));
+                          std::make_shared<toolkit::PointerBarrier>(toolkit::PointerPolicy::Ignore,
+                                                                    cardContent(kind)))));
+    }
+
+    // The card of `kind`, or what stands in for it here.
+    [[nodiscard]] ComponentPtr cardContent(DashboardWidget kind) const
+    {
+        if (ComponentPtr standIn = DashboardCardStandIn::of(context(), kind))
+            return standIn;
+        return buildDashboardCard(component().container(), cardKindOf(kind));
     }
 
     void remove(DashboardWidget kind)
