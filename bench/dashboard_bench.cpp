@@ -7,22 +7,16 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/service_status.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_card_stand_in.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/sortable.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_sliver_multi_box_adaptor.h"
 #include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/reorderable_list.h"
-#include "toolkit/widgets/scroll_view.h"
-#include "toolkit/widgets/sliver_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +24,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -104,12 +100,16 @@ std::shared_ptr<const lumiq::ThemeData> lightTheme()
 
 // The program as it opens, on the dashboard, at dpr 2, with the state container it runs over;
 // `widgets`, when given, is the stored list of cards.
+// `around`, when given, wraps the program.
 struct DashboardStage {
-    explicit DashboardStage(QSizeF window, std::vector<models::DashboardWidget> widgets = {})
+    explicit DashboardStage(
+        QSizeF window, std::vector<models::DashboardWidget> widgets = {},
+        const std::function<ComponentPtr(ComponentPtr)>& around =
+            [](ComponentPtr shown) { return shown; })
         : view(window, kDashboardDpr)
     {
         view.setContent(std::make_shared<lumiq::Theme>(
-            lightTheme(), ui::gallery::startFrame(
+            lightTheme(), around(ui::gallery::startFrame(
                               window, {.onContainer = [this, widgets](reactive::Container& shown) {
                                   container = &shown;
                                   if (widgets.empty())
@@ -119,7 +119,7 @@ struct DashboardStage {
                                           props.dashboardWidgets = widgets;
                                           return props;
                                       });
-                              }})));
+                              }}))));
         view.advance(2s);
     }
     ~DashboardStage()
@@ -256,9 +256,12 @@ toolkit::RenderSliverMultiBoxAdaptor* longestList(toolkit::RenderObject& at)
     return found;
 }
 
-// The narrow page being edited, every card in the list.
+// The narrow page being edited, every card in the list; `around`, when given, wraps the program.
 struct EditedDashboard : DashboardStage {
-    explicit EditedDashboard(QSizeF window) : DashboardStage(window, kEditedCards)
+    explicit EditedDashboard(
+        QSizeF window, const std::function<ComponentPtr(ComponentPtr)>& around =
+                           [](ComponentPtr shown) { return shown; })
+        : DashboardStage(window, kEditedCards, around)
     {
         if (const std::optional<QPointF> pencil =
                 centreOfNamed(view.root().renderView(), QStringLiteral("Edit dashboard")))
@@ -267,11 +270,26 @@ struct EditedDashboard : DashboardStage {
     }
 };
 
-// Where the edited list's items stand, in view coordinates: read from a window tall enough to
-// lay every card out.
+// The first repaint boundary at or below the node: an edited item's card, without the gap
+// below it.
+toolkit::RenderBox* firstBoundary(toolkit::RenderObject& at)
+{
+    if (at.isRepaintBoundary())
+        return dynamic_cast<toolkit::RenderBox*>(&at);
+    toolkit::RenderBox* found = nullptr;
+    at.visitChildren([&](toolkit::RenderObject& child) {
+        if (!found)
+            found = firstBoundary(child);
+    });
+    return found;
+}
+
+// Where the edited list's items stand, in view coordinates, and how tall each card is: read
+// from a window tall enough to lay every card out.
 struct ItemPlaces {
     double top = 0;
     std::vector<double> extents;
+    std::vector<double> cardHeights;
 };
 
 ItemPlaces editedItemPlaces()
@@ -286,49 +304,30 @@ ItemPlaces editedItemPlaces()
                 places.top = box.transformTo(nullptr).map(QPointF()).y();
             first = false;
             places.extents.push_back(box.size().height());
+            const toolkit::RenderBox* card = firstBoundary(box);
+            places.cardHeights.push_back(card ? card->size().height() : box.size().height());
         });
     }
     return places;
 }
 
-// Plain boxes of the edited cards' sizes in the same kind of reorderable list, from the same
-// top: the list alone, without what the cards paint.
-struct PlainBoxes {
-    toolkit::HeadlessView view{ui::gallery::kStartFrameNarrow, kDashboardDpr};
-
-    explicit PlainBoxes(const ItemPlaces& places)
-    {
-        toolkit::ReorderableListOptions items;
-        items.itemCount = int(places.extents.size());
-        items.autoScrollerVelocityScalar = lumiq::kLumiqReorderAutoScrollVelocityScalar;
-        items.onReorder = [](int, int) {};
-        items.itemBuilder = [extents = places.extents](toolkit::BuildContext&,
-                                                       int index) -> ComponentPtr {
-            const double extent = extents.at(std::size_t(index));
-            return std::make_shared<lumiq::ReorderDragStartListener>(
-                index, true,
-                std::make_shared<toolkit::Padding>(
-                    toolkit::EdgeInsets{16, 0, 16, 8},
-                    toolkit::DecoratedBox::colored(
-                        toolkit::Color(0xFFE8E0F0u),
-                        toolkit::ConstrainedBox::sized(std::nullopt, std::max(extent - 8, 1.0)))),
-                toolkit::Key::value(index));
-        };
-        toolkit::ScrollViewOptions scroll;
-        auto list = std::make_shared<toolkit::CustomScrollView>(
-            scroll,
-            std::vector<ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
-                toolkit::EdgeInsets{0, places.top, 0, 0},
-                std::make_shared<lumiq::SliverLumiqReorderableList>(std::move(items), 240))});
-        auto entry = std::make_shared<toolkit::OverlayEntry>(
-            [list](toolkit::BuildContext&) { return list; });
-        view.setContent(std::make_shared<lumiq::Theme>(
-            lightTheme(),
-            std::make_shared<lumiq::TextScaleMeasure>(
-                std::make_shared<toolkit::Overlay>(std::vector<toolkit::OverlayEntryPtr>{entry}))));
-        view.advance(1s);
-    }
-};
+// The same edited page with a plain box of each card's size in its place: the editor's sway,
+// lift and reorder alone, without what the cards paint.
+ComponentPtr plainBoxesFor(const ItemPlaces& places, ComponentPtr program)
+{
+    std::map<models::DashboardWidget, double> heights;
+    for (std::size_t at = 0; at < places.cardHeights.size() && at < kEditedCards.size(); ++at)
+        heights[kEditedCards[at]] = places.cardHeights[at];
+    return std::make_shared<dashboard::DashboardCardStandIn>(
+        [heights](models::DashboardWidget kind) -> ComponentPtr {
+            const auto height = heights.find(kind);
+            return toolkit::DecoratedBox::colored(
+                toolkit::Color(0xFFE8E0F0u),
+                toolkit::ConstrainedBox::sized(std::nullopt,
+                                               height == heights.end() ? 100.0 : height->second));
+        },
+        std::move(program));
+}
 
 // A mouse lifts the first item, moves it down a frame at a time to the window's lower edge,
 // holds it there while the list scrolls to its end, and drops it; every frame is timed, and
@@ -351,14 +350,17 @@ void dragTheFirstItemDown(toolkit::HeadlessView& view, WindowFrames& frames, dou
 }
 
 // The first card of the edited list dragged over the nine below it, its lifted copy under
-// the pointer and the swaying cards making way; beside it the same drag over plain boxes of
-// the same sizes.
+// the pointer and the swaying cards making way; beside it the same drag over the same page
+// edited with plain boxes of the cards' sizes in their places, swaying, lifted and making way
+// alike.
 void dragACardOverTheEditedList(benchmark::State& state)
 {
     offscreenApplication();
     const ItemPlaces places = editedItemPlaces();
     EditedDashboard edited(ui::gallery::kStartFrameNarrow);
-    PlainBoxes plain(places);
+    EditedDashboard plain(ui::gallery::kStartFrameNarrow, [&places](ComponentPtr program) {
+        return plainBoxesFor(places, std::move(program));
+    });
     WindowFrames cards(edited.view, ui::gallery::kStartFrameNarrow);
     WindowFrames boxes(plain.view, ui::gallery::kStartFrameNarrow);
     (void)cards.composeAll();

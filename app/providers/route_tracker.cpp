@@ -161,7 +161,9 @@ void RouteTracker::stopWatching()
             return state;
         });
     });
-    if (m_container->read(coreStatusProvider) != models::CoreStatus::Connected)
+    // A frame shown without a core (a gallery's, a bench's) reads as connected and holds no
+    // watch to release.
+    if (!m_core || m_container->read(coreStatusProvider) != models::CoreStatus::Connected)
         return;
     reactive::spawn(
         [](core::CoreHandlerInterface* core) -> QCoro::Task<void> {

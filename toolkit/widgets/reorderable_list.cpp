@@ -74,17 +74,19 @@ class ReorderableItemState final : public StateOf<ReorderableItem> {
 public:
     ComponentPtr build(BuildContext&) override
     {
-        return std::make_shared<ListenableBuilder>(*m_shift, [this](BuildContext&) {
+        return std::make_shared<ListenableBuilder>(*m_shift, [this](BuildContext&) -> ComponentPtr {
             const double shift = current();
             const bool vertical = m_vertical;
             ComponentPtr child = std::make_shared<Transform>(
                 QTransform::fromTranslate(vertical ? 0.0 : shift, vertical ? shift : 0.0),
                 component().m_child);
-            if (component().m_list->hides(component().m_index)) {
-                child = std::make_shared<PointerBarrier>(
-                    PointerPolicy::Ignore, std::make_shared<Opacity>(0.0, std::move(child)));
-            }
-            return child;
+            // Hidden or shown, the item is built of the same components: wrappers that came
+            // with the proxy and went with it would build the whole item again as it lifts
+            // and again as it lands.
+            const bool hidden = component().m_list->hides(component().m_index);
+            return std::make_shared<PointerBarrier>(
+                hidden ? PointerPolicy::Ignore : PointerPolicy::Pass,
+                std::make_shared<Opacity>(hidden ? 0.0 : 1.0, std::move(child)));
         });
     }
 
@@ -393,6 +395,9 @@ ComponentPtr SliverReorderableListState::buildProxy(BuildContext& context) const
     ComponentPtr child = options.itemBuilder(context, index);
     if (options.proxyDecorator)
         child = options.proxyDecorator(std::move(child), index, *m_lift);
+    // The proxy moves on every frame of the drag: on a layer of its own, a move paints none of
+    // it again.
+    child = std::make_shared<RepaintBoundary>(std::move(child));
     child = m_drag->scopes->wrap(std::move(child));
     // The proxy only shows: presses and focus stay with the list below.
     FocusOptions unfocusable;

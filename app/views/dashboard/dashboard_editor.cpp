@@ -3,6 +3,7 @@
 #include "app/common/collection_utilities.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/dashboard_card_stand_in.h"
 #include "app/views/dashboard/dashboard_cards.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
@@ -44,6 +45,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace dashboard {
@@ -180,8 +182,10 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         const bool dark = lumiq::colorSchemeOf(context).isDark();
+        // The card keeps its picture while its shadows fade in and it grows.
+        ComponentPtr kept = std::make_shared<toolkit::RepaintBoundary>(m_child);
         return std::make_shared<toolkit::ListenableBuilder>(
-            *m_lift, [lift = m_lift, child = m_child, dark](toolkit::BuildContext&) {
+            *m_lift, [lift = m_lift, child = kept, dark](toolkit::BuildContext&) {
                 const double t = toolkit::curves::easeOut().transform(lift->value());
                 const double grown = 1 + kLiftedGrowth;
                 std::vector<ComponentPtr> layers;
@@ -428,8 +432,7 @@ private:
         const DashboardEditorOptions& options = component().options();
         const DashboardWidget kind = m_cards.at(std::size_t(index));
         ComponentPtr card = std::make_shared<toolkit::PointerBarrier>(
-            toolkit::PointerPolicy::Absorb,
-            buildDashboardCard(component().container(), cardKindOf(kind)));
+            toolkit::PointerPolicy::Absorb, cardContent(kind));
         card = std::make_shared<toolkit::RepaintBoundary>(std::move(card));
         if (kind != DashboardWidget::CurrentOutbound) {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
@@ -462,18 +465,36 @@ private:
     }
 
     // The list keeps the card itself in its place while the copy is dragged, so the copy is
-    // a card of its own: one card key cannot stand in two places.
+    // a card of its own: one card key cannot stand in two places. The list asks for the copy
+    // on every move of the drag and it is the same one each time, so that a move only places
+    // it: a copy made anew was built, laid out and painted again on every frame.
     ComponentPtr liftedCard(int index, toolkit::Animation<double>& lift)
     {
         const DashboardWidget kind = m_cards.at(std::size_t(index));
-        return std::make_shared<DashboardDensityScope>(
+        if (m_lifted && m_lifted->kind == kind && m_lifted->lift == &lift &&
+            m_lifted->scale == m_scale && m_lifted->spacing == component().options().spacing)
+            return m_lifted->card;
+        ComponentPtr card = std::make_shared<DashboardDensityScope>(
             DashboardDensity::Mobile, m_scale,
             std::make_shared<LiftedCard>(
                 lift, std::make_shared<toolkit::Padding>(
                           toolkit::EdgeInsets{0, 0, 0, component().options().spacing},
-                          std::make_shared<toolkit::PointerBarrier>(
-                              toolkit::PointerPolicy::Ignore,
-                              buildDashboardCard(component().container(), cardKindOf(kind))))));
+                          std::make_shared<toolkit::PointerBarrier>(toolkit::PointerPolicy::Ignore,
+                                                                    cardContent(kind)))));
+        m_lifted = Lifted{.kind = kind,
+                          .lift = &lift,
+                          .scale = m_scale,
+                          .spacing = component().options().spacing,
+                          .card = card};
+        return card;
+    }
+
+    // The card of `kind`, or what stands in for it here.
+    [[nodiscard]] ComponentPtr cardContent(DashboardWidget kind) const
+    {
+        if (ComponentPtr standIn = DashboardCardStandIn::of(context(), kind))
+            return standIn;
+        return buildDashboardCard(component().container(), cardKindOf(kind));
     }
 
     void remove(DashboardWidget kind)
@@ -554,6 +575,15 @@ private:
     // Leaving kinds whose cards are gone, still held in `m_cards` while a drag runs.
     std::set<DashboardWidget> m_gone;
     toolkit::GlobalKey m_listKey;
+    // The copy of the card last lifted, with what it was made for.
+    struct Lifted {
+        DashboardWidget kind;
+        const toolkit::Animation<double>* lift;
+        double scale;
+        double spacing;
+        ComponentPtr card;
+    };
+    std::optional<Lifted> m_lifted;
     // Shared with the cards that sway by it, which may go after the editor.
     std::shared_ptr<toolkit::AnimationController> m_sway;
     bool m_animates = true;

@@ -196,6 +196,21 @@ TEST_F(RouteTrackerTest, ProxiedFollowsRunningAndSuspensionInTheNextMicrotask)
     EXPECT_FALSE(state().proxied);
 }
 
+// A frame shown without a core (a gallery's, a bench's) reads as connected: its last watcher
+// leaving has no watch to release and nothing to call.
+TEST(RouteTrackerWithoutACore, TheLastReleaseCallsNothing)
+{
+    reactive::Container container{
+        {coreHandlerProvider.overrideWithValue(static_cast<core::CoreHandlerInterface*>(nullptr))}};
+    container.notifier(coreStatusProvider)->setState(models::CoreStatus::Connected);
+    auto tracker = container.notifier(routeTrackerProvider);
+    tracker->acquire();
+    drainMicrotasks();
+    tracker->release();
+    drainMicrotasks();
+    EXPECT_FALSE(container.read(routeTrackerProvider).live);
+}
+
 TEST(RouteWatchGate, WatchesOnlyWhenHeldVisibleInitialisedAndConnected)
 {
     struct Case {

@@ -228,6 +228,24 @@ TEST(ReorderableList, TheGapOpensWhereTheProxyIsAndClosesBehindIt)
     EXPECT_TRUE(scene.view->isIdle());
 }
 
+// Hiding a row behind its proxy, and showing it again once the proxy has landed, keeps the
+// row as it was built: its state lives on, and none of it is built or laid out afresh.
+TEST(ReorderableList, TheDraggedRowKeepsItsElementsThroughTheLiftAndTheLanding)
+{
+    ReorderScene scene(10);
+    const QPointF press(200, 75);
+    const std::weak_ptr<const void> built = scene.rows.at(1).lifetime;
+    scene.view->pointerDown(press);
+    scene.drag(press, 20.0, PointerDeviceKind::Mouse);
+    scene.view->advance(300ms);
+    ASSERT_TRUE(scene.proxyTop());
+    EXPECT_FALSE(built.expired()) << "the lift built the row again";
+    scene.view->pointerUp(press + QPointF(0, 20));
+    scene.view->advance(400ms);
+    EXPECT_FALSE(scene.proxyTop());
+    EXPECT_FALSE(built.expired()) << "the landing built the row again";
+}
+
 TEST(ReorderableList, AFingerLiftsOnlyAfterAHoldAndMovingEarlierScrolls)
 {
     {
