@@ -16,8 +16,10 @@ namespace {
 
 // Shapes with more elements than this are rarely straight enough to gain, and looking costs.
 constexpr int kMaxElements = 96;
-// Below this many device pixels Qt draws the shape about as fast as its copy is drawn back.
-constexpr double kMinArea = 6000;
+// Up to this many device pixels a shape is kept whole and drawn back in one piece: Qt spends
+// several microseconds setting up any antialiased fill or stroke (a ring of 40 x 40 pixels
+// strokes in about 30), and drawing back a copy of that size costs about one.
+constexpr double kMaxWholeArea = 128.0 * 128.0;
 // Fewer columns or rows than this taken out do not repay the copy.
 constexpr int kMinCut = 12;
 // Shapes reaching further than this many device pixels are left to Qt.
@@ -211,12 +213,12 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
         bottom = std::max(bottom, p.y());
     }
     if (!std::isfinite(left + top + right + bottom) ||
-        std::max({-left, -top, right, bottom}) > kMaxExtent ||
-        (right - left + 2 * reach) * (bottom - top + 2 * reach) < kMinArea)
+        std::max({-left, -top, right, bottom}) > kMaxExtent)
         return false;
-    const auto columns = widestStretch(blockers(points, types, true, reach));
-    const auto rows = widestStretch(blockers(points, types, false, reach));
-    if (!columns && !rows)
+    const bool whole = (right - left + 2 * reach) * (bottom - top + 2 * reach) <= kMaxWholeArea;
+    const auto columns = whole ? std::nullopt : widestStretch(blockers(points, types, true, reach));
+    const auto rows = whole ? std::nullopt : widestStretch(blockers(points, types, false, reach));
+    if (!whole && !columns && !rows)
         return false;
 
     const int originX = int(std::floor(left - reach)) - 1;
@@ -228,7 +230,7 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     const int copyWidth = fullWidth - removedX;
     const int copyHeight = fullHeight - removedY;
     if (double(copyWidth) * copyHeight > kMaxCopyPixels ||
-        2.0 * copyWidth * copyHeight > double(fullWidth) * fullHeight)
+        (!whole && 2.0 * copyWidth * copyHeight > double(fullWidth) * fullHeight))
         return false;
     const int cutX = columns ? columns->first - originX : -1;
     const int cutY = rows ? rows->first - originY : -1;

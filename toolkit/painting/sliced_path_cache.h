@@ -23,9 +23,10 @@ namespace toolkit {
 // drawn from a small copy of the shape. Qt rasterises a path's every line on every frame; where a
 // stretch of device columns (or rows) meets only horizontal (vertical) lines of the path, each of
 // those columns is drawn alike, so the shape is rasterised once with all but one of them taken
-// out and drawn back with that one stretched across. Many cards of one size at one fraction of a
-// pixel share one copy. One per painting thread, within a byte budget, the least recently drawn
-// dropped first.
+// out and drawn back with that one stretched across. A small shape (a ring, a chip, a badge) is
+// kept whole and drawn back in one piece. Many cards of one size at one fraction of a pixel share
+// one copy. One per painting thread, within a byte budget, the least recently drawn dropped
+// first.
 class SlicedPathCache final {
 public:
     explicit SlicedPathCache(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
@@ -34,8 +35,8 @@ public:
 
     // Fills `path` with the brush (or strokes it with the pen) and returns true, or returns false
     // having drawn nothing where the shape must be drawn as it is: another brush than one solid
-    // colour, a blend other than source-over, a turned transform, no straight stretch worth
-    // taking out.
+    // colour, a blend other than source-over, a turned transform, a large shape with no straight
+    // stretch worth taking out.
     bool fill(QPainter& painter, const QPainterPath& path, const QBrush& brush);
     bool stroke(QPainter& painter, const QPainterPath& path, const QPen& pen);
 

@@ -40,12 +40,14 @@ struct Drawing {
     QColor color;
 };
 
-TEST(SlicedPathCache, DrawsWhatQtDrawsForShapesWithStraightStretches)
+TEST(SlicedPathCache, DrawsWhatQtDrawsForTheShapesItKeeps)
 {
     QPainterPath ring = rounded(QRectF(4.25, 6.5, 150, 70), 12);
     ring.addPath(rounded(QRectF(14.25, 16.5, 130, 50), 6));
     QPainterPath framed;
     framed.addRect(QRectF(5.4, 7.8, 140.3, 60.6));
+    QPainterPath dot;
+    dot.addEllipse(QRectF(20.3, 10.6, 18, 18));
     const struct Case {
         const char* name;
         Drawing drawing;
@@ -91,6 +93,18 @@ TEST(SlicedPathCache, DrawsWhatQtDrawsForShapesWithStraightStretches)
          {0.1, 0.9},
          1.0,
          QRectF(20.5, 0, 60.3, 61.7)},
+        {"small ring, kept whole",
+         {dot, QPen(QColor(30, 30, 30), 1.5), QColor(30, 30, 30)},
+         2,
+         {0.35, 0.15},
+         1.0,
+         {}},
+        {"chip, kept whole, translucent under opacity and a clip",
+         {rounded(QRectF(40.2, 30.7, 39, 18), 9), {}, QColor(120, 40, 200, 150)},
+         2,
+         {0.6, 0.45},
+         0.7,
+         QRectF(45.5, 0, 100, 44.25)},
         {"mitered rectangle outline",
          {framed, QPen(QColor(0, 0, 0, 90), 2.2), QColor(0, 0, 0, 90)},
          1,
@@ -127,16 +141,17 @@ TEST(SlicedPathCache, DrawsWhatQtDrawsForShapesWithStraightStretches)
     }
 }
 
-TEST(SlicedPathCache, LeavesShapesWithoutAStraightStretchOrThatItCannotDrawAlike)
+TEST(SlicedPathCache, LeavesShapesItCannotKeepOrDrawAlike)
 {
     QPainterPath circle;
-    circle.addEllipse(QRectF(5, 5, 120, 120));
+    circle.addEllipse(QRectF(5, 5, 160, 160));
     QPainterPath card = rounded(QRectF(5, 5, 200, 60), 12);
     QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
     SlicedPathCache cache(1 << 20);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    EXPECT_FALSE(cache.fill(painter, circle, QColor(Qt::red))) << "no straight stretch";
+    EXPECT_FALSE(cache.fill(painter, circle, QColor(Qt::red)))
+        << "too large to keep whole, and no straight stretch";
     QPainterPath rectangle;
     rectangle.addRect(QRectF(5.5, 5.5, 200, 100));
     EXPECT_FALSE(cache.fill(painter, rectangle, QColor(Qt::red))) << "a rectangle Qt fills fast";
