@@ -24,6 +24,8 @@ constexpr int kMinCut = 12;
 constexpr double kMaxExtent = 1 << 20;
 // A copy larger than this is not kept.
 constexpr int kMaxCopyPixels = 160 * 1024;
+// Shapes kept, with pixels or only met once, at most.
+constexpr std::size_t kMaxEntries = 1024;
 // Coordinates of a copy's shape are keyed to this fraction of a device pixel: cards laid out at
 // one position within a pixel differ in their last bits.
 constexpr double kKeyScale = 1024;
@@ -214,8 +216,8 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
         std::max({-left, -top, right, bottom}) > kMaxExtent ||
         (right - left + 2 * reach) * (bottom - top + 2 * reach) < kMinArea)
         return false;
-    const auto columns = widestStretch(blockers(points, types, true, reach));
-    const auto rows = widestStretch(blockers(points, types, false, reach));
+    auto columns = widestStretch(blockers(points, types, true, reach));
+    auto rows = widestStretch(blockers(points, types, false, reach));
     if (!columns && !rows)
         return false;
 
@@ -223,12 +225,22 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     const int originY = int(std::floor(top - reach)) - 1;
     const int fullWidth = int(std::ceil(right + reach)) + 1 - originX;
     const int fullHeight = int(std::ceil(bottom + reach)) + 1 - originY;
+    // Where taking the stretches out leaves more than half the shape, drawing the copy back in
+    // pieces costs more than Qt's drawing of it; the whole shape is copied instead, which repays
+    // only where it is met again at the same fraction of a pixel (tiles of one size across a
+    // row). Such a shape is left to Qt where it is met the first time, and kept from the second.
+    const bool savesLittle = 2.0 * (fullWidth - (columns ? columns->second - columns->first : 0)) *
+                                 (fullHeight - (rows ? rows->second - rows->first : 0)) >
+                             double(fullWidth) * fullHeight;
+    if (savesLittle) {
+        columns.reset();
+        rows.reset();
+    }
     const int removedX = columns ? columns->second - columns->first : 0;
     const int removedY = rows ? rows->second - rows->first : 0;
     const int copyWidth = fullWidth - removedX;
     const int copyHeight = fullHeight - removedY;
-    if (double(copyWidth) * copyHeight > kMaxCopyPixels ||
-        2.0 * copyWidth * copyHeight > double(fullWidth) * fullHeight)
+    if (double(copyWidth) * copyHeight > kMaxCopyPixels)
         return false;
     const int cutX = columns ? columns->first - originX : -1;
     const int cutY = rows ? rows->first - originY : -1;
@@ -254,8 +266,15 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     }
 
     auto found = m_index.find(key);
-    if (found != m_index.end()) {
+    if (found == m_index.end() && savesLittle) {
+        m_entries.push_front(Entry{std::move(key), QImage()});
+        m_index.emplace(m_entries.front().key, m_entries.begin());
+        trim();
+        return false;
+    }
+    if (found != m_index.end())
         m_entries.splice(m_entries.begin(), m_entries, found->second);
+    if (found != m_index.end() && !found->second->pixels.isNull()) {
         ++m_reused;
     } else {
         // The copy is drawn from the logical path under the same scale, so a stroke's width and
@@ -298,8 +317,11 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
             else
                 inner.fillPath(copy, sameThreadBrush(QBrush(color), inner));
         }
-        m_entries.push_front(Entry{std::move(key), std::move(pixels)});
-        m_index.emplace(m_entries.front().key, m_entries.begin());
+        if (found == m_index.end()) {
+            m_entries.push_front(Entry{std::move(key), QImage()});
+            m_index.emplace(m_entries.front().key, m_entries.begin());
+        }
+        m_entries.front().pixels = std::move(pixels);
         m_bytes += std::size_t(m_entries.front().pixels.sizeInBytes());
         ++m_rasterised;
         trim();
@@ -364,7 +386,7 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
 void SlicedPathCache::trim()
 {
     // The entry just drawn stays, whatever its size.
-    while (m_entries.size() > 1 && m_bytes > m_maxBytes) {
+    while (m_entries.size() > 1 && (m_bytes > m_maxBytes || m_entries.size() > kMaxEntries)) {
         Entry& last = m_entries.back();
         m_bytes -= std::size_t(last.pixels.sizeInBytes());
         m_index.erase(last.key);
