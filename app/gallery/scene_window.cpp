@@ -39,6 +39,9 @@ public:
         const QSizeF size = options.size;
         toolkit::MediaFacts facts;
         facts.size = size;
+        // The window shows on the device it is drawn for: its icons are decoded for that
+        // device's pixels, as in the application's window, not for a ratio of 1 and scaled up.
+        facts.devicePixelRatio = toolkit::MediaScope::devicePixelRatioOf(context);
         return toolkit::ConstrainedBox::sized(
             size.width(), size.height(),
             std::make_shared<toolkit::MediaScope>(

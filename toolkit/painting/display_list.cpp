@@ -23,21 +23,26 @@ bool isWhole(double value)
     return value == std::round(value);
 }
 
-// Where the image's source pixels land one to one on whole device pixels, the top-left device
-// pixel they land on. Sampled at their centres they blend in nothing of their neighbours, so
-// smoothing or not, the drawing copies them.
+// Where the image's source pixels land one to one on device pixels, the top-left device pixel
+// nearest to where they land. An image kept at its device size (an icon) lands between device
+// pixels wherever its box does. Qt copies it to the nearest whole pixels then too, but under a
+// clip that is not a rectangle only through its general path, which hands the rows to its pool
+// and costs several times the copy drawn here. Sampled at their centres whole pixels blend in
+// nothing of their neighbours, so smoothing or not, the drawing copies them.
 std::optional<QPoint> oneToOneOnDevice(const QPainter& painter, const QRectF& target,
                                        const QRectF& source)
 {
+    // Mapped to the device, a box's size picks up rounding from its position.
+    constexpr double kSlack = 1e-6;
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
         return std::nullopt;
     const QRectF onDevice = device.mapRect(target);
-    if (onDevice.size() != source.size() || !isWhole(onDevice.left()) || !isWhole(onDevice.top()) ||
-        !isWhole(source.left()) || !isWhole(source.top()) || !isWhole(source.width()) ||
-        !isWhole(source.height()))
+    if (std::abs(onDevice.width() - source.width()) > kSlack ||
+        std::abs(onDevice.height() - source.height()) > kSlack || !isWhole(source.left()) ||
+        !isWhole(source.top()) || !isWhole(source.width()) || !isWhole(source.height()))
         return std::nullopt;
-    return onDevice.topLeft().toPoint();
+    return QPoint(int(std::floor(onDevice.left() + 0.5)), int(std::floor(onDevice.top() + 0.5)));
 }
 
 void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)

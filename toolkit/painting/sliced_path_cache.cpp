@@ -16,7 +16,7 @@ namespace {
 
 // Shapes with more elements than this are rarely straight enough to gain, and looking costs.
 constexpr int kMaxElements = 96;
-// Up to this many device pixels a shape is kept whole and drawn back in one piece: Qt spends
+// Up to this many device pixels a shape is copied whole and drawn back in one piece: Qt spends
 // several microseconds setting up any antialiased fill or stroke (a ring of 40 x 40 pixels
 // strokes in about 30), and drawing back a copy of that size costs about one.
 constexpr double kMaxWholeArea = 128.0 * 128.0;
@@ -26,6 +26,8 @@ constexpr int kMinCut = 12;
 constexpr double kMaxExtent = 1 << 20;
 // A copy larger than this is not kept.
 constexpr int kMaxCopyPixels = 160 * 1024;
+// Shapes kept, with pixels or only met once, at most.
+constexpr std::size_t kMaxEntries = 1024;
 // Coordinates of a copy's shape are keyed to this fraction of a device pixel: cards laid out at
 // one position within a pixel differ in their last bits.
 constexpr double kKeyScale = 1024;
@@ -215,22 +217,37 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     if (!std::isfinite(left + top + right + bottom) ||
         std::max({-left, -top, right, bottom}) > kMaxExtent)
         return false;
-    const bool whole = (right - left + 2 * reach) * (bottom - top + 2 * reach) <= kMaxWholeArea;
-    const auto columns = whole ? std::nullopt : widestStretch(blockers(points, types, true, reach));
-    const auto rows = whole ? std::nullopt : widestStretch(blockers(points, types, false, reach));
-    if (!whole && !columns && !rows)
-        return false;
+    const bool small = (right - left + 2 * reach) * (bottom - top + 2 * reach) <= kMaxWholeArea;
+    std::optional<std::pair<int, int>> columns;
+    std::optional<std::pair<int, int>> rows;
+    if (!small) {
+        columns = widestStretch(blockers(points, types, true, reach));
+        rows = widestStretch(blockers(points, types, false, reach));
+        if (!columns && !rows)
+            return false;
+    }
 
     const int originX = int(std::floor(left - reach)) - 1;
     const int originY = int(std::floor(top - reach)) - 1;
     const int fullWidth = int(std::ceil(right + reach)) + 1 - originX;
     const int fullHeight = int(std::ceil(bottom + reach)) + 1 - originY;
+    // Where taking the stretches out leaves more than half the shape (a small shape has none taken
+    // out), drawing the copy back in pieces costs more than Qt's drawing of it; the whole shape is
+    // copied instead, which repays only where it is met again at the same fraction of a pixel
+    // (tiles of one size across a row, a ring on every row). Such a shape is left to Qt where it
+    // is met the first time, and kept from the second.
+    const bool savesLittle = 2.0 * (fullWidth - (columns ? columns->second - columns->first : 0)) *
+                                 (fullHeight - (rows ? rows->second - rows->first : 0)) >
+                             double(fullWidth) * fullHeight;
+    if (savesLittle) {
+        columns.reset();
+        rows.reset();
+    }
     const int removedX = columns ? columns->second - columns->first : 0;
     const int removedY = rows ? rows->second - rows->first : 0;
     const int copyWidth = fullWidth - removedX;
     const int copyHeight = fullHeight - removedY;
-    if (double(copyWidth) * copyHeight > kMaxCopyPixels ||
-        (!whole && 2.0 * copyWidth * copyHeight > double(fullWidth) * fullHeight))
+    if (double(copyWidth) * copyHeight > kMaxCopyPixels)
         return false;
     const int cutX = columns ? columns->first - originX : -1;
     const int cutY = rows ? rows->first - originY : -1;
@@ -256,8 +273,15 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     }
 
     auto found = m_index.find(key);
-    if (found != m_index.end()) {
+    if (found == m_index.end() && savesLittle) {
+        m_entries.push_front(Entry{std::move(key), QImage()});
+        m_index.emplace(m_entries.front().key, m_entries.begin());
+        trim();
+        return false;
+    }
+    if (found != m_index.end())
         m_entries.splice(m_entries.begin(), m_entries, found->second);
+    if (found != m_index.end() && !found->second->pixels.isNull()) {
         ++m_reused;
     } else {
         // The copy is drawn from the logical path under the same scale, so a stroke's width and
@@ -300,8 +324,11 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
             else
                 inner.fillPath(copy, sameThreadBrush(QBrush(color), inner));
         }
-        m_entries.push_front(Entry{std::move(key), std::move(pixels)});
-        m_index.emplace(m_entries.front().key, m_entries.begin());
+        if (found == m_index.end()) {
+            m_entries.push_front(Entry{std::move(key), QImage()});
+            m_index.emplace(m_entries.front().key, m_entries.begin());
+        }
+        m_entries.front().pixels = std::move(pixels);
         m_bytes += std::size_t(m_entries.front().pixels.sizeInBytes());
         ++m_rasterised;
         trim();
@@ -366,7 +393,7 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
 void SlicedPathCache::trim()
 {
     // The entry just drawn stays, whatever its size.
-    while (m_entries.size() > 1 && m_bytes > m_maxBytes) {
+    while (m_entries.size() > 1 && (m_bytes > m_maxBytes || m_entries.size() > kMaxEntries)) {
         Entry& last = m_entries.back();
         m_bytes -= std::size_t(last.pixels.sizeInBytes());
         m_index.erase(last.key);

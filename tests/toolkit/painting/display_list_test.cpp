@@ -476,7 +476,7 @@ TEST(DisplayList, AnImageLandingOneToOneOnDevicePixelsKeepsItsPixelsOpacityBlend
         for (int x = 0; x < 8; ++x)
             source.setPixel(x, y, qRgba((x * 97 + y * 31) % 256, (x * 13 + y * 71) % 256, 40, 255));
     const auto draw = [&](double opacity, QPainter::CompositionMode blend, bool clipped) {
-        QImage device(20, 20, QImage::Format_ARGB32_Premultiplied);
+        QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
         device.setDevicePixelRatio(2);
         device.fill(Qt::green);
         QPainter painter(&device);
@@ -509,6 +509,76 @@ TEST(DisplayList, AnImageLandingOneToOneOnDevicePixelsKeepsItsPixelsOpacityBlend
     const QImage clipped = draw(1, QPainter::CompositionMode_SourceOver, true);
     EXPECT_EQ(clipped.pixel(5, 5), source.pixel(2, 3));
     EXPECT_EQ(clipped.pixel(9, 5), 0xFF00FF00u) << "the clip holds in device pixels";
+}
+
+TEST(DisplayList, AnImageOfItsDeviceSizeBetweenDevicePixelsIsCopiedToTheNearestOnes)
+{
+    QImage source(6, 6, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            source.setPixel(x, y, qRgba((x * 97 + y * 31) % 256, (x * 13 + y * 71) % 256, 40, 255));
+    struct Case {
+        const char* name;
+        QPointF at;
+        // Where the copy's top-left pixel lands, in device pixels.
+        QPoint copiedTo;
+    };
+    // At a ratio of 2 a logical offset of 0.1 is a fifth of a device pixel.
+    const Case cases[] = {
+        {"a fifth of a pixel past", {2.1, 2.1}, {4, 4}},
+        {"most of a pixel past", {2.4, 2.35}, {5, 5}},
+        {"half a pixel past on one axis", {2.25, 2}, {5, 4}},
+        {"past on each axis by a different share", {7.05, 4.45}, {14, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(2);
+        device.fill(Qt::green);
+        QPainter painter(&device);
+        DisplayList list;
+        Canvas canvas(list);
+        // A clip of curves, as a window with rounded corners has, takes Qt off its own copy.
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, 20, 20), 2, 2);
+        canvas.clipPath(rounded);
+        DisplayList::DrawImage image;
+        image.target = QRectF(c.at, QSizeF(3, 3));
+        image.image = source;
+        image.sampling = DisplayList::Sampling::Bilinear;
+        canvas.drawImage(image);
+        list.replay(painter);
+        painter.end();
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const QPoint to = c.copiedTo + QPoint(x, y);
+                ASSERT_EQ(device.pixel(to), source.pixel(x, y)) << x << ", " << y;
+            }
+        EXPECT_EQ(device.pixel(c.copiedTo + QPoint(6, 6)), 0xFF00FF00u) << "nothing beyond it";
+    }
+
+    // An image scaled on its way to the device is still resampled: its pixels blend.
+    QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(2);
+    device.fill(Qt::green);
+    QPainter painter(&device);
+    DisplayList list;
+    Canvas canvas(list);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, 20, 20), 2, 2);
+    canvas.clipPath(rounded);
+    DisplayList::DrawImage scaled;
+    scaled.target = QRectF(2.1, 2.1, 3.5, 3.5);
+    scaled.image = source;
+    scaled.sampling = DisplayList::Sampling::Bilinear;
+    canvas.drawImage(scaled);
+    list.replay(painter);
+    painter.end();
+    int copied = 0;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            copied += device.pixel(4 + x, 4 + y) == source.pixel(x, y) ? 1 : 0;
+    EXPECT_LT(copied, 18);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/painting/shape_decoration.h"
@@ -69,7 +70,8 @@ TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
             canvas.fillPath(decoration.outerPath(card, TextDirection::LeftToRight), c.fill);
             decoration.shape->paint(canvas, card);
         });
-        EXPECT_EQ(decorated, whole);
+        // The outline drawn the second time may come from a kept copy, within two levels.
+        EXPECT_LE(test_images::largestChannelDifference(decorated, whole), 2);
         // Without the fill, the middle of the card shows whether its shadow was drawn there.
         const QImage shadowOnly = drawn([&](Canvas& canvas) {
             DisplayList full;

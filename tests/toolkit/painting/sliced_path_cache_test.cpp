@@ -132,10 +132,14 @@ TEST(SlicedPathCache, DrawsWhatQtDrawsForTheShapesItKeeps)
                 painter.fillPath(d.path, d.color);
         });
         SlicedPathCache cache(1 << 20);
-        const QImage sliced = draw([&](QPainter& painter, const Drawing& d) {
-            EXPECT_TRUE(d.pen ? cache.stroke(painter, d.path, *d.pen)
-                              : cache.fill(painter, d.path, d.color));
-        });
+        const auto drawSliced = [&](QPainter& painter, const Drawing& d) {
+            return d.pen ? cache.stroke(painter, d.path, *d.pen)
+                         : cache.fill(painter, d.path, d.color);
+        };
+        // A shape copied whole is kept only from the second time it is met.
+        (void)draw(drawSliced);
+        const QImage sliced =
+            draw([&](QPainter& painter, const Drawing& d) { EXPECT_TRUE(drawSliced(painter, d)); });
         // Rasterised alike; composed as a group, each channel may round once more.
         EXPECT_LE(largestChannelDifference(sliced, plain), 2);
     }
@@ -188,6 +192,47 @@ TEST(SlicedPathCache, CardsOfOneSizeAtOneFractionShareOneCopy)
     EXPECT_TRUE(cache.fill(painter, rounded(QRectF(8.25, 460.25, 181, 53), 14), fill));
     EXPECT_EQ(cache.rasterised(), 3);
     EXPECT_EQ(cache.reused(), 11);
+}
+
+TEST(SlicedPathCache, KeepsAShapeWhoseCopySavesLittleFromTheSecondTimeItIsMet)
+{
+    // An icon tile: its corners take most of its sides, and its copy most of its pixels.
+    const QPainterPath tile = rounded(QRectF(10.3, 20.7, 56, 56), 16, CornerStyle::Superellipse);
+    const QColor color(40, 90, 200);
+    SlicedPathCache cache(1 << 20);
+    const auto draw = [&](const std::function<bool(QPainter&)>& paint, QPointF offset) {
+        QImage image = backdrop(160, 200, 2);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset);
+        const bool drawn = paint(painter);
+        painter.end();
+        return std::pair{image, drawn};
+    };
+    const auto sliced = [&](QPainter& painter) { return cache.fill(painter, tile, color); };
+    const QPointF offset(0.15, 0.35);
+
+    const auto [first, firstDrawn] = draw(sliced, offset);
+    EXPECT_FALSE(firstDrawn);
+    EXPECT_EQ(largestChannelDifference(first, backdrop(160, 200, 2)), 0) << "drawn nothing";
+    const auto [plain, plainDrawn] = draw(
+        [&](QPainter& painter) {
+            painter.fillPath(tile, color);
+            return true;
+        },
+        offset);
+    for (int again = 0; again < 2; ++again) {
+        const auto [kept, keptDrawn] = draw(sliced, offset);
+        EXPECT_TRUE(keptDrawn);
+        EXPECT_LE(largestChannelDifference(kept, plain), 2);
+    }
+    EXPECT_EQ(cache.rasterised(), 1);
+    EXPECT_EQ(cache.reused(), 1);
+
+    // Moved by a new fraction of a pixel on every frame, it is never met again.
+    for (int frame = 1; frame <= 4; ++frame)
+        EXPECT_FALSE(draw(sliced, offset + QPointF(0, 0.1 * frame)).second);
+    EXPECT_EQ(cache.rasterised(), 1);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/icon_theme_scope.h"
@@ -196,9 +197,11 @@ toolkit::ComponentPtr SliverIconGrid::build(toolkit::BuildContext& context) cons
         }
         toolkit::FlexOptions line;
         line.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-        // The gap along the grid sits below each row, inside its fixed extent.
-        return std::make_shared<toolkit::Align>(toolkit::Flex::row(std::move(cells), line),
-                                                toolkit::Alignment::topLeft);
+        // The gap along the grid sits below each row, inside its fixed extent. A row keeps its
+        // own picture: scrolled, the grid moves the rows' pictures rather than recording every
+        // tile, label and icon it shows again on every frame.
+        return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<toolkit::Align>(
+            toolkit::Flex::row(std::move(cells), line), toolkit::Alignment::topLeft));
     };
     return std::make_shared<toolkit::SliverPadding>(
         toolkit::EdgeInsets::symmetric(IconGridLayout::kSideInset, 0),

@@ -4,9 +4,13 @@
 
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/painting/offset_layer.h"
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/sliver_components.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace icon_views {
 namespace {
@@ -169,6 +173,45 @@ TEST(IconGrid, TapsSelectAndLongPressesOrRightClicksDeleteOnlyWithTheirCallbacks
         stage.settle();
         EXPECT_EQ(selected, c.selected);
         EXPECT_EQ(deleted, c.deleted);
+    }
+}
+
+// The pictures the labels of the view are recorded in, by label: the picture of the nearest
+// repaint boundary above each.
+std::map<QString, const toolkit::Layer*> labelPictures(toolkit::RenderObject& at)
+{
+    std::map<QString, const toolkit::Layer*> found;
+    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
+        toolkit::RenderObject* boundary = paragraph;
+        while (boundary && !boundary->isRepaintBoundary())
+            boundary = boundary->parent();
+        if (boundary && boundary->layer() && !boundary->layer()->children().empty())
+            found[paragraph->text().toPlainText()] = boundary->layer()->children().front().get();
+    }
+    at.visitChildren([&found](toolkit::RenderObject& child) { found.merge(labelPictures(child)); });
+    return found;
+}
+
+TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
+{
+    IconViewStage stage({400, 600},
+                        [](toolkit::BuildContext&) { return gridPage(numberedIcons(60), ""); });
+    stage.settle();
+    const auto before = labelPictures(stage.view.root().renderView());
+    ASSERT_TRUE(before.contains("icon 5"));
+    stage.view.pointerDown({200, 400}, toolkit::PointerDeviceKind::Touch);
+    for (int step = 1; step <= 4; ++step) {
+        stage.view.pointerMove({200, 400.0 - 15 * step}, toolkit::PointerDeviceKind::Touch);
+        stage.view.advance(16ms);
+    }
+    stage.view.pointerUp({200, 340}, toolkit::PointerDeviceKind::Touch);
+    stage.settle();
+    ASSERT_LT(stage.textBounds("icon 5")->top(), 200 - 30) << "the grid scrolled";
+    const auto after = labelPictures(stage.view.root().renderView());
+    for (const QString label : {"icon 0", "icon 5", "icon 10"}) {
+        SCOPED_TRACE(label.toStdString());
+        ASSERT_TRUE(after.contains(label));
+        EXPECT_EQ(after.at(label), before.at(label));
     }
 }
 
