@@ -28,6 +28,12 @@ private:
     // Whether the children draw only well inside the path and only source-over: the clip then
     // changes no pixel, and they are composed without a group of their own.
     [[nodiscard]] bool holdsItsChildren(const QTransform& device) const;
+    // Composes the children straight onto the painter across the rows the path spans whole,
+    // where they first paint opaquely, and through the smooth mask only above and below; false,
+    // having drawn nothing, where that cannot be told to draw the same pixels.
+    bool composeMostlyInPlace(QPainter& painter) const;
+    // Composes the children into a group and keeps of it what the smooth mask keeps.
+    void composeMasked(QPainter& painter) const;
 
     QPainterPath m_path;
     ClipBehavior m_behavior;

@@ -1,9 +1,11 @@
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opacity_layer.h"
+#include "toolkit/painting/opaque_cover.h"
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/transform_layer.h"
@@ -157,6 +159,86 @@ bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
            blendsSourceOverOnly(children());
 }
 
+namespace {
+
+// How far, in device pixels, an edge may lie from a whole pixel and still count as on it.
+constexpr double kOnPixel = 1.0 / 256;
+
+bool onWholePixel(double value)
+{
+    return std::abs(value - std::round(value)) < kOnPixel;
+}
+
+// The whole device pixels across which the path spans its full width, in device pixels; none
+// where its sides fall between pixels or it spans too few rows whole to be worth it.
+std::optional<QRect> rowsSpannedWhole(const QPainterPath& path, const QTransform& device)
+{
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+        return std::nullopt;
+    const QRectF bounds = device.mapRect(path.boundingRect());
+    if (!onWholePixel(bounds.left()) || !onWholePixel(bounds.right()))
+        return std::nullopt;
+    for (const QRectF& inside : rectanglesInside(path)) {
+        const QRectF band = device.mapRect(inside);
+        // The band across a rounded shape reaches its sides but a hair.
+        if (band.width() < bounds.width() - 2 * kOnPixel)
+            continue;
+        const int top = int(std::ceil(band.top()));
+        const int bottom = int(std::floor(band.bottom()));
+        if (2 * (bottom - top) < bounds.height())
+            return std::nullopt;
+        return QRect(int(std::round(bounds.left())), top,
+                     int(std::round(bounds.right())) - int(std::round(bounds.left())),
+                     bottom - top);
+    }
+    return std::nullopt;
+}
+
+// Sets a clip of `rect`, in device pixels, on top of the painter's.
+void clipToDevicePixels(QPainter& painter, const QRect& rect)
+{
+    const QTransform world = painter.worldTransform();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setWorldTransform(world);
+}
+
+} // namespace
+
+bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
+{
+    if (children().empty() || !painter.device())
+        return false;
+    const QTransform device = painter.deviceTransform();
+    const std::optional<QRect> middle = rowsSpannedWhole(m_path, device);
+    if (!middle)
+        return false;
+    // Children that first paint those rows opaquely, and then only blend over, draw everything
+    // else onto opaque pixels, which a group would hold and give back unchanged there: the same
+    // pixels either way.
+    const QRectF middleArea = device.inverted().mapRect(QRectF(*middle));
+    if (!opensWithOpaqueCover(*children().front(), middleArea) || !blendsSourceOverOnly(children()))
+        return false;
+    const QRect all = device.mapRect(m_path.boundingRect()).toAlignedRect();
+    painter.save();
+    clipToDevicePixels(painter, *middle);
+    composeChildren(painter);
+    painter.restore();
+    const QRect above(all.left(), all.top(), all.width(), middle->top() - all.top());
+    const QRect below(all.left(), middle->bottom() + 1, all.width(),
+                      all.bottom() - middle->bottom());
+    for (const QRect& strip : {above, below}) {
+        if (strip.isEmpty())
+            continue;
+        painter.save();
+        clipToDevicePixels(painter, strip);
+        composeMasked(painter);
+        painter.restore();
+    }
+    return true;
+}
+
 void ClipPathLayer::compose(QPainter& painter) const
 {
     if (m_behavior == ClipBehavior::None) {
@@ -175,6 +257,14 @@ void ClipPathLayer::compose(QPainter& painter) const
         composeChildren(painter);
         return;
     }
+    if (composeMostlyInPlace(painter))
+        return;
+    composeMasked(painter);
+}
+
+void ClipPathLayer::composeMasked(QPainter& painter) const
+{
+    const QTransform device = painter.deviceTransform();
     composeOffscreen(
         painter, m_path.boundingRect(), [this](QPainter& inner) { composeChildren(inner); },
         [&](QImage& group, QPoint origin) {

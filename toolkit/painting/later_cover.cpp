@@ -99,6 +99,15 @@ QRect wholePixelsIn(const QRectF& rect)
 
 } // namespace
 
+std::vector<QRectF> rectanglesInside(const QPainterPath& path)
+{
+    std::vector<QRectF> inside = insideOf(path);
+    const QPointF origin = path.boundingRect().topLeft();
+    for (QRectF& rect : inside)
+        rect.translate(origin);
+    return inside;
+}
+
 QRegion laterCover(const DisplayList& list, std::size_t begin, const QTransform& device,
                    std::size_t lookahead)
 {

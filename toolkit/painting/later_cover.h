@@ -2,10 +2,13 @@
 
 #include "toolkit/painting/display_list.h"
 
+#include <QPainterPath>
+#include <QRectF>
 #include <QRegion>
 #include <QTransform>
 
 #include <cstddef>
+#include <vector>
 
 namespace toolkit {
 
@@ -19,6 +22,11 @@ class Layer;
 // among the next `lookahead` commands. The painter must draw at full opacity.
 [[nodiscard]] QRegion laterCover(const DisplayList& list, std::size_t begin,
                                  const QTransform& device, std::size_t lookahead);
+
+// Rectangles, in the path's coordinates, that lie wholly inside the path: the path itself when
+// it is a rectangle, else a band across and a band down where its corners are rounded (either
+// may be missing).
+[[nodiscard]] std::vector<QRectF> rectanglesInside(const QPainterPath& path);
 
 // The whole device pixels that composing the layer paints over opaquely: the covers of its
 // pictures, reached through offsets, plain groups, scales and rectangular clips (which keep

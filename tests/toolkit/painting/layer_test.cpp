@@ -1,3 +1,4 @@
+#include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/blur_layer.h"
 #include "toolkit/painting/box_shadow.h"
 #include "toolkit/painting/canvas.h"
@@ -358,6 +359,60 @@ TEST(Layers, ASoftClipAroundItsChildrenLooksAsTheMaskedGroupDoes)
         EXPECT_NEAR(qBlue(pixel), qBlue(c.expected), 1);
         EXPECT_NEAR(qAlpha(pixel), qAlpha(c.expected), 1);
     }
+}
+
+// A window's or card's rounded clip over children that first paint it opaquely: they are
+// composed in place across the rows the clip spans whole, and masked only above and below,
+// which must not tell beyond rounding. A child that adds nothing with another blend keeps them in a
+// group.
+TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
+{
+    constexpr double kDpr = 2.0;
+    const QPainterPath window = [] {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(5, 4, 50, 42), 8, 8);
+        return path;
+    }();
+    const auto composed = [&](bool grouped) {
+        ClipPathLayer clip(window, ClipBehavior::AntiAlias);
+        clip.append(picture(
+            [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 60, 50), Color(0xFFF0F0F8)); }));
+        clip.append(picture([](Canvas& canvas) {
+            canvas.fillRect(QRectF(2.3, 10.6, 40, 30.2), Color(0x80C02040));
+            QPainterPath line;
+            line.moveTo(0, 0);
+            line.lineTo(60, 50);
+            canvas.strokePath(line, QPen(QColor(0, 80, 0, 200), 3.5));
+        }));
+        if (grouped)
+            clip.append(picture([](Canvas& canvas) {
+                canvas.fillPath(
+                    QPainterPath(QPointF(0, 0)) +
+                        [] {
+                            QPainterPath all;
+                            all.addRect(QRectF(0, 0, 60, 50));
+                            return all;
+                        }(),
+                    QBrush(Qt::transparent), QPainter::CompositionMode_Plus);
+            }));
+        QImage image(QSize(120, 100), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(kDpr);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, (x / 3 + y / 5) % 2 ? 0xFF80C040 : 0xFF4060A0);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        clip.compose(painter);
+        painter.end();
+        return image;
+    };
+    const QImage inPlace = composed(false);
+    const QImage grouped = composed(true);
+    // Translucent colours blended on one painter and another round apart, a level a blend.
+    EXPECT_LE(test_images::largestChannelDifference(inPlace, grouped), 3);
+    // The corners still show what lies beneath.
+    EXPECT_EQ(inPlace.pixel(10, 8), grouped.pixel(10, 8));
+    EXPECT_NE(inPlace.pixel(10, 8), inPlace.pixel(60, 50));
 }
 
 TEST(Layers, DescribeTheirTransformEffectAndClip)
