@@ -1,6 +1,7 @@
 #include "toolkit/host/view_root.h"
 
 #include "toolkit/painting/later_cover.h"
+#include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opaque_cover.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -13,6 +14,14 @@
 #include <cmath>
 
 namespace toolkit {
+
+namespace {
+
+// How far past its layers' reach, in device pixels, a frame may still draw: glyphs overhang the
+// bounds their runs report.
+constexpr int kGlyphOverhang = 128;
+
+} // namespace
 
 ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
     : m_scheduler(scheduler), m_facts(facts),
@@ -128,8 +137,16 @@ QImage ViewRoot::toImage() const
         else
             covered = layerCover(*layer, QTransform::fromScale(dpr, dpr));
     }
+    // What the layers reach, widened by what glyphs may overhang their bounds: the pixels beyond
+    // stay transparent from one frame to the next and need no clearing.
+    std::optional<QRect> reach;
+    if (const Layer* layer = m_view.layer().get()) {
+        if (const std::optional<QRectF> area = layerReach(*layer))
+            reach = QTransform::fromScale(dpr, dpr).mapRect(*area).toAlignedRect().adjusted(
+                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+    }
     return m_pipeline.imagePool().paint(
-        pixels, dpr, [this](QPainter& painter) { compose(painter); }, covered);
+        pixels, dpr, [this](QPainter& painter) { compose(painter); }, covered, reach);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

@@ -18,22 +18,23 @@ ImagePool::ImagePool(int maxEntries, long long maxSpareBytes)
 {}
 
 QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
-                        const std::function<void(QPainter&)>& painter, const QRegion& covered)
+                        const std::function<void(QPainter&)>& painter, const QRegion& covered,
+                        const std::optional<QRect>& reach)
 {
-    QImage image = take(pixels);
+    Entry entry = take(pixels);
+    QImage& image = entry.image;
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(devicePixelRatio);
     // A window-sized clear costs as much as the opaque fills that cover it again: a page of
     // cards writes most of its pixels twice.
-    if (covered.isEmpty()) {
-        image.fill(Qt::transparent);
-    } else {
-        for (const QRect& rect : QRegion(image.rect()).subtracted(covered)) {
-            const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                std::memset(image.scanLine(y) + std::size_t(rect.left()) * sizeof(QRgb), 0, bytes);
-        }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& rect : QRegion(entry.drawn).subtracted(covered)) {
+        const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memset(bits + y * stride + qsizetype(rect.left()) * qsizetype(sizeof(QRgb)), 0,
+                        bytes);
     }
     {
         // Painting while the pool holds no copy keeps the image from being copied on write.
@@ -41,7 +42,8 @@ QImage ImagePool::paint(QSize pixels, double devicePixelRatio,
         imagePainter.setRenderHint(QPainter::Antialiasing);
         painter(imagePainter);
     }
-    keep(image);
+    entry.drawn = reach ? (*reach | covered.boundingRect()) & image.rect() : image.rect();
+    keep(entry);
     return image;
 }
 
@@ -52,13 +54,14 @@ void ImagePool::lend(QSize pixels, const std::function<void(QImage&)>& use)
     // A group's area moves and shrinks from frame to frame: a spare somewhat larger serves it
     // through a window, where one of the exact size would rarely be at hand.
     const qsizetype wanted = qsizetype(pixels.width()) * pixels.height() * 4;
-    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
+    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const Entry& entry) {
+        const QImage& image = entry.image;
         return image.isDetached() && image.width() >= pixels.width() &&
                image.height() >= pixels.height() && image.sizeInBytes() <= 2 * wanted;
     });
     QImage buffer;
     if (spare != m_images.end()) {
-        buffer = std::move(*spare);
+        buffer = std::move(spare->image);
         m_images.erase(spare);
     } else {
         buffer = QImage(pixels, kFormat);
@@ -76,25 +79,29 @@ void ImagePool::lend(QSize pixels, const std::function<void(QImage&)>& use)
         use(window);
         Q_ASSERT(window.isDetached());
     }
-    keep(std::move(buffer));
+    const QRect whole = buffer.rect();
+    keep({std::move(buffer), whole});
 }
 
-QImage ImagePool::take(QSize pixels)
+ImagePool::Entry ImagePool::take(QSize pixels)
 {
-    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const QImage& image) {
-        return image.isDetached() && image.size() == pixels;
+    const auto spare = std::find_if(m_images.begin(), m_images.end(), [&](const Entry& entry) {
+        return entry.image.isDetached() && entry.image.size() == pixels;
     });
-    if (spare == m_images.end())
-        return QImage(pixels, kFormat);
-    QImage image = std::move(*spare);
+    if (spare == m_images.end()) {
+        QImage image(pixels, kFormat);
+        const QRect whole = image.rect();
+        return {std::move(image), whole};
+    }
+    Entry entry = std::move(*spare);
     m_images.erase(spare);
-    return image;
+    return entry;
 }
 
-void ImagePool::keep(QImage image)
+void ImagePool::keep(Entry entry)
 {
     // The newest goes last, so that what has waited longest goes first.
-    m_images.push_back(std::move(image));
+    m_images.push_back(std::move(entry));
     trim();
 }
 
@@ -103,16 +110,16 @@ void ImagePool::trim()
     while (int(m_images.size()) > m_maxEntries)
         m_images.erase(m_images.begin());
     long long spareBytes = 0;
-    for (const QImage& image : m_images) {
-        if (image.isDetached())
-            spareBytes += image.sizeInBytes();
+    for (const Entry& entry : m_images) {
+        if (entry.image.isDetached())
+            spareBytes += entry.image.sizeInBytes();
     }
     for (auto it = m_images.begin(); it != m_images.end() && spareBytes > m_maxSpareBytes;) {
-        if (!it->isDetached()) {
+        if (!it->image.isDetached()) {
             ++it;
             continue;
         }
-        spareBytes -= it->sizeInBytes();
+        spareBytes -= it->image.sizeInBytes();
         it = m_images.erase(it);
     }
 }

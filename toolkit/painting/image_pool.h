@@ -6,6 +6,7 @@
 class QPainter;
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -24,10 +25,13 @@ public:
     // transparent but where `covered` (in device pixels) says the painter paints opaquely
     // whatever the image held before, and then painted by `painter`, which gets an
     // antialiasing painter; null, and nothing painted, when the system cannot provide the
-    // memory.
+    // memory. `reach`, where known, holds every device pixel the painter changes: the pool then
+    // remembers that the rest stayed transparent and leaves it be when it paints into the image
+    // again, so a page that draws on a third of its window clears no more.
     [[nodiscard]] QImage paint(QSize pixels, double devicePixelRatio,
                                const std::function<void(QPainter&)>& painter,
-                               const QRegion& covered = {});
+                               const QRegion& covered = {},
+                               const std::optional<QRect>& reach = std::nullopt);
 
     // Lends `use` a transparent image of the size at a ratio of 1, for painting that ends before
     // `use` returns: `use` keeps no copy of it, as its memory may be a spare image's, up to twice
@@ -38,15 +42,21 @@ public:
     [[nodiscard]] int size() const { return int(m_images.size()); }
 
 private:
+    struct Entry {
+        QImage image;
+        // Outside it every pixel of the image is transparent.
+        QRect drawn;
+    };
+
     // A spare image of the size, or a new one: null when it cannot be made.
-    [[nodiscard]] QImage take(QSize pixels);
-    void keep(QImage image);
+    [[nodiscard]] Entry take(QSize pixels);
+    void keep(Entry entry);
     void trim();
 
     int m_maxEntries;
     long long m_maxSpareBytes;
     // Oldest first.
-    std::vector<QImage> m_images;
+    std::vector<Entry> m_images;
 };
 
 } // namespace toolkit

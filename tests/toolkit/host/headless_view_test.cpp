@@ -58,6 +58,22 @@ TEST(HeadlessView, NestedOpacityTransformAndRoundedClipCompose)
     }
 }
 
+TEST(HeadlessView, AFrameKeepsNothingOfTheLastWhereItsContentNoLongerReaches)
+{
+    const auto box = [](Alignment alignment) {
+        return std::make_shared<Align>(
+            DecoratedBox::colored(Color(0xFFFF0000), ConstrainedBox::sized(20, 20)), alignment);
+    };
+    HeadlessView view({400, 300}, 2.0);
+    view.setContent(box(Alignment::topLeft));
+    EXPECT_EQ(view.render().pixel(10, 10), 0xFFFF0000);
+    // The frame's memory comes back with the red still in it, far from where the box now is.
+    view.setContent(box(Alignment::bottomRight));
+    const QImage moved = view.render();
+    EXPECT_EQ(qAlpha(moved.pixel(10, 10)), 0);
+    EXPECT_EQ(moved.pixel(790, 590), 0xFFFF0000);
+}
+
 TEST(HeadlessView, SameAnimatedSceneAtTheSameTimesGivesIdenticalImages)
 {
     const milliseconds times[] = {milliseconds(0), milliseconds(100), milliseconds(200),

@@ -40,6 +40,35 @@ TEST(ImagePool, ClearsAllButWhatThePainterSaysItCovers)
     EXPECT_EQ(again.pixelColor(7, 0), QColor(Qt::transparent));
 }
 
+TEST(ImagePool, ClearsWhatTheLastPaintingReachedWhereverTheNextOneReaches)
+{
+    ImagePool pool(4, 1 << 20);
+    (void)pool.paint(
+        {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 0, 4, 4, Qt::red); }, {},
+        QRect(0, 0, 4, 4));
+    // The next painting reaches elsewhere, yet the red of the last one must not show through.
+    const QImage again = pool.paint(
+        {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(6, 6, 2, 2, Qt::blue); }, {},
+        QRect(6, 6, 2, 2));
+    EXPECT_EQ(again.pixelColor(1, 1), QColor(Qt::transparent));
+    EXPECT_EQ(again.pixelColor(6, 6), QColor(Qt::blue));
+}
+
+TEST(ImagePool, LeavesAloneWhatNoPaintingReachedSinceTheImageWasCleared)
+{
+    ImagePool pool(4, 1 << 20);
+    (void)pool.paint({8, 8}, 1.0, [](QPainter&) {});
+    // A painter that breaks its word shows what the pool no longer clears: the pixels it said it
+    // would leave alone keep what it drew there.
+    (void)pool.paint(
+        {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 0, 8, 8, Qt::red); }, {},
+        QRect(0, 0, 2, 2));
+    const QImage again = pool.paint(
+        {8, 8}, 1.0, [](QPainter&) {}, {}, QRect(0, 0, 2, 2));
+    EXPECT_EQ(again.pixelColor(1, 1), QColor(Qt::transparent));
+    EXPECT_EQ(again.pixelColor(5, 5), QColor(Qt::red));
+}
+
 TEST(ImagePool, NeverPaintsOverAnImageSomeoneStillHolds)
 {
     ImagePool pool(4, 1 << 20);
