@@ -38,5 +38,9 @@ inline constexpr long long kImagePoolSpareBytes = 64ll * 1024 * 1024;
 // a few groups nested inside it.
 inline constexpr int kGroupImagePoolEntries = 4;
 inline constexpr long long kGroupImagePoolSpareBytes = 24ll * 1024 * 1024;
+// How many places of its groups a soft-clipping layer keeps masks for, and the largest mask it
+// keeps, in bytes: a card's clip or a list's fading edge, not a window-sized page in motion.
+inline constexpr int kKeptMasksPerLayer = 4;
+inline constexpr long long kKeptMaskBytes = 4ll * 1024 * 1024;
 
 } // namespace toolkit::defaults

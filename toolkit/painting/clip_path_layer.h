@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/painting/clip_behavior.h"
+#include "toolkit/painting/kept_mask.h"
 #include "toolkit/painting/layer.h"
 
 #include <QPainterPath>
@@ -37,6 +38,7 @@ private:
 
     QPainterPath m_path;
     ClipBehavior m_behavior;
+    KeptMask m_mask;
 };
 
 } // namespace toolkit

@@ -270,15 +270,11 @@ void ClipPathLayer::composeMasked(QPainter& painter) const
         [&](QImage& group, QPoint origin) {
             // Destination-in through a fill would leave pixels outside the path untouched, so the
             // path is drawn into a mask of its own that covers the whole group.
-            QImage mask(group.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            {
-                QPainter shape(&mask);
-                shape.setRenderHint(QPainter::Antialiasing);
-                shape.translate(-origin);
-                shape.setTransform(device, true);
-                shape.fillPath(m_path, Qt::black);
-            }
+            const QImage mask =
+                m_mask.maskFor(device, origin, group.size(), [this](QPainter& shape) {
+                    shape.setRenderHint(QPainter::Antialiasing);
+                    shape.fillPath(m_path, Qt::black);
+                });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             apply.drawImage(0, 0, mask);

@@ -124,14 +124,10 @@ void GradientMaskLayer::composeMasked(QPainter& painter) const
         painter, m_rect, [this](QPainter& inner) { composeChildren(inner); },
         [&](QImage& group, QPoint origin) {
             // The mask covers the whole group, so that what lies outside the rectangle goes too.
-            QImage mask(group.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            {
-                QPainter shade(&mask);
-                shade.translate(-origin);
-                shade.setTransform(device, true);
-                shade.fillRect(m_rect, gradientBrush(m_gradient, m_rect));
-            }
+            const QImage mask =
+                m_mask.maskFor(device, origin, group.size(), [this](QPainter& shade) {
+                    shade.fillRect(m_rect, gradientBrush(m_gradient, m_rect));
+                });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             apply.drawImage(0, 0, mask);

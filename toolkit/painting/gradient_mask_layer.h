@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/painting/gradient.h"
+#include "toolkit/painting/kept_mask.h"
 #include "toolkit/painting/layer.h"
 
 #include <QRectF>
@@ -26,6 +27,7 @@ private:
 
     QRectF m_rect;
     LinearGradient m_gradient;
+    KeptMask m_mask;
 };
 
 } // namespace toolkit

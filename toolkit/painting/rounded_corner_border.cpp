@@ -18,17 +18,7 @@ bool RoundedCornerBorder<Style>::equals(const ShapeBorder& other) const
 template <CornerStyle Style>
 QRectF RoundedCornerBorder<Style>::heldRect(const QRectF& rect) const
 {
-    // A continuous corner leaves its circle's square early: only circular ones are told.
-    if constexpr (Style != CornerStyle::Circular)
-        return {};
-    // A circular corner's arc passes through its square at most (1 - 1/sqrt 2) of the radius
-    // in, on the diagonal; radii too large for the rectangle are drawn shrunk to fit.
-    const BorderRadius drawn = m_radius.clampedTo(rect);
-    const double radius =
-        std::max({drawn.topLeft, drawn.topRight, drawn.bottomRight, drawn.bottomLeft});
-    const double inset = radius * (1.0 - std::sqrt(0.5));
-    const QRectF held = rect.adjusted(inset, inset, -inset, -inset);
-    return held.isValid() ? held : QRectF();
+    return roundedPathHeldRect(rect, m_radius, Style);
 }
 
 template <CornerStyle Style>

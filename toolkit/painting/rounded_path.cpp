@@ -16,6 +16,21 @@ struct CornerGeometry {
 constexpr CornerGeometry kCircular{1.0, 0.4477};
 constexpr CornerGeometry kSuperellipse{1.28, 0.32};
 
+// How far the corner curve's middle point lies in from either edge, relative to how far along the
+// edge the curve starts: a cubic from one edge to the other with these control points passes
+// there at t = 1/2. Each coordinate of the curve moves one way only (its control points do), so
+// before that point the curve stays nearer the one edge and after it nearer the other: nothing
+// of it enters the quarter beyond the point.
+double middleInset(const CornerGeometry& g)
+{
+    return 0.125 + 0.375 * g.control;
+}
+
+const CornerGeometry& geometryOf(CornerStyle style)
+{
+    return style == CornerStyle::Circular ? kCircular : kSuperellipse;
+}
+
 } // namespace
 
 QPainterPath roundedPath(const QRectF& rect, const BorderRadius& radius, CornerStyle style)
@@ -23,7 +38,7 @@ QPainterPath roundedPath(const QRectF& rect, const BorderRadius& radius, CornerS
     QPainterPath path;
     if (rect.isEmpty())
         return path;
-    const CornerGeometry g = style == CornerStyle::Circular ? kCircular : kSuperellipse;
+    const CornerGeometry& g = geometryOf(style);
     const BorderRadius r = radius.clampedTo(rect);
     const double halfW = rect.width() / 2;
     const double halfH = rect.height() / 2;
@@ -48,6 +63,27 @@ QPainterPath roundedPath(const QRectF& rect, const BorderRadius& radius, CornerS
     path.cubicTo(l, t + tly * c, l + tlx * c, t, l + tlx, t);
     path.closeSubpath();
     return path;
+}
+
+QRectF roundedPathHeldRect(const QRectF& rect, const BorderRadius& radius, CornerStyle style)
+{
+    if (rect.isEmpty())
+        return {};
+    const CornerGeometry& g = geometryOf(style);
+    const BorderRadius r = radius.clampedTo(rect);
+    const double k = middleInset(g);
+    // As in roundedPath, a corner's reach along either edge is capped at half that edge.
+    const auto inX = [&](double corner) {
+        return k * std::min(corner * g.reach, rect.width() / 2);
+    };
+    const auto inY = [&](double corner) {
+        return k * std::min(corner * g.reach, rect.height() / 2);
+    };
+    const QRectF held = rect.adjusted(std::max(inX(r.topLeft), inX(r.bottomLeft)),
+                                      std::max(inY(r.topLeft), inY(r.topRight)),
+                                      -std::max(inX(r.topRight), inX(r.bottomRight)),
+                                      -std::max(inY(r.bottomLeft), inY(r.bottomRight)));
+    return held.isValid() ? held : QRectF();
 }
 
 } // namespace toolkit

@@ -13,4 +13,9 @@ enum class CornerStyle { Circular, Superellipse };
 [[nodiscard]] QPainterPath roundedPath(const QRectF& rect, const BorderRadius& radius,
                                        CornerStyle style);
 
+// A rectangle that roundedPath(rect, radius, style) holds wholly: its corners lie on the middle
+// points of the corner curves. Empty when the corners leave no such rectangle.
+[[nodiscard]] QRectF roundedPathHeldRect(const QRectF& rect, const BorderRadius& radius,
+                                         CornerStyle style);
+
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -31,14 +32,11 @@ public:
         m_built.clear();
         m_shift = 0;
         if (m_records && records && !records->empty()) {
-            const Key first = m_keyOf(records->front());
-            for (std::size_t a = 0; a < m_records->size(); ++a) {
-                if (m_keyOf((*m_records)[a]) == first) {
-                    m_shift = int(a);
-                    m_parity = (m_parity + int(a)) % 2;
-                    m_records = records;
-                    return;
-                }
+            if (const std::optional<std::size_t> a = positionOf(records->front())) {
+                m_shift = int(*a);
+                m_parity = (m_parity + int(*a)) % 2;
+                m_records = records;
+                return;
             }
         }
         m_parity = 0;
@@ -92,6 +90,21 @@ public:
     [[nodiscard]] std::size_t builtCount() const { return m_built.size(); }
 
 private:
+    // Where `first` stood in the shown list. A feed that drops its front hands in the same
+    // records again, which compare far faster than the keys made of them, a few thousand every
+    // update; a record handed in anew is looked for by its key.
+    [[nodiscard]] std::optional<std::size_t> positionOf(const Item& first) const
+    {
+        const auto same = std::find(m_records->begin(), m_records->end(), first);
+        if (same != m_records->end())
+            return std::size_t(same - m_records->begin());
+        const Key key = m_keyOf(first);
+        for (std::size_t a = 0; a < m_records->size(); ++a) {
+            if (m_keyOf((*m_records)[a]) == key)
+                return a;
+        }
+        return std::nullopt;
+    }
     [[nodiscard]] bool holds(int index, const Key& key) const
     {
         return index >= 0 && index < count() && m_keyOf(at(index)) == key;

@@ -415,6 +415,64 @@ TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
     EXPECT_NE(inPlace.pixel(10, 8), inPlace.pixel(60, 50));
 }
 
+// A soft-clipping layer keeps the masks it made; composed again somewhere else, or again where it
+// was, it must look as a layer composed there for the first time does.
+TEST(Layers, ASoftMaskComposedAgainLooksAsAFreshOneThere)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(2, 2, 30, 30));
+    const LinearGradient fade{Alignment::topCenter,
+                              Alignment::bottomCenter,
+                              {Color(0xFF000000), Color(0x00000000)},
+                              {0.4, 1}};
+    const auto children = picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(0, 0, 34, 34), Color(0xC0FF0000));
+        canvas.fillRect(QRectF(6.5, 4.5, 20, 24), Color(0x800000FF));
+    });
+    const std::function<std::shared_ptr<ContainerLayer>()> layers[] = {
+        [&] {
+            auto clip = std::make_shared<ClipPathLayer>(circle, ClipBehavior::AntiAlias);
+            clip->append(children);
+            return std::static_pointer_cast<ContainerLayer>(clip);
+        },
+        [&] {
+            auto mask = std::make_shared<GradientMaskLayer>(QRectF(1, 1, 32, 32), fade);
+            mask->append(children);
+            return std::static_pointer_cast<ContainerLayer>(mask);
+        },
+    };
+    const struct {
+        const char* name;
+        QPointF at;
+        double dpr;
+    } places[] = {
+        {"first place", {0, 0}, 2},
+        {"the same place", {0, 0}, 2},
+        {"moved by whole pixels", {3, 1}, 2},
+        {"moved between pixels", {3.25, 1.5}, 2},
+        {"moved a little further, on as many pixels", {3.3, 1.5}, 2},
+        {"another ratio", {3, 1}, 1.5},
+        {"back at the first place", {0, 0}, 2},
+    };
+    const auto composeOn = [](const Layer& layer, QPointF at, double dpr) {
+        QImage image(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(at);
+        layer.compose(painter);
+        return image;
+    };
+    for (std::size_t kind = 0; kind < std::size(layers); ++kind) {
+        const std::shared_ptr<ContainerLayer> kept = layers[kind]();
+        for (const auto& place : places) {
+            SCOPED_TRACE(testing::Message() << "layer " << kind << ", " << place.name);
+            EXPECT_EQ(composeOn(*kept, place.at, place.dpr),
+                      composeOn(*layers[kind](), place.at, place.dpr));
+        }
+    }
+}
+
 TEST(Layers, DescribeTheirTransformEffectAndClip)
 {
     QPainterPath square;

@@ -19,18 +19,78 @@ TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
         QPointF at;
         double dpr;
         double radius;
+        CornerStyle corners;
         Color fill;
         double painterOpacity;
         bool leftOut;
     };
     const Case cases[] = {
-        {"a rounded card on whole pixels", {20, 20}, 2, 14, Color(0xFFFFFFFF), 1, true},
-        {"a rounded card between pixels", {20.37, 19.81}, 2, 14, Color(0xFFF4F6FA), 1, true},
-        {"a square card at dpr 1", {20.5, 20.25}, 1, 0, Color(0xFF202020), 1, true},
-        {"a capsule", {20.2, 20.6}, 1.5, 30, Color(0xFFFFFFFF), 1, true},
-        {"a capsule of a radius past its height", {20, 20.5}, 2, 999, Color(0xFFFFFFFF), 1, true},
-        {"a translucent fill", {20, 20}, 2, 14, Color(0xCCFFFFFF), 1, false},
-        {"a faded painter", {20.37, 19.81}, 2, 14, Color(0xFFFFFFFF), 0.5, false},
+        {"a rounded card on whole pixels",
+         {20, 20},
+         2,
+         14,
+         CornerStyle::Circular,
+         Color(0xFFFFFFFF),
+         1,
+         true},
+        {"a rounded card between pixels",
+         {20.37, 19.81},
+         2,
+         14,
+         CornerStyle::Circular,
+         Color(0xFFF4F6FA),
+         1,
+         true},
+        {"a square card at dpr 1",
+         {20.5, 20.25},
+         1,
+         0,
+         CornerStyle::Circular,
+         Color(0xFF202020),
+         1,
+         true},
+        {"a capsule", {20.2, 20.6}, 1.5, 30, CornerStyle::Circular, Color(0xFFFFFFFF), 1, true},
+        {"a capsule of a radius past its height",
+         {20, 20.5},
+         2,
+         999,
+         CornerStyle::Circular,
+         Color(0xFFFFFFFF),
+         1,
+         true},
+        {"a continuous card between pixels",
+         {20.37, 19.81},
+         2,
+         14,
+         CornerStyle::Superellipse,
+         Color(0xFFF4F6FA),
+         1,
+         true},
+        {"a continuous card whose corners reach past half its height",
+         {20.2, 20.6},
+         1.5,
+         26,
+         CornerStyle::Superellipse,
+         Color(0xFFFFFFFF),
+         1,
+         true},
+        {"a continuous capsule",
+         {20, 20.5},
+         2,
+         999,
+         CornerStyle::Superellipse,
+         Color(0xFF202020),
+         1,
+         true},
+        {"a translucent fill", {20, 20}, 2, 14, CornerStyle::Circular, Color(0xCCFFFFFF), 1, false},
+        {"a faded painter",
+         {20.37, 19.81},
+         2,
+         14,
+         CornerStyle::Superellipse,
+         Color(0xFFFFFFFF),
+         0.5,
+         false},
     };
     const QRectF card(0, 0, 160, 60);
     const BoxShadow shadow{Color(0x66000000), QPointF(0, 3), 12, 1};
@@ -38,9 +98,12 @@ TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
         SCOPED_TRACE(c.name);
         ShapeDecoration decoration;
         decoration.color = c.fill;
-        decoration.shape = std::make_shared<RoundedRectangleBorder>(
-            BorderRadius::circular(c.radius),
-            BorderSide{Color(0xFF3060C0), 1.0, BorderStyle::Solid});
+        const BorderRadius radius = BorderRadius::circular(c.radius);
+        const BorderSide side{Color(0xFF3060C0), 1.0, BorderStyle::Solid};
+        if (c.corners == CornerStyle::Circular)
+            decoration.shape = std::make_shared<RoundedRectangleBorder>(radius, side);
+        else
+            decoration.shape = std::make_shared<RoundedSuperellipseBorder>(radius, side);
         decoration.shadows = {shadow};
         const auto drawn = [&](const std::function<void(Canvas&)>& paint) {
             DisplayList list;

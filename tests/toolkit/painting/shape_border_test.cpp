@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace toolkit {
 namespace {
 
@@ -35,6 +37,52 @@ TEST(ShapeBorder, OuterPathsCutTheCornersByTheirRadius)
         EXPECT_FALSE(path.contains(c.outside));
         EXPECT_TRUE(path.contains(QPointF(50, 20)));
         EXPECT_EQ(path.boundingRect(), kRect);
+    }
+}
+
+// The held rectangle lies inside the outline and reaches it at the corners of the largest radii:
+// grown by a little it leaves the outline there.
+TEST(ShapeBorder, RoundedShapesHoldARectangleThatTouchesTheirCorners)
+{
+    const std::vector<Qt::Corner> all{Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner,
+                                      Qt::BottomLeftCorner};
+    struct Case {
+        const char* name;
+        std::shared_ptr<const ShapeBorder> shape;
+        QRectF rect;
+        std::vector<Qt::Corner> touching;
+    };
+    const Case cases[] = {
+        {"circular corners", std::make_shared<RoundedRectangleBorder>(BorderRadius::circular(10)),
+         kRect, all},
+        {"superellipse corners",
+         std::make_shared<RoundedSuperellipseBorder>(BorderRadius::circular(10)), kRect, all},
+        {"superellipse corners of different radii",
+         std::make_shared<RoundedSuperellipseBorder>(BorderRadius{4, 18, 9, 0}),
+         kRect,
+         {Qt::TopRightCorner}},
+        {"superellipse corners reaching past half an edge",
+         std::make_shared<RoundedSuperellipseBorder>(BorderRadius::circular(18)), kRect, all},
+        {"a superellipse capsule",
+         std::make_shared<RoundedSuperellipseBorder>(BorderRadius::circular(1000)),
+         QRectF(3.5, 2.25, 200, 48), all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPainterPath path = c.shape->outerPath(c.rect);
+        const QRectF held = c.shape->heldRect(c.rect);
+        ASSERT_FALSE(held.isEmpty());
+        constexpr double kTouch = 1e-3;
+        EXPECT_TRUE(path.contains(held.adjusted(kTouch, kTouch, -kTouch, -kTouch)));
+        constexpr double kPast = 0.05;
+        const QRectF grown = held.adjusted(-kPast, -kPast, kPast, kPast);
+        for (const Qt::Corner corner : c.touching) {
+            const QPointF point = corner == Qt::TopLeftCorner       ? grown.topLeft()
+                                  : corner == Qt::TopRightCorner    ? grown.topRight()
+                                  : corner == Qt::BottomRightCorner ? grown.bottomRight()
+                                                                    : grown.bottomLeft();
+            EXPECT_FALSE(path.contains(point)) << point.x() << ", " << point.y();
+        }
     }
 }
 

@@ -80,6 +80,38 @@ TEST(RecordFeedRows, KeepsEachRecordsStripeWhileTheFrontIsDropped)
     EXPECT_NE(after.at("f"), after.at("e"));
 }
 
+// The front is found whether the feed hands in the records it showed or new versions of them.
+TEST(RecordFeedRows, FindsTheNewFrontAsTheSameRecordOrANewVersionOfIt)
+{
+    struct Version {
+        std::string key;
+        int version;
+    };
+    using Record = std::shared_ptr<const Version>;
+    const auto recordOf = [](std::string key, int version) {
+        return std::make_shared<const Version>(Version{std::move(key), version});
+    };
+    std::vector<Record> shown;
+    for (const char* key : {"a", "b", "c", "d"})
+        shown.push_back(recordOf(key, 1));
+    const struct {
+        const char* name;
+        Record front;
+    } cases[] = {
+        {"the same record", shown[2]},
+        {"a new version", recordOf("c", 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordFeedRows<Record, std::string> rows([](const Record& record) { return record->key; });
+        rows.show(std::make_shared<const std::vector<Record>>(shown));
+        rows.show(std::make_shared<const std::vector<Record>>(
+            std::vector<Record>{c.front, shown[3], recordOf("e", 1)}));
+        EXPECT_EQ(rows.shift(), 2);
+        EXPECT_EQ(rows.parity(), 0);
+    }
+}
+
 TEST(RecordFeedRows, AListStartingWithANewRecordRestartsTheStripes)
 {
     const std::vector<std::vector<std::string>> lists{{"x", "a", "b"}, {}};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QTransform>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace toolkit {
+
+// The masks a soft-clipping layer made for its groups, kept with the layer for the frames that
+// compose it again unchanged: a layer's shape is fixed, so its mask depends only on where the
+// group lands on the device. A card's soft clip and a list's fading edge would otherwise clear
+// and rasterise a mask of their whole size in every frame. A few places are kept, as one layer
+// may mask several parts of itself; masks past a size are made afresh each time rather than
+// held. The painting thread may compose a layer the main thread still holds, hence the lock.
+class KeptMask final {
+public:
+    using Paint = std::function<void(QPainter&)>;
+
+    // The mask of a group of `size` whose top left is `origin` in device pixels, under the device
+    // transform `device`: a transparent premultiplied image painted by `paint`, which gets a
+    // painter already placed in the layer's coordinates.
+    [[nodiscard]] QImage maskFor(const QTransform& device, QPoint origin, QSize size,
+                                 const Paint& paint) const;
+
+private:
+    struct Entry {
+        QTransform device;
+        QPoint origin;
+        QImage mask;
+    };
+
+    mutable std::mutex m_lock;
+    // Newest first.
+    mutable std::vector<Entry> m_entries;
+};
+
+} // namespace toolkit
