@@ -66,6 +66,9 @@ protected:
     // of making them again.
     void showRows(std::shared_ptr<const KeyedRows> rows, std::vector<KeyedRowPhase> phases,
                   std::shared_ptr<const KeyedRows> settled = {});
+    // Whether `next` holds the shown keys in their order, as its maker found, and every shown
+    // row is settled: no row enters or leaves, and the list need not compare a key.
+    [[nodiscard]] bool showsKeysOf(const KeyedRows& next) const;
 
     [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_rows->keys; }
     [[nodiscard]] const KeyedRows& rows() const { return *m_rows; }
@@ -199,6 +202,11 @@ protected:
             return;
         settleRunningTransition();
         const typename KeyedAnimatedList<T>::Rows next = list().rows();
+        if (showsKeysOf(*next)) {
+            m_items = *itemsOf(list());
+            showRows(next, std::vector<KeyedRowPhase>(next->keys.size(), KeyedRowPhase::Settled));
+            return;
+        }
         const KeyedRowSync sync = syncKeyedRows(keys(), rows().rowOfKey, next->keys);
         std::vector<KeyedRowPhase> phases;
         phases.reserve(sync.rows.size());

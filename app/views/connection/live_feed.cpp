@@ -210,7 +210,8 @@ private:
                            component().filters().state().value().filters,
                            component().list().state().value().query,
                            std::move(m_released),
-                           &widgets::TrackerInfoAnimatedList::rowsOf};
+                           &widgets::TrackerInfoAnimatedList::rowsOf,
+                           m_shownRows};
             m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
             RankedPoll result = co_await std::move(ranking);

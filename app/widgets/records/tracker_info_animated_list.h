@@ -44,7 +44,9 @@ public:
 
     // A connection's row is keyed by its id.
     [[nodiscard]] static toolkit::Key keyOf(const models::TrackerInfo& connection);
-    [[nodiscard]] static Rows rowsOf(const Connections& connections);
+    // `before` are rows made for the list before, when known: the rows then tell whether they
+    // keep its order.
+    [[nodiscard]] static Rows rowsOf(const Connections& connections, const Rows& before = {});
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 
