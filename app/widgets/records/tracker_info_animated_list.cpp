@@ -40,6 +40,7 @@ toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) con
             options.estimatedExtent = rowHeight.value_or(kRecordItemExtent);
             options.duration = std::chrono::milliseconds(300);
             options.cacheExtent = cacheExtent;
+            options.itemsChange = lumiq::KeyedItemsChange::Never;
             using List = lumiq::KeyedAnimatedList<Connection>;
             if (rows)
                 return std::make_shared<List>(connections, rows, builder, std::move(options));

@@ -52,7 +52,9 @@ enum class Keying { ByTheList, Prepared, AfterTheShown };
 // Black rows, 200 wide, on a white page 400 high.
 class KeyedListScene {
 public:
-    explicit KeyedListScene(Rows rows, Keying keying = Keying::ByTheList) : m_keying(keying)
+    explicit KeyedListScene(Rows rows, Keying keying = Keying::ByTheList,
+                            KeyedItemsChange itemsChange = KeyedItemsChange::InPlace)
+        : m_keying(keying), m_itemsChange(itemsChange)
     {
         show(std::move(rows));
     }
@@ -62,6 +64,7 @@ public:
         KeyedAnimatedListOptions options;
         options.estimatedExtent = 40;
         options.controller = &controller;
+        options.itemsChange = m_itemsChange;
         const auto keyOf = [](const Row& row) { return toolkit::Key::value(row.key); };
         const auto builder = [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
             return std::make_shared<RowTag>(
@@ -101,6 +104,7 @@ public:
 
 private:
     Keying m_keying;
+    KeyedItemsChange m_itemsChange;
     std::shared_ptr<const KeyedRows> m_keys;
 };
 
@@ -382,6 +386,22 @@ TEST(KeyedAnimatedList, TheSameListObjectChangedInPlaceChangesNothing)
     scene.show(rows);
     scene.view.advance(400ms);
     EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+}
+
+TEST(KeyedAnimatedList, AListNeverChangedInPlaceIsKeptAsHandedIn)
+{
+    const auto heldAfterShowing = [](KeyedItemsChange change) {
+        const Rows rows = rowsOf({"A", "B"});
+        KeyedListScene scene(rowsOf({"A"}), Keying::AfterTheShown, change);
+        scene.view.pump();
+        scene.show(rows);
+        scene.view.pump();
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}}));
+        return rows.use_count();
+    };
+    // The list's state holds the very object besides the component that handed it in.
+    EXPECT_EQ(heldAfterShowing(KeyedItemsChange::Never),
+              heldAfterShowing(KeyedItemsChange::InPlace) + 1);
 }
 
 TEST(KeyedAnimatedList, ScrollingBetweenTwoChangesSlidesNothing)
