@@ -450,6 +450,23 @@ void KeyedAnimatedListCore::showRows(std::shared_ptr<const KeyedRows> rows,
         m_transition->controller->stop();
 }
 
+bool KeyedAnimatedListCore::showsKeysOf(const KeyedRows& next) const
+{
+    return next.sameKeysAs.lock() == m_rows &&
+           std::all_of(m_phases.begin(), m_phases.end(),
+                       [](KeyedRowPhase phase) { return phase == KeyedRowPhase::Settled; });
+}
+
+void KeyedAnimatedListCore::showSameRows(std::shared_ptr<const KeyedRows> rows)
+{
+    // The phases stay, all settled, and are not made again for ten thousand rows.
+    m_rows = std::move(rows);
+    m_settledRows.reset();
+    ++m_generation;
+    if (m_transition)
+        m_transition->controller->stop();
+}
+
 toolkit::ComponentPtr KeyedAnimatedListCore::buildRow(toolkit::BuildContext& context, int row)
 {
     const auto index = static_cast<std::size_t>(row);

@@ -21,6 +21,14 @@ class ScrollController;
 
 namespace lumiq {
 
+// Whether a caller may change a list object in place after handing it to a keyed list.
+enum class KeyedItemsChange {
+    // The list keeps a copy of its own, so that the same object handed again changes nothing.
+    InPlace,
+    // The list keeps the object itself: a poll of ten thousand items copies none of them.
+    Never,
+};
+
 // What a keyed list does with its items, whatever their type.
 struct KeyedAnimatedListOptions {
     // Under every row but the last; it fades, shrinks and slides with its row.
@@ -33,6 +41,7 @@ struct KeyedAnimatedListOptions {
     // Of one fade and of one slide.
     std::chrono::milliseconds duration{300};
     std::optional<double> cacheExtent;
+    KeyedItemsChange itemsChange = KeyedItemsChange::InPlace;
 };
 
 enum class KeyedRowPhase { Settled, Entering, Leaving };
@@ -66,6 +75,12 @@ protected:
     // of making them again.
     void showRows(std::shared_ptr<const KeyedRows> rows, std::vector<KeyedRowPhase> phases,
                   std::shared_ptr<const KeyedRows> settled = {});
+    // Whether `next` holds the shown keys in their order, as its maker found, and every shown
+    // row is settled: no row enters or leaves, and the list need not compare a key.
+    [[nodiscard]] bool showsKeysOf(const KeyedRows& next) const;
+    // Shows those rows, whose items the derived state has set; rows that moved in the content
+    // still slide.
+    void showSameRows(std::shared_ptr<const KeyedRows> rows);
 
     [[nodiscard]] const std::vector<toolkit::Key>& keys() const { return m_rows->keys; }
     [[nodiscard]] const KeyedRows& rows() const { return *m_rows; }
@@ -92,7 +107,8 @@ private:
 // in, and every row whose place in the content changed slides from where it was last painted.
 // More than `kKeyedRowFadeLimit` rows coming and going at once change without fading (the
 // survivors still slide). Handing it the same list object again changes nothing, even when its
-// contents were changed in place. The first display animates nothing.
+// contents were changed in place, unless the options say no list is ever changed so. The first
+// display animates nothing.
 template <typename T>
 class KeyedAnimatedList final : public toolkit::StatefulComponent {
 public:
@@ -157,19 +173,17 @@ protected:
     }
     toolkit::ComponentPtr buildItem(toolkit::BuildContext& context, int row) override
     {
-        return list().itemBuilder()(context, m_items[static_cast<std::size_t>(row)]);
+        return list().itemBuilder()(context, (*m_items)[static_cast<std::size_t>(row)]);
     }
     void keepItems(const std::vector<char>& keep) override
     {
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < m_items.size(); ++i) {
-            if (!keep[i])
-                continue;
-            if (at != i)
-                m_items[at] = std::move(m_items[i]);
-            ++at;
+        std::vector<T> kept;
+        kept.reserve(m_items->size());
+        for (std::size_t i = 0; i < m_items->size(); ++i) {
+            if (keep[i])
+                kept.push_back((*m_items)[i]);
         }
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(at), m_items.end());
+        m_items = std::make_shared<const std::vector<T>>(std::move(kept));
     }
 
     void initState() override
@@ -177,17 +191,19 @@ protected:
         KeyedAnimatedListCore::initState();
         const typename KeyedAnimatedList<T>::Rows next = list().rows();
         if (!next->hasRepeats()) {
-            m_items = *itemsOf(list());
+            takeItems();
             const std::size_t count = next->keys.size();
             showRows(next, std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
             return;
         }
         const KeyedRowSync first = syncKeyedRows({}, next->keys);
         std::vector<toolkit::Key> keys;
+        std::vector<T> items;
         for (const KeyedRow& row : first.rows) {
             keys.push_back(next->keys[static_cast<std::size_t>(row.next)]);
-            m_items.push_back(list().items()->at(static_cast<std::size_t>(row.next)));
+            items.push_back(list().items()->at(static_cast<std::size_t>(row.next)));
         }
+        m_items = std::make_shared<const std::vector<T>>(std::move(items));
         const std::size_t count = keys.size();
         showRows(keyedRowsOf(std::move(keys)),
                  std::vector<KeyedRowPhase>(count, KeyedRowPhase::Settled));
@@ -199,6 +215,11 @@ protected:
             return;
         settleRunningTransition();
         const typename KeyedAnimatedList<T>::Rows next = list().rows();
+        if (showsKeysOf(*next)) {
+            takeItems();
+            showSameRows(next);
+            return;
+        }
         const KeyedRowSync sync = syncKeyedRows(keys(), rows().rowOfKey, next->keys);
         std::vector<KeyedRowPhase> phases;
         phases.reserve(sync.rows.size());
@@ -216,7 +237,7 @@ protected:
         const typename KeyedAnimatedList<T>::Rows settled = next->hasRepeats() ? nullptr : next;
         // The rows are the next ones as they are: the list takes their keys as handed in.
         if (settled && !leaving) {
-            m_items = *itemsOf(list());
+            takeItems();
             showRows(settled, std::move(phases));
             return;
         }
@@ -230,11 +251,11 @@ protected:
                 items.push_back(nextItems[static_cast<std::size_t>(row.next)]);
                 rowKeys.push_back(next->keys[static_cast<std::size_t>(row.next)]);
             } else {
-                items.push_back(std::move(m_items[static_cast<std::size_t>(row.shown)]));
+                items.push_back((*m_items)[static_cast<std::size_t>(row.shown)]);
                 rowKeys.push_back(keys()[static_cast<std::size_t>(row.shown)]);
             }
         }
-        m_items = std::move(items);
+        m_items = std::make_shared<const std::vector<T>>(std::move(items));
         showRows(keyedRowsOf(std::move(rowKeys)), std::move(phases), settled);
     }
 
@@ -246,7 +267,16 @@ private:
         return list.items() ? list.items() : none;
     }
 
-    std::vector<T> m_items;
+    void takeItems()
+    {
+        const typename KeyedAnimatedList<T>::Items& items = itemsOf(list());
+        m_items = options().itemsChange == KeyedItemsChange::Never
+                      ? items
+                      : std::make_shared<const std::vector<T>>(*items);
+    }
+
+    // Never changed in place: the ones handed in, or the list's own.
+    typename KeyedAnimatedList<T>::Items m_items = std::make_shared<const std::vector<T>>();
 };
 
 } // namespace detail

@@ -13,10 +13,13 @@ KeyedRowIndex indexKeyedRows(const std::vector<toolkit::Key>& keys)
     return index;
 }
 
-std::shared_ptr<const KeyedRows> keyedRowsOf(std::vector<toolkit::Key> keys)
+std::shared_ptr<const KeyedRows> keyedRowsOf(std::vector<toolkit::Key> keys,
+                                             const std::shared_ptr<const KeyedRows>& before)
 {
     auto rows = std::make_shared<KeyedRows>();
     rows->rowOfKey = indexKeyedRows(keys);
+    if (before && before->keys == keys)
+        rows->sameKeysAs = before;
     rows->keys = std::move(keys);
     return rows;
 }

@@ -51,11 +51,17 @@ using KeyedRowIndex = std::unordered_map<toolkit::Key, int, toolkit::KeyHash>;
 struct KeyedRows {
     std::vector<toolkit::Key> keys;
     KeyedRowIndex rowOfKey;
+    // Rows of the very same keys in the same order, when the maker knew them: a list that shows
+    // those takes these without comparing a key. Weak, so that no poll keeps the one before.
+    std::weak_ptr<const KeyedRows> sameKeysAs;
 
     // A key given twice has one row, the first.
     [[nodiscard]] bool hasRepeats() const { return rowOfKey.size() != keys.size(); }
 };
 
-[[nodiscard]] std::shared_ptr<const KeyedRows> keyedRowsOf(std::vector<toolkit::Key> keys);
+// `before`, when given, is compared with the keys here, where they are made, to say whether
+// they are its keys in its order.
+[[nodiscard]] std::shared_ptr<const KeyedRows>
+keyedRowsOf(std::vector<toolkit::Key> keys, const std::shared_ptr<const KeyedRows>& before = {});
 
 } // namespace lumiq

@@ -1,5 +1,6 @@
 #include "lumiq_ui/table_layout.h"
 
+#include "lumiq_ui/builder.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/painting/stadium_border.h"
@@ -103,11 +104,30 @@ toolkit::ComponentPtr TableCells::build(toolkit::BuildContext& context) const
     cells.reserve(m_cells.size());
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const bool end = i < m_columns.size() && m_columns[i].alignEnd;
-        cells.push_back(toolkit::ConstrainedBox::sized(
-            m_widths.at(i), std::nullopt,
-            std::make_shared<toolkit::Padding>(
-                toolkit::EdgeInsets::symmetric(m_cellPadding, 0),
-                std::make_shared<toolkit::Align>(m_cells[i], end ? endEdge : start))));
+        const toolkit::Alignment edge = end ? endEdge : start;
+        const double width = m_widths.at(i);
+        const double padding = m_cellPadding;
+        const auto placed = [width, padding, edge](toolkit::ComponentPtr cell) {
+            return toolkit::ConstrainedBox::sized(
+                width, std::nullopt,
+                std::make_shared<toolkit::Padding>(
+                    toolkit::EdgeInsets::symmetric(padding, 0),
+                    std::make_shared<toolkit::Align>(std::move(cell), edge)));
+        };
+        // A kept cell keeps its place too: rows built again with most of their cells showing
+        // what they showed would otherwise update the three boxes around each of them.
+        if (const auto* kept = dynamic_cast<const MemoBuilder*>(m_cells[i].get())) {
+            std::vector<QVariant> dependencies = kept->dependencies();
+            dependencies.insert(dependencies.end(), {width, padding, end, rightToLeft});
+            cells.push_back(std::make_shared<MemoBuilder>(
+                std::move(dependencies),
+                [placed, builder = kept->builder()](toolkit::BuildContext& context) {
+                    return placed(builder(context));
+                },
+                kept->key()));
+            continue;
+        }
+        cells.push_back(placed(m_cells[i]));
     }
     return toolkit::ConstrainedBox::sized(
         std::nullopt, m_height,

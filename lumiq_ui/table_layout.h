@@ -11,7 +11,8 @@
 namespace lumiq {
 
 // One row of a table: each cell in its column's width, centred vertically and at the start
-// edge, or at the end for columns that align there.
+// edge, or at the end for columns that align there. A cell that is a MemoBuilder keeps the
+// boxes that place it as well while its dependencies, its width and its edge stay the same.
 class TableCells final : public toolkit::StatelessComponent {
 public:
     TableCells(std::vector<TableColumn> columns, std::vector<double> widths, double height,

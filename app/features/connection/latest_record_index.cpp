@@ -4,9 +4,19 @@ namespace connection {
 
 void LatestRecordIndex::setGroups(TrackerInfoGroups groups)
 {
-    if (groups == m_groups)
+    if (groups == m_groups && !m_list)
         return;
     m_groups = std::move(groups);
+    m_list = nullptr;
+    m_byId.reset();
+}
+
+void LatestRecordIndex::setList(TrackerInfoList list)
+{
+    if (list == m_list && !m_groups)
+        return;
+    m_list = std::move(list);
+    m_groups = nullptr;
     m_byId.reset();
 }
 
@@ -19,6 +29,10 @@ TrackerInfoPtr LatestRecordIndex::latestOf(const TrackerInfoPtr& record)
                 for (const TrackerInfoPtr& item : group.items)
                     (*m_byId)[item->id] = item;
             }
+        }
+        if (m_list) {
+            for (const TrackerInfoPtr& item : *m_list)
+                (*m_byId)[item->id] = item;
         }
     }
     const auto found = m_byId->find(record->id);

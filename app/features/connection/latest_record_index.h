@@ -13,17 +13,19 @@ namespace connection {
 
 using TrackerInfoGroups = std::shared_ptr<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>;
 
-// The newest record of each connection in a grouped list, so that a detail opened from a row
-// shows the connection as it is at the tap. The index is built on first use and dropped when
-// the list gets a different groups object.
+// The newest record of each connection in a grouped or a plain list, so that a detail opened
+// from a row kept since an older record shows the connection as it is at the tap. The index is
+// built on first use and dropped when it gets a different groups or list object.
 class LatestRecordIndex final {
 public:
     void setGroups(TrackerInfoGroups groups);
+    void setList(TrackerInfoList list);
     // The record with the same id, a later group winning; the record itself when absent.
     [[nodiscard]] TrackerInfoPtr latestOf(const TrackerInfoPtr& record);
 
 private:
     TrackerInfoGroups m_groups;
+    TrackerInfoList m_list;
     std::optional<std::unordered_map<std::string, TrackerInfoPtr>> m_byId;
 };
 

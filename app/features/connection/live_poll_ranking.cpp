@@ -34,7 +34,7 @@ RankedPoll LivePollRanking::rankWith(Shared& shared, LivePoll poll, std::uint64_
     result.ranked = shared.ranker.rank(std::move(poll.connections), poll.receivedAt);
     result.shown = filteredConnections(result.ranked, poll.filters, poll.query, shared.haystacks);
     if (poll.rowsOf)
-        result.shownRows = poll.rowsOf(result.shown);
+        result.shownRows = poll.rowsOf(result.shown, poll.shownRows);
     result.options =
         TrackerFilters::optionsOf(models::trackerInfoFacets(), poll.filters, *result.ranked);
     result.filters = std::move(poll.filters);

@@ -28,8 +28,10 @@ struct LivePoll {
     // What the page let go of since the poll before (records, lists, row keys), dropped on the
     // worker with the poll: ten thousand of them freed on the UI thread cost a frame.
     std::vector<std::shared_ptr<const void>> released = {};
-    // How the page keys the rows it shows; run on the worker as well.
-    std::function<TrackerInfoRows(const TrackerInfoList&)> rowsOf = {};
+    // How the page keys the rows it shows, given the rows it shows now; run on the worker as
+    // well, where comparing the two orders costs the page nothing.
+    std::function<TrackerInfoRows(const TrackerInfoList&, const TrackerInfoRows&)> rowsOf = {};
+    TrackerInfoRows shownRows = {};
 };
 
 // What the worker makes of a poll: the ranked list the feed holds, the part of it the filters

@@ -61,9 +61,9 @@ public:
         auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
             component().container(), "connections", shown, widgets::Reverse::No,
             feedColumns(context, Feed::Live),
-            [feed, &filters, scroll, shown,
-             shownRows](toolkit::BuildContext& context, const TrackerTable& table,
-                        const TrackerInfoList& records) -> toolkit::ComponentPtr {
+            [feed, &filters, scroll, shown, shownRows,
+             latest = m_latest](toolkit::BuildContext& context, const TrackerTable& table,
+                                const TrackerInfoList& records) -> toolkit::ComponentPtr {
                 const TrackerListOptions options{scroll, nullptr, feedPadding(context)};
                 if (auto groups = filters.group(*records))
                     return std::make_shared<TrackerInfoGroupedList>(
@@ -72,7 +72,7 @@ public:
                         *filters.state().value().grouping, feed, table, options);
                 // The worker keyed the rows in its order; sorted by a column they are others.
                 return trackerInfoAnimatedList(records, records == shown ? shownRows : nullptr,
-                                               feed, table, options);
+                                               feed, table, options, latest);
             });
         return std::make_shared<lumiq::NullStatusSwitcher>(
             lumiq::NullStatusSwitcherOptions{.loading = !m_loaded,
@@ -210,7 +210,8 @@ private:
                            component().filters().state().value().filters,
                            component().list().state().value().query,
                            std::move(m_released),
-                           &widgets::TrackerInfoAnimatedList::rowsOf};
+                           &widgets::TrackerInfoAnimatedList::rowsOf,
+                           m_shownRows};
             m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
             RankedPoll result = co_await std::move(ranking);
@@ -287,6 +288,8 @@ private:
     }
 
     std::shared_ptr<const TrackerRowActions> m_actions;
+    // Items kept through polls that only added bytes open on the newest record.
+    std::shared_ptr<LatestRecordIndex> m_latest = std::make_shared<LatestRecordIndex>();
     std::unique_ptr<toolkit::ScrollController> m_ownScroll;
     std::optional<lumiq::RouteMotionHold> m_hold;
     std::optional<widgets::ActivePollingMixin> m_polling;

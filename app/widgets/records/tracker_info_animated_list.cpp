@@ -14,7 +14,8 @@ toolkit::Key TrackerInfoAnimatedList::keyOf(const models::TrackerInfo& connectio
     return toolkit::Key::value(connection.id);
 }
 
-TrackerInfoAnimatedList::Rows TrackerInfoAnimatedList::rowsOf(const Connections& connections)
+TrackerInfoAnimatedList::Rows TrackerInfoAnimatedList::rowsOf(const Connections& connections,
+                                                              const Rows& before)
 {
     std::vector<toolkit::Key> keys;
     if (connections) {
@@ -22,7 +23,7 @@ TrackerInfoAnimatedList::Rows TrackerInfoAnimatedList::rowsOf(const Connections&
         for (const Connection& connection : *connections)
             keys.push_back(keyOf(*connection));
     }
-    return lumiq::keyedRowsOf(std::move(keys));
+    return lumiq::keyedRowsOf(std::move(keys), before);
 }
 
 toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) const
@@ -39,6 +40,7 @@ toolkit::ComponentPtr TrackerInfoAnimatedList::build(toolkit::BuildContext&) con
             options.estimatedExtent = rowHeight.value_or(kRecordItemExtent);
             options.duration = std::chrono::milliseconds(300);
             options.cacheExtent = cacheExtent;
+            options.itemsChange = lumiq::KeyedItemsChange::Never;
             using List = lumiq::KeyedAnimatedList<Connection>;
             if (rows)
                 return std::make_shared<List>(connections, rows, builder, std::move(options));

@@ -19,8 +19,9 @@ class ScrollController;
 namespace widgets {
 
 // The open connections, keyed by their id: a connection that opens grows into the list and
-// one that closes shrinks out of it. Rows are the table's height when there is a table, items
-// 8 apart otherwise; only what is in view is built until the page has arrived.
+// one that closes shrinks out of it. A connections object handed in is never changed after. Rows
+// are the table's height when there is a table, items 8 apart otherwise; only what is in view is
+// built until the page has arrived.
 class TrackerInfoAnimatedList final : public toolkit::StatelessComponent {
 public:
     // Shared records, so that rows can tell a connection that did not change by its object.
@@ -44,7 +45,9 @@ public:
 
     // A connection's row is keyed by its id.
     [[nodiscard]] static toolkit::Key keyOf(const models::TrackerInfo& connection);
-    [[nodiscard]] static Rows rowsOf(const Connections& connections);
+    // `before` are rows made for the list before, when known: the rows then tell whether they
+    // keep its order.
+    [[nodiscard]] static Rows rowsOf(const Connections& connections, const Rows& before = {});
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 

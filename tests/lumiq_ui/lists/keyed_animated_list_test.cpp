@@ -45,13 +45,16 @@ Rows numbered(int from, int to, double height)
     return rows;
 }
 
-// Whether the list keys its rows or is handed their keys made beforehand.
-enum class Keying { ByTheList, Prepared };
+// Whether the list keys its rows or is handed their keys made beforehand, on their own or
+// after the keys handed in last, as a worker that knows what the page shows makes them.
+enum class Keying { ByTheList, Prepared, AfterTheShown };
 
 // Black rows, 200 wide, on a white page 400 high.
 class KeyedListScene {
 public:
-    explicit KeyedListScene(Rows rows, Keying keying = Keying::ByTheList) : m_keying(keying)
+    explicit KeyedListScene(Rows rows, Keying keying = Keying::ByTheList,
+                            KeyedItemsChange itemsChange = KeyedItemsChange::InPlace)
+        : m_keying(keying), m_itemsChange(itemsChange)
     {
         show(std::move(rows));
     }
@@ -61,6 +64,7 @@ public:
         KeyedAnimatedListOptions options;
         options.estimatedExtent = 40;
         options.controller = &controller;
+        options.itemsChange = m_itemsChange;
         const auto keyOf = [](const Row& row) { return toolkit::Key::value(row.key); };
         const auto builder = [](toolkit::BuildContext&, const Row& row) -> toolkit::ComponentPtr {
             return std::make_shared<RowTag>(
@@ -69,12 +73,14 @@ public:
                     200, row.height, toolkit::DecoratedBox::colored(toolkit::Color{0xFF000000})));
         };
         toolkit::ComponentPtr list;
-        if (m_keying == Keying::Prepared) {
+        if (m_keying != Keying::ByTheList) {
             std::vector<toolkit::Key> keys;
             for (const Row& row : *rows)
                 keys.push_back(keyOf(row));
-            list = std::make_shared<KeyedAnimatedList<Row>>(
-                std::move(rows), keyedRowsOf(std::move(keys)), builder, options);
+            m_keys =
+                keyedRowsOf(std::move(keys), m_keying == Keying::AfterTheShown ? m_keys : nullptr);
+            list =
+                std::make_shared<KeyedAnimatedList<Row>>(std::move(rows), m_keys, builder, options);
         } else {
             list =
                 std::make_shared<KeyedAnimatedList<Row>>(std::move(rows), keyOf, builder, options);
@@ -98,9 +104,24 @@ public:
 
 private:
     Keying m_keying;
+    KeyedItemsChange m_itemsChange;
+    std::shared_ptr<const KeyedRows> m_keys;
 };
 
-constexpr Keying kKeyings[] = {Keying::ByTheList, Keying::Prepared};
+constexpr Keying kKeyings[] = {Keying::ByTheList, Keying::Prepared, Keying::AfterTheShown};
+
+const char* nameOf(Keying keying)
+{
+    switch (keying) {
+    case Keying::ByTheList:
+        return "keyed by the list";
+    case Keying::Prepared:
+        return "prepared keys";
+    case Keying::AfterTheShown:
+        return "keys prepared after the shown ones";
+    }
+    return "";
+}
 
 double leavingPresence(double t)
 {
@@ -186,6 +207,35 @@ TEST(KeyedRowSync, MoreThanFiftyRowsComingAndGoingReset)
     EXPECT_EQ(fiftyOne.rows.back(), (KeyedRow{-1, 30}));
 }
 
+TEST(KeyedRowSync, RowsMadeAfterOthersNameThemOnlyForTheSameKeysInTheSameOrder)
+{
+    const auto keys = [](std::initializer_list<const char*> names) {
+        std::vector<toolkit::Key> out;
+        for (const char* name : names)
+            out.push_back(toolkit::Key::value(std::string(name)));
+        return out;
+    };
+    const std::shared_ptr<const KeyedRows> before = keyedRowsOf(keys({"A", "B", "C"}));
+    struct Case {
+        const char* name;
+        std::vector<toolkit::Key> next;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same keys", keys({"A", "B", "C"}), true},
+        {"moved", keys({"B", "A", "C"}), false},
+        {"one more", keys({"A", "B", "C", "D"}), false},
+        {"one fewer", keys({"A", "B"}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = keyedRowsOf(c.next, before);
+        EXPECT_EQ(rows->sameKeysAs.lock() == before, c.same);
+        EXPECT_EQ(rows->keys, c.next);
+    }
+    EXPECT_EQ(keyedRowsOf(keys({"A", "B", "C"}))->sameKeysAs.lock(), nullptr);
+}
+
 TEST(KeyedAnimatedList, AFirstDisplayAnimatesNothing)
 {
     KeyedListScene scene(rowsOf({"A", "B", "C"}));
@@ -198,7 +248,7 @@ TEST(KeyedAnimatedList, AFirstDisplayAnimatesNothing)
 TEST(KeyedAnimatedList, ARemovedRowFoldsAwayWhileTheNextFollowsThroughLayout)
 {
     for (const Keying keying : kKeyings) {
-        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        SCOPED_TRACE(nameOf(keying));
         KeyedListScene scene(rowsOf({"A", "B", "C"}), keying);
         scene.view.pump();
         scene.show(rowsOf({"A", "C"}));
@@ -310,18 +360,20 @@ TEST(KeyedAnimatedList, TheSameKeysSlideOnlyRowsThatMovedAPixelOrMore)
         {"a row that moved 20 starts where it was", 60, 40},
         {"a row that moved half a pixel goes straight there", 40.5, 40.5},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        KeyedListScene scene(rowsOf({"A", "B"}));
-        scene.view.pump();
-        auto next = std::make_shared<std::vector<Row>>(*rowsOf({"A", "B"}));
-        (*next)[0].height = c.firstHeight;
-        scene.show(next);
-        scene.view.pump();
-        EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.paintedTopOfB);
-        scene.view.advance(400ms);
-        EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.firstHeight);
-        EXPECT_TRUE(scene.view.isIdle());
+    for (const Keying keying : kKeyings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(keying)) + ": " + c.name);
+            KeyedListScene scene(rowsOf({"A", "B"}), keying);
+            scene.view.pump();
+            auto next = std::make_shared<std::vector<Row>>(*rowsOf({"A", "B"}));
+            (*next)[0].height = c.firstHeight;
+            scene.show(next);
+            scene.view.pump();
+            EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.paintedTopOfB);
+            scene.view.advance(400ms);
+            EXPECT_DOUBLE_EQ(scene.tops().at("B"), c.firstHeight);
+            EXPECT_TRUE(scene.view.isIdle());
+        }
     }
 }
 
@@ -334,6 +386,22 @@ TEST(KeyedAnimatedList, TheSameListObjectChangedInPlaceChangesNothing)
     scene.show(rows);
     scene.view.advance(400ms);
     EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}, {"C", 80}}));
+}
+
+TEST(KeyedAnimatedList, AListNeverChangedInPlaceIsKeptAsHandedIn)
+{
+    const auto heldAfterShowing = [](KeyedItemsChange change) {
+        const Rows rows = rowsOf({"A", "B"});
+        KeyedListScene scene(rowsOf({"A"}), Keying::AfterTheShown, change);
+        scene.view.pump();
+        scene.show(rows);
+        scene.view.pump();
+        EXPECT_EQ(scene.tops(), (std::map<std::string, double>{{"A", 0}, {"B", 40}}));
+        return rows.use_count();
+    };
+    // The list's state holds the very object besides the component that handed it in.
+    EXPECT_EQ(heldAfterShowing(KeyedItemsChange::Never),
+              heldAfterShowing(KeyedItemsChange::InPlace) + 1);
 }
 
 TEST(KeyedAnimatedList, ScrollingBetweenTwoChangesSlidesNothing)
@@ -355,7 +423,7 @@ TEST(KeyedAnimatedList, ScrollingBetweenTwoChangesSlidesNothing)
 TEST(KeyedAnimatedList, AChangeDuringATransitionFinishesItFirst)
 {
     for (const Keying keying : kKeyings) {
-        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        SCOPED_TRACE(nameOf(keying));
         KeyedListScene scene(rowsOf({"A", "B"}), keying);
         scene.view.pump();
         scene.show(rowsOf({"A", "C"}));
@@ -376,7 +444,7 @@ TEST(KeyedAnimatedList, AChangeDuringATransitionFinishesItFirst)
 TEST(KeyedAnimatedList, ARepeatedKeyShowsItsFirstItemOnce)
 {
     for (const Keying keying : kKeyings) {
-        SCOPED_TRACE(keying == Keying::Prepared ? "prepared keys" : "keyed by the list");
+        SCOPED_TRACE(nameOf(keying));
         auto rows =
             std::make_shared<std::vector<Row>>(std::vector<Row>{{"A", 40}, {"B", 40}, {"A", 10}});
         KeyedListScene scene(rows, keying);

@@ -1,6 +1,8 @@
 #include "lumiq_ui/table_columns.h"
 #include "lumiq_ui/table_layout.h"
 
+#include "lumiq_ui/builder.h"
+
 #include "tests/lumiq_ui/lists/list_scene.h"
 
 #include "toolkit/widgets/direction_scope.h"
@@ -196,6 +198,57 @@ TEST(TableCells, AColumnAlignedToTheEndHugsIt)
     }
     EXPECT_EQ(leaves, (std::vector<QRectF>{QRectF(20 + 8, 20 + 10, 10, 10),
                                            QRectF(20 + 220 - 8 - 10, 20 + 10, 10, 10)}));
+}
+
+// A row built again with a kept cell showing what it showed leaves that cell alone, while a
+// cell showing something else, or in another width, is built and placed anew.
+TEST(TableCells, AKeptCellIsBuiltAgainForWhatItShowsAndPlacedAgainForItsWidth)
+{
+    const std::vector<TableColumn> columns{{"a", "a", 120, 0, true}};
+    toolkit::HeadlessView view({400, 100});
+    int builds = 0;
+    const auto show = [&](const char* shown, double width) {
+        auto cell = std::make_shared<MemoBuilder>(
+            std::vector<QVariant>{QString::fromLatin1(shown)}, [&builds](toolkit::BuildContext&) {
+                ++builds;
+                return toolkit::ConstrainedBox::sized(
+                    10, 10, toolkit::DecoratedBox::colored(toolkit::Color(0xFF808080)));
+            });
+        testing::showOnPage(view, toolkit::ConstrainedBox::sized(
+                                      width, std::nullopt,
+                                      std::make_shared<TableCells>(
+                                          columns, std::vector<double>{width}, 30, 8,
+                                          std::vector<toolkit::ComponentPtr>{std::move(cell)})));
+    };
+    const auto leafLeft = [&view] {
+        for (const toolkit::RenderBox* box :
+             testing::renderNodesOf<toolkit::RenderBox>(view.root().renderView())) {
+            const QRectF rect = box->transformTo(nullptr).mapRect(box->paintBounds());
+            if (rect.size() == QSizeF(10, 10))
+                return rect.left();
+        }
+        return -1.0;
+    };
+    struct Step {
+        const char* name;
+        const char* shown;
+        double width;
+        int builds;
+    };
+    const Step steps[] = {
+        {"first", "1KB", 120, 1},
+        {"the same text", "1KB", 120, 1},
+        {"another text", "2KB", 120, 2},
+        {"another width", "2KB", 100, 3},
+        {"the first width again", "2KB", 120, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        show(step.shown, step.width);
+        EXPECT_EQ(builds, step.builds);
+        // At the end edge of its column, inside the cell padding.
+        EXPECT_EQ(leafLeft(), 20 + step.width - 8 - 10);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/features/connection/views/tracker_info_lists.h"
 
+#include "app/features/connection/record_texts.h"
 #include "app/features/connection/views/tracker_info_item.h"
 #include "app/l10n/app_localizations.h"
 #include "app/widgets/records/record_feed_list.h"
@@ -59,7 +60,13 @@ std::vector<QVariant> liveRowDependencies(const TrackerInfoPtr& info, const Trac
 {
     if (table)
         return {identity(info.get()), identity(table.get()), odd};
-    return {identity(info.get()), feed.detailTitle, compactAge};
+    std::vector<QVariant> dependencies;
+    addStableFields(dependencies, *info);
+    dependencies.push_back(QString::fromStdString(trafficText(info->uploadSpeed.value_or(0))));
+    dependencies.push_back(QString::fromStdString(trafficText(info->downloadSpeed.value_or(0))));
+    dependencies.push_back(feed.detailTitle);
+    dependencies.push_back(compactAge);
+    return dependencies;
 }
 
 std::vector<QVariant> recentRowDependencies(const TrackerInfoPtr& info, const TrackerRowFeed& feed,
@@ -92,13 +99,16 @@ std::vector<QVariant> groupedRowDependencies(const TrackerInfoPtr& info, const T
 
 toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerInfoRows rows,
                                               TrackerRowFeed feed, TrackerTable table,
-                                              TrackerListOptions options)
+                                              TrackerListOptions options,
+                                              std::shared_ptr<LatestRecordIndex> latest)
 {
     if (!rows)
         rows = widgets::TrackerInfoAnimatedList::rowsOf(items);
+    latest->setList(items);
+    const std::weak_ptr<LatestRecordIndex> index = latest;
     // The stripe follows a connection's row, which its key names.
-    auto builder = [feed = std::move(feed), table, rows](toolkit::BuildContext& context,
-                                                         const TrackerInfoPtr& info) {
+    auto builder = [feed = std::move(feed), table, rows, index](toolkit::BuildContext& context,
+                                                                const TrackerInfoPtr& info) {
         bool odd = false;
         if (table) {
             const auto found = rows->rowOfKey.find(widgets::TrackerInfoAnimatedList::keyOf(*info));
@@ -107,8 +117,11 @@ toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items, TrackerInfo
         const QString age = table ? QString() : compactAgeOf(context, *info);
         return toolkit::ComponentPtr(std::make_shared<lumiq::MemoBuilder>(
             liveRowDependencies(info, feed, table, odd, age),
-            [info, feed, table, odd](toolkit::BuildContext&) {
-                return trackerRow(info, feed, table, odd);
+            [info, feed, table, odd, index](toolkit::BuildContext&) {
+                return trackerRow(info, feed, table, odd, [index, info] {
+                    const std::shared_ptr<LatestRecordIndex> live = index.lock();
+                    return live ? live->latestOf(info) : info;
+                });
             },
             toolkit::Key::value(info->id)));
     };

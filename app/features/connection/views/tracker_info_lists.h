@@ -20,9 +20,9 @@ class ScrollController;
 namespace connection {
 
 // When a row of each list is built again: the memo dependencies of one row. A live item
-// changes with its record and its compact age; a recent item only with what a request keeps
-// for life, so that byte counts alone do not rebuild it; a table row with its record, table
-// and stripe.
+// changes with what a connection keeps for life, its rates as shown and its compact age, so
+// that a poll that only adds bytes does not rebuild it; a recent item only with what a request
+// keeps for life; a table row with its record, table and stripe.
 [[nodiscard]] std::vector<QVariant> liveRowDependencies(const TrackerInfoPtr& info,
                                                         const TrackerRowFeed& feed,
                                                         const TrackerTable& table, bool odd,
@@ -43,11 +43,12 @@ struct TrackerListOptions {
 };
 
 // The live feed's connections as rows that move to their new places when the ranking changes.
-// `rows` are the items' row keys when made beforehand, or none.
-[[nodiscard]] toolkit::ComponentPtr trackerInfoAnimatedList(TrackerInfoList items,
-                                                            TrackerInfoRows rows,
-                                                            TrackerRowFeed feed, TrackerTable table,
-                                                            TrackerListOptions options);
+// `rows` are the items' row keys when made beforehand, or none. `latest`, kept by the caller
+// from one list to the next, gives a kept item's detail the newest record of its connection.
+[[nodiscard]] toolkit::ComponentPtr
+trackerInfoAnimatedList(TrackerInfoList items, TrackerInfoRows rows, TrackerRowFeed feed,
+                        TrackerTable table, TrackerListOptions options,
+                        std::shared_ptr<LatestRecordIndex> latest);
 
 // The recent requests, newest at the top, as a feed that holds each row with its request.
 [[nodiscard]] toolkit::ComponentPtr trackerInfoList(TrackerInfoList items, TrackerRowFeed feed,

@@ -36,6 +36,14 @@ TEST(LatestRecordIndex, GivesTheNewestRecordOfTheConnection)
     EXPECT_EQ(index.latestOf(first), newest);
     index.setGroups(next);
     EXPECT_EQ(index.latestOf(first), newest);
+
+    // A plain list replaces the groups, and groups the list.
+    const TrackerInfoPtr listed = record("1", 40);
+    index.setList(
+        std::make_shared<const std::vector<TrackerInfoPtr>>(std::vector<TrackerInfoPtr>{listed}));
+    EXPECT_EQ(index.latestOf(first), listed);
+    index.setGroups(next);
+    EXPECT_EQ(index.latestOf(first), newest);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/features/connection/live_poll_ranking.h"
 
+#include "lumiq_ui/keyed_row_sync.h"
+
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 
@@ -79,14 +81,18 @@ TEST(LivePollRanking, AWorkerRanksAndTheCallerResumesWithTheResult)
     EXPECT_EQ(second->get().shown, second->get().ranked);
 }
 
-TEST(LivePollRanking, ThePagesRowKeysAreMadeOnTheWorkerFromTheShownList)
+TEST(LivePollRanking, ThePagesRowKeysAreMadeOnTheWorkerFromTheShownListAndItsRows)
 {
     std::optional<std::thread::id> madeOn;
     std::string keyed;
+    TrackerInfoRows handedBefore;
     LivePoll input{answerAt(0), {0, 0}, {{models::RecordFacetKind::Network, "tcp"}}, {}};
-    input.rowsOf = [&](const TrackerInfoList& shown) {
+    const TrackerInfoRows before = lumiq::keyedRowsOf({toolkit::Key::value("shown")});
+    input.shownRows = before;
+    input.rowsOf = [&](const TrackerInfoList& shown, const TrackerInfoRows& rows) {
         madeOn = std::this_thread::get_id();
         keyed = idsOf(shown);
+        handedBefore = rows;
         return TrackerInfoRows();
     };
     LivePollRanking ranking;
@@ -95,6 +101,7 @@ TEST(LivePollRanking, ThePagesRowKeysAreMadeOnTheWorkerFromTheShownList)
     ASSERT_TRUE(poll->done);
     EXPECT_EQ(keyed, idsOf(poll->get().shown));
     EXPECT_EQ(keyed.size(), 2u);
+    EXPECT_EQ(handedBefore, before);
     ASSERT_TRUE(madeOn.has_value());
     EXPECT_NE(*madeOn, std::this_thread::get_id());
 }

@@ -159,9 +159,13 @@ TEST(TrackerRowDependencies, RebuildRowsOnlyForWhatTheyShow)
     const auto next = std::make_shared<const models::TrackerInfo>(moved);
     const TrackerTable none;
 
-    // The same record object keeps a live row; a new one (new speeds) or a new age rebuilds.
+    // A live item is kept by a record that only added bytes; new speeds or a new age rebuild it.
+    models::TrackerInfo counted = sample();
+    counted.download += 100;
+    counted.upload += 100;
     EXPECT_EQ(liveRowDependencies(first, live, none, false, "1m ago"),
-              liveRowDependencies(first, live, none, false, "1m ago"));
+              liveRowDependencies(std::make_shared<const models::TrackerInfo>(counted), live, none,
+                                  false, "1m ago"));
     EXPECT_NE(liveRowDependencies(first, live, none, false, "1m ago"),
               liveRowDependencies(next, live, none, false, "1m ago"));
     EXPECT_NE(liveRowDependencies(first, live, none, false, "1m ago"),
