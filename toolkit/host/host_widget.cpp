@@ -155,7 +155,9 @@ void HostWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), palette().window());
+    // A page's background covers the window: filling it first would write every pixel twice.
+    if (!m_root.paintsOpaquely(QRectF(event->rect())))
+        painter.fillRect(event->rect(), palette().window());
     m_root.compose(painter);
 }
 

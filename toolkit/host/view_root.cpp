@@ -123,6 +123,12 @@ void ViewRoot::compose(QPainter& painter) const
         m_view.layer()->compose(painter);
 }
 
+bool ViewRoot::paintsOpaquely(QRectF area) const
+{
+    const Layer* layer = m_view.layer().get();
+    return layer && opensWithOpaqueCover(*layer, area);
+}
+
 QImage ViewRoot::toImage() const
 {
     const double dpr = m_facts.devicePixelRatio;
@@ -132,7 +138,7 @@ QImage ViewRoot::toImage() const
     // background, or the cards of a page drawn on none.
     QRegion covered;
     if (const Layer* layer = m_view.layer().get()) {
-        if (opensWithOpaqueCover(*layer, QRectF(QPointF(), QSizeF(pixels) / dpr)))
+        if (paintsOpaquely(QRectF(QPointF(), QSizeF(pixels) / dpr)))
             covered = QRect(QPoint(), pixels);
         else
             covered = layerCover(*layer, QTransform::fromScale(dpr, dpr));

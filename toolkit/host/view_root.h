@@ -54,6 +54,9 @@ public:
 
     // Draws the last frame's picture; the painter maps logical pixels to its device.
     void compose(QPainter& painter) const;
+    // Whether composing the last frame's picture paints every point of `area` (in logical
+    // pixels) opaquely before anything else, so that nothing beneath it shows.
+    [[nodiscard]] bool paintsOpaquely(QRectF area) const;
     // The last frame's picture at the view's device pixel ratio, on a transparent background.
     [[nodiscard]] QImage toImage() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);

@@ -63,6 +63,39 @@ TEST(HostWidget, RepaintsOnlyTheAreaThatChanged)
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
 
+// The window's ground is filled only where the page might let it show.
+TEST(HostWidget, FillsItsGroundUnderAPageThatDoesNotCoverIt)
+{
+    const struct {
+        const char* name;
+        Color page;
+    } cases[] = {{"an opaque page", Color(0xFF2060C0)}, {"a translucent page", Color(0x802060C0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reactive::VirtualTimerService timers;
+        HostWidget host(timers);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+        host.setPalette(palette);
+        host.setContent(DecoratedBox::colored(c.page));
+        host.resize(60, 40);
+        host.show();
+        timers.advance(std::chrono::milliseconds(16));
+        QApplication::processEvents();
+        ASSERT_GE(host.paintEventCount(), 1);
+        QImage expected(1, 1, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.fillRect(QRect(0, 0, 1, 1), c.page.toQColor());
+        }
+        const QRgb shown = host.grab().toImage().pixel(30, 20);
+        EXPECT_NEAR(qRed(shown), qRed(expected.pixel(0, 0)), 1);
+        EXPECT_NEAR(qGreen(shown), qGreen(expected.pixel(0, 0)), 1);
+        EXPECT_NEAR(qBlue(shown), qBlue(expected.pixel(0, 0)), 1);
+    }
+}
+
 // Keys and input-method events sent to the widget as Qt would send them edit the focused field
 // as the headless view's synthetic input does, and the input method is told where the caret is.
 TEST(HostWidget, EditsTheFocusedFieldThroughQtKeysAndInputMethodEvents)
