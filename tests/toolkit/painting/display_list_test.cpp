@@ -517,6 +517,27 @@ TEST(DisplayList, AnImageOfItsDeviceSizeBetweenDevicePixelsIsCopiedToTheNearestO
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
             source.setPixel(x, y, qRgba((x * 97 + y * 31) % 256, (x * 13 + y * 71) % 256, 40, 255));
+    // The source drawn to `target` under a clip of curves, as a window with rounded corners
+    // has, which takes Qt off its own copy.
+    const auto drawnTo = [&source](QRectF target) {
+        QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(2);
+        device.fill(Qt::green);
+        QPainter painter(&device);
+        DisplayList list;
+        Canvas canvas(list);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, 20, 20), 2, 2);
+        canvas.clipPath(rounded);
+        DisplayList::DrawImage image;
+        image.target = target;
+        image.image = source;
+        image.sampling = DisplayList::Sampling::Bilinear;
+        canvas.drawImage(image);
+        list.replay(painter);
+        painter.end();
+        return device;
+    };
     struct Case {
         const char* name;
         QPointF at;
@@ -532,23 +553,7 @@ TEST(DisplayList, AnImageOfItsDeviceSizeBetweenDevicePixelsIsCopiedToTheNearestO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
-        device.setDevicePixelRatio(2);
-        device.fill(Qt::green);
-        QPainter painter(&device);
-        DisplayList list;
-        Canvas canvas(list);
-        // A clip of curves, as a window with rounded corners has, takes Qt off its own copy.
-        QPainterPath rounded;
-        rounded.addRoundedRect(QRectF(0, 0, 20, 20), 2, 2);
-        canvas.clipPath(rounded);
-        DisplayList::DrawImage image;
-        image.target = QRectF(c.at, QSizeF(3, 3));
-        image.image = source;
-        image.sampling = DisplayList::Sampling::Bilinear;
-        canvas.drawImage(image);
-        list.replay(painter);
-        painter.end();
+        const QImage device = drawnTo(QRectF(c.at, QSizeF(3, 3)));
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) {
                 const QPoint to = c.copiedTo + QPoint(x, y);
@@ -558,26 +563,11 @@ TEST(DisplayList, AnImageOfItsDeviceSizeBetweenDevicePixelsIsCopiedToTheNearestO
     }
 
     // An image scaled on its way to the device is still resampled: its pixels blend.
-    QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
-    device.setDevicePixelRatio(2);
-    device.fill(Qt::green);
-    QPainter painter(&device);
-    DisplayList list;
-    Canvas canvas(list);
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(0, 0, 20, 20), 2, 2);
-    canvas.clipPath(rounded);
-    DisplayList::DrawImage scaled;
-    scaled.target = QRectF(2.1, 2.1, 3.5, 3.5);
-    scaled.image = source;
-    scaled.sampling = DisplayList::Sampling::Bilinear;
-    canvas.drawImage(scaled);
-    list.replay(painter);
-    painter.end();
+    const QImage scaled = drawnTo(QRectF(2.1, 2.1, 3.5, 3.5));
     int copied = 0;
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
-            copied += device.pixel(4 + x, 4 + y) == source.pixel(x, y) ? 1 : 0;
+            copied += scaled.pixel(4 + x, 4 + y) == source.pixel(x, y) ? 1 : 0;
     EXPECT_LT(copied, 18);
 }
 
