@@ -233,9 +233,10 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     const int fullHeight = int(std::ceil(bottom + reach)) + 1 - originY;
     // Where taking the stretches out leaves more than half the shape (a small shape has none taken
     // out), drawing the copy back in pieces costs more than Qt's drawing of it; the whole shape is
-    // copied instead, which repays only where it is met again at the same fraction of a pixel
-    // (tiles of one size across a row, a ring on every row). Such a shape is left to Qt where it
-    // is met the first time, and kept from the second.
+    // copied instead, which repays where it is met again at the same fraction of a pixel (tiles
+    // of one size across a row, a ring on every row). A large one is left to Qt where it is met
+    // the first time and kept from the second; a small one is copied at once, so that it looks
+    // the same every time it is drawn.
     const bool savesLittle = 2.0 * (fullWidth - (columns ? columns->second - columns->first : 0)) *
                                  (fullHeight - (rows ? rows->second - rows->first : 0)) >
                              double(fullWidth) * fullHeight;
@@ -273,7 +274,7 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     }
 
     auto found = m_index.find(key);
-    if (found == m_index.end() && savesLittle) {
+    if (found == m_index.end() && savesLittle && !small) {
         m_entries.push_front(Entry{std::move(key), QImage()});
         m_index.emplace(m_entries.front().key, m_entries.begin());
         trim();

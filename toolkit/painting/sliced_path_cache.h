@@ -24,10 +24,10 @@ namespace toolkit {
 // stretch of device columns (or rows) meets only horizontal (vertical) lines of the path, each of
 // those columns is drawn alike, so the shape is rasterised once with all but one of them taken
 // out and drawn back with that one stretched across. Many cards of one size at one fraction of a
-// pixel share one copy. A small shape (a ring, a chip, a badge) or one whose stretches are short
-// (a tile whose corners take most of its sides) is copied whole, and only once it is met a second
-// time at one fraction of a pixel. One per painting thread, within a byte budget, the least
-// recently drawn dropped first.
+// pixel share one copy. A small shape (a ring, a chip, a badge) is copied whole; so is a larger
+// one whose stretches are short (a tile whose corners take most of its sides), once it is met a
+// second time at one fraction of a pixel. One per painting thread, within a byte budget, the
+// least recently drawn dropped first.
 class SlicedPathCache final {
 public:
     explicit SlicedPathCache(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
@@ -37,7 +37,7 @@ public:
     // Fills `path` with the brush (or strokes it with the pen) and returns true, or returns false
     // having drawn nothing where the shape must be drawn as it is: another brush than one solid
     // colour, a blend other than source-over, a turned transform, a large shape with no straight
-    // stretch worth taking out, or a shape to be copied whole met the first time.
+    // stretch worth taking out, or a large shape to be copied whole met the first time.
     bool fill(QPainter& painter, const QPainterPath& path, const QBrush& brush);
     bool stroke(QPainter& painter, const QPainterPath& path, const QPen& pen);
 

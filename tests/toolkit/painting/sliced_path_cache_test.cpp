@@ -136,7 +136,7 @@ TEST(SlicedPathCache, DrawsWhatQtDrawsForTheShapesItKeeps)
             return d.pen ? cache.stroke(painter, d.path, *d.pen)
                          : cache.fill(painter, d.path, d.color);
         };
-        // A shape copied whole is kept only from the second time it is met.
+        // A large shape copied whole is kept only from the second time it is met.
         (void)draw(drawSliced);
         const QImage sliced =
             draw([&](QPainter& painter, const Drawing& d) { EXPECT_TRUE(drawSliced(painter, d)); });
@@ -194,14 +194,14 @@ TEST(SlicedPathCache, CardsOfOneSizeAtOneFractionShareOneCopy)
     EXPECT_EQ(cache.reused(), 11);
 }
 
-TEST(SlicedPathCache, KeepsAShapeWhoseCopySavesLittleFromTheSecondTimeItIsMet)
+TEST(SlicedPathCache, KeepsALargeShapeWhoseCopySavesLittleFromTheSecondTimeItIsMet)
 {
-    // An icon tile: its corners take most of its sides, and its copy most of its pixels.
-    const QPainterPath tile = rounded(QRectF(10.3, 20.7, 56, 56), 16, CornerStyle::Superellipse);
+    // A large icon tile: its corners take most of its sides, and its copy most of its pixels.
+    const QPainterPath tile = rounded(QRectF(10.3, 20.7, 80, 80), 26, CornerStyle::Superellipse);
     const QColor color(40, 90, 200);
     SlicedPathCache cache(1 << 20);
     const auto draw = [&](const std::function<bool(QPainter&)>& paint, QPointF offset) {
-        QImage image = backdrop(160, 200, 2);
+        QImage image = backdrop(200, 220, 2);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(offset);
@@ -214,7 +214,7 @@ TEST(SlicedPathCache, KeepsAShapeWhoseCopySavesLittleFromTheSecondTimeItIsMet)
 
     const auto [first, firstDrawn] = draw(sliced, offset);
     EXPECT_FALSE(firstDrawn);
-    EXPECT_EQ(largestChannelDifference(first, backdrop(160, 200, 2)), 0) << "drawn nothing";
+    EXPECT_EQ(largestChannelDifference(first, backdrop(200, 220, 2)), 0) << "drawn nothing";
     const auto [plain, plainDrawn] = draw(
         [&](QPainter& painter) {
             painter.fillPath(tile, color);
@@ -233,6 +233,11 @@ TEST(SlicedPathCache, KeepsAShapeWhoseCopySavesLittleFromTheSecondTimeItIsMet)
     for (int frame = 1; frame <= 4; ++frame)
         EXPECT_FALSE(draw(sliced, offset + QPointF(0, 0.1 * frame)).second);
     EXPECT_EQ(cache.rasterised(), 1);
+
+    // A small one is copied the first time, so that it looks the same every time it is drawn.
+    const QPainterPath small = rounded(QRectF(10.3, 20.7, 30, 30), 9, CornerStyle::Superellipse);
+    EXPECT_TRUE(
+        draw([&](QPainter& painter) { return cache.fill(painter, small, color); }, offset).second);
 }
 
 } // namespace
