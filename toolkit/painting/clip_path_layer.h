@@ -26,9 +26,10 @@ public:
     }
 
 private:
-    // Whether the children draw only well inside the path and only source-over: the clip then
-    // changes no pixel, and they are composed without a group of their own.
-    [[nodiscard]] bool holdsItsChildren(const QTransform& device) const;
+    // Whether the children draw only well inside the path (and the painter's clip) and only
+    // source-over: the clip then changes no pixel, and they are composed without a group of
+    // their own.
+    [[nodiscard]] bool holdsItsChildren(const QPainter& painter) const;
     // Composes the children straight onto the painter across the rows the path spans whole,
     // where they first paint opaquely, and through the smooth mask only above and below; false,
     // having drawn nothing, where that cannot be told to draw the same pixels.

@@ -37,6 +37,9 @@ void TransformLayer::compose(QPainter& painter) const
 
 namespace {
 
+// How far, in device pixels, an edge may lie from a whole pixel and still count as on it.
+constexpr double kOnPixel = 1.0 / 256;
+
 // Whether the children draw nothing but one image, blended source-over: each pixel is then
 // drawn once, so fading the drawing looks as fading the group does, without an image the size of
 // the group. A picture of a moving page is such a drawing, and so is a lone shadow.
@@ -67,12 +70,13 @@ bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
 }
 
 // Whether everything the list draws blends source-over: drawn into a group and the group drawn
-// source-over, it then gives what drawing it in place gives. Text does not count: its glyphs
-// blend differently into a transparent group than onto what lies beneath.
-bool blendsSourceOverOnly(const DisplayList& list)
+// source-over, it then gives what drawing it in place gives. Text counts only where `glyphs`
+// land on opaque pixels either way: glyphs blend differently into a transparent group than onto
+// what lies beneath.
+bool blendsSourceOverOnly(const DisplayList& list, bool glyphs)
 {
     for (const DisplayList::Command& command : list.commands()) {
-        if (std::holds_alternative<DisplayList::DrawGlyphRun>(command))
+        if (!glyphs && std::holds_alternative<DisplayList::DrawGlyphRun>(command))
             return false;
         if (const auto* fill = std::get_if<DisplayList::FillPath>(&command)) {
             if (fill->blend != QPainter::CompositionMode_SourceOver)
@@ -82,25 +86,26 @@ bool blendsSourceOverOnly(const DisplayList& list)
                 return false;
         } else if (const auto* nested = std::get_if<DisplayList::DrawPicture>(&command)) {
             // A repeated picture composes as one source-over group by its contract.
-            if (nested->picture && !nested->repeated && !blendsSourceOverOnly(*nested->picture))
+            if (nested->picture && !nested->repeated &&
+                !blendsSourceOverOnly(*nested->picture, glyphs))
                 return false;
         }
     }
     return true;
 }
 
-bool blendsSourceOverOnly(const std::vector<std::shared_ptr<Layer>>& layers)
+bool blendsSourceOverOnly(const std::vector<std::shared_ptr<Layer>>& layers, bool glyphs = false)
 {
     for (const std::shared_ptr<Layer>& layer : layers) {
         if (const auto* picture = dynamic_cast<const PictureLayer*>(layer.get())) {
-            if (!blendsSourceOverOnly(picture->displayList()))
+            if (!blendsSourceOverOnly(picture->displayList(), glyphs))
                 return false;
             continue;
         }
         // Other kinds may read what lies beneath them (a backdrop blur) or filter it.
         if (!isPlainContainer(*layer))
             return false;
-        if (!blendsSourceOverOnly(static_cast<const ContainerLayer&>(*layer).children()))
+        if (!blendsSourceOverOnly(static_cast<const ContainerLayer&>(*layer).children(), glyphs))
             return false;
     }
     return true;
@@ -138,16 +143,17 @@ void OpacityLayer::compose(QPainter& painter) const
     painter.restore();
 }
 
-bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
+bool ClipPathLayer::holdsItsChildren(const QPainter& painter) const
 {
     const std::optional<QRectF> reach = layersReach(children());
-    if (!reach)
-        return false;
-    if (reach->isEmpty())
+    if (reach && reach->isEmpty())
         return true;
+    if (!reach && !painter.hasClipping())
+        return false;
     // Pixels the children touch lie within a device pixel of their reach; inside the path by
     // that much, the smooth mask covers them whole. A device pixel is largest along the axis the
     // transform shrinks most.
+    const QTransform device = painter.deviceTransform();
     if (!device.isAffine())
         return false;
     const double scale =
@@ -155,14 +161,23 @@ bool ClipPathLayer::holdsItsChildren(const QTransform& device) const
     if (scale <= 0)
         return false;
     const double margin = 1.0 / scale;
-    return m_path.contains(reach->adjusted(-margin, -margin, margin, margin)) &&
-           blendsSourceOverOnly(children());
+    std::optional<QRectF> touched;
+    if (reach)
+        touched = reach->adjusted(-margin, -margin, margin, margin);
+    // Nothing lands outside the painter's clip: inside the rows a rounded page spans whole, a
+    // clip of the page's own shape holds whatever its children draw. Its edges may lie on the
+    // path's, which the path's own test counts as crossing it.
+    if (painter.hasClipping()) {
+        const double hair = kOnPixel / scale;
+        const QRectF clipped = painter.clipBoundingRect().adjusted(hair, hair, -hair, -hair);
+        touched = touched ? touched->intersected(clipped) : clipped;
+        if (touched->isEmpty())
+            return true;
+    }
+    return m_path.contains(*touched) && blendsSourceOverOnly(children());
 }
 
 namespace {
-
-// How far, in device pixels, an edge may lie from a whole pixel and still count as on it.
-constexpr double kOnPixel = 1.0 / 256;
 
 bool onWholePixel(double value)
 {
@@ -216,9 +231,10 @@ bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
         return false;
     // Children that first paint those rows opaquely, and then only blend over, draw everything
     // else onto opaque pixels, which a group would hold and give back unchanged there: the same
-    // pixels either way.
+    // pixels either way, glyphs too.
     const QRectF middleArea = device.inverted().mapRect(QRectF(*middle));
-    if (!opensWithOpaqueCover(*children().front(), middleArea) || !blendsSourceOverOnly(children()))
+    if (!opensWithOpaqueCover(*children().front(), middleArea) ||
+        !blendsSourceOverOnly(children(), true))
         return false;
     const QRect all = device.mapRect(m_path.boundingRect()).toAlignedRect();
     painter.save();
@@ -252,8 +268,7 @@ void ClipPathLayer::compose(QPainter& painter) const
         painter.restore();
         return;
     }
-    const QTransform device = painter.deviceTransform();
-    if (m_behavior == ClipBehavior::AntiAlias && holdsItsChildren(device)) {
+    if (m_behavior == ClipBehavior::AntiAlias && holdsItsChildren(painter)) {
         composeChildren(painter);
         return;
     }

@@ -37,7 +37,11 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
     // The device transform includes the target's pixel ratio, so the group is rasterised at the
     // target's resolution.
     const QTransform device = painter.deviceTransform();
+    // A group never reaches past its target: a page's clip composed into a strip of a window's
+    // group would otherwise be a group the size of the page.
     QRect area = bounds ? device.mapRect(*bounds).toAlignedRect() : deviceArea(painter);
+    if (bounds && painter.device())
+        area &= deviceArea(painter);
     if (painter.hasClipping())
         area &= device.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (area.isEmpty())

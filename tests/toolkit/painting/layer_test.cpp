@@ -13,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGlyphRun>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 namespace {
@@ -361,9 +365,42 @@ TEST(Layers, ASoftClipAroundItsChildrenLooksAsTheMaskedGroupDoes)
     }
 }
 
+// Under a clip of the painter's own, a soft clip holds its children wherever the painter's clip
+// lies inside it; where it crosses the soft clip's edge, the edge must still cut.
+TEST(Layers, ASoftClipUnderThePaintersClipLooksAsItsMaskedGroupDoes)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 40, 40));
+    ClipPathLayer clip(circle, ClipBehavior::AntiAlias);
+    clip.append(picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(-5, -5, 50, 50), Color(0xFFD02020));
+        canvas.fillRect(QRectF(8.3, 12.6, 20, 9.1), Color(0x8020A040));
+    }));
+    const auto composed = [&](std::optional<QRectF> painterClip) {
+        QImage image(QSize(80, 80), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2.0);
+        image.fill(0xFF3050A0);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (painterClip)
+            painter.setClipRect(*painterClip);
+        clip.compose(painter);
+        return image;
+    };
+    const QImage whole = composed(std::nullopt);
+    for (const QRectF& painterClip : {QRectF(10, 10, 20, 20), QRectF(0, 0, 20, 20)}) {
+        SCOPED_TRACE(painterClip.x());
+        const QImage clipped = composed(painterClip);
+        const QRect pixels = QRectF(painterClip.topLeft() * 2, painterClip.size() * 2).toRect();
+        EXPECT_LE(test_images::largestChannelDifference(clipped.copy(pixels), whole.copy(pixels)),
+                  1);
+    }
+}
+
 // A window's or card's rounded clip over children that first paint it opaquely: they are
 // composed in place across the rows the clip spans whole, and masked only above and below,
-// which must not tell beyond rounding. A child that adds nothing with another blend keeps them in a
+// which must not tell beyond rounding. Its content's own clip of the window's shape, text within,
+// is composed in place there too. A child that adds nothing with another blend keeps them in a
 // group.
 TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
 {
@@ -377,13 +414,23 @@ TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
         ClipPathLayer clip(window, ClipBehavior::AntiAlias);
         clip.append(picture(
             [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 60, 50), Color(0xFFF0F0F8)); }));
-        clip.append(picture([](Canvas& canvas) {
+        auto content = std::make_shared<ClipPathLayer>(window, ClipBehavior::AntiAlias);
+        content->append(picture([](Canvas& canvas) {
             canvas.fillRect(QRectF(2.3, 10.6, 40, 30.2), Color(0x80C02040));
             QPainterPath line;
             line.moveTo(0, 0);
             line.lineTo(60, 50);
             canvas.strokePath(line, QPen(QColor(0, 80, 0, 200), 3.5));
+            QFont font;
+            font.setPixelSize(9);
+            QTextLayout text(QStringLiteral("Proxies gj"), font);
+            text.beginLayout();
+            text.createLine();
+            text.endLayout();
+            for (const QGlyphRun& run : text.glyphRuns())
+                canvas.drawGlyphRun(QPointF(1.7, 14.3), run, Color(0xE0203040));
         }));
+        clip.append(content);
         if (grouped)
             clip.append(picture([](Canvas& canvas) {
                 canvas.fillPath(
@@ -408,8 +455,9 @@ TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
     };
     const QImage inPlace = composed(false);
     const QImage grouped = composed(true);
-    // Translucent colours blended on one painter and another round apart, a level a blend.
-    EXPECT_LE(test_images::largestChannelDifference(inPlace, grouped), 3);
+    // Translucent colours blended on one painter and another round apart, a level a blend (the
+    // content's own group adds one).
+    EXPECT_LE(test_images::largestChannelDifference(inPlace, grouped), 4);
     // The corners still show what lies beneath.
     EXPECT_EQ(inPlace.pixel(10, 8), grouped.pixel(10, 8));
     EXPECT_NE(inPlace.pixel(10, 8), inPlace.pixel(60, 50));
