@@ -448,6 +448,17 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     if (!mayReach(painter, reach, c.path.controlPointRect()))
                         return;
                     const auto mode = painter.compositionMode();
+                    // A shape's outline stroked straight after its fill (a card's border) comes
+                    // from one copy with it.
+                    const auto* outline =
+                        index < m_commands.size() && c.blend == QPainter::CompositionMode_SourceOver
+                            ? std::get_if<StrokePath>(&m_commands[index])
+                            : nullptr;
+                    if (outline && SlicedPathCache::forThisThread().fillThenStroke(
+                                       painter, c.path, c.brush, outline->path, outline->pen)) {
+                        ++index;
+                        return;
+                    }
                     painter.setCompositionMode(c.blend);
                     const QBrush brush = sameThreadBrush(c.brush, painter);
                     if (!fillRectangle(painter, c.path, brush) &&
