@@ -364,6 +364,32 @@ std::optional<QRectF> strokeReach(const QPainterPath& path, const QPen& pen)
     return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
 }
 
+// What a stroke covers. The outline is worked out at the path's origin and kept for the shapes
+// stroked again elsewhere: a list's cards are recorded anew in every frame that moves them, and
+// outlining each border cost more than drawing it.
+QRectF strokeBounds(const QPainterPath& path, const QPen& pen)
+{
+    struct Kept {
+        QPainterPath shape;
+        QPen pen;
+        QRectF bounds;
+    };
+    constexpr std::size_t kKeptShapes = 64;
+    thread_local std::deque<Kept> kept;
+    const QPointF origin = path.controlPointRect().topLeft();
+    const QPainterPath shape = path.translated(-origin);
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) {
+        return entry.pen == pen && entry.shape == shape;
+    });
+    if (found == kept.end()) {
+        kept.push_front({shape, pen, QPainterPathStroker(pen).createStroke(shape).boundingRect()});
+        if (kept.size() > kKeptShapes)
+            kept.pop_back();
+        found = kept.begin();
+    }
+    return found->bounds.translated(origin);
+}
+
 } // namespace
 
 void DisplayList::append(Command command)
@@ -543,7 +569,7 @@ QRectF DisplayList::bounds() const
                 } else if constexpr (std::is_same_v<T, FillPath>) {
                     add(c.path.boundingRect());
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
-                    add(QPainterPathStroker(c.pen).createStroke(c.path).boundingRect());
+                    add(strokeBounds(c.path, c.pen));
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     add(c.target);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {

@@ -78,6 +78,15 @@ TEST(DisplayList, BoundsCoverWhatIsDrawnUnderTransformsClipsAndGroups)
              c.strokePath(line, pen);
          },
          QRectF(0, 8, 20, 4)},
+        {"the same stroke elsewhere grows alike",
+         [](Canvas& c) {
+             QPen pen(Qt::black, 4);
+             pen.setCapStyle(Qt::FlatCap);
+             QPainterPath line(QPointF(5, 30));
+             line.lineTo(25, 30);
+             c.strokePath(line, pen);
+         },
+         QRectF(5, 28, 20, 4)},
         {"shadow spreads three sigmas",
          [](Canvas& c) {
              c.drawShadow(rect({10, 10, 10, 10}), Color(0xFF000000), 2);
