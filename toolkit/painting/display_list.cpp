@@ -1,6 +1,7 @@
 #include "toolkit/painting/display_list.h"
 
 #include "toolkit/painting/gaussian_blur.h"
+#include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/offscreen_group.h"
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_raster_cache.h"
@@ -204,29 +205,22 @@ QRect coveredPixelsOf(const QPainter& painter, const QRectF& hidden)
     return covered.isValid() ? covered : QRect();
 }
 
-// Draws an image at a whole device pixel, 1:1, leaving out `hole` (in device pixels): the bands
-// above and below it, and the parts to its left and right.
-void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QRect& hole,
+// Draws an image at a whole device pixel, 1:1, leaving out `hole` (in device pixels).
+void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QRegion& hole,
                      double dpr)
 {
     const QRect placed(at, image.size());
-    const QRect cut = hole & placed;
-    const auto drawPart = [&](const QRect& part) {
-        if (!part.isEmpty())
-            drawImageInBands(painter, QPointF(part.topLeft()) / dpr, image, part.translated(-at));
-    };
-    if (cut.isEmpty()) {
-        drawPart(placed);
-        return;
-    }
-    drawPart(QRect(QPoint(placed.left(), placed.top()), QPoint(placed.right(), cut.top() - 1)));
-    drawPart(
-        QRect(QPoint(placed.left(), cut.bottom() + 1), QPoint(placed.right(), placed.bottom())));
-    drawPart(QRect(QPoint(placed.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())));
-    drawPart(QRect(QPoint(cut.right() + 1, cut.top()), QPoint(placed.right(), cut.bottom())));
+    for (const QRect& part : QRegion(placed) - hole)
+        drawImageInBands(painter, QPointF(part.topLeft()) / dpr, image, part.translated(-at));
 }
 
-void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
+// How many commands after a shadow are searched for the opaque fills that hide it: its own
+// card's and those of the cards laid next to and below it.
+constexpr std::size_t kShadowCoverLookahead = 32;
+
+// The shadow is drawn from `list`, and `next` is the command after it.
+void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const DisplayList& list,
+                std::size_t next)
 {
     const QTransform device = painter.deviceTransform();
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -301,7 +295,15 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow)
         return;
     found->image.setDevicePixelRatio(dpr);
     // Looked at before the reset below, in the coordinates the hidden rectangle is given in.
-    const QRect covered = resampled ? QRect() : coveredPixelsOf(painter, shadow.hidden);
+    // What the cards drawn after it paint over opaquely is written again whatever the shadow
+    // leaves there: the shadow of a card in a list reaches under the next one.
+    QRegion covered;
+    if (!resampled && painter.opacity() >= 1.0 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const QRect placed(whole.toPoint() + found->offset, found->image.size());
+        covered = laterCover(list, next, device, kShadowCoverLookahead, placed) +
+                  coveredPixelsOf(painter, shadow.hidden);
+    }
     painter.save();
     painter.resetTransform();
     if (resampled) {
@@ -360,6 +362,32 @@ std::optional<QRectF> strokeReach(const QPainterPath& path, const QPen& pen)
         return std::nullopt;
     const double reach = strokeSpread(pen);
     return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+}
+
+// What a stroke covers. The outline is worked out at the path's origin and kept for the shapes
+// stroked again elsewhere: a list's cards are recorded anew in every frame that moves them, and
+// outlining each border cost more than drawing it.
+QRectF strokeBounds(const QPainterPath& path, const QPen& pen)
+{
+    struct Kept {
+        QPainterPath shape;
+        QPen pen;
+        QRectF bounds;
+    };
+    constexpr std::size_t kKeptShapes = 64;
+    thread_local std::deque<Kept> kept;
+    const QPointF origin = path.controlPointRect().topLeft();
+    const QPainterPath shape = path.translated(-origin);
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) {
+        return entry.pen == pen && entry.shape == shape;
+    });
+    if (found == kept.end()) {
+        kept.push_front({shape, pen, QPainterPathStroker(pen).createStroke(shape).boundingRect()});
+        if (kept.size() > kKeptShapes)
+            kept.pop_back();
+        found = kept.begin();
+    }
+    return found->bounds.translated(origin);
 }
 
 } // namespace
@@ -448,6 +476,17 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     if (!mayReach(painter, reach, c.path.controlPointRect()))
                         return;
                     const auto mode = painter.compositionMode();
+                    // A shape's outline stroked straight after its fill (a card's border) comes
+                    // from one copy with it.
+                    const auto* outline =
+                        index < m_commands.size() && c.blend == QPainter::CompositionMode_SourceOver
+                            ? std::get_if<StrokePath>(&m_commands[index])
+                            : nullptr;
+                    if (outline && SlicedPathCache::forThisThread().fillThenStroke(
+                                       painter, c.path, c.brush, outline->path, outline->pen)) {
+                        ++index;
+                        return;
+                    }
                     painter.setCompositionMode(c.blend);
                     const QBrush brush = sameThreadBrush(c.brush, painter);
                     if (!fillRectangle(painter, c.path, brush) &&
@@ -463,7 +502,7 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     if (mayReach(painter, reach, c.target))
                         drawImage(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
-                    drawShadow(painter, c);
+                    drawShadow(painter, c, *this, index);
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     painter.setPen(c.color);
                     painter.drawGlyphRun(c.origin, c.glyphs);
@@ -530,7 +569,7 @@ QRectF DisplayList::bounds() const
                 } else if constexpr (std::is_same_v<T, FillPath>) {
                     add(c.path.boundingRect());
                 } else if constexpr (std::is_same_v<T, StrokePath>) {
-                    add(QPainterPathStroker(c.pen).createStroke(c.path).boundingRect());
+                    add(strokeBounds(c.path, c.pen));
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     add(c.target);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {

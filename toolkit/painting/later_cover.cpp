@@ -109,7 +109,7 @@ std::vector<QRectF> rectanglesInside(const QPainterPath& path)
 }
 
 QRegion laterCover(const DisplayList& list, std::size_t begin, const QTransform& device,
-                   std::size_t lookahead)
+                   std::size_t lookahead, std::optional<QRect> within)
 {
     QRegion cover;
     // The transform of each open level, and whether a clip of its own cuts what it draws.
@@ -144,12 +144,18 @@ QRegion laterCover(const DisplayList& list, std::size_t begin, const QTransform&
                 !coversOpaquely(*fill))
                 continue;
             const QRectF bounds = level.transform.mapRect(fill->path.controlPointRect());
-            if (bounds.width() < kSmallestCover || bounds.height() < kSmallestCover)
+            if (bounds.width() < kSmallestCover || bounds.height() < kSmallestCover ||
+                (within && !bounds.intersects(*within)))
                 continue;
             const QRectF shapeBounds = fill->path.boundingRect();
-            for (const QRectF& inside : insideOf(fill->path))
-                cover += wholePixelsIn(
+            for (const QRectF& inside : insideOf(fill->path)) {
+                const QRect pixels = wholePixelsIn(
                     level.transform.mapRect(inside.translated(shapeBounds.topLeft())));
+                if (!within)
+                    cover += pixels;
+                else if (const QRect part = pixels & *within; !part.isEmpty())
+                    cover += part;
+            }
         }
     }
     return cover;

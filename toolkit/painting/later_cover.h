@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -19,9 +20,12 @@ class Layer;
 // inside an opaque solid source-over fill that nothing clips but what clips the level already.
 // A fill drawn just before them need not write those pixels, which are written again. `device`
 // is the device transform at `begin`; only fills under translations and scales count, and only
-// among the next `lookahead` commands. The painter must draw at full opacity.
+// among the next `lookahead` commands. The painter must draw at full opacity. Where `within` is
+// given, only the cover inside it: a caller asking about a small area need not unite the covers
+// of far fills.
 [[nodiscard]] QRegion laterCover(const DisplayList& list, std::size_t begin,
-                                 const QTransform& device, std::size_t lookahead);
+                                 const QTransform& device, std::size_t lookahead,
+                                 std::optional<QRect> within = std::nullopt);
 
 // Rectangles, in the path's coordinates, that lie wholly inside the path: the path itself when
 // it is a rectangle, else a band across and a band down where its corners are rounded (either

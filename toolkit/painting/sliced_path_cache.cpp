@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace toolkit {
@@ -118,6 +119,12 @@ std::optional<std::pair<int, int>> widestStretch(std::vector<Span> spans)
     return std::pair{first, last};
 }
 
+bool isPlainPen(const QPen& pen)
+{
+    return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+           !pen.isCosmetic() && pen.widthF() > 0;
+}
+
 std::int64_t keyed(double value)
 {
     return std::llround(value * kKeyScale);
@@ -175,62 +182,98 @@ bool SlicedPathCache::fill(QPainter& painter, const QPainterPath& path, const QB
     // Qt fills a rectangle as fast as its copy would be drawn back.
     if (brush.style() != Qt::SolidPattern || isRectangle(path, path.boundingRect()))
         return false;
-    return draw(painter, path, brush.color(), nullptr);
+    const Coat coat{path, brush.color(), nullptr};
+    return draw(painter, {&coat, 1});
 }
 
 bool SlicedPathCache::stroke(QPainter& painter, const QPainterPath& path, const QPen& pen)
 {
-    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
-        pen.isCosmetic() || pen.widthF() <= 0)
+    if (!isPlainPen(pen))
         return false;
-    return draw(painter, path, pen.color(), &pen);
+    const Coat coat{path, pen.color(), &pen};
+    return draw(painter, {&coat, 1});
 }
 
-bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QColor& color,
-                           const QPen* pen)
+bool SlicedPathCache::fillThenStroke(QPainter& painter, const QPainterPath& fillPath,
+                                     const QBrush& brush, const QPainterPath& strokePath,
+                                     const QPen& pen)
 {
-    const int count = path.elementCount();
-    if (count < 4 || count > kMaxElements || !painter.device() ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (brush.style() != Qt::SolidPattern || !isPlainPen(pen) || painter.opacity() < 1.0 ||
+        isRectangle(fillPath, fillPath.boundingRect()))
         return false;
+    const Coat coats[] = {{fillPath, brush.color(), nullptr}, {strokePath, pen.color(), &pen}};
+    return draw(painter, coats);
+}
+
+bool SlicedPathCache::draw(QPainter& painter, std::span<const Coat> coats)
+{
+    if (!painter.device() || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    for (const Coat& coat : coats) {
+        const int count = coat.path.elementCount();
+        if (count < 4 || count > kMaxElements)
+            return false;
+    }
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
         return false;
     const double scaleX = device.m11();
     const double scaleY = device.m22();
-    // A stroke's reach scales with the larger axis; the copy is stroked under the same scale.
-    const double reach = pen ? strokeSpread(*pen) * std::max(scaleX, scaleY) : 0.0;
 
-    std::vector<QPointF> points(static_cast<std::size_t>(count));
-    std::vector<QPainterPath::ElementType> types(static_cast<std::size_t>(count));
+    // Each coat's outline on the device, and how far past it the coat reaches: a stroke's reach
+    // scales with the larger axis, and its copy is stroked under the same scale.
+    struct Outline {
+        std::vector<QPointF> points;
+        std::vector<QPainterPath::ElementType> types;
+        double reach;
+    };
+    std::vector<Outline> outlines;
+    outlines.reserve(coats.size());
+    // What the coats reach together.
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        const QPointF p(element.x * scaleX + device.dx(), element.y * scaleY + device.dy());
-        points[std::size_t(i)] = p;
-        types[std::size_t(i)] = element.type;
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+    for (const Coat& coat : coats) {
+        const int count = coat.path.elementCount();
+        Outline outline{std::vector<QPointF>(std::size_t(count)),
+                        std::vector<QPainterPath::ElementType>(std::size_t(count)),
+                        coat.pen ? strokeSpread(*coat.pen) * std::max(scaleX, scaleY) : 0.0};
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element element = coat.path.elementAt(i);
+            const QPointF p(element.x * scaleX + device.dx(), element.y * scaleY + device.dy());
+            outline.points[std::size_t(i)] = p;
+            outline.types[std::size_t(i)] = element.type;
+            left = std::min(left, p.x() - outline.reach);
+            right = std::max(right, p.x() + outline.reach);
+            top = std::min(top, p.y() - outline.reach);
+            bottom = std::max(bottom, p.y() + outline.reach);
+        }
+        outlines.push_back(std::move(outline));
     }
     if (!std::isfinite(left + top + right + bottom) ||
         std::max({-left, -top, right, bottom}) > kMaxExtent)
         return false;
-    const bool small = (right - left + 2 * reach) * (bottom - top + 2 * reach) <= kMaxWholeArea;
+    const bool small = (right - left) * (bottom - top) <= kMaxWholeArea;
     std::optional<std::pair<int, int>> columns;
     std::optional<std::pair<int, int>> rows;
     if (!small) {
-        columns = widestStretch(blockers(points, types, true, reach));
-        rows = widestStretch(blockers(points, types, false, reach));
+        // A stretch is taken out only where every coat runs straight across it.
+        std::vector<Span> acrossColumns;
+        std::vector<Span> acrossRows;
+        for (const Outline& outline : outlines) {
+            std::ranges::copy(blockers(outline.points, outline.types, true, outline.reach),
+                              std::back_inserter(acrossColumns));
+            std::ranges::copy(blockers(outline.points, outline.types, false, outline.reach),
+                              std::back_inserter(acrossRows));
+        }
+        columns = widestStretch(std::move(acrossColumns));
+        rows = widestStretch(std::move(acrossRows));
         if (!columns && !rows)
             return false;
     }
 
-    const int originX = int(std::floor(left - reach)) - 1;
-    const int originY = int(std::floor(top - reach)) - 1;
-    const int fullWidth = int(std::ceil(right + reach)) + 1 - originX;
-    const int fullHeight = int(std::ceil(bottom + reach)) + 1 - originY;
+    const int originX = int(std::floor(left)) - 1;
+    const int originY = int(std::floor(top)) - 1;
+    const int fullWidth = int(std::ceil(right)) + 1 - originX;
+    const int fullHeight = int(std::ceil(bottom)) + 1 - originY;
     // Where taking the stretches out leaves more than half the shape (a small shape has none taken
     // out), drawing the copy back in pieces costs more than Qt's drawing of it; the whole shape is
     // copied instead, which repays where it is met again at the same fraction of a pixel (tiles
@@ -257,20 +300,29 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     const double splitY = rows ? rows->first + 0.5 : INFINITY;
 
     std::vector<std::int64_t> key;
-    key.reserve(std::size_t(count) * 3 + 16);
-    key.insert(key.end(),
-               {pen ? 1 : 0, std::int64_t(path.fillRule()),
-                std::int64_t(painter.renderHints().toInt()), std::int64_t(quint64(color.rgba64())),
-                copyWidth, copyHeight, cutX, cutY, keyed(scaleX), keyed(scaleY)});
-    if (pen)
-        key.insert(key.end(), {keyed(pen->widthF()), std::int64_t(pen->joinStyle()),
-                               std::int64_t(pen->capStyle()), keyed(pen->miterLimit())});
-    for (int i = 0; i < count; ++i) {
-        const QPointF p = points[std::size_t(i)];
-        const double shiftX = p.x() > splitX ? removedX : 0;
-        const double shiftY = p.y() > splitY ? removedY : 0;
-        key.insert(key.end(), {std::int64_t(types[std::size_t(i)]), keyed(p.x() - shiftX - originX),
-                               keyed(p.y() - shiftY - originY)});
+    std::size_t keyLength = 8;
+    for (const Outline& outline : outlines)
+        keyLength += outline.points.size() * 3 + 9;
+    key.reserve(keyLength);
+    key.insert(key.end(), {std::int64_t(painter.renderHints().toInt()), copyWidth, copyHeight, cutX,
+                           cutY, keyed(scaleX), keyed(scaleY)});
+    for (std::size_t c = 0; c < coats.size(); ++c) {
+        const Coat& coat = coats[c];
+        const Outline& outline = outlines[c];
+        key.insert(key.end(), {coat.pen ? 1 : 0, std::int64_t(coat.path.fillRule()),
+                               std::int64_t(quint64(coat.color.rgba64())),
+                               std::int64_t(outline.points.size())});
+        if (coat.pen)
+            key.insert(key.end(),
+                       {keyed(coat.pen->widthF()), std::int64_t(coat.pen->joinStyle()),
+                        std::int64_t(coat.pen->capStyle()), keyed(coat.pen->miterLimit())});
+        for (std::size_t i = 0; i < outline.points.size(); ++i) {
+            const QPointF p = outline.points[i];
+            const double shiftX = p.x() > splitX ? removedX : 0;
+            const double shiftY = p.y() > splitY ? removedY : 0;
+            key.insert(key.end(), {std::int64_t(outline.types[i]), keyed(p.x() - shiftX - originX),
+                                   keyed(p.y() - shiftY - originY)});
+        }
     }
 
     auto found = m_index.find(key);
@@ -285,46 +337,50 @@ bool SlicedPathCache::draw(QPainter& painter, const QPainterPath& path, const QC
     if (found != m_index.end() && !found->second->pixels.isNull()) {
         ++m_reused;
     } else {
-        // The copy is drawn from the logical path under the same scale, so a stroke's width and
+        // The copy is drawn from the logical paths under the same scale, so a stroke's width and
         // joins are what they would be on the device.
-        const auto shifted = [&](int i) {
-            const QPainterPath::Element element = path.elementAt(i);
-            const QPointF p = points[std::size_t(i)];
-            return QPointF(element.x - (p.x() > splitX ? removedX / scaleX : 0),
-                           element.y - (p.y() > splitY ? removedY / scaleY : 0));
-        };
-        QPainterPath copy;
-        copy.setFillRule(path.fillRule());
-        for (int i = 0; i < count; ++i) {
-            switch (types[std::size_t(i)]) {
-            case QPainterPath::MoveToElement:
-                copy.moveTo(shifted(i));
-                break;
-            case QPainterPath::LineToElement:
-                copy.lineTo(shifted(i));
-                break;
-            case QPainterPath::CurveToElement:
-                if (i + 2 < count) {
-                    copy.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
-                    i += 2;
-                }
-                break;
-            case QPainterPath::CurveToDataElement:
-                break;
-            }
-        }
         QImage pixels(copyWidth, copyHeight, QImage::Format_ARGB32_Premultiplied);
         pixels.fill(Qt::transparent);
-        {
-            QPainter inner(&pixels);
-            inner.setRenderHints(painter.renderHints());
-            inner.setTransform(
-                QTransform(scaleX, 0, 0, scaleY, device.dx() - originX, device.dy() - originY));
-            if (pen)
-                inner.strokePath(copy, sameThreadPen(*pen, inner));
+        QPainter inner(&pixels);
+        inner.setRenderHints(painter.renderHints());
+        inner.setTransform(
+            QTransform(scaleX, 0, 0, scaleY, device.dx() - originX, device.dy() - originY));
+        for (std::size_t c = 0; c < coats.size(); ++c) {
+            const Coat& coat = coats[c];
+            const Outline& outline = outlines[c];
+            const int count = int(outline.points.size());
+            const auto shifted = [&](int i) {
+                const QPainterPath::Element element = coat.path.elementAt(i);
+                const QPointF p = outline.points[std::size_t(i)];
+                return QPointF(element.x - (p.x() > splitX ? removedX / scaleX : 0),
+                               element.y - (p.y() > splitY ? removedY / scaleY : 0));
+            };
+            QPainterPath copy;
+            copy.setFillRule(coat.path.fillRule());
+            for (int i = 0; i < count; ++i) {
+                switch (outline.types[std::size_t(i)]) {
+                case QPainterPath::MoveToElement:
+                    copy.moveTo(shifted(i));
+                    break;
+                case QPainterPath::LineToElement:
+                    copy.lineTo(shifted(i));
+                    break;
+                case QPainterPath::CurveToElement:
+                    if (i + 2 < count) {
+                        copy.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
+                        i += 2;
+                    }
+                    break;
+                case QPainterPath::CurveToDataElement:
+                    break;
+                }
+            }
+            if (coat.pen)
+                inner.strokePath(copy, sameThreadPen(*coat.pen, inner));
             else
-                inner.fillPath(copy, sameThreadBrush(QBrush(color), inner));
+                inner.fillPath(copy, sameThreadBrush(QBrush(coat.color), inner));
         }
+        inner.end();
         if (found == m_index.end()) {
             m_entries.push_front(Entry{std::move(key), QImage()});
             m_index.emplace(m_entries.front().key, m_entries.begin());

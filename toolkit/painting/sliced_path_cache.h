@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     // stretch worth taking out, or a large shape to be copied whole met the first time.
     bool fill(QPainter& painter, const QPainterPath& path, const QBrush& brush);
     bool stroke(QPainter& painter, const QPainterPath& path, const QPen& pen);
+    // A fill with its outline stroked over it (a card and its border) from one copy of the two,
+    // drawn back once where each alone would be drawn back piece by piece. Returns false, having
+    // drawn nothing, where the two cannot be kept as one shape (as above), the fill is a
+    // rectangle, or the painter draws at an opacity: the copy composed at it would hide the fill
+    // under the stroke, where the two drawn apart let it show through.
+    bool fillThenStroke(QPainter& painter, const QPainterPath& fillPath, const QBrush& brush,
+                        const QPainterPath& strokePath, const QPen& pen);
 
     [[nodiscard]] std::size_t size() const { return m_entries.size(); }
     // Shapes rasterised into a copy, and shapes drawn from one kept (tests and benchmarks).
@@ -58,7 +66,15 @@ private:
         std::size_t operator()(const std::vector<std::int64_t>& key) const;
     };
 
-    bool draw(QPainter& painter, const QPainterPath& path, const QColor& color, const QPen* pen);
+    // One shape of a copy, drawn over those before it: a fill in the colour, or a stroke with
+    // the pen.
+    struct Coat {
+        const QPainterPath& path;
+        QColor color;
+        const QPen* pen;
+    };
+
+    bool draw(QPainter& painter, std::span<const Coat> coats);
     void trim();
 
     std::size_t m_maxBytes;

@@ -1,5 +1,8 @@
+#include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/gaussian_blur.h"
+#include "toolkit/painting/rounded_path.h"
+#include "toolkit/painting/sliced_path_cache.h"
 
 #include <QPen>
 
@@ -75,6 +78,15 @@ TEST(DisplayList, BoundsCoverWhatIsDrawnUnderTransformsClipsAndGroups)
              c.strokePath(line, pen);
          },
          QRectF(0, 8, 20, 4)},
+        {"the same stroke elsewhere grows alike",
+         [](Canvas& c) {
+             QPen pen(Qt::black, 4);
+             pen.setCapStyle(Qt::FlatCap);
+             QPainterPath line(QPointF(5, 30));
+             line.lineTo(25, 30);
+             c.strokePath(line, pen);
+         },
+         QRectF(5, 28, 20, 4)},
         {"shadow spreads three sigmas",
          [](Canvas& c) {
              c.drawShadow(rect({10, 10, 10, 10}), Color(0xFF000000), 2);
@@ -466,6 +478,46 @@ TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
     canvas.clipRect({0, 0, 5, 5});
     canvas.fillRect({8, 8, 4, 4}, red);
     EXPECT_EQ(replayed(outside).pixel(10, 10), 0u);
+}
+
+TEST(DisplayList, AFillAndTheOutlineStrokedNextComeFromOneCopyUnlessThePainterFades)
+{
+    const QPainterPath card = roundedPath(QRectF(4.3, 5.6, 150.2, 48.7), BorderRadius::circular(14),
+                                          CornerStyle::Circular);
+    const QPainterPath border = roundedPath(QRectF(4.8, 6.1, 149.2, 47.7),
+                                            BorderRadius::circular(13.5), CornerStyle::Circular);
+    const QColor fill(249, 249, 249);
+    const QPen pen(QColor(222, 222, 222), 1);
+    DisplayList list;
+    Canvas canvas(list);
+    canvas.fillPath(card, Color(fill.rgba()));
+    canvas.strokePath(border, pen);
+    const struct Case {
+        const char* name;
+        double opacity;
+        long long copies;
+    } cases[] = {{"opaque painter", 1.0, 1}, {"faded painter", 0.6, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image(330, 130, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(QColor(30, 120, 60));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(c.opacity);
+            paint(painter);
+            return image;
+        };
+        const QImage plain = draw([&](QPainter& painter) {
+            painter.fillPath(card, fill);
+            painter.strokePath(border, pen);
+        });
+        const long long before = SlicedPathCache::forThisThread().rasterised();
+        const QImage sliced = draw([&](QPainter& painter) { list.replay(painter); });
+        EXPECT_EQ(SlicedPathCache::forThisThread().rasterised() - before, c.copies);
+        EXPECT_LE(test_images::largestChannelDifference(sliced, plain), 2);
+    }
 }
 
 TEST(DisplayList, AnImageLandingOneToOneOnDevicePixelsKeepsItsPixelsOpacityBlendAndClip)

@@ -98,6 +98,9 @@ TEST(LaterCover, HoldsTheWholePixelsOfOpaqueFillsOnly)
         Canvas canvas(list);
         each.paint(canvas);
         EXPECT_EQ(laterCover(list, 0, device, 256), each.cover) << each.name;
+        // Asked within an area, the same cover cut to it.
+        const QRect within(30, 10, 90, 25);
+        EXPECT_EQ(laterCover(list, 0, device, 256, within), each.cover & within) << each.name;
     }
 }
 

@@ -151,5 +151,71 @@ TEST(ShadowUnderFill, LeavesOutOnlyWhatTheFillHidesAndDrawsTheSamePixels)
     }
 }
 
+// A card's shadow reaches under the card laid below it, which paints over it opaquely: it is left
+// out there, and every pixel comes out as with each card drawn alone, the shadow whole.
+TEST(ShadowUnderFill, UnderTheCardsDrawnAfterItIsLeftOutWithoutChangingAPixel)
+{
+    struct Case {
+        const char* name;
+        Color below;
+        double painterOpacity;
+        // How the card below is drawn, around its fill.
+        std::function<void(Canvas&, const std::function<void()>&)> around;
+    };
+    const auto plain = [](Canvas&, const std::function<void()>& fill) { fill(); };
+    const Case cases[] = {
+        {"an opaque card", Color(0xFFF9F9F9), 1, plain},
+        {"a translucent card", Color(0xAAF9F9F9), 1, plain},
+        {"a faded painter", Color(0xFFF9F9F9), 0.5, plain},
+        {"an opaque card cut by a clip of its own", Color(0xFFF9F9F9), 1,
+         [](Canvas& canvas, const std::function<void()>& fill) {
+             canvas.save();
+             canvas.clipRect({0, 0, 200, 72});
+             fill();
+             canvas.restore();
+         }},
+        {"an opaque card in a faded group", Color(0xFFF9F9F9), 1,
+         [](Canvas& canvas, const std::function<void()>& fill) {
+             canvas.saveLayer(QRectF(0, 0, 200, 140), 0.5);
+             fill();
+             canvas.restore();
+         }},
+    };
+    const RoundedRectangleBorder shape(BorderRadius::circular(14));
+    const QRectF above(10.3, 8.6, 170, 48);
+    const QRectF below = above.translated(0, 56);
+    const BoxShadow shadow{Color(0x66000000), QPointF(0, 6), 16, -2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each card in a picture of its own, or both in one list.
+        const auto drawn = [&](bool apart) {
+            DisplayList list;
+            Canvas canvas(list);
+            const auto card = [&](const QRectF& rect, Color color, const auto& around) {
+                auto picture = std::make_shared<DisplayList>();
+                Canvas own(*picture);
+                Canvas& target = apart ? own : canvas;
+                const QPainterPath outline = shape.outerPath(rect, TextDirection::LeftToRight);
+                target.drawShadow(outline.translated(shadow.offset), shadow.color,
+                                  shadow.blurSigma());
+                around(target, [&] { target.fillPath(outline, color); });
+                if (apart)
+                    canvas.drawPicture(picture);
+            };
+            card(above, Color(0xFFF9F9F9), plain);
+            card(below, c.below, c.around);
+            QImage image(400, 280, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(QColor(0xEE, 0xEE, 0xEE));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(c.painterOpacity);
+            list.replay(painter);
+            return image;
+        };
+        EXPECT_EQ(test_images::largestChannelDifference(drawn(false), drawn(true)), 0);
+    }
+}
+
 } // namespace
 } // namespace toolkit

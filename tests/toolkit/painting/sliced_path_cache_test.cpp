@@ -145,6 +145,70 @@ TEST(SlicedPathCache, DrawsWhatQtDrawsForTheShapesItKeeps)
     }
 }
 
+TEST(SlicedPathCache, DrawsACardAndTheBorderStrokedOverItFromOneCopyAsQtDrawsThem)
+{
+    const struct Case {
+        const char* name;
+        QRectF card;
+        double radius;
+        QPen border;
+        QColor fill;
+        QPointF offset;
+        std::optional<QRectF> clip;
+    } cases[] = {
+        {"card with a border inside its edge, between pixels",
+         QRectF(3.3, 4.7, 150.4, 52.1),
+         14,
+         QPen(QColor(222, 222, 222), 1),
+         QColor(249, 249, 249),
+         {0.3, 0.55},
+         {}},
+        {"translucent border over a translucent fill, under a clip",
+         QRectF(5.1, 6.6, 160.2, 48.3),
+         12,
+         QPen(QColor(30, 90, 200, 150), 1.4),
+         QColor(240, 40, 90, 120),
+         {0.7, 0.1},
+         QRectF(20.5, 0, 80.3, 40.25)},
+        {"small chip, kept whole",
+         QRectF(40.2, 30.7, 39, 18),
+         9,
+         QPen(QColor(20, 20, 20), 1),
+         QColor(200, 220, 240),
+         {0.6, 0.45},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPainterPath fill = rounded(c.card, c.radius);
+        const QPainterPath border = rounded(c.card.adjusted(0.5, 0.5, -0.5, -0.5), c.radius - 0.5);
+        const auto draw = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image = backdrop(360, 180, 2);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(c.offset);
+            if (c.clip)
+                painter.setClipRect(*c.clip);
+            paint(painter);
+            return image;
+        };
+        const QImage plain = draw([&](QPainter& painter) {
+            painter.fillPath(fill, c.fill);
+            painter.strokePath(border, c.border);
+        });
+        SlicedPathCache cache(1 << 20);
+        const auto both = [&](QPainter& painter) {
+            return cache.fillThenStroke(painter, fill, c.fill, border, c.border);
+        };
+        // A large shape copied whole is kept only from the second time it is met.
+        (void)draw(both);
+        const QImage once = draw([&](QPainter& painter) { EXPECT_TRUE(both(painter)); });
+        EXPECT_LE(largestChannelDifference(once, plain), 2);
+        EXPECT_EQ(cache.size(), 1u) << "one copy holds the fill and its border";
+        EXPECT_EQ(cache.rasterised(), 1);
+    }
+}
+
 TEST(SlicedPathCache, LeavesShapesItCannotKeepOrDrawAlike)
 {
     QPainterPath circle;
@@ -166,6 +230,15 @@ TEST(SlicedPathCache, LeavesShapesItCannotKeepOrDrawAlike)
     painter.rotate(10);
     EXPECT_FALSE(cache.fill(painter, card, QColor(Qt::red))) << "a turned transform";
     painter.restore();
+    const QPen border(Qt::black, 1);
+    EXPECT_FALSE(cache.fillThenStroke(painter, rectangle, QColor(Qt::red), card, border))
+        << "a rectangle under a border";
+    EXPECT_FALSE(cache.fillThenStroke(painter, card, QColor(Qt::red), card, dashed))
+        << "a card under a dashed border";
+    painter.setOpacity(0.5);
+    EXPECT_FALSE(cache.fillThenStroke(painter, card, QColor(Qt::red), card, border))
+        << "a faded card, whose fill shows through its border";
+    painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     EXPECT_FALSE(cache.fill(painter, card, QColor(Qt::red))) << "another blend";
     EXPECT_EQ(cache.size(), 0u);
