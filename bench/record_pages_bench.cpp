@@ -409,6 +409,9 @@ void tableCardResortingRequests(benchmark::State& state)
             page.view.tap(*at);
         page.view.advance(600ms);
     }
+    // The card as it shows before the re-sorting starts: its first picture blurs its shadows and
+    // rasterises its masks and glyphs, which no frame of the running card does again.
+    benchmark::DoNotOptimize(page.view.root().toImage());
 
     FrameLaps frames;
     int over8 = 0;

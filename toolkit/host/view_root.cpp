@@ -1,5 +1,6 @@
 #include "toolkit/host/view_root.h"
 
+#include "toolkit/painting/clipped_composition.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
@@ -20,6 +21,8 @@ namespace {
 // How far past its layers' reach, in device pixels, a frame may still draw: glyphs overhang the
 // bounds their runs report.
 constexpr int kGlyphOverhang = 128;
+// The most repainted areas kept for the next image.
+constexpr std::size_t kMostUnshownAreas = 64;
 
 } // namespace
 
@@ -64,6 +67,7 @@ void ViewRoot::setMediaFacts(const MediaFacts& facts)
         return;
     m_facts = facts;
     m_gestures.setSettings(facts.gestureSettings);
+    m_unshownEverywhere = true;
     rebuildRoot();
 }
 
@@ -71,6 +75,7 @@ void ViewRoot::rebuildRoot()
 {
     if (!m_content)
         return;
+    m_unshownEverywhere = true;
     m_root->setContent(std::make_shared<MediaScope>(
         m_facts, std::make_shared<ViewScope>(&m_services, std::make_shared<FocusParentScope>(
                                                               &m_focus.rootScope(), m_content))));
@@ -89,6 +94,14 @@ void ViewRoot::drawFrame()
         m_onSemanticsUpdate(m_semantics->flush(m_view));
     if (areas.empty())
         return;
+    // A window composes without asking for images: what it repaints is kept only up to a bound,
+    // past which the next image is painted whole.
+    if (!m_unshownEverywhere && m_unshownAreas.size() + areas.size() <= kMostUnshownAreas) {
+        m_unshownAreas.insert(m_unshownAreas.end(), areas.begin(), areas.end());
+    } else {
+        m_unshownAreas.clear();
+        m_unshownEverywhere = true;
+    }
     // What moved may have moved under the mouse.
     m_pointers.afterFrame();
     m_dirtyAreas.insert(m_dirtyAreas.end(), areas.begin(), areas.end());
@@ -151,8 +164,23 @@ QImage ViewRoot::toImage() const
             reach = QTransform::fromScale(dpr, dpr).mapRect(*area).toAlignedRect().adjusted(
                 -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
     }
-    return m_pipeline.imagePool().paint(
-        pixels, dpr, [this](QPainter& painter) { compose(painter); }, covered, reach);
+    const QRect whole(QPoint(), pixels);
+    QRegion changed;
+    const Layer* layer = m_view.layer().get();
+    if (m_unshownEverywhere || (layer && !composesAlikeWithinClips(*layer))) {
+        changed = whole;
+    } else {
+        // What a repainted box draws past its bounds (glyphs, shadows) reaches no further than
+        // glyphs reach past the layers.
+        for (const QRectF& area : m_unshownAreas)
+            changed += QTransform::fromScale(dpr, dpr).mapRect(area).toAlignedRect().adjusted(
+                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+    }
+    m_unshownAreas.clear();
+    m_unshownEverywhere = false;
+    return m_pipeline.imagePool().paintChanged(
+        pixels, dpr, [this](QPainter& painter) { compose(painter); }, {this, changed & whole},
+        covered, reach);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

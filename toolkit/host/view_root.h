@@ -58,6 +58,8 @@ public:
     // pixels) opaquely before anything else, so that nothing beneath it shows.
     [[nodiscard]] bool paintsOpaquely(QRectF area) const;
     // The last frame's picture at the view's device pixel ratio, on a transparent background.
+    // Painted into the last image again, only where frames since repainted, once nobody holds
+    // that image and where that paints every pixel alike.
     [[nodiscard]] QImage toImage() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
@@ -114,6 +116,9 @@ private:
     std::unique_ptr<SemanticsOwner> m_semantics;
     std::function<void(const SemanticsUpdate&)> m_onSemanticsUpdate;
     std::vector<QRectF> m_dirtyAreas;
+    // What frames repainted since the last image, in logical pixels; everything before the first.
+    mutable std::vector<QRectF> m_unshownAreas;
+    mutable bool m_unshownEverywhere = true;
     std::function<void()> m_onFrameDrawn;
     int m_frameCallbackId = 0;
 };

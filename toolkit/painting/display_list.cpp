@@ -396,6 +396,7 @@ void DisplayList::append(Command command)
 {
     m_commands.push_back(std::move(command));
     m_bounds.reset();
+    m_blursGroups.reset();
 }
 
 long long DisplayList::shadowsBlurred()
@@ -524,6 +525,19 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
     for (; depth > 0; --depth)
         painter.restore();
     return index;
+}
+
+bool DisplayList::blursGroups() const
+{
+    if (!m_blursGroups)
+        m_blursGroups =
+            std::any_of(m_commands.begin(), m_commands.end(), [](const Command& command) {
+                if (const auto* layer = std::get_if<SaveLayer>(&command))
+                    return layer->blurSigma > 0.0;
+                const auto* drawn = std::get_if<DrawPicture>(&command);
+                return drawn && drawn->picture && drawn->picture->blursGroups();
+            });
+    return *m_blursGroups;
 }
 
 QRectF DisplayList::bounds() const

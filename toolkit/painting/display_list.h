@@ -102,6 +102,8 @@ public:
     // The rectangle, in the list's own coordinates, outside which replaying it changes no pixel:
     // what it draws under its transforms, cut by its clips and groups. Null when it draws nothing.
     [[nodiscard]] QRectF bounds() const;
+    // Whether replaying it blurs a group, itself or in a picture it draws.
+    [[nodiscard]] bool blursGroups() const;
 
     // Draws what reaches the painter's clip and device: commands and pictures drawn wholly
     // outside them are passed over unrasterised, as they would change no pixel.
@@ -124,6 +126,7 @@ private:
     std::vector<Command> m_commands;
     // Computed on first use: lists are replayed and tested far more often than they change.
     mutable std::optional<QRectF> m_bounds;
+    mutable std::optional<bool> m_blursGroups;
 };
 
 } // namespace toolkit

@@ -33,6 +33,24 @@ public:
                                const QRegion& covered = {},
                                const std::optional<QRect>& reach = std::nullopt);
 
+    // What a painter that paints one picture again and again changed since the image the pool
+    // last painted for it: `owner` tells the painter, and every device pixel that may differ from
+    // that image lies in `region`.
+    struct Changes {
+        const void* owner = nullptr;
+        QRegion region;
+    };
+
+    // As paint, but into the image last painted for the owner, cleared and painted only within
+    // the changed region (the painter's clip keeps it there), when nobody holds that image any
+    // more and it has the size and the ratio; otherwise painted whole. Either way the result is
+    // the owner's last image from then on. A window where one row changed is painted again in
+    // that row, not over its whole area.
+    [[nodiscard]] QImage paintChanged(QSize pixels, double devicePixelRatio,
+                                      const std::function<void(QPainter&)>& painter,
+                                      const Changes& changes, const QRegion& covered = {},
+                                      const std::optional<QRect>& reach = std::nullopt);
+
     // Lends `use` a transparent image of the size at a ratio of 1, for painting that ends before
     // `use` returns: `use` keeps no copy of it, as its memory may be a spare image's, up to twice
     // the bytes, seen through a window of the size. Nothing is lent when the system cannot
@@ -46,10 +64,16 @@ private:
         QImage image;
         // Outside it every pixel of the image is transparent.
         QRect drawn;
+        // The painter whose last image this is, if any.
+        const void* lastOf = nullptr;
     };
 
     // A spare image of the size, or a new one: null when it cannot be made.
     [[nodiscard]] Entry take(QSize pixels);
+    // Paints `area` of the entry's image, the rest kept as it is, and keeps the entry.
+    [[nodiscard]] QImage paintInto(Entry entry, double devicePixelRatio, const QRegion& area,
+                                   const std::function<void(QPainter&)>& painter,
+                                   const QRegion& covered, const std::optional<QRect>& reach);
     void keep(Entry entry);
     void trim();
 

@@ -1,8 +1,12 @@
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/text_components.h"
 
 #include "tests/toolkit/host/animated_scene.h"
 
@@ -95,6 +99,46 @@ TEST(HeadlessView, SameAnimatedSceneAtTheSameTimesGivesIdenticalImages)
     // The scene moves between the times and comes to rest at the end.
     EXPECT_NE(first[1], first[2]);
     EXPECT_NE(first[2], first[3]);
+}
+
+// A rounded card that stays, and beside it, in a layer of its own of a fixed size, a card whose
+// width and caption tell the count.
+ComponentPtr cardsCounting(ValueNotifier<int>& count)
+{
+    ShapeDecoration decoration;
+    decoration.color = Color(0xFF3366CC);
+    decoration.shape = std::make_shared<RoundedSuperellipseBorder>(BorderRadius::circular(12));
+    decoration.shadows = {BoxShadow{Color(0x40000000), {0, 4}, 8, 0}};
+    auto counted = std::make_shared<ListenableBuilder>(count, [&count, decoration](BuildContext&) {
+        return std::make_shared<Align>(
+            std::make_shared<DecoratedBox>(
+                decoration, ConstrainedBox::sized(
+                                20.0 + 30 * count.value(), 60,
+                                std::make_shared<Text>(QString::number(count.value() * 111)))),
+            Alignment::topLeft);
+    });
+    return std::make_shared<Align>(
+        Flex::row({std::make_shared<DecoratedBox>(decoration, ConstrainedBox::sized(80, 60)),
+                   ConstrainedBox::sized(180, 80, std::make_shared<RepaintBoundary>(counted))}),
+        Alignment::topLeft);
+}
+
+TEST(HeadlessView, AFramePaintedAgainWhereItChangedMatchesOnePaintedWhole)
+{
+    ValueNotifier<int> count(1);
+    HeadlessView view({300, 120}, 2.0);
+    view.setContent(cardsCounting(count));
+    (void)view.render();
+    // The card grows, shrinks and grows again; each frame is painted into the last one's image.
+    for (int value : {3, 2, 4}) {
+        SCOPED_TRACE(value);
+        count.setValue(value);
+        const QImage again = view.render();
+        ValueNotifier<int> same(value);
+        HeadlessView fresh({300, 120}, 2.0);
+        fresh.setContent(cardsCounting(same));
+        EXPECT_EQ(again, fresh.render());
+    }
 }
 
 TEST(HeadlessView, AnIdleTreeSchedulesNoFrames)

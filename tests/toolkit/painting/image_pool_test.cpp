@@ -152,5 +152,69 @@ TEST(ImagePool, LendsClearedMemoryOfASpareNoMoreThanTwiceTheSizeAndNeverTwiceAtO
     }
 }
 
+TEST(ImagePool, PaintsItsOwnersLastImageAgainOnlyWhereItChanged)
+{
+    ImagePool pool(4, 1 << 20);
+    const int owner = 0;
+    const uchar* first = nullptr;
+    {
+        const QImage image = pool.paintChanged(
+            {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 0, 8, 8, Qt::red); },
+            {&owner, QRegion(0, 0, 8, 8)});
+        first = image.constBits();
+    }
+    // Only the left half changed: it is cleared and painted, the right half keeps its red even
+    // where the painter paints.
+    const QImage again = pool.paintChanged(
+        {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 4, 8, 4, Qt::blue); },
+        {&owner, QRegion(0, 0, 4, 8)});
+    EXPECT_EQ(again.constBits(), first);
+    EXPECT_EQ(again.pixelColor(1, 1), QColor(Qt::transparent));
+    EXPECT_EQ(again.pixelColor(1, 6), QColor(Qt::blue));
+    EXPECT_EQ(again.pixelColor(6, 1), QColor(Qt::red));
+    EXPECT_EQ(again.pixelColor(6, 6), QColor(Qt::red));
+}
+
+TEST(ImagePool, PaintsWholeWhereItsOwnersLastImageIsNotAtHand)
+{
+    const int owner = 0;
+    const int other = 0;
+    struct Case {
+        const char* name;
+        const void* firstOwner;
+        QSize firstSize;
+        double firstRatio;
+        bool held;
+        bool paintedBetween;
+    };
+    const Case cases[] = {
+        {"still held by its user", &owner, {8, 8}, 1.0, true, false},
+        {"of another size", &owner, {8, 6}, 1.0, false, false},
+        {"at another ratio", &owner, {8, 8}, 2.0, false, false},
+        {"another owner's", &other, {8, 8}, 1.0, false, false},
+        {"painted by someone else since", &owner, {8, 8}, 1.0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImagePool pool(4, 1 << 20);
+        QImage held =
+            pool.paintChanged(c.firstSize, c.firstRatio,
+                              [](QPainter& painter) { painter.fillRect(0, 0, 8, 8, Qt::red); },
+                              {c.firstOwner, QRegion(0, 0, 8, 8)});
+        if (!c.held)
+            held = QImage();
+        if (c.paintedBetween)
+            (void)pool.paint({8, 8}, 1.0, [](QPainter&) {});
+        const QImage again = pool.paintChanged(
+            {8, 8}, 1.0, [](QPainter& painter) { painter.fillRect(0, 4, 8, 4, Qt::blue); },
+            {&owner, QRegion(0, 0, 1, 1)});
+        EXPECT_EQ(again.pixelColor(6, 1), QColor(Qt::transparent));
+        EXPECT_EQ(again.pixelColor(6, 6), QColor(Qt::blue));
+        if (c.held) {
+            EXPECT_EQ(held.pixelColor(6, 6), QColor(Qt::red));
+        }
+    }
+}
+
 } // namespace
 } // namespace toolkit
