@@ -22,6 +22,11 @@ constexpr int kSeparatorSearchSteps = 32;
 // Below this a row has not moved off the phase its hairline was drawn for.
 constexpr double kRealignTolerance = 0.01;
 
+// How many rows of this thread are highlighted. While none is, a row drawing its hairline need
+// not look for the row below it, a walk through its list's rows that a list repainted on every
+// frame of a scroll made for every row it showed.
+thread_local int highlightedRows = 0;
+
 std::vector<toolkit::RenderObject*> childrenOf(toolkit::RenderObject& node)
 {
     std::vector<toolkit::RenderObject*> children;
@@ -77,11 +82,13 @@ RenderListRowSeparator::RenderListRowSeparator(toolkit::FrameScheduler& schedule
 {
     listen();
     m_highlighted = computeHighlighted();
+    highlightedRows += m_highlighted ? 1 : 0;
     m_realignment.add(*this);
 }
 
 RenderListRowSeparator::~RenderListRowSeparator()
 {
+    highlightedRows -= m_highlighted ? 1 : 0;
     if (m_start)
         m_start->m_separator = nullptr;
     m_realignment.remove(*this);
@@ -154,6 +161,7 @@ void RenderListRowSeparator::updateHighlighted()
     if (highlighted == m_highlighted)
         return;
     m_highlighted = highlighted;
+    highlightedRows += highlighted ? 1 : -1;
     markNeedsPaint();
     if (RenderListRowSeparator* previous = neighbour(false))
         previous->markNeedsPaint();
@@ -215,8 +223,10 @@ void RenderListRowSeparator::paint(toolkit::PaintingContext& context, QPointF of
     m_realignRequested = false;
     if (!m_options.showSeparator || m_highlighted)
         return;
-    if (const RenderListRowSeparator* next = neighbour(true); next && next->isHighlighted())
-        return;
+    if (highlightedRows > 0) {
+        if (const RenderListRowSeparator* next = neighbour(true); next && next->isHighlighted())
+            return;
+    }
     std::optional<QRectF> startRect;
     if (m_start && m_start->hasSize())
         startRect = m_start->transformTo(this).mapRect(m_start->paintBounds());

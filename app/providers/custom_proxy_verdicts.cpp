@@ -25,10 +25,16 @@ QCoro::Task<std::map<std::int64_t, std::string>> coreErrorsOf(reactive::Ref ref)
     const std::shared_ptr<ProxyVerdictCache> cache = ref.watch(customProxyVerdictsProvider);
     if (proxies.empty())
         co_return std::map<std::int64_t, std::string>{};
+    std::vector<std::string> keys;
+    keys.reserve(proxies.size());
     std::vector<Json> pending;
-    for (const models::CustomProxy& proxy : proxies) {
-        if (!cache->find(proxy.map()))
-            pending.push_back(proxy.map());
+    std::vector<std::size_t> pendingAt;
+    for (std::size_t at = 0; at < proxies.size(); ++at) {
+        keys.push_back(ProxyVerdictCache::keyOf(proxies[at].map()));
+        if (!cache->find(keys.back())) {
+            pending.push_back(proxies[at].map());
+            pendingAt.push_back(at);
+        }
     }
     if (!pending.empty()) {
         core::CoreHandlerInterface* handler = ref.read(coreHandlerProvider);
@@ -37,29 +43,35 @@ QCoro::Task<std::map<std::int64_t, std::string>> coreErrorsOf(reactive::Ref ref)
         // Stored even when a newer list overtook this one: the verdicts stay true.
         for (std::size_t i = 0; i < pending.size(); ++i) {
             const auto found = refused.find(static_cast<std::int64_t>(i));
-            cache->store(pending[i], found == refused.end() ? std::string() : found->second);
+            cache->store(keys[pendingAt[i]],
+                         found == refused.end() ? std::string() : found->second);
         }
     }
     std::map<std::int64_t, std::string> errors;
-    for (const models::CustomProxy& proxy : proxies) {
-        const std::string* verdict = cache->find(proxy.map());
+    for (std::size_t at = 0; at < proxies.size(); ++at) {
+        const std::string* verdict = cache->find(keys[at]);
         if (verdict && !verdict->empty())
-            errors.emplace(proxy.id, *verdict);
+            errors.emplace(proxies[at].id, *verdict);
     }
     co_return errors;
 }
 
 } // namespace
 
-const std::string* ProxyVerdictCache::find(const Json& definition) const
+std::string ProxyVerdictCache::keyOf(const Json& definition)
 {
-    const auto found = m_verdicts.find(models::canonicalText(definition));
+    return models::canonicalText(definition);
+}
+
+const std::string* ProxyVerdictCache::find(const std::string& key) const
+{
+    const auto found = m_verdicts.find(key);
     return found == m_verdicts.end() ? nullptr : &found->second;
 }
 
-void ProxyVerdictCache::store(const Json& definition, std::string verdict)
+void ProxyVerdictCache::store(std::string key, std::string verdict)
 {
-    m_verdicts.insert_or_assign(models::canonicalText(definition), std::move(verdict));
+    m_verdicts.insert_or_assign(std::move(key), std::move(verdict));
 }
 
 const reactive::Provider<std::shared_ptr<ProxyVerdictCache>> customProxyVerdictsProvider{

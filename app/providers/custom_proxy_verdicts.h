@@ -22,8 +22,12 @@ namespace providers {
 // lives. Main thread only.
 class ProxyVerdictCache final {
 public:
-    [[nodiscard]] const std::string* find(const records::Json& definition) const;
-    void store(const records::Json& definition, std::string verdict);
+    // The key of a definition, equal for equal definitions. Writing it out costs far more than
+    // a look-up: a caller makes it once per definition and uses it for both.
+    [[nodiscard]] static std::string keyOf(const records::Json& definition);
+
+    [[nodiscard]] const std::string* find(const std::string& key) const;
+    void store(std::string key, std::string verdict);
 
 private:
     std::unordered_map<std::string, std::string> m_verdicts;
