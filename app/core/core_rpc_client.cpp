@@ -358,6 +358,8 @@ void CoreRpcClient::failAll(const CoreMethodException& error)
         entry->liveness.cancel();
         entry->result.fail(std::make_exception_ptr(error));
         entry->connected.complete(false);
+        if (entry->reader)
+            m_reader.forget(id);
     }
 }
 
