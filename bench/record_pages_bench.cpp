@@ -242,20 +242,23 @@ void logsPageAt5000LinesASecondAgainstBareList(benchmark::State& state)
     QElapsedTimer pace;
     pace.start();
     FrameLaps pageFrames, batchFrames, bareFrames;
+    // Lines received since the last frame ended, whether while it waited or in its own turn of
+    // the loop, are applied by the next one.
+    int applied = 0;
     // Waits out the frame's 16 ms of wall time, taking in the lines that arrive meanwhile.
     const auto pageFrame = [&](const std::function<void()>& input) {
         while (pace.elapsed() < 16)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
         pace.restart();
-        const int before = page.feed->received;
         const Lap lap = timedFrame(page.view, [&] {
             QCoreApplication::processEvents();
             reactive::MicrotaskQueue::main().drain();
             input();
         });
         pageFrames.add(lap);
-        if (page.feed->received != before)
+        if (page.feed->received != applied)
             batchFrames.add(lap);
+        applied = page.feed->received;
     };
     const auto bareFrame = [&](const std::function<void()>& input) {
         bareFrames.add(timedFrame(bare.view, input));

@@ -44,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,15 @@ public:
         if (isPoll)
             ++answered;
         co_return answer;
+    }
+    // As the application's handler lists them: read into records where the reply is parsed.
+    QCoro::Task<std::vector<models::TrackerInfo>> connectionList() override
+    {
+        ++asked;
+        auto call = m_client.connectionList();
+        std::vector<models::TrackerInfo> listed = co_await std::move(call);
+        ++answered;
+        co_return listed;
     }
     QCoro::Task<core::CoreLifecycleResult> start() override
     {

@@ -15,17 +15,9 @@ constexpr reactive::Milliseconds kDelayTestTimeout = 30s;
 constexpr reactive::Milliseconds kRouteCheckTimeout = 25s;
 constexpr reactive::Milliseconds kProbeMargin = 5s;
 
-// A connection listing read off the main loop arrives as a ready list of records.
 std::vector<models::TrackerInfo> trackerInfos(const records::Json& value, const std::string&)
 {
-    if (value.is_array()) {
-        std::vector<models::TrackerInfo> infos;
-        for (const records::Json& item : value)
-            if (item.is_object())
-                infos.push_back(models::TrackerInfo::fromJson(item));
-        return infos;
-    }
-    return trackerInfosOf(value);
+    return connectionListOf(value);
 }
 
 records::Json jsonList(const std::vector<records::Json>& items)

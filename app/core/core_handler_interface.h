@@ -105,7 +105,9 @@ public:
     QCoro::Task<models::Traffic> trafficCurrent(bool onlyProxy);
     QCoro::Task<models::Traffic> trafficTotal(bool onlyProxy);
     QCoro::Task<void> trafficReset();
-    QCoro::Task<std::vector<models::TrackerInfo>> connectionList();
+    // Virtual so that a handler over the RPC client can have the records read where the reply is
+    // parsed, off the main thread.
+    virtual QCoro::Task<std::vector<models::TrackerInfo>> connectionList();
     QCoro::Task<std::int64_t> connectionCount();
     QCoro::Task<void> connectionClose(std::string id);
     QCoro::Task<void> closeConnections();

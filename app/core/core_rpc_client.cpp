@@ -5,9 +5,7 @@
 #include "app/core/core_event_manager.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop_core_transport_binding.h"
-#include "app/core/pipe_frame.h"
-#include "app/models/record/coded_failure.h"
-#include "app/models/record/json_parse.h"
+#include "app/core/tracker_infos.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
 
@@ -23,11 +21,30 @@ constexpr reactive::Milliseconds kLivenessGrace = std::chrono::seconds(30);
 struct SpillRead {
     QString path;
     CoreMethod method;
+    ResultReader reader;
 };
 
-records::Json readSpilled(const SpillRead& read)
+struct SpilledReply {
+    CoreMethodResponse response;
+    ReadResult read;
+};
+
+// The spilled reply with its result read as the call asked: a spilled listing is larger still
+// than one sent on the pipe.
+SpilledReply readSpilled(const SpillRead& read)
 {
-    return SpillFiles::readSpilledResponse(read.path, read.method);
+    SpilledReply reply{
+        CoreMethodResponse::fromJson(SpillFiles::readSpilledResponse(read.path, read.method)),
+        nullptr};
+    reply.response.file.reset();
+    if (!reply.response.error && !reply.response.hasMalformedError)
+        reply.read = CoreFrameReader::readResult(reply.response, read.reader);
+    return reply;
+}
+
+std::any readConnectionList(records::Json result)
+{
+    return connectionListOf(std::move(result));
 }
 
 CoreMethodException closedError()
@@ -47,7 +64,8 @@ struct CoreRpcClient::Pending {
     CoreMethod method;
     reactive::Milliseconds started;
     reactive::Milliseconds timeout;
-    reactive::SharedCompleter<records::Json> result;
+    ResultReader reader;
+    reactive::SharedCompleter<ReadResult> result;
     // Released when the connection came, or when the call ended while waiting for it.
     reactive::SharedCompleter<bool> connected;
     reactive::TimerHandle liveness;
@@ -56,7 +74,8 @@ struct CoreRpcClient::Pending {
 CoreRpcClient::CoreRpcClient(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
                              SpillFiles spillFiles, CoreEventManager& events)
     : m_binding(binding), m_timers(timers), m_spillFiles(std::move(spillFiles)), m_events(events),
-      m_lastActivity(timers.now())
+      m_lastActivity(timers.now()),
+      m_reader([this](ReadFrame frame) { handleRead(std::move(frame)); })
 {
     connect(&m_binding, &DesktopCoreTransportBinding::frame, this, &CoreRpcClient::handleFrame);
     connect(&m_binding, &DesktopCoreTransportBinding::event, this,
@@ -71,11 +90,28 @@ CoreRpcClient::~CoreRpcClient()
 QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Json arguments,
                                                  std::optional<reactive::Milliseconds> timeout)
 {
+    auto call = request(method, std::move(arguments), {}, timeout);
+    const ReadResult read = co_await std::move(call);
+    co_return std::any_cast<records::Json>(read->take());
+}
+
+QCoro::Task<std::vector<models::TrackerInfo>> CoreRpcClient::connectionList()
+{
+    auto call = request(CoreMethod::ConnectionList, {}, &readConnectionList, std::nullopt);
+    const ReadResult read = co_await std::move(call);
+    co_return std::any_cast<std::vector<models::TrackerInfo>>(read->take());
+}
+
+QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json arguments,
+                                               ResultReader reader,
+                                               std::optional<reactive::Milliseconds> timeout)
+{
     if (m_closed)
         throw closedError();
     auto entry = std::make_shared<Pending>();
     entry->id = std::to_string(++m_nextId);
     entry->method = method;
+    entry->reader = std::move(reader);
     entry->started = m_timers.now();
     entry->timeout = timeout.value_or(kDefaultCoreCallTimeout);
     m_pending.emplace(entry->id, entry);
@@ -103,6 +139,8 @@ QCoro::Task<records::Json> CoreRpcClient::invoke(CoreMethod method, records::Jso
                 throw CoreTimeoutException(timedOutText(method));
             const CoreMethodCall call{entry->id, method, std::move(arguments)};
             const std::string payload = call.toJson().dump();
+            if (entry->reader)
+                m_reader.expect(entry->id, entry->reader);
             m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));
             armLiveness(entry);
         }
@@ -153,28 +191,33 @@ void CoreRpcClient::forget(const std::string& id, const std::shared_ptr<Pending>
         m_pending.erase(found);
     entry->liveness.cancel();
     entry->result.complete(nullptr);
+    if (entry->reader)
+        m_reader.forget(id);
 }
 
 void CoreRpcClient::handleFrame(const QByteArray& bytes)
 {
-    try {
-        if (!QByteArrayView(bytes).isValidUtf8())
-            throw records::CodedFailure(core::codes::kTransportDataInvalid,
-                                        "Core transport data is not UTF-8");
-        auto [json, cut] = records::parseJsonToDepth(
-            std::string_view(bytes.constData(), bytes.size()), kMaxJsonDepth);
-        if (!json.is_object())
-            throw records::CodedFailure(core::codes::kTransportDataInvalid,
-                                        "Core transport data is not an object");
-        if (cut)
-            return refuseDeepFrame(json);
-        if (json.contains("method"))
-            handleCall(CoreMethodCall::fromJson(json));
-        else
-            handleResponse(CoreMethodResponse::fromJson(std::move(json)));
-    } catch (const std::exception& error) {
-        common::commonPrint().log(std::string("Failed to parse transport data: ") + error.what(),
-                                  models::LogLevel::Error);
+    ++m_framesRead;
+    m_reader.read(bytes);
+}
+
+void CoreRpcClient::handleRead(ReadFrame frame)
+{
+    ++m_framesHandled;
+    if (!m_closed) {
+        for (const std::string& line : frame.errors)
+            common::commonPrint().log(line, models::LogLevel::Error);
+        if (auto* deep = std::get_if<ReadFrame::TooDeep>(&frame.content))
+            refuseDeepFrame(deep->shallow);
+        else if (auto* call = std::get_if<ReadFrame::Call>(&frame.content))
+            handleCall(std::move(*call));
+        else if (auto* reply = std::get_if<ReadFrame::Reply>(&frame.content))
+            handleResponse(std::move(reply->response), std::move(reply->read));
+    }
+    while (!m_heldEvents.empty() && m_heldEvents.front().first <= m_framesHandled) {
+        const DesktopTransportEvent event = std::move(m_heldEvents.front().second);
+        m_heldEvents.pop_front();
+        applyTransportEvent(event);
     }
 }
 
@@ -194,7 +237,7 @@ void CoreRpcClient::refuseDeepFrame(const records::Json& shallow)
     handleResponse(std::move(refused));
 }
 
-void CoreRpcClient::handleCall(const CoreMethodCall& call)
+void CoreRpcClient::handleCall(ReadFrame::Call call)
 {
     if (call.method != CoreMethod::Message) {
         common::commonPrint().log("Unknown core callback method: " +
@@ -202,17 +245,15 @@ void CoreRpcClient::handleCall(const CoreMethodCall& call)
                                   models::LogLevel::Warning);
         return;
     }
-    const auto reportFailure = [](const std::string& text) {
-        common::commonPrint().log(text, models::LogLevel::Error);
-    };
-    for (models::CoreEvent& event : models::readCoreEvents(call.arguments, reportFailure))
+    for (models::CoreEvent& event : call.events)
         m_events.add(std::move(event));
 }
 
 namespace {
 
-void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
-            CoreMethodResponse& response)
+// read is the result as the worker already read it, if it did.
+void settle(reactive::SharedCompleter<ReadResult>& result, CoreMethod method,
+            const ResultReader& reader, CoreMethodResponse& response, ReadResult read)
 {
     if (response.hasMalformedError)
         result.fail(std::make_exception_ptr(CoreMethodException(
@@ -223,12 +264,12 @@ void settle(reactive::SharedCompleter<records::Json>& result, CoreMethod method,
             CoreMethodException(codes::fromCore(response.error->code), response.error->message,
                                 response.error->details)));
     else
-        result.complete(std::move(response.result));
+        result.complete(read ? std::move(read) : CoreFrameReader::readResult(response, reader));
 }
 
 } // namespace
 
-void CoreRpcClient::handleResponse(CoreMethodResponse response)
+void CoreRpcClient::handleResponse(CoreMethodResponse response, ReadResult read)
 {
     m_lastActivity = m_timers.now();
     std::shared_ptr<Pending> entry;
@@ -239,6 +280,8 @@ void CoreRpcClient::handleResponse(CoreMethodResponse response)
             m_pending.erase(found);
         }
     }
+    if (entry && entry->reader)
+        m_reader.forget(entry->id);
     if (!entry || entry->result.isCompleted()) {
         if (response.file)
             m_spillFiles.discard(records::Json(*response.file));
@@ -247,7 +290,7 @@ void CoreRpcClient::handleResponse(CoreMethodResponse response)
     }
     entry->liveness.cancel();
     if (!response.file) {
-        settle(entry->result, entry->method, response);
+        settle(entry->result, entry->method, entry->reader, response, std::move(read));
         return;
     }
     reactive::spawn(resolveSpilled(entry, std::move(response)), "Resolve spilled core reply");
@@ -258,6 +301,7 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
 {
     const QString path = QString::fromStdString(*response.file);
     CoreMethodResponse resolved;
+    ReadResult read;
     if (!m_spillFiles.isSpillFile(path)) {
         resolved.error = CoreMethodError{"spill_error",
                                          "Core answered with a file outside its spill directory: " +
@@ -265,18 +309,18 @@ QCoro::Task<void> CoreRpcClient::resolveSpilled(std::shared_ptr<Pending> entry,
                                          std::nullopt};
     } else {
         try {
-            SpillRead read{path, entry->method};
-            auto reading = reactive::runInBackground(&readSpilled, std::move(read));
-            records::Json json = co_await std::move(reading);
-            resolved = CoreMethodResponse::fromJson(std::move(json));
-            resolved.file.reset();
+            SpillRead spill{path, entry->method, entry->reader};
+            auto reading = reactive::runInBackground(&readSpilled, std::move(spill));
+            SpilledReply reply = co_await std::move(reading);
+            resolved = std::move(reply.response);
+            read = std::move(reply.read);
         } catch (const std::exception& error) {
             resolved = CoreMethodResponse{};
             resolved.error = CoreMethodError{"spill_error", error.what(), std::nullopt};
         }
     }
     if (!entry->result.isCompleted())
-        settle(entry->result, entry->method, resolved);
+        settle(entry->result, entry->method, entry->reader, resolved, std::move(read));
 }
 
 QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
@@ -290,6 +334,14 @@ QCoro::Task<std::string> CoreRpcClient::readSpilledText(QString path)
 }
 
 void CoreRpcClient::handleTransportEvent(const DesktopTransportEvent& event)
+{
+    if (m_framesHandled < m_framesRead)
+        m_heldEvents.emplace_back(m_framesRead, event);
+    else
+        applyTransportEvent(event);
+}
+
+void CoreRpcClient::applyTransportEvent(const DesktopTransportEvent& event)
 {
     if (std::holds_alternative<TransportDisconnected>(event))
         failAll(CoreMethodException(core::codes::kTransportDisconnected,
@@ -306,6 +358,8 @@ void CoreRpcClient::failAll(const CoreMethodException& error)
         entry->liveness.cancel();
         entry->result.fail(std::make_exception_ptr(error));
         entry->connected.complete(false);
+        if (entry->reader)
+            m_reader.forget(id);
     }
 }
 

@@ -35,6 +35,11 @@ QCoro::Task<records::Json> CoreService::invoke(CoreMethod method, records::Json 
     return m_rpcClient->invoke(method, std::move(arguments), timeout);
 }
 
+QCoro::Task<std::vector<models::TrackerInfo>> CoreService::connectionList()
+{
+    return m_rpcClient->connectionList();
+}
+
 QCoro::Task<CoreLifecycleResult> CoreService::start()
 {
     return m_lifecycle->start();

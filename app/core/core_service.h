@@ -25,6 +25,7 @@ public:
 
     QCoro::Task<records::Json> invoke(CoreMethod method, records::Json arguments = {},
                                       std::optional<reactive::Milliseconds> timeout = {}) override;
+    QCoro::Task<std::vector<models::TrackerInfo>> connectionList() override;
     QCoro::Task<CoreLifecycleResult> start() override;
     QCoro::Task<CoreLifecycleResult> restart() override;
     // The first call closes the lifecycle, then the client; every call gets its outcome.

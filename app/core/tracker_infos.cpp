@@ -1,5 +1,8 @@
 #include "app/core/tracker_infos.h"
 
+#include "app/core/core_codes.h"
+#include "app/core/core_method_exception.h"
+
 namespace core {
 
 std::vector<models::TrackerInfo> trackerInfosOf(const records::Json& value)
@@ -12,6 +15,21 @@ std::vector<models::TrackerInfo> trackerInfosOf(const records::Json& value)
         return infos;
     infos.reserve(connections->size());
     for (const records::Json& item : *connections)
+        if (item.is_object())
+            infos.push_back(models::TrackerInfo::fromJson(item));
+    return infos;
+}
+
+std::vector<models::TrackerInfo> connectionListOf(const records::Json& result)
+{
+    if (result.is_null())
+        throw CoreMethodException(core::codes::kEmptyResult,
+                                  "Core answered connection.list with nothing");
+    if (!result.is_array())
+        return trackerInfosOf(result);
+    std::vector<models::TrackerInfo> infos;
+    infos.reserve(result.size());
+    for (const records::Json& item : result)
         if (item.is_object())
             infos.push_back(models::TrackerInfo::fromJson(item));
     return infos;

@@ -1,4 +1,5 @@
 #include "tests/support/core/core_test_support.h"
+#include "tests/support/drain_idle.h"
 
 #include "app/core/core_event_listener.h"
 #include "app/core/core_method_exception.h"
@@ -42,6 +43,8 @@ public:
     }
 
     void disconnect() { m_socket.abort(); }
+    // Once everything sent so far has been written.
+    void hangUp() { m_socket.disconnectFromServer(); }
 
     std::vector<QByteArray> received;
 
@@ -49,6 +52,36 @@ private:
     ClientSide& m_side;
     QLocalSocket m_socket;
     FrameReader m_reader;
+};
+
+// A connection.list reply of count connections, megabytes of JSON for a large count.
+std::string connectionListReply(const std::string& id, int count)
+{
+    records::Json connections = records::Json::array();
+    for (int index = 0; index < count; ++index)
+        connections.push_back({{"id", "c" + std::to_string(index)},
+                               {"upload", index},
+                               {"download", 2 * index},
+                               {"start", "2024-05-01T09:03:07.123456789+08:00"},
+                               {"metadata",
+                                {{"network", "tcp"},
+                                 {"host", "host" + std::to_string(index) + ".example.com"},
+                                 {"destinationPort", "443"}}},
+                               {"chains", {"DIRECT"}},
+                               {"rule", "Match"},
+                               {"rulePayload", ""}});
+    return records::Json{{"id", id}, {"result", {{"connections", std::move(connections)}}}}.dump();
+}
+
+struct LogListener final : CoreEventListener {
+    void onLog(const models::Log& log) override
+    {
+        logs.push_back(log.payload);
+        if (onEach)
+            onEach();
+    }
+    std::vector<std::string> logs;
+    std::function<void()> onEach;
 };
 
 template <typename T>
@@ -333,6 +366,122 @@ TEST(CoreRpcClient, DeliversEventsOfACoreCallAndSkipsUnreadableOnes)
                captured.contains(
                    "Failed to parse transport data: Core transport data is not an object");
     });
+}
+
+// A large reply takes its time on the worker: the message, the reply and the loss of the pipe
+// that came after it must still be handled after it.
+TEST(CoreRpcClient, HandlesFramesAfterALargeReplyInTheOrderTheyCame)
+{
+    constexpr int kConnections = 20'000;
+    const auto listener = std::make_shared<LogListener>();
+    ClientSide side;
+    side.events.addListener(listener);
+    ScriptedCore core(side);
+    std::vector<std::string> finished;
+    const auto listing = start(
+        [](CoreRpcClient& client,
+           std::vector<std::string>& finished) -> QCoro::Task<std::vector<models::TrackerInfo>> {
+            auto call = client.connectionList();
+            std::vector<models::TrackerInfo> infos = co_await std::move(call);
+            finished.push_back("listing");
+            co_return infos;
+        }(side.client, finished));
+    const auto small = start([](CoreRpcClient& client,
+                                std::vector<std::string>& finished) -> QCoro::Task<records::Json> {
+        auto call = client.invoke(CoreMethod::ConnectionCount);
+        records::Json count = co_await std::move(call);
+        finished.push_back("small");
+        co_return count;
+    }(side.client, finished));
+    const auto lost = start(side.client.invoke(CoreMethod::CoreGc));
+    core.request(2);
+    bool listedBeforeLog = false;
+    listener->onEach = [&] { listedBeforeLog = listing->done; };
+
+    core.send(connectionListReply("1", kConnections));
+    core.send(R"({"method":"message","arguments":{"type":"log","data":{"Payload":"after"}}})");
+    core.send(R"({"id":"2","result":3})");
+    core.hangUp();
+    processUntil([&] { return listing->done && small->done && lost->done; });
+
+    ASSERT_FALSE(listing->error);
+    ASSERT_EQ(listing->value->size(), std::size_t(kConnections));
+    EXPECT_EQ(listing->value->back().id, "c" + std::to_string(kConnections - 1));
+    EXPECT_EQ(listing->value->back().metadata.host,
+              "host" + std::to_string(kConnections - 1) + ".example.com");
+    ASSERT_FALSE(small->error);
+    EXPECT_EQ(*small->value, 3);
+    EXPECT_EQ(finished, (std::vector<std::string>{"listing", "small"}));
+    processUntil([&] { return !listener->logs.empty(); });
+    EXPECT_TRUE(listedBeforeLog);
+    EXPECT_EQ(pendingMethodError(lost).message(), "Core transport disconnected");
+}
+
+TEST(CoreRpcClient, ReadsAConnectionListIntoRecordsOrFailsAnEmptyOne)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto listed = start(side.client.connectionList());
+    core.request(0);
+    core.send(connectionListReply("1", 2));
+    processUntil([&] { return listed->done; });
+    ASSERT_FALSE(listed->error);
+    ASSERT_EQ(listed->value->size(), 2u);
+    EXPECT_EQ(listed->value->at(1).id, "c1");
+
+    const auto empty = start(side.client.connectionList());
+    core.request(1);
+    core.send(R"({"id":"2","result":null})");
+    const auto error = pendingMethodError(empty);
+    EXPECT_EQ(error.code(), "empty_result");
+    EXPECT_EQ(error.message(), "Core answered connection.list with nothing");
+}
+
+// A client that ends while its frames are still being read neither handles nor logs them, and
+// the worker's late results touch nothing of it.
+TEST(CoreRpcClient, DropsWhatIsStillBeingReadWhenClosedOrDestroyed)
+{
+    enum class Ending { Closed, Destroyed };
+    for (const Ending ending : {Ending::Closed, Ending::Destroyed}) {
+        SCOPED_TRACE(ending == Ending::Closed ? "closed" : "destroyed");
+        LogCapture logs;
+        ClientSide side;
+        const auto listener = std::make_shared<LogListener>();
+        // The side's own client is the one closed; a second one on the same pipe is destroyed.
+        CoreEventManager ownEvents;
+        std::unique_ptr<CoreRpcClient> own;
+        CoreRpcClient* client = &side.client;
+        if (ending == Ending::Destroyed) {
+            own = std::make_unique<CoreRpcClient>(side.binding, side.timers,
+                                                  SpillFiles(side.spillDir()), ownEvents);
+            client = own.get();
+            ownEvents.addListener(listener);
+        } else {
+            side.events.addListener(listener);
+        }
+        ScriptedCore core(side);
+        const auto listing = start(client->connectionList());
+        core.request(0);
+        // Connected after the clients' own handlers: the first frame is on the worker by now.
+        QObject context;
+        QObject::connect(&side.binding, &DesktopCoreTransportBinding::frame, &context, [&] {
+            QObject::disconnect(&side.binding, nullptr, &context, nullptr);
+            if (ending == Ending::Closed)
+                start(side.client.close());
+            else
+                own.reset();
+        });
+        core.send(R"({"method":"message","arguments":[{"type":"log","data":{"Payload":"late"}},)"
+                  R"({"type":"nope"}]})");
+        core.send(connectionListReply("1", 5'000));
+        processUntil([&] { return listing->done; });
+        test_support::drainIdle({&side.timers});
+        EXPECT_EQ(pendingMethodError(listing).message(), "Core RPC client is closed");
+        EXPECT_TRUE(listener->logs.empty());
+        if (ending == Ending::Closed) {
+            EXPECT_FALSE(logs.contains("Unable to parse Core event"));
+        }
+    }
 }
 
 } // namespace
