@@ -67,7 +67,7 @@ public:
     [[nodiscard]] double childScrollOffset(const toolkit::RenderObject& child) const override;
 
 protected:
-    void performLayout() override;
+    void layOutRun() override;
 
 private:
     class StandIn;

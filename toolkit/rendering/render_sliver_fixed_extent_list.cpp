@@ -15,7 +15,7 @@ void RenderSliverFixedExtentList::setItemExtent(std::optional<double> extent)
     markNeedsLayout();
 }
 
-void RenderSliverFixedExtentList::performLayout()
+void RenderSliverFixedExtentList::layOutRun()
 {
     const SliverConstraints& c = constraints();
     const double itemExtent = m_itemExtent.value_or(c.viewportMainAxisExtent);

@@ -17,7 +17,7 @@ public:
     void setItemExtent(std::optional<double> extent);
 
 protected:
-    void performLayout() override;
+    void layOutRun() override;
 
 private:
     std::optional<double> m_itemExtent;

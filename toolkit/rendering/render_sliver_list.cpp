@@ -13,7 +13,7 @@ constexpr double kPrecision = 1e-10;
 
 } // namespace
 
-void RenderSliverList::performLayout()
+void RenderSliverList::layOutRun()
 {
     const SliverConstraints& c = constraints();
     const double scrollOffset = c.scrollOffset + c.cacheOrigin;

@@ -14,7 +14,7 @@ public:
     using RenderSliverMultiBoxAdaptor::RenderSliverMultiBoxAdaptor;
 
 protected:
-    void performLayout() override;
+    void layOutRun() override;
 
 private:
     // Builds children before the first until one starts at or before `scrollOffset`; returns a
