@@ -9,6 +9,7 @@
 #include "reactive/subscription.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
@@ -152,10 +153,12 @@ private:
         return gapped(toolkit::Flex::row(std::move(cells), options));
     }
 
+    // A line keeps its own picture: scrolled, the list moves the lines' pictures rather than
+    // recording every card, border and name it shows again on every frame.
     static ComponentPtr gapped(ComponentPtr child)
     {
-        return std::make_shared<toolkit::Padding>(
-            toolkit::EdgeInsets{0, 0, 0, XbNodeGroup::kRowGap}, std::move(child));
+        return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{0, 0, 0, XbNodeGroup::kRowGap}, std::move(child)));
     }
 
     ComponentPtr row(const XbNodeItem& node)
