@@ -401,18 +401,27 @@ qsizetype TextLayout::nextWordStop(qsizetype offset) const
 
 void TextLayout::paint(Canvas& canvas, QPointF offset) const
 {
+    const bool taken = m_glyphRuns.has_value();
+    if (!taken)
+        m_glyphRuns.emplace(m_lines.size() * m_runs.size());
     for (int i = 0; i < int(m_lines.size()); ++i) {
         const QTextLine line = m_layout->lineAt(i);
         const qsizetype lineStart = line.textStart();
         const qsizetype lineEnd = lineStart + line.textLength();
         const LineMetrics& metrics = m_lines[std::size_t(i)];
-        for (const TextSpan::Run& run : m_runs) {
+        for (std::size_t r = 0; r < m_runs.size(); ++r) {
+            const TextSpan::Run& run = m_runs[r];
             const qsizetype start = std::max(run.start, lineStart);
             const qsizetype end = std::min(run.start + run.text.size(), lineEnd);
             if (start >= end)
                 continue;
             const Color color = run.style.color.value_or(Color(0xFF000000));
-            for (const QGlyphRun& glyphs : line.glyphRuns(int(start), int(end - start)))
+            std::vector<QGlyphRun>& runs = (*m_glyphRuns)[std::size_t(i) * m_runs.size() + r];
+            if (!taken) {
+                const QList<QGlyphRun> found = line.glyphRuns(int(start), int(end - start));
+                runs.assign(found.begin(), found.end());
+            }
+            for (const QGlyphRun& glyphs : runs)
                 canvas.drawGlyphRun(offset, glyphs, color);
             const TextDecoration decoration = run.style.decoration.value_or(TextDecoration::None);
             if (decoration == TextDecoration::None)

@@ -6,6 +6,7 @@
 #include "toolkit/painting/text_position.h"
 #include "toolkit/painting/text_span.h"
 
+#include <QGlyphRun>
 #include <QRectF>
 #include <QSizeF>
 
@@ -101,6 +102,10 @@ private:
     mutable std::optional<double> m_maxIntrinsicWidth;
     mutable std::optional<double> m_minIntrinsicWidth;
     mutable std::optional<double> m_capHeight;
+    // Each line's glyph runs for each styled run, shaped on first paint: a row recorded again
+    // on every update of its record paints layouts that did not change, and shaping their
+    // glyph runs anew cost as much as recording them.
+    mutable std::optional<std::vector<std::vector<QGlyphRun>>> m_glyphRuns;
     // Where the shown text stops when an ellipsis replaced the rest.
     qsizetype m_shownLength = 0;
     bool m_exceeded = false;

@@ -1,5 +1,6 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/font_fallbacks.h"
+#include "toolkit/painting/text_layout.h"
 #include "toolkit/painting/text_layout_cache.h"
 #include "toolkit/painting/text_painter.h"
 
@@ -122,6 +123,54 @@ TEST(TextLayout, MaxLinesEndsInAnEllipsisOnlyWhenTextIsLeftOver)
     const TextPainter cut = laidOut(text, width, 1);
     EXPECT_TRUE(cut.didExceedMaxLines());
     EXPECT_EQ(cut.laidOut().lines().size(), 1u);
+}
+
+// What each glyph run of a painting draws, in order, and where relative to `offset`.
+struct DrawnRun {
+    QPointF origin;
+    QColor color;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+
+    bool operator==(const DrawnRun&) const = default;
+};
+
+std::vector<DrawnRun> runsPainted(const TextLayout& layout, QPointF offset)
+{
+    DisplayList list;
+    Canvas canvas(list);
+    layout.paint(canvas, offset);
+    std::vector<DrawnRun> runs;
+    for (const auto& command : list.commands()) {
+        if (const auto* run = std::get_if<DisplayList::DrawGlyphRun>(&command))
+            runs.push_back({run->origin - offset, run->color, run->glyphs.glyphIndexes(),
+                            run->glyphs.positions()});
+    }
+    return runs;
+}
+
+TEST(TextLayout, PaintingAgainDrawsWhatAFreshLayoutDraws)
+{
+    // Three styles over several lines, so that each line holds parts of more than one run.
+    TextStyle red;
+    red.color = Color(0xFFCC0000);
+    TextStyle blue;
+    blue.color = Color(0xFF0000CC);
+    TextLayoutInput input;
+    input.span = {{},
+                  {},
+                  {plain("one two three four "), plain("five six seven eight ", red),
+                   plain("nine ten eleven twelve", blue)}};
+    input.maxWidth = TextLayout(input).size().width() / 2.6;
+    input.maxLines = 3;
+    input.ellipsis = QString::fromUtf16(TextPainter::kEllipsis);
+    const TextLayout layout(input);
+    ASSERT_EQ(layout.lines().size(), 3u);
+
+    const std::vector<DrawnRun> first = runsPainted(layout, {});
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(runsPainted(layout, {5, 7}), first);
+    EXPECT_EQ(runsPainted(TextLayout(input), {}), first);
 }
 
 TEST(TextLayout, TextScaleAndHeightFactorScaleTheLine)
